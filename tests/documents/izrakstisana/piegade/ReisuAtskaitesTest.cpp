@@ -8,6 +8,8 @@
 #include "platform/report/Document.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/Golden.h"
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -235,6 +237,36 @@ TEST_F(ReisuAtskaitesTests, GoodsSummaryWithItsSelectionBands) {
     f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
                                        "tests/documents/izrakstisana/piegade/precu_summara.dump"));
+}
+
+// The detailed report as one job: the goods part's pages, then the address part's, in one PDF.
+TEST_F(ReisuAtskaitesTests, DetailedReportAsOnePdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is missing: run scripts/setup";
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    TPrPavadzKopsav preces(nullptr);
+    TPrPavadzimjuKopsavAdreses adreses(nullptr);
+    preces.Dati = adreses.Dati = a;
+    preces.QuickRep1.title = QStringLiteral("PRECU DALA");
+    adreses.QuickRep1.title = QStringLiteral("ADRESU DALA");
+    rep::Composite kopa;
+    kopa.title = QStringLiteral("PAVADZIMJU KOPSAVILKUMS");
+    kopa.reports = {&preces.QuickRep1, &adreses.QuickRep1};
+    const QString pdf = dir.file(QStringLiteral("kopsavilkums.pdf"));
+    kopa.exportFile(pdf);
+    preces.PabeigtKopiju();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    // three pages each (the first vehicle's transfer and agent apart, the second vehicle), goods first
+    EXPECT_EQ(teksts.count(QStringLiteral("PRECU DALA")), 3) << teksts.toStdString();
+    EXPECT_EQ(teksts.count(QStringLiteral("ADRESU DALA")), 3) << teksts.toStdString();
+    EXPECT_LT(teksts.lastIndexOf(QStringLiteral("PRECU DALA")),
+              teksts.indexOf(QStringLiteral("ADRESU DALA")));
+    EXPECT_TRUE(teksts.contains(QStringLiteral("Produkcijas svars :"))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(QStringLiteral("2+1=3"))) << teksts.toStdString();
 }
 
 } // namespace
