@@ -115,6 +115,7 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "documents/izrakstisana/piegade/OmnivaForm.h"
+#include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
@@ -261,7 +262,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"ONLINEdatusinhronizcija1", "TSinhronizacija", {}},
         {"PreuKlientumaia1", "TPreceKlientMaina", {}},
         {"Preuatlikumuizldzinananoinventarizcijas1", "TInvIzlidz", {}},
-        {"oferuReisupieirana1", "TReisuPieskirsana", {}},
+        {"oferuReisupieirana1", "TReisuPieskirsana",
+         [](QWidget* o) -> QWidget* { return GetReisuPieskirsana(o); }},
         {"Datuarhivana1", "TArhivesana", {}},
         {"Datukopanaarattranu1", "TDatuAttirisana", {}},
         {"Opercijuprotokoladzana1", "TDzestOperacijuProtokols", {}, false},

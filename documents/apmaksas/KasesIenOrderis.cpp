@@ -302,7 +302,8 @@ void TKasesIenOrderis::AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura) 
     BezAutonumura = bezAutonumura;
     if (bezAutonumura) shNumurs->setText(q.field(4).asString());
     sanemejsFirma();
-    shSumma[0]->setText(QString::number(q.field(5).asDouble()));
+    // shortest form with the workstation's separator: 12.50 shows as 12,5 and 12.00 as 12
+    shSumma[0]->setText(core::shortestText(q.field(5).asDouble()));
 }
 
 void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {

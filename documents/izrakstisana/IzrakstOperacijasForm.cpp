@@ -152,6 +152,9 @@ void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
     auto* logs = dynamic_cast<ui::Form*>(w);
     if (!logs) return;
     logs->setProperty("BezAutonumura", bezAutonumura);
+    // the window fills itself when the key changes: cleared first, the same waybill opened again
+    // (its total edited, the number moved on by a print) is read anew
+    logs->setProperty("Pavadzime", QVariant());
     logs->setProperty("Pavadzime", int(p));
     logs->showModal();
 }

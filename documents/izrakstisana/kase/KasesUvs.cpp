@@ -9,6 +9,7 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "documents/izrakstisana/kase/KasesUvsOdbc.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -29,7 +30,9 @@ QString uvsIestatijums(const char* vertiba, const char* noklusejums) {
 } // namespace
 
 UvsSavienotajs& UvsSavienojums() {
-    static UvsSavienotajs s;
+    static UvsSavienotajs s = [](const QString& dsn, const QString& lietotajs, const QString& parole) {
+        return AtvertUvsOdbc(UvsOdbcVirkne(dsn, lietotajs, parole), parole);
+    };
     return s;
 }
 

@@ -19,7 +19,7 @@ public:
     virtual std::vector<QVariantList> vaicat(const QString& sql, const QVariantList& parametri) = 0;
 };
 // Opens the data source with the user and password of the settings; core::Error when it cannot.
-// The program plugs in its ODBC source here; tests plug in a fake.
+// The ODBC source by default; tests plug in a fake.
 using UvsSavienotajs = std::function<std::unique_ptr<UvsAvots>(const QString& dsn, const QString& lietotajs,
                                                                const QString& parole)>;
 UvsSavienotajs& UvsSavienojums();

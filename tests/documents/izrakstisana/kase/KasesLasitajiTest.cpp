@@ -1,11 +1,10 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
-#include "documents/izrakstisana/PZDialogi.h"
-#include <QListWidget>
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
 #include "platform/core/Error.h"
@@ -18,6 +17,7 @@
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -812,6 +812,7 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
     commit();
     d.AtskaisuKatalogs = mape;
     UvsViltus f;
+    const UvsSavienotajs odbc = UvsSavienojums();
     UvsSavienojums() = [&](const QString& dsn, const QString& l,
                            const QString& p) -> std::unique_ptr<UvsAvots> {
         f.dsn = dsn;
@@ -911,7 +912,7 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
         QStringLiteral("TNoKases::UVSImportNew|Kaut kas nav korekti pieslēdzoties pie kases !!!\n")));
     EXPECT_FALSE(zinas[0].contains(QStringLiteral("slepena")));
     EXPECT_EQ(jaunas().size(), 5);
-    UvsSavienojums() = {};
+    UvsSavienojums() = odbc;
 }
 
 // Gremolt: a first sorted row of a client leaves the open waybill out of the offer; an advance query
