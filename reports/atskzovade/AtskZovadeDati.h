@@ -41,3 +41,8 @@ ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts);
 // department condition is set or none was ticked (a user's preset restriction alone lists none).
 QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<qint64>& nodaluIsn,
                            int nodaluSkaits);
+
+// The goods item typed on the goods-card tab: an article (the first 25 characters against the six
+// articles, the first 50 against the seventh) or the start of a name. Of several matches the lowest
+// key, so the same item comes every time; 0 when none matches or the text is empty.
+qint64 AtrastPreci(db::Connection& c, const QString& teksts);

@@ -53,6 +53,17 @@ public:
     QLineEdit* edSertifikats = nullptr;
     QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
 
+    // Goods list
+    ui::RadioGroup* rdPrecuSarakstsVeids = nullptr;
+    QPushButton *btAtlasePrecuSaraksts = nullptr, *btPrintPrecuSaraksts = nullptr;
+
+    // Goods cards
+    ui::RadioGroup *rdAtskFormaKartima = nullptr, *rdKartOperacijas = nullptr, *rdKartinaOrder = nullptr;
+    QCheckBox* chkKartinaNeraditIepCenu = nullptr;
+    QComboBox* cmbPrecuKartinaArtNr = nullptr;
+    QLineEdit *shZovadeArtikuls = nullptr, *shSertifikats = nullptr;
+    QPushButton *btAtlasePrecuKartinas = nullptr, *btPrintPrecuKartina = nullptr;
+
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
     QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
@@ -112,6 +123,12 @@ public:
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
     void btAtskInvAktsClick();
+    void rdPrecuSarakstsVeidsClick();
+    void SpPrecuSaraksts();
+    void KartinaShow();
+    void rdAtskFormaKartimaClick();
+    void sh3ArtikulsExit();
+    void btPrintPrecuKartinaClick();
 
 protected:
     void created() override;
@@ -123,6 +140,8 @@ private:
     void veidotInvSalidzinasanu();
     void veidotIepakojumu();
     void veidotSertifikatus();
+    void veidotPrecuSarakstu();
+    void veidotKartinu();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
