@@ -46,3 +46,14 @@ QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<q
 // articles, the first 50 against the seventh) or the start of a name. Of several matches the lowest
 // key, so the same item comes every time; 0 when none matches or the text is empty.
 qint64 AtrastPreci(db::Connection& c, const QString& teksts);
+
+// The statement of the template price list: the chosen goods (by group, supplier, goods item and the three
+// extra groups) with the client's name as the column KLIENTS, bound as a value, ordered by article and
+// name. An unknown client gives an empty name.
+class TAtlasesRezultati;
+struct UzlimjuVaicajums;
+UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezultati& a, qint64 klients);
+
+// The price format label after a double click: one decimal fewer, and from none back to seven; more than
+// eight decimals count as eight.
+QString NakamaisCenuFormats(const QString& teksts);

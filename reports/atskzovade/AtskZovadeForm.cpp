@@ -414,10 +414,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     veidotSertifikatus();
 
-    shZimjuSkaits = new QLabel(QString::fromUtf8(PrecuVeidiTeksts), tabCenuLapas);
-    shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
-    cmbCenuLapaKlient = Saraksts(tabCenuLapas, "cmbCenuLapaKlient");
-    ieliktTaba(tabCenuLapas, {shZimjuSkaits, cmbCenuLapaKlient});
+    veidotCenuLapas();
 
     rdAkcijuDatumuAtlase =
         Radio(AkcijuPage, "rdAkcijuDatumuAtlase", "Datumu atlase",
@@ -942,6 +939,7 @@ void TAtskZovade::LappusesChange(int tabas) {
     }
     if (tabas == 1) KartinaShow();
     if (tabas == 3) InvSalidzAktsShow();
+    if (tabas == 9) tabCenuLapasShow();
     if (tabas == 11) TabSheet2Show();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
 }

@@ -64,6 +64,13 @@ public:
     QLineEdit *shZovadeArtikuls = nullptr, *shSertifikats = nullptr;
     QPushButton *btAtlasePrecuKartinas = nullptr, *btPrintPrecuKartina = nullptr;
 
+    // Price lists
+    QLineEdit* shPriceListCenasNr = nullptr;
+    ui::RadioGroup *rdPriceListForm = nullptr, *rdTiakArAtlik = nullptr, *rgrPVN = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    std::array<QCheckBox*, 16> chbCena{};
+    QPushButton *btCenuLapa1 = nullptr, *btCenuLapaArAtlasi = nullptr;
+
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
     QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
@@ -126,6 +133,11 @@ public:
     void rdPrecuSarakstsVeidsClick();
     void SpPrecuSaraksts();
     void KartinaShow();
+    void tabCenuLapasShow();
+    void rdPriceListFormClick();
+    void btCenuLapa1Click();
+    void CenuLapaNoSablona();
+    void shZimjuSkaitsDblClick();
     void rdAtskFormaKartimaClick();
     void sh3ArtikulsExit();
     void btPrintPrecuKartinaClick();
@@ -142,6 +154,7 @@ private:
     void veidotSertifikatus();
     void veidotPrecuSarakstu();
     void veidotKartinu();
+    void veidotCenuLapas();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
