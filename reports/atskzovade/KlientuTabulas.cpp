@@ -44,11 +44,15 @@ QString Apstiprinasana(int a) {
     return {};
 }
 
-// Opens a query over the selection (and `vel`, the agent or unit terms) with the period bound.
-void Atvert(db::Query& q, const QString& sakums, const QString& beigas, const KlientuTabulasAtlase& a,
-            const db::Condition& atlase) {
-    q.setSql(sakums + (atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase.sql(Kolonnas())) +
-             Apstiprinasana(a.apstiprinasana) + beigas);
+QString Teksts(const QString& sakums, const QString& beigas, const KlientuTabulasAtlase& a,
+               const db::Condition& atlase) {
+    return sakums + (atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase.sql(Kolonnas())) +
+           Apstiprinasana(a.apstiprinasana) + beigas;
+}
+
+// Opens a query over the selection (with the agent or unit terms) with the period bound.
+void Atvert(db::Query& q, const QString& teksts, const KlientuTabulasAtlase& a, const db::Condition& atlase) {
+    q.setSql(teksts);
     atlase.bind(q);
     q.setParam(u"DAT_NO", QDateTime(a.no, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(a.lidz, QTime(0, 0)));
@@ -78,7 +82,59 @@ QString AdresesKluda(int veids, const QString& klients, const QString& adrese) {
     return {};
 }
 
+QString KlientuSaraksts(int veids, const KlientuTabulasAtlase& a, const db::Condition& atlase) {
+    const bool strukturv = veids == 15;
+    const QString saraksts =
+        strukturv ? QStringLiteral(
+                        "SELECT N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV ADRESEFREE, N_KL_STRV.GNOS "
+                        "STRUTURV")
+        : arAdresem(veids)
+            ? QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ADRESEFREE")
+            : QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, CAST(' ' AS VARCHAR(250)) ADRESEFREE");
+    const QString grupesana =
+        strukturv ? QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS "
+                                   "ORDER BY 2, 4, 1")
+        : arAdresem(veids)
+            ? QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ADRESEFREE ORDER BY 2, 3, 1")
+            : QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS ORDER BY 2, 1");
+
+    return Teksts(saraksts + Pamats(strukturv, false), grupesana, a, atlase);
+}
+
+db::Condition AgentuAtlase(const KlientuTabulasAtlase& a) {
+    db::Condition c = Atlase(a);
+    c.add(a.agenti);
+    return c;
+}
+
+QString AgentuSaraksts(const KlientuTabulasAtlase& a) {
+    return Teksts(QStringLiteral("SELECT N_AGENTS.GNOS, O_PAVOUT.ISAGENTS") + Pamats(false, true),
+                  QStringLiteral(" GROUP BY N_AGENTS.GNOS, O_PAVOUT.ISAGENTS ORDER BY 1"), a,
+                  AgentuAtlase(a));
+}
+
+// The unit term of kind 15 and the agent's of the kinds split by agent.
+db::Condition KlientuAtlase(int veids, const KlientuTabulasAtlase& a, qint64 agents,
+                            const std::vector<qint64>& strukturvienibas) {
+    db::Condition atlase = Atlase(a);
+    if (KlientuTabulaPaAgentiem(veids))
+        atlase.add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::Equal, {agents});
+    if (veids == 15 && !strukturvienibas.empty()) {
+        std::vector<db::Value> k;
+        for (qint64 s : strukturvienibas)
+            k.emplace_back(s);
+        atlase.add(QStringLiteral("O_PAVOUT.ISKLSTRV"), db::Op::In, k);
+    }
+    return atlase;
+}
+
 } // namespace
+
+QStringList KlientuTabulasVaicajumi(int veids, const KlientuTabulasAtlase& a) {
+    QStringList r{KlientuSaraksts(veids, a, KlientuAtlase(veids, a, 1, {1}))};
+    if (KlientuTabulaPaAgentiem(veids)) r << AgentuSaraksts(a);
+    return r;
+}
 
 bool KlientuTabulasVeids(int veids) {
     return veids == 7 || veids == 8 || veids == 10 || veids == 12 || veids == 15;
@@ -95,32 +151,10 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
     std::vector<KlientuTabulasDala> dalas;
     if (!KlientuTabulasVeids(veids)) return dalas;
     const bool strukturv = veids == 15;
-    const QString saraksts =
-        strukturv ? QStringLiteral(
-                        "SELECT N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV ADRESEFREE, N_KL_STRV.GNOS "
-                        "STRUTURV")
-        : arAdresem(veids)
-            ? QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ADRESEFREE")
-            : QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, CAST(' ' AS VARCHAR(250)) ADRESEFREE");
-    const QString grupesana =
-        strukturv ? QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS "
-                                   "ORDER BY 2, 4, 1")
-        : arAdresem(veids)
-            ? QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ADRESEFREE ORDER BY 2, 3, 1")
-            : QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS ORDER BY 2, 1");
-
     const auto staigat = [&](qint64 agents) {
-        db::Condition atlase = Atlase(a);
-        if (KlientuTabulaPaAgentiem(veids))
-            atlase.add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::Equal, {agents});
-        if (strukturv && !strukturvienibas.empty()) {
-            std::vector<db::Value> k;
-            for (qint64 s : strukturvienibas)
-                k.emplace_back(s);
-            atlase.add(QStringLiteral("O_PAVOUT.ISKLSTRV"), db::Op::In, k);
-        }
+        const db::Condition atlase = KlientuAtlase(veids, a, agents, strukturvienibas);
         db::Query q(c);
-        Atvert(q, saraksts + Pamats(strukturv, false), grupesana, a, atlase);
+        Atvert(q, KlientuSaraksts(veids, a, atlase), a, atlase);
         KlientuTabulasDala dala;
         dala.agents = agents;
         int skaits = 1;
@@ -154,11 +188,8 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
         staigat(0);
         return dalas;
     }
-    db::Condition agentuAtlase = Atlase(a);
-    agentuAtlase.add(a.agenti);
     db::Query q(c);
-    Atvert(q, QStringLiteral("SELECT N_AGENTS.GNOS, O_PAVOUT.ISAGENTS") + Pamats(false, true),
-           QStringLiteral(" GROUP BY N_AGENTS.GNOS, O_PAVOUT.ISAGENTS ORDER BY 1"), a, agentuAtlase);
+    Atvert(q, AgentuSaraksts(a), a, AgentuAtlase(a));
     std::vector<qint64> agenti;
     for (; !q.eof(); q.next())
         agenti.push_back(q.field(1).asInt64());
@@ -171,13 +202,15 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
 std::vector<StrukturvienibasRinda> KlientuTabulasStrukturvienibas(db::Connection& c,
                                                                   const KlientuTabulasAtlase& a) {
     db::Query q(c);
+    const db::Condition atlase = Atlase(a);
     Atvert(q,
-           QStringLiteral("SELECT N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS STRUTURV") +
-               Pamats(true, false),
-           QStringLiteral(
-               " GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS ORDER BY 1, 3, "
-               "N_KLIENT.ISN"),
-           a, Atlase(a));
+           Teksts(QStringLiteral("SELECT N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS STRUTURV") +
+                      Pamats(true, false),
+                  QStringLiteral(
+                      " GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS ORDER BY "
+                      "1, 3, N_KLIENT.ISN"),
+                  a, atlase),
+           a, atlase);
     std::vector<StrukturvienibasRinda> r;
     for (; !q.eof(); q.next())
         r.push_back({q.field(0).asString() + QLatin1Char(' ') + q.field(2).asString(), q.field(1).asInt64()});

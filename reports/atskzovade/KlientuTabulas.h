@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <vector>
@@ -46,6 +47,9 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
                                                     const KlientuTabulasAtlase& a,
                                                     const std::vector<qint64>& strukturvienibas,
                                                     const std::function<void(const QString&)>& zinot);
+
+// The texts of a run's queries: the client list, then the agent list where the kind splits by agent.
+QStringList KlientuTabulasVaicajumi(int veids, const KlientuTabulasAtlase& a);
 
 // The structural units the clients of the period bought for (kind 15), as the dialog lists them: the
 // client's name, a blank and the unit's name, with the unit's key.

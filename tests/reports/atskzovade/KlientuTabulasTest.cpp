@@ -126,3 +126,22 @@ TEST_F(KlientuTabulasTests, SelectionLimitsAgentsAndClients) {
 }
 
 } // namespace
+
+namespace {
+
+// The client and agent lists read the waybills of the period through an index, never a document table whole.
+TEST_F(KlientuTabulasTests, PeriodQueriesReadThroughIndexes) {
+    KlientuTabulasAtlase a = atlase(1);
+    a.nodalas = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In, {nodala});
+    for (int veids : {7, 8, 10, 15})
+        for (const QString& sql : KlientuTabulasVaicajumi(veids, a)) {
+            db::Query q(z.conn(), sql);
+            const QString plans = q.plan();
+            SCOPED_TRACE(plans.toStdString());
+            EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT INDEX")));
+            for (const char* tabula : {"O_PAVOUT NATURAL", "O_PRCOUT NATURAL"})
+                EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
+        }
+}
+
+} // namespace
