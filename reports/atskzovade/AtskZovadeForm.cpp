@@ -426,14 +426,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     BitBtn26->setEnabled(AkcijuForma.has_value());
     connect(BitBtn26, &QPushButton::clicked, this, [this] { BitBtn26Click(); });
 
-    chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
-                                      "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
-    dtPardAtskRealizNo = HubaDatums(tabZovadeABC, "dtPardAtskRealizNo");
-    dtPardAtskRealizLidz = HubaDatums(tabZovadeABC, "dtPardAtskRealizLidz");
-    dtPardAtskPasutNo = HubaDatums(tabZovadeABC, "dtPardAtskPasutNo");
-    dtPardAtskPasutLidz = HubaDatums(tabZovadeABC, "dtPardAtskPasutLidz");
-    ieliktTaba(tabZovadeABC, {chkABCKlientsPiegadatajs, dtPardAtskRealizNo, dtPardAtskRealizLidz,
-                              dtPardAtskPasutNo, dtPardAtskPasutLidz});
+    veidotABC();
 
     rdPrecuPietiekamiba =
         Radio(tabPrecuPietiekamiba, "rdPrecuPietiekamiba", "Kārtošanas veids",

@@ -71,6 +71,11 @@ public:
     std::array<QCheckBox*, 16> chbCena{};
     QPushButton *btCenuLapa1 = nullptr, *btCenuLapaArAtlasi = nullptr;
 
+    // ABC and 3D
+    ui::RadioGroup* rdABC_3DVeids = nullptr;
+    QGroupBox* grpPardAtsakaite = nullptr;
+    QPushButton* btPrecuABC = nullptr;
+
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
     QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
@@ -134,6 +139,8 @@ public:
     void SpPrecuSaraksts();
     void KartinaShow();
     void tabCenuLapasShow();
+    void rdABC_3DVeidsClick();
+    void btPrecuABCClick();
     void rdPriceListFormClick();
     void btCenuLapa1Click();
     void CenuLapaNoSablona();
@@ -155,6 +162,7 @@ private:
     void veidotPrecuSarakstu();
     void veidotKartinu();
     void veidotCenuLapas();
+    void veidotABC();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
