@@ -46,9 +46,8 @@ void TAtskZovade::veidotABC() {
     kolonna->addStretch(1);
     static_cast<QGridLayout*>(tabZovadeABC->layout())->addLayout(kolonna, 0, 0);
 
-    const QList<QRadioButton*> pogas = rdABC_3DVeids->findChildren<QRadioButton*>();
-    for (int i = 0; i < 4 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(ABCVeidaForma[i].has_value());
+    IespejotVeidus(rdABC_3DVeids, ABCVeidaForma,
+                   [](const std::optional<Window>& f) { return f.has_value(); });
     rdABC_3DVeids->clicked = [this](int) { rdABC_3DVeidsClick(); };
     btPrecuABC = AtskaisuPogas[12];
     btPrecuABC->setObjectName(QStringLiteral("btPrecuABC"));

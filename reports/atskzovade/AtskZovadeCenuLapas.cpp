@@ -99,9 +99,8 @@ void TAtskZovade::veidotCenuLapas() {
     g->addLayout(kreisa, 0, 0);
     g->addWidget(GroupBox4, 0, 1);
 
-    const QList<QRadioButton*> pogas = rdPriceListForm->findChildren<QRadioButton*>();
-    for (int i = 0; i < SablonaIzkartojums && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(CenuLapuFormas[i].has_value());
+    IespejotVeidus(rdPriceListForm, CenuLapuFormas,
+                   [](const std::optional<Window>& f) { return f.has_value(); });
     rdPriceListForm->clicked = [this](int) { rdPriceListFormClick(); };
     btCenuLapa1 = AtskaisuPogas[9];
     btCenuLapa1->setObjectName(QStringLiteral("btCenuLapa1"));

@@ -77,9 +77,8 @@ void TAtskZovade::veidotKartinu() {
     g->addLayout(kreisa, 0, 0);
     g->addLayout(laba, 0, 1);
 
-    const QList<QRadioButton*> pogas = rdAtskFormaKartima->findChildren<QRadioButton*>();
-    for (int i = 0; i < 4 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(KartinasVeidi[i].forma.has_value());
+    IespejotVeidus(rdAtskFormaKartima, KartinasVeidi,
+                   [](const KartinasVeids& v) { return v.forma.has_value(); });
     rdAtskFormaKartima->clicked = [this](int) { rdAtskFormaKartimaClick(); };
     connect(shZovadeArtikuls, &QLineEdit::editingFinished, this, [this] { sh3ArtikulsExit(); });
 

@@ -53,9 +53,8 @@ void TAtskZovade::veidotPrecuSarakstu() {
     kolonna->addStretch(1);
     static_cast<QGridLayout*>(PrecuSaraksts->layout())->addLayout(kolonna, 0, 0);
 
-    const QList<QRadioButton*> pogas = rdPrecuSarakstsVeids->findChildren<QRadioButton*>();
-    for (int i = 0; i < 4 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(SarakstaVeidi[i].forma.has_value());
+    IespejotVeidus(rdPrecuSarakstsVeids, SarakstaVeidi,
+                   [](const SarakstaVeids& v) { return v.forma.has_value(); });
     rdPrecuSarakstsVeids->clicked = [this](int) { rdPrecuSarakstsVeidsClick(); };
 
     btAtlasePrecuSaraksts = AtlasesPogas[2];

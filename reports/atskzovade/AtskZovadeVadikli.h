@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 
 inline QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
@@ -34,4 +35,12 @@ inline QComboBox* Saraksts(QWidget* p, const char* vards) {
     auto* c = new QComboBox(p);
     c->setObjectName(QString::fromLatin1(vards));
     return c;
+}
+
+// Greys the kinds of a radio group whose form the program does not have yet.
+template <typename T, std::size_t N, typename F>
+inline void IespejotVeidus(ui::RadioGroup* r, const T (&veidi)[N], F irForma) {
+    const QList<QRadioButton*> pogas = r->findChildren<QRadioButton*>();
+    for (std::size_t i = 0; i < N && qsizetype(i) < pogas.size(); ++i)
+        pogas[qsizetype(i)]->setEnabled(irForma(veidi[i]));
 }
