@@ -1,8 +1,14 @@
 #include "KlerkaFixture.h"
+#include "common/output/Dizainers.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/db/MemTable.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "tests/testlib/StandIn.h"
+
+#include <QFile>
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -52,4 +58,45 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
 
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());
+}
+
+// ADMIN types a demo goods item's article on the goods-card tab, which makes it the tab's goods choice
+// over every department, then starts a template price list for the demo's goods in the designer.
+TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    testlib::Window w = klerks.on(h);
+    w.type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_TRUE(AtlaseAtsk2);
+    EXPECT_EQ(AtlaseAtsk2->PreceWhere.text(), QStringLiteral("ISPRECE = 3"));
+    EXPECT_FALSE(AtlaseAtsk2->NodalaWhere.isEmpty());
+
+    const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
+    testlib::recordingProgram(KorvelaFails(), korvela);
+    const QString sablons = tmp.file(QStringLiteral("CenuLapa.qr2"));
+    {
+        QFile f(sablons);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    h->Lappuses->setCurrentWidget(h->tabCenuLapas);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    h->rdPriceListForm->findChildren<QRadioButton*>().at(5)->click();
+    klerks.chooseFile(sablons);
+    w.press(QStringLiteral("btCenuLapa1"));
+    ASSERT_TRUE(testlib::waitForFile(korvela));
+    QFile a(korvela);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(a.readAll()).trimmed();
+    // -"layout" -"pdf" -"data file" -3
+    const QStringList dalas = args.split(QStringLiteral(" -"));
+    ASSERT_EQ(dalas.size(), 4) << args.toStdString();
+    EXPECT_TRUE(dalas[0].contains(sablons));
+    db::MemTable m;
+    m.loadFromFile(QString(dalas[2]).remove(QLatin1Char('"')));
+    m.open();
+    EXPECT_GT(m.count(), 0);
 }
