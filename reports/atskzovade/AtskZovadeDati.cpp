@@ -86,14 +86,17 @@ QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<q
     return r;
 }
 
+QString PrecesMeklesanasSql() {
+    return QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = "
+                          ":ARTIKULS OR ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = "
+                          ":ARTIKULS OR ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7 OR GNOS "
+                          "STARTING WITH :GNOS");
+}
+
 qint64 AtrastPreci(db::Connection& c, const QString& teksts) {
     if (teksts.isEmpty()) return 0;
     // each parameter no longer than its column, so a long text matches nothing instead of failing
-    db::Query q(c,
-                QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = "
-                               ":ARTIKULS OR ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = "
-                               ":ARTIKULS OR ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7 OR GNOS "
-                               "STARTING WITH :GNOS"));
+    db::Query q(c, PrecesMeklesanasSql());
     q.setParam(u"ARTIKULS", teksts.left(25));
     q.setParam(u"ARTIKULS7", teksts.left(50));
     q.setParam(u"GNOS", teksts.left(250));

@@ -46,6 +46,8 @@ QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<q
 // articles, the first 50 against the seventh) or the start of a name. Of several matches the lowest
 // key, so the same item comes every time; 0 when none matches or the text is empty.
 qint64 AtrastPreci(db::Connection& c, const QString& teksts);
+// Its statement, for a plan check.
+QString PrecesMeklesanasSql();
 
 // The statement of the template price list: the chosen goods (by group, supplier, goods item and the three
 // extra groups) with the client's name as the column KLIENTS, bound as a value, ordered by article and

@@ -144,6 +144,15 @@ TEST_F(AtskZovadeTests, GoodsFoundByArticleOrName) {
         EXPECT_EQ(AtrastPreci(z.conn(), g.teksts), g.prece) << g.teksts.toStdString();
 }
 
+// The goods search reads the goods through their article and name indexes, never the whole list.
+TEST_F(AtskZovadeTests, GoodsSearchReadsThroughIndexes) {
+    db::Query q(z.conn(), PrecesMeklesanasSql());
+    const QString plans = q.plan();
+    for (const char* i : {"N_KLPREC_ARTIKULS,", "N_KLPREC_ARTIKULS7", "N_KLPREC_GNOS"})
+        EXPECT_TRUE(plans.contains(QLatin1String(i))) << plans.toStdString();
+    EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << plans.toStdString();
+}
+
 // The card tab as a clerk works it: an article typed and left chooses that goods item alone over every
 // department; an unknown one says so and keeps the choice. The cards wait for their forms.
 TEST_F(AtskZovadeTests, GoodsCardTab) {
