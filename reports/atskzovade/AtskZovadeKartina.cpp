@@ -98,6 +98,8 @@ void TAtskZovade::rdAtskFormaKartimaClick() {
     // the third extra price card counts approved documents only
     if (k == 2) rdApstPrKartina->setItemIndex(1);
     rdApstPrKartina->setEnabled(k != 2);
+    // a user restricted to approved documents keeps the choice locked whatever the form
+    if (MainFormDati->DRIKST_BLACK) BloketApstiprinasanu();
     btPrintPrecuKartina->setEnabled(k >= 0 && k <= 3 && KartinasVeidi[k].forma.has_value());
 }
 

@@ -2,6 +2,7 @@
 #include "common/output/Dizainers.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
@@ -99,4 +100,40 @@ TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
     m.loadFromFile(QString(dalas[2]).remove(QLatin1Char('"')));
     m.open();
     EXPECT_GT(m.count(), 0);
+}
+
+// ADMIN runs the goods list and the turnover by departments from the goods list tab with the real forms:
+// the list's preview, then the total and one preview per demo department.
+TEST_F(KlerkaDiena, GoodsListTabRunsItsForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    // the month of the demo's first receipt
+    const QDate diena =
+        db::scalar<QDateTime>(c(), QStringLiteral("SELECT MIN(DAT_SANEM) FROM O_PAVADZ")).date();
+    ASSERT_TRUE(diena.isValid());
+    h->DatumsNo->setDate(QDate(diena.year(), diena.month(), 1));
+    h->DatumsLidz->setDate(QDate(diena.year(), diena.month(), diena.daysInMonth()));
+    h->Lappuses->setCurrentWidget(h->PrecuSaraksts);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    QStringList virsraksti;
+    const auto skatit = [&](int reizes) {
+        for (int i = 0; i < reizes; ++i)
+            klerks.inDialog([&](testlib::Window& d) {
+                auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+                ASSERT_TRUE(p);
+                virsraksti << p->windowTitle();
+            });
+    };
+    skatit(1);
+    klerks.on(h).press(QStringLiteral("btPrintPrecuSaraksts"));
+    EXPECT_EQ(virsraksti.size(), 1);
+
+    const int nodalas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
+    h->rdPrecuSarakstsVeids->findChildren<QRadioButton*>().at(3)->click();
+    virsraksti.clear();
+    skatit(nodalas + 1);
+    klerks.on(h).press(QStringLiteral("btPrintPrecuSaraksts"));
+    EXPECT_EQ(virsraksti.size(), nodalas + 1);
+    EXPECT_EQ(klerks.shown(), QStringList());
 }
