@@ -9,6 +9,7 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "tests/testlib/StandIn.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QRadioButton>
@@ -75,6 +76,9 @@ TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
     EXPECT_EQ(AtlaseAtsk2->PreceWhere.text(), QStringLiteral("ISPRECE = 3"));
     EXPECT_FALSE(AtlaseAtsk2->NodalaWhere.isEmpty());
 
+    // the designer is looked up in the current folder: the test's own, not the checkout
+    const QString iepriekseja = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
     const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
     testlib::recordingProgram(KorvelaFails(), korvela);
     const QString sablons = tmp.file(QStringLiteral("CenuLapa.qr2"));
@@ -100,6 +104,7 @@ TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
     m.loadFromFile(QString(dalas[2]).remove(QLatin1Char('"')));
     m.open();
     EXPECT_GT(m.count(), 0);
+    QDir::setCurrent(iepriekseja);
 }
 
 // ADMIN runs the goods list and the turnover by departments from the goods list tab with the real forms:
