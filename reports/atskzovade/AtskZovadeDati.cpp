@@ -1,10 +1,15 @@
 #include "reports/atskzovade/AtskZovadeDati.h"
 
+#include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/Atlase.h"
 #include "common/data/Tiesibas.h"
+#include "common/output/UzlimjuDati.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
+#include <algorithm>
 #include <cmath>
 
 CenasNumurs ParbauditCenasNr(const QString& teksts) {
@@ -79,4 +84,63 @@ QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<q
     for (int i = 0; i < nodaluSkaits && i < int(nodaluIsn.size()); ++i)
         r << nodaluIsn[size_t(i)];
     return r;
+}
+
+QString PrecesMeklesanasSql() {
+    return QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 = "
+                          ":ARTIKULS OR ARTIKULS3 = :ARTIKULS OR ARTIKULS4 = :ARTIKULS OR ARTIKULS5 = "
+                          ":ARTIKULS OR ARTIKULS6 = :ARTIKULS OR ARTIKULS7 = :ARTIKULS7 OR GNOS "
+                          "STARTING WITH :GNOS");
+}
+
+qint64 AtrastPreci(db::Connection& c, const QString& teksts) {
+    if (teksts.isEmpty()) return 0;
+    // each parameter no longer than its column, so a long text matches nothing instead of failing
+    db::Query q(c, PrecesMeklesanasSql());
+    q.setParam(u"ARTIKULS", teksts.left(25));
+    q.setParam(u"ARTIKULS7", teksts.left(50));
+    q.setParam(u"GNOS", teksts.left(250));
+    q.open();
+    return q.eof() || q.field(0).isNull() ? 0 : q.field(0).asInt64();
+}
+
+UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezultati& a, qint64 klients) {
+    const QString nosaukums =
+        db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :ISN"),
+                            {{QStringLiteral("ISN"), klients}}, QString());
+    db::ColumnList k;
+    k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    const db::Condition atlase = VeidotAtlasesWhere({a.PrGrupaWhere, a.KlientsPrWhere, a.PreceIsnWhere,
+                                                     a.PapGrupa1Where, a.PapGrupa2Where, a.PapGrupa3Where});
+    QString cenas;
+    for (int i = 1; i <= 16; ++i)
+        cenas += QStringLiteral("N_KLPREC.PARDCENA%1, ").arg(i);
+    UzlimjuVaicajums v;
+    v.sql =
+        QStringLiteral("SELECT N_KLPREC.ISN, CAST(:KLIENTS AS VARCHAR(250)) KLIENTS, N_KLPREC.ARTIKULS, "
+                       "N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS3, N_KLPREC.GNOS PRECE, N_KLPREC.GNOS, "
+                       "N_KLPREC.BILDE, N_KLPREC.LITRAZA, N_KLPREC.DERDIENAS, N_KLPREC.ISPRKLIENT, "
+                       "N_KLPREC.NODOKLIS PREC_PVN, ") +
+        cenas +
+        QStringLiteral("N_KLPREC.PARDCENA1/(1+N_KLPREC.NODOKLIS/100) PARDCENA1BEZPVN, "
+                       "N_KLPREC.PARDCENA4/(1+N_KLPREC.NODOKLIS/100) PARDCENA4BEZPVN, N_KLPREC.WWW_COMENT, "
+                       "N_KLPREC.WWW_COMENT2, N_KLPREC.WWW_COMENT3 FROM N_KLPREC, N_PRGRUP WHERE "
+                       "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN") +
+        (atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase.sql(k)) +
+        QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
+    v.parametri = atlase.params();
+    v.parametri.set(QStringLiteral("KLIENTS"), nosaukums);
+    return v;
+}
+
+QString NakamaisCenuFormats(const QString& teksts) {
+    const int punkts = teksts.indexOf(QLatin1Char('.'));
+    const int d = punkts < 0 ? 0 : std::min<int>(8, int(teksts.size()) - punkts - 1);
+    const QString sakums = QStringLiteral("Pārdošanas cenas formāts : 0.");
+    return d > 0 ? sakums + QString(d - 1, QLatin1Char('0')) : sakums + QStringLiteral("0000000");
 }

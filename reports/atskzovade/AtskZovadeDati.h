@@ -41,3 +41,21 @@ ArtikulaNrKluda ParbauditArtikulaNr(const QString& teksts);
 // department condition is set or none was ticked (a user's preset restriction alone lists none).
 QVariantList TiktasNodalas(const db::Condition& nodalaWhere, const std::vector<qint64>& nodaluIsn,
                            int nodaluSkaits);
+
+// The goods item typed on the goods-card tab: an article (the first 25 characters against the six
+// articles, the first 50 against the seventh) or the start of a name. Of several matches the lowest
+// key, so the same item comes every time; 0 when none matches or the text is empty.
+qint64 AtrastPreci(db::Connection& c, const QString& teksts);
+// Its statement, for a plan check.
+QString PrecesMeklesanasSql();
+
+// The statement of the template price list: the chosen goods (by group, supplier, goods item and the three
+// extra groups) with the client's name as the column KLIENTS, bound as a value, ordered by article and
+// name. An unknown client gives an empty name.
+class TAtlasesRezultati;
+struct UzlimjuVaicajums;
+UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezultati& a, qint64 klients);
+
+// The price format label after a double click: one decimal fewer, and from none back to seven; more than
+// eight decimals count as eight.
+QString NakamaisCenuFormats(const QString& teksts);

@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
+#include "reports/atskzovade/AtskZovadeVadikli.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>
@@ -245,35 +246,6 @@ bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
 }
 
-QCheckBox* Karogs(QWidget* p, const char* vards, const char* teksts) {
-    auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
-    c->setObjectName(QString::fromLatin1(vards));
-    return c;
-}
-
-QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
-    auto* b = new QPushButton(QString::fromUtf8(teksts), p);
-    b->setObjectName(QString::fromLatin1(vards));
-    return b;
-}
-
-ui::RadioGroup* Radio(QWidget* p, const char* vards, const char* teksts, const QStringList& items) {
-    auto* r = new ui::RadioGroup(p, QString::fromLatin1(vards), QString::fromUtf8(teksts), items);
-    r->setItemIndex(0);
-    return r;
-}
-
-QStringList Apstiprinasana() {
-    return {QStringLiteral("Visas"), QStringLiteral("Tikai apstiprinātās"),
-            QStringLiteral("Tikai neapstiprinātās")};
-}
-
-QComboBox* Saraksts(QWidget* p, const char* vards) {
-    auto* c = new QComboBox(p);
-    c->setObjectName(QString::fromLatin1(vards));
-    return c;
-}
-
 } // namespace
 
 TAtskZovade::TAtskZovade(QWidget* owner)
@@ -387,21 +359,8 @@ TAtskZovade::TAtskZovade(QWidget* owner)
         kolonna->addStretch(1);
         g->addLayout(kolonna, 0, 0);
     };
-    chkKartAtlikumi = Karogs(Kartina, "chkKartAtlikumi", "Neveikt atlikumu aprēķinu");
-    chkKartinaKlPircejs = Karogs(Kartina, "chkKartinaKlPircejs", "Klientu atlasē ņemt datus no dokumenta");
-    rdApstPrKartina = Radio(Kartina, "rdApstPrKartina", "Apstiprināšana :", Apstiprinasana());
-    rdApstPrKartina->setItemIndex(1);
-    ieliktTaba(Kartina, {chkKartAtlikumi, chkKartinaKlPircejs, rdApstPrKartina});
-
-    chkPrecSarNeradAtlik = Karogs(PrecuSaraksts, "chkPrecSarNeradAtlik", "Nerādīt preču atlikuma aili");
-    auto* lbAktiviz = new QLabel(QStringLiteral("Aktivizācijas periods"), PrecuSaraksts);
-    dtAkticizNo = HubaDatums(PrecuSaraksts, "dtAkticizNo");
-    dtAkticizLidz = HubaDatums(PrecuSaraksts, "dtAkticizLidz");
-    lbAktiviz->setBuddy(dtAkticizNo);
-    // the activated goods' period, for that kind of the list only
-    dtAkticizNo->setEnabled(false);
-    dtAkticizLidz->setEnabled(false);
-    ieliktTaba(PrecuSaraksts, {chkPrecSarNeradAtlik, lbAktiviz, dtAkticizNo, dtAkticizLidz});
+    veidotKartinu();
+    veidotPrecuSarakstu();
 
     RealizPrecGrupApstiprin =
         Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
@@ -455,10 +414,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     veidotSertifikatus();
 
-    shZimjuSkaits = new QLabel(QString::fromUtf8(PrecuVeidiTeksts), tabCenuLapas);
-    shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
-    cmbCenuLapaKlient = Saraksts(tabCenuLapas, "cmbCenuLapaKlient");
-    ieliktTaba(tabCenuLapas, {shZimjuSkaits, cmbCenuLapaKlient});
+    veidotCenuLapas();
 
     rdAkcijuDatumuAtlase =
         Radio(AkcijuPage, "rdAkcijuDatumuAtlase", "Datumu atlase",
@@ -470,14 +426,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     BitBtn26->setEnabled(AkcijuForma.has_value());
     connect(BitBtn26, &QPushButton::clicked, this, [this] { BitBtn26Click(); });
 
-    chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
-                                      "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
-    dtPardAtskRealizNo = HubaDatums(tabZovadeABC, "dtPardAtskRealizNo");
-    dtPardAtskRealizLidz = HubaDatums(tabZovadeABC, "dtPardAtskRealizLidz");
-    dtPardAtskPasutNo = HubaDatums(tabZovadeABC, "dtPardAtskPasutNo");
-    dtPardAtskPasutLidz = HubaDatums(tabZovadeABC, "dtPardAtskPasutLidz");
-    ieliktTaba(tabZovadeABC, {chkABCKlientsPiegadatajs, dtPardAtskRealizNo, dtPardAtskRealizLidz,
-                              dtPardAtskPasutNo, dtPardAtskPasutLidz});
+    veidotABC();
 
     rdPrecuPietiekamiba =
         Radio(tabPrecuPietiekamiba, "rdPrecuPietiekamiba", "Kārtošanas veids",
@@ -981,7 +930,9 @@ void TAtskZovade::LappusesChange(int tabas) {
         aizpilditNodalas(cmbApgrPapildNodala);
         IestatitLookupAtslegu(cmbApgrPapildNodala, 0);
     }
+    if (tabas == 1) KartinaShow();
     if (tabas == 3) InvSalidzAktsShow();
+    if (tabas == 9) tabCenuLapasShow();
     if (tabas == 11) TabSheet2Show();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
 }

@@ -53,6 +53,29 @@ public:
     QLineEdit* edSertifikats = nullptr;
     QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
 
+    // Goods list
+    ui::RadioGroup* rdPrecuSarakstsVeids = nullptr;
+    QPushButton *btAtlasePrecuSaraksts = nullptr, *btPrintPrecuSaraksts = nullptr;
+
+    // Goods cards
+    ui::RadioGroup *rdAtskFormaKartima = nullptr, *rdKartOperacijas = nullptr, *rdKartinaOrder = nullptr;
+    QCheckBox* chkKartinaNeraditIepCenu = nullptr;
+    QComboBox* cmbPrecuKartinaArtNr = nullptr;
+    QLineEdit *shZovadeArtikuls = nullptr, *shSertifikats = nullptr;
+    QPushButton *btAtlasePrecuKartinas = nullptr, *btPrintPrecuKartina = nullptr;
+
+    // Price lists
+    QLineEdit* shPriceListCenasNr = nullptr;
+    ui::RadioGroup *rdPriceListForm = nullptr, *rdTiakArAtlik = nullptr, *rgrPVN = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    std::array<QCheckBox*, 16> chbCena{};
+    QPushButton *btCenuLapa1 = nullptr, *btCenuLapaArAtlasi = nullptr;
+
+    // ABC and 3D
+    ui::RadioGroup* rdABC_3DVeids = nullptr;
+    QGroupBox* grpPardAtsakaite = nullptr;
+    QPushButton* btPrecuABC = nullptr;
+
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
     QCheckBox* chkZovadePietiekamibaTikaiArAtlik = nullptr;
@@ -112,6 +135,19 @@ public:
     void InvAktsVeidsClick();
     void btAtlaseInvAktsClick();
     void btAtskInvAktsClick();
+    void rdPrecuSarakstsVeidsClick();
+    void SpPrecuSaraksts();
+    void KartinaShow();
+    void tabCenuLapasShow();
+    void rdABC_3DVeidsClick();
+    void btPrecuABCClick();
+    void rdPriceListFormClick();
+    void btCenuLapa1Click();
+    void CenuLapaNoSablona();
+    void shZimjuSkaitsDblClick();
+    void rdAtskFormaKartimaClick();
+    void sh3ArtikulsExit();
+    void btPrintPrecuKartinaClick();
 
 protected:
     void created() override;
@@ -123,6 +159,10 @@ private:
     void veidotInvSalidzinasanu();
     void veidotIepakojumu();
     void veidotSertifikatus();
+    void veidotPrecuSarakstu();
+    void veidotKartinu();
+    void veidotCenuLapas();
+    void veidotABC();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 

@@ -8,9 +8,9 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
+#include "reports/goods/frame/PaNodalam.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <algorithm>
 
 TPrApgrPaNodCrastel* PrApgrPaNodCrastel = nullptr;
@@ -155,11 +155,7 @@ QList<QDate> TPrApgrPaNodCrastel::ParaugaDienas(const QDate& no, const QDate& li
 }
 
 QString TPrApgrPaNodCrastel::FailaVardaDala(const QString& nosaukums) {
-    QString t = nosaukums;
-    t.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
-    t.replace(QStringLiteral(".."), QStringLiteral("_"));
-    t = t.trimmed();
-    return t.isEmpty() ? QStringLiteral("_") : t;
+    return ::FailaVardaDala(nosaukums);
 }
 
 void TPrApgrPaNodCrastel::PirmsVaicajuma() {
@@ -345,29 +341,11 @@ void TPrApgrPaNodCrastel::EksportaRinda(TExcelExport& e) {
 void TPrApgrPaNodCrastel::SkatitPaNodalam(QWidget* owner, const db::Condition& nodalasIsn,
                                           const QString& nodaluTeksts) {
     // the same keys on the documents' department (a department key names ISNODALA there)
-    NodalasIsnWhere = nodalasIsn;
-    NodalasWhere = nodalasIsn;
-    UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), nodaluTeksts);
-    EksportaFailaVards = QStringLiteral("ApgrPaNodalam_Kop.XLSX");
-    Skatit(owner);
+    ::SkatitPaNodalam(*this, owner, GalvenaisSavienojums(), nodalasIsn, nodalasIsn, nodaluTeksts);
+}
 
-    db::ColumnList isn;
-    isn.add(QStringLiteral("ISN"), QStringLiteral("ISN"));
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
-                    (nodalasIsn.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nodalasIsn.sql(isn)) +
-                    QStringLiteral(" ORDER BY ISN"));
-    nodalasIsn.bind(q);
-    std::vector<std::pair<int, QString>> visas;
-    for (q.open(); !q.eof(); q.next())
-        visas.emplace_back(q.field(u"ISN").asInt(), q.field(u"GNOS").asString());
-    q.close();
-    for (const auto& [atslega, nosaukums] : visas) {
-        NodalasIsnWhere = db::Condition().add("ISN", db::Op::Equal, {atslega});
-        NodalasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {atslega});
-        UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), nosaukums);
-        EksportaFailaVards =
-            QStringLiteral("ApgrPaNodalam_") + FailaVardaDala(nosaukums) + QStringLiteral(".XLS");
-        Skatit(owner);
-    }
+bool TPrApgrPaNodCrastel::Opcija(const QString& nosaukums, const QVariant& vertiba) {
+    if (nosaukums != QLatin1String("IzvadesFails")) return false;
+    EksportaFailaVards = vertiba.toString();
+    return true;
 }

@@ -53,6 +53,7 @@ protected:
     void EksportaKolonnas(TExcelExport& e) override;
     void EksportaRinda(TExcelExport& e) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
 
 private:
     void LasitRadijumus();

@@ -117,8 +117,11 @@ TEST_F(AtskZovadeTests, WalkTheTabsAndTheirSelections) {
         QCoreApplication::processEvents();
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
         // the reports of the other tabs come with their tabs
+        // (the price lists' second report as well)
         EXPECT_EQ(testlib::disabledCommands(h),
-                  t == 0 || t == 3 || t == 5 ? QStringList() : QStringList{QStringLiteral("Atskaite")});
+                  t == 0 || t == 2 || t == 3 || t == 5
+                      ? QStringList()
+                      : QStringList(t == 9 ? 2 : 1, QStringLiteral("Atskaite")));
         TAtlaseAtsk* redzeta = nullptr;
         bool nodalas = false, klienti = false;
         klerks.inDialog([&](testlib::Window& d) {

@@ -1,0 +1,78 @@
+#include "dialogs/AtlaseAtskForm.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/atskzovade/AtskZovadeVadikli.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+// The kinds' forms when the program has them: the ABC analysis (kinds 0 and 2), the 3D balances; the
+// sales report for orders (kind 3) is a file of its own, not yet in the program.
+const std::optional<Window> ABCForma;
+const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window::PrInvAkts3D, ABCForma, std::nullopt};
+
+} // namespace
+
+void TAtskZovade::veidotABC() {
+    rdABC_3DVeids = Radio(tabZovadeABC, "rdABC_3DVeids", "Atskaites veids",
+                          {QStringLiteral("Preču ABC"), QStringLiteral("3 D atlikumi "),
+                           QStringLiteral("Preču ABC ar nodaļu atlikumiem DBF failā"),
+                           QStringLiteral("Pārdošanas atskaite pasūtījumiem CSV failā")});
+    chkABCKlientsPiegadatajs = Karogs(tabZovadeABC, "chkABCKlientsPiegadatajs",
+                                      "Preču ABC klientu atlase attiecas uz zovade piegādātāju");
+    grpPardAtsakaite =
+        new QGroupBox(QStringLiteral("Pārdošanas atsakaites pasūtījumiem parametri"), tabZovadeABC);
+    grpPardAtsakaite->setObjectName(QStringLiteral("grpPardAtsakaite"));
+    grpPardAtsakaite->setEnabled(false);
+    dtPardAtskRealizNo = HubaDatums(grpPardAtsakaite, "dtPardAtskRealizNo");
+    dtPardAtskRealizLidz = HubaDatums(grpPardAtsakaite, "dtPardAtskRealizLidz");
+    dtPardAtskPasutNo = HubaDatums(grpPardAtsakaite, "dtPardAtskPasutNo");
+    dtPardAtskPasutLidz = HubaDatums(grpPardAtsakaite, "dtPardAtskPasutLidz");
+    auto* datumi = new QGridLayout(grpPardAtsakaite);
+    datumi->addWidget(dtPardAtskRealizNo, 0, 0);
+    datumi->addWidget(dtPardAtskRealizLidz, 0, 1);
+    datumi->addWidget(dtPardAtskPasutNo, 1, 0);
+    datumi->addWidget(dtPardAtskPasutLidz, 1, 1);
+
+    auto* kolonna = new QVBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rdABC_3DVeids, chkABCKlientsPiegadatajs, grpPardAtsakaite})
+        kolonna->addWidget(w);
+    kolonna->addStretch(1);
+    static_cast<QGridLayout*>(tabZovadeABC->layout())->addLayout(kolonna, 0, 0);
+
+    IespejotVeidus(rdABC_3DVeids, ABCVeidaForma,
+                   [](const std::optional<Window>& f) { return f.has_value(); });
+    rdABC_3DVeids->clicked = [this](int) { rdABC_3DVeidsClick(); };
+    btPrecuABC = AtskaisuPogas[12];
+    btPrecuABC->setObjectName(QStringLiteral("btPrecuABC"));
+    btPrecuABC->setEnabled(ABCVeidaForma[0].has_value());
+    connect(btPrecuABC, &QPushButton::clicked, this, [this] { btPrecuABCClick(); });
+}
+
+void TAtskZovade::rdABC_3DVeidsClick() {
+    const int k = rdABC_3DVeids->itemIndex();
+    grpPardAtsakaite->setEnabled(k == 3);
+    chkABCKlientsPiegadatajs->setEnabled(k == 0 || k == 2);
+    btPrecuABC->setEnabled(k >= 0 && k <= 3 && ABCVeidaForma[k].has_value());
+}
+
+void TAtskZovade::btPrecuABCClick() {
+    const int k = rdABC_3DVeids->itemIndex();
+    if (k != 1 || !ABCVeidaForma[1]) return;
+    TAtlaseAtsk* a = TabasAtlase(12);
+    TAtskaitesForma* f = Forma(*ABCVeidaForma[1]);
+    NodotAtlasesTekstus(*f, *a, false);
+    // the departments on the balance rows' column; with none chosen the user's own departments, as
+    // the other kinds have them, so a restricted user's 3D list is limited too
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+    f->UzstaditPeriodu({}, PeriodaBeigas());
+    f->UzstaditVirsrakstu(VirsrakstsUz("PrecuABC_H2", "Preču atlikumi 3 D novietojumā uz"));
+    f->Skatit(this);
+}

@@ -1,0 +1,147 @@
+#include "tests/reports/atskzovade/AtskZovadeFixture.h"
+
+#include "reports/atskzovade/KlientuTabulas.h"
+
+namespace {
+
+// Sales of March 2024 for two agents: agent A with 22 clients (the first with a second address and an
+// address holding an apostrophe), agent B with two clients whose addresses hold a colon and a comma,
+// each in its own structural unit.
+class KlientuTabulasTests : public AtskZovadeTests {
+protected:
+    void SetUp() override {
+        AtskZovadeTests::SetUp();
+        db::SaveScope s(z.conn());
+        const qint64 grupa = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Pārtika') RETURNING ISN");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = %1").arg(grupa));
+        agentsA = ins("INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents A') RETURNING ISN");
+        agentsB = ins("INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents B') RETURNING ISN");
+        exec("INSERT INTO N_KL_STRV (ISN, GNOS) VALUES (3, 'Filiāle 3')");
+        exec("INSERT INTO N_KL_STRV (ISN, GNOS) VALUES (15, 'Filiāle 15')");
+        for (int i = 1; i <= 22; ++i) {
+            const qint64 k = ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('K%1') RETURNING ISN")
+                                     .arg(i, 2, 10, QLatin1Char('0')));
+            pardot(k, agentsA, i == 1 ? "Rīga, Ostas 1" : "", 0);
+            if (i == 1) pardot(k, agentsA, "O'Hara iela 2", 0);
+        }
+        kolA = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Kols') RETURNING ISN");
+        kolB = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Komats') RETURNING ISN");
+        pardot(kolA, agentsB, "Liepāja: centrs", 3);
+        pardot(kolB, agentsB, "Cēsis, Rīgas 5", 15);
+        s.commit();
+    }
+    void pardot(qint64 klients, qint64 agents, const char* adrese, int strv) {
+        const qint64 pz = pavadzime("20.03.2024", nodala, klients, "F");
+        rinda(pz, maize, 1, 2.0, 1.0);
+        db::Query q(z.conn(),
+                    QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = :A, ADRESEFREE = :ADR, ISKLSTRV = :S "
+                                   "WHERE ISN = :ISN"));
+        q.setParam(u"A", agents);
+        q.setParam(u"ADR", *adrese ? db::Value(QString::fromUtf8(adrese)) : db::Value());
+        q.setParam(u"S", strv ? db::Value(strv) : db::Value());
+        q.setParam(u"ISN", pz);
+        q.exec();
+    }
+    KlientuTabulasAtlase atlase(int apstiprinasana = 0) {
+        KlientuTabulasAtlase a;
+        a.no = marts1;
+        a.lidz = marts31;
+        a.apstiprinasana = apstiprinasana;
+        return a;
+    }
+    qint64 agentsA = 0, agentsB = 0, kolA = 0, kolB = 0;
+};
+
+// Parts of at most 21 columns, per agent in the agents' name order; each agent's first part starts anew.
+TEST_F(KlientuTabulasTests, PartsPerAgentAndTheirColumns) {
+    struct {
+        int veids, apstiprinasana;
+        std::vector<std::pair<qint64, int>> dalas; // agent, columns
+        int adreses;                               // address entries over all parts
+        QStringList zinas;
+    } const gadijumi[] = {
+        {7, 0, {{agentsA, 21}, {agentsA, 1}, {agentsB, 2}}, 0, {}},
+        // the first client's two addresses give two rows; the apostrophe one is refused, its row stays
+        {8,
+         0,
+         {{agentsA, 21}, {agentsA, 2}, {agentsB, 2}},
+         2,
+         {QStringLiteral(
+              "Klientam K01 struktūrvienības adresē O'Hara iela 2 ir apastrofs('), lūdzu izlabot !!!"),
+          QStringLiteral(
+              "Klientam Kols struktūrvienības adresē Liepāja: centrs ir simbols (:), lūdzu izlabot !!!")}},
+        // no agent split: the fixture's two buyers without an agent too
+        {10, 0, {{0, 21}, {0, 5}}, 0, {}},
+        {10, 2, {{0, 1}}, 0, {}},
+        {15, 0, {{0, 2}}, 2, {}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids * 10 + g.apstiprinasana);
+        QStringList zinas;
+        const auto dalas = KlientuTabulasDalas(z.conn(), g.veids, atlase(g.apstiprinasana), {},
+                                               [&](const QString& t) { zinas << t; });
+        ASSERT_EQ(dalas.size(), g.dalas.size());
+        int adreses = 0;
+        for (size_t i = 0; i < dalas.size(); ++i) {
+            EXPECT_EQ(dalas[i].agents, g.dalas[i].first) << i;
+            EXPECT_EQ(dalas[i].klienti.size(), g.dalas[i].second) << i;
+            adreses += int(dalas[i].adreses.size());
+        }
+        EXPECT_EQ(adreses, g.adreses);
+        EXPECT_EQ(zinas, g.zinas);
+    }
+    // by client name; the address with a comma is one column's text, as it stands
+    const auto dalas8 = KlientuTabulasDalas(z.conn(), 8, atlase(), {}, {});
+    EXPECT_EQ(dalas8.back().adreses, QVariantList{QStringLiteral("Cēsis, Rīgas 5")});
+    EXPECT_EQ(dalas8.back().klienti, (QVariantList{kolA, kolB}));
+}
+
+// The structural units as the dialog lists them, and the parts for the units left ticked.
+TEST_F(KlientuTabulasTests, StructuralUnits) {
+    const auto rindas = KlientuTabulasStrukturvienibas(z.conn(), atlase());
+    ASSERT_EQ(rindas.size(), 2u);
+    EXPECT_EQ(rindas[0].teksts, QStringLiteral("Kols Filiāle 3"));
+    EXPECT_EQ(rindas[0].atslega, 3);
+    EXPECT_EQ(rindas[1].atslega, 15);
+
+    const auto dalas = KlientuTabulasDalas(z.conn(), 15, atlase(), {3}, {});
+    ASSERT_EQ(dalas.size(), 1u);
+    EXPECT_EQ(dalas[0].klienti, QVariantList{kolA});
+    EXPECT_EQ(dalas[0].adreses, QVariantList{qint64(3)});
+}
+
+// The agents chosen in the dialog limit the agent list; a client condition limits the columns.
+TEST_F(KlientuTabulasTests, SelectionLimitsAgentsAndClients) {
+    KlientuTabulasAtlase a = atlase();
+    a.agenti = db::Condition().add(QStringLiteral("O_PAVOUT.ISAGENTS"), db::Op::In, {agentsB});
+    auto dalas = KlientuTabulasDalas(z.conn(), 7, a, {}, {});
+    ASSERT_EQ(dalas.size(), 1u);
+    EXPECT_EQ(dalas[0].agents, agentsB);
+
+    a = atlase();
+    a.klienti = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::In, {kolA});
+    dalas = KlientuTabulasDalas(z.conn(), 10, a, {}, {});
+    ASSERT_EQ(dalas.size(), 1u);
+    EXPECT_EQ(dalas[0].klienti, QVariantList{kolA});
+}
+
+} // namespace
+
+namespace {
+
+// The client and agent lists read the waybills of the period through an index, never a document table whole.
+TEST_F(KlientuTabulasTests, PeriodQueriesReadThroughIndexes) {
+    KlientuTabulasAtlase a = atlase(1);
+    a.nodalas = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In, {nodala});
+    for (int veids : {7, 8, 10, 15})
+        for (const QString& sql : KlientuTabulasVaicajumi(veids, a)) {
+            db::Query q(z.conn(), sql);
+            const QString plans = q.plan();
+            SCOPED_TRACE(plans.toStdString());
+            EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT INDEX")));
+            for (const char* tabula : {"O_PAVOUT NATURAL", "O_PRCOUT NATURAL"})
+                EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
+        }
+}
+
+} // namespace
