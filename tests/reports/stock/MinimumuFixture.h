@@ -2,6 +2,7 @@
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/db/Condition.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Render.h"
 
