@@ -6,6 +6,7 @@
 #include "../PeakMemory.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Report.h"
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ namespace {
 constexpr int opRindas = 5000, opPasutijumi = 1000, opPreces = 200;
 
 void piepildit(db::Connection& c) {
+    db::SaveScope save(c);
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')"));
     izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, PIRCEJS) VALUES (401, 'Alfa', 'T')"));
     izpildit(
@@ -41,7 +43,7 @@ void piepildit(db::Connection& c) {
                     "'A' || MOD(:I + 2, %2)); I = I + 1; END END")
                     .arg(opPasutijumi)
                     .arg(opPreces));
-    c.shared().commitRetaining();
+    save.commit();
 }
 
 // The invoice's rows as the form reads them, without the report.
