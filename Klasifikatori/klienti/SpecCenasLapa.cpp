@@ -5,6 +5,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -72,12 +73,7 @@ void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
     h2->addWidget(summa);
     h2->addWidget(new QLabel(QStringLiteral("Darbības periods :"), lapa));
     for (const char* d : {"dtSpecCenaNO", "dtSpecCenaLIDZ"}) {
-        auto* e = new QDateEdit(lapa);
-        e->setObjectName(QLatin1String(d));
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        e->setMinimumDate(QDate(1900, 1, 1));
-        e->setMaximumDate(QDate(3000, 12, 31));
+        QDateEdit* e = ui::datePicker(lapa, QLatin1String(d));
         e->installEventFilter(new ScDatumaFokuss(this, e));
         h2->addWidget(e);
     }

@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
@@ -16,29 +17,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-QDateEdit* pflDatums(QWidget* w, const char* vards) {
-    auto* d = new QDateEdit(w);
-    d->setObjectName(QLatin1String(vards));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setMaximumDate(QDate(3000, 12, 31));
-    return d;
-}
-
-} // namespace
+namespace {} // namespace
 
 TParcenosanaFiltrs::TParcenosanaFiltrs(QWidget* owner)
     : ui::Form(owner, QStringLiteral("ParcenosanaFiltrs")) {
     setWindowTitle(QStringLiteral("Pārcenošanas aktu atlase"));
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Datums no"), this), 0, 0);
-    DatumsNo = pflDatums(this, "DatumsNo");
+    DatumsNo = ui::datePicker(this, "DatumsNo");
     g->addWidget(DatumsNo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("līdz"), this), 0, 2);
-    DatumsLidz = pflDatums(this, "DatumsLidz");
+    DatumsLidz = ui::datePicker(this, "DatumsLidz");
     g->addWidget(DatumsLidz, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Numurs"), this), 1, 0);
     NrPavadz = new QLineEdit(this);
@@ -61,7 +50,7 @@ TParcenosanaFiltrs::TParcenosanaFiltrs(QWidget* owner)
     // at its own width: a radio stretched past its caption takes no click on the blank part
     g->addWidget(rdPzVeids, 3, 0, 1, 4, Qt::AlignLeft);
     g->addWidget(new QLabel(QStringLiteral("Akcijas aktīvas uz"), this), 4, 0);
-    dtAkcijaAktivaUz = pflDatums(this, "dtAkcijaAktivaUz");
+    dtAkcijaAktivaUz = ui::datePicker(this, "dtAkcijaAktivaUz");
     g->addWidget(dtAkcijaAktivaUz, 4, 1);
     chkAktivasAkcijas = new QCheckBox(QStringLiteral("Neatlasīt pēc akciju datuma"), this);
     chkAktivasAkcijas->setObjectName(QStringLiteral("chkAktivasAkcijas"));

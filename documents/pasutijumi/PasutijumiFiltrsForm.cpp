@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/RadioGroup.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,16 +39,6 @@ QString pfNosaukums(const QString& tabula, int isn) {
 const char* const pfStatusi[] = {"StatusNavApstradats", "StatusDalejaPZ",  "StatusAtkrautsPilniba",
                                  "StatusIrApstradats",  "StatusIrNesutis", "StatusApstrade"};
 
-QDateEdit* pfDatums(QWidget* p, const char* vards) {
-    auto* d = new QDateEdit(p);
-    d->setObjectName(QString::fromLatin1(vards));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setMaximumDate(QDate(3000, 12, 31));
-    return d;
-}
-
 QCheckBox* pfKaste(QWidget* p, const char* vards, const QString& teksts) {
     auto* c = new QCheckBox(teksts, p);
     c->setObjectName(QString::fromLatin1(vards));
@@ -62,14 +53,14 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
     auto* g = new QGridLayout;
     vis->addLayout(g);
     int r = 0;
-    DatumsNo = pfDatums(this, "DatumsNo");
-    DatumsLidz = pfDatums(this, "DatumsLidz");
+    DatumsNo = ui::datePicker(this, "DatumsNo");
+    DatumsLidz = ui::datePicker(this, "DatumsLidz");
     g->addWidget(new QLabel(QStringLiteral("Pasūtījuma datums no"), this), r, 0);
     g->addWidget(DatumsNo, r, 1);
     g->addWidget(new QLabel(QStringLiteral("līdz"), this), r, 2);
     g->addWidget(DatumsLidz, r++, 3);
-    TerminsNo = pfDatums(this, "TerminsNo");
-    TerminsLidz = pfDatums(this, "TerminsLidz");
+    TerminsNo = ui::datePicker(this, "TerminsNo");
+    TerminsLidz = ui::datePicker(this, "TerminsLidz");
     chkPasTerm = pfKaste(this, "chkPasTerm", QStringLiteral("Visi"));
     g->addWidget(new QLabel(QStringLiteral("Piegādes termiņš no"), this), r, 0);
     g->addWidget(TerminsNo, r, 1);

@@ -1,4 +1,5 @@
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeVadikli.h"
 
@@ -29,10 +30,10 @@ void TAtskZovade::veidotABC() {
         new QGroupBox(QStringLiteral("Pārdošanas atsakaites pasūtījumiem parametri"), tabZovadeABC);
     grpPardAtsakaite->setObjectName(QStringLiteral("grpPardAtsakaite"));
     grpPardAtsakaite->setEnabled(false);
-    dtPardAtskRealizNo = HubaDatums(grpPardAtsakaite, "dtPardAtskRealizNo");
-    dtPardAtskRealizLidz = HubaDatums(grpPardAtsakaite, "dtPardAtskRealizLidz");
-    dtPardAtskPasutNo = HubaDatums(grpPardAtsakaite, "dtPardAtskPasutNo");
-    dtPardAtskPasutLidz = HubaDatums(grpPardAtsakaite, "dtPardAtskPasutLidz");
+    dtPardAtskRealizNo = ui::datePicker(grpPardAtsakaite, "dtPardAtskRealizNo");
+    dtPardAtskRealizLidz = ui::datePicker(grpPardAtsakaite, "dtPardAtskRealizLidz");
+    dtPardAtskPasutNo = ui::datePicker(grpPardAtsakaite, "dtPardAtskPasutNo");
+    dtPardAtskPasutLidz = ui::datePicker(grpPardAtsakaite, "dtPardAtskPasutLidz");
     auto* datumi = new QGridLayout(grpPardAtsakaite);
     datumi->addWidget(dtPardAtskRealizNo, 0, 0);
     datumi->addWidget(dtPardAtskRealizLidz, 0, 1);

@@ -9,6 +9,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
@@ -726,8 +727,8 @@ void TAtskZovade::veidotSertifikatus() {
     grpSertifDerigTerm = new QGroupBox(QStringLiteral("Sertifikāta derīguma termiņš"), SertPage);
     grpSertifDerigTerm->setObjectName(QStringLiteral("grpSertifDerigTerm"));
     auto* l = new QHBoxLayout(grpSertifDerigTerm);
-    SertDatumsNo = HubaDatums(grpSertifDerigTerm, "SertDatumsNo");
-    SertDatumsLidz = HubaDatums(grpSertifDerigTerm, "SertDatumsLidz");
+    SertDatumsNo = ui::datePicker(grpSertifDerigTerm, "SertDatumsNo");
+    SertDatumsLidz = ui::datePicker(grpSertifDerigTerm, "SertDatumsLidz");
     l->addWidget(SertDatumsNo);
     l->addWidget(SertDatumsLidz);
     auto* lbSert = new QLabel(QStringLiteral("Sertifikāts :"), SertPage);

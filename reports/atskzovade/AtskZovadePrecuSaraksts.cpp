@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeVadikli.h"
 #include "reports/goods/frame/PaNodalam.h"
@@ -39,8 +40,8 @@ void TAtskZovade::veidotPrecuSarakstu() {
          QStringLiteral("Saraksts par nodaļām ar saņemto, vidējo atlikumu, realizēto un brutto peļņu")});
     chkPrecSarNeradAtlik = Karogs(PrecuSaraksts, "chkPrecSarNeradAtlik", "Nerādīt preču atlikuma aili");
     auto* lbAktiviz = new QLabel(QStringLiteral("Aktivizācijas periods"), PrecuSaraksts);
-    dtAkticizNo = HubaDatums(PrecuSaraksts, "dtAkticizNo");
-    dtAkticizLidz = HubaDatums(PrecuSaraksts, "dtAkticizLidz");
+    dtAkticizNo = ui::datePicker(PrecuSaraksts, "dtAkticizNo");
+    dtAkticizLidz = ui::datePicker(PrecuSaraksts, "dtAkticizLidz");
     lbAktiviz->setBuddy(dtAkticizNo);
     // the activated goods' period, for that kind of the list only
     dtAkticizNo->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
@@ -39,8 +40,8 @@ TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registr
     LaikaPeriods = new QGroupBox(QStringLiteral("Laika periods"), this);
     LaikaPeriods->setObjectName(QStringLiteral("LaikaPeriods"));
     auto* l = new QHBoxLayout(LaikaPeriods);
-    DatumsNo = HubaDatums(LaikaPeriods, "DatumsNo");
-    DatumsLidz = HubaDatums(LaikaPeriods, "DatumsLidz");
+    DatumsNo = ui::datePicker(LaikaPeriods, "DatumsNo");
+    DatumsLidz = ui::datePicker(LaikaPeriods, "DatumsLidz");
     l->addWidget(DatumsNo);
     l->addWidget(DatumsLidz);
     const QDate sodien = QDate::currentDate();
@@ -178,16 +179,6 @@ void TAtskHubs::ParbaudaIepirkumaCenas() {
             f->UzstaditVirsrakstu(Virsraksts("PardIepCenasH1", "ZOVADE BEZ IEPIRKUMA CENAS"));
             f->Skatit(this);
         });
-}
-
-QDateEdit* HubaDatums(QWidget* vecaks, const char* vards) {
-    auto* d = new QDateEdit(vecaks);
-    d->setObjectName(QString::fromLatin1(vards));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setMaximumDate(QDate(3000, 12, 31));
-    return d;
 }
 
 int LookupAtslega(const QComboBox* c) {

@@ -89,9 +89,6 @@ private:
     QString m_atslega;
 };
 
-// A date picker of a hub (dd.MM.yyyy, calendar, 01.01.1900 to 31.12.3000).
-QDateEdit* HubaDatums(QWidget* vecaks, const char* vards);
-
 // The key of a lookup box's current item (0 when none) and choosing an item by key (none when the
 // key is not listed).
 int LookupAtslega(const QComboBox* c);

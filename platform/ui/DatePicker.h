@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+class QDateEdit;
+class QWidget;
+
+namespace ui {
+
+// The date field every filter and report window uses: dd.MM.yyyy with its calendar, any date from
+// 1900 to 3000 (a stored period reaches far either way).
+QDateEdit* datePicker(QWidget* parent, const QString& name);
+
+} // namespace ui
