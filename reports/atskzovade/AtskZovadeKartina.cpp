@@ -22,7 +22,7 @@ struct KartinasVeids {
     bool arApstiprinasanu; // the form takes the approval choice and its title names it
 };
 const KartinasVeids KartinasVeidi[4] = {
-    {std::nullopt, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {Window::PrPrecuKartina, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
     {std::nullopt, "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA", true},
     {std::nullopt, "TAtskZovade", "btPrintPrecuKartinaClickH4", "PREČU KARTIŅAS 3. PAPILDCENĀS", false},
     {std::nullopt, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
@@ -142,9 +142,10 @@ void TAtskZovade::btPrintPrecuKartinaClick() {
         virsraksts += QLatin1Char(' ') + Tulkot("btPrintPrecuKartinaClickH2", "(neapstiprinātās)");
     f->UzstaditVirsrakstu(virsraksts);
 
-    if (veids.arApstiprinasanu) f->UzstaditOpciju(QStringLiteral("ApstiprinasanasVeids"), apstiprinasana);
-    if (k != 3) f->UzstaditOpciju(QStringLiteral("NeveiktAtlikumus"), chkKartAtlikumi->isChecked());
-    f->UzstaditOpciju(QStringLiteral("OperacijuVeids"), rdKartOperacijas->itemIndex());
+    // the cards' own member names
+    if (veids.arApstiprinasanu) f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+    if (k != 3) f->UzstaditOpciju(QStringLiteral("NeveiktAtlikumuAprekinu"), chkKartAtlikumi->isChecked());
+    f->UzstaditOpciju(QStringLiteral("Operacijas"), rdKartOperacijas->itemIndex());
     if (k != 1) f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbPrecuKartinaArtNr->currentText());
     NodotAtlasesTekstus(*f, *a);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
@@ -155,10 +156,10 @@ void TAtskZovade::btPrintPrecuKartinaClick() {
     // the documents' client, or the goods' supplier
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
                           chkKartinaKlPircejs->isChecked() ? a->KlientsWhere : a->KlientsPrWhere);
-    f->UzstaditOpciju(QStringLiteral("KlientsNoDokumenta"), chkKartinaKlPircejs->isChecked());
+    f->UzstaditOpciju(QStringLiteral("KlientiNoDokumenta"), chkKartinaKlPircejs->isChecked());
     f->UzstaditKartosanu(rdKartinaOrder->itemIndex());
     if (k == 0 || k == 2)
-        f->UzstaditOpciju(QStringLiteral("SleptIepCenu"), chkKartinaNeraditIepCenu->isChecked());
-    if (k != 1) f->UzstaditOpciju(QStringLiteral("SertifikataTeksts"), shSertifikats->text());
+        f->UzstaditOpciju(QStringLiteral("NeraditIepCenu"), chkKartinaNeraditIepCenu->isChecked());
+    if (k != 1) f->UzstaditOpciju(QStringLiteral("Sertifikats"), shSertifikats->text());
     f->Skatit(this);
 }

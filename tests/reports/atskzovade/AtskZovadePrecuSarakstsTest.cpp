@@ -154,13 +154,14 @@ TEST_F(AtskZovadeTests, GoodsSearchReadsThroughIndexes) {
 }
 
 // The card tab as a clerk works it: an article typed and left chooses that goods item alone over every
-// department; an unknown one says so and keeps the choice. The cards wait for their forms.
+// department; an unknown one says so and keeps the choice. The standard card runs with the card's own
+// member names; the variants wait for their forms.
 TEST_F(AtskZovadeTests, GoodsCardTab) {
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->Kartina);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
 
     testlib::Window w = klerks.on(h);
     w.type(QStringLiteral("Zovade artikuls"), QStringLiteral("A-1"));
@@ -174,6 +175,14 @@ TEST_F(AtskZovadeTests, GoodsCardTab) {
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Prece nav atrasta !!!")});
     EXPECT_EQ(a->PreceWhere.text(), QStringLiteral("ISPRECE = %1").arg(udens));
     EXPECT_EQ(a->NodalaWhere.text(), nodalas);
+
+    klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
+    IerakstosaForma* f = forma(Window::PrPrecuKartina);
+    EXPECT_TRUE(f->virsraksts.startsWith(QStringLiteral("PREČU KARTIŅA "))) << f->virsraksts.toStdString();
+    for (const char* n : {"Apstiprinasana", "Operacijas", "NeveiktAtlikumuAprekinu", "KlientiNoDokumenta",
+                          "NeraditIepCenu", "Sertifikats", "ArtikulaNr"})
+        EXPECT_TRUE(f->opcijas.count(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(f->opcijas["Apstiprinasana"], QVariant(1));
 }
 
 } // namespace
