@@ -230,10 +230,11 @@ struct MinAtlVeids {
     const char *atslega, *teksts;
 };
 const MinAtlVeids MinAtlVeidi[4] = {
-    {std::nullopt, "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
-    {std::nullopt, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {std::nullopt, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {std::nullopt, "MinAtlikH3", "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
+    {Window::PrMinAtl, "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
+    {Window::PrMinAtlPaNodalam, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {Window::PrMinAtlPaNodalam, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {Window::PrMinAtlOmberlin, "MinAtlikH3",
+     "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
 };
 
 // The certificates' forms (balances, card) and the promotions' form, when they are in the program.
@@ -709,13 +710,12 @@ void TAtskZovade::SpMinAtl() {
     f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), shArtikNrMinAtl->text());
     f->UzstaditKartosanu(a->KartosanasIndekss());
     f->UzstaditPeriodu({}, PeriodaBeigas());
-    if (k == 0) f->UzstaditOpciju(QStringLiteral("NodalaIsn"), nodala);
+    if (k == 0) f->UzstaditOpciju(QStringLiteral("VienaNodala"), nodala);
     if (k == 1 || k == 2) {
         f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k);
         f->UzstaditOpciju(QStringLiteral("SutitEpastu"), chkMinimumiEmail->isChecked());
     }
-    if (k == 3)
-        f->UzstaditOpciju(QStringLiteral("CentralaNoliktava"), LookupAtslega(cmbMinAtlCentrNoliktava));
+    if (k == 3) f->UzstaditOpciju(QStringLiteral("CentralaNodala"), LookupAtslega(cmbMinAtlCentrNoliktava));
     f->UzstaditVirsrakstu(VirsrakstsUz(MinAtlVeidi[k].atslega, MinAtlVeidi[k].teksts));
     f->Skatit(this);
 }

@@ -269,7 +269,20 @@ Window& Window::press(const QString& captionOrName) {
                       << (b->isEnabled() ? "hidden" : "disabled");
         return *this;
     }
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    // a check box or radio button takes a click only on its box and caption, which a wide one's
+    // middle can miss
+    QPoint at = b->rect().center();
+    const bool kaste = qobject_cast<QCheckBox*>(b) != nullptr;
+    if (kaste || qobject_cast<QRadioButton*>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        at = b->style()
+                 ->subElementRect(kaste ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o,
+                                  b)
+                 .center();
+    }
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
     QApplication::processEvents();
     return *this;
 }

@@ -62,10 +62,28 @@ TEST_F(AtskZovadeTests, MinimumBalancesArticleNumber) {
 
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->MinAtlik);
-    // its forms come later: the kinds and the report button wait for them, the mail box with them
-    EXPECT_FALSE(h->chkMinimumiEmail->isEnabled());
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    // the mail goes with the second kind by departments only
+    izvelet(h->rdMinAtlikumi, 2);
+    EXPECT_TRUE(h->chkMinimumiEmail->isEnabled());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    klerks.on(h).tick(QStringLiteral("chkMinimumiEmail"), true);
+    klerks.on(h).press(QStringLiteral("btAtskMinAtlikumi"));
+    IerakstosaForma* f = forma(Window::PrMinAtlPaNodalam);
+    EXPECT_EQ(f->opcijas["AtskaitesVeids"], QVariant(2));
+    EXPECT_EQ(f->opcijas["SutitEpastu"], QVariant(true));
+    EXPECT_EQ(f->opcijas["ArtikulaNr"], QVariant(QStringLiteral("1")));
+    EXPECT_TRUE(f->virsraksts.startsWith(QStringLiteral("PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU")))
+        << f->virsraksts.toStdString();
+    izvelet(h->rdMinAtlikumi, 1);
+    EXPECT_FALSE(h->chkMinimumiEmail->isEnabled());
+    // the central warehouse's kind wants one to three departments ticked
+    izvelet(h->rdMinAtlikumi, 3);
+    klerks.on(h).press(QStringLiteral("btAtskMinAtlikumi"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Atlasītas vairāk par trijām nodaļām vai nav atlasīt neviena nodaļa !!!"));
+    EXPECT_EQ(forma(Window::PrMinAtlOmberlin), nullptr);
 }
 
 } // namespace
