@@ -95,8 +95,10 @@ endfunction()
 
 # One test executable per library: every .cpp of tests/<folder>.
 # The test folder mirrors the library's folder.
+# COST: seconds the program takes; a clean clone has no timings of earlier runs, so the longest
+# programs are named to start first instead of running on alone at the end.
 function(zovade_tests name)
-  cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "" "COST" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -110,4 +112,7 @@ function(zovade_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 1800)
+  if(Z_COST)
+    set_tests_properties(${name} PROPERTIES COST ${Z_COST})
+  endif()
 endfunction()
