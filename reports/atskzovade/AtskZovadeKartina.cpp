@@ -148,10 +148,9 @@ void TAtskZovade::btPrintPrecuKartinaClick() {
     f->UzstaditOpciju(QStringLiteral("Operacijas"), rdKartOperacijas->itemIndex());
     if (k != 1) f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbPrecuKartinaArtNr->currentText());
     NodotAtlasesTekstus(*f, *a);
+    // the card puts the departments on each document kind's own columns (a transfer's source and
+    // target, the department key) itself
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
-    f->UzstaditNosacijumu(QStringLiteral("NodalaNoWhere"), a->NodalaNoWhere);
-    f->UzstaditNosacijumu(QStringLiteral("NodalaUzWhere"), a->NodalaUzWhere);
-    if (k != 1) f->UzstaditNosacijumu(QStringLiteral("NodalaIsnWhere"), a->NodalaIsnWhere);
     NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     // the documents' client, or the goods' supplier
     f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),

@@ -142,3 +142,30 @@ TEST_F(KlerkaDiena, GoodsListTabRunsItsForms) {
     EXPECT_EQ(virsraksti.size(), nodalas + 1);
     EXPECT_EQ(klerks.shown(), QStringList());
 }
+
+// ADMIN runs the forms this hub gained at the last merge with the real forms behind them: the standard
+// goods card of a demo goods item, and the minimum balances by departments.
+TEST_F(KlerkaDiena, GoodsCardAndMinimumsRunTheirForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    const auto skatit = [&](const QString& poga, const QString& virsraksts) {
+        QString lapas;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            lapas = rep::dump(p->document());
+        });
+        klerks.on(h).press(poga);
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(virsraksts)) << lapas.toStdString();
+    };
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
+    skatit(QStringLiteral("btPrintPrecuKartina"), QStringLiteral("PREČU KARTIŅA"));
+
+    h->Lappuses->setCurrentWidget(h->MinAtlik);
+    QCoreApplication::processEvents();
+    h->rdMinAtlikumi->findChildren<QRadioButton*>().at(1)->click();
+    skatit(QStringLiteral("btAtskMinAtlikumi"), QStringLiteral("PREČU MINIMĀLO ATLIKUMU ATSKAITE"));
+}
