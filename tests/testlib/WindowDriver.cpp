@@ -534,21 +534,20 @@ QStringList disabledCommands(QWidget* window) {
     return out;
 }
 
-QStringList popupCommands(QWidget* target, QPoint at) {
+namespace {
+// Right-clicks `target` and hands the menu that opens to `use` from inside the menu's own loop (the
+// window's handler may show it modally); false when no menu opened.
+bool withPopup(QWidget* target, QPoint at, const std::function<void(QMenu*)>& use) {
     QWidget* w = target;
     if (auto* a = qobject_cast<QAbstractScrollArea*>(target)) w = a->viewport();
     if (at.isNull()) at = w->rect().center();
-    QStringList out;
     bool opened = false;
-    // the window's handler may show the menu modally: it is read and closed from inside its loop
     QTimer read;
     read.setSingleShot(true);
     QObject::connect(&read, &QTimer::timeout, [&] {
         if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            QSet<QAction*> seen;
-            addActions(m->actions(), out, seen);
             opened = true;
-            m->close();
+            use(m);
         }
     });
     read.start(0);
@@ -556,7 +555,32 @@ QStringList popupCommands(QWidget* target, QPoint at) {
     QApplication::sendEvent(w, &e);
     QApplication::processEvents();
     if (!opened) ADD_FAILURE() << "no pop-up menu on " << describe(target).toStdString();
+    return opened;
+}
+} // namespace
+
+QStringList popupCommands(QWidget* target, QPoint at) {
+    QStringList out;
+    withPopup(target, at, [&](QMenu* m) {
+        QSet<QAction*> seen;
+        addActions(m->actions(), out, seen);
+        m->close();
+    });
     return out;
+}
+
+void choosePopup(QWidget* target, const QString& item, QPoint at) {
+    withPopup(target, at, [&](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (a->isVisible() && plain(a->text()) == item) {
+                if (!a->isEnabled()) break;
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                return;
+            }
+        ADD_FAILURE() << "no enabled item '" << item.toStdString() << "' in the pop-up menu of "
+                      << describe(target).toStdString();
+        m->close();
+    });
 }
 
 QStringList enabledPopupCommands(QWidget* target, QPoint at) {

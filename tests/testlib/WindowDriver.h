@@ -99,6 +99,8 @@ QStringList disabledCommands(QWidget* window);
 QStringList popupCommands(QWidget* target, QPoint at = {});
 QStringList enabledPopupCommands(QWidget* target, QPoint at = {});
 QStringList disabledPopupCommands(QWidget* target, QPoint at = {});
+// Chooses an item of that menu by caption as the clerk clicks it; a missing or greyed item fails the test.
+void choosePopup(QWidget* target, const QString& item, QPoint at = {});
 
 // Every text of the window that does not fit its room at the window's present size and font:
 // labels, buttons, check boxes and radio buttons, line edits and combo boxes, and the column titles

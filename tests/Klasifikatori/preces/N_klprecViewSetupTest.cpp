@@ -86,8 +86,7 @@ TEST_F(IzskataLogs, DesignedLayoutIsStoredAppliedAndLoadedBack) {
     EXPECT_EQ(kopija->pos(), bija + QPoint(30, 20));
 
     // the exact position through the copy's pop-up menu
-    QContextMenuEvent izvelne(QContextMenuEvent::Mouse, QPoint(2, 2), kopija->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(kopija, &izvelne);
+    EXPECT_EQ(testlib::popupCommands(kopija, QPoint(2, 2)), QStringList{QStringLiteral("Iestatīt")});
     klerks.inDialog([](testlib::Window& d) {
         ASSERT_NE(dynamic_cast<Tn_klprecViewControlSetup*>(d.widget()), nullptr);
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
@@ -95,12 +94,11 @@ TEST_F(IzskataLogs, DesignedLayoutIsStoredAppliedAndLoadedBack) {
         d.type("edLeft", "12").type("edTop", "30").type("edWidth", "x").type("edHeight", "44");
         d.press("btClose");
     });
-    w->Iestatt1->trigger();
-    w->popSetup->hide();
+    testlib::choosePopup(kopija, QStringLiteral("Iestatīt"), QPoint(2, 2));
     EXPECT_EQ(kopija->pos(), QPoint(12, 30));
     const int platums = kopija->width(), augstums = kopija->height(); // "x" stopped the rest
 
-    w->LapuRutinas.value("tabUserView")->setChecked(false);
+    k.tick("chkUserView", false);
     k.press("Atjaunot pamata ekrānā");
     const QString t = glabatais();
     EXPECT_TRUE(t.startsWith("|PAGE:tabDati=ON:tabUserView=ON:tabCenas=OFF:tabSpecCenas=ON"))

@@ -222,4 +222,9 @@ TEST_F(WindowDriverTest, PopupMenusAreReadWithoutTriggering) {
     EXPECT_EQ(triggered, 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_NONFATAL_FAILURE(testlib::popupCommands(w.saglabat).size(), "no pop-up menu");
+    // choosing clicks the item; a greyed one fails
+    testlib::choosePopup(w.grid, QStringLiteral("Kopēt"));
+    EXPECT_EQ(triggered, 1);
+    EXPECT_NONFATAL_FAILURE(testlib::choosePopup(w.grid, QStringLiteral("Dzēst rindu")), "no enabled item");
+    EXPECT_EQ(triggered, 1);
 }
