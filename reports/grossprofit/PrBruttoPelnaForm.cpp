@@ -1,7 +1,6 @@
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -596,6 +595,18 @@ void TPrBruttoPelna::Sagatavot() {
     q.open();
     for (; !q.eof(); q.next())
         m_nodalas.push_back({q.field(u"ISN").asInt(), q.field(u"GNOS").asString()});
+    // the current balances of those departments, read once for every row of the workbook
+    m_tekAtlikumi.clear();
+    if (m_nodalas.empty()) return;
+    db::ColumnList ka;
+    ka.add(QStringLiteral("ISNODALA"), QStringLiteral("ISNODALA"))
+        .add(QStringLiteral("ISN"), QStringLiteral("ISNODALA"));
+    QString at = QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK");
+    if (!nodalas.isEmpty()) at += " WHERE " + nodalas.sql(ka, QStringLiteral("D"));
+    db::Query a(GalvenaisSavienojums(), at + QStringLiteral(" GROUP BY ISPRECE, ISNODALA"), &Lasisana());
+    nodalas.bind(a, QStringLiteral("D"));
+    for (a.open(); !a.eof(); a.next())
+        m_tekAtlikumi.insert({a.field(0).asInt(), a.field(1).asInt()}, a.field(2).asDouble());
 }
 
 void TPrBruttoPelna::EksportaKolonnas(TExcelExport& e) {
@@ -649,7 +660,7 @@ void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
     const int prece = ReportSQL.field(u"ISN").asInt();
     for (const Nodala& n : m_nodalas)
         e.SetValue(n.nosaukums + QStringLiteral("_") + QString::number(n.isn),
-                   skaitlis(TekosaisAtlikums(prece, n.isn, QStringLiteral("K"))));
+                   skaitlis(m_tekAtlikumi.value({prece, n.isn}, 0.0)));
     if (RindaSlepta()) return; // hidden in print: no value in the file either
     if (r->VienibasPasizm && liels(*r->VienibasPasizm))
         e.SetValue(QStringLiteral("PASIZMAKSA"), skaitlis(*r->VienibasPasizm));

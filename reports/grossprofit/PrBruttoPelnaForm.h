@@ -3,6 +3,7 @@
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
 #include <QHash>
+#include <QPair>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,8 @@ private:
         QString nosaukums;
     };
     std::vector<Nodala> m_nodalas;
+    // current balance by goods item and department, for the workbook's department columns
+    QHash<QPair<int, int>, double> m_tekAtlikumi;
     rep::Group* QRGroup1 = nullptr;
     rep::Group* QRGroup2 = nullptr;
     std::unique_ptr<Kajene> m_kajene1, m_kajene2, m_kopsumma;
