@@ -440,7 +440,7 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
     case IestVeids::Memo: {
         auto* m = new QPlainTextEdit;
         m->setMinimumHeight(70);
-        connect(m, &QPlainTextEdit::textChanged, this, [this, m, r, kol] {
+        connect(m, &QPlainTextEdit::textChanged, this, [m, r, kol] {
             if (m->property("ielade").toBool()) return;
             r->iestatit(kol, m->toPlainText());
         });
@@ -464,7 +464,7 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
         hl->addWidget(dzest);
         hl->addStretch();
         connect(ielasit, &QPushButton::clicked, this, [this, kol] { IeladetAttelu(kol); });
-        connect(dzest, &QPushButton::clicked, this, [this, r, kol, a] {
+        connect(dzest, &QPushButton::clicked, this, [r, kol, a] {
             r->iestatit(kol, db::Value());
             a->setPixmap(QPixmap());
         });

@@ -93,7 +93,7 @@ void Tn_klientEdit::strukturvLapa(QWidget* lapa) {
     // renaming and moving change the unit as "Labot" does
     TreeView1->mayRename = [](QTreeWidgetItem*) { return IrTiesibas(QStringLiteral("72"), 1); };
     TreeView1->mayDrag = [] { return IrTiesibas(QStringLiteral("72"), 1); };
-    TreeView1->renamed = [this](QTreeWidgetItem* it, const QString& t) {
+    TreeView1->renamed = [](QTreeWidgetItem* it, const QString& t) {
         try {
             if (!PardevetStrukturvienibu(n_klientDati->savienojums(), ui::Tree::key(it), t))
                 ui::msg().show(stNeatrasts());

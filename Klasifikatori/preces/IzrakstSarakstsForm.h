@@ -79,7 +79,6 @@ private:
     void lasitIestatijumus();
     void rakstitIestatijumus();
     int cenasVeids() const;
-    bool m_ieladeIestatijumus = false;
 };
 
 // The one picker of the program, created on first use with the first caller as owner.

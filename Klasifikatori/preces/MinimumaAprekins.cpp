@@ -136,7 +136,7 @@ TMinimumaAprekins::TMinimumaAprekins(QWidget* owner) : ui::Form(owner, QStringLi
         auto* b = new QPushButton(QString::fromUtf8(teksts), this);
         b->setObjectName(QLatin1String(vards));
         if (f)
-            connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+            connect(b, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
         else
             connect(b, &QPushButton::clicked, this, [this] { reject(); });
         l->addWidget(b, 3, kol++);

@@ -84,7 +84,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
         });
     });
-    QObject::connect(koment, &QAction::triggered, w, [w] {
+    QObject::connect(koment, &QAction::triggered, w, [] {
         if (!IrTiesibas(QStringLiteral("00"), 1)) return;
         const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
                                                QStringLiteral("CSV faili (*.CSV *.csv)"));
@@ -112,7 +112,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     for (const auto& b : bildes) {
         QAction* a = importaDarbiba(w, imports, b.vards, b.teksts);
         bilzuDarbibas << a;
-        QObject::connect(a, &QAction::triggered, w, [w, b] {
+        QObject::connect(a, &QAction::triggered, w, [b] {
             if (!IrTiesibas(QStringLiteral("00"), 1)) return;
             const QString f =
                 ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),

@@ -289,7 +289,7 @@ void Tn_klprec::veidotKarti() {
     ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
     for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatJaunoCenu})
         a->setCheckable(true);
-    const auto glabat = [this](const QString& kolonna, const QString& vertiba) {
+    const auto glabat = [](const QString& kolonna, const QString& vertiba) {
         try {
             SaglabatCenuSledzi(kartesDb(), kolonna, vertiba);
         } catch (const std::exception&) {
@@ -307,7 +307,7 @@ void Tn_klprec::veidotKarti() {
         if (ir) PiecPec1JaunCenai->setChecked(false);
         glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("2") : QStringLiteral("F"));
     });
-    connect(ParrekinatJaunoCenu, &QAction::triggered, this, [this, glabat](bool ir) {
+    connect(ParrekinatJaunoCenu, &QAction::triggered, this, [glabat](bool ir) {
         glabat(QStringLiteral("PARREK_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
     });
     if (MainFormDati && MainFormDati->ZOVADE_DB) {

@@ -248,7 +248,7 @@ int JautatUzlimjuSkaitu(QWidget* owner) {
 
 TPrecesUzlimjuDarbi::TPrecesUzlimjuDarbi(Tn_klprec* logs) : QObject(logs), w(logs) {
     setObjectName(QStringLiteral("PrecesUzlimjuDarbi"));
-    const auto darbiba = [this](QWidget* kur, QMenu* m, const char* vards, const QString& teksts) {
+    const auto darbiba = [](QWidget* kur, QMenu* m, const char* vards, const QString& teksts) {
         auto* a = new QAction(teksts, kur);
         a->setObjectName(QLatin1String(vards));
         if (m)

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
                 for (q.open(); !q.eof(); q.next())
                     for (int i = 0; i < q.fieldCount(); ++i)
                         n += q.field(i).value().isNull() ? 0 : 1;
+                static_cast<void>(n);
             });
         std::printf("workbench page: %d goods\n", rindas);
         std::printf("page with computed fields: %.0f ms\n", lapa);

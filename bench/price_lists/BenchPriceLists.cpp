@@ -73,7 +73,7 @@ int bareSql(db::Connection& c) {
         for (const auto& [isn, k] : dep) {
             const int b = 2 + (k - 1) * 6;
             if (q.field(b).asDouble() == 0) continue;
-            auto rakstit = [&](const db::Value& cena, const QDate& no, const QDate& lidz, int formula) {
+            auto rakstit = [&, isn = isn, k = k](const db::Value& cena, const QDate& no, const QDate& lidz, int formula) {
                 w.setParams({{"P", p},
                              {"D", isn},
                              {"C", cena},

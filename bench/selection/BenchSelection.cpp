@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         int n = 0;
         for (; !q.eof(); q.next())
             n += q.field(0).asString().size() > 0;
+        static_cast<void>(n);
     });
     std::printf("tree: %d nodes %.1f ms, bare SQL %.1f ms, ratio %.2f (target within 2)\n", mezgli, koks,
                 kokaSql, koks / kokaSql);

@@ -175,7 +175,7 @@ TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& d
         il->addWidget(c, r++, 1);
         m_lauki.insert(c->objectName(), c);
         connect(c, &QComboBox::currentTextChanged, this,
-                [this, c](const QString& t) { rakstit(c->objectName(), t); });
+                [this, c = c](const QString& t) { rakstit(c->objectName(), t); });
     }
     INTRA_DARV->lineEdit()->setMaxLength(100);
     INTRA_TRANSP->lineEdit()->setMaxLength(20);

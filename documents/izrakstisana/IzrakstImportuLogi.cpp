@@ -94,7 +94,7 @@ bool TfrmExcelConfig::btSaveClick() {
         const int v = (this->*x.lauks)->text().trimmed().toInt(&ok);
         k.*x.kolonna = ok && v > 0 ? v : 0;
     }
-    const auto atteikt = [this](const char* atslega, const char* teksts, QLineEdit* e) {
+    const auto atteikt = [](const char* atslega, const char* teksts, QLineEdit* e) {
         ui::msg().show(TranslateLine(QStringLiteral("frmExcelConfig"), QLatin1String(atslega),
                                      QString::fromUtf8(teksts)));
         e->setFocus();

@@ -424,7 +424,7 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
         auto* x = new QAction(QString::fromUtf8(teksts), f.pzPIECENOJ);
         x->setObjectName(IzvelnesVards(QString::fromUtf8(teksts)));
         f.pzPIECENOJ->addAction(x);
-        QObject::connect(x, &QAction::triggered, &f, [&f, kopa] { ioPavadzimesAtlaide(f, kopa); });
+        QObject::connect(x, &QAction::triggered, &f, [&f, kopa = kopa] { ioPavadzimesAtlaide(f, kopa); });
     }
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Izveidot Inventarizācijas aktu no šīs pavadzīmes")),
                [&f] { ioInventarizacija(f); });

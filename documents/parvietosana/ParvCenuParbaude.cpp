@@ -109,7 +109,8 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
     const double nodoklis = g.field(2).asDouble();
     g.close();
     if (std::abs(core::roundMoney(p) - core::roundMoney(o)) < 0.005) return;
-    for (const auto& [d, gnos] : nodalas) {
+    for (const auto& [nodala, gnos] : nodalas) {
+        const int d = nodala; // a lambda below captures it
         double s = ZovadeAtlikumsProc(prece, d, datums);
         if (d == nodalaUz) s -= daudzums;
         const QString jautajums =

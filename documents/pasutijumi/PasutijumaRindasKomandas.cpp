@@ -135,7 +135,7 @@ void TPasutijumi::savienotRindas() {
     shMeklet->installEventFilter(new RinduFiltrs(shMeklet, {}, [this] { shMekletEnter(); }));
     // the line's pickers hand their values to the line being edited
     const auto rindai = [this](const char16_t* lauks, QDateEdit* d) {
-        connect(d, &QDateTimeEdit::editingFinished, this, [this, lauks, d] {
+        connect(d, &QDateTimeEdit::editingFinished, this, [lauks, d] {
             db::DataSet& r = PasutijumiDati->O_PRECE;
             if (r.editing()) r.field(lauks).setValue(QDateTime(d->date(), QTime(0, 0)));
         });
@@ -143,7 +143,7 @@ void TPasutijumi::savienotRindas() {
     rindai(u"TERMINS", dtPreceTermins);
     rindai(u"DAT_PIEGADE", dtPrecePiegadats);
     rindai(u"DAT_PASUTITS_PIEGADAT", dtPasutPiegadat);
-    connect(cmbStatus, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    connect(cmbStatus, qOverload<int>(&QComboBox::activated), this, [](int i) {
         db::DataSet& r = PasutijumiDati->O_PRECE;
         if (r.editing()) r.field(u"STATUS").setValue(i < 0 ? 0 : i);
     });

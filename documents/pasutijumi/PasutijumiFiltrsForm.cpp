@@ -213,7 +213,7 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
         {chkAgents, [this] { m_f.Agents = 0, shAgents->clear(); }},
         {chkSoferi, [this] { m_f.Masina = 0, shSoferis->clear(); }}};
     for (const auto& [kaste, notirit] : visi)
-        connect(kaste, &QCheckBox::clicked, this, [notirit](bool ieksa) {
+        connect(kaste, &QCheckBox::clicked, this, [notirit = notirit](bool ieksa) {
             if (ieksa) notirit();
         });
 

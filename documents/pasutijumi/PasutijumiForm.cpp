@@ -854,7 +854,7 @@ void TPasutijumi::veidotIzvelnes() {
     const std::pair<const char*, int> noMinimuma[] = {
         {"PasPiegNoMin", 1}, {"PasPiegNoReal", 2}, {"PasParvNoReal", 3}, {"PasPiegNoRealPirc", 4}};
     for (const auto& [vards, rezims] : noMinimuma)
-        Komandas->on(QString::fromLatin1(vards), [this, rezims] {
+        Komandas->on(QString::fromLatin1(vards), [this, rezims = rezims] {
             auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegNoMinimuma, this));
             if (!f) return;
             db::DataSet& g = PasutijumiDati->O_PAVADZ;
@@ -913,7 +913,7 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("PasPiegSadalijums"), [this] { PasPiegSadalijumsClick(); });
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "PasPiegNoIezimetajiem", "PasPiegSadalijums"})
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
-    Komandas->on(QStringLiteral("EMailMenedzeriem"), [this] {
+    Komandas->on(QStringLiteral("EMailMenedzeriem"), [] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
         // one message per group opens in the user's own e-mail program

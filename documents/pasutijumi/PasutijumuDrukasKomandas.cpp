@@ -70,7 +70,7 @@ void TPasutijumi::DrukasKomandas() {
         if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
         const int kopijas = DrukasKopijas(skaits->shLabelCount->text());
         DrukatApstiprinatoVisiem(grdO_PASPAV->markedKeys(), kopijas, KartibaO_PRECE, this,
-                                 [this](qint64 isn) { PasutijumiDati->O_PAVADZ.locate(u"ISN", isn); });
+                                 [](qint64 isn) { PasutijumiDati->O_PAVADZ.locate(u"ISN", isn); });
     });
     savienot(QStringLiteral("Palodzes"), PasutijumaForma::PrPasutPalodzes, [this] {
         const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
@@ -84,7 +84,7 @@ void TPasutijumi::DrukasKomandas() {
         // the printed orders changed their status
         MakeO_PAVADZSQL(TekosaisPasutijums(), false);
     });
-    const auto dienasDatums = [this] { return PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate(); };
+    const auto dienasDatums = [] { return PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate(); };
     savienot(QStringLiteral("SarakstsDiena"), PasutijumaForma::PrPasutSaraksts, [this, dienasDatums] {
         if (TekosaisPasutijums())
             AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this, SarakstsParDienu(dienasDatums()));

@@ -212,10 +212,10 @@ void Grid::bind(db::DataSet& ds) {
     connect(m_model, &QAbstractItemModel::headerDataChanged, m_header, [this] { m_header->recount(); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur) { followCurrent(cur); });
-    m_listener = ds.addListener([this](db::DataChange c, int row) { dataChanged(c, row); });
+    m_listener = ds.addListener([this](db::DataChange c, int row) { followData(c, row); });
     m_colours.clear();
     applySpecs();
-    dataChanged(db::DataChange::Scrolled, ds.row());
+    followData(db::DataChange::Scrolled, ds.row());
 }
 
 void Grid::setColumns(std::vector<ColumnSpec> cols) {
@@ -396,7 +396,7 @@ void Grid::showSortMark(const QString& field, bool ascending) {
     if (l >= 0) m_header->setSortIndicator(l, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void Grid::dataChanged(db::DataChange c, int row) {
+void Grid::followData(db::DataChange c, int row) {
     switch (c) {
     case db::DataChange::EndReset:
         m_colours.clear();
@@ -445,7 +445,7 @@ void Grid::followCurrent(const QModelIndex& current) {
         msg().show(e.message(), {}, Icon::Error);
     }
     m_syncing = false;
-    if (m_ds->row() != current.row()) dataChanged(db::DataChange::Scrolled, m_ds->row());
+    if (m_ds->row() != current.row()) followData(db::DataChange::Scrolled, m_ds->row());
     if (m_multi) viewport()->update();
 }
 

@@ -154,7 +154,7 @@ protected:
 private:
     void applySpecs();
     void installBoldTitles();
-    void dataChanged(db::DataChange c, int row);
+    void followData(db::DataChange c, int row);
     void followCurrent(const QModelIndex& current);
     QVariant colourOf(int row, int column);
     int logical(int column) const;

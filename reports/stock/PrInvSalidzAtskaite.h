@@ -50,7 +50,6 @@ private:
 
     bool m_vietas;
     bool m_sagatavots = false;
-    bool m_arIepSummam = false;
     QHash<int, InvSalidzinasana::IepSumma> m_iepSummas;
     std::optional<QHash<int, double>> m_atlikumi;
     QHash<QPair<int, qint64>, QHash<int, double>>

@@ -140,7 +140,7 @@ TEST_F(SarakstaLogs, FieldChoiceAndGroupPicker) {
     Tn_klprecSaraksts* w = atvert();
     ASSERT_NE(w, nullptr);
     testlib::Window k = klerks.on(w);
-    klerks.inDialog([this](testlib::Window& d) {
+    klerks.inDialog([](testlib::Window& d) {
         auto* izv = dynamic_cast<Tn_klprecSarakstsViewSetup*>(d.widget());
         ASSERT_NE(izv, nullptr);
         EXPECT_EQ(testlib::clippedTexts(izv), QStringList());

@@ -388,7 +388,7 @@ TEST_F(PasutijumiLogs, FilterStartsFromItsStoredValuesAndRebuildsGroupsOnShow) {
     // drops the client; the approved-only user gets that choice fixed
     d.DRIKST_BLACK = true;
     testlib::Window w = klerks.on(l);
-    klerks.inDialog([this](testlib::Window& f) {
+    klerks.inDialog([](testlib::Window& f) {
         QStringList grupas;
         for (int i = 0; i < PasutijumiFiltrs->cmbGrupa->count(); ++i)
             grupas << PasutijumiFiltrs->cmbGrupa->itemText(i);
