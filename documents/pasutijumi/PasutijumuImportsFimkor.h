@@ -24,3 +24,7 @@ struct FimkorImportaIznakums {
 // the last one "Imports pabeigts !!!" unless the import stopped.
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot);
+
+// The report of a spreadsheet order import that stopped: the translated "Kļūda importējot datus !!!"
+// under the import's key, then what went wrong.
+QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts);
