@@ -46,6 +46,14 @@ TEST_F(KlerkaDiena, VirselDepartmentMatrixCopiesTheCurrentOrder) {
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     EXPECT_TRUE(testlib::enabledPopupCommands(r->grdO_PASPAV).contains(virselVienums));
     EXPECT_TRUE(testlib::disabledPopupCommands(r->grdO_PASPAV).contains(pemblorVienums));
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+
+    // a cancelled file dialog writes nothing
+    klerks.chooseFile(QString());
+    testlib::choosePopup(r->grdO_PASPAV, virselVienums);
+    QApplication::processEvents();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING 'VIR-'"), 0);
 
     klerks.chooseFile(fails);
     testlib::choosePopup(r->grdO_PASPAV, virselVienums);

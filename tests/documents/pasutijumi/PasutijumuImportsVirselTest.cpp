@@ -147,4 +147,25 @@ TEST_F(PasutijumuImportsVirsel, FailureKeepsTheOrdersBeforeIt) {
     EXPECT_TRUE(zinas[0].startsWith("Kļūda importējot datus !!!\nFailā ")) << zinas[0].toStdString();
 }
 
+// The columns end at the first row-4 cell that is no whole key above 0, whatever stands after it.
+TEST_F(PasutijumuImportsVirsel, ColumnsEndAtTheFirstCellThatIsNoKey) {
+    for (const QVariant& beigas : {QVariant(0), QVariant(), QVariant("B"), QVariant(2.5), QVariant(-3)}) {
+        izpildit("DELETE FROM O_PASPRC");
+        izpildit("DELETE FROM O_PASPAV WHERE ISN <> :V", {{"V", veidne}});
+        commit();
+        zinas.clear();
+        const VirselImportaIznakums r =
+            importet(fails({{},
+                            {},
+                            {},
+                            {QVariant(), QVariant(), QVariant(), nodA, beigas, nodB},
+                            {QVariant(), "ART2", "Divi", 1, 1, 1}}));
+        EXPECT_EQ(r.pasutijumi, 1) << beigas.toString().toStdString();
+        EXPECT_EQ(pasutijumi(),
+                  QStringList{"V-10-1|A|1|1|1|2|S|17.12.2026|20.12.2026|21.12.2026|T|T: ART2x1@1"})
+            << beigas.toString().toStdString();
+        EXPECT_EQ(zinas, QStringList());
+    }
+}
+
 } // namespace
