@@ -54,6 +54,12 @@ QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts) {
            teksts;
 }
 
+std::optional<double> IzklajlapasSkaitlis(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double) return v.toDouble();
+    if (v.typeId() == QMetaType::QString) return core::parseNumber(v.toString().trimmed());
+    return std::nullopt;
+}
+
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot) {
     FimkorImportaIznakums iz;

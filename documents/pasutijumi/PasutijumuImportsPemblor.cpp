@@ -22,12 +22,6 @@ struct PemblorRinda {
     QVariant cena;
 };
 
-std::optional<double> pemblorCena(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return v.toDouble();
-    if (v.typeId() == QMetaType::QString) return core::parseNumber(v.toString().trimmed());
-    return std::nullopt;
-}
-
 // The goods of an item in the file's group, created as a service when there is none.
 int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& artikuls, int grupa,
                  double cena) {
@@ -139,7 +133,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
                 const QString neder = QStringLiteral("Nav korekta cena N.PK. ") + r.npk +
                                       QStringLiteral(", rinda tiek ignorēta");
                 // a price that is no number leaves the row out before any goods is made for it
-                const std::optional<double> cena = pemblorCena(r.cena);
+                const std::optional<double> cena = IzklajlapasSkaitlis(r.cena);
                 if (!cena) {
                     atliktas << neder;
                     ++iz.izlaistas;

@@ -21,16 +21,10 @@ constexpr int pirmaNodala = 3;
 constexpr int artikulaKolonna = 1;
 constexpr int nosaukumaKolonna = 2;
 
-std::optional<double> virselSkaitlis(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return v.toDouble();
-    if (v.typeId() == QMetaType::QString) return core::parseNumber(v.toString().trimmed());
-    return std::nullopt;
-}
-
 // The department key of a column: a whole number above 0, else none.
 int virselNodala(const office::SheetTable& t, int kolonna) {
     if (t.rows.size() <= nodaluRinda) return 0;
-    const std::optional<double> n = virselSkaitlis(t.rows[nodaluRinda].value(kolonna));
+    const std::optional<double> n = IzklajlapasSkaitlis(t.rows[nodaluRinda].value(kolonna));
     if (!n || *n < 1 || *n > 2147483647.0 || std::floor(*n) != *n) return 0;
     return int(*n);
 }
@@ -126,7 +120,7 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
                                     QStringLiteral("\nDaudzums=") + gramatasTeksts(rinda.value(pirmaNodala));
                     break;
                 }
-                const double daudzums = virselSkaitlis(rinda.value(kolonna)).value_or(0);
+                const double daudzums = IzklajlapasSkaitlis(rinda.value(kolonna)).value_or(0);
                 if (daudzums <= 0) continue;
                 p.ISPRECE = 0;
                 p.ARTIKULS = artikuls;
