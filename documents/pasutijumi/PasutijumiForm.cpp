@@ -1195,9 +1195,11 @@ void TPasutijumi::IestatitPasutijumaPogas() {
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"KlientiVision", "DatiNoFTP"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing());
-    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta"})
+    for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "NoVirselXls"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
+    // the e-shop import takes its department, agent and dates from a new order being entered
+    ieslegt(Komanda(QStringLiteral("NoPemblorXlsx")), VarJauns && g.state() == db::DataSet::State::Insert);
     IestatitDrukasPogas();
     if (m_veidots) UzstaditFontu(this);
 }

@@ -163,6 +163,12 @@ public:
     void DatusaemananoFTP1Click();
     // "Pasūtījumu saņemšana no Fimkor XLS faila": the transport orders of the workbook chosen.
     void PastjumusaemananoFimkorXLSfaila1Click();
+    // "Pasūtījumu imports no Virsel XLS faila": one copy of the current order per department column of
+    // the workbook chosen (the last one offered); the list then shows the template's day and client.
+    void PastjumuimportsnoVirselXLSfaila1Click();
+    // "Pasūtījumu imports no Pemblor XLSX faila": one order per buyer of the workbook chosen, with the
+    // department, agent, dates and series of the new order being entered, which is dropped.
+    void PastjumuimportsnoPemblorXLSXfaila1Click();
     void PastjumueksportsuzVISION1Click();
     void VisuklientusarakstusttuzVISION1Click();
     // The key of the stored order the list stands on; 0 for none or one being entered.

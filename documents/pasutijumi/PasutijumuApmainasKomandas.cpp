@@ -1,12 +1,17 @@
 // The order list's exchange items: orders to VISION, every client's delivery partners to VISION, and
-// the clients' order files from their FTP folders, the Fimkor transport orders from a workbook.
+// the clients' order files from their FTP folders, the Fimkor transport orders, the Virsel department
+// matrix and the Pemblor e-shop orders from workbooks.
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
+#include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuFTP.h"
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "documents/pasutijumi/PasutijumuImportsPemblor.h"
+#include "documents/pasutijumi/PasutijumuImportsVirsel.h"
 #include "documents/pasutijumi/PasutijumuVision.h"
 #include "platform/core/Error.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
@@ -22,6 +27,10 @@ void TPasutijumi::ApmainasKomandas() {
     m_savienotas.insert(Komanda(QStringLiteral("DatiNoFTP")));
     Komandas->on(QStringLiteral("NoFimkorXls"), [this] { PastjumusaemananoFimkorXLSfaila1Click(); });
     m_savienotas.insert(Komanda(QStringLiteral("NoFimkorXls")));
+    Komandas->on(QStringLiteral("NoVirselXls"), [this] { PastjumuimportsnoVirselXLSfaila1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("NoVirselXls")));
+    Komandas->on(QStringLiteral("NoPemblorXlsx"), [this] { PastjumuimportsnoPemblorXLSXfaila1Click(); });
+    m_savienotas.insert(Komanda(QStringLiteral("NoPemblorXlsx")));
 }
 
 void TPasutijumi::PastjumusaemananoFimkorXLSfaila1Click() {
@@ -38,6 +47,108 @@ void TPasutijumi::PastjumusaemananoFimkorXLSfaila1Click() {
     }
     MakeO_PAVADZSQL(0, false);
     grdO_PASPAV->setFocus();
+}
+
+namespace {
+
+// The list after a workbook import: every client, department, agent and second client, any delivery term,
+// approval, kind and transport calculation, no invoice filter, no number.
+void pmImportaFiltrs(PasutijumuFiltrs& f) {
+    f.NrPavadz.clear();
+    f.chkPasTerm = true;
+    f.CheckDepart = true;
+    f.chkAgents = true;
+    f.chkOtrsKlients = true;
+    f.chkBezSanRekiniem = false;
+    f.chkBezIzrakstRekini = false;
+    f.ApstiprNeapstipr = 0;
+    f.rdPasutVeids = 0;
+    f.rdTranspApr = 0;
+}
+
+} // namespace
+
+void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    if (g.editing()) g.cancel();
+    const int veidne = TekosaisPasutijums();
+    if (!veidne) return;
+    const QString atslega = reg::root() + QStringLiteral("\\PasutijumiOrder");
+    TPasutijumiDati::ImportaFails& d = PasutijumiDati->GetImportFile;
+    d.FileName.clear();
+    {
+        reg::RegKey k;
+        if (k.openKey(atslega, false)) d.FileName = k.readString(QStringLiteral("Virsel_XLS"));
+    }
+    d.DefaultExt = QStringLiteral("*.XLS");
+    d.Filter = QStringLiteral("XLS faili|*.XLS");
+    d.Title = QStringLiteral("Kur novietots XLS fails ?");
+    const QString fails = d.Execute();
+    if (fails.isEmpty()) return;
+    {
+        reg::RegKey k;
+        k.openKey(atslega, true);
+        k.writeString(QStringLiteral("Virsel_XLS"), fails);
+    }
+    const QDate datums = g.field(u"DATUMS").asDate();
+    const int klients = g.field(u"ISKLIENT").asInt();
+    VirselImportaIznakums r;
+    {
+        ui::Busy busy;
+        r = ImportsNoVirsel(PasutijumiDati->conn(), fails, veidne, QDate::currentDate(),
+                            [](const QString& t) { ui::msg().show(t); });
+    }
+    if (PasutijumiFiltrs) {
+        PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
+        pmImportaFiltrs(f);
+        f.DatumsNo = datums;
+        f.DatumsLidz = datums;
+        f.Klients = klients;
+        f.CheckKlienti = false;
+        PasutijumiFiltrs->IestatitFiltru(f);
+    }
+    MakeO_PAVADZSQL(0, false);
+    if (!r.partraukts) ui::msg().show(QStringLiteral("Imports no XLS faila pabeigts !!!"));
+}
+
+void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
+    db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    const QString kapec = PemblorNevarSakt(g.state() == db::DataSet::State::Insert,
+                                           g.field(u"ISNODALA").asInt(), g.field(u"ISAGENTS").asInt());
+    if (!kapec.isEmpty()) {
+        ui::msg().show(kapec);
+        return;
+    }
+    PemblorSakums s;
+    s.nodala = g.field(u"ISNODALA").asInt();
+    s.agents = g.field(u"ISAGENTS").asInt();
+    s.datums = g.field(u"DATUMS").asDate();
+    s.piegade = g.field(u"DAT_PIEGADE").asDate();
+    s.serija = g.field(u"PZ_SERIJA").asString();
+    g.cancel();
+    IestatitPasutijumaPogas();
+    TPasutijumiDati::ImportaFails& d = PasutijumiDati->GetImportFile;
+    d.FileName.clear();
+    d.DefaultExt = QStringLiteral("*.XLSX");
+    d.Filter = QStringLiteral("XLSX faili|*.XLSX");
+    d.Title = QStringLiteral("Kur novietots XLSX fails ?");
+    const QString fails = d.Execute();
+    if (fails.isEmpty()) return;
+    PemblorImportaIznakums r;
+    {
+        ui::Busy busy;
+        r = ImportsNoPemblor(PasutijumiDati->conn(), fails, s, [](const QString& t) { ui::msg().show(t); });
+    }
+    if (PasutijumiFiltrs) {
+        PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
+        pmImportaFiltrs(f);
+        if (f.DatumsNo > s.datums) f.DatumsNo = s.datums;
+        if (f.DatumsLidz < s.datums) f.DatumsLidz = s.datums;
+        f.CheckKlienti = true;
+        PasutijumiFiltrs->IestatitFiltru(f);
+    }
+    MakeO_PAVADZSQL(0, false);
+    if (!r.partraukts) ui::msg().show(QStringLiteral("Imports no XLSX faila pabeigts !!!"));
 }
 
 void TPasutijumi::DatusaemananoFTP1Click() {

@@ -48,6 +48,18 @@ struct FimkorRinda {
 
 } // namespace
 
+QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts) {
+    return TranslateLine(QStringLiteral("TPasutijumi"), atslega,
+                         QStringLiteral("Kļūda importējot datus !!!\n")) +
+           teksts;
+}
+
+std::optional<double> IzklajlapasSkaitlis(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double) return v.toDouble();
+    if (v.typeId() == QMetaType::QString) return core::parseNumber(v.toString().trimmed());
+    return std::nullopt;
+}
+
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot) {
     FimkorImportaIznakums iz;
@@ -116,10 +128,8 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
         }
     } catch (const core::Error& e) {
         iz.partraukts = true;
-        zinot(TranslateLine(QStringLiteral("TPasutijumi"),
-                            QStringLiteral("PastjumusaemananoFimkorXLSfaila1ClickM1"),
-                            QStringLiteral("Kļūda importējot datus !!!\n")) +
-              e.message());
+        zinot(
+            IzklajlapasImportaKluda(QStringLiteral("PastjumusaemananoFimkorXLSfaila1ClickM1"), e.message()));
         return iz;
     }
     zinot(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Imports1"),

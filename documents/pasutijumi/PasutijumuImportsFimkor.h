@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -24,3 +26,10 @@ struct FimkorImportaIznakums {
 // the last one "Imports pabeigts !!!" unless the import stopped.
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot);
+
+// The report of a spreadsheet order import that stopped: the translated "Kļūda importējot datus !!!"
+// under the import's key, then what went wrong.
+QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts);
+
+// A cell's number: a number cell, or a text that reads as one; nothing for anything else.
+std::optional<double> IzklajlapasSkaitlis(const QVariant& v);

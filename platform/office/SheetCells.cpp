@@ -1,4 +1,5 @@
 #include "platform/office/SheetCells.h"
+#include "platform/core/NumberFormat.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -112,17 +113,12 @@ bool hasValue(const QVariant& v) {
     if (!v.isValid()) return false;
     return v.typeId() != QMetaType::QString || !v.toString().isEmpty();
 }
-} // namespace
 
-QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<QVector<QVariant>>& rows) {
-    name = raw.name;
-    fieldNames.clear();
-    rows.clear();
-    auto& cells = raw.cells;
+// Sorts the cells by row and column; the last of several cells at one place wins.
+void sortCells(QVector<Cell>& cells) {
     std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
         return a.row != b.row ? a.row < b.row : a.col < b.col;
     });
-    // The last of several cells at one place wins.
     qsizetype kept = 0;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (kept > 0 && cells[kept - 1].row == cells[i].row && cells[kept - 1].col == cells[i].col)
@@ -131,6 +127,40 @@ QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<Q
             cells[kept++] = std::move(cells[i]);
     }
     cells.resize(kept);
+}
+
+QString tooManyCells(qsizetype filledRows, qsizetype width) {
+    return QStringLiteral("lapā ir vairāk nekā %1 šūnu (%2 rindas × %3 kolonnas)")
+        .arg(MaxCells)
+        .arg(filledRows)
+        .arg(width);
+}
+
+// A value of a column that also holds texts, as text.
+QString asText(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return core::shortestText(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    default:
+        return v.toString();
+    }
+}
+} // namespace
+
+QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<QVector<QVariant>>& rows) {
+    name = raw.name;
+    fieldNames.clear();
+    rows.clear();
+    auto& cells = raw.cells;
+    sortCells(cells);
 
     qsizetype i = 0;
     for (; i < cells.size() && cells[i].row == 0; ++i) {
@@ -152,10 +182,7 @@ QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<Q
         lastRow = c.row;
     }
     if (filledRows > 0 && double(filledRows) * double(width) > double(MaxCells))
-        return QStringLiteral("lapā ir vairāk nekā %1 šūnu (%2 rindas × %3 kolonnas)")
-            .arg(MaxCells)
-            .arg(filledRows)
-            .arg(width);
+        return tooManyCells(filledRows, width);
     // Rows without a value share one empty row, so gaps cost no memory.
     const QVector<QVariant> empty(width);
     rows.fill(empty, lastRow);
@@ -163,6 +190,42 @@ QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<Q
         Cell& c = cells[i];
         if (!hasValue(c.value)) continue;
         rows[c.row - 1][c.col] = std::move(c.value);
+    }
+    cells.clear();
+    cells.squeeze();
+    return QString();
+}
+
+QString toTableByPosition(RawSheet& raw, QString& name, QStringList& fieldNames,
+                          QVector<QVector<QVariant>>& rows) {
+    name = raw.name;
+    fieldNames.clear();
+    rows.clear();
+    auto& cells = raw.cells;
+    sortCells(cells);
+    int width = 0, lastRow = -1;
+    qsizetype filledRows = 0;
+    for (const Cell& c : cells) {
+        if (!hasValue(c.value)) continue;
+        width = std::max(width, c.col + 1);
+        if (c.row != lastRow) ++filledRows;
+        lastRow = c.row;
+    }
+    if (filledRows > 0 && double(filledRows) * double(width) > double(MaxCells))
+        return tooManyCells(filledRows, width);
+    // which columns hold texts beside other values
+    QVector<char> texts(width, 0), others(width, 0);
+    for (const Cell& c : cells) {
+        if (!hasValue(c.value)) continue;
+        (c.value.typeId() == QMetaType::QString ? texts : others)[c.col] = 1;
+    }
+    for (int i = 0; i < width; ++i)
+        fieldNames.append(QStringLiteral("F%1").arg(i + 1));
+    const QVector<QVariant> empty(width);
+    rows.fill(empty, lastRow + 1);
+    for (Cell& c : cells) {
+        if (!hasValue(c.value)) continue;
+        rows[c.row][c.col] = texts[c.col] && others[c.col] ? QVariant(asText(c.value)) : std::move(c.value);
     }
     cells.clear();
     cells.squeeze();

@@ -36,6 +36,13 @@ QVariant serialValue(double serial, NumberKind kind, bool date1904);
 // The sheet as a table: first row gives the field names. Empty when it fits; else the reason.
 QString toTable(RawSheet& raw, QString& name, QStringList& fieldNames, QVector<QVector<QVariant>>& rows);
 
+// The sheet as a table without a title row: every row a record from the first, columns by position
+// named "F1", "F2", … as a database driver names them. A column holding text and other values alike
+// is read as text throughout (numbers in their shortest form, dates as dd.MM.yyyy), so a code typed as
+// a number in one row and as text in the next reads the same. Empty when it fits; else the reason.
+QString toTableByPosition(RawSheet& raw, QString& name, QStringList& fieldNames,
+                          QVector<QVector<QVariant>>& rows);
+
 // Whether a sheet is read when only one is asked for: `only` null reads all, empty the first.
 bool sheetWanted(const QString& name, const QString& only, bool& found);
 

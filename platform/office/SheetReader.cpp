@@ -408,7 +408,7 @@ void readXlsx(const QString& path, QVector<RawSheet>& sheets, const QString& onl
 }
 
 bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& only, QString* error,
-             bool withRanges = false) {
+             bool withRanges = false, bool titleRow = true) {
     sheets.clear();
     if (!QFile::exists(path)) {
         setSheetError(error, QStringLiteral("Fails neeksistē: %1").arg(path));
@@ -463,7 +463,8 @@ bool readAny(const QString& path, QVector<SheetTable>& sheets, const QString& on
     raw += rangeSheets;
     for (RawSheet& r : raw) {
         SheetTable t;
-        const QString what = sheetcells::toTable(r, t.name, t.fieldNames, t.rows);
+        const QString what = titleRow ? sheetcells::toTable(r, t.name, t.fieldNames, t.rows)
+                                      : sheetcells::toTableByPosition(r, t.name, t.fieldNames, t.rows);
         if (!what.isEmpty()) return fail(QStringLiteral("lapa \"%1\": %2").arg(r.name, what));
         sheets.append(std::move(t));
     }
@@ -490,6 +491,15 @@ bool SheetReader::readSheet(const QString& path, const QString& sheetName, Sheet
                             QString* error) {
     QVector<SheetTable> sheets;
     if (!readAny(path, sheets, sheetName.isNull() ? QStringLiteral("") : sheetName, error)) return false;
+    sheet = sheets.value(0);
+    return true;
+}
+
+bool SheetReader::readSheetByPosition(const QString& path, const QString& sheetName, SheetTable& sheet,
+                                      QString* error) {
+    QVector<SheetTable> sheets;
+    if (!readAny(path, sheets, sheetName.isNull() ? QStringLiteral("") : sheetName, error, false, false))
+        return false;
     sheet = sheets.value(0);
     return true;
 }

@@ -30,6 +30,11 @@ public:
     // One sheet by name (case-insensitive); an empty name reads the first sheet.
     static bool readSheet(const QString& path, const QString& sheetName, SheetTable& sheet,
                           QString* error = nullptr);
+    // One sheet without a title row: every row is a record, the first included, and the columns go by
+    // position (fields "F1", "F2", …); a column holding texts beside numbers or dates is read as text
+    // throughout (see sheetcells::toTableByPosition).
+    static bool readSheetByPosition(const QString& path, const QString& sheetName, SheetTable& sheet,
+                                    QString* error = nullptr);
 };
 
 } // namespace office

@@ -53,17 +53,7 @@ protected:
                                     h.field(10).asDate().toString("dd.MM.yyyy")}
                             .join('|') +
                         ":";
-            db::Query l(c(), "SELECT P.ARTIKULS, L.DAUDZUMS, L.APSTIPRIN_DAUDZ, L.CENA FROM O_PASPRC L JOIN "
-                             "N_KLPREC P ON P.ISN = L.ISPRECE WHERE L.ISPASPAV = :H ORDER BY L.ISN");
-            l.setParam(u"H", h.field(0).asInt());
-            for (l.open(); !l.eof(); l.next()) {
-                EXPECT_EQ(l.field(1).asDouble(), l.field(2).asDouble());
-                t += QStringLiteral(" %1x%2@%3")
-                         .arg(l.field(0).asString())
-                         .arg(l.field(1).asDouble())
-                         .arg(l.field(3).asDouble());
-            }
-            r << t;
+            r << t + importetasRindas(h.field(0).asInt());
         }
         return r;
     }

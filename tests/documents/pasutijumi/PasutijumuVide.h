@@ -55,6 +55,24 @@ protected:
                          {"AT", atkr}});
     }
 
+    // An imported order's lines as " article×quantity@price" in the order written ("ARTx2@1.5"); every
+    // line's confirmed quantity is its ordered one.
+    QString importetasRindas(int h) {
+        QString t;
+        db::Query l(
+            c(), QStringLiteral("SELECT P.ARTIKULS, L.DAUDZUMS, L.APSTIPRIN_DAUDZ, L.CENA FROM O_PASPRC L "
+                                "JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE L.ISPASPAV = :H ORDER BY L.ISN"));
+        l.setParam(u"H", h);
+        for (l.open(); !l.eof(); l.next()) {
+            EXPECT_EQ(l.field(1).asDouble(), l.field(2).asDouble());
+            t += QStringLiteral(" %1x%2@%3")
+                     .arg(l.field(0).asString())
+                     .arg(l.field(1).asDouble())
+                     .arg(l.field(3).asDouble());
+        }
+        return t;
+    }
+
     QTemporaryDir mape;
     int nodA = 0, nodB = 0, agents = 0, agents2 = 0, apmaksa = 0, tikls = 0, k1 = 0, k2 = 0, k3 = 0,
         masina = 0;

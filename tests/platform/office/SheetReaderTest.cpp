@@ -180,3 +180,59 @@ TEST(SheetReader, NamedRangesReadAsTablesOfTheirOwn) {
     ASSERT_TRUE(SheetReader::read(path, t, &err));
     EXPECT_EQ(t.size(), 1);
 }
+
+namespace {
+
+// Without a title row: the first row is a record, columns go by position from the first column even
+// when it is empty, empty rows stay in their places, and a column of texts and numbers reads as text
+// while a column of numbers only keeps its numbers.
+TEST(SheetReader, SheetByPositionKeepsEveryRowAndReadsMixedColumnsAsText) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("poz.xlsx"));
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Pirmā")));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("x")}));
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Sheet1")));
+        ASSERT_TRUE(w.writeRow({QVariant(), QStringLiteral("Artikuls"), QStringLiteral("Daudz")}));
+        ASSERT_TRUE(w.writeRow({}));
+        ASSERT_TRUE(w.writeRow({QVariant(), 12345.0, 2.5, QDate(2026, 12, 18)}));
+        ASSERT_TRUE(w.writeRow({QVariant(), QStringLiteral("A-7"), 0.0, QDate(2026, 12, 19), true}));
+        QString err;
+        ASSERT_TRUE(w.close(&err)) << err.toStdString();
+    }
+    SheetTable t;
+    QString err;
+    ASSERT_TRUE(SheetReader::readSheetByPosition(path, QStringLiteral("sheet1"), t, &err))
+        << err.toStdString();
+    EXPECT_EQ(t.name, QStringLiteral("Sheet1"));
+    EXPECT_EQ(t.fieldNames, (QStringList{"F1", "F2", "F3", "F4", "F5"}));
+    ASSERT_EQ(t.rows.size(), 4);
+    EXPECT_EQ(t.rows[0][1], QVariant(QStringLiteral("Artikuls")));
+    EXPECT_EQ(t.rows[1], QVector<QVariant>(5));
+    // column B and C hold a title beside numbers: text; D holds dates only, E one logical value
+    EXPECT_EQ(t.rows[2][1], QVariant(QStringLiteral("12345")));
+    EXPECT_EQ(t.rows[2][2], QVariant(QStringLiteral("2.5")));
+    EXPECT_EQ(t.rows[3][1], QVariant(QStringLiteral("A-7")));
+    EXPECT_EQ(t.rows[3][2], QVariant(QStringLiteral("0")));
+    EXPECT_EQ(t.rows[2][3], QVariant(QDate(2026, 12, 18)));
+    EXPECT_EQ(t.rows[3][4], QVariant(true));
+    EXPECT_FALSE(t.rows[2][0].isValid());
+
+    // the first sheet when no name is given; the titled read of the same sheet is unchanged
+    ASSERT_TRUE(SheetReader::readSheetByPosition(path, QString(), t, &err));
+    EXPECT_EQ(t.rows, (QVector<QVector<QVariant>>{{QStringLiteral("x")}}));
+    EXPECT_FALSE(SheetReader::readSheetByPosition(path, QStringLiteral("Nav"), t, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("Nav")));
+
+    // an old binary workbook: its title row is a record and the price column becomes text
+    ASSERT_TRUE(
+        SheetReader::readSheetByPosition(QStringLiteral(OFFICE_FIXTURES "/preces.xls"), QString(), t, &err))
+        << err.toStdString();
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.rows[0][0], QVariant(QStringLiteral("ARTIKULS")));
+    EXPECT_EQ(t.rows[1][2], QVariant(QStringLiteral("1.25")));
+    EXPECT_EQ(t.rows[1][3], QVariant(QStringLiteral("05.03.2024")));
+}
+
+} // namespace

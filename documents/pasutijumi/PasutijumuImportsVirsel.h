@@ -1,0 +1,31 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+// What the department matrix import did.
+struct VirselImportaIznakums {
+    int pasutijumi = 0;      // orders written, one per department column
+    bool partraukts = false; // stopped at a failure; the orders before it stay
+};
+
+// Reads the Virsel workbook (sheet "Sheet1", no title row): row 4 names one department key per column
+// from column D until a cell that is no whole number above 0; each such column becomes one copy of the
+// template order `veidne` numbered with the template's number, "-" and the column's count, holding a
+// line per goods article of column B (rows 5 on, to the first row without an article) whose quantity in
+// that column is above 0, priced at the purchase price, and a line of its returnable packaging when the
+// goods has one. Each order is written with its lines as one unit; a failure stops the import with a
+// message, the orders before it stay and that one leaves nothing. The delivery-to-shop date comes from
+// the client's delivery schedule for the department on `sodien`'s weekday; a department without a
+// schedule row gets none. Messages go to `zinot`, never while an order is half written.
+VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
+                                      const QDate& sodien, const std::function<void(const QString&)>& zinot);
+
+// The delivery-to-shop date of the client's order for the department made on `sodien`: the earliest
+// delivery after today of the schedule rows for that weekday, 31.12.3000 when none falls after today;
+// a null date when the schedule has no row for the department on that weekday.
+QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDate& sodien);
