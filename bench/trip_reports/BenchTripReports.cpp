@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
                                            std::pair{"goods summary query", PrecuSummarasVaicajums(d)}}) {
             int n = 0;
             const AbuLaiki l = laiki(
-                reizes, [&] { n = atvertVisu(c, v); }, [&] { lasitVisas(c, bareSql(v)); });
+                reizes, [&, &v = v] { n = atvertVisu(c, v); }, [&, &v = v] { lasitVisas(c, bareSql(v)); });
             rinda(nosaukums, n, l);
         }
 

@@ -281,8 +281,8 @@ void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi) {
 
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {
     rep::Band* pf = r.addBand(rep::BandKind::PageFooter, QStringLiteral("PageFooterBand1"), 14);
-    const char* nosacijumi[] = {"PREČU ATGRIEŠANA UN IZMAIŅAS APRĒĶINĀ-PASŪTĪJUMĀ NAV IESPĒJAMAS PĒC TĀ "
-                                "SASKAŅOŠANAS, JA PUSES NAV VIENOJUŠĀS CITĀDI",
+    const char* nosacijumi[] = {("PREČU ATGRIEŠANA UN IZMAIŅAS APRĒĶINĀ-PASŪTĪJUMĀ NAV IESPĒJAMAS PĒC TĀ "
+                                 "SASKAŅOŠANAS, JA PUSES NAV VIENOJUŠĀS CITĀDI"),
                                 "SAŅEMOT KRAVU JĀUZRĀDA PILNVARA",
                                 "PIEDĀVĀJUMS SPĒKĀ 30 DIENAS-PIEGĀDES TERMIŅŠ JĀSASKAŅO PASŪTĪŠANAS BRĪDĪ"};
     for (int i = 0; i < 3; ++i) {
