@@ -144,3 +144,14 @@ QString NakamaisCenuFormats(const QString& teksts) {
     const QString sakums = QStringLiteral("Pārdošanas cenas formāts : 0.");
     return d > 0 ? sakums + QString(d - 1, QLatin1Char('0')) : sakums + QStringLiteral("0000000");
 }
+
+QString BruttoIzmaksuVirsraksts(int pret, const QString& pretTeksts, bool arPvnForma) {
+    if (pret <= 0) return QStringLiteral("Pašizmaksas summa bez PVN");
+    if (pret >= 17)
+        return arPvnForma ? QStringLiteral("NET cena bez PVN") : QStringLiteral("NET summa bez PVN");
+    return pretTeksts.left(pretTeksts.size() - 1) + QStringLiteral("a bez PVN");
+}
+
+int PeriodaMenesi(const QDate& no, const QDate& lidz) {
+    return (lidz.year() * 12 + lidz.month()) - (no.year() * 12 + no.month()) + 1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Condition.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 #include <vector>
@@ -59,3 +60,11 @@ UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezu
 // The price format label after a double click: one decimal fewer, and from none back to seven; more than
 // eight decimals count as eight.
 QString NakamaisCenuFormats(const QString& teksts);
+
+// The cost column's caption of the gross-profit reports by the price base (0 the purchase price, 1 to
+// 16 a sale price, 17 the NET price) and the base's list text ("3. pārdošanas cenu" gives "3.
+// pārdošanas cena bez PVN"); the report with VAT shows the NET price, the others its sum.
+QString BruttoIzmaksuVirsraksts(int pret, const QString& pretTeksts, bool arPvnForma);
+
+// The calendar months a period touches, counting both ends' months; below 1 when it ends before it starts.
+int PeriodaMenesi(const QDate& no, const QDate& lidz);

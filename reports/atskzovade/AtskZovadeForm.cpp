@@ -372,19 +372,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     veidotInvSalidzinasanu();
     veidotIepakojumu();
 
-    BruttoApstiprin =
-        Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
-              {QStringLiteral("Visas"), QStringLiteral("Apstiprinātās"), QStringLiteral("Neapstiprinātās")});
-    rdBrutoAgentaVeids = Radio(tabPiecenBruto, "rdBrutoAgentaVeids", "Aģentu atlase",
-                               {QStringLiteral("No pavadzīmes"), QStringLiteral("No izrakstītās zovade"),
-                                QStringLiteral("No klienta datiem")});
-    cmbBrutoPret = Saraksts(tabPiecenBruto, "cmbBrutoPret");
-    cmbBrutoPret->addItem(QStringLiteral("Iepirkuma cenu"));
-    for (int i = 1; i <= 16; ++i)
-        cmbBrutoPret->addItem(QStringLiteral("%1. pārdošanas cenu bez PVN").arg(i));
-    cmbBrutoPret->addItem(QStringLiteral("Neto cenu"));
-    cmbBrutoPret->setCurrentIndex(0);
-    ieliktTaba(tabPiecenBruto, {BruttoApstiprin, rdBrutoAgentaVeids, cmbBrutoPret});
+    veidotBrutto();
 
     rdMinAtlikumi =
         Radio(MinAtlik, "rdMinAtlikumi", "Atskaites veids",

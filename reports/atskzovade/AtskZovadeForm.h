@@ -53,6 +53,12 @@ public:
     QLineEdit* edSertifikats = nullptr;
     QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
 
+    // Markup and gross profit
+    ui::RadioGroup *BruttoAtskVeids = nullptr, *rdBrutoKartiba = nullptr;
+    QCheckBox *chkBrutoKlientPiegad = nullptr, *chkBruttoAtgreisana = nullptr;
+    QComboBox* cmbBrutArtikulaNr = nullptr;
+    QPushButton *btAtskBrutto = nullptr, *btBruttoAtlase = nullptr, *btSalesDBF = nullptr;
+
     // Goods list
     ui::RadioGroup* rdPrecuSarakstsVeids = nullptr;
     QPushButton *btAtlasePrecuSaraksts = nullptr, *btPrintPrecuSaraksts = nullptr;
@@ -148,6 +154,8 @@ public:
     void rdAtskFormaKartimaClick();
     void sh3ArtikulsExit();
     void btPrintPrecuKartinaClick();
+    void BruttoAtskVeidsClick();
+    void SpBruttoPelna();
 
 protected:
     void created() override;
@@ -163,6 +171,7 @@ private:
     void veidotKartinu();
     void veidotCenuLapas();
     void veidotABC();
+    void veidotBrutto();
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
