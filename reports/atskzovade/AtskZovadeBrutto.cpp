@@ -72,7 +72,7 @@ const BruttoVeids BruttoVeidi[16] = {
      Pret::Nav, false},
 };
 
-bool IrVeids(const BruttoVeids& v) {
+bool IrBruttoVeids(const BruttoVeids& v) {
     return v.forma.has_value() || v.fails != nullptr;
 }
 
@@ -133,24 +133,24 @@ void TAtskZovade::veidotBrutto() {
     laba->addStretch(1);
     g->addLayout(laba, 0, 2);
 
-    IespejotVeidus(BruttoAtskVeids, BruttoVeidi, IrVeids);
+    IespejotVeidus(BruttoAtskVeids, BruttoVeidi, IrBruttoVeids);
     BruttoAtskVeids->clicked = [this](int) { BruttoAtskVeidsClick(); };
     btBruttoAtlase = AtlasesPogas[6];
     btAtskBrutto = AtskaisuPogas[6];
     btAtskBrutto->setObjectName(QStringLiteral("btAtskBrutto"));
-    btAtskBrutto->setEnabled(IrVeids(BruttoVeidi[0]));
+    btAtskBrutto->setEnabled(IrBruttoVeids(BruttoVeidi[0]));
     connect(btAtskBrutto, &QPushButton::clicked, this, [this] { SpBruttoPelna(); });
 }
 
 void TAtskZovade::BruttoAtskVeidsClick() {
     const int k = BruttoAtskVeids->itemIndex();
     cmbBrutoPret->setEnabled(k != 7 && k != 8 && k != 11 && k != 13);
-    btAtskBrutto->setEnabled(k >= 0 && k < 16 && IrVeids(BruttoVeidi[k]));
+    btAtskBrutto->setEnabled(k >= 0 && k < 16 && IrBruttoVeids(BruttoVeidi[k]));
 }
 
 void TAtskZovade::SpBruttoPelna() {
     const int k = BruttoAtskVeids->itemIndex();
-    if (k < 0 || k >= 16 || !IrVeids(BruttoVeidi[k])) return;
+    if (k < 0 || k >= 16 || !IrBruttoVeids(BruttoVeidi[k])) return;
     const BruttoVeids& veids = BruttoVeidi[k];
     const int pret = std::max(0, cmbBrutoPret->currentIndex());
     // the kinds that show purchase prices or cost sums are barred whatever the price base

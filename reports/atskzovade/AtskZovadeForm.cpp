@@ -364,9 +364,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     veidotKartinu();
     veidotPrecuSarakstu();
 
-    RealizPrecGrupApstiprin =
-        Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
-    ieliktTaba(RealizPrecgrup, {RealizPrecGrupApstiprin});
+    veidotRealizaciju();
 
     veidotInvAktu();
     veidotInvSalidzinasanu();
@@ -921,6 +919,7 @@ void TAtskZovade::LappusesChange(int tabas) {
     }
     if (tabas == 1) KartinaShow();
     if (tabas == 3) InvSalidzAktsShow();
+    if (tabas == 4) IestatitRealizOpcijas();
     if (tabas == 9) tabCenuLapasShow();
     if (tabas == 11) TabSheet2Show();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);

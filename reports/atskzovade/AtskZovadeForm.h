@@ -53,6 +53,13 @@ public:
     QLineEdit* edSertifikats = nullptr;
     QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
 
+    // Sales by goods and groups
+    ui::RadioGroup *RealizPrecGrupAtskVeids = nullptr, *rdRealizPrGrupForma = nullptr;
+    QCheckBox *chkRelizPrAtgriesana = nullptr, *chkAriBezRealizacijas = nullptr,
+              *chkRealizPrecAgenti = nullptr, *chkRealizPrGrupKartotSum = nullptr,
+              *chkRealizKlientPiegad = nullptr;
+    QPushButton *btAtskRealizParPrecem = nullptr, *BitBtn19 = nullptr;
+
     // Markup and gross profit
     ui::RadioGroup *BruttoAtskVeids = nullptr, *rdBrutoKartiba = nullptr;
     QCheckBox *chkBrutoKlientPiegad = nullptr, *chkBruttoAtgreisana = nullptr;
@@ -155,6 +162,8 @@ public:
     void sh3ArtikulsExit();
     void btPrintPrecuKartinaClick();
     void BruttoAtskVeidsClick();
+    void IestatitRealizOpcijas();
+    void btAtskRealizParPrecemClick();
     void SpBruttoPelna();
 
 protected:
@@ -172,6 +181,8 @@ private:
     void veidotCenuLapas();
     void veidotABC();
     void veidotBrutto();
+    void veidotRealizaciju();
+    void klientuTabulas(int veids);
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 
