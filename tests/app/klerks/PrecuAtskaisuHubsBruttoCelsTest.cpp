@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -136,4 +137,15 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
         EXPECT_EQ(klerks.shown(), QStringList());
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
     }
+
+    // the passive goods print purchase prices: a user barred from them gets the form's message, no preview
+    MainFormDati->NERADITIEPCENU = true;
+    klerks.clearShown();
+    const qsizetype dialogi = klerks.dialogsRun().size();
+    h->InvAktsVeids->findChildren<QRadioButton*>().at(4)->click();
+    klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+    MainFormDati->NERADITIEPCENU = false;
 }

@@ -75,7 +75,7 @@ TEST_F(InvAktsTests, PurchasePriceRightAndSeveralDepartments) {
     TAtskZovade* h = Tabs();
     nodalas({nodala});
     z.dati.NERADITIEPCENU = true;
-    for (int k : {1, 2, 8, 9, 10})
+    for (int k : {1, 2, 8, 9, 10, 18, 19})
         EXPECT_EQ(palaist(h, k), QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"))
             << k;
     EXPECT_FALSE(forma(Window::PrInvAktsIepPard));
