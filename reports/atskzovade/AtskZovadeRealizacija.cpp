@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -33,7 +35,7 @@ struct RealizVeids {
 };
 
 // The forms of the sales by goods and groups, of the goods × clients table and its structural-unit
-// choice, when the program has them.
+// choice, when the program has them; what each run hands them follows the names those forms take.
 const std::optional<Window> RealizPrecGrupForma, IzrSanAtlikForma, DaudzSvarsForma, PaNodalamForma,
     KlientuTabulasForma, StrukturvAtlasesForma;
 
@@ -163,56 +165,58 @@ void TAtskZovade::btAtskRealizParPrecemClick() {
     NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     NodotAtlasesTekstus(*f, *a);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    const bool arGrupesanu = veids.kas == Realiz::Grupas || veids.kas == Realiz::IzrSanAtlik;
     if (veids.kas != Realiz::PaNodalam) {
         f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
         f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
         f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
-        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
     }
+    const bool klientaAgenti = chkRealizPrecAgenti->isChecked();
     switch (veids.kas) {
     case Realiz::Grupas:
     case Realiz::IzrSanAtlik: {
-        const bool piegadataji = chkRealizKlientPiegad->isChecked();
         f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
-                              piegadataji ? a->KlientsPrWhere : a->KlientsWhere);
-        const bool klientaAgenti = chkRealizPrecAgenti->isChecked();
+                              chkRealizKlientPiegad->isChecked() ? a->KlientsPrWhere : a->KlientsWhere);
+        f->UzstaditOpciju(QStringLiteral("Grupesana"), rdRealizPrGrupForma->itemIndex());
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
+        f->UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), chkRelizPrAtgriesana->isChecked());
+        f->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), chkAriBezRealizacijas->isChecked());
+        f->UzstaditKartosanu(a->KartosanasIndekss());
+        // the departments as keys the form binds, in the dialog tree's order
+        f->UzstaditOpciju(QStringLiteral("IezimetasNodalas"),
+                          TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
         if (veids.kas == Realiz::Grupas) {
             f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
                                   klientaAgenti ? a->AgentsKlientsWhere : a->AgentsProcWhere);
-            f->UzstaditOpciju(QStringLiteral("KartotPecSummas"), chkRealizPrGrupKartotSum->isChecked());
-            f->UzstaditOpciju(QStringLiteral("SummasVeids"), veids.numurs);
+            f->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), chkRealizPrGrupKartotSum->isChecked());
+            if (a->treeNodalas->topLevelItemCount() == 0) a->IeladetNodaluKoku();
+            QVariantList koks;
+            for (QTreeWidgetItemIterator i(a->treeNodalas); *i; ++i)
+                koks << (*i)->data(0, Qt::UserRole).toLongLong();
+            f->UzstaditOpciju(QStringLiteral("NodaluKoks"), koks);
         } else {
+            f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
             f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
                                   klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavoutWhere);
-            f->UzstaditNosacijumu(QStringLiteral("AtgrAgentuWhere"),
+            f->UzstaditNosacijumu(QStringLiteral("AgentuAtgrWhere"),
                                   klientaAgenti ? a->AgentsKlientsWhere : a->AgentsAtgpavWhere);
-            f->UzstaditNosacijumu(QStringLiteral("SanAgentuWhere"),
+            f->UzstaditNosacijumu(QStringLiteral("AgentuSanemWhere"),
                                   klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavadzWhere);
-            f->UzstaditOpciju(QStringLiteral("FormasVeids"), veids.numurs);
         }
         break;
     }
     case Realiz::DaudzSvars:
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
         f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
         f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
-        f->UzstaditOpciju(QStringLiteral("FormasVeids"), veids.numurs);
+        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
         break;
     case Realiz::PaNodalam:
+        f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), a->NodalaIsnWhere);
         f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
         f->UzstaditKartosanu(a->KartosanasIndekss());
         break;
     default:
         break;
-    }
-    if (arGrupesanu) {
-        f->UzstaditOpciju(QStringLiteral("Grupesana"), rdRealizPrGrupForma->itemIndex());
-        f->UzstaditKartosanu(a->KartosanasIndekss());
-        // the departments as keys the form binds, never the dialog's tree
-        f->UzstaditOpciju(QStringLiteral("NodaluIsn"),
-                          TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
-        f->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), chkRelizPrAtgriesana->isChecked());
-        f->UzstaditOpciju(QStringLiteral("VisasPreces"), chkAriBezRealizacijas->isChecked());
     }
     if (veids.kas == Realiz::Grupas)
         f->UzstaditVirsrakstu(Virsraksts("InvAktsH29", "REALIZĀCIJA PAR PREČU GRUPĀM") + QLatin1Char(' ') +
