@@ -164,6 +164,8 @@ public:
     void BruttoAtskVeidsClick();
     void IestatitRealizOpcijas();
     void btAtskRealizParPrecemClick();
+    // What a sales kind with a form hands it: the selection, the options and the title.
+    void RealizNodot(TAtskaitesForma& f, int veids);
     void SpBruttoPelna();
 
 protected:

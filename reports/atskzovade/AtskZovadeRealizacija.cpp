@@ -161,69 +161,75 @@ void TAtskZovade::btAtskRealizParPrecemClick() {
     }
 
     TAtskaitesForma* f = Forma(*veids.forma);
-    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
-    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
-    NodotAtlasesTekstus(*f, *a);
-    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    RealizNodot(*f, k);
+    f->Skatit(this);
+}
+
+void TAtskZovade::RealizNodot(TAtskaitesForma& f, int k) {
+    const RealizVeids& veids = RealizVeidi[k];
+    TAtlaseAtsk* a = TabasAtlase(4);
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(f, *a, a->PreceWhere);
+    NodotAtlasesTekstus(f, *a);
+    f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     if (veids.kas != Realiz::PaNodalam) {
-        f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
-        f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
-        f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
+        f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+        f.UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+        f.UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     }
     const bool klientaAgenti = chkRealizPrecAgenti->isChecked();
     switch (veids.kas) {
     case Realiz::Grupas:
     case Realiz::IzrSanAtlik: {
-        f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
-                              chkRealizKlientPiegad->isChecked() ? a->KlientsPrWhere : a->KlientsWhere);
-        f->UzstaditOpciju(QStringLiteral("Grupesana"), rdRealizPrGrupForma->itemIndex());
-        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
-        f->UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), chkRelizPrAtgriesana->isChecked());
-        f->UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), chkAriBezRealizacijas->isChecked());
-        f->UzstaditKartosanu(a->KartosanasIndekss());
+        f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
+                             chkRealizKlientPiegad->isChecked() ? a->KlientsPrWhere : a->KlientsWhere);
+        f.UzstaditOpciju(QStringLiteral("Grupesana"), rdRealizPrGrupForma->itemIndex());
+        f.UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
+        f.UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), chkRelizPrAtgriesana->isChecked());
+        f.UzstaditOpciju(QStringLiteral("AriBezRealizacijas"), chkAriBezRealizacijas->isChecked());
+        f.UzstaditKartosanu(a->KartosanasIndekss());
         // the departments as keys the form binds, in the dialog tree's order
-        f->UzstaditOpciju(QStringLiteral("IezimetasNodalas"),
-                          TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
+        f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"),
+                         TiktasNodalas(a->NodalaWhere, a->NodaluIsn, a->NodaluSkaits));
         if (veids.kas == Realiz::Grupas) {
-            f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
-                                  klientaAgenti ? a->AgentsKlientsWhere : a->AgentsProcWhere);
-            f->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), chkRealizPrGrupKartotSum->isChecked());
+            f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                                 klientaAgenti ? a->AgentsKlientsWhere : a->AgentsProcWhere);
+            f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), chkRealizPrGrupKartotSum->isChecked());
             if (a->treeNodalas->topLevelItemCount() == 0) a->IeladetNodaluKoku();
             QVariantList koks;
             for (QTreeWidgetItemIterator i(a->treeNodalas); *i; ++i)
                 koks << (*i)->data(0, Qt::UserRole).toLongLong();
-            f->UzstaditOpciju(QStringLiteral("NodaluKoks"), koks);
+            f.UzstaditOpciju(QStringLiteral("NodaluKoks"), koks);
         } else {
-            f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
-            f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
-                                  klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavoutWhere);
-            f->UzstaditNosacijumu(QStringLiteral("AgentuAtgrWhere"),
-                                  klientaAgenti ? a->AgentsKlientsWhere : a->AgentsAtgpavWhere);
-            f->UzstaditNosacijumu(QStringLiteral("AgentuSanemWhere"),
-                                  klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavadzWhere);
+            f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
+            f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"),
+                                 klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavoutWhere);
+            f.UzstaditNosacijumu(QStringLiteral("AgentuAtgrWhere"),
+                                 klientaAgenti ? a->AgentsKlientsWhere : a->AgentsAtgpavWhere);
+            f.UzstaditNosacijumu(QStringLiteral("AgentuSanemWhere"),
+                                 klientaAgenti ? a->AgentsKlientsWhere : a->AgentsPavadzWhere);
         }
         break;
     }
     case Realiz::DaudzSvars:
-        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
-        f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
-        f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
-        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
+        f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), RealizPrecGrupApstiprin->itemIndex());
+        f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+        f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
+        f.UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids.numurs);
         break;
     case Realiz::PaNodalam:
-        f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), a->NodalaIsnWhere);
-        f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
-        f->UzstaditKartosanu(a->KartosanasIndekss());
+        f.UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), a->NodalaIsnWhere);
+        f.UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+        f.UzstaditKartosanu(a->KartosanasIndekss());
         break;
     default:
         break;
     }
     if (veids.kas == Realiz::Grupas)
-        f->UzstaditVirsrakstu(Virsraksts("InvAktsH29", "REALIZĀCIJA PAR PREČU GRUPĀM") + QLatin1Char(' ') +
-                              Tulkot(veids.atslega, veids.virsraksts) + QLatin1Char(' '));
+        f.UzstaditVirsrakstu(Virsraksts("InvAktsH29", "REALIZĀCIJA PAR PREČU GRUPĀM") + QLatin1Char(' ') +
+                             Tulkot(veids.atslega, veids.virsraksts) + QLatin1Char(' '));
     else if (veids.atslega)
-        f->UzstaditVirsrakstu(Virsraksts(veids.atslega, veids.virsraksts));
-    f->Skatit(this);
+        f.UzstaditVirsrakstu(Virsraksts(veids.atslega, veids.virsraksts));
 }
 
 void TAtskZovade::klientuTabulas(int veids) {

@@ -96,4 +96,89 @@ TEST_F(AtskZovadeTests, SalesTabOptionsFollowTheKind) {
     z.dati.DRIKST_BLACK = false;
 }
 
+// What a kind hands its form, before the forms are in the program: the options and conditions by the
+// names those forms take, the client and agent rules, the title.
+TEST_F(AtskZovadeTests, SalesKindsHandTheirForms) {
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    QCoreApplication::processEvents();
+    AtlasesIzvele agenti;
+    agenti.atslegas = {41};
+    AtlaseAtsk5->AgentuNosacijumi(agenti);
+    AtlasesIzvele kl;
+    kl.atslegas = {klients};
+    kl.teksts = QStringLiteral("SIA Klients");
+    AtlaseAtsk5->KlientuNosacijumi(kl);
+    h->chkRealizKlientPiegad->setChecked(true);
+    // the approval chosen under kind 5 still holds for the kinds that grey it
+    h->RealizPrecGrupAtskVeids->setItemIndex(5);
+    h->IestatitRealizOpcijas();
+    izvelet(h->RealizPrecGrupApstiprin, 2);
+
+    const QStringList kopejie{QStringLiteral("NodaluWhere"),       QStringLiteral("PrecuGrupuWhere"),
+                              QStringLiteral("Papild1GrupuWhere"), QStringLiteral("Papild2GrupuWhere"),
+                              QStringLiteral("Papild3GrupuWhere"), QStringLiteral("PrecuWhere")};
+    const struct {
+        int veids;
+        bool klientaAgenti;
+        QString virsraksts;
+        QStringList opcijas, nosacijumi;
+        QString agenti;
+    } gadijumi[] = {
+        {2,
+         false,
+         "REALIZĀCIJA PAR PREČU GRUPĀM 01.03.2024-31.03.2024 Pārdošanas cenās ar PVN ",
+         {"Grupesana", "AtskaitesVeids", "NemtAtgriesanu", "AriBezRealizacijas", "KartotPecGalaSummas",
+          "NodaluKoks", "IezimetasNodalas"},
+         {"KlientuWhere", "KlGrupuWhere", "AgentuWhere"},
+         "MY_PROC.ISAGENTS = 41"},
+        {6,
+         true,
+         "SAŅEMTS, REALIZĀCIJA UN ATLIKUMI PA PREČU GRUPĀM DAUDZUMA IZTEIKSMĒ 01.03.2024-31.03.2024",
+         {"Grupesana", "AtskaitesVeids", "Apstiprinasana", "NemtAtgriesanu", "AriBezRealizacijas",
+          "IezimetasNodalas"},
+         {"KlientuWhere", "KlGrupuWhere", "AgentuWhere", "AgentuAtgrWhere", "AgentuSanemWhere"},
+         "N_KLIENT.ISKLAGENTS = 41"},
+        {16,
+         false,
+         "REALIZĀCIJA PAR NODAĻĀM DAUDZUMA IZTEIKSMĒ 01.03.2024-31.03.2024",
+         {},
+         {"NodaluIsnWhere", "PiegadatajuWhere"},
+         ""},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        h->chkRealizPrecAgenti->setChecked(g.klientaAgenti);
+        h->RealizPrecGrupAtskVeids->setItemIndex(g.veids);
+        IerakstosaForma f;
+        h->RealizNodot(f, g.veids);
+        EXPECT_EQ(f.virsraksts, g.virsraksts);
+        EXPECT_EQ(f.no, marts1);
+        QStringList opcijas, nosacijumi;
+        for (const auto& [n, v] : f.opcijas)
+            opcijas << n;
+        for (const auto& [n, v] : f.nosacijumi)
+            nosacijumi << n;
+        opcijas.sort();
+        QStringList sagaiditas = g.opcijas;
+        sagaiditas.sort();
+        EXPECT_EQ(opcijas, sagaiditas);
+        QStringList sagaiditie = kopejie + g.nosacijumi;
+        sagaiditie.sort();
+        nosacijumi.sort();
+        EXPECT_EQ(nosacijumi, sagaiditie);
+        if (!g.agenti.isEmpty()) {
+            EXPECT_EQ(f.nosacijumi["AgentuWhere"], g.agenti);
+            // the client choice means the goods' suppliers
+            EXPECT_TRUE(f.nosacijumi["KlientuWhere"].startsWith(QStringLiteral("ISPRKLIENT")))
+                << f.nosacijumi["KlientuWhere"].toStdString();
+        }
+        if (f.opcijas.count(QStringLiteral("Apstiprinasana"))) {
+            EXPECT_EQ(f.opcijas[QStringLiteral("Apstiprinasana")], QVariant(2));
+        }
+        EXPECT_EQ(f.teksti[QStringLiteral("KlientuAtlase")], QStringLiteral("SIA Klients"));
+        EXPECT_EQ(f.teksti.count(QStringLiteral("AgentuAtlase")), g.veids == 16 ? 0u : 1u);
+    }
+}
+
 } // namespace
