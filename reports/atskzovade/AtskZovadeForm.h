@@ -166,6 +166,8 @@ public:
     void btAtskRealizParPrecemClick();
     // What a sales kind with a form hands it: the selection, the options and the title.
     void RealizNodot(TAtskaitesForma& f, int veids);
+    // The goods × clients table of a kind: one preview of the form per part of the clients.
+    void KlientuTabulasRadit(TAtskaitesForma& f, int veids);
     void SpBruttoPelna();
 
 protected:

@@ -233,7 +233,10 @@ void TAtskZovade::RealizNodot(TAtskaitesForma& f, int k) {
 }
 
 void TAtskZovade::klientuTabulas(int veids) {
-    if (!KlientuTabulasForma) return;
+    if (KlientuTabulasForma) KlientuTabulasRadit(*Forma(*KlientuTabulasForma), veids);
+}
+
+void TAtskZovade::KlientuTabulasRadit(TAtskaitesForma& f, int veids) {
     TAtlaseAtsk* a = TabasAtlase(4);
     KlientuTabulasAtlase atlase;
     atlase.nodalas = a->NodalaPavoutWhere;
@@ -248,23 +251,23 @@ void TAtskZovade::klientuTabulas(int veids) {
     atlase.apstiprinasana = RealizPrecGrupApstiprin->itemIndex();
     atlase.no = PeriodaSakums();
     atlase.lidz = PeriodaBeigas();
+    // a refused address is told as it stands, and the part goes on without it
     const std::vector<KlientuTabulasDala> dalas = KlientuTabulasDalas(
         *MainFormDati->ZOVADE_DB, veids, atlase, {}, [](const QString& zina) { ui::msg().show(zina); });
-    TAtskaitesForma* f = Forma(*KlientuTabulasForma);
-    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
-    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
-    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
-    NodotAtlasesTekstus(*f, *a);
-    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), atlase.apstiprinasana);
-    f->UzstaditOpciju(QStringLiteral("AdresuVeids"), veids == 8 || veids == 12);
-    f->UzstaditOpciju(QStringLiteral("StrukturvienibuVeids"), veids == 15);
-    f->UzstaditOpciju(QStringLiteral("BezVirsrakstiem"), veids == 12);
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
+    NodotPrecuNosacijumus(f, *a, a->PreceWhere);
+    f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    NodotAtlasesTekstus(f, *a);
+    f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), atlase.apstiprinasana);
+    f.UzstaditOpciju(QStringLiteral("AdresuVeids"), veids == 8 || veids == 12);
+    f.UzstaditOpciju(QStringLiteral("StrukturvienibuVeids"), veids == 15);
+    f.UzstaditOpciju(QStringLiteral("BezVirsrakstiem"), veids == 12);
     // one preview per part, each closed before the next
     for (const KlientuTabulasDala& d : dalas) {
-        f->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
-        f->UzstaditOpciju(QStringLiteral("AdresuSaraksts"), d.adreses);
-        f->UzstaditOpciju(QStringLiteral("AgentaIsn"), d.agents);
-        f->Skatit(this);
+        f.UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
+        f.UzstaditOpciju(QStringLiteral("AdresuSaraksts"), d.adreses);
+        f.UzstaditOpciju(QStringLiteral("AgentaIsn"), d.agents);
+        f.Skatit(this);
     }
 }
