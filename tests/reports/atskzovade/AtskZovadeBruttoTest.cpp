@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QTabWidget>

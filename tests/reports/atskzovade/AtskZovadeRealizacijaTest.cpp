@@ -3,6 +3,7 @@
 #include "reports/atskzovade/AtskZovadeDati.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "reports/atskzovade/KlientuTabulas.h"
 
+#include <QTabWidget>
+
 namespace {
 
 // Sales of March 2024 for two agents: agent A with 22 clients (the first with a second address and an
