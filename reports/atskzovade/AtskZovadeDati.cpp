@@ -144,3 +144,39 @@ QString NakamaisCenuFormats(const QString& teksts) {
     const QString sakums = QStringLiteral("Pārdošanas cenas formāts : 0.");
     return d > 0 ? sakums + QString(d - 1, QLatin1Char('0')) : sakums + QStringLiteral("0000000");
 }
+
+QString BruttoIzmaksuVirsraksts(int pret, const QString& pretTeksts, bool arPvnForma) {
+    if (pret <= 0) return QStringLiteral("Pašizmaksas summa bez PVN");
+    if (pret >= 17)
+        return arPvnForma ? QStringLiteral("NET cena bez PVN") : QStringLiteral("NET summa bez PVN");
+    return pretTeksts.left(pretTeksts.size() - 1) + QStringLiteral("a bez PVN");
+}
+
+int PeriodaMenesi(const QDate& no, const QDate& lidz) {
+    return (lidz.year() * 12 + lidz.month()) - (no.year() * 12 + no.month()) + 1;
+}
+
+std::optional<HubaZinojums> RealizacijasParbaude(int veids, bool neraditIepCenu, bool irNodalas,
+                                                 int nodaluSkaits, const QDate& no, const QDate& lidz) {
+    if (neraditIepCenu && (veids == 1 || veids == 2))
+        return HubaZinojums{"AtskApmaksPav", "btParvPzAtsakitesClick1",
+                            "Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"};
+    if (veids > 6 && veids != 16) return std::nullopt;
+    if (!irNodalas)
+        return HubaZinojums{"AtskZovade", "ObligatiNodala1",
+                            "Lai veidotu atskaiti obligāti jāizvēlas nodaļa !!!"};
+    if (veids == 16) {
+        if (nodaluSkaits == 0 || nodaluSkaits > 14)
+            return HubaZinojums{"AtskZovade", "btAtskRealizParPrecemClick1",
+                                "Atlasītas vairāk par 14 nodaļām vai nav atlasīt neviena !!!"};
+        return std::nullopt;
+    }
+    const int menesi = PeriodaMenesi(no, lidz);
+    if ((veids == 5 || veids == 6) && menesi > 10)
+        return HubaZinojums{"AtskZovade", "btAtskRealizParPrecemClick2",
+                            "Periods nedrīkst pārsniegt 10 mēnešus !!!"};
+    if (veids <= 4 && menesi > 12)
+        return HubaZinojums{"AtskZovade", "btAtskRealizParPrecemClick3",
+                            "Periods nedrīkst pārsniegt 12 mēnešus !!!"};
+    return std::nullopt;
+}

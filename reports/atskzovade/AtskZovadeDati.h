@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/db/Condition.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -59,3 +61,22 @@ UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezu
 // The price format label after a double click: one decimal fewer, and from none back to seven; more than
 // eight decimals count as eight.
 QString NakamaisCenuFormats(const QString& teksts);
+
+// The cost column's caption of the gross-profit reports by the price base (0 the purchase price, 1 to
+// 16 a sale price, 17 the NET price) and the base's list text ("3. pārdošanas cenu" gives "3.
+// pārdošanas cena bez PVN"); the report with VAT shows the NET price, the others its sum.
+QString BruttoIzmaksuVirsraksts(int pret, const QString& pretTeksts, bool arPvnForma);
+
+// The calendar months a period touches, counting both ends' months; below 1 when it ends before it starts.
+int PeriodaMenesi(const QDate& no, const QDate& lidz);
+
+// A message that stops a hub's run: the window name and key it is translated under, and its Latvian text.
+struct HubaZinojums {
+    const char *logs, *atslega, *teksts;
+};
+// The checks of a sales-tab kind before its report, in the order they run: the purchase-price right
+// (kinds 1 and 2), a department chosen (kinds 0 to 6 and 16; `irNodalas` when a department condition or
+// its names are set), 1 to 14 departments ticked (kind 16), at most 10 months (kinds 5, 6) or 12 (kinds 0
+// to 4). None when the run goes on.
+std::optional<HubaZinojums> RealizacijasParbaude(int veids, bool neraditIepCenu, bool irNodalas,
+                                                 int nodaluSkaits, const QDate& no, const QDate& lidz);

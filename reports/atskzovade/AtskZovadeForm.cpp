@@ -206,22 +206,22 @@ const InvVeids InvVeidi[20] = {
     {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window::PrInvAkts},
     {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", Window::PrInvAkts},
     {"Atlikumi par nodaļām/Noliktavām", "", Window::PrAtlikumiPaNodalam},
-    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", std::nullopt},
-    {"Atlikumi ar rezervēto", "DP", std::nullopt},
+    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", Window::PrPasivPrec},
+    {"Atlikumi ar rezervēto", "DP", Window::PrAtlikUnRezervets},
     {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", std::nullopt},
     {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window::PrInvAkts},
     {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window::PrInvAktsIepPard},
     {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window::PrInvAktsIepPard},
     {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window::PrInvAktsSadalIepCen},
-    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", std::nullopt},
+    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", Window::PrPasivPrec},
     {"Nelikvīdi par nodaļām", "", std::nullopt},
     {"Atlikumi ar Skaitu kastē", "D", Window::PrInvAktsSkKaste},
     {"Tekošie atlikumi ar šablonu TekAtlik.doc", "P", std::nullopt},
     {"3. iepirkuma papildcenās", "DQL", Window::PrInvAkts},
     {"Preču grupu limiti iep.cenās bez PVN", "", std::nullopt},
     {"Preču grupu limiti iep.cenās pa nodaļām", "", std::nullopt},
-    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", std::nullopt},
-    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", std::nullopt},
+    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", Window::PrAtlikumiPrGrupasTek},
+    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", Window::PrAtlikumiPrGrupasTek},
 };
 
 // A minimum balances kind: its form (none: not in the program yet) and its title.
@@ -364,27 +364,13 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     veidotKartinu();
     veidotPrecuSarakstu();
 
-    RealizPrecGrupApstiprin =
-        Radio(RealizPrecgrup, "RealizPrecGrupApstiprin", "Apstiprināšana :", Apstiprinasana());
-    ieliktTaba(RealizPrecgrup, {RealizPrecGrupApstiprin});
+    veidotRealizaciju();
 
     veidotInvAktu();
     veidotInvSalidzinasanu();
     veidotIepakojumu();
 
-    BruttoApstiprin =
-        Radio(tabPiecenBruto, "BruttoApstiprin", "Apstiprināšana :",
-              {QStringLiteral("Visas"), QStringLiteral("Apstiprinātās"), QStringLiteral("Neapstiprinātās")});
-    rdBrutoAgentaVeids = Radio(tabPiecenBruto, "rdBrutoAgentaVeids", "Aģentu atlase",
-                               {QStringLiteral("No pavadzīmes"), QStringLiteral("No izrakstītās zovade"),
-                                QStringLiteral("No klienta datiem")});
-    cmbBrutoPret = Saraksts(tabPiecenBruto, "cmbBrutoPret");
-    cmbBrutoPret->addItem(QStringLiteral("Iepirkuma cenu"));
-    for (int i = 1; i <= 16; ++i)
-        cmbBrutoPret->addItem(QStringLiteral("%1. pārdošanas cenu bez PVN").arg(i));
-    cmbBrutoPret->addItem(QStringLiteral("Neto cenu"));
-    cmbBrutoPret->setCurrentIndex(0);
-    ieliktTaba(tabPiecenBruto, {BruttoApstiprin, rdBrutoAgentaVeids, cmbBrutoPret});
+    veidotBrutto();
 
     rdMinAtlikumi =
         Radio(MinAtlik, "rdMinAtlikumi", "Atskaites veids",
@@ -933,6 +919,7 @@ void TAtskZovade::LappusesChange(int tabas) {
     }
     if (tabas == 1) KartinaShow();
     if (tabas == 3) InvSalidzAktsShow();
+    if (tabas == 4) IestatitRealizOpcijas();
     if (tabas == 9) tabCenuLapasShow();
     if (tabas == 11) TabSheet2Show();
     if (tabas == 5) aizpilditNodalas(cmbNodaluSaraksts);
@@ -992,9 +979,28 @@ QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
             (chkAtlSalidzTekatlik->isChecked() ? QLatin1Char(' ') + Tulkot("InvAktsH2", "(Tekošie atlikumi)")
                                                : QStringLiteral(" UZ ") + lidz);
         break;
+    case 4:
+    case 11:
+        v = (k == 4 ? Tulkot("InvAktsH3", "PASĪVĀS ZOVADE. Zovade realizētas līdz")
+                    : Tulkot("InvAktsH6", "PASĪVĀS ZOVADE. Zovade realizētas līdz")) +
+            QLatin1Char(' ') + lidz + QLatin1Char(' ') +
+            (k == 4 ? Tulkot("InvAktsH4", "un nav realizētas")
+                    : Tulkot("InvAktsH7_1", "un nav saņemtas un realizētas")) +
+            QLatin1Char(' ') + (k == 4 ? shDienasPasiv : shDienasPasiv2)->text() + QLatin1Char(' ') +
+            Tulkot("InvAktsH5", "dienas pirms") + QLatin1Char(' ') +
+            PeriodaSakums().toString(QStringLiteral("dd.MM.yyyy"));
+        break;
+    case 5:
+        v = Tulkot("InvAktsH6_1", "PREČU ATLIKUMI UN REZERVĒTAIS") + QLatin1Char(' ') + lidz;
+        break;
     case 7:
         v = Tulkot("InvAktsH21", "TEKOŠIE ATLIKUMI") + QLatin1Char(' ') + sodien + QLatin1Char(' ') +
             Tulkot("InvAktsH7", "Pārdošanas cenās ar PVN (Cena nr") + QLatin1Char(' ') + n + QLatin1Char(')');
+        break;
+    case 18:
+    case 19:
+        v = Tulkot("InvAktsH21", "TEKOŠIE ATLIKUMI") + QLatin1Char(' ') + sodien + QLatin1Char(' ') +
+            Tulkot("InvAktsH9", "Pēdējās iepirkuma cenās ar PVN");
         break;
     case 8:
     case 9:
@@ -1092,12 +1098,21 @@ void TAtskZovade::btAtskInvAktsClick() {
 
     TAtskaitesForma* f = Forma(*InvVeidi[k].forma);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
-    NodotPrecuNosacijumus(*f, *a, k == 3 ? a->PreceWhere : a->PreceIsnWhere);
+    const bool pasivas = k == 4 || k == 11;
+    NodotPrecuNosacijumus(*f, *a, k == 3 || pasivas ? a->PreceWhere : a->PreceIsnWhere);
     // the balances by department take no supplier
     f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), k == 3 ? db::Condition() : a->KlientsPrWhere);
     NodotAtlasesTekstus(*f, *a, false);
     f->UzstaditKartosanu(a->KartosanasIndekss());
-    f->UzstaditPeriodu({}, PeriodaBeigas());
+    f->UzstaditPeriodu(pasivas ? PeriodaSakums() : QDate(), PeriodaBeigas());
+    if (pasivas) {
+        // the chosen suppliers print in the form's own label
+        f->UzstaditAtlasesTekstu(QStringLiteral("PiegatajsAtlase"), a->KlientuTeksts);
+        // days that are no whole number count as 0, the period mode
+        f->UzstaditOpciju(QStringLiteral("PasivasDienas"), (k == 4 ? shDienasPasiv : shDienasPasiv2)->text());
+        f->UzstaditOpciju(QStringLiteral("NavSanemtas"), k == 11);
+    }
+    if (k == 18 || k == 19) f->UzstaditOpciju(QStringLiteral("AriNullesAtlikumi"), k == 19);
     f->UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbArtNrInvAkts->currentText());
     if (k != 3) {
         f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdApstInvAkts->itemIndex());
@@ -1111,15 +1126,15 @@ void TAtskZovade::btAtskInvAktsClick() {
             isn << int(n);
         f->UzstaditOpciju(QStringLiteral("NodaluIsn"), isn);
     }
-    if (Starp(k, {0, 1, 2, 7, 15, 8, 9})) {
-        f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k);
+    if (Starp(k, {0, 1, 2, 7, 15, 8, 9})) f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k);
+    if (Starp(k, {0, 1, 2, 7, 15, 8, 9, 5, 18, 19})) {
         f->UzstaditOpciju(QStringLiteral("TikaiNegativie"), InvAktNegativAtlik->isChecked());
         f->UzstaditOpciju(QStringLiteral("CenasNr"), cenasNr);
     }
-    if (Starp(k, {0, 1, 2, 7, 15})) {
+    if (Starp(k, {0, 1, 2, 7, 15, 5, 18, 19}))
         f->UzstaditOpciju(QStringLiteral("NeraditDaudzumu"), InvAktNeraditDaudzumu->isChecked());
+    if (Starp(k, {0, 1, 2, 7, 15}))
         f->UzstaditOpciju(QStringLiteral("BezOptimizacijas"), chkInvBezProceduras->isChecked());
-    }
     f->UzstaditVirsrakstu(invAktaVirsraksts(k, cenasNr));
     f->Skatit(this);
 }

@@ -53,6 +53,19 @@ public:
     QLineEdit* edSertifikats = nullptr;
     QPushButton *btSertifAtsk = nullptr, *BitBtn26 = nullptr;
 
+    // Sales by goods and groups
+    ui::RadioGroup *RealizPrecGrupAtskVeids = nullptr, *rdRealizPrGrupForma = nullptr;
+    QCheckBox *chkRelizPrAtgriesana = nullptr, *chkAriBezRealizacijas = nullptr,
+              *chkRealizPrecAgenti = nullptr, *chkRealizPrGrupKartotSum = nullptr,
+              *chkRealizKlientPiegad = nullptr;
+    QPushButton *btAtskRealizParPrecem = nullptr, *BitBtn19 = nullptr;
+
+    // Markup and gross profit
+    ui::RadioGroup *BruttoAtskVeids = nullptr, *rdBrutoKartiba = nullptr;
+    QCheckBox *chkBrutoKlientPiegad = nullptr, *chkBruttoAtgreisana = nullptr;
+    QComboBox* cmbBrutArtikulaNr = nullptr;
+    QPushButton *btAtskBrutto = nullptr, *btBruttoAtlase = nullptr, *btSalesDBF = nullptr;
+
     // Goods list
     ui::RadioGroup* rdPrecuSarakstsVeids = nullptr;
     QPushButton *btAtlasePrecuSaraksts = nullptr, *btPrintPrecuSaraksts = nullptr;
@@ -148,6 +161,14 @@ public:
     void rdAtskFormaKartimaClick();
     void sh3ArtikulsExit();
     void btPrintPrecuKartinaClick();
+    void BruttoAtskVeidsClick();
+    void IestatitRealizOpcijas();
+    void btAtskRealizParPrecemClick();
+    // What a sales kind with a form hands it: the selection, the options and the title.
+    void RealizNodot(TAtskaitesForma& f, int veids);
+    // The goods × clients table of a kind: one preview of the form per part of the clients.
+    void KlientuTabulasRadit(TAtskaitesForma& f, int veids);
+    void SpBruttoPelna();
 
 protected:
     void created() override;
@@ -163,6 +184,9 @@ private:
     void veidotKartinu();
     void veidotCenuLapas();
     void veidotABC();
+    void veidotBrutto();
+    void veidotRealizaciju();
+    void klientuTabulas(int veids);
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
 };
 

@@ -1,19 +1,41 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/grossprofit/PrBruttoPelnaForm.h"
+#include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
 #include "tests/testlib/StandIn.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// Presses a report button and reads the preview it opens; the pages as a dump.
+QString skatit(testlib::WindowDriver& klerks, QWidget* h, const QString& poga) {
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    klerks.on(h).press(poga);
+    return lapas;
+}
+
+} // namespace
 
 // ADMIN opens the goods reports hub from the menu, walks its tabs and runs the expanded turnover report
 // in purchase prices over a month with a sales line without cost price: the finding comes first, then
@@ -148,24 +170,137 @@ TEST_F(KlerkaDiena, GoodsListTabRunsItsForms) {
 TEST_F(KlerkaDiena, GoodsCardAndMinimumsRunTheirForms) {
     auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
     ASSERT_TRUE(h);
-    const auto skatit = [&](const QString& poga, const QString& virsraksts) {
-        QString lapas;
-        klerks.inDialog([&](testlib::Window& d) {
-            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
-            ASSERT_TRUE(p);
-            lapas = rep::dump(p->document());
-        });
-        klerks.on(h).press(poga);
+    const auto skatitVirsrakstu = [&](const QString& poga, const QString& virsraksts) {
+        const QString lapas = skatit(klerks, h, poga);
         EXPECT_EQ(klerks.shown(), QStringList());
         EXPECT_TRUE(lapas.contains(virsraksts)) << lapas.toStdString();
     };
     h->Lappuses->setCurrentWidget(h->Kartina);
     QCoreApplication::processEvents();
     klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
-    skatit(QStringLiteral("btPrintPrecuKartina"), QStringLiteral("PREČU KARTIŅA"));
+    skatitVirsrakstu(QStringLiteral("btPrintPrecuKartina"), QStringLiteral("PREČU KARTIŅA"));
 
     h->Lappuses->setCurrentWidget(h->MinAtlik);
     QCoreApplication::processEvents();
     h->rdMinAtlikumi->findChildren<QRadioButton*>().at(1)->click();
-    skatit(QStringLiteral("btAtskMinAtlikumi"), QStringLiteral("PREČU MINIMĀLO ATLIKUMU ATSKAITE"));
+    skatitVirsrakstu(QStringLiteral("btAtskMinAtlikumi"), QStringLiteral("PREČU MINIMĀLO ATLIKUMU ATSKAITE"));
+}
+
+// ADMIN sells milk to the café today and runs the gross-profit tab's kinds to the preview of the real
+// forms this month: each title on its pages, and the one-run forms gone after their preview.
+TEST_F(KlerkaDiena, GrossProfitTabRunsItsForms) {
+    const QDate sodien = QDate::currentDate();
+    {
+        db::SaveScope save(c());
+        const int pz = db::scalar<int>(c(),
+                                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
+                                       "VALUES (:D, 'BH-1', 5, 2) RETURNING ISN",
+                                       {{"D", QDateTime(sodien, QTime(0, 0))}});
+        db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
+                                      "NODOKLIS, PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
+                           .arg(pz))
+            .exec();
+        // from the dairy, which the supplier kinds group by, and bread received from the bakery
+        db::Query(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 2 WHERE ISN = 2").exec();
+        const int pv =
+            db::scalar<int>(c(),
+                            "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
+                            "VALUES (2, 3, 'BHS-1', :D, :D) RETURNING ISN",
+                            {{"D", QDateTime(sodien, QTime(0, 0))}});
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                                 "PARD_CENA) VALUES (%1, 6, 20, 1.20, 0, 12, 1.79)")
+                      .arg(pv))
+            .exec();
+        save.commit();
+    }
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    h->DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+    h->Lappuses->setCurrentWidget(h->tabPiecenBruto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Fails SALES.XLS")});
+    h->cmbBrutoPret->setCurrentIndex(1);
+
+    const struct {
+        int veids;
+        const char* virsraksts;
+    } gadijumi[] = {{0, "IEPIRKTO PREČU TIRDZNIECĪBAS PIECENOJUMI"},
+                    {1, "BRUTTO PEĻŅAS ATSKAITE"},
+                    {5, "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)"},
+                    {7, "Preču grupu summas pa nodaļām"},
+                    {8, "Preču grupu summas pa mēnešiem"},
+                    {10, "BRUTTO PEĻŅAS ATSKAITE"},
+                    {14, "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)"}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        klerks.clearShown();
+        h->BruttoAtskVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskBrutto"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+        EXPECT_FALSE(PrBruttoPelna);
+        EXPECT_FALSE(PrBruttoPelnaStrukturv);
+        EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    }
+    // against the first sale price, the cost column says so
+    h->BruttoAtskVeids->findChildren<QRadioButton*>().at(1)->click();
+    const QString lapas = skatit(klerks, h, QStringLiteral("btAtskBrutto"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PRET 1. pārdošanas cenu"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("1. pārdošanas cena bez PVN"))) << lapas.toStdString();
+}
+
+// ADMIN chooses the central warehouse in the balances tab's selection and runs the passive goods, the
+// balances with reserved quantities and the current balances by goods group with the real forms.
+TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->InvAkts);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(a), QStringList());
+        a->Lappuses->setCurrentWidget(a->Nodalas);
+        a->treeNodalas->clearSelection();
+        const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(QStringLiteral("Centrālā noliktava"),
+                                                                    Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(v.isEmpty());
+        v[0]->setSelected(true);
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtlaseInvAkts"));
+    h->shDienasPasiv->setText(QStringLiteral("30"));
+
+    const struct {
+        int veids;
+        const char* virsraksts;
+    } gadijumi[] = {{4, "un nav realizētas 30 dienas pirms"},
+                    {11, "un nav saņemtas un realizētas 0 dienas pirms"},
+                    {5, "PREČU ATLIKUMI UN REZERVĒTAIS"},
+                    {18, "Pēdējās iepirkuma cenās ar PVN"},
+                    {19, "arī ar 0 atlikumu"}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        klerks.clearShown();
+        h->InvAktsVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskInvAkts"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+    }
+
+    // the passive goods print purchase prices: a user barred from them gets the form's message, no preview
+    MainFormDati->NERADITIEPCENU = true;
+    klerks.clearShown();
+    const qsizetype dialogi = klerks.dialogsRun().size();
+    h->InvAktsVeids->findChildren<QRadioButton*>().at(4)->click();
+    klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+    MainFormDati->NERADITIEPCENU = false;
 }

@@ -75,7 +75,7 @@ TEST_F(InvAktsTests, PurchasePriceRightAndSeveralDepartments) {
     TAtskZovade* h = Tabs();
     nodalas({nodala});
     z.dati.NERADITIEPCENU = true;
-    for (int k : {1, 2, 8, 9, 10})
+    for (int k : {1, 2, 8, 9, 10, 18, 19})
         EXPECT_EQ(palaist(h, k), QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"))
             << k;
     EXPECT_FALSE(forma(Window::PrInvAktsIepPard));
@@ -210,6 +210,88 @@ TEST_F(InvAktsTests, PriceNumberFromTheChosenDepartment) {
     h->shCenasNr->setText(QStringLiteral("7"));
     izveleties(QStringLiteral("Noliktava Rīga"));
     EXPECT_EQ(h->shCenasNr->text(), QStringLiteral("7"));
+}
+
+// The passive goods, the reserved quantities and the balances by goods group: each kind's form, title and
+// the options the form takes by their names.
+TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
+    TAtskZovade* h = Tabs();
+    nodalas({nodala});
+    AtlasesIzvele piegadatajs;
+    piegadatajs.atslegas = {klients};
+    piegadatajs.teksts = QStringLiteral("SIA Piegādātājs");
+    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
+    h->shDienasPasiv->setText(QStringLiteral("30"));
+    h->shDienasPasiv2->setText(QStringLiteral("nav"));
+    h->chkInvNeaktZovade->setChecked(true);
+    const QString sodien = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const struct {
+        int veids;
+        Window forma;
+        QString virsraksts, beigas; // the title's start and end (the time of day stands between)
+        QDate no;
+        std::vector<std::pair<const char*, QVariant>> ir;
+    } gadijumi[] = {
+        {4,
+         Window::PrPasivPrec,
+         "PASĪVĀS ZOVADE. Zovade realizētas līdz 31.03.2024 un nav realizētas 30 dienas pirms 01.03.2024 "
+         "(neakt.)",
+         "",
+         marts1,
+         {{"PasivasDienas", "30"}, {"NavSanemtas", false}, {"TikaiNeaktivas", true}}},
+        {11,
+         Window::PrPasivPrec,
+         "PASĪVĀS ZOVADE. Zovade realizētas līdz 31.03.2024 un nav saņemtas un realizētas nav dienas pirms "
+         "01.03.2024 (neakt.)",
+         "",
+         marts1,
+         {{"PasivasDienas", "nav"}, {"NavSanemtas", true}}},
+        {5,
+         Window::PrAtlikUnRezervets,
+         "PREČU ATLIKUMI UN REZERVĒTAIS 31.03.2024 (neakt.)",
+         "",
+         {},
+         {{"CenasNr", "2"}, {"NeraditDaudzumu", false}, {"TikaiNegativie", false}}},
+        {18,
+         Window::PrAtlikumiPrGrupasTek,
+         "TEKOŠIE ATLIKUMI " + sodien,
+         "Pēdējās iepirkuma cenās ar PVN (neakt.)",
+         {},
+         {{"AriNullesAtlikumi", false}, {"CenasNr", "2"}}},
+        {19,
+         Window::PrAtlikumiPrGrupasTek,
+         "TEKOŠIE ATLIKUMI " + sodien,
+         "Pēdējās iepirkuma cenās ar PVN (neakt.) arī ar 0 atlikumu",
+         {},
+         {{"AriNullesAtlikumi", true}}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        EXPECT_EQ(palaist(h, g.veids, QStringLiteral("2")), QString());
+        IerakstosaForma* f = forma(g.forma);
+        ASSERT_TRUE(f);
+        if (g.beigas.isEmpty()) {
+            EXPECT_EQ(f->virsraksts, g.virsraksts);
+        } else {
+            EXPECT_TRUE(f->virsraksts.startsWith(g.virsraksts)) << f->virsraksts.toStdString();
+            EXPECT_TRUE(f->virsraksts.endsWith(g.beigas)) << f->virsraksts.toStdString();
+        }
+        EXPECT_EQ(f->no, g.no);
+        EXPECT_EQ(f->lidz, marts31);
+        EXPECT_FALSE(f->nosacijumi["PiegadatajuWhere"].isEmpty());
+        for (const auto& [n, v] : g.ir)
+            EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
+    }
+    EXPECT_EQ(forma(Window::PrPasivPrec)->teksti["PiegatajsAtlase"], QStringLiteral("SIA Piegādātājs"));
+    EXPECT_EQ(forma(Window::PrPasivPrec)->skatits, 2);
+    EXPECT_EQ(forma(Window::PrAtlikumiPrGrupasTek)->skatits, 2);
+    // the reserved quantities check their price number; the passive goods need a department
+    EXPECT_EQ(palaist(h, 5, QStringLiteral("17")),
+              QStringLiteral("Cenas Nr jābūt intervālā no 1 līdz 16 !!!"));
+    nodalas({});
+    EXPECT_EQ(palaist(h, 4), NavNodalas);
+    EXPECT_EQ(palaist(h, 5), QStringLiteral("Lai veidotiu atskaiti obligāti jāizvēlas nodaļa !!!"));
+    EXPECT_EQ(forma(Window::PrAtlikUnRezervets)->skatits, 1);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "reports/atskzovade/KlientuTabulas.h"
 
+#include <QTabWidget>
+
 namespace {
 
 // Sales of March 2024 for two agents: agent A with 22 clients (the first with a second address and an
@@ -142,6 +144,33 @@ TEST_F(KlientuTabulasTests, PeriodQueriesReadThroughIndexes) {
             for (const char* tabula : {"O_PAVOUT NATURAL", "O_PRCOUT NATURAL"})
                 EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
         }
+}
+
+// The sales tab runs the parts as previews of one form, one after another, per agent in name order; a
+// refused address is told and its part goes on.
+TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    QCoreApplication::processEvents();
+    IerakstosaForma f;
+    std::vector<std::pair<qint64, qsizetype>> dalas; // agent, columns
+    f.skatot = [&] {
+        dalas.emplace_back(f.opcijas[QStringLiteral("AgentaIsn")].toLongLong(),
+                           f.opcijas[QStringLiteral("KlientuSaraksts")].toList().size());
+    };
+    klerks.clearShown();
+    h->KlientuTabulasRadit(f, 8);
+    EXPECT_EQ(dalas, (std::vector<std::pair<qint64, qsizetype>>{{agentsA, 21}, {agentsA, 2}, {agentsB, 2}}));
+    EXPECT_EQ(f.opcijas[QStringLiteral("AdresuVeids")], QVariant(true));
+    EXPECT_EQ(f.no, marts1);
+    ASSERT_EQ(klerks.shown().size(), 2);
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("ir apastrofs('), lūdzu izlabot !!!")));
+    EXPECT_TRUE(klerks.shown()[1].contains(QStringLiteral("ir simbols (:), lūdzu izlabot !!!")));
+
+    // without agents: one list of every buyer of the period, the fixture's own two included
+    dalas.clear();
+    h->KlientuTabulasRadit(f, 10);
+    EXPECT_EQ(dalas, (std::vector<std::pair<qint64, qsizetype>>{{0, 21}, {0, 5}}));
 }
 
 } // namespace
