@@ -33,7 +33,7 @@ BEGIN
                      COALESCE(P.LITRAZA, 0) * L.DAUDZUMS L,
                      L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
                        * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) PB
-                FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN
+                FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
                 JOIN N_KLPREC P ON P.ISN = L.ISPRECE
                WHERE H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ
               UNION ALL
@@ -43,7 +43,7 @@ BEGIN
                        * (1 + COALESCE(L.NODOKLIS, 0) / 100),
                      -COALESCE(P.LITRAZA, 0) * L.DAUDZUMS,
                      -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
-                FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN
+                FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
                 JOIN N_KLPREC P ON P.ISN = L.ISPRECE
                WHERE H.FROM_WHAT = 2 AND H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ) R
        GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG
@@ -74,7 +74,7 @@ BEGIN
                      COALESCE(P.LITRAZA, 0) * L.DAUDZUMS L,
                      L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
                        * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) PB
-                FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN
+                FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
                 JOIN N_KLPREC P ON P.ISN = L.ISPRECE
                WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ
               UNION ALL
@@ -84,7 +84,7 @@ BEGIN
                        * (1 + COALESCE(L.NODOKLIS, 0) / 100),
                      -COALESCE(P.LITRAZA, 0) * L.DAUDZUMS,
                      -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
-                FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN
+                FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
                 JOIN N_KLPREC P ON P.ISN = L.ISPRECE
                WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ) R
        GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG

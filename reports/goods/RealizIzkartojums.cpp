@@ -1,7 +1,8 @@
 #include "reports/goods/RealizIzkartojums.h"
 
-void RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
-                        const std::vector<std::pair<const char*, const char*>>& etiketes) {
+double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
+                          const std::vector<std::pair<const char*, const char*>>& etiketes,
+                          const char* beigas) {
     for (const auto& e : josla->elements())
         e->enabled = false;
     double y = 0;
@@ -21,6 +22,11 @@ void RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
         }
         y += 4.5;
     }
-    josla->addLabel(QStringLiteral("lbAtgriesana"), 0, y, 80, 4, QString())->font = rep::defaultFont(8, true);
-    josla->height = y + 5;
+    if (beigas) {
+        josla->addLabel(QString::fromLatin1(beigas), 0, y, 80, 4, QString())->font =
+            rep::defaultFont(8, true);
+        y += 4.5;
+    }
+    josla->height = y + 0.5;
+    return y;
 }

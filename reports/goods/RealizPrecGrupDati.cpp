@@ -18,11 +18,6 @@ QString Un(const db::Condition& c, const db::ColumnList& kolonnas, const QString
     return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(kolonnas, prefikss);
 }
 
-void Pievienot(db::Params& p, const db::Params& no) {
-    for (const auto& [n, v] : no.items())
-        p.set(n, v);
-}
-
 const db::ColumnList& ProcKolonnas() {
     static const db::ColumnList k = [] {
         db::ColumnList l;
@@ -53,6 +48,11 @@ std::vector<qint64> AtslegasNoOpcijas(const QVariant& vertiba) {
         r.push_back(k);
     }
     return r;
+}
+
+void PievienotParametrus(db::Params& p, const db::Params& no) {
+    for (const auto& [n, v] : no.items())
+        p.set(n, v);
 }
 
 QStringList MenesuVirsraksti(const QDate& no, const QDate& lidz, int kolonnas) {
@@ -119,7 +119,7 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
         visa.add(p.NodaluWhere).add(p.KlGrupuWhere);
         r.teksts = kolonnas + QStringLiteral(" FROM REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ)") + savienojumi +
                    Un(visa, ProcKolonnas(), QStringLiteral("ATL")) + karogs + grupas;
-        Pievienot(r.parametri, visa.params());
+        PievienotParametrus(r.parametri, visa.params());
         return r;
     }
     // the department is the procedure's argument, so the department condition is not applied
@@ -140,7 +140,7 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
         r.teksts =
             QStringLiteral("SELECT U.*, SUM(U.DAUDZUMS) OVER (PARTITION BY U.ISPRECE) KOPA_RINDAI FROM (") +
             r.teksts + QStringLiteral(") U");
-    Pievienot(r.parametri, atlase.params());
+    PievienotParametrus(r.parametri, atlase.params());
     return r;
 }
 
@@ -164,13 +164,14 @@ struct IzrDala {
     const char* prefikss;
 };
 
+// The lines join their header by its key plus 0, so the header is read first, by its date.
 const IzrDala IzrDalas[3] = {
-    {"O_PAVOUT", "O_PRCOUT", "O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN", "O_PAVOUT.DATUMS", 1,
+    {"O_PAVOUT", "O_PRCOUT", "O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0", "O_PAVOUT.DATUMS", 1,
      "SUM(O_PRCOUT.DAUDZUMS)", "O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ", "AS"},
-    {"O_ATGPAV", "O_ATGPRC", "O_ATGPRC.ISATGPAV = O_ATGPAV.ISN", "O_ATGPAV.DATUMS", 1,
+    {"O_ATGPAV", "O_ATGPRC", "O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0", "O_ATGPAV.DATUMS", 1,
      "SUM(O_ATGPRC.DAUDZUMS)*-1", "O_ATGPAV.FROM_WHAT=2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ",
      "AA"},
-    {"O_PAVADZ", "O_PRECE", "O_PRECE.ISPAVADZ = O_PAVADZ.ISN", "O_PAVADZ.DAT_SANEM", 2,
+    {"O_PAVADZ", "O_PRECE", "O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0", "O_PAVADZ.DAT_SANEM", 2,
      "SUM(O_PRECE.DAUDZUMS)", "O_PAVADZ.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ", "AR"},
 };
 
@@ -232,7 +233,7 @@ RealizSql IzrSanAtlikSql(const IzrSanAtlikPieprasijums& p) {
         beigas[i] += QStringLiteral(" GROUP BY N_PRGRUP.GNOS, N_KLPREC.GNOS, N_KLPREC.ISPRGRUPA, ") + datums +
                      QStringLiteral(", N_KLPREC.ARTIKULS, ") + rin + QStringLiteral(".ISPRECE, ") + g +
                      QStringLiteral(".ISNODALA");
-        Pievienot(r.parametri, atlase.params(prefikss));
+        PievienotParametrus(r.parametri, atlase.params(prefikss));
     }
 
     const auto bloks = [&](const QString& nodalaParam) {

@@ -21,6 +21,8 @@ struct RealizSql {
     QString teksts;
     db::Params parametri;
 };
+// Adds a condition's parameters to a statement's.
+void PievienotParametrus(db::Params& p, const db::Params& no);
 
 // The departments a by-departments report runs for: the selected ones in the tree's order, or, when
 // none is selected, the tree's first department alone.
