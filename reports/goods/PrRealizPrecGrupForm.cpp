@@ -120,11 +120,7 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
 }
 
 void TPrRealizPrecGrup::PirmsVaicajuma() {
-    QuickRep1.element(QStringLiteral("lbAtgriesana"))->caption =
-        NemtAtgriesanu ? QStringLiteral("Ņemt vērā atgriešanu") : QStringLiteral("Neņemt vērā atgriešanu");
-    const QStringList virsraksti = MenesuVirsraksti(DatumsNo, DatumsLidz, Menesi);
-    for (int k = 0; k < Menesi; ++k)
-        QuickRep1.element(QStringLiteral("MEN_%1TXT").arg(k + 1))->caption = virsraksti[k];
+    RealizMenesuVirsraksti(QuickRep1, NemtAtgriesanu, DatumsNo, DatumsLidz, Menesi);
 
     RealizPrecGrupPieprasijums p;
     p.Grupesana = Grupesana;
@@ -147,12 +143,7 @@ void TPrRealizPrecGrup::PirmsVaicajuma() {
 }
 
 void TPrRealizPrecGrup::Parametri() {
-    // with every goods item shown the rows start at the beginning; those before the period fill no month
-    ReportSQL.setParam(QStringLiteral("DATNO"),
-                       QDateTime(AriBezRealizacijas ? QDate(1900, 1, 1) : DatumsNo, QTime(0, 0)));
-    ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
+    RealizParametri(ReportSQL, AriBezRealizacijas, DatumsNo, DatumsLidz, m_sql.parametri);
 }
 
 void TPrRealizPrecGrup::EksportaKolonnas(TExcelExport& e) {

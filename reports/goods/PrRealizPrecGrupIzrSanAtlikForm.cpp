@@ -203,11 +203,7 @@ void TPrRealizPrecGrupIzrSanAtlik::UzstaditNosacijumu(const QString& loceklis,
 }
 
 void TPrRealizPrecGrupIzrSanAtlik::PirmsVaicajuma() {
-    QuickRep1.element(QStringLiteral("lbAtgriesana"))->caption =
-        NemtAtgriesanu ? QStringLiteral("Ņemt vērā atgriešanu") : QStringLiteral("Neņemt vērā atgriešanu");
-    const QStringList virsraksti = MenesuVirsraksti(DatumsNo, DatumsLidz, Menesi);
-    for (int k = 0; k < Menesi; ++k)
-        QuickRep1.element(QStringLiteral("MEN_%1TXT").arg(k + 1))->caption = virsraksti[k];
+    RealizMenesuVirsraksti(QuickRep1, NemtAtgriesanu, DatumsNo, DatumsLidz, Menesi);
     const bool sadalas = AtskaitesVeids != 1;
     QRPrecuGrupasGrupesana->header()->enabled = sadalas;
     QRPrecuGrupasBeigas->enabled = sadalas;
@@ -236,11 +232,7 @@ void TPrRealizPrecGrupIzrSanAtlik::PirmsVaicajuma() {
 }
 
 void TPrRealizPrecGrupIzrSanAtlik::Parametri() {
-    ReportSQL.setParam(QStringLiteral("DATNO"),
-                       QDateTime(AriBezRealizacijas ? QDate(1900, 1, 1) : DatumsNo, QTime(0, 0)));
-    ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
-    for (const auto& [nosaukums, vertiba] : m_sql.parametri.items())
-        ReportSQL.setParam(nosaukums, vertiba);
+    RealizParametri(ReportSQL, AriBezRealizacijas, DatumsNo, DatumsLidz, m_sql.parametri);
 }
 
 std::pair<double, double> TPrRealizPrecGrupIzrSanAtlik::Atlikumi(qint64 prece) {

@@ -1,5 +1,9 @@
 #include "reports/goods/RealizIzkartojums.h"
 
+#include "reports/goods/RealizPrecGrupDati.h"
+
+#include <QDateTime>
+
 double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
                           const std::vector<std::pair<const char*, const char*>>& etiketes,
                           const char* beigas) {
@@ -29,4 +33,21 @@ double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
     }
     josla->height = y + 0.5;
     return y;
+}
+
+void RealizMenesuVirsraksti(rep::Report& r, bool nemtAtgriesanu, const QDate& no, const QDate& lidz,
+                            int kolonnas) {
+    r.element(QStringLiteral("lbAtgriesana"))->caption =
+        nemtAtgriesanu ? QStringLiteral("Ņemt vērā atgriešanu") : QStringLiteral("Neņemt vērā atgriešanu");
+    const QStringList virsraksti = MenesuVirsraksti(no, lidz, kolonnas);
+    for (int k = 0; k < kolonnas; ++k)
+        r.element(QStringLiteral("MEN_%1TXT").arg(k + 1))->caption = virsraksti[k];
+}
+
+void RealizParametri(db::DataSet& ds, bool ariBezRealizacijas, const QDate& no, const QDate& lidz,
+                     const db::Params& parametri) {
+    ds.setParam(QStringLiteral("DATNO"), QDateTime(ariBezRealizacijas ? QDate(1900, 1, 1) : no, QTime(0, 0)));
+    ds.setParam(QStringLiteral("DATLIDZ"), QDateTime(lidz, QTime(0, 0)));
+    for (const auto& [nosaukums, vertiba] : parametri.items())
+        ds.setParam(nosaukums, vertiba);
 }

@@ -26,6 +26,8 @@ TEST_F(KlerkaDiena, SalesByDaysFromTheMenu) {
         EXPECT_TRUE(a->LapaRedzama(a->Nodalas));
         EXPECT_TRUE(a->LapaRedzama(a->Zovade));
         EXPECT_FALSE(a->LapaRedzama(a->Agenti));
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(a), QStringList());
         s.press(QStringLiteral("btClose"));
     });
     logs.press(QStringLiteral("Atlase"));
