@@ -8,6 +8,7 @@
 #include "../reportdata/ReportData.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "reports/goods/PrRealizPrecGrupForm.h"
@@ -69,6 +70,47 @@ QString realizacijaBare(const QString& nodala) {
         .arg(w);
 }
 
+void izpilditSaglabajot(db::Connection& c, const QString& sql) {
+    db::SaveScope s(c);
+    c.executeImmediate(sql, &c.shared());
+    s.commit();
+}
+
+// The data set keeps no current stock and no client groups: the run lends each of 14 departments 5,000
+// goods in stock and the clients one group, and takes them back at its end (and at its start, after a
+// run that stopped half-way).
+class Aizdevums {
+public:
+    explicit Aizdevums(db::Connection& c) : m_c(c) {
+        atdot();
+        izpilditSaglabajot(
+            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(Grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(Grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; BEGIN "
+                              "WHILE (D < 14) DO BEGIN I = 0; WHILE (I < 5000) DO BEGIN "
+                              "INSERT INTO O_TEKATLIK (ISN, ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
+                              "VALUES (%1 + :D * 5000 + :I, %2 + :D * 5000 + :I, %3 + :D, 'F', "
+                              "MOD(:I, 40)); I = I + 1; END D = D + 1; END END")
+                   .arg(PirmaisAtlikums)
+                   .arg(atskaisuDati::pirmaPrece)
+                   .arg(atskaisuDati::pirmaNodala));
+    }
+    ~Aizdevums() { atdot(); }
+
+private:
+    static constexpr int Grupa = 990001, PirmaisAtlikums = 900000000;
+    void atdot() {
+        izpilditSaglabajot(m_c,
+                           QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
+        izpilditSaglabajot(
+            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(Grupa));
+        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(Grupa));
+    }
+    db::Connection& m_c;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +120,7 @@ int main(int argc, char** argv) {
         atskaisuDati::skaiti(c);
         QTemporaryDir mape;
         DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        const Aizdevums aizdevums(c);
         const QDate gads(2024, 1, 1), dec31(2024, 12, 31), okt31(2024, 10, 31), apr1(2024, 4, 1),
             jun1(2024, 6, 1), jun30(2024, 6, 30);
         QVariantList visas;
@@ -244,7 +287,7 @@ int main(int argc, char** argv) {
                                      .arg(atskaisuDati::pirmaNodala),
                                  jun1, jun30);
                 });
-            izdrukat("sales by days, June 2024, one department's goods in stock", l, rindas, bare);
+            izdrukat("sales by days, June 2024, one department's goods in stock", l, rindas, bare, "rows");
         }
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });
