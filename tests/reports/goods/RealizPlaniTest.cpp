@@ -1,6 +1,8 @@
 #include "tests/reports/goods/RealizFixture.h"
 
 #include "common/atlase/AtlasesNosacijumi.h"
+#include "common/output/Excelexport.h"
+#include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuPietiekamibaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
 #include "tests/testlib/KartibasPlans.h"
@@ -20,6 +22,13 @@ TEST_F(RealizTests, PeriodQueriesReadDocumentsByDate) {
     izr.NemtAtgriesanu = true;
     izr.NodaluWhere = nodalas;
     izr.Nodalas = {nodala, veikals};
+    // the ABC ranking's statement as its last run built it
+    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    std::unique_ptr<TPrZovadeABC> abc(new TPrZovadeABC(nullptr));
+    abc->UzstaditPeriodu(marts1, marts31);
+    abc->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas);
+    abc->QuickRep1.prepare();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
     PietiekamibasPieprasijums pt;
     pt.NodaluWhere = nodalas;
     pt.NodaluNoWhere = db::Condition().add(QStringLiteral("ISNODALANO"), db::Op::In, {nodala, veikals});
@@ -31,6 +40,7 @@ TEST_F(RealizTests, PeriodQueriesReadDocumentsByDate) {
         {"received, sold and balances", IzrSanAtlikSql(izr).teksts, {"O_PAVOUT", "O_ATGPAV", "O_PAVADZ"}},
         {"sufficiency", PietiekamibasSql(pt).teksts, {"O_PAVOUT", "O_PARPAV"}},
         {"sales by days", RealizPaDienamDienasSql(nodalas), {"O_PAVOUT"}},
+        {"goods ABC", abc->Vaicajums(), {"O_PAVOUT"}},
     };
     for (const auto& v : vaicajumi) {
         db::Query q(z.conn(), v.sql);
