@@ -99,6 +99,15 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
     QRBand4->frame.top = true;
     QRBand4->addLabel(QStringLiteral("KopaTeksts"), 0, 1, RpgNosPlatums, 4, QStringLiteral("Kopā :"))->font =
         virsraksti;
+    // purchase figures of marked goods counted into a line or the total hide them from a user who may
+    // not see those
+    const auto marketas = [this] {
+        return ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T") ? 1.0 : 0.0;
+    };
+    m_grupaMarketa = QuickRep1.addSum(QStringLiteral("GrMarketas"), marketas, QRGroup1);
+    m_visasMarketas = QuickRep1.addSum(QStringLiteral("KopMarketas"), marketas);
+    for (rep::Sum* m : {m_grupaMarketa, m_visasMarketas})
+        m->includeSuppressed = true;
     for (int k = 0; k <= Menesi; ++k) {
         const QString lauks = k < Menesi ? QStringLiteral("MEN_%1").arg(k + 1) : QStringLiteral("KOPA");
         const double platums = k < Menesi ? RpgMenPlatums : RpgKopaPlatums;
@@ -109,12 +118,18 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
                                                grupai, QStringLiteral("#0.00"));
         e->align = Qt::AlignRight | Qt::AlignTop;
         e->font = rep::defaultFont(8);
+        e->onPrint = [this](QString& t) {
+            if (SummasSleptas(m_grupaMarketa)) t = Slepts;
+        };
         rep::Sum* visiem = QuickRep1.addSum(QStringLiteral("Kop") + lauks, lauks);
         visiem->includeSuppressed = true;
         rep::Element* s = QRBand4->addSum(QStringLiteral("Kop") + lauks, RpgMenX(k), 1, platums, 4, visiem,
                                           QStringLiteral("#0.00"));
         s->align = Qt::AlignRight | Qt::AlignTop;
         s->font = virsraksti;
+        s->onPrint = [this](QString& t) {
+            if (SummasSleptas(m_visasMarketas)) t = Slepts;
+        };
     }
     EksportaRindasJosla(GrupasBeigas);
 }
@@ -157,9 +172,14 @@ void TPrRealizPrecGrup::EksportaKolonnas(TExcelExport& e) {
 void TPrRealizPrecGrup::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"GRUPA").asString());
+    if (SummasSleptas(m_grupaMarketa)) return; // hidden in print, not written either
     for (int k = 0; k <= Menesi; ++k)
         e.SetValue(k < Menesi ? QStringLiteral("MEN_%1").arg(k + 1) : QStringLiteral("KOPA"),
                    QString::number(m_grupasSummas[size_t(k)]->value(), 'g', 15));
+}
+
+bool TPrRealizPrecGrup::SummasSleptas(const rep::Sum* marketas) const {
+    return AtskaitesVeids == 1 && IepirkumaCenaSlepta(marketas->value() > 0);
 }
 
 bool TPrRealizPrecGrup::Opcija(const QString& nosaukums, const QVariant& vertiba) {

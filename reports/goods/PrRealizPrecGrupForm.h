@@ -35,7 +35,12 @@ protected:
 private:
     RealizSql m_sql;
     QString m_orderBy;
+    // Purchase amounts hidden from the current user, for the line or the total whose marked goods
+    // `marketas` counts.
+    bool SummasSleptas(const rep::Sum* marketas) const;
+
     std::vector<rep::Sum*> m_grupasSummas; // MEN_1 … MEN_12, KOPA of the line
+    rep::Sum *m_grupaMarketa = nullptr, *m_visasMarketas = nullptr;
 };
 
 extern TPrRealizPrecGrup* PrRealizPrecGrup;

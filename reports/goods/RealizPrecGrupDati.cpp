@@ -100,7 +100,10 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
     }
     const QString kopejas = QStringLiteral(
         " MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ");
-    kolonnas += kopejas + QStringLiteral(" SUM(MY_PROC.%1) DAUDZUMS, MY_PROC.%2 KARTOT ").arg(vertiba, kopa);
+    // the goods' mark against showing purchase figures, for the purchase-price kind
+    kolonnas += kopejas + QStringLiteral(" SUM(MY_PROC.%1) DAUDZUMS, MY_PROC.%2 KARTOT, "
+                                         "MAX(N_KLPREC.NERIEPCENUUSER) NERIEPCENUUSER ")
+                              .arg(vertiba, kopa);
     grupas += kopejas + QStringLiteral(" MY_PROC.") + kopa;
 
     // the procedure first: its rows are the few, the goods and clients are read by key
@@ -146,7 +149,7 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
 
 QString RealizPrecGrupOrderBy(const RealizPrecGrupPieprasijums& p) {
     if (p.Grupesana == 1) return QStringLiteral(" ORDER BY 1, 2 ");
-    if (p.KartotPecGalaSummas) return QStringLiteral(" ORDER BY 10, 1, 5 ");
+    if (p.KartotPecGalaSummas) return QStringLiteral(" ORDER BY 11, 1, 5 ");
     if (p.Kartosana == 1 || p.Kartosana == 2) return QStringLiteral(" ORDER BY 1, 2 ");
     return QStringLiteral(" ORDER BY 4, 1, 2 ");
 }

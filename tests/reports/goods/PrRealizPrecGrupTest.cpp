@@ -166,6 +166,28 @@ TEST_F(RealizPrecGrupTests, EachValueKind) {
     }
 }
 
+TEST_F(RealizPrecGrupTests, PurchaseAmountsHiddenFromUsersWhoMayNotSeeThem) {
+    forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
+    saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
+    // marked goods hidden from a user who may not see theirs: the line and the total, in print and file
+    z.dati.NERIEPCENUIEZIM = true;
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "GrMEN_1"), (QStringList{"3.00", "---"}));
+    EXPECT_EQ(textsOf(d, "KopMEN_1"), QStringList{"---"});
+    const office::SheetTable t = lapa("RealizPrecGrup.XLSX");
+    ASSERT_EQ(t.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(t.rows[0][2].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(t.rows[1][2].toDouble(), 0); // a number column given no value reads 0
+    // a user who may see none: every figure; the quantities stay shown
+    z.dati.NERIEPCENUIEZIM = false;
+    z.dati.NERADITIEPCENU = true;
+    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "GrMEN_1"), (QStringList{"---", "---"}));
+    forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 0);
+    EXPECT_EQ(textsOf(forma->QuickRep1.prepare(), "GrMEN_1"), (QStringList{"5.00", "6.00"}));
+    z.dati.NERADITIEPCENU = false;
+}
+
 TEST_F(RealizPrecGrupTests, OrderByTotalRunsOneStatementPerDepartment) {
     forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
     forma->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
