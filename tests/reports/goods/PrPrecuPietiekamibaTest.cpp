@@ -22,11 +22,7 @@ protected:
                 .arg(tara));
         for (const auto& [prece, nod, q] : {std::tuple{udens, nodala, 70.0}, std::tuple{maize, nodala, 10.0},
                                             std::tuple{maize, veikals, 7.0}})
-            saglabat(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
-                                    "VALUES (%1, %2, 'F', %3)")
-                         .arg(prece)
-                         .arg(nod)
-                         .arg(q));
+            tekosais(prece, nod, q);
         const qint64 parv = ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ) "
                                                "VALUES ('28.03.2024', %1, %2) RETURNING ISN")
                                     .arg(nodala)

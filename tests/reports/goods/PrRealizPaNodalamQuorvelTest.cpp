@@ -12,11 +12,7 @@ protected:
         RealizTests::SetUp();
         for (const auto& [prece, nod, q] : {std::tuple{udens, nodala, 12.0}, std::tuple{tara, nodala, 3.0},
                                             std::tuple{maize, veikals, 7.0}})
-            saglabat(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
-                                    "VALUES (%1, %2, 'F', %3)")
-                         .arg(prece)
-                         .arg(nod)
-                         .arg(q));
+            tekosais(prece, nod, q);
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
         forma = GetPrRealizPaNodalamQuorvel(nullptr);
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };

@@ -31,6 +31,17 @@ protected:
         save.commit();
     }
 
+    // A current-stock row of the goods item in the department.
+    void tekosais(qint64 prece, qint64 nod, double q, const char* nelegaliz = "F") {
+        saglabat(
+            QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, "
+                           "'%3', %4)")
+                .arg(prece)
+                .arg(nod)
+                .arg(QString::fromLatin1(nelegaliz))
+                .arg(q));
+    }
+
     // The rows of a workbook the report wrote into the report folder.
     office::SheetTable lapa(const char* fails) {
         QVector<office::SheetTable> lapas;

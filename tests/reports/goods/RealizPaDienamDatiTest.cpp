@@ -26,12 +26,7 @@ protected:
         for (const auto& [prece, nod, f, q] :
              {std::tuple{udens, nodala, "F", 10.0}, std::tuple{udens, nodala, "T", 2.0},
               std::tuple{tara, nodala, "F", 3.0}, std::tuple{maize, veikals, "F", 7.0}})
-            saglabat(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
-                                    "VALUES (%1, %2, '%3', %4)")
-                         .arg(prece)
-                         .arg(nod)
-                         .arg(QString::fromLatin1(f))
-                         .arg(q));
+            tekosais(prece, nod, q, f);
         saglabat(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 1.25 WHERE ISN = %1").arg(udens));
     }
 };
