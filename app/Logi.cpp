@@ -161,8 +161,14 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
+#include "reports/goods/PrPrecuPietiekamibaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
+#include "reports/goods/PrRealizPrecGrupForm.h"
+#include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
+#include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
+#include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -245,7 +251,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Atskaitesparpavadzmm1", "TAtskPavadzimes", {}},
         {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav", {}},
         {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
-        {"Preurealizcijadienugriezum1", "TRealizPaDienam", {}},
+        {"Preurealizcijadienugriezum1", "TRealizPaDienam",
+         [](QWidget* o) -> QWidget* { return GetRealizPaDienam(o); }},
         {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
          [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
@@ -639,6 +646,16 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrGrupuSummasPaNodalam(owner);
     case Window::PrPrecuKartina:
         return GetPrPrecuKartina(owner);
+    case Window::PrRealizPrecGrup:
+        return GetPrRealizPrecGrup(owner);
+    case Window::PrRealizPrecGrupIzrSanAtlik:
+        return GetPrRealizPrecGrupIzrSanAtlik(owner);
+    case Window::PrZovadeABC:
+        return GetPrZovadeABC(owner);
+    case Window::PrPrecuPietiekamiba:
+        return GetPrPrecuPietiekamiba(owner);
+    case Window::PrRealizPaNodalamQuorvel:
+        return GetPrRealizPaNodalamQuorvel(owner);
     }
     return nullptr;
 }

@@ -138,6 +138,11 @@ class QWidget;
     X(PrGrupuSummasPaMenesiem)                                                                               \
     X(PrGrupuSummasPaNodalam)                                                                                \
     X(PrPrecuKartina)                                                                                        \
+    X(PrRealizPrecGrup)                                                                                      \
+    X(PrRealizPrecGrupIzrSanAtlik)                                                                           \
+    X(PrZovadeABC)                                                                                           \
+    X(PrPrecuPietiekamiba)                                                                                   \
+    X(PrRealizPaNodalamQuorvel)                                                                              \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

@@ -129,8 +129,10 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         ReportSQL.setParam(nosaukums, vertiba);
     Parametri();
 
-    if (!Mylaiks) Mylaiks = std::make_unique<TMylaiks>();
-    Mylaiks->Sakt(this);
+    if (!BezHronometra) {
+        if (!Mylaiks) Mylaiks = std::make_unique<TMylaiks>();
+        Mylaiks->Sakt(this);
+    }
 
     // a fresh snapshot per run: it sees what was committed up to now
     if (m_lasisana && m_lasisana->active()) m_lasisana->commit();

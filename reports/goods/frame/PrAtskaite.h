@@ -106,6 +106,8 @@ protected:
     bool EksportsApturets = false;
     // A run without rows still writes the workbook, with its column row alone.
     bool EksportsArTuksu = false;
+    // A form without the stopwatch writes only the run's first log row.
+    bool BezHronometra = false;
 
     // Writes the current row to the spreadsheet unless a refused row stopped it in this run.
     void EksportetRindu();

@@ -1,0 +1,294 @@
+// The sales-by-months family prepared whole (query, figures, pages) on the shared report data set
+// (bench_reportdata), each beside bare SQL reading the same rows: the sales by goods groups and months
+// over the 12 months of 2024 in all departments (over all of them at once, and department by
+// department ordered by the period total), received, sold and balances over 10 months of 5 departments,
+// the goods ABC and the sufficiency over a quarter, the sales by 14 departments with stock over a month
+// and the sales-by-days list of a month over the 5,000 goods one department holds.
+// bench_report_periods [database]
+#include "../reportdata/ReportData.h"
+#include "common/atlase/AtlasesNosacijumi.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "reports/goods/PrPrecuPietiekamibaForm.h"
+#include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
+#include "reports/goods/PrRealizPrecGrupForm.h"
+#include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
+#include "reports/goods/PrZovadeABCForm.h"
+#include "reports/goods/RealizPaDienamDati.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int reizes = 3;
+
+int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
+    db::Query q(c, sql);
+    for (const char* n : {"DAT_NO", "DATNO"})
+        if (sql.contains(QLatin1Char(':') + QLatin1String(n)))
+            q.setParam(QString::fromLatin1(n), QDateTime(no, QTime(0, 0)));
+    for (const char* n : {"DAT_LIDZ", "DATLIDZ"})
+        if (sql.contains(QLatin1Char(':') + QLatin1String(n)))
+            q.setParam(QString::fromLatin1(n), QDateTime(lidz, QTime(0, 0)));
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++n;
+    return n;
+}
+
+void izdrukat(const char* nosaukums, const AbuLaiki& l, int lapas, int rindas) {
+    std::printf(
+        "%s: %d pages in %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of "
+        "medians %.2f (target at most 2)\n",
+        nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+}
+
+void salidzinat(const char* nosaukums, TPrAtskaite& f, const std::function<int()>& bare) {
+    int lapas = 0, rindas = 0;
+    const AbuLaiki l = laiki(
+        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
+    izdrukat(nosaukums, l, lapas, rindas);
+}
+
+// The data set's first departments, by their consecutive keys.
+db::Condition nodalas(const QString& kolonna, int skaits) {
+    return db::Condition().add(kolonna, db::Op::Between,
+                               {atskaisuDati::pirmaNodala, atskaisuDati::pirmaNodala + skaits - 1});
+}
+
+// Sales and buyers' returns grouped by date, goods item, department and client, as the procedures give them.
+QString realizacijaBare(const QString& nodala) {
+    const QString w = nodala.isEmpty() ? QString() : QStringLiteral(" AND H.ISNODALA = ") + nodala;
+    return QStringLiteral(
+               "SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, SUM(R.D), K.GNOS, K.ARTIKULS FROM ("
+               "SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, L.DAUDZUMS D FROM O_PAVOUT H JOIN "
+               "O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ%1 UNION ALL "
+               "SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, -L.DAUDZUMS FROM O_ATGPAV H JOIN "
+               "O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND "
+               ":DAT_LIDZ%1) R JOIN N_KLPREC K ON K.ISN = R.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
+               "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = R.ISKLIENT GROUP BY 1, 2, 3, 4, 6, 7 ORDER BY 7, 6, 2")
+        .arg(w);
+}
+
+void izpilditSaglabajot(db::Connection& c, const QString& sql) {
+    db::SaveScope s(c);
+    c.executeImmediate(sql, &c.shared());
+    s.commit();
+}
+
+// The data set keeps no current stock and no client groups: the run lends each of 14 departments 5,000
+// goods in stock and the clients one group, and takes them back at its end (and at its start, after a
+// run that stopped half-way).
+class Aizdevums {
+public:
+    explicit Aizdevums(db::Connection& c) : m_c(c) {
+        atdot();
+        izpilditSaglabajot(
+            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(Grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(Grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; BEGIN "
+                              "WHILE (D < 14) DO BEGIN I = 0; WHILE (I < 5000) DO BEGIN "
+                              "INSERT INTO O_TEKATLIK (ISN, ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
+                              "VALUES (%1 + :D * 5000 + :I, %2 + :D * 5000 + :I, %3 + :D, 'F', "
+                              "MOD(:I, 40)); I = I + 1; END D = D + 1; END END")
+                   .arg(PirmaisAtlikums)
+                   .arg(atskaisuDati::pirmaPrece)
+                   .arg(atskaisuDati::pirmaNodala));
+    }
+    ~Aizdevums() { atdot(); }
+
+private:
+    static constexpr int Grupa = 990001, PirmaisAtlikums = 900000000;
+    void atdot() {
+        izpilditSaglabajot(m_c,
+                           QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
+        izpilditSaglabajot(
+            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(Grupa));
+        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(Grupa));
+    }
+    db::Connection& m_c;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::skaiti(c);
+        QTemporaryDir mape;
+        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        const Aizdevums aizdevums(c);
+        const QDate gads(2024, 1, 1), dec31(2024, 12, 31), okt31(2024, 10, 31), apr1(2024, 4, 1),
+            jun1(2024, 6, 1), jun30(2024, 6, 30);
+        QVariantList visas;
+        for (int i = 0; i < atskaisuDati::nodalas; ++i)
+            visas << atskaisuDati::pirmaNodala + i;
+
+        {
+            TPrRealizPrecGrup f(nullptr);
+            f.UzstaditPeriodu(gads, dec31);
+            salidzinat("sales by groups and months, 2024, all departments at once", f,
+                       [&] { return lasit(c, realizacijaBare({}), gads, dec31); });
+            f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
+            f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
+            f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);
+            salidzinat("sales by groups and months, 2024, 20 departments by the period total", f, [&] {
+                int n = 0;
+                for (const QVariant& v : visas)
+                    n += lasit(c, realizacijaBare(v.toString()), gads, dec31);
+                return n;
+            });
+        }
+        {
+            TPrRealizPrecGrupIzrSanAtlik f(nullptr);
+            f.UzstaditPeriodu(gads, okt31);
+            f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
+            f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas.mid(0, 5));
+            f.UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
+            salidzinat("received, sold and balances, 10 months of 5 departments", f, [&] {
+                const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
+                                      .arg(atskaisuDati::pirmaNodala)
+                                      .arg(atskaisuDati::pirmaNodala + 4);
+                int n = 0;
+                for (const auto& [galva, rindas, saite, datums] :
+                     {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS"},
+                      std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS"},
+                      std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM"}})
+                    n += lasit(
+                        c,
+                        QStringLiteral("SELECT G.GNOS, K.GNOS, K.ISPRGRUPA, H.%4, K.ARTIKULS, L.ISPRECE, "
+                                       "H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 H JOIN %2 L ON L.%3 = H.ISN "
+                                       "JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
+                                       "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.%4 "
+                                       "BETWEEN :DAT_NO AND :DAT_LIDZ%5 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                            .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(saite),
+                                 QLatin1String(datums), w),
+                        gads, okt31);
+                // each goods item's balances before and at the end of the period in each department
+                db::Query a(c,
+                            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H "
+                                           "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN "
+                                           "'01.01.2024' AND '31.10.2024'%1)")
+                                .arg(w));
+                a.open();
+                return n + a.field(0).asInt();
+            });
+        }
+        {
+            TPrZovadeABC f(nullptr);
+            f.UzstaditPeriodu(apr1, jun30);
+            salidzinat("goods ABC, Q2 2024", f, [&] {
+                return lasit(
+                    c,
+                    QStringLiteral(
+                        "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
+                        "SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*(1+L.NODOKLIS/"
+                        "100)*(1+COALESCE(L.SKONTO_ATL,0)/100)), P.GNOS FROM O_PAVOUT H JOIN "
+                        "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
+                        "JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
+                        "H.ISKLIENT LEFT JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT WHERE H.DATUMS "
+                        "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3, 4, 5, 8 ORDER BY 6 DESC, 4"),
+                    apr1, jun30);
+            });
+        }
+        {
+            TPrPrecuPietiekamiba f(nullptr);
+            f.UzstaditPeriodu(apr1, jun30);
+            f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
+            f.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), nodalas(QStringLiteral("ISNODALANO"), 5));
+            PietiekamibasPieprasijums p;
+            p.NodaluWhere = nodalas(QStringLiteral("ISNODALA"), 5);
+            p.NodaluNoWhere = nodalas(QStringLiteral("ISNODALANO"), 5);
+            // the same statement by hand: its parameters set as the form sets them
+            const RealizSql s = PietiekamibasSql(p);
+            salidzinat("goods sufficiency, Q2 2024, 5 departments", f, [&] {
+                db::Query q(c, s.teksts);
+                for (const auto& [n, v] : s.parametri.items())
+                    q.setParam(n, v);
+                q.setParam(u"DAT_NO", QDateTime(apr1, QTime(0, 0)));
+                q.setParam(u"DAT_LIDZ", QDateTime(jun30, QTime(0, 0)));
+                for (int n = 1; n <= 3; ++n) {
+                    const auto [no, lidz] = PietiekamibasNedela(jun30, n);
+                    q.setParam(QStringLiteral("DAT_NO%1").arg(n), QDateTime(no, QTime(0, 0)));
+                    q.setParam(QStringLiteral("DAT_LIDZ%1").arg(n), QDateTime(lidz, QTime(0, 0)));
+                }
+                int n = 0;
+                for (q.open(); !q.eof(); q.next())
+                    ++n;
+                return n;
+            });
+        }
+        {
+            TPrRealizPaNodalamQuorvel f(nullptr);
+            f.UzstaditPeriodu(jun1, jun30);
+            f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 14));
+            f.UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), nodalas(QStringLiteral("ISN"), 14));
+            const QString w = QStringLiteral(" BETWEEN %1 AND %2")
+                                  .arg(atskaisuDati::pirmaNodala)
+                                  .arg(atskaisuDati::pirmaNodala + 13);
+            salidzinat("sales by 14 departments with stock, June 2024", f, [&] {
+                return lasit(c,
+                             QStringLiteral(
+                                 "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
+                                 "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, 2, "
+                                 "3 ORDER BY 1")
+                                 .arg(w),
+                             jun1, jun30) +
+                       lasit(c,
+                             QStringLiteral(
+                                 "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
+                                 "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                                 ":DAT_LIDZ AND H.ISNODALA%1 GROUP BY 1, 2")
+                                 .arg(w),
+                             jun1, jun30);
+            });
+        }
+        {
+            // the window's two reads: the department's goods in stock and their sales by day
+            TAtlasesRezultati a;
+            a.NodaluNosacijumi(AtlasesIzvele{{atskaisuDati::pirmaNodala}, false, QStringLiteral("Nodaļa 0")});
+            const RealizSql s = RealizPaDienamSql(a);
+            int rindas = 0, bare = 0;
+            const AbuLaiki l = laiki(
+                reizes,
+                [&] {
+                    const QHash<qint64, DienuDaudzumi> d =
+                        RealizPaDienamDienas(c, jun1, jun30, a.NodalaWhere);
+                    db::Query q(c, s.teksts);
+                    for (const auto& [n, v] : s.parametri.items())
+                        q.setParam(n, v);
+                    rindas = 0;
+                    double kopa = 0;
+                    for (q.open(); !q.eof(); q.next(), ++rindas) {
+                        const auto it = d.constFind(q.field(u"ISPRECE").asInt64());
+                        if (it != d.constEnd())
+                            for (double x : *it)
+                                kopa += x;
+                    }
+                    (void)kopa;
+                },
+                [&] {
+                    bare = lasit(c,
+                                 QStringLiteral(
+                                     "SELECT K.ARTIKULS, K.GNOS, K.ISN, K.PARDCENA1, SUM(T.ATLIKUMS), G.GNOS "
+                                     "FROM N_KLPREC K JOIN O_TEKATLIK T ON T.ISPRECE = K.ISN JOIN N_PRGRUP G "
+                                     "ON G.ISN = K.ISPRGRUPA WHERE T.ISNODALA = %1 GROUP BY 1, 2, 3, 4, 6 "
+                                     "ORDER BY 1")
+                                     .arg(atskaisuDati::pirmaNodala),
+                                 jun1, jun30) +
+                           lasit(c,
+                                 QStringLiteral(
+                                     "SELECT L.ISPRECE, H.DATUMS, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
+                                     "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                                     ":DAT_LIDZ AND H.ISNODALA = %1 GROUP BY 1, 2")
+                                     .arg(atskaisuDati::pirmaNodala),
+                                 jun1, jun30);
+                });
+            izdrukat("sales by days, June 2024, one department's goods in stock", l, rindas, bare, "rows");
+        }
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "reports/goods/RealizPrecGrupDati.h"
+#include "reports/goods/frame/PrAtskaite.h"
+
+// Sales of a period of up to twelve months by goods item or goods group, one column per month and
+// a total, in one of five value kinds, read through the sales-rows procedures; one line per goods
+// item or group and the grand total; "RealizPrecGrup.XLSX" on every run.
+class TPrRealizPrecGrup : public TPrAtskaite {
+public:
+    explicit TPrRealizPrecGrup(QWidget* owner);
+
+    static constexpr int Menesi = 12;
+    int Grupesana = 0, AtskaitesVeids = 0;
+    bool NemtAtgriesanu = false, AriBezRealizacijas = false, KartotPecGalaSummas = false;
+    // The department tree: every department's key in the tree's order, and the selected ones.
+    std::vector<qint64> NodaluKoks, IezimetasNodalas;
+
+    rep::Group* QRGroup1 = nullptr;
+    rep::Band* GrupasBeigas = nullptr;
+
+protected:
+    void PirmsVaicajuma() override;
+    QString BazesSql() const override { return m_sql.teksts; }
+    db::ColumnList Kolonnas() const override { return {}; }
+    // every condition goes into each statement of the union, on the procedure's columns
+    std::vector<const db::Condition*> Nosacijumi() const override { return {}; }
+    QString OrderBy(int) const override { return m_orderBy; }
+    void Parametri() override;
+    QString EksportaFails() const override { return QStringLiteral("RealizPrecGrup.XLSX"); }
+    void EksportaKolonnas(TExcelExport& e) override;
+    void EksportaRinda(TExcelExport& e) override;
+    bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
+    QString NosaukumaLauks() const override { return QStringLiteral("Nosaukums"); }
+
+private:
+    RealizSql m_sql;
+    QString m_orderBy;
+    // Purchase amounts hidden from the current user, for the line or the total whose marked goods
+    // `marketas` counts.
+    bool SummasSleptas(const rep::Sum* marketas) const;
+
+    std::vector<rep::Sum*> m_grupasSummas; // MEN_1 … MEN_12, KOPA of the line
+    rep::Sum *m_grupaMarketa = nullptr, *m_visasMarketas = nullptr;
+};
+
+extern TPrRealizPrecGrup* PrRealizPrecGrup;
+TPrRealizPrecGrup* GetPrRealizPrecGrup(QWidget* owner);

@@ -1,0 +1,233 @@
+#include "reports/goods/PrZovadeABCForm.h"
+
+#include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
+#include "platform/report/Columns.h"
+#include "reports/goods/RealizIzkartojums.h"
+
+#include <QDateTime>
+
+TPrZovadeABC* PrZovadeABC = nullptr;
+
+TPrZovadeABC* GetPrZovadeABC(QWidget* owner) {
+    if (!PrZovadeABC) {
+        PrZovadeABC = new TPrZovadeABC(owner);
+        QObject::connect(PrZovadeABC, &QObject::destroyed, [] { PrZovadeABC = nullptr; });
+    }
+    return PrZovadeABC;
+}
+
+namespace {
+
+const QString AbcSavienojumi = QStringLiteral(
+    " FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+    "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+    "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
+
+} // namespace
+
+TPrZovadeABC::TPrZovadeABC(QWidget* owner)
+    : TPrAtskaite(owner, QStringLiteral("PrZovadeABC"), QStringLiteral("PREČU ABC ATSKAITE")) {
+    QuickRep1.page.landscape = true;
+    QuickRep1.printIfEmpty = false;
+    RealizAtlasesJosla(QuickRep1, QRBand1,
+                       {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
+                        {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
+                        {"KlientuAtlase", "Klients(-i):"},
+                        {"PrecuAtlase", "Prece(-s):"},
+                        {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
+                        {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
+                        {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
+                        {"KlientuGrupuAtlase", "Klientu grupa (-s) :"},
+                        {"AgentuAtlase", "Aģents(-i) :"}},
+                       nullptr);
+    // the hub names the clients' caption by the check box: clients or suppliers
+    QuickRep1.element(QStringLiteral("KlientuAtlaseTeksts"))->name = QStringLiteral("lbKlients");
+    QRBand2->name = QStringLiteral("QRBand6");
+
+    ReportSQL.addCalcField(QStringLiteral("Cena"), db::FieldType::Real);
+    ReportSQL.addCalcField(QStringLiteral("ShPrecePiegadatajs"), db::FieldType::Text, 200);
+    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+        const QString pieg = ds.field(u"PIEGADATAJS").asString();
+        ds.field(u"ShPrecePiegadatajs")
+            .setValue(pieg.isEmpty() ? ds.field(u"PRECE").asString()
+                                     : ds.field(u"PRECE").asString() + QStringLiteral(" / ") + pieg);
+        const double d = ds.field(u"DAUDZUMS").asDouble();
+        if (d != 0) ds.field(u"Cena").setValue(ds.field(u"SUMMA").asDouble() / d);
+    };
+    QRBand3->height = 10;
+    rep::Table t = rep::addColumns(
+        QuickRep1, QRBand3, QRBand2, QRBand4,
+        {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 22},
+         {.caption = "Zovade nosaukums / piegādātājs",
+          .field = "ShPrecePiegadatajs",
+          .width = 62,
+          .name = "QRDBText8",
+          .stretch = true},
+         {.caption = "Skaits", .field = "DAUDZUMS", .width = 16, .align = Qt::AlignRight, .mask = "0.###"},
+         {.caption = "Pārd. cena", .field = "Cena", .width = 16, .align = Qt::AlignRight, .mask = "0.00"},
+         {.caption = "Summa",
+          .field = "SUMMA",
+          .width = 20,
+          .align = Qt::AlignRight,
+          .mask = "0.00",
+          .sum = "QRExpr1",
+          .sumMask = "0.00",
+          .name = "QRDBText3"},
+         {.caption = "Preču grupa", .field = "GRUPA", .width = 36, .stretch = true},
+         {.caption = "Kumulatīvā summa", .width = 22, .align = Qt::AlignRight},
+         {.caption = "Kumul. % no kop. sum.", .width = 18, .align = Qt::AlignRight},
+         {.caption = "Num. p. k.", .width = 13, .align = Qt::AlignRight},
+         {.caption = "Kumulatīvais % no poz. sk.", .width = 22, .align = Qt::AlignRight}});
+    for (const rep::Table::Parts& k : t.columns) {
+        k.caption->height = 8;
+        k.caption->stretch = true;
+    }
+    // the running columns print the figures worked out for the row
+    const auto kolonna = [&](int i, const char* nosaukums, std::function<QVariant()> f) {
+        const rep::Element* c = t.columns[size_t(i)].caption;
+        rep::Element* e =
+            QRBand2->addExpression(QString::fromLatin1(nosaukums), c->left, 0.5, c->width, 4, std::move(f));
+        e->align = Qt::AlignRight | Qt::AlignTop;
+        e->font = rep::defaultFont(8);
+    };
+    kolonna(6, "QRLabel15", [this] { return QVariant(QString::number(m_kumSumma, 'f', 2)); });
+    // a run whose sales add up to 0 has no share of the total to print
+    kolonna(7, "QRLabel17", [this] { return QVariant(m_kopSumma != 0 ? Procenti(m_kumProc) : QString()); });
+    kolonna(8, "QRSysData4", [this] { return QVariant(QString::number(m_pozicija)); });
+    kolonna(9, "QRLabel20", [this] { return QVariant(Procenti(m_pozProc)); });
+    QRBand2->beforePrint = [this] {
+        m_kumSumma += ReportSQL.field(u"SUMMA").asDouble();
+        m_kumProc = m_kopSumma != 0 ? m_kumSumma * 100 / m_kopSumma : 0;
+        ++m_pozicija;
+        m_pozProc = m_rindas ? m_pozicija * 100.0 / m_rindas : 0;
+        return true;
+    };
+}
+
+QString TPrZovadeABC::Procenti(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+QString TPrZovadeABC::BazesSql() const {
+    return QStringLiteral(
+               "SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS GRUPA, O_PRCOUT.ISPRECE, "
+               "N_KLPREC.ISPRKLIENT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+               "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100)*(1+O_PRCOUT.NODOKLIS/100))"
+               "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA, PIEG.GNOS PIEGADATAJS") +
+           AbcSavienojumi +
+           QStringLiteral(
+               " LEFT JOIN N_KLIENT PIEG ON PIEG.ISN = N_KLPREC.ISPRKLIENT AND N_KLPREC.ISPRKLIENT > 1 "
+               "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+}
+
+QString TPrZovadeABC::OrderBy(int) const {
+    return QStringLiteral(" GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_PRGRUP.GNOS, O_PRCOUT.ISPRECE, "
+                          "N_KLPREC.ISPRKLIENT, PIEG.GNOS ORDER BY 6 DESCENDING, 4");
+}
+
+db::ColumnList TPrZovadeABC::Kolonnas() const {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"));
+    for (int i = 1; i <= 3; ++i)
+        k.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+    return k;
+}
+
+std::vector<const db::Condition*> TPrZovadeABC::Nosacijumi() const {
+    return {&NodaluWhere,       &PrecuGrupuWhere,   &KlientuWhere, &PrecuWhere, &Papild1GrupuWhere,
+            &Papild2GrupuWhere, &Papild3GrupuWhere, &KlGrupuWhere, &AgentuWhere};
+}
+
+void TPrZovadeABC::PirmsVaicajuma() {
+    m_nodalas.clear();
+    if (AtskaitesVeids != 2) return;
+    // the departments that sold goods of the selection, by key so their columns come in one order
+    db::Condition atlase;
+    for (const db::Condition* c : Nosacijumi())
+        atlase.add(*c);
+    QString sql = QStringLiteral("SELECT DISTINCT O_PAVOUT.ISNODALA, N_DEPART.GNOS NODALA") + AbcSavienojumi +
+                  QStringLiteral(" JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN "
+                                 "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+    if (!atlase.isEmpty()) sql += QStringLiteral(" AND ") + atlase.sql(Kolonnas());
+    sql += QStringLiteral(" ORDER BY 1");
+    db::Query q(GalvenaisSavienojums(), sql);
+    atlase.bind(q);
+    q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+    for (q.open(); !q.eof(); q.next())
+        m_nodalas.emplace_back(q.field(0).asInt64(), q.field(1).asString());
+}
+
+void TPrZovadeABC::Parametri() {
+    ReportSQL.setParam(QStringLiteral("DAT_NO"), QDateTime(DatumsNo, QTime(0, 0)));
+    ReportSQL.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
+}
+
+void TPrZovadeABC::Sagatavot() {
+    m_kopSumma = m_kumSumma = m_kumProc = m_pozProc = 0;
+    m_rindas = m_pozicija = 0;
+    if (!ReportSQL.active()) return;
+    for (int i = 0; i < ReportSQL.count(); ++i)
+        m_kopSumma += ReportSQL.value(i, u"SUMMA").toDouble();
+    m_rindas = ReportSQL.count();
+    ReportSQL.first();
+}
+
+void TPrZovadeABC::EksportaKolonnas(TExcelExport& e) {
+    const std::pair<const char*, int> kolonnas[] = {
+        {"ARTIKULS", 1}, {"NOSAUKUMS", 1}, {"PIEGADATAJS", 1}, {"SKAITS", 6},  {"CENA", 6},     {"SUMMA", 6},
+        {"GRUPA", 1},    {"KUM_SUMMA", 6}, {"KUM_PR_SUM", 6},  {"POZ_NUM", 3}, {"KUM_PR_SK", 6}};
+    for (const auto& [n, veids] : kolonnas)
+        e.AddColumn(QString::fromLatin1(n), veids);
+    if (AtskaitesVeids != 2) return;
+    e.AddColumn(QStringLiteral("PED_SAN_DT"), 1);
+    e.AddColumn(QStringLiteral("PED_IEP_C"), 6);
+    for (const auto& [isn, nosaukums] : m_nodalas)
+        e.AddColumn(QStringLiteral("NODALA%1").arg(isn), 6);
+}
+
+void TPrZovadeABC::EksportaRinda(TExcelExport& e) {
+    const auto sk = [](double v) { return QString::number(v, 'g', 15); };
+    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
+    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
+    e.SetValue(QStringLiteral("PIEGADATAJS"), ReportSQL.field(u"PIEGADATAJS").asString());
+    e.SetValue(QStringLiteral("SKAITS"), sk(ReportSQL.field(u"DAUDZUMS").asDouble()));
+    if (!ReportSQL.field(u"Cena").isNull())
+        e.SetValue(QStringLiteral("CENA"), sk(ReportSQL.field(u"Cena").asDouble()));
+    e.SetValue(QStringLiteral("SUMMA"), sk(ReportSQL.field(u"SUMMA").asDouble()));
+    e.SetValue(QStringLiteral("GRUPA"), ReportSQL.field(u"GRUPA").asString());
+    e.SetValue(QStringLiteral("KUM_SUMMA"), sk(m_kumSumma));
+    if (m_kopSumma != 0) e.SetValue(QStringLiteral("KUM_PR_SUM"), sk(m_kumProc));
+    e.SetValue(QStringLiteral("POZ_NUM"), QString::number(m_pozicija));
+    e.SetValue(QStringLiteral("KUM_PR_SK"), sk(m_pozProc));
+    if (AtskaitesVeids != 2) return;
+    const int prece = ReportSQL.field(u"ISPRECE").asInt();
+    double cena = 0;
+    for (const auto& [isn, nosaukums] : m_nodalas) {
+        // price and receipt date from the first department, in key order, that has a price
+        if (cena == 0) {
+            cena = PedejaIepirkumaCena(prece, int(isn), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                       QStringLiteral("CENA"), DatumsLidz);
+            e.SetValue(QStringLiteral("PED_IEP_C"), sk(cena));
+            // never received there: the zero date
+            const QDateTime d = PedejaSanemsanasVertiba(prece, int(isn), QStringLiteral("DAT_SANEM"));
+            e.SetValue(QStringLiteral("PED_SAN_DT"),
+                       (d.isValid() ? d.date() : QDate(1899, 12, 30)).toString(QStringLiteral("dd.MM.yyyy")));
+        }
+        e.SetValue(QStringLiteral("NODALA%1").arg(isn), sk(ZovadeAtlikumsProc(prece, int(isn), DatumsLidz)));
+    }
+}
+
+bool TPrZovadeABC::Opcija(const QString& nosaukums, const QVariant& vertiba) {
+    if (nosaukums != QLatin1String("AtskaitesVeids")) return false;
+    AtskaitesVeids = vertiba.toInt();
+    return true;
+}

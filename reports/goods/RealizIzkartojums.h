@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/db/DataSet.h"
+#include "platform/report/Report.h"
+
+#include <QDate>
+
+#include <utility>
+#include <vector>
+
+// The title band of a form with its own selection captions in its own order (the frame's value labels
+// kept by name, the others added), then, when named, one bold label of the form's (`lbAtgriesana`).
+// Returns where the band's next line goes.
+double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
+                          const std::vector<std::pair<const char*, const char*>>& etiketes,
+                          const char* beigas = "lbAtgriesana");
+
+// A run of a sales-by-months form: the returns label and the captions MEN_1TXT … of its month columns.
+void RealizMenesuVirsraksti(rep::Report& r, bool nemtAtgriesanu, const QDate& no, const QDate& lidz,
+                            int kolonnas);
+// Its parameters: DATNO (01.01.1900 when goods without sales are shown too, so their older rows come
+// and fill no month), DATLIDZ and the statement's own.
+void RealizParametri(db::DataSet& ds, bool ariBezRealizacijas, const QDate& no, const QDate& lidz,
+                     const db::Params& parametri);
