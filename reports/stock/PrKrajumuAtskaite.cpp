@@ -1,8 +1,10 @@
 #include "reports/stock/PrKrajumuAtskaite.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 
 #include <cmath>
@@ -104,9 +106,8 @@ std::vector<const db::Condition*> TPrKrajumuAtskaite::Nosacijumi() const {
             &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }
 
-db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
+db::ColumnList TPrKrajumuAtskaite::KrajumuKolonnas(const QString& nodala) {
     db::ColumnList k;
-    const QString nodala = NodalasKolonna();
     for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
         k.add(QString::fromLatin1(n), nodala);
     k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
@@ -119,12 +120,30 @@ db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
     return k;
 }
 
+db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
+    return KrajumuKolonnas(NodalasKolonna());
+}
+
 QString TPrKrajumuAtskaite::NodaluNosacijums(const QString& kolonna, const QString& saite) const {
     if (NodaluWhere.isEmpty()) return {};
     db::ColumnList k;
     for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
         k.add(QString::fromLatin1(n), kolonna);
     return saite + NodaluWhere.sql(k);
+}
+
+QList<QPair<int, QString>> TPrKrajumuAtskaite::NodaluKolonnas(int skaits) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT DISTINCT N_DEPART.GNOS, N_DEPART.ISN FROM N_DEPART WHERE "
+                               "(N_DEPART.FLAG_3D IS NULL OR N_DEPART.FLAG_3D <> 'T')") +
+                    NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
+                    QStringLiteral(" ORDER BY N_DEPART.GNOS"),
+                &Lasisana());
+    NodaluWhere.bind(q);
+    QList<QPair<int, QString>> r;
+    for (q.open(); !q.eof() && r.size() < skaits; q.next())
+        r.append({q.field(1).asInt(), q.field(0).asString()});
+    return r;
 }
 
 QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) const {

@@ -2,6 +2,7 @@
 #include "reports/goods/frame/PrAtskaite.h"
 
 #include <QList>
+#include <QPair>
 #include <functional>
 
 // What the stock reports share beyond the report frame: the hub's stock inputs, the page header
@@ -36,6 +37,8 @@ public:
     // " ORDER BY …" of the goods by article (0), by group name (2) or else by name.
     static QString PrecuKartosana(int kartosana);
     static QString CenasKolonna(const QString& nr);
+    // The columns the stock reports' conditions name, with the departments on `nodala`.
+    static db::ColumnList KrajumuKolonnas(const QString& nodala);
 
 protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
@@ -49,6 +52,8 @@ protected:
     // `saite` and the chosen departments as a condition on `kolonna`; empty when none are chosen.
     // The query binds NodaluWhere.
     QString NodaluNosacijums(const QString& kolonna, const QString& saite = QStringLiteral(" AND ")) const;
+    // The chosen departments that are no 3D places, by name, the first `skaits` of them: key, name.
+    QList<QPair<int, QString>> NodaluKolonnas(int skaits);
     // " AND <kolonna> …" of the approval choice (empty for all), and the status label's text.
     QString ApstiprinasanasNosacijums(const QString& kolonna) const;
     // The detail band prints the lines whose balance is 0.001 or more either way, numbered in
