@@ -53,8 +53,8 @@ TEST_F(AtlikumiUnRealizTests, ThreeDepartmentsFromStockBringingLines) {
     }
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals, filiale, vietaA}));
     const rep::Document d = forma->QuickRep1.prepare();
-    EXPECT_TRUE(
-        testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/atlikumi_un_realiz_pa_nodalam.dump"));
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d),
+                                       "tests/reports/stock/golden/atlikumi_un_realiz_pa_nodalam.dump"));
     EXPECT_EQ(teksts(d, "PRECE"), "Depozīta pudele|Maize|Ūdens 0,5 l");
     EXPECT_EQ(teksts(d, "MEN_1TXT"), "Filiāle");
     EXPECT_EQ(teksts(d, "MEN_2TXT"), "Noliktava Rīga");
@@ -70,16 +70,16 @@ TEST_F(AtlikumiUnRealizTests, ThreeDepartmentsFromStockBringingLines) {
 
     const auto l = lapa("AtlikumiRealizets.XLSX");
     QStringList sagaidits{"Artikuls",
-                                "Zovade_Nosaukums",
-                                "Zovade_Grupa",
-                                "Iepirkuma_Cena",
-                                "Pard_Cena",
-                                QStringLiteral("Atlik_%1").arg(filiale),
-                                QStringLiteral("Realiz_%1").arg(filiale),
-                                QStringLiteral("Atlik_%1").arg(nodala),
-                                QStringLiteral("Realiz_%1").arg(nodala),
-                                QStringLiteral("Atlik_%1").arg(veikals),
-                                QStringLiteral("Realiz_%1").arg(veikals)};
+                          "Zovade_Nosaukums",
+                          "Zovade_Grupa",
+                          "Iepirkuma_Cena",
+                          "Pard_Cena",
+                          QStringLiteral("Atlik_%1").arg(filiale),
+                          QStringLiteral("Realiz_%1").arg(filiale),
+                          QStringLiteral("Atlik_%1").arg(nodala),
+                          QStringLiteral("Realiz_%1").arg(nodala),
+                          QStringLiteral("Atlik_%1").arg(veikals),
+                          QStringLiteral("Realiz_%1").arg(veikals)};
     for (QString& n : sagaidits)
         n = n.toLower();
     EXPECT_EQ(virsraksti(), sagaidits);
@@ -89,9 +89,10 @@ TEST_F(AtlikumiUnRealizTests, ThreeDepartmentsFromStockBringingLines) {
     EXPECT_DOUBLE_EQ(l[1][7].toDouble(), 5);
     EXPECT_DOUBLE_EQ(l[1][9].toDouble(), -1);
     EXPECT_DOUBLE_EQ(l[1][10].toDouble(), 4);
-    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtlikumiUnRealizPaNodalam REALIZĀCIJA UN ATLIKUMI PA "
-                                                       "NODAĻĀM")),
-              1);
+    EXPECT_EQ(
+        atskaitesRindas(z.conn(), QStringLiteral("PrAtlikumiUnRealizPaNodalam REALIZĀCIJA UN ATLIKUMI PA "
+                                                 "NODAĻĀM")),
+        1);
 }
 
 // 35 chosen departments: the first 30 by name get columns, ten of them on paper; the other five

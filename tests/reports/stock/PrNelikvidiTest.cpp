@@ -23,12 +23,14 @@ protected:
     }
     // A transfer of the goods item from the warehouse into the department.
     void parvietot(const char* datums, qint64 uz, qint64 prece, double daudzums) {
-        const qint64 p = ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, "
-                                            "NELEGALIZ) VALUES ('%1', 'PV', %2, %3, 'F') RETURNING ISN")
-                                 .arg(QString::fromLatin1(datums))
-                                 .arg(nodala)
-                                 .arg(uz));
-        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, %3, 2.50)")
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, "
+                               "NELEGALIZ) VALUES ('%1', 'PV', %2, %3, 'F') RETURNING ISN")
+                    .arg(QString::fromLatin1(datums))
+                    .arg(nodala)
+                    .arg(uz));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, %3, 2.50)")
                  .arg(p)
                  .arg(prece)
                  .arg(daudzums));
@@ -71,7 +73,9 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
     const auto s = lapa("NelikvidiNodaluSar.XLSX");
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[1][1].toString(), "Veikals Cēsis");
-    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrNelikvidiCrastel NELIKVĪDI AR ATLIKUMIM PAR NODAĻĀM")), 1);
+    EXPECT_EQ(
+        atskaitesRindas(z.conn(), QStringLiteral("PrNelikvidiCrastel NELIKVĪDI AR ATLIKUMIM PAR NODAĻĀM")),
+        1);
 
     // the timber, only in the shop now: 30 days since it came in
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({veikals}));
@@ -94,7 +98,8 @@ TEST_F(NelikvidiTests, TurnoverPerDay) {
     for (const auto& g : gadijumi) {
         forma->UzstaditPeriodu(g.no, g.lidz);
         const rep::Document d = forma->QuickRep1.prepare();
-        EXPECT_EQ(teksts(d, "QRDBText6"), QString::fromLatin1(g.apgrozamiba)) << g.no.toString().toStdString();
+        EXPECT_EQ(teksts(d, "QRDBText6"), QString::fromLatin1(g.apgrozamiba))
+            << g.no.toString().toStdString();
         const auto l = lapa("Nelikvidi.XLSX");
         ASSERT_EQ(l.size(), 2);
         EXPECT_DOUBLE_EQ(l[1][5].toDouble(), g.xlsx);
