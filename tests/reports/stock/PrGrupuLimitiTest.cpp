@@ -216,3 +216,36 @@ TEST_F(GrupuLimitiTests, BarredUser) {
 }
 
 } // namespace
+
+namespace {
+
+// The main query of each report over two departments: the documents and current stock by their
+// department and date indexes, goods and groups by key.
+TEST_F(GrupuLimitiTests, MainQueriesReadByIndex) {
+    struct Gadijums {
+        const char* nosaukums;
+        TPrKrajumuAtskaite* forma;
+        std::vector<const char*> avoti;
+    };
+    std::vector<Gadijums> gadijumi{
+        {"sales and balances",
+         new TPrAtlikumiUnRealizPaNodalam(nullptr),
+         {"O_PAVADZ INDEX", "O_PARPAV INDEX", "O_PRATL_PAV INDEX", "O_ATGPAV INDEX"}},
+        {"illiquid", new TPrNelikvidiCrastel(nullptr), {"O_TEKATLIK INDEX"}},
+        {"limits", new TPrPrecuGrupuLimiti(nullptr), {"H INDEX"}},
+        {"limits by department", new TPrPrecuGrLimitiNodalas(nullptr), {"H INDEX", "T INDEX"}},
+    };
+    for (Gadijums& g : gadijumi) {
+        std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);
+        sagatavot(f.get());
+        f->QuickRep1.prepare();
+        db::Query q(z.conn(), f->Vaicajums());
+        const QString plans = q.plan();
+        for (const char* a : g.avoti)
+            EXPECT_TRUE(plans.contains(QString::fromLatin1(a))) << g.nosaukums << plans.toStdString();
+        for (const char* t : {"N_KLPREC NATURAL", "N_PRGRUP NATURAL", "N_PARENT NATURAL", "H NATURAL"})
+            EXPECT_FALSE(plans.contains(QString::fromLatin1(t))) << g.nosaukums << plans.toStdString();
+    }
+}
+
+} // namespace
