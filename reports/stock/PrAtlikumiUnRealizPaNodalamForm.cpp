@@ -1,7 +1,6 @@
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
@@ -224,6 +223,7 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
         for (auto i = s.begin(); i != s.end(); ++i)
             m_salidzinamie.insert(i.key().first, i.value());
     }
+    Cenas();
     if (kolonnas.empty()) return;
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, kolonnas);
     db::ColumnList k;
@@ -242,6 +242,41 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
         m_pardots.insert({p.field(0).asInt(), p.field(1).asInt()}, p.field(2).asDouble());
 }
 
+// The last purchase price with VAT at DatumsLidz in any department: the newest receipt, unless a
+// transfer in is newer still; read as two sets in date order, the last line of a goods item wins.
+void TPrAtlikumiUnRealizPaNodalam::Cenas() {
+    m_cenas.clear();
+    QHash<int, QDateTime> sanemts;
+    const struct {
+        const char* sql;
+        bool parvietosana;
+    } dalas[] = {
+        {"SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, O_PRECE.CENA * (1 + O_PRECE.ATLAIDE / 100) * (1 + "
+         "O_PRECE.NODOKLIS / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE "
+         "O_PAVADZ.DAT_SANEM < :DATPEC ORDER BY 1, 2",
+         false},
+        {"SELECT O_PARPRC.ISPRECE, O_PARPAV.DATUMS, O_PARPRC.CENA * (1 + O_PARPRC.NODOKLIS / 100) FROM "
+         "O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC "
+         "AND O_PARPAV.DATUMS > :SENS ORDER BY 1, 2, O_PARPAV.ISN",
+         true}};
+    for (const auto& d : dalas) {
+        db::Query q(GalvenaisSavienojums(), QString::fromLatin1(d.sql), &Lasisana());
+        q.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
+        if (d.parvietosana) q.setParam(u"SENS", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        QHash<int, QPair<QDateTime, double>> pedejie;
+        for (q.open(); !q.eof(); q.next())
+            pedejie.insert(q.field(0).asInt(), {q.field(1).asDateTime(), q.field(2).asDouble()});
+        for (auto i = pedejie.begin(); i != pedejie.end(); ++i) {
+            if (!d.parvietosana) {
+                sanemts.insert(i.key(), i.value().first);
+                m_cenas.insert(i.key(), i.value().second);
+            } else if (!sanemts.contains(i.key()) || i.value().first > sanemts.value(i.key())) {
+                m_cenas.insert(i.key(), i.value().second);
+            }
+        }
+    }
+}
+
 void TPrAtlikumiUnRealizPaNodalam::Aprekinat(db::DataSet& ds) {
     Ielasit();
     const int prece = ds.field(u"ISPRECE").asInt();
@@ -255,12 +290,7 @@ void TPrAtlikumiUnRealizPaNodalam::Aprekinat(db::DataSet& ds) {
         ds.field(rlMenLauks(k)).setValue(NodalaKolonnai[k] ? m_atlikumi.value(a) : 0.0);
         ds.field(rlRealizLauks(k)).setValue(NodalaKolonnai[k] ? m_pardots.value(a) : 0.0);
     }
-    auto c = m_cenas.find(prece);
-    if (c == m_cenas.end())
-        c = m_cenas.insert(prece, PedejaIepirkumaCena(prece, 0,
-                                                      QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
-                                                      QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz));
-    ds.field(u"IepCena").setValue(*c);
+    ds.field(u"IepCena").setValue(m_cenas.value(prece));
 }
 
 // The comparison: the goods the compared department has while a printed department has none

@@ -37,6 +37,7 @@ protected:
 private:
     db::Condition Atlase() const;
     void Ielasit();
+    void Cenas();
     void Aprekinat(db::DataSet& ds);
     bool Drukat();
     // Balances of the goods in the departments at DatumsLidz, or current ones.
