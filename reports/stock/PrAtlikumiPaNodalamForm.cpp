@@ -16,10 +16,7 @@ TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPaNodalam"),
                          QStringLiteral("PREČU ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    Ainava();
     m_tekosie = QRBand5->addLabel(QStringLiteral("lbTekosieAtlikumi"), 120, 4, 60, 4,
                                   QStringLiteral("Izmantoti tekošie atlikumi"));
     m_tekosie->enabled = false;

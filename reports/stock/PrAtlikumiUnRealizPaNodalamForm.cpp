@@ -29,10 +29,7 @@ TPrAtlikumiUnRealizPaNodalam::TPrAtlikumiUnRealizPaNodalam(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
                          QStringLiteral("REALIZĀCIJA UN ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    Ainava();
     for (int k = 0; k < Kolonnas30; ++k) {
         ReportSQL.addCalcField(rlMenLauks(k), db::FieldType::Real);
         ReportSQL.addCalcField(rlRealizLauks(k), db::FieldType::Real);

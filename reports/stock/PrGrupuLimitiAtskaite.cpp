@@ -8,12 +8,8 @@
 
 TPrGrupuLimitiAtskaite::TPrGrupuLimitiAtskaite(QWidget* owner, const QString& name, const QString& caption)
     : TPrKrajumuAtskaite(owner, name, caption, false) {
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
-    virsraksts->width = 277;
-    virsraksts->font.setBold(true);
+    Ainava();
+    QRBand5->element(QStringLiteral("QRSysData3"))->font.setBold(true);
     lbApstiprin =
         QRBand5->addLabel(QStringLiteral("lbApstiprin"), 120, 9, 80, 4, QStringLiteral("Visas operācijas"));
     lbApstiprin->font = rep::defaultFont(8, true);
@@ -136,4 +132,38 @@ rep::Element* TPrGrupuLimitiAtskaite::Virsraksts(const QString& nosaukums, doubl
     l->font = rep::defaultFont(8, true);
     l->stretch = true;
     return l;
+}
+
+void TPrGrupuLimitiAtskaite::SkaitluVirsraksti() {
+    const char* const virsraksti[] = {"Realiz.iep. c.bez PVN", "Zovade apgroz-dien", "Atlikums iep.cenās",
+                                      "Grupas limits", "Starpība"};
+    for (int i = 0; i < 5; ++i)
+        Virsraksts(QStringLiteral("QRLabel%1").arg(i + 3), SkX[i], SkPlatums[i],
+                   QString::fromUtf8(virsraksti[i]))
+            ->align = Qt::AlignRight;
+}
+
+rep::Sum* TPrGrupuLimitiAtskaite::Summa(const char* nosaukums, const char* lauks, rep::Group* g) {
+    // the detail band prints nothing: every row counts
+    rep::Sum* s = QuickRep1.addSum(QString::fromLatin1(nosaukums), QString::fromLatin1(lauks), g);
+    s->includeSuppressed = true;
+    return s;
+}
+
+void TPrGrupuLimitiAtskaite::SkaitluRinda(rep::Band* b, const QString& prefikss, rep::Sum* izr, rep::Sum* atl,
+                                          std::function<double()> limits, const char16_t* apgrMaska,
+                                          const QString& limMaska, bool trekns) {
+    const std::function<QVariant()> vertibas[] = {
+        [izr] { return QVariant(izr->value()); },
+        [this, izr, atl, apgrMaska] { return QVariant(Apgrozamiba(atl->value(), izr->value(), apgrMaska)); },
+        [atl] { return QVariant(atl->value()); }, [limits] { return QVariant(limits()); },
+        [atl, limits] { return QVariant(atl->value() - limits()); }};
+    const QString maskas[] = {QStringLiteral("#0.000"), QString(), QStringLiteral("#0.000"), limMaska,
+                              QStringLiteral("0.00")};
+    for (int i = 0; i < 5; ++i) {
+        rep::Element* e = b->addExpression(prefikss + QString::number(i + 1), SkX[i], 0.5, SkPlatums[i], 4,
+                                           vertibas[i], maskas[i]);
+        e->align = Qt::AlignRight;
+        e->font = rep::defaultFont(8, trekns);
+    }
 }

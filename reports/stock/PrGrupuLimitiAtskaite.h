@@ -2,6 +2,8 @@
 #include "reports/stock/PrKrajumuAtskaite.h"
 
 #include <QHash>
+#include <array>
+#include <functional>
 #include <optional>
 
 // What the two goods-group limit reports share: the groups' limits texts ("103,1500|104,2000|", a
@@ -53,6 +55,18 @@ protected:
     void Ierakstit(const LimitaRinda& r);
     // A column caption of the header band, bold and wrapped.
     rep::Element* Virsraksts(const QString& nosaukums, double x, double platums, const QString& teksts);
+
+    // The five figure columns (sales, turnover, stock, limit, difference) at these places, mm.
+    std::array<double, 5> SkX{}, SkPlatums{};
+    // Their bold captions in the column header.
+    void SkaitluVirsraksti();
+    // A running sum of a field over the rows, reset after the group (none: the whole report).
+    rep::Sum* Summa(const char* nosaukums, const char* lauks, rep::Group* g);
+    // A line's five figures: the sums of sales and stock, the turnover in `apgrMaska`, the limit and
+    // the stock above it.
+    void SkaitluRinda(rep::Band* b, const QString& prefikss, rep::Sum* izr, rep::Sum* atl,
+                      std::function<double()> limits, const char16_t* apgrMaska, const QString& limMaska,
+                      bool trekns);
 
     rep::Element* lbApstiprin = nullptr;
 

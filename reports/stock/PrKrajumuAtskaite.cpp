@@ -156,6 +156,13 @@ QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) co
     return {};
 }
 
+void TPrKrajumuAtskaite::Ainava() {
+    QuickRep1.page.landscape = true;
+    for (const char* e : {"QRSysData2", "QRSysData1"})
+        QRBand5->element(QString::fromLatin1(e))->left += 87;
+    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+}
+
 void TPrKrajumuAtskaite::Sagatavot() {
     RindasNr = 1;
 }

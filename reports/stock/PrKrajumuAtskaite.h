@@ -44,6 +44,8 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     db::ColumnList Kolonnas() const override;
+    // A4 landscape: the page header's printing time and page number at the right edge, the title across.
+    void Ainava();
     // The SQL that the department conditions stand for in this query.
     virtual QString NodalasKolonna() const = 0;
     void Parametri() override {}

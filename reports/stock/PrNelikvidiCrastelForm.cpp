@@ -28,10 +28,7 @@ TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrNelikvidiCrastel"),
                          QStringLiteral("NELIKVĪDI AR ATLIKUMIM PAR NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    Ainava();
     for (int k = 0; k < Kolonnas25; ++k)
         ReportSQL.addCalcField(nlMenLauks(k), db::FieldType::Real);
     for (const char* f : {"Pardots", "TekAtlik", "IepSumma", "Apgrozamiba"})

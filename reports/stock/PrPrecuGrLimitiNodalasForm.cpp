@@ -12,12 +12,6 @@ TPrPrecuGrLimitiNodalas* GetPrPrecuGrLimitiNodalas(QWidget* owner) {
     return ui::getOrCreate(PrPrecuGrLimitiNodalas, owner);
 }
 
-namespace {
-// Figure columns after the department: sales, turnover, stock, limit, difference.
-constexpr double GnX[] = {140, 165, 186, 212, 236};
-constexpr double GnPlatums[] = {24, 20, 25, 23, 24};
-} // namespace
-
 TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
     : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrLimitiNodalas"),
                              QStringLiteral("PREČU GRUPU LIMITI PA NODAĻĀM")) {
@@ -31,6 +25,8 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
     }
     QRBand1->height -= 4.5;
 
+    SkX = {140, 165, 186, 212, 236};
+    SkPlatums = {24, 20, 25, 23, 24};
     for (const char* f : {"S_BEIG_ATLIK", "ShMaxAtlikums", "ShParentAtlikums"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
@@ -38,12 +34,7 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
     Virsraksts(QStringLiteral("QRLabel1"), 0, 24, QStringLiteral("Preču grupas kods"));
     Virsraksts(QStringLiteral("QRLabel2"), 25, 70, QStringLiteral("Preču grupas nosaukums"));
     Virsraksts(QStringLiteral("QRLabel8"), 96, 43, QStringLiteral("Nodaļa"));
-    const char* const virsraksti[] = {"Realiz.iep. c.bez PVN", "Zovade apgroz-dien", "Atlikums iep.cenās",
-                                      "Grupas limits", "Starpība"};
-    for (int i = 0; i < 5; ++i)
-        Virsraksts(QStringLiteral("QRLabel%1").arg(i + 3), GnX[i], GnPlatums[i],
-                   QString::fromUtf8(virsraksti[i]))
-            ->align = Qt::AlignRight;
+    SkaitluVirsraksti();
 
     const auto vecakaAtslega = [this] { return ReportSQL.field(u"PARENT_ISN").asInt(); };
     rep::Group* vecaki = QuickRep1.addGroup(QStringLiteral("bndParentGroupSakums"), vecakaAtslega, 5, 0);
@@ -64,37 +55,13 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
                 .arg(ReportSQL.field(u"ISNODALA").asInt());
         },
         0, 5);
-    const auto summa = [this](const char* nosaukums, const char* lauks, rep::Group* g) {
-        rep::Sum* s = QuickRep1.addSum(QString::fromLatin1(nosaukums), QString::fromLatin1(lauks), g);
-        s->includeSuppressed = true;
-        return s;
-    };
-    m_izrakst = summa("exS_IZRAKST", "SUMMA", nodala);
-    m_atlik = summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", nodala);
-    m_izrakstGrup = summa("exS_IZRAKST_GRUP", "SUMMA", grupa);
-    m_atlikGrup = summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
-    m_izrakst2 = summa("exS_IZRAKST_2", "SUMMA", nullptr);
-    m_atlik2 = summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
+    m_izrakst = Summa("exS_IZRAKST", "SUMMA", nodala);
+    m_atlik = Summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", nodala);
+    m_izrakstGrup = Summa("exS_IZRAKST_GRUP", "SUMMA", grupa);
+    m_atlikGrup = Summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
+    m_izrakst2 = Summa("exS_IZRAKST_2", "SUMMA", nullptr);
+    m_atlik2 = Summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
 
-    const auto rinda = [this](rep::Band* b, const QString& prefikss, rep::Sum* izr, rep::Sum* atl,
-                              std::function<double()> limits, const char16_t* apgrMaska,
-                              const QString& limMaska, bool trekns) {
-        const std::function<QVariant()> vertibas[] = {
-            [izr] { return QVariant(izr->value()); },
-            [this, izr, atl, apgrMaska] {
-                return QVariant(Apgrozamiba(atl->value(), izr->value(), apgrMaska));
-            },
-            [atl] { return QVariant(atl->value()); }, [limits] { return QVariant(limits()); },
-            [atl, limits] { return QVariant(atl->value() - limits()); }};
-        const QString maskas[] = {QStringLiteral("#0.000"), QString(), QStringLiteral("#0.000"), limMaska,
-                                  QStringLiteral("0.00")};
-        for (int i = 0; i < 5; ++i) {
-            rep::Element* e = b->addExpression(prefikss + QString::number(i + 1), GnX[i], 0.5, GnPlatums[i],
-                                               4, vertibas[i], maskas[i]);
-            e->align = Qt::AlignRight;
-            e->font = rep::defaultFont(8, trekns);
-        }
-    };
     const auto teksts = [](rep::Band* b, const char* nosaukums, double x, double platums, const char* t,
                            bool trekns) {
         b->addLabel(QString::fromLatin1(nosaukums), x, 0.5, platums, 4, QString::fromUtf8(t))->font =
@@ -118,7 +85,7 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
         rep::defaultFont(8);
     nb->addField(QStringLiteral("QRDBText12"), 96, 0.5, 43, 4, QStringLiteral("NODALA"))->font =
         rep::defaultFont(8);
-    rinda(
+    SkaitluRinda(
         nb, QStringLiteral("QRDBText4_"), m_izrakst, m_atlik,
         [this] { return ReportSQL.field(u"ShMaxAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
         false);
@@ -144,7 +111,7 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
     gb->addField(QStringLiteral("QRDBText7"), 25, 0.5, 70, 4, QStringLiteral("PRGRUPA"))->font =
         rep::defaultFont(8);
     teksts(gb, "QRLabel11", 96, 43, "Visas nodaļas", true);
-    rinda(
+    SkaitluRinda(
         gb, QStringLiteral("QRDBText11_"), m_izrakstGrup, m_atlikGrup, [this] { return GrupasNodaluLimiti; },
         u"0", QStringLiteral("0.00"), false);
     gb->afterPrint = [this](bool printed) {
@@ -158,7 +125,7 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
     QRBand4->height = 6;
     teksts(QRBand4, "QRLabel12", 25, 70, "Visas grupas", true);
     teksts(QRBand4, "QRLabel13", 96, 43, "Visas nodaļas", true);
-    rinda(
+    SkaitluRinda(
         QRBand4, QStringLiteral("QRExpr"), m_izrakst2, m_atlik2, [this] { return GrupuLimitiKopa; }, u"0.00",
         QStringLiteral("0.00"), true);
 }

@@ -13,27 +13,18 @@ TPrPrecuGrupuLimiti* GetPrPrecuGrupuLimiti(QWidget* owner) {
     return ui::getOrCreate(PrPrecuGrupuLimiti, owner);
 }
 
-namespace {
-// Figure columns of the limits report: sales, turnover, stock, limit, difference.
-constexpr double GlX[] = {106, 133, 156, 185, 212};
-constexpr double GlPlatums[] = {26, 22, 28, 26, 26};
-} // namespace
-
 TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
     : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrupuLimiti"),
                              QStringLiteral("PREČU GRUPU LIMITI")) {
+    SkX = {106, 133, 156, 185, 212};
+    SkPlatums = {26, 22, 28, 26, 26};
     for (const char* f : {"S_BEIG_ATLIK", "S_IZRAKST", "ShMaxAtlikums", "ShParentAtlikums"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
 
     Virsraksts(QStringLiteral("QRLabel1"), 0, 24, QStringLiteral("Preču grupas kods"));
     Virsraksts(QStringLiteral("QRLabel2"), 25, 80, QStringLiteral("Preču grupas nosaukums"));
-    const char* const virsraksti[] = {"Realiz.iep. c.bez PVN", "Zovade apgroz-dien", "Atlikums iep.cenās",
-                                      "Grupas limits", "Starpība"};
-    for (int i = 0; i < 5; ++i)
-        Virsraksts(QStringLiteral("QRLabel%1").arg(i + 3), GlX[i], GlPlatums[i],
-                   QString::fromUtf8(virsraksti[i]))
-            ->align = Qt::AlignRight;
+    SkaitluVirsraksti();
 
     rep::Group* vecaki = QuickRep1.addGroup(
         QStringLiteral("bndParentGroupSakums"), [this] { return ReportSQL.field(u"PARENT_ISN").asInt(); }, 5,
@@ -46,38 +37,12 @@ TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
                 .arg(ReportSQL.field(u"ISPRGRUPA").asInt());
         },
         0, 5);
-    const auto summa = [this](const char* nosaukums, const char* lauks, rep::Group* g) {
-        rep::Sum* s = QuickRep1.addSum(QString::fromLatin1(nosaukums), QString::fromLatin1(lauks), g);
-        s->includeSuppressed = true;
-        return s;
-    };
-    m_izrakst = summa("exS_IZRAKST", "S_IZRAKST", grupa);
-    m_atlik = summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
-    m_izrakstGrup = summa("exS_IZRAKST_GRUP", "S_IZRAKST", vecaki);
-    m_atlikGrup = summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", vecaki);
-    m_izrakst2 = summa("exS_IZRAKST_2", "S_IZRAKST", nullptr);
-    m_atlik2 = summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
-
-    // figure columns of a line: sales, turnover, stock, limit, difference
-    const auto rinda = [this](rep::Band* b, const QString& prefikss, rep::Sum* izr, rep::Sum* atl,
-                              std::function<double()> limits, const char16_t* apgrMaska,
-                              const QString& limMaska, bool trekns) {
-        const std::function<QVariant()> vertibas[] = {
-            [izr] { return QVariant(izr->value()); },
-            [this, izr, atl, apgrMaska] {
-                return QVariant(Apgrozamiba(atl->value(), izr->value(), apgrMaska));
-            },
-            [atl] { return QVariant(atl->value()); }, [limits] { return QVariant(limits()); },
-            [atl, limits] { return QVariant(atl->value() - limits()); }};
-        const QString maskas[] = {QStringLiteral("#0.000"), QString(), QStringLiteral("#0.000"), limMaska,
-                                  QStringLiteral("0.00")};
-        for (int i = 0; i < 5; ++i) {
-            rep::Element* e = b->addExpression(prefikss + QString::number(i + 1), GlX[i], 0.5, GlPlatums[i],
-                                               4, vertibas[i], maskas[i]);
-            e->align = Qt::AlignRight;
-            e->font = rep::defaultFont(8, trekns);
-        }
-    };
+    m_izrakst = Summa("exS_IZRAKST", "S_IZRAKST", grupa);
+    m_atlik = Summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
+    m_izrakstGrup = Summa("exS_IZRAKST_GRUP", "S_IZRAKST", vecaki);
+    m_atlikGrup = Summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", vecaki);
+    m_izrakst2 = Summa("exS_IZRAKST_2", "S_IZRAKST", nullptr);
+    m_atlik2 = Summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
 
     rep::Band* galva = vecaki->header();
     galva->name = QStringLiteral("bndParentGroupSakums");
@@ -85,7 +50,7 @@ TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
         rep::defaultFont(8, true);
     galva->addField(QStringLiteral("QRDBText2"), 25, 0.5, 80, 4, QStringLiteral("PARENT_NAME"))->font =
         rep::defaultFont(8, true);
-    rep::Element* pl = galva->addField(QStringLiteral("QRDBText9"), GlX[3], 0.5, GlPlatums[3], 4,
+    rep::Element* pl = galva->addField(QStringLiteral("QRDBText9"), SkX[3], 0.5, SkPlatums[3], 4,
                                        QStringLiteral("ShParentAtlikums"), QStringLiteral("0.00"));
     pl->font = rep::defaultFont(8, true);
     pl->align = Qt::AlignRight;
@@ -97,7 +62,7 @@ TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
         rep::defaultFont(8);
     gr->addField(QStringLiteral("QRDBText5"), 25, 0.5, 80, 4, QStringLiteral("PRECE"))->font =
         rep::defaultFont(8);
-    rinda(
+    SkaitluRinda(
         gr, QStringLiteral("QRDBText4_"), m_izrakst, m_atlik,
         [this] { return ReportSQL.field(u"ShMaxAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
         false);
@@ -117,7 +82,7 @@ TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
 
     rep::Band* pb = vecaki->footer();
     pb->name = QStringLiteral("bndParentGrupasBeigas");
-    rinda(
+    SkaitluRinda(
         pb, QStringLiteral("QRDBText6_"), m_izrakstGrup, m_atlikGrup,
         [this] { return ReportSQL.field(u"ShParentAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
         true);
@@ -130,10 +95,10 @@ TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
 
     QRBand4->height = 6;
     rep::Element* kopa =
-        QRBand4->addLabel(QStringLiteral("QRLabel10"), GlX[0] - 20, 1, 19, 4, QStringLiteral("Kopā :"));
+        QRBand4->addLabel(QStringLiteral("QRLabel10"), SkX[0] - 20, 1, 19, 4, QStringLiteral("Kopā :"));
     kopa->font = rep::defaultFont(8, true);
     kopa->font.setItalic(true);
-    rinda(
+    SkaitluRinda(
         QRBand4, QStringLiteral("QRExpr"), m_izrakst2, m_atlik2, [this] { return GrupuLimitiKopa; }, u"0.00",
         QStringLiteral("0.00"), true);
     for (int i = 1; i <= 5; ++i)
