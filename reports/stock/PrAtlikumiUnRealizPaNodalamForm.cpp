@@ -212,7 +212,6 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
     m_kolonnas = m_kolonnas.mid(0, Kolonnas30);
     m_atlikumi = Atlikumi(kolonnas, NemtTekAtlikumus);
     m_pardots.clear();
-    m_cenas.clear();
     m_salidzinamie.clear();
     if (SalidzinamaNodala != 0) {
         // a listed department's balance as its column shows it; any other one's at DatumsLidz
@@ -220,7 +219,9 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
         for (auto i = s.begin(); i != s.end(); ++i)
             m_salidzinamie.insert(i.key().first, i.value());
     }
-    Cenas();
+    // the last purchase price with VAT at DatumsLidz in any department
+    m_cenas = PedejasCenas("O_PRECE.CENA * (1 + O_PRECE.ATLAIDE / 100) * (1 + O_PRECE.NODOKLIS / 100)",
+                           "O_PARPRC.CENA * (1 + O_PARPRC.NODOKLIS / 100)", DatumsLidz, false);
     if (kolonnas.empty()) return;
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, kolonnas);
     db::ColumnList k;
@@ -239,41 +240,6 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
         m_pardots.insert({p.field(0).asInt(), p.field(1).asInt()}, p.field(2).asDouble());
 }
 
-// The last purchase price with VAT at DatumsLidz in any department: the newest receipt, unless a
-// transfer in is newer still; read as two sets in date order, the last line of a goods item wins.
-void TPrAtlikumiUnRealizPaNodalam::Cenas() {
-    m_cenas.clear();
-    QHash<int, QDateTime> sanemts;
-    const struct {
-        const char* sql;
-        bool parvietosana;
-    } dalas[] = {
-        {"SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, O_PRECE.CENA * (1 + O_PRECE.ATLAIDE / 100) * (1 + "
-         "O_PRECE.NODOKLIS / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE "
-         "O_PAVADZ.DAT_SANEM < :DATPEC ORDER BY 1, 2",
-         false},
-        {"SELECT O_PARPRC.ISPRECE, O_PARPAV.DATUMS, O_PARPRC.CENA * (1 + O_PARPRC.NODOKLIS / 100) FROM "
-         "O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC "
-         "AND O_PARPAV.DATUMS > :SENS ORDER BY 1, 2, O_PARPAV.ISN",
-         true}};
-    for (const auto& d : dalas) {
-        db::Query q(GalvenaisSavienojums(), QString::fromLatin1(d.sql), &Lasisana());
-        q.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
-        if (d.parvietosana) q.setParam(u"SENS", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-        QHash<int, QPair<QDateTime, double>> pedejie;
-        for (q.open(); !q.eof(); q.next())
-            pedejie.insert(q.field(0).asInt(), {q.field(1).asDateTime(), q.field(2).asDouble()});
-        for (auto i = pedejie.begin(); i != pedejie.end(); ++i) {
-            if (!d.parvietosana) {
-                sanemts.insert(i.key(), i.value().first);
-                m_cenas.insert(i.key(), i.value().second);
-            } else if (!sanemts.contains(i.key()) || i.value().first > sanemts.value(i.key())) {
-                m_cenas.insert(i.key(), i.value().second);
-            }
-        }
-    }
-}
-
 void TPrAtlikumiUnRealizPaNodalam::Aprekinat(db::DataSet& ds) {
     Ielasit();
     const int prece = ds.field(u"ISPRECE").asInt();
@@ -287,7 +253,7 @@ void TPrAtlikumiUnRealizPaNodalam::Aprekinat(db::DataSet& ds) {
         ds.field(rlMenLauks(k)).setValue(NodalaKolonnai[k] ? m_atlikumi.value(a) : 0.0);
         ds.field(rlRealizLauks(k)).setValue(NodalaKolonnai[k] ? m_pardots.value(a) : 0.0);
     }
-    ds.field(u"IepCena").setValue(m_cenas.value(prece));
+    ds.field(u"IepCena").setValue(m_cenas.value({prece, 0}));
 }
 
 // The comparison: the goods the compared department has while a printed department has none

@@ -37,7 +37,6 @@ protected:
 private:
     db::Condition Atlase() const;
     void Ielasit();
-    void Cenas();
     void Aprekinat(db::DataSet& ds);
     bool Drukat();
     // Balances of the goods in the departments at DatumsLidz, or current ones.
@@ -47,7 +46,8 @@ private:
     QList<QPair<int, QString>> m_kolonnas;
     bool m_irNodalas = false;
     QHash<QPair<int, int>, double> m_atlikumi, m_pardots;
-    QHash<int, double> m_salidzinamie, m_cenas;
+    QHash<int, double> m_salidzinamie;
+    QHash<QPair<int, int>, double> m_cenas;
     std::array<rep::Element*, Drukatas> m_virsraksti{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <functional>
@@ -44,6 +45,12 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     db::ColumnList Kolonnas() const override;
+    // The last purchase price at the close of `datums` of every goods item, per department (the
+    // chosen ones) or over all (department 0): the newest receipt's `sanemsana` unless a transfer
+    // in is newer still, then its `parvietosana`. The expressions are SQL of this code over the
+    // line tables O_PRECE and O_PARPRC.
+    QHash<QPair<int, int>, double> PedejasCenas(const char* sanemsana, const char* parvietosana,
+                                                const QDate& datums, bool pecNodalas);
     // A4 landscape: the page header's printing time and page number at the right edge, the title across.
     void Ainava();
     // The SQL that the department conditions stand for in this query.
