@@ -102,11 +102,13 @@ TEST_F(GrupuLimitiTests, LimitsFromOneBaseDate) {
 
 // An optimised act before the period: the question, asked on every run. Yes: the act's date is
 // the base of all goods (its water 15 at 1.20 and the receipts after it); No: each goods item from
-// its own latest act (the water's act of 20.03 ends its receipts); the bread, without acts, the same.
+// its own latest act (the water's act of 20.03 ends its receipts); the bread, without acts, the same
+// in both, its receipt on DatumsLidz counted in both.
 TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
     {
         db::SaveScope save(z.conn());
         akts("29.02.2024", "T", {{udens, 15}});
+        sanemsana("31.03.2024", maize, 2, 1.00);
         save.commit();
     }
     TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
@@ -114,7 +116,7 @@ TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
         ui::Btn atbilde;
         bool pecPrecem;
         const char* atlikumi;
-    } gadijumi[] = {{ui::Yes, false, "3.000|22.200"}, {ui::No, true, "3.000|14.200"}};
+    } gadijumi[] = {{ui::Yes, false, "5.000|22.200"}, {ui::No, true, "5.000|14.200"}};
     for (const auto& g : gadijumi) {
         zinas.clear();
         zinas.answers.push_back(g.atbilde);
