@@ -179,6 +179,7 @@
 #include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
+#include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
@@ -191,7 +192,10 @@
 #include "reports/stock/PrMinAtlForm.h"
 #include "reports/stock/PrMinAtlOmberlinForm.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
+#include "reports/stock/PrNelikvidiCrastelForm.h"
 #include "reports/stock/PrPasivPrecForm.h"
+#include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
+#include "reports/stock/PrPrecuGrupuLimitiForm.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
@@ -530,6 +534,14 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrMinAtlPaNodalam(owner);
     case Window::PrMinAtl:
         return GetPrMinAtl(owner);
+    case Window::PrAtlikumiUnRealizPaNodalam:
+        return GetPrAtlikumiUnRealizPaNodalam(owner);
+    case Window::PrNelikvidiCrastel:
+        return GetPrNelikvidiCrastel(owner);
+    case Window::PrPrecuGrupuLimiti:
+        return GetPrPrecuGrupuLimiti(owner);
+    case Window::PrPrecuGrLimitiNodalas:
+        return GetPrPrecuGrLimitiNodalas(owner);
     case Window::PasutijumuStatus:
         return GetPasutijumuStatus(owner);
     case Window::PasutApstiprinPirc:

@@ -121,6 +121,10 @@ class QWidget;
     X(PrAtlikUnRezervets)                                                                                    \
     X(PrMinAtlPaNodalam)                                                                                     \
     X(PrMinAtl)                                                                                              \
+    X(PrAtlikumiUnRealizPaNodalam)                                                                           \
+    X(PrNelikvidiCrastel)                                                                                    \
+    X(PrPrecuGrupuLimiti)                                                                                    \
+    X(PrPrecuGrLimitiNodalas)                                                                                \
     X(PrApgrIzversta)                                                                                        \
     X(PrApgrArPapNodalu)                                                                                     \
     X(PrApgrAtlikZurn)                                                                                       \

@@ -16,10 +16,7 @@ TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPaNodalam"),
                          QStringLiteral("PREČU ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    Ainava();
     m_tekosie = QRBand5->addLabel(QStringLiteral("lbTekosieAtlikumi"), 120, 4, 60, 4,
                                   QStringLiteral("Izmantoti tekošie atlikumi"));
     m_tekosie->enabled = false;
@@ -101,25 +98,15 @@ void TPrAtlikumiPaNodalam::Sagatavot() {
     NodalaKolonnai.fill(0);
     for (rep::Element* v : m_virsraksti)
         v->caption.clear();
-    db::ColumnList k;
-    for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
-        k.add(QString::fromLatin1(n), QStringLiteral("N_DEPART.ISN"));
-    QString sql = QStringLiteral("SELECT DISTINCT N_DEPART.GNOS, N_DEPART.ISN FROM N_DEPART WHERE "
-                                 "(N_DEPART.FLAG_3D IS NULL OR N_DEPART.FLAG_3D <> 'T')");
-    if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(k);
-    sql += QStringLiteral(" ORDER BY N_DEPART.GNOS");
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
-    NodaluWhere.bind(q);
-    q.open();
     TExcelExport saraksts(QStringLiteral("AtlikPaNodalam_Nodalas.XLSX"));
     saraksts.TuksasLapas = true; // no department chosen that has a column: the file says so, empty
     saraksts.AddColumn(QStringLiteral("Nosaukums"), 1);
-    for (int i = 0; i < Kolonnas12 && !q.eof(); ++i, q.next()) {
-        const QString nosaukums = q.field(0).asString();
+    int i = 0;
+    for (const auto& [isn, nosaukums] : NodaluKolonnas(Kolonnas12)) {
         saraksts.SetValue(QStringLiteral("Nosaukums"), nosaukums);
         saraksts.InsertLine();
         m_virsraksti[i]->caption = nosaukums;
-        NodalaKolonnai[i] = q.field(1).asInt();
+        NodalaKolonnai[i++] = isn;
     }
     saraksts.Close();
 }

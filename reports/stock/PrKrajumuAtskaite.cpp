@@ -1,10 +1,13 @@
 #include "reports/stock/PrKrajumuAtskaite.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 
+#include <QDateTime>
 #include <cmath>
 
 TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
@@ -104,9 +107,8 @@ std::vector<const db::Condition*> TPrKrajumuAtskaite::Nosacijumi() const {
             &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }
 
-db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
+db::ColumnList TPrKrajumuAtskaite::KrajumuKolonnas(const QString& nodala) {
     db::ColumnList k;
-    const QString nodala = NodalasKolonna();
     for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
         k.add(QString::fromLatin1(n), nodala);
     k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
@@ -119,12 +121,30 @@ db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
     return k;
 }
 
+db::ColumnList TPrKrajumuAtskaite::Kolonnas() const {
+    return KrajumuKolonnas(NodalasKolonna());
+}
+
 QString TPrKrajumuAtskaite::NodaluNosacijums(const QString& kolonna, const QString& saite) const {
     if (NodaluWhere.isEmpty()) return {};
     db::ColumnList k;
     for (const char* n : {"ISNODALA", "O_TEKATLIK.ISNODALA", "O_ATGPAV.ISNODALA"})
         k.add(QString::fromLatin1(n), kolonna);
     return saite + NodaluWhere.sql(k);
+}
+
+QList<QPair<int, QString>> TPrKrajumuAtskaite::NodaluKolonnas(int skaits) {
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT DISTINCT N_DEPART.GNOS, N_DEPART.ISN FROM N_DEPART WHERE "
+                               "(N_DEPART.FLAG_3D IS NULL OR N_DEPART.FLAG_3D <> 'T')") +
+                    NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
+                    QStringLiteral(" ORDER BY N_DEPART.GNOS"),
+                &Lasisana());
+    NodaluWhere.bind(q);
+    QList<QPair<int, QString>> r;
+    for (q.open(); !q.eof() && r.size() < skaits; q.next())
+        r.append({q.field(1).asInt(), q.field(0).asString()});
+    return r;
 }
 
 QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) const {
@@ -135,6 +155,58 @@ QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) co
     if (a == 1) return QStringLiteral(" AND (%1 = 'F' OR %1 = '0')").arg(kolonna);
     if (a == 2) return QStringLiteral(" AND %1 = 'T'").arg(kolonna);
     return {};
+}
+
+QHash<QPair<int, int>, double> TPrKrajumuAtskaite::PedejasCenas(const char* sanemsana,
+                                                                const char* parvietosana, const QDate& datums,
+                                                                bool pecNodalas) {
+    QHash<QPair<int, int>, double> cenas;
+    QHash<QPair<int, int>, QDateTime> sanemts;
+    const struct {
+        QString sql;
+        bool parvietosana;
+    } dalas[] = {
+        {QStringLiteral(
+             "SELECT O_PRECE.ISPRECE, %1, O_PAVADZ.DAT_SANEM, %2 FROM O_PRECE JOIN O_PAVADZ ON "
+             "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC%3 ORDER BY 1, 2, 3")
+             .arg(pecNodalas ? QStringLiteral("O_PAVADZ.ISNODALA") : QStringLiteral("0"),
+                  QString::fromLatin1(sanemsana),
+                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) : QString()),
+         false},
+        {QStringLiteral("SELECT O_PARPRC.ISPRECE, %1, O_PARPAV.DATUMS, %2 FROM O_PARPRC JOIN O_PARPAV ON "
+                        "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND "
+                        "O_PARPAV.DATUMS > :SENS%3 ORDER BY 1, 2, 3, O_PARPAV.ISN")
+             .arg(pecNodalas ? QStringLiteral("O_PARPAV.ISNODALAUZ") : QStringLiteral("0"),
+                  QString::fromLatin1(parvietosana),
+                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PARPAV.ISNODALAUZ")) : QString()),
+         true}};
+    for (const auto& d : dalas) {
+        db::Query q(GalvenaisSavienojums(), d.sql, &Lasisana());
+        if (pecNodalas) NodaluWhere.bind(q);
+        q.setParam(u"DATPEC", QDateTime(datums.addDays(1), QTime(0, 0)));
+        if (d.parvietosana) q.setParam(u"SENS", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        // in date order: the last line of a goods item (and department) is its newest
+        QHash<QPair<int, int>, QPair<QDateTime, double>> pedejie;
+        for (q.open(); !q.eof(); q.next())
+            pedejie.insert({q.field(0).asInt(), q.field(1).asInt()},
+                           {q.field(2).asDateTime(), q.field(3).asDouble()});
+        for (auto i = pedejie.begin(); i != pedejie.end(); ++i) {
+            if (!d.parvietosana) {
+                sanemts.insert(i.key(), i.value().first);
+                cenas.insert(i.key(), i.value().second);
+            } else if (!sanemts.contains(i.key()) || i.value().first > sanemts.value(i.key())) {
+                cenas.insert(i.key(), i.value().second);
+            }
+        }
+    }
+    return cenas;
+}
+
+void TPrKrajumuAtskaite::Ainava() {
+    QuickRep1.page.landscape = true;
+    for (const char* e : {"QRSysData2", "QRSysData1"})
+        QRBand5->element(QString::fromLatin1(e))->left += 87;
+    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
 }
 
 void TPrKrajumuAtskaite::Sagatavot() {

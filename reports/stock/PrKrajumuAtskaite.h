@@ -1,7 +1,9 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <functional>
 
 // What the stock reports share beyond the report frame: the hub's stock inputs, the page header
@@ -36,11 +38,21 @@ public:
     // " ORDER BY …" of the goods by article (0), by group name (2) or else by name.
     static QString PrecuKartosana(int kartosana);
     static QString CenasKolonna(const QString& nr);
+    // The columns the stock reports' conditions name, with the departments on `nodala`.
+    static db::ColumnList KrajumuKolonnas(const QString& nodala);
 
 protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;
     db::ColumnList Kolonnas() const override;
+    // The last purchase price at the close of `datums` of every goods item, per department (the
+    // chosen ones) or over all (department 0): the newest receipt's `sanemsana` unless a transfer
+    // in is newer still, then its `parvietosana`. The expressions are SQL of this code over the
+    // line tables O_PRECE and O_PARPRC.
+    QHash<QPair<int, int>, double> PedejasCenas(const char* sanemsana, const char* parvietosana,
+                                                const QDate& datums, bool pecNodalas);
+    // A4 landscape: the page header's printing time and page number at the right edge, the title across.
+    void Ainava();
     // The SQL that the department conditions stand for in this query.
     virtual QString NodalasKolonna() const = 0;
     void Parametri() override {}
@@ -49,6 +61,8 @@ protected:
     // `saite` and the chosen departments as a condition on `kolonna`; empty when none are chosen.
     // The query binds NodaluWhere.
     QString NodaluNosacijums(const QString& kolonna, const QString& saite = QStringLiteral(" AND ")) const;
+    // The chosen departments that are no 3D places, by name, the first `skaits` of them: key, name.
+    QList<QPair<int, QString>> NodaluKolonnas(int skaits);
     // " AND <kolonna> …" of the approval choice (empty for all), and the status label's text.
     QString ApstiprinasanasNosacijums(const QString& kolonna) const;
     // The detail band prints the lines whose balance is 0.001 or more either way, numbered in

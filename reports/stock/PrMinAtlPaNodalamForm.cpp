@@ -29,10 +29,7 @@ TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(QWidget* owner)
     : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtlPaNodalam"),
                          QStringLiteral("MINIMĀLIE ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
-    QuickRep1.page.landscape = true;
-    for (const char* e : {"QRSysData2", "QRSysData1"})
-        QRBand5->element(QString::fromLatin1(e))->left += 87;
-    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+    Ainava();
     // no supplier line in this report's title
     ReportSQL.addCalcField(QStringLiteral("PapildGrupa"), db::FieldType::Text, 250);
     for (int k = 0; k < Kolonnas12; ++k)

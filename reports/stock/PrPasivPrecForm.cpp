@@ -1,7 +1,6 @@
 #include "reports/stock/PrPasivPrecForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Form.h"
@@ -136,6 +135,8 @@ void TPrPasivPrec::Ielasit() {
     m_ielasits = true;
     m_sodien = (QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime()).date();
     m_sanemtsLaika.clear();
+    // the last purchase price without VAT per goods item and department
+    m_cenas = PedejasCenas("O_PRECE.CENA * (1 + O_PRECE.ATLAIDE / 100)", "O_PARPRC.CENA", DatumsLidz, true);
     if (PasivasDienas == 0) {
         m_pardots = Datumi(true, DatumsNo, DatumsLidz, true);
         m_sanemts.clear();
@@ -168,9 +169,7 @@ void TPrPasivPrec::Aprekinat(db::DataSet& ds) {
     const int prece = ds.field(u"ISPRECE").asInt();
     if (!Pasiva(prece)) return;
     const double atlikums = ds.field(u"ATLIKUMS").asDouble();
-    const double iepCena =
-        PedejaIepirkumaCena(prece, ds.field(u"ISNODALA").asInt(), QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                            QStringLiteral("CENA"), DatumsLidz);
+    const double iepCena = m_cenas.value({prece, ds.field(u"ISNODALA").asInt()});
     const double pardCena = ds.field(u"PARDCENA1").asDouble();
     ds.field(u"ShAtlikums").setValue(atlikums);
     ds.field(u"IepCena").setValue(iepCena);

@@ -39,6 +39,7 @@ private:
     bool m_ielasits = false;
     QDate m_sodien;
     QHash<int, QDateTime> m_pardots, m_sanemts, m_sanemtsLaika;
+    QHash<QPair<int, int>, double> m_cenas;
     rep::Group* m_grupa = nullptr;
 };
 

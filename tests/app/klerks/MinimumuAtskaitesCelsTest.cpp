@@ -5,9 +5,10 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 
-// The minimum, reserve, group and passive goods reports as the goods reports hub will reach them:
-// by name through the application's openers and the report contract, on the demonstration firm
-// with minimums set for its goods, each run to its preview.
+// The minimum, reserve, group, passive goods, sales and balances, illiquid goods and goods-group
+// limit reports as the goods reports hub will reach them: by name through the application's openers
+// and the report contract, on the demonstration firm with minimums set for its goods, each run to
+// its preview.
 TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
     {
         db::SaveScope save(c());
@@ -35,6 +36,10 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
         {Window::PrAtlikUnRezervets, {{"CenasNr", "1"}}, {2}, "176.000"},
         {Window::PrAtlikumiPrGrupasTek, {}, {2}, "176"},
         {Window::PrPasivPrec, {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
+        {Window::PrAtlikumiUnRealizPaNodalam, {{"SalidzinamaNodala", 0}}, {2, 3}, "176.000"},
+        {Window::PrNelikvidiCrastel, {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
+        {Window::PrPrecuGrupuLimiti, {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
+        {Window::PrPrecuGrLimitiNodalas, {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},
     };
     for (const auto& a : atskaites) {
         auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));

@@ -97,4 +97,26 @@ TEST_F(RezervetsTests, NegativeOnlyAndHiddenQuantities) {
     EXPECT_EQ(teksts(d, "QRExpr3"), "2");
 }
 
+// The sort choices: by article for 0, by name for 1 and for the choices the report does not know
+// (2 by group, 3 by client); the goods names print in the Cyrillic character set only while the
+// firm's ISIRUSFONT is "T".
+TEST_F(RezervetsTests, SortChoicesAndCyrillicNames) {
+    const struct {
+        int kartosana;
+        const char* isirusfont;
+        const char* preces;
+        int charset;
+    } gadijumi[] = {{0, "T", "Ūdens 0,5 l|Maize", 204},
+                    {1, "F", "Maize|Ūdens 0,5 l", 186},
+                    {2, "T", "Maize|Ūdens 0,5 l", 204},
+                    {3, "X", "Maize|Ūdens 0,5 l", 186}};
+    for (const auto& g : gadijumi) {
+        saglabat(QStringLiteral("UPDATE N_ISI SET ISIRUSFONT = '%1'").arg(QLatin1String(g.isirusfont)));
+        forma->UzstaditKartosanu(g.kartosana);
+        const rep::Document d = palaist(nodalas({nodala}));
+        EXPECT_EQ(teksts(d, "PRECE"), QString::fromUtf8(g.preces)) << g.kartosana;
+        EXPECT_EQ(forma->QuickRep1.element(QStringLiteral("PRECE"))->charset, g.charset) << g.kartosana;
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/stock/TekAtlikumi.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 
+#include <QDir>
+
 namespace {
 
 class PrGrupasTekTests : public MinimumuTests {
@@ -108,6 +110,22 @@ TEST_F(PrGrupasTekTests, SpecialPricesApprovalAndHiddenQuantities) {
     EXPECT_EQ(teksts(d, "ATLIKUMS"), "|");
     EXPECT_EQ(teksts(d, "KopaIEP_SUMMA"), "");
     EXPECT_NE(teksts(d, "IEP_CENA_AR_PVN"), "|");
+}
+
+QStringList kludas;
+
+// A workbook that cannot be written (a folder stands in its place): the writer refuses the first
+// row and says so once; no further row is tried in that run, and the printed report is whole.
+TEST_F(PrGrupasTekTests, SpreadsheetStopsAfterARefusedRow) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("AtlikumiPrGrupasTek.XLSX")));
+    kludas.clear();
+    const auto iepriekseja = DokumentuIzvade::MyErrorHandle;
+    DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString&) { kludas << f; };
+    const rep::Document d = forma->QuickRep1.prepare();
+    DokumentuIzvade::MyErrorHandle = iepriekseja;
+    EXPECT_EQ(kludas, QStringList{"TExcelExport::InsertLine"});
+    EXPECT_TRUE(forma->EksportaApturets());
+    EXPECT_EQ(teksts(d, "shNrPK"), "1|2");
 }
 
 } // namespace

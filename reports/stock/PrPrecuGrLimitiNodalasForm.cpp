@@ -1,0 +1,235 @@
+#include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
+
+#include "common/data/Vaicajumi.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+
+#include <QDateTime>
+
+TPrPrecuGrLimitiNodalas* PrPrecuGrLimitiNodalas = nullptr;
+
+TPrPrecuGrLimitiNodalas* GetPrPrecuGrLimitiNodalas(QWidget* owner) {
+    return ui::getOrCreate(PrPrecuGrLimitiNodalas, owner);
+}
+
+TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
+    : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrLimitiNodalas"),
+                             QStringLiteral("PREČU GRUPU LIMITI PA NODAĻĀM")) {
+    // no goods label in this report's title: the lines below it move up
+    const double y = QuickRep1.element(QStringLiteral("PrecuAtlase"))->top;
+    for (const std::unique_ptr<rep::Element>& e : QRBand1->elements()) {
+        if (e->name.startsWith(QLatin1String("PrecuAtlase")))
+            e->enabled = false;
+        else if (e->top > y)
+            e->top -= 4.5;
+    }
+    QRBand1->height -= 4.5;
+
+    SkX = {140, 165, 186, 212, 236};
+    SkPlatums = {24, 20, 25, 23, 24};
+    for (const char* f : {"S_BEIG_ATLIK", "ShMaxAtlikums", "ShParentAtlikums"})
+        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
+
+    Virsraksts(QStringLiteral("QRLabel1"), 0, 24, QStringLiteral("Preču grupas kods"));
+    Virsraksts(QStringLiteral("QRLabel2"), 25, 70, QStringLiteral("Preču grupas nosaukums"));
+    Virsraksts(QStringLiteral("QRLabel8"), 96, 43, QStringLiteral("Nodaļa"));
+    SkaitluVirsraksti();
+
+    const auto vecakaAtslega = [this] { return ReportSQL.field(u"PARENT_ISN").asInt(); };
+    rep::Group* vecaki = QuickRep1.addGroup(QStringLiteral("bndParentGroupSakums"), vecakaAtslega, 5, 0);
+    rep::Group* grupa = QuickRep1.addGroup(
+        QStringLiteral("bndPrGrupaSakums"),
+        [this] {
+            return QStringLiteral("%1+%2")
+                .arg(ReportSQL.field(u"PARENT_ISN").asInt())
+                .arg(ReportSQL.field(u"ISPRGRUPA").asInt());
+        },
+        0, 5);
+    rep::Group* nodala = QuickRep1.addGroup(
+        QStringLiteral("bndPrGrupaNodalaSakums"),
+        [this] {
+            return QStringLiteral("%1+%2+%3")
+                .arg(ReportSQL.field(u"PARENT_ISN").asInt())
+                .arg(ReportSQL.field(u"ISPRGRUPA").asInt())
+                .arg(ReportSQL.field(u"ISNODALA").asInt());
+        },
+        0, 5);
+    m_izrakst = Summa("exS_IZRAKST", "SUMMA", nodala);
+    m_atlik = Summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", nodala);
+    m_izrakstGrup = Summa("exS_IZRAKST_GRUP", "SUMMA", grupa);
+    m_atlikGrup = Summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
+    m_izrakst2 = Summa("exS_IZRAKST_2", "SUMMA", nullptr);
+    m_atlik2 = Summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
+
+    const auto teksts = [](rep::Band* b, const char* nosaukums, double x, double platums, const char* t,
+                           bool trekns) {
+        b->addLabel(QString::fromLatin1(nosaukums), x, 0.5, platums, 4, QString::fromUtf8(t))->font =
+            rep::defaultFont(8, trekns);
+    };
+
+    rep::Band* galva = vecaki->header();
+    galva->name = QStringLiteral("bndParentGroupSakums");
+    galva->addField(QStringLiteral("QRDBText1"), 0, 0.5, 24, 4, QStringLiteral("PARENT_CODE"))->font =
+        rep::defaultFont(8, true);
+    galva->addField(QStringLiteral("QRDBText2"), 25, 0.5, 110, 4, QStringLiteral("PARENT_NAME"))->font =
+        rep::defaultFont(8, true);
+    grupa->header()->name = QStringLiteral("bndPrGrupaSakums");
+    nodala->header()->name = QStringLiteral("bndPrGrupaNodalaSakums");
+
+    rep::Band* nb = nodala->footer();
+    nb->name = QStringLiteral("bndPrGrupaNodalaBeigas");
+    nb->addField(QStringLiteral("QRDBText3"), 0, 0.5, 24, 4, QStringLiteral("GRUPKOD"))->font =
+        rep::defaultFont(8);
+    nb->addField(QStringLiteral("QRDBText5"), 25, 0.5, 70, 4, QStringLiteral("PRGRUPA"))->font =
+        rep::defaultFont(8);
+    nb->addField(QStringLiteral("QRDBText12"), 96, 0.5, 43, 4, QStringLiteral("NODALA"))->font =
+        rep::defaultFont(8);
+    SkaitluRinda(
+        nb, QStringLiteral("QRDBText4_"), m_izrakst, m_atlik,
+        [this] { return ReportSQL.field(u"ShMaxAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
+        false);
+    nb->afterPrint = [this](bool printed) {
+        if (!printed) return;
+        const double limits = ReportSQL.field(u"ShMaxAtlikums").asDouble();
+        Ierakstit({.parentKods = ReportSQL.field(u"PARENT_CODE").asString(),
+                   .parentNosaukums = ReportSQL.field(u"PARENT_NAME").asString(),
+                   .kods = ReportSQL.field(u"GRUPKOD").asString(),
+                   .nosaukums = ReportSQL.field(u"PRGRUPA").asString(),
+                   .apgrozamiba = Apgrozamiba(m_atlik->value(), m_izrakst->value(), u"0"),
+                   .realizets = m_izrakst->value(),
+                   .atlikums = m_atlik->value(),
+                   .limits = limits});
+        GrupuLimitiKopa += limits;
+        GrupasNodaluLimiti += limits;
+    };
+
+    rep::Band* gb = grupa->footer();
+    gb->name = QStringLiteral("bndPrGrupaBeigas");
+    gb->addField(QStringLiteral("QRDBText6"), 0, 0.5, 24, 4, QStringLiteral("GRUPKOD"))->font =
+        rep::defaultFont(8);
+    gb->addField(QStringLiteral("QRDBText7"), 25, 0.5, 70, 4, QStringLiteral("PRGRUPA"))->font =
+        rep::defaultFont(8);
+    teksts(gb, "QRLabel11", 96, 43, "Visas nodaļas", true);
+    SkaitluRinda(
+        gb, QStringLiteral("QRDBText11_"), m_izrakstGrup, m_atlikGrup, [this] { return GrupasNodaluLimiti; },
+        u"0", QStringLiteral("0.00"), false);
+    gb->afterPrint = [this](bool printed) {
+        if (printed)
+            Ierakstit({.parentSumma = m_atlikGrup->value(),
+                       .parentLimits = ReportSQL.field(u"ShParentAtlikums").asDouble(),
+                       .parentRinda = true});
+        GrupasNodaluLimiti = 0;
+    };
+
+    QRBand4->height = 6;
+    teksts(QRBand4, "QRLabel12", 25, 70, "Visas grupas", true);
+    teksts(QRBand4, "QRLabel13", 96, 43, "Visas nodaļas", true);
+    SkaitluRinda(
+        QRBand4, QStringLiteral("QRExpr"), m_izrakst2, m_atlik2, [this] { return GrupuLimitiKopa; }, u"0.00",
+        QStringLiteral("0.00"), true);
+}
+
+db::Condition TPrPrecuGrLimitiNodalas::Atlase() const {
+    db::Condition a;
+    for (const db::Condition* c : {&NodaluWhere, &PrecuGrupuWhere, &PiegadatajuWhere, &Papild1GrupuWhere,
+                                   &Papild2GrupuWhere, &Papild3GrupuWhere})
+        a.add(*c);
+    return a;
+}
+
+// Sales of the period and the current-stock rows, a row per group, department and kind.
+QString TPrPrecuGrLimitiNodalas::BazesSql() const {
+    const QString kolonnas =
+        QStringLiteral("SELECT N_PRGRUP.GNOS PRGRUPA, N_PRGRUP.GRUPKOD, N_KLPREC.ISPRGRUPA, N_PARENT.GRUPKOD "
+                       "PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, "
+                       "N_DEPART.GNOS NODALA, ");
+    return kolonnas +
+           QStringLiteral(
+               "SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * L.IEP_CENA) SUMMA, H.ISNODALA, 1 FLAG FROM "
+               "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN") +
+           GrupuSaites() +
+           QStringLiteral(
+               " JOIN N_DEPART ON N_DEPART.ISN = H.ISNODALA WHERE H.DATUMS >= :DATNO AND H.DATUMS < "
+               ":DATPEC") +
+           AtlasesSaite(QStringLiteral("H.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("H.NELEGALIZ")) +
+           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11 UNION ALL ") + kolonnas +
+           QStringLiteral(
+               "CAST(0 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), T.ISNODALA, 2 FROM O_TEKATLIK "
+               "T JOIN N_KLPREC ON T.ISPRECE = N_KLPREC.ISN") +
+           GrupuSaites() + QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = T.ISNODALA WHERE 1 = 1") +
+           AtlasesSaite(QStringLiteral("T.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("T.NELEGALIZ")) +
+           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11");
+}
+
+void TPrPrecuGrLimitiNodalas::PirmsVaicajuma() {
+    TPrGrupuLimitiAtskaite::PirmsVaicajuma();
+    m_ielasits = false;
+    GrupuLimitiKopa = GrupasNodaluLimiti = 0;
+}
+
+void TPrPrecuGrLimitiNodalas::Sagatavot() {
+    TPrGrupuLimitiAtskaite::Sagatavot();
+    Ielasit();
+    GrupuLimitiKopa = GrupasNodaluLimiti = 0;
+}
+
+// Once per run, before the first row is calculated: the balances of the goods by group and
+// department and the latest receiving prices, read as sets.
+void TPrPrecuGrLimitiNodalas::Ielasit() {
+    if (m_ielasits) return;
+    m_ielasits = true;
+    m_atlikumi.clear();
+    m_nodalasCenas.clear();
+    m_cenas.clear();
+    db::Condition atlase;
+    for (const db::Condition* c :
+         {&NodaluWhere, &PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
+        atlase.add(*c);
+    db::Query a(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, "
+                       "SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = "
+                       "N_KLPREC.ISN WHERE 1 = 1") +
+            (atlase.isEmpty() ? QString()
+                              : QStringLiteral(" AND ") +
+                                    atlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))) +
+            QStringLiteral(" GROUP BY 1, 2, 3"),
+        &Lasisana());
+    atlase.bind(a);
+    for (a.open(); !a.eof(); a.next())
+        m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}].append(
+            {a.field(2).asInt(), a.field(3).asDouble()});
+    // read by receiving date: the last one read is the latest
+    db::Query c(GalvenaisSavienojums(),
+                QStringLiteral(
+                    "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PRECE.CENA * (1 + "
+                    "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                    "O_PRECE.ISPAVADZ WHERE O_PRECE.CENA > 0 ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_PAVADZ"),
+                &Lasisana());
+    for (c.open(); !c.eof(); c.next()) {
+        const int prece = c.field(0).asInt();
+        const double cena = c.field(2).asDouble();
+        m_nodalasCenas.insert({prece, c.field(1).asInt()}, cena);
+        m_cenas.insert(prece, cena);
+    }
+}
+
+void TPrPrecuGrLimitiNodalas::Aprekinat(db::DataSet& ds) {
+    Ielasit();
+    const int grupa = ds.field(u"ISPRGRUPA").asInt(), nodala = ds.field(u"ISNODALA").asInt();
+    ds.field(u"ShMaxAtlikums").setValue(GrupasLimits(LimitaTeksts(grupa), nodala));
+    ds.field(u"ShParentAtlikums")
+        .setValue(GrupasLimits(LimitaTeksts(ds.field(u"PARENT_ISN").asInt()), nodala));
+    if (ds.field(u"FLAG").asInt() != 2) {
+        ds.field(u"S_BEIG_ATLIK").clear();
+        return;
+    }
+    double vertiba = 0;
+    for (const auto& [prece, atlikums] : m_atlikumi.value({grupa, nodala})) {
+        double cena = m_nodalasCenas.value({prece, nodala});
+        if (cena == 0) cena = m_cenas.value(prece);
+        vertiba += atlikums * cena;
+    }
+    ds.field(u"S_BEIG_ATLIK").setValue(vertiba);
+}

@@ -1,0 +1,267 @@
+#include "reports/stock/PrPrecuGrupuLimitiForm.h"
+
+#include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Messages.h"
+
+TPrPrecuGrupuLimiti* PrPrecuGrupuLimiti = nullptr;
+
+TPrPrecuGrupuLimiti* GetPrPrecuGrupuLimiti(QWidget* owner) {
+    return ui::getOrCreate(PrPrecuGrupuLimiti, owner);
+}
+
+TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
+    : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrupuLimiti"),
+                             QStringLiteral("PREČU GRUPU LIMITI")) {
+    SkX = {106, 133, 156, 185, 212};
+    SkPlatums = {26, 22, 28, 26, 26};
+    for (const char* f : {"S_BEIG_ATLIK", "S_IZRAKST", "ShMaxAtlikums", "ShParentAtlikums"})
+        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
+
+    Virsraksts(QStringLiteral("QRLabel1"), 0, 24, QStringLiteral("Preču grupas kods"));
+    Virsraksts(QStringLiteral("QRLabel2"), 25, 80, QStringLiteral("Preču grupas nosaukums"));
+    SkaitluVirsraksti();
+
+    rep::Group* vecaki = QuickRep1.addGroup(
+        QStringLiteral("bndParentGroupSakums"), [this] { return ReportSQL.field(u"PARENT_ISN").asInt(); }, 5,
+        5);
+    rep::Group* grupa = QuickRep1.addGroup(
+        QStringLiteral("bndPreceGroupSakums"),
+        [this] {
+            return QStringLiteral("%1+%2")
+                .arg(ReportSQL.field(u"PARENT_ISN").asInt())
+                .arg(ReportSQL.field(u"ISPRGRUPA").asInt());
+        },
+        0, 5);
+    m_izrakst = Summa("exS_IZRAKST", "S_IZRAKST", grupa);
+    m_atlik = Summa("exS_BEIG_ATLIK", "S_BEIG_ATLIK", grupa);
+    m_izrakstGrup = Summa("exS_IZRAKST_GRUP", "S_IZRAKST", vecaki);
+    m_atlikGrup = Summa("exS_GRUP_BEIG_ATLIK", "S_BEIG_ATLIK", vecaki);
+    m_izrakst2 = Summa("exS_IZRAKST_2", "S_IZRAKST", nullptr);
+    m_atlik2 = Summa("exS_BEIG_ATLIK_2", "S_BEIG_ATLIK", nullptr);
+
+    rep::Band* galva = vecaki->header();
+    galva->name = QStringLiteral("bndParentGroupSakums");
+    galva->addField(QStringLiteral("QRDBText1"), 0, 0.5, 24, 4, QStringLiteral("PARENT_CODE"))->font =
+        rep::defaultFont(8, true);
+    galva->addField(QStringLiteral("QRDBText2"), 25, 0.5, 80, 4, QStringLiteral("PARENT_NAME"))->font =
+        rep::defaultFont(8, true);
+    rep::Element* pl = galva->addField(QStringLiteral("QRDBText9"), SkX[3], 0.5, SkPlatums[3], 4,
+                                       QStringLiteral("ShParentAtlikums"), QStringLiteral("0.00"));
+    pl->font = rep::defaultFont(8, true);
+    pl->align = Qt::AlignRight;
+
+    rep::Band* gr = grupa->footer();
+    gr->name = QStringLiteral("bndPreceGroupBeigas");
+    grupa->header()->name = QStringLiteral("bndPreceGroupSakums");
+    gr->addField(QStringLiteral("QRDBText3"), 0, 0.5, 24, 4, QStringLiteral("ARTIKULS"))->font =
+        rep::defaultFont(8);
+    gr->addField(QStringLiteral("QRDBText5"), 25, 0.5, 80, 4, QStringLiteral("PRECE"))->font =
+        rep::defaultFont(8);
+    SkaitluRinda(
+        gr, QStringLiteral("QRDBText4_"), m_izrakst, m_atlik,
+        [this] { return ReportSQL.field(u"ShMaxAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
+        false);
+    gr->afterPrint = [this](bool printed) {
+        if (!printed) return;
+        const double limits = ReportSQL.field(u"ShMaxAtlikums").asDouble();
+        Ierakstit({.parentKods = ReportSQL.field(u"PARENT_CODE").asString(),
+                   .parentNosaukums = ReportSQL.field(u"PARENT_NAME").asString(),
+                   .kods = ReportSQL.field(u"ARTIKULS").asString(),
+                   .nosaukums = ReportSQL.field(u"PRECE").asString(),
+                   .apgrozamiba = Apgrozamiba(m_atlik->value(), m_izrakst->value(), u"0"),
+                   .realizets = m_izrakst->value(),
+                   .atlikums = m_atlik->value(),
+                   .limits = limits});
+        GrupuLimitiKopa += limits;
+    };
+
+    rep::Band* pb = vecaki->footer();
+    pb->name = QStringLiteral("bndParentGrupasBeigas");
+    SkaitluRinda(
+        pb, QStringLiteral("QRDBText6_"), m_izrakstGrup, m_atlikGrup,
+        [this] { return ReportSQL.field(u"ShParentAtlikums").asDouble(); }, u"0", QStringLiteral("#0.00"),
+        true);
+    pb->afterPrint = [this](bool printed) {
+        if (!printed) return;
+        Ierakstit({.parentSumma = m_atlikGrup->value(),
+                   .parentLimits = ReportSQL.field(u"ShParentAtlikums").asDouble(),
+                   .parentRinda = true});
+    };
+
+    QRBand4->height = 6;
+    rep::Element* kopa =
+        QRBand4->addLabel(QStringLiteral("QRLabel10"), SkX[0] - 20, 1, 19, 4, QStringLiteral("Kopā :"));
+    kopa->font = rep::defaultFont(8, true);
+    kopa->font.setItalic(true);
+    SkaitluRinda(
+        QRBand4, QStringLiteral("QRExpr"), m_izrakst2, m_atlik2, [this] { return GrupuLimitiKopa; }, u"0.00",
+        QStringLiteral("0.00"), true);
+    for (int i = 1; i <= 5; ++i)
+        QRBand4->element(QStringLiteral("QRExpr%1").arg(i))->top = 1;
+}
+
+db::Condition TPrPrecuGrupuLimiti::Atlase() const {
+    db::Condition a;
+    for (const db::Condition* c : {&NodaluWhere, &PrecuGrupuWhere, &PiegadatajuWhere, &PrecuWhere,
+                                   &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
+        a.add(*c);
+    return a;
+}
+
+// The balance base, asked again on every run, and the one department whose limits are shown.
+void TPrPrecuGrupuLimiti::PirmsVaicajuma() {
+    TPrGrupuLimitiAtskaite::PirmsVaicajuma();
+    GrupuLimitiKopa = 0;
+    db::Query akts(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT FIRST 1 H.ISN, H.OPTIMIZETS, H.DATUMS FROM O_PRATL_PAV H WHERE H.DATUMS < "
+                       ":DATPEC") +
+            NodaluNosacijums(QStringLiteral("H.ISNODALA")) +
+            ApstiprinasanasSaite(QStringLiteral("H.NEAPSTIPR")) + QStringLiteral(" ORDER BY H.DATUMS DESC"));
+    NodaluWhere.bind(akts);
+    akts.setParam(u"DATPEC", QDateTime(DatumsNo.addDays(1), QTime(0, 0)));
+    if (Apstiprinasana == 1 || Apstiprinasana == 2) akts.setParam(u"APST", QStringLiteral("T"));
+    akts.open();
+    PecPrecem = false;
+    BazesDatums = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    if (!akts.eof()) {
+        if (akts.field(1).asString() == QLatin1String("T") &&
+            ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
+                                        QStringLiteral("QuickRep1BeforePrintQ1"),
+                                        QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
+                          QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes)
+            BazesDatums = akts.field(2).asDateTime();
+        else
+            PecPrecem = true;
+    }
+    // of several departments the first by key
+    db::Query n(GalvenaisSavienojums(),
+                QStringLiteral("SELECT FIRST 1 N_DEPART.ISN FROM N_DEPART WHERE 1 = 1") +
+                    NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
+                    QStringLiteral(" ORDER BY N_DEPART.ISN"));
+    NodaluWhere.bind(n);
+    n.open();
+    LimituNodala = n.eof() ? 0 : n.field(0).asInt();
+}
+
+QString TPrPrecuGrupuLimiti::BazesSql() const {
+    const struct {
+        int karogs;
+        const char* rindas;
+        const char* galva;
+        const char* saite;
+        const char* nodala;
+        const char* datums;
+        const char* vertiba;
+        const char* papildus;
+    } veidi[] = {
+        {1, "O_PRATL_PRC", "O_PRATL_PAV", "ISPRATLPAV", "ISNODALA", "DATUMS", "L.DAUDZUMS * L.IEP_CENA", ""},
+        {2, "O_PRATL_PRC", "O_PRATL_PAV", "ISPRATLPAV", "ISNODALA", "DATUMS", "L.DAUDZUMS * L.IEP_CENA", ""},
+        {3, "O_PRECE", "O_PAVADZ", "ISPAVADZ", "ISNODALA", "DAT_SANEM",
+         "L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) / 100)", ""},
+        {5, "O_PRCOUT", "O_PAVOUT", "ISPAVOUT", "ISNODALA", "DATUMS", "L.DAUDZUMS * L.IEP_CENA", ""},
+        {6, "O_PRCOUT", "O_PAVOUT", "ISPAVOUT", "ISNODALA", "DATUMS", "L.DAUDZUMS * L.IEP_CENA", ""},
+        {7, "O_ATGPRC", "O_ATGPAV", "ISATGPAV", "ISNODALA", "DATUMS",
+         "L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100)", " AND H.FROM_WHAT = 1"},
+        {9, "O_ATGPRC", "O_ATGPAV", "ISATGPAV", "ISNODALA", "DATUMS", "L.DAUDZUMS * L.IEP_CENA",
+         " AND H.FROM_WHAT = 2"},
+        {11, "O_PARPRC", "O_PARPAV", "ISPARVPAV", "ISNODALAUZ", "DATUMS", "L.CENA * L.DAUDZUMS", ""},
+        {13, "O_PARPRC", "O_PARPAV", "ISPARVPAV", "ISNODALANO", "DATUMS", "L.CENA * L.DAUDZUMS", ""}};
+    // the latest act before a date of the line's department that lists its goods item
+    const auto pedejaisAkts = [this](const QString& nodala, const char* datums) {
+        return QStringLiteral(
+                   "(SELECT MAX(A2.DATUMS) FROM O_PRATL_PAV A2 JOIN O_PRATL_PRC P2 ON P2.ISPRATLPAV = "
+                   "A2.ISN WHERE A2.ISNODALA = %1 AND P2.ISPRECE = L.ISPRECE AND A2.DATUMS < %2%3)")
+            .arg(nodala, QString::fromLatin1(datums), ApstiprinasanasSaite(QStringLiteral("A2.NEAPSTIPR")));
+    };
+    QStringList selekti;
+    for (const auto& v : veidi) {
+        const QString nodala = QStringLiteral("H.") + QLatin1String(v.nodala);
+        const QString d = QStringLiteral("H.") + QLatin1String(v.datums);
+        const bool akts = v.karogs <= 2;
+        QString datumi;
+        switch (v.karogs) {
+        case 1:
+            datumi = PecPrecem ? QStringLiteral("%1 = %2").arg(d, pedejaisAkts(nodala, ":DATNO"))
+                               : QStringLiteral("%1 = :PEDATLDAT").arg(d);
+            break;
+        case 2:
+        case 6:
+            datumi = QStringLiteral("%1 >= :%2 AND %1 < :DATPEC").arg(d, v.karogs == 2 ? "DATLIDZ" : "DATNO");
+            break;
+        case 5:
+            datumi = PecPrecem ? QStringLiteral("%1 < :DATNO AND %1 > COALESCE(%2, :SENS)")
+                                     .arg(d, pedejaisAkts(nodala, ":DATNO"))
+                               : QStringLiteral("%1 > :PEDATLDAT AND %1 < :DATNO").arg(d);
+            break;
+        default:
+            // up to and with DatumsLidz in both modes, as the sales of the period
+            datumi = PecPrecem ? QStringLiteral("%1 < :DATPEC AND %1 > COALESCE(%2, :SENS)")
+                                     .arg(d, pedejaisAkts(nodala, ":DATLIDZ"))
+                               : QStringLiteral("%1 > :PEDATLDAT AND %1 < :DATPEC").arg(d);
+        }
+        selekti << QStringLiteral(
+                       "SELECT N_PRGRUP.GNOS PRECE, N_PRGRUP.GRUPKOD ARTIKULS, N_KLPREC.ISPRGRUPA, "
+                       "N_PARENT.GRUPKOD PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, "
+                       "N_PARENT.ISN PARENT_ISN, L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(%1) SUMMA, "
+                       "%2 FLAG FROM %3 L JOIN %4 H ON H.ISN = L.%5 JOIN N_KLPREC ON L.ISPRECE = "
+                       "N_KLPREC.ISN%6 JOIN N_DEPART ON N_DEPART.ISN = %7 WHERE %8%9%10%11 GROUP BY 1, 2, "
+                       "3, 4, 5, 6, 7, 8")
+                       .arg(QString::fromLatin1(v.vertiba))
+                       .arg(v.karogs)
+                       .arg(QString::fromLatin1(v.rindas), QString::fromLatin1(v.galva),
+                            QString::fromLatin1(v.saite), GrupuSaites(), nodala, datumi, AtlasesSaite(nodala),
+                            ApstiprinasanasSaite(akts ? QStringLiteral("H.NEAPSTIPR")
+                                                      : QStringLiteral("H.NELEGALIZ")),
+                            QString::fromLatin1(v.papildus));
+    }
+    return selekti.join(QStringLiteral(" UNION ALL "));
+}
+
+void TPrPrecuGrupuLimiti::Parametri() {
+    TPrGrupuLimitiAtskaite::Parametri();
+    if (PecPrecem)
+        ReportSQL.setParam(QStringLiteral("SENS"), QDateTime(QDate(1800, 1, 1), QTime(0, 0)));
+    else
+        ReportSQL.setParam(QStringLiteral("PEDATLDAT"), BazesDatums);
+}
+
+void TPrPrecuGrupuLimiti::Sagatavot() {
+    TPrGrupuLimitiAtskaite::Sagatavot();
+    GrupuLimitiKopa = 0;
+}
+
+void TPrPrecuGrupuLimiti::Aprekinat(db::DataSet& ds) {
+    ds.field(u"ShMaxAtlikums")
+        .setValue(GrupasLimits(LimitaTeksts(ds.field(u"ISPRGRUPA").asInt()), LimituNodala));
+    ds.field(u"ShParentAtlikums")
+        .setValue(GrupasLimits(LimitaTeksts(ds.field(u"PARENT_ISN").asInt()), LimituNodala));
+    const double summa = ds.field(u"SUMMA").asDouble();
+    double atlikums = 0, izrakstits = 0;
+    switch (ds.field(u"FLAG").asInt()) {
+    case 1:
+    case 3:
+    case 9:
+    case 11:
+        atlikums = summa;
+        break;
+    case 5:
+    case 7:
+    case 13:
+        atlikums = -summa;
+        break;
+    case 6:
+        atlikums = -summa;
+        izrakstits = summa;
+        break;
+    default:
+        break;
+    }
+    ds.field(u"S_BEIG_ATLIK").setValue(atlikums);
+    ds.field(u"S_IZRAKST").setValue(izrakstits);
+}

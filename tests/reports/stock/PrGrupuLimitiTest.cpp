@@ -1,0 +1,253 @@
+#include "tests/reports/stock/MinimumuFixture.h"
+
+#include "common/stock/TekAtlikumi.h"
+#include "platform/ui/Modal.h"
+#include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
+#include "reports/stock/PrNelikvidiCrastelForm.h"
+#include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
+#include "reports/stock/PrPrecuGrupuLimitiForm.h"
+
+namespace {
+
+// The limits of one department as the goods-group card writes them.
+TEST(GrupuLimiti, LimitOfADepartment) {
+    const struct {
+        const char* teksts;
+        int nodala;
+        double limits;
+    } gadijumi[] = {{"1103,500|103,200|", 103, 200},
+                    {"1103,500|103,200|", 3, 0},
+                    {"1103,500|103,200|", 1103, 500},
+                    {"103,1500|104,2000|", 104, 2000},
+                    {"103, 12.5 |", 103, 12.5},
+                    {"103,12,5|", 103, 12.5},
+                    {"103,abc|", 103, 0},
+                    {"103,7", 103, 0},
+                    {"", 103, 0},
+                    {"13,5|3,6|", 3, 6}};
+    for (const auto& g : gadijumi)
+        EXPECT_DOUBLE_EQ(TPrGrupuLimitiAtskaite::GrupasLimits(QString::fromLatin1(g.teksts), g.nodala),
+                         g.limits)
+            << g.teksts << " " << g.nodala;
+}
+
+// Groups under their parents: water under drinks (limits 3 in the warehouse and 7 in the shop,
+// drinks 50 in the warehouse), bread and timber in top-level groups, which print under the root.
+class GrupuLimitiTests : public MinimumuTests {
+protected:
+    void SetUp() override {
+        MinimumuTests::SetUp();
+        z.dati.NERADITIEPCENU = false;
+        db::SaveScope save(z.conn());
+        exec("UPDATE OR INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD) VALUES (1, 'Sakne', '00') MATCHING (ISN)");
+        exec(
+            QStringLiteral("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD, MAX_ATLIKUMS) VALUES (10, 0, "
+                           "'Dzērieni', '01', '%1,50|')")
+                .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD, MAX_ATLIKUMS) VALUES (11, 10, "
+                 "'Ūdeņi', '0101', '%1,3|%2,7|')")
+                 .arg(nodala)
+                 .arg(veikals));
+        exec("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (12, 0, 'Maizes', '02')");
+        exec("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS, GRUPKOD) VALUES (13, 1, 'Koki', '03')");
+        for (const auto& [prece, grupa] : {std::pair{udens, 11}, std::pair{maize, 12}, std::pair{koks, 13}})
+            exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = %1 WHERE ISN = %2").arg(grupa).arg(prece));
+        save.commit();
+    }
+    template <class F> F* sagatavot(F* f) {
+        f->QuickRep1.clock = pulkstenis;
+        f->UzstaditPeriodu(marts1, marts31);
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
+        return f;
+    }
+};
+
+// No act on or before DatumsNo: no question, every document since 1900 builds the stock; the
+// limits of the first department by key; an act on DatumsLidz adds the timber's group with no
+// value; the spreadsheet's group and parent lines.
+TEST_F(GrupuLimitiTests, LimitsFromOneBaseDate) {
+    {
+        db::SaveScope save(z.conn());
+        akts("31.03.2024", "F", {{koks, 4}});
+        save.commit();
+    }
+    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
+    EXPECT_EQ(f->LimituNodala, nodala);
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/precu_grupu_limiti.dump"));
+    EXPECT_EQ(teksts(d, "QRDBText2"), "Sakne|Dzērieni");
+    EXPECT_EQ(teksts(d, "QRDBText5"), "Maizes|Koki|Ūdeņi");
+    EXPECT_EQ(teksts(d, "QRDBText4_1"), "7.200|0.000|3.800");
+    EXPECT_EQ(teksts(d, "QRDBText4_2"), "13||33");
+    EXPECT_EQ(teksts(d, "QRDBText4_3"), "3.000|0.000|4.200");
+    EXPECT_EQ(teksts(d, "QRDBText4_4"), "0.00|0.00|3.00");
+    EXPECT_EQ(teksts(d, "QRDBText4_5"), "3.00|0.00|1.20");
+    EXPECT_EQ(teksts(d, "QRDBText9"), "0.00|50.00");
+    EXPECT_EQ(teksts(d, "QRDBText6_5"), "3.00|-45.80");
+    EXPECT_EQ(teksts(d, "QRExpr2"), "19.64");
+    EXPECT_EQ(teksts(d, "QRExpr4"), "3.00");
+    const auto l = lapa("PrecuGrupuLimiti.XLSX");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[1][3].toString(), "Koki");
+    EXPECT_EQ(l[1][5].toString(), ""); // no sales: no turnover
+    EXPECT_EQ(l[3][5].toString(), "33");
+    EXPECT_DOUBLE_EQ(l[3][7].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(l[4][10].toDouble(), 50);
+    EXPECT_DOUBLE_EQ(l[4][11].toDouble(), 4.2 - 50);
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrupuLimiti PREČU GRUPU LIMITI")), 1);
+    delete PrPrecuGrupuLimiti;
+}
+
+// An optimised act before the period: the question, asked on every run. Yes: the act's date is
+// the base of all goods (its water 15 at 1.20 and the receipts after it); No: each goods item from
+// its own latest act (the water's act of 20.03 ends its receipts); the bread, without acts, the same
+// in both, its receipt on DatumsLidz counted in both.
+TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
+    {
+        db::SaveScope save(z.conn());
+        akts("29.02.2024", "T", {{udens, 15}});
+        sanemsana("31.03.2024", maize, 2, 1.00);
+        save.commit();
+    }
+    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    const struct {
+        ui::Btn atbilde;
+        bool pecPrecem;
+        const char* atlikumi;
+    } gadijumi[] = {{ui::Yes, false, "5.000|22.200"}, {ui::No, true, "5.000|14.200"}};
+    for (const auto& g : gadijumi) {
+        zinas.clear();
+        zinas.answers.push_back(g.atbilde);
+        const rep::Document d = f->QuickRep1.prepare();
+        EXPECT_EQ(zinas.shown, QStringList{"Vai izmantot optimizētos atlikumus ?"});
+        EXPECT_EQ(f->PecPrecem, g.pecPrecem);
+        EXPECT_EQ(teksts(d, "QRDBText4_3"), QString::fromLatin1(g.atlikumi)) << int(g.atbilde);
+    }
+    delete PrPrecuGrupuLimiti;
+}
+
+// The approval choice filters the documents by bound values; its caption heads the page. An empty
+// result prints nothing but leaves its log rows and a workbook of column names.
+TEST_F(GrupuLimitiTests, ApprovalChoiceAndEmptyResult) {
+    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    const struct {
+        int apstiprinasana;
+        const char* statuss;
+        const char* realizets;
+    } gadijumi[] = {{0, "Visas operācijas", "7.200|3.800"},
+                    {1, "Tikai apstiprinātās operācijas", "2.400|3.000"},
+                    {2, "Tikai neapstiprinātās operācijas", "4.800|0.800"}};
+    for (const auto& g : gadijumi) {
+        f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), g.apstiprinasana);
+        const rep::Document d = f->QuickRep1.prepare();
+        EXPECT_EQ(teksts(d, "lbApstiprin"), QString::fromUtf8(g.statuss));
+        EXPECT_EQ(teksts(d, "QRDBText4_1"), QString::fromLatin1(g.realizets));
+        EXPECT_TRUE(f->Vaicajums().contains(QStringLiteral(":APST")) == (g.apstiprinasana != 0));
+    }
+    const qint64 tuksa = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Tukša') RETURNING ISN");
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({tuksa}));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(joslas(d), "");
+    QVector<office::SheetTable> lapas;
+    ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("PrecuGrupuLimiti.XLSX")), lapas));
+    EXPECT_EQ(lapas[0].fieldNames.size(), 12);
+    EXPECT_TRUE(lapas[0].rows.isEmpty());
+    EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrupuLimiti PREČU GRUPU LIMITI")), 4);
+    delete PrPrecuGrupuLimiti;
+}
+
+// Per department: current stock at the latest receiving price in the department, else in any
+// (the shop's bread at the warehouse's 1.00), else 0 (the timber never received); stock without
+// sales (empty turnover) and sales without a stock row (stock 0); each line its own department's
+// limit, the group line their sum.
+TEST_F(GrupuLimitiTests, LimitsByDepartment) {
+    {
+        db::SaveScope save(z.conn());
+        akts("31.03.2024", "F", {{koks, 4}});
+        save.commit();
+    }
+    PrarekinatTekAtlikumus();
+    {
+        db::SaveScope save(z.conn());
+        rinda(pavadzime("20.03.2024", veikals, klients, "F"), koks, 1, 5.00, 4.00);
+        save.commit();
+    }
+    TPrPrecuGrLimitiNodalas* f = sagatavot(GetPrPrecuGrLimitiNodalas(nullptr));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(
+        testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/precu_gr_limiti_nodalas.dump"));
+    EXPECT_EQ(teksts(d, "QRDBText5"), "Maizes|Maizes|Koki|Koki|Ūdeņi");
+    EXPECT_EQ(teksts(d, "QRDBText12"),
+              "Noliktava Rīga|Veikals Cēsis|Noliktava Rīga|Veikals Cēsis|Noliktava Rīga");
+    EXPECT_EQ(teksts(d, "QRDBText4_1"), "2.400|4.800|0.000|4.000|3.800");
+    EXPECT_EQ(teksts(d, "QRDBText4_2"), "63|-6||0|28");
+    EXPECT_EQ(teksts(d, "QRDBText4_3"), "5.000|-1.000|0.000|0.000|3.600");
+    EXPECT_EQ(teksts(d, "QRDBText4_4"), "0.00|0.00|0.00|0.00|3.00");
+    EXPECT_EQ(teksts(d, "QRDBText11_3"), "4.000|0.000|3.600");
+    EXPECT_EQ(teksts(d, "QRExpr4"), "3.00");
+    const auto l = lapa("PrecuGrupuLimiti.XLSX");
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(l[7][0].toString(), "");
+    EXPECT_DOUBLE_EQ(l[7][9].toDouble(), 3.6);
+    EXPECT_DOUBLE_EQ(l[7][10].toDouble(), 50);
+    EXPECT_EQ(
+        atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrLimitiNodalas PREČU GRUPU LIMITI PA NODAĻĀM")), 1);
+    delete PrPrecuGrLimitiNodalas;
+}
+
+// Each of the four prints purchase-price values: a user barred from them gets the message and no run.
+TEST_F(GrupuLimitiTests, BarredUser) {
+    z.dati.NERADITIEPCENU = true;
+    const std::vector<TPrKrajumuAtskaite*> formas{
+        GetPrAtlikumiUnRealizPaNodalam(nullptr), GetPrNelikvidiCrastel(nullptr),
+        GetPrPrecuGrupuLimiti(nullptr), GetPrPrecuGrLimitiNodalas(nullptr)};
+    ui::ScriptedModal modal;
+    for (TPrKrajumuAtskaite* f : formas) {
+        zinas.clear();
+        f->Skatit(nullptr);
+        EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"})
+            << f->objectName().toStdString();
+        delete f;
+    }
+    EXPECT_TRUE(modal.ran.isEmpty());
+    EXPECT_EQ(db::scalar<int>(z.conn(),
+                              QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='ATSKAITE'")),
+              0);
+}
+
+} // namespace
+
+namespace {
+
+// The main query of each report over two departments: the documents and current stock by their
+// department and date indexes, goods and groups by key.
+TEST_F(GrupuLimitiTests, MainQueriesReadByIndex) {
+    struct Gadijums {
+        const char* nosaukums;
+        TPrKrajumuAtskaite* forma;
+        std::vector<const char*> avoti;
+    };
+    std::vector<Gadijums> gadijumi{
+        {"sales and balances",
+         new TPrAtlikumiUnRealizPaNodalam(nullptr),
+         {"O_PAVADZ INDEX", "O_PARPAV INDEX", "O_PRATL_PAV INDEX", "O_ATGPAV INDEX"}},
+        {"illiquid", new TPrNelikvidiCrastel(nullptr), {"O_TEKATLIK INDEX"}},
+        {"limits", new TPrPrecuGrupuLimiti(nullptr), {"H INDEX"}},
+        {"limits by department", new TPrPrecuGrLimitiNodalas(nullptr), {"H INDEX", "T INDEX"}},
+    };
+    for (Gadijums& g : gadijumi) {
+        std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);
+        sagatavot(f.get());
+        f->QuickRep1.prepare();
+        db::Query q(z.conn(), f->Vaicajums());
+        const QString plans = q.plan();
+        for (const char* a : g.avoti)
+            EXPECT_TRUE(plans.contains(QString::fromLatin1(a))) << g.nosaukums << plans.toStdString();
+        for (const char* t : {"N_KLPREC NATURAL", "N_PRGRUP NATURAL", "N_PARENT NATURAL", "H NATURAL"})
+            EXPECT_FALSE(plans.contains(QString::fromLatin1(t))) << g.nosaukums << plans.toStdString();
+    }
+}
+
+} // namespace
