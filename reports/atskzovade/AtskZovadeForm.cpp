@@ -242,7 +242,7 @@ const std::optional<Window> SertifikatuFormas[2];
 const std::optional<Window> AkcijuForma;
 
 // The sufficiency report's form, when it is in the program.
-const std::optional<Window> PrecuPietiekamibasForma;
+const std::optional<Window> PrecuPietiekamibasForma = Window::PrPrecuPietiekamiba;
 
 bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();

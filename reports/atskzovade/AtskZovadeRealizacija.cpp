@@ -36,8 +36,10 @@ struct RealizVeids {
 
 // The forms of the sales by goods and groups, of the goods × clients table and its structural-unit
 // choice, when the program has them; what each run hands them follows the names those forms take.
-const std::optional<Window> RealizPrecGrupForma, IzrSanAtlikForma, DaudzSvarsForma, PaNodalamForma,
-    KlientuTabulasForma, StrukturvAtlasesForma;
+const std::optional<Window> RealizPrecGrupForma = Window::PrRealizPrecGrup,
+                            IzrSanAtlikForma = Window::PrRealizPrecGrupIzrSanAtlik, DaudzSvarsForma,
+                            PaNodalamForma = Window::PrRealizPaNodalamQuorvel, KlientuTabulasForma,
+                            StrukturvAtlasesForma;
 
 const RealizVeids RealizVeidi[17] = {
     {"Daudzuma izteiksmē", Realiz::Grupas, 0, RealizPrecGrupForma, nullptr, "InvAktsH30",

@@ -57,8 +57,10 @@ RealizSql PietiekamibasSql(const PietiekamibasPieprasijums& p) {
                      .arg(n);
         s += QStringLiteral(" FROM ") + galva + QStringLiteral(" JOIN ") + rindas + QStringLiteral(" ON ") +
              saite + QStringLiteral(" JOIN N_KLPREC ON ") + rindas +
-             QStringLiteral(".ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN "
-                            "JOIN N_KLGRUP ON N_KLIENT.ISKLGRUPA = N_KLGRUP.ISN WHERE ") +
+             QStringLiteral(".ISPRECE = N_KLPREC.ISN "
+                            // goods without a supplier, or whose supplier has no client group, count too
+                            "LEFT JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN "
+                            "LEFT JOIN N_KLGRUP ON N_KLIENT.ISKLGRUPA = N_KLGRUP.ISN WHERE ") +
              galva + QStringLiteral(".DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
              Un(atlase, PietiekamibasKolonnas(galva), prefikss) +
              QStringLiteral(" GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.MIN_PASUT");

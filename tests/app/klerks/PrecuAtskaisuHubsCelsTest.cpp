@@ -304,3 +304,58 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
     EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
     MainFormDati->NERADITIEPCENU = false;
 }
+
+// ADMIN chooses the central warehouse in the sales tab's selection and runs, for January, the sales by goods
+// groups and months, the receipts-sales-balances and the sales by departments with the real forms; then the
+// goods sufficiency from its own tab.
+TEST_F(KlerkaDiena, SalesTabAndSufficiencyRunTheirForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    // the demonstration firm's sales month
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    const auto centralaNoliktava = [&](const QString& poga) {
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+            ASSERT_TRUE(a);
+            EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+            EXPECT_EQ(testlib::disabledCommands(a), QStringList());
+            a->Lappuses->setCurrentWidget(a->Nodalas);
+            a->treeNodalas->clearSelection();
+            const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(
+                QStringLiteral("Centrālā noliktava"), Qt::MatchContains | Qt::MatchRecursive);
+            ASSERT_FALSE(v.isEmpty());
+            v[0]->setSelected(true);
+            d.press(QStringLiteral("btClose"));
+        });
+        klerks.on(h).press(poga);
+    };
+
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    centralaNoliktava(QStringLiteral("BitBtn19"));
+    const struct {
+        int veids;
+        const char* virsraksts;
+    } gadijumi[] = {{0, "REALIZĀCIJA PAR PREČU GRUPĀM 01.01.2026-31.01.2026 Daudzuma izteiksmē"},
+                    {5, "SAŅEMTS, REALIZĀCIJA UN ATLIKUMI DAUDZUMA IZTEIKSMĒ"},
+                    {16, "REALIZĀCIJA PAR NODAĻĀM DAUDZUMA IZTEIKSMĒ"}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        klerks.clearShown();
+        h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskRealizParPrecem"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+    }
+
+    h->Lappuses->setCurrentWidget(h->tabPrecuPietiekamiba);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    centralaNoliktava(QStringLiteral("btAtlasePrecuPietiekamiba"));
+    klerks.clearShown();
+    const QString lapas = skatit(klerks, h, QStringLiteral("btAtskPrecuPietiekamiba"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Preču pietiekamības atskaite"))) << lapas.toStdString();
+}

@@ -88,7 +88,9 @@ TEST_F(AtskZovadeTests, SalesTabOptionsFollowTheKind) {
         EXPECT_TRUE(h->chkRelizPrAtgriesana->isChecked());
         EXPECT_TRUE(h->chkAriBezRealizacijas->isChecked());
     }
-    // none of the kinds' forms is in the program yet: nothing to run
+    // the sales by departments has its form; the quantity-and-weight kinds wait for theirs
+    EXPECT_TRUE(h->btAtskRealizParPrecem->isEnabled());
+    izveleties(9);
     EXPECT_FALSE(h->btAtskRealizParPrecem->isEnabled());
 
     z.dati.DRIKST_BLACK = true;
