@@ -18,6 +18,45 @@
 #include <array>
 #include <vector>
 
+namespace klientufaili {
+
+QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss) {
+    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(k, prefikss);
+}
+
+// Approved is every flag other than 'T', an empty or missing one included.
+QString Apstiprinasana(int a, const QString& tabula) {
+    if (a == 1) return QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(tabula);
+    if (a == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(tabula);
+    return {};
+}
+
+void Periods(db::Query& q, const KlientuFailuPieprasijums& p) {
+    q.setParam(u"DAT_NO", QDateTime(p.no, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(p.lidz, QTime(0, 0)));
+}
+
+QString Sk(double v) {
+    return core::formatFloat(u"0.000", v);
+}
+
+// Writes the lines into the report folder in the program's code page; throws when the file cannot be
+// written, so that no success is reported for it.
+QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas) {
+    office::CsvWriter w(QLatin1Char(';'),
+                        CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8 : office::TextEncoding::Cp1257);
+    for (const QStringList& r : rindas)
+        w.addLine(r);
+    const QString cels = DokumentuIzvade::PilnsCels(nosaukums);
+    QString kluda;
+    if (!w.save(cels, &kluda)) throw core::Error(kluda);
+    return cels;
+}
+
+} // namespace klientufaili
+
+using namespace klientufaili;
+
 namespace {
 
 const QString kPardBezPvn = QStringLiteral(
@@ -52,39 +91,6 @@ db::ColumnList AtgriesanasKolonnas() {
         .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
         .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
     return k;
-}
-
-QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss) {
-    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(k, prefikss);
-}
-
-// Approved is every flag other than 'T', an empty or missing one included.
-QString Apstiprinasana(int a, const QString& tabula) {
-    if (a == 1) return QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(tabula);
-    if (a == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(tabula);
-    return {};
-}
-
-void Periods(db::Query& q, const KlientuFailuPieprasijums& p) {
-    q.setParam(u"DAT_NO", QDateTime(p.no, QTime(0, 0)));
-    q.setParam(u"DAT_LIDZ", QDateTime(p.lidz, QTime(0, 0)));
-}
-
-QString Sk(double v) {
-    return core::formatFloat(u"0.000", v);
-}
-
-// Writes the lines into the report folder in the program's code page; throws when the file cannot be
-// written, so that no success is reported for it.
-QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas) {
-    office::CsvWriter w(QLatin1Char(';'),
-                        CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8 : office::TextEncoding::Cp1257);
-    for (const QStringList& r : rindas)
-        w.addLine(r);
-    const QString cels = DokumentuIzvade::PilnsCels(nosaukums);
-    QString kluda;
-    if (!w.save(cels, &kluda)) throw core::Error(kluda);
-    return cels;
 }
 
 // ---- sales by goods and clients ----

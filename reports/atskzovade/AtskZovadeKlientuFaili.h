@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 namespace db {
@@ -62,3 +63,29 @@ KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const Kli
 
 // The statements the runs open, for plan checks.
 QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p);
+
+// "BrutoPelnaPreceGrupasPiegadat.XLSX" (sheets "Kopā", "Top", "Piegadataji", "Grupas", "Kategorijas") and
+// its "Kopā" sheet as "BrutoPelnaPreceGrupasPiegadat.CSV", with every department.
+KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                         const KlientuFailuGaita& gaita = {});
+// "BrutoPelnaNodalasAtlikumi.XLSX": current balances and the period's sales per department.
+KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                            const KlientuFailuGaita& gaita = {});
+// Their statements, for plan checks.
+QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p);
+
+namespace db {
+class ColumnList;
+class Query;
+} // namespace db
+// What the files' sources share.
+namespace klientufaili {
+// " AND " and the condition on those columns, or nothing.
+QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss);
+QString Apstiprinasana(int a, const QString& tabula);
+void Periods(db::Query& q, const KlientuFailuPieprasijums& p);
+QString Sk(double v);
+// Writes CSV lines into the report folder in the program's code page and gives the file's path; throws
+// when the file cannot be written.
+QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas);
+} // namespace klientufaili

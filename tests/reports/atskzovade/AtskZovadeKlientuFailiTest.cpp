@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/office/SheetReader.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 
 #include <QFile>
@@ -280,6 +281,121 @@ TEST_F(KlientuFailiTests, PeriodQueriesReadThroughIndexes) {
         EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT INDEX")));
         for (const char* tabula :
              {"O_PAVOUT NATURAL", "O_PRCOUT NATURAL", "O_ATGPAV NATURAL", "O_ATGPRC NATURAL"})
+            EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
+    }
+}
+
+// The workbooks' data beyond the files': a supplier for the water, a category over the goods group, a
+// second department named like the shop, sale prices 1 and 5, net prices and current balances (one of an
+// item without sales, whose prices come from its last receipt and its sale price 1).
+class BrutoDarbgramatuTests : public KlientuFailiTests {
+protected:
+    void SetUp() override {
+        KlientuFailiTests::SetUp();
+        db::SaveScope s(z.conn());
+        const qint64 kategorija =
+            ins("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Kategorija A', 0) RETURNING ISN");
+        exec(QStringLiteral("UPDATE N_PRGRUP SET ISPARENT = %1 WHERE GNOS = 'Pārtika'").arg(kategorija));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(klients).arg(udens));
+        exec("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA1 = 2.42, PARDCENA5 = 1.21, NET_CENA = 0.55");
+        otrs = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals Cēsis') RETURNING ISN");
+        const qint64 pz = pavadzime("22.03.2024", otrs, pircejs, "F");
+        rinda(pz, maize, 3, 2.00, 1.00);
+        for (const auto& [prece, nod, atl] : {std::tuple{udens, nodala, 10.0},
+                                              {maize, veikals, 3.0},
+                                              {maize, otrs, 1.0},
+                                              {koks, nodala, 4.0}})
+            exec(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, "
+                                "%2, 'F', %3)")
+                     .arg(prece)
+                     .arg(nod)
+                     .arg(atl));
+        sanemsana("01.03.2024", koks, 2, 7.50);
+        s.commit();
+    }
+    // Every sheet as read back: its name, its column titles and its rows.
+    static QString izdruka(const QString& cels) {
+        QVector<office::SheetTable> lapas;
+        QString kluda;
+        EXPECT_TRUE(office::SheetReader::read(cels, lapas, &kluda)) << kluda.toStdString();
+        QString t;
+        for (const office::SheetTable& l : lapas) {
+            t += QStringLiteral("== ") + l.name + QLatin1Char('\n') + l.fieldNames.join(QLatin1Char(';')) +
+                 QLatin1Char('\n');
+            for (const auto& r : l.rows) {
+                QStringList c;
+                for (const QVariant& v : r)
+                    c << (v.typeId() == QMetaType::Double ? core::shortestText(v.toDouble()) : v.toString());
+                t += c.join(QLatin1Char(';')) + QLatin1Char('\n');
+            }
+        }
+        return t;
+    }
+    qint64 otrs = 0;
+};
+
+// Cost bases none, 0, 5 and 17 over March: the five sheets and the CSV file, two same-named departments
+// each with their own columns, the Top shares and the relative profit per article.
+TEST_F(BrutoDarbgramatuTests, GoodsGroupsAndSuppliersWorkbook) {
+    QStringList gaita;
+    for (int pamats : {-1, 0, 5, 17}) {
+        SCOPED_TRACE(pamats);
+        auto p = pieprasijums(marts1, marts31);
+        p.izmaksuPamats = pamats;
+        gaita.clear();
+        const KlientuFailuRezultats r =
+            BrutPelnaVirselXLS(z.conn(), p, [&](const QString& t) { gaita << t; });
+        EXPECT_EQ(r.zinojums, QStringLiteral("Fails BrutoPelnaPreceGrupasPiegadat.XLSX un "
+                                             "BrutoPelnaPreceGrupasPiegadat.CSV izveidots !!!"));
+        const QString vards = QStringLiteral("tests/reports/atskzovade/golden/bruto_preces_%1")
+                                  .arg(pamats < 0 ? QStringLiteral("nav") : QString::number(pamats));
+        EXPECT_TRUE(
+            testlib::matchesGolden(izdruka(tmp.file(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.XLSX"))),
+                                   vards + QStringLiteral(".dump")));
+        EXPECT_TRUE(testlib::matchesGolden(fails(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.CSV")),
+                                           vards + QStringLiteral(".csv")));
+    }
+    EXPECT_EQ(gaita.first(), QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
+    EXPECT_EQ(gaita.last(), QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
+}
+
+// A period without sales: one empty line on "Kopā" and in the CSV file, the totals lines elsewhere.
+TEST_F(BrutoDarbgramatuTests, GoodsGroupsWorkbookOfAnEmptyPeriod) {
+    BrutPelnaVirselXLS(z.conn(), pieprasijums(QDate(2020, 1, 1), QDate(2020, 1, 31)));
+    EXPECT_TRUE(
+        testlib::matchesGolden(izdruka(tmp.file(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.XLSX"))),
+                               "tests/reports/atskzovade/golden/bruto_preces_tukss.dump"));
+    EXPECT_TRUE(fails(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.CSV"))
+                    .endsWith(QStringLiteral(";;;;0;0;0;0;0\n")));
+}
+
+// Balances and sales by departments: same-named departments apart, an item without sales priced from
+// its last receipt, the totals; and with no balance rows one line of zeros.
+TEST_F(BrutoDarbgramatuTests, DepartmentsWithBalancesWorkbook) {
+    QStringList gaita;
+    const KlientuFailuRezultats r =
+        BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31), [&](const QString& t) { gaita << t; });
+    EXPECT_EQ(r.zinojums, QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!"));
+    EXPECT_TRUE(testlib::matchesGolden(izdruka(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"))),
+                                       "tests/reports/atskzovade/golden/bruto_nodalas.dump"));
+    EXPECT_EQ(gaita.front(), QStringLiteral("1 no 4"));
+
+    saglabat(QStringLiteral("DELETE FROM O_TEKATLIK"));
+    BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31));
+    EXPECT_TRUE(testlib::matchesGolden(izdruka(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"))),
+                                       "tests/reports/atskzovade/golden/bruto_nodalas_tukss.dump"));
+}
+
+// The workbooks' period queries read the waybills through an index.
+TEST_F(BrutoDarbgramatuTests, WorkbookQueriesReadThroughIndexes) {
+    auto p = pieprasijums(marts1, marts31);
+    p.klGrupas = db::Condition().add(QStringLiteral("ISKLGRUPA"), db::Op::In, {1, 2});
+    for (const QString& sql : BrutoDarbgramatuVaicajumi(p)) {
+        db::Query q(z.conn(), sql);
+        const QString plans = q.plan();
+        SCOPED_TRACE(plans.toStdString());
+        for (const char* tabula : {"O_PAVOUT NATURAL", "O_PRCOUT NATURAL", "O_ATGPAV NATURAL",
+                                   "O_PARPAV NATURAL", "O_PAVADZ NATURAL", "O_PRATL_PAV NATURAL"})
             EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
     }
 }
