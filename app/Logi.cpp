@@ -162,7 +162,9 @@
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrRealizDaudzSvarsSumForm.h"
 #include "reports/goods/PrecuApriteForm.h"
+#include "reports/goods/RealizUnAtgrPaPreceForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -246,7 +248,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav", {}},
         {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
         {"Preurealizcijadienugriezum1", "TRealizPaDienam", {}},
-        {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
+        {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece",
+         [](QWidget* o) -> QWidget* { return GetRealizUnAtgrPaPrece(o); }},
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
          [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
         {"Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); }},
@@ -623,6 +626,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrApgrPaNodCrastel(owner);
     case Window::PrPrecuSaraksts:
         return GetPrPrecuSaraksts(owner);
+    case Window::PrRealizDaudzSvarsSum:
+        return GetPrRealizDaudzSvarsSum(owner);
     case Window::PrAktivizetasZovade:
         return GetPrAktivizetasZovade(owner);
     case Window::PrBruttoPelna:

@@ -138,6 +138,7 @@ class QWidget;
     X(PrGrupuSummasPaMenesiem)                                                                               \
     X(PrGrupuSummasPaNodalam)                                                                                \
     X(PrPrecuKartina)                                                                                        \
+    X(PrRealizDaudzSvarsSum)                                                                                 \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \
