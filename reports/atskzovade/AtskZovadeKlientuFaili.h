@@ -89,3 +89,20 @@ QString Sk(double v);
 // when the file cannot be written.
 QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas);
 } // namespace klientufaili
+
+class QStatusBar;
+
+// The files the hub's sales and gross-profit tabs write.
+enum class KlientuFailuVeids {
+    RealizPreceKlients,
+    RealizPreceKlientsAgenti,
+    BruttoKlientiMenesi,
+    BrutoPreces,
+    BrutoNodalas
+};
+
+// What a hub button runs: the tab's selection into the request, the user's purchase-price flag, the run
+// under the hourglass with its steps in the status bar (when given), then the refusal or the message
+// shown. A failure reaches the caller and no success is said.
+void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
+                       QStatusBar* statuss = nullptr);
