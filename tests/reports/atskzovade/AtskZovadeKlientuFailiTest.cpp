@@ -430,4 +430,24 @@ TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
     EXPECT_FALSE(QFile::exists(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"))));
 }
 
+// The sales tab's kinds 9 and 14 hand the report its selection, period and approval, then preview it.
+TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
+    TAtskZovade* h = Hubs();
+    TAtlaseAtsk atlase;
+    atlase.KlientsWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klients});
+    atlase.KlientuTeksts = QStringLiteral("SIA Piegādātājs");
+    for (const auto& [veids, forma] : {std::pair{9, 1}, {14, 2}}) {
+        RaditRealizDaudzSvarsSum(*h, atlase, veids, 2);
+        IerakstosaForma* f = this->forma(Window::PrRealizDaudzSvarsSum);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->opcijas["AtskaitesVeids"].toInt(), forma);
+        EXPECT_EQ(f->opcijas["Apstiprinasana"].toInt(), 2);
+        EXPECT_EQ(f->nosacijumi["KlientuWhere"], atlase.KlientsWhere.text());
+        EXPECT_EQ(f->teksti["KlientuAtlase"], QStringLiteral("SIA Piegādātājs"));
+        EXPECT_EQ(f->no, marts1);
+        EXPECT_EQ(f->lidz, marts31);
+    }
+    EXPECT_EQ(forma(Window::PrRealizDaudzSvarsSum)->skatits, 2);
+}
+
 } // namespace
