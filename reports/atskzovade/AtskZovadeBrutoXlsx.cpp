@@ -19,18 +19,9 @@ namespace {
 // The selection on the sales waybill's tables. The client group is the buyer's, read through the
 // waybill's client, as the buyers and agents are.
 db::ColumnList BrutoKolonnas() {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"),
-             QStringLiteral("(SELECT PK.ISKLGRUPA FROM N_KLIENT PK WHERE PK.ISN = O_PAVOUT.ISKLIENT)"))
-        .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return k;
+    return AtlasesKolonnas(
+        QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+        QStringLiteral("(SELECT PK.ISKLGRUPA FROM N_KLIENT PK WHERE PK.ISN = O_PAVOUT.ISKLIENT)"));
 }
 
 db::Condition BrutoAtlase(const KlientuFailuPieprasijums& p) {

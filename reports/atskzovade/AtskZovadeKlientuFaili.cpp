@@ -53,6 +53,19 @@ QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas) {
     return cels;
 }
 
+db::ColumnList AtlasesKolonnas(const QString& galva, const QString& rindas, const QString& klGrupa) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), galva + QStringLiteral(".ISNODALA"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRECE"), rindas + QStringLiteral(".ISPRECE"))
+        .add(QStringLiteral("ISKLIENT"), galva + QStringLiteral(".ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), klGrupa)
+        .add(QStringLiteral("ISAGENTS"), galva + QStringLiteral(".ISAGENTS"));
+    for (const char* g : {"N_KLPREC.ISPAPILDGRUP1", "N_KLPREC.ISPAPILDGRUP2", "N_KLPREC.ISPAPILDGRUP3"})
+        k.add(QString::fromLatin1(g), QString::fromLatin1(g));
+    return k;
+}
+
 } // namespace klientufaili
 
 using namespace klientufaili;
@@ -63,34 +76,14 @@ const QString kPardBezPvn = QStringLiteral(
     "SUM((O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
     "100.00))");
 
-// The bare columns of the selection as the sales waybill and its lines name them.
 db::ColumnList PardosanasKolonnas() {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return k;
+    return AtlasesKolonnas(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                           QStringLiteral("N_KLIENT.ISKLGRUPA"));
 }
 
-// The same on the return documents from buyers.
 db::ColumnList AtgriesanasKolonnas() {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_ATGPAV.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_ATGPRC.ISPRECE"))
-        .add(QStringLiteral("ISKLIENT"), QStringLiteral("O_ATGPAV.ISKLIENT"))
-        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-        .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return k;
+    return AtlasesKolonnas(QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"),
+                           QStringLiteral("N_KLIENT.ISKLGRUPA"));
 }
 
 // ---- sales by goods and clients ----

@@ -83,6 +83,8 @@ namespace klientufaili {
 // " AND " and the condition on those columns, or nothing.
 QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss);
 QString Apstiprinasana(int a, const QString& tabula);
+// The selection's bare columns on a document's header and lines; the client group as `klGrupa` reaches it.
+db::ColumnList AtlasesKolonnas(const QString& galva, const QString& rindas, const QString& klGrupa);
 void Periods(db::Query& q, const KlientuFailuPieprasijums& p);
 QString Sk(double v);
 // Writes CSV lines into the report folder in the program's code page and gives the file's path; throws
