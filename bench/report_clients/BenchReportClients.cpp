@@ -35,7 +35,7 @@ int lasitVisus(db::Connection& c, const QStringList& sql, const QDate& no, const
     return n;
 }
 
-void izdrukat(const char* nosaukums, const AbuLaiki& l, int rindas) {
+void izdrukat(const char* nosaukums, const AbuLaiki& l, const int& rindas) {
     std::printf(
         "%s: %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f "
         "(target at most 2)\n",

@@ -1,7 +1,6 @@
 #include "common/data/Atlase.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -10,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace klientufaili;
@@ -447,6 +447,59 @@ struct Realizacija {
     double daudzums = 0, iep = 0, pard = 0;
 };
 
+// The last purchase price up to the day of every goods item with current stock in each listed department,
+// read at once as PedejaIepirkumaCena gives it per pair: the newest receipt's CENA*(1+ATLAIDE/100), or the
+// CENA of a transfer into the department newer than that receipt (the newest, by date and then key).
+QHash<QPair<qint64, qint64>, double>
+PedejasIepirkumaCenas(db::Connection& c, const std::vector<qint64>& nodalas, const QDate& datums) {
+    QHash<QPair<qint64, qint64>, double> cenas;
+    if (nodalas.empty()) return cenas;
+    std::vector<db::Value> n(nodalas.begin(), nodalas.end());
+    const db::Condition nod = db::Condition().add(QStringLiteral("NODALA"), db::Op::In, n);
+    struct Jaunakais {
+        QDateTime datums;
+        qint64 isn = 0;
+        double cena = 0;
+    };
+    const auto lasit = [&](const QString& nodalasKolonna, const QString& sql) {
+        QHash<QPair<qint64, qint64>, Jaunakais> j;
+        db::Query q(c, sql + QStringLiteral(" AND ") +
+                           nod.sql(db::ColumnList().add(QStringLiteral("NODALA"), nodalasKolonna),
+                                   QStringLiteral("N")));
+        nod.bind(q, QStringLiteral("N"));
+        q.setParam(u"DATUMS", QDateTime(datums.addDays(1), QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next()) {
+            Jaunakais& v = j[{q.field(0).asInt64(), q.field(1).asInt64()}];
+            const QDateTime d = q.field(2).asDateTime();
+            const qint64 isn = q.field(3).asInt64();
+            if (v.isn == 0 || d > v.datums || (d == v.datums && isn > v.isn))
+                v = {d, isn, q.field(4).asDouble()};
+        }
+        return j;
+    };
+    const auto sanemts = lasit(
+        QStringLiteral("O_PAVADZ.ISNODALA"),
+        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN, "
+                       "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                       "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM+0 < :DATUMS AND O_PRECE.ISPRECE IN (SELECT "
+                       "O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
+    const auto parvietots = lasit(
+        QStringLiteral("O_PARPAV.ISNODALAUZ"),
+        QStringLiteral(
+            "SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, O_PARPAV.ISN, O_PARPRC.CENA "
+            "FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < "
+            ":DATUMS AND O_PARPRC.ISPRECE IN (SELECT O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
+    for (auto i = sanemts.cbegin(); i != sanemts.cend(); ++i)
+        cenas.insert(i.key(), i.value().cena);
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (auto i = parvietots.cbegin(); i != parvietots.cend(); ++i) {
+        const auto s = sanemts.constFind(i.key());
+        if (i.value().datums > (s == sanemts.cend() ? senakais : s->datums))
+            cenas.insert(i.key(), i.value().cena);
+    }
+    return cenas;
+}
+
 } // namespace
 
 QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p) {
@@ -546,6 +599,10 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     qint64 prece = 0;
     double pardCena1 = 0, nodoklis = 0;
     const QDate sodien = QDate::currentDate();
+    std::optional<QHash<QPair<qint64, qint64>, double>> pedejasCenas; // read at the first item without sales
+    std::vector<qint64> nodaluAtslegas;
+    for (const auto& nod : nodalas)
+        nodaluAtslegas.push_back(nod.first);
     const auto pabeigt = [&] {
         x.SetValue(QStringLiteral("ATLIK.KOPĀ"), skaitlis(atlikumi));
         x.SetValue(QStringLiteral("REALIZ.KOPĀ"), skaitlis(kopa.pard));
@@ -554,10 +611,9 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         if (kopa.daudzums > 0) {
             x.SetValue(QStringLiteral("PEĻŅA_PAR_VIENĪBU"), skaitlis(pelna / kopa.daudzums));
         } else if (prece != 0) {
+            if (!pedejasCenas) pedejasCenas = PedejasIepirkumaCenas(c, nodaluAtslegas, sodien);
             for (const auto& nod : nodalas) {
-                const double cena =
-                    PedejaIepirkumaCena(int(prece), int(nod.first), QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                        QStringLiteral("CENA"), sodien);
+                const double cena = pedejasCenas->value({prece, nod.first});
                 x.SetValue(QStringLiteral("IEP_CENA_BEZ_PVN"), skaitlis(cena));
                 x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), skaitlis(pardCena1 / (1 + nodoklis / 100)));
                 if (cena != 0) break;

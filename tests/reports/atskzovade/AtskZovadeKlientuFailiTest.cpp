@@ -1,6 +1,7 @@
 #include "tests/reports/atskzovade/AtskZovadeFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/office/SheetReader.h"
@@ -373,6 +374,22 @@ TEST_F(BrutoDarbgramatuTests, GoodsGroupsWorkbookOfAnEmptyPeriod) {
 // Balances and sales by departments: same-named departments apart, an item without sales priced from
 // its last receipt, the totals; and with no balance rows one line of zeros.
 TEST_F(BrutoDarbgramatuTests, DepartmentsWithBalancesWorkbook) {
+    {
+        // a transfer into the warehouse after the receipt: its price is the last purchase price
+        db::SaveScope s(z.conn());
+        const qint64 pv =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) "
+                               "VALUES ('05.03.2024', %1, %2, 'F') RETURNING ISN")
+                    .arg(otrs)
+                    .arg(nodala));
+        exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 1, 9)")
+                 .arg(pv)
+                 .arg(koks));
+        s.commit();
+    }
+    ASSERT_EQ(PedejaIepirkumaCena(int(koks), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                  QStringLiteral("CENA"), QDate::currentDate()),
+              9.0);
     QStringList gaita;
     const KlientuFailuRezultats r =
         BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31), [&](const QString& t) { gaita << t; });
