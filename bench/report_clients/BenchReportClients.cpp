@@ -1,7 +1,7 @@
 // The hub's sales and gross-profit files, the sales report with quantity and weight and the sales and
 // returns by goods window on the shared report data set (bench_reportdata), each beside bare SQL reading
-// the same rows. For the run only (rolled back at the end) the sales get 20 agents and the current stock
-// 100,000 rows: 5,000 goods in each of the 20 departments.
+// the same rows. For the files only (rolled back at the end, after the report and the window) the sales
+// get 20 agents and the current stock 100,000 rows: 5,000 goods in each of the 20 departments.
 // bench_report_clients [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -52,67 +52,8 @@ int main(int argc, char** argv) {
         QTemporaryDir mape;
         DokumentuIzvade::AtskaisuKatalogs = mape.path();
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
-        db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
-        izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
-                                   "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
-                                   "I = I + 1; END END"));
-        izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
-        izpildit(c,
-                 QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-                     "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-                     "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
-                     "END I = I + 1; END END")
-                     .arg(atskaisuDati::nodalas)
-                     .arg(atskaisuDati::pirmaPrece)
-                     .arg(atskaisuDati::pirmaNodala));
-        std::printf("stock rows %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
-
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30), jan1(2024, 1, 1), dec31(2024, 12, 31);
-        KlientuFailuPieprasijums men;
-        men.no = jun1;
-        men.lidz = jun30;
-        KlientuFailuPieprasijums gads = men;
-        gads.no = jan1;
-        gads.lidz = dec31;
-        gads.atgriesana = true;
-        const QStringList vaicM = KlientuFailuVaicajumi(men), vaicG = KlientuFailuVaicajumi(gads);
-        const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
         int rindas = 0;
-
-        izdrukat("sales by goods and clients, June 2024 (3,000 clients)",
-                 laiki(
-                     reizes, [&] { RealizParPrecKlientCSV(c, men); },
-                     [&] { rindas = lasit(c, vaicM[0], jun1, jun30); }),
-                 rindas);
-        izdrukat("the same by 20 agents, June 2024",
-                 laiki(
-                     reizes, [&] { RealizParPrecKlientCSV2(c, men); },
-                     [&] { rindas = lasit(c, vaicM[1], jun1, jun30); }),
-                 rindas);
-        izdrukat("gross profit by clients and months with returns, 2024",
-                 laiki(
-                     reizes, [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); },
-                     [&] { rindas = lasit(c, vaicG[2], jan1, dec31); }),
-                 rindas);
-        izdrukat("gross profit by goods groups and suppliers workbook, June 2024, all departments",
-                 laiki(
-                     reizes, [&] { BrutPelnaVirselXLS(c, men); },
-                     [&] { rindas = lasitVisus(c, bruto.mid(0, 5), jun1, jun30); }),
-                 rindas);
-        izdrukat("gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
-                 laiki(
-                     reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
-                     [&] {
-                         rindas = lasitVisus(c, bruto.mid(5), jun1, jun30);
-                         db::Query q(c,
-                                     QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK "
-                                                    "GROUP BY ISPRECE, ISNODALA"));
-                         for (q.open(); !q.eof(); q.next())
-                             ++rindas;
-                     }),
-                 rindas);
-
         {
             std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(nullptr));
             f->UzstaditPeriodu(jun1, jun30);
@@ -150,5 +91,64 @@ int main(int argc, char** argv) {
             std::printf("(%d cells) ", sunas);
             izdrukat("sales and returns by goods window, June 2024", l, rindas);
         }
+        // the report form's stopwatch commits the shared transaction: the additions come after it
+        db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
+        izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+                                   "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
+                                   "I = I + 1; END END"));
+        izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
+        izpildit(c,
+                 QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
+                     "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+                     "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
+                     "END I = I + 1; END END")
+                     .arg(atskaisuDati::nodalas)
+                     .arg(atskaisuDati::pirmaPrece)
+                     .arg(atskaisuDati::pirmaNodala));
+        std::printf("stock rows %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+
+        KlientuFailuPieprasijums men;
+        men.no = jun1;
+        men.lidz = jun30;
+        KlientuFailuPieprasijums gads = men;
+        gads.no = jan1;
+        gads.lidz = dec31;
+        gads.atgriesana = true;
+        const QStringList vaicM = KlientuFailuVaicajumi(men), vaicG = KlientuFailuVaicajumi(gads);
+        const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
+
+        izdrukat("sales by goods and clients, June 2024 (3,000 clients)",
+                 laiki(
+                     reizes, [&] { RealizParPrecKlientCSV(c, men); },
+                     [&] { rindas = lasit(c, vaicM[0], jun1, jun30); }),
+                 rindas);
+        izdrukat("the same by 20 agents, June 2024",
+                 laiki(
+                     reizes, [&] { RealizParPrecKlientCSV2(c, men); },
+                     [&] { rindas = lasit(c, vaicM[1], jun1, jun30); }),
+                 rindas);
+        izdrukat("gross profit by clients and months with returns, 2024",
+                 laiki(
+                     reizes, [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); },
+                     [&] { rindas = lasit(c, vaicG[2], jan1, dec31); }),
+                 rindas);
+        izdrukat("gross profit by goods groups and suppliers workbook, June 2024, all departments",
+                 laiki(
+                     reizes, [&] { BrutPelnaVirselXLS(c, men); },
+                     [&] { rindas = lasitVisus(c, bruto.mid(0, 5), jun1, jun30); }),
+                 rindas);
+        izdrukat("gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
+                 laiki(
+                     reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
+                     [&] {
+                         rindas = lasitVisus(c, bruto.mid(5), jun1, jun30);
+                         db::Query q(c,
+                                     QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK "
+                                                    "GROUP BY ISPRECE, ISNODALA"));
+                         for (q.open(); !q.eof(); q.next())
+                             ++rindas;
+                     }),
+                 rindas);
     });
 }

@@ -240,6 +240,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
 
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
+    m_indeksi.clear();
     m_skaitli = RealizUnAtgrLasitSkaitlus(c, a);
 
     auto ds = std::make_unique<db::DataSet>(c);
@@ -272,16 +273,28 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
 }
 
 void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
+    if (m_indeksi.size() != m_preces.size()) {
+        // the goods fields' places, found once per refresh rather than by name for every cell
+        m_indeksi.clear();
+        for (const RealizUnAtgrPrece& p : m_preces) {
+            const QString n = QString::number(p.isn);
+            m_indeksi.push_back({ds.fieldIndex(QString(QStringLiteral("IZR_") + n)),
+                                 ds.fieldIndex(QString(QStringLiteral("ATGR_") + n)),
+                                 ds.fieldIndex(QString(QStringLiteral("ATL_") + n))});
+        }
+    }
     const QPair<qint64, qint64> k{ds.field(u"ISKLIENT").asInt64(), ds.field(u"ISKLSTRV").asInt64()};
     ds.field(u"Pardots").setValue(m_skaitli.pardots.value(k));
     ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
-    const QHash<qint64, double> izr = m_skaitli.izrakstits.value(k);
-    const QHash<qint64, double> atgr = m_skaitli.atgrieztsPrecei.value(k.first);
-    for (const RealizUnAtgrPrece& p : m_preces) {
-        const QString n = QString::number(p.isn);
-        const double i = izr.value(p.isn), a = atgr.value(p.isn);
-        ds.field(QStringLiteral("IZR_") + n).setValue(RuaDaudzums(i));
-        ds.field(QStringLiteral("ATGR_") + n).setValue(RuaDaudzums(a));
-        ds.field(QStringLiteral("ATL_") + n).setValue(RuaDaudzums(a - i));
+    const auto izr = m_skaitli.izrakstits.constFind(k);
+    const auto atgr = m_skaitli.atgrieztsPrecei.constFind(k.first);
+    const QString nulle = QStringLiteral("0");
+    for (size_t j = 0; j < m_preces.size(); ++j) {
+        const qint64 isn = m_preces[j].isn;
+        const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
+        const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
+        ds.field(m_indeksi[j][0]).setValue(i == 0 ? nulle : RuaDaudzums(i));
+        ds.field(m_indeksi[j][1]).setValue(a == 0 ? nulle : RuaDaudzums(a));
+        ds.field(m_indeksi[j][2]).setValue(a - i == 0 ? nulle : RuaDaudzums(a - i));
     }
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QPair>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
 private:
     void rekinat(db::DataSet& ds);
     std::vector<RealizUnAtgrPrece> m_preces;
+    std::vector<std::array<int, 3>> m_indeksi; // per goods item: its IZR_, ATGR_ and ATL_ fields
     RealizUnAtgrSkaitli m_skaitli;
 };
 
