@@ -37,6 +37,16 @@ void Periods(db::Query& q, const KlientuFailuPieprasijums& p) {
 }
 
 QString Sk(double v) {
+    // most cells of a goods-by-clients table are zeros: their text is made once per separator
+    static QChar atdalitajs;
+    static QString nulle;
+    if (v == 0) {
+        if (nulle.isEmpty() || atdalitajs != core::decimalSeparator()) {
+            atdalitajs = core::decimalSeparator();
+            nulle = core::formatFloat(u"0.000", 0.0);
+        }
+        return nulle;
+    }
     return core::formatFloat(u"0.000", v);
 }
 
