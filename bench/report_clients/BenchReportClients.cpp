@@ -93,19 +93,19 @@ int main(int argc, char** argv) {
         }
         // the report form's stopwatch commits the shared transaction: the additions come after it
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
-        izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
-                                   "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
-                                   "I = I + 1; END END"));
-        izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
-        izpildit(c,
-                 QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-                     "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-                     "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
-                     "END I = I + 1; END END")
-                     .arg(atskaisuDati::nodalas)
-                     .arg(atskaisuDati::pirmaPrece)
-                     .arg(atskaisuDati::pirmaNodala));
+        const auto simulet = [&](const QString& sql) { db::Query(c, sql).exec(); };
+        simulet(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+                               "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
+                               "I = I + 1; END END"));
+        simulet(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
+        simulet(QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
+                    "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+                    "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
+                    "END I = I + 1; END END")
+                    .arg(atskaisuDati::nodalas)
+                    .arg(atskaisuDati::pirmaPrece)
+                    .arg(atskaisuDati::pirmaNodala));
         std::printf("stock rows %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
 
         KlientuFailuPieprasijums men;
