@@ -197,6 +197,18 @@ QHash<qint64, int> Pozicijas(const Tabula& t) {
     return poz;
 }
 
+// A goods line's quantities and sums in its table's client columns.
+void Sadalit(const PrecesRinda& r, const QHash<qint64, int>& poz, std::vector<double>& daudz,
+             std::vector<double>& summas) {
+    std::fill(daudz.begin(), daudz.end(), 0.0);
+    std::fill(summas.begin(), summas.end(), 0.0);
+    for (const Pardots& pr : r.klienti) {
+        const size_t i = size_t(poz.value(pr.klients));
+        daudz[i] += pr.daudzums;
+        summas[i] += pr.summa;
+    }
+}
+
 // ---- gross profit by clients and months ----
 
 QString MenesuVaicajums(const KlientuFailuPieprasijums& p) {
@@ -314,13 +326,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
     const size_t n = t.klienti.size();
     std::vector<double> daudz(n), summas(n);
     for (const PrecesRinda& r : t.preces) {
-        std::fill(daudz.begin(), daudz.end(), 0.0);
-        std::fill(summas.begin(), summas.end(), 0.0);
-        for (const Pardots& pr : r.klienti) {
-            const size_t i = size_t(poz.value(pr.klients));
-            daudz[i] += pr.daudzums;
-            summas[i] += pr.summa;
-        }
+        Sadalit(r, poz, daudz, summas);
         QStringList l1{r.artikuls, r.prece}, l2{r.artikuls, r.prece};
         double kopDaudz = 0, kopSumma = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -357,13 +363,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFa
         const size_t n = t.klienti.size();
         std::vector<double> daudz(n), summas(n);
         for (const PrecesRinda& r : t.preces) {
-            std::fill(daudz.begin(), daudz.end(), 0.0);
-            std::fill(summas.begin(), summas.end(), 0.0);
-            for (const Pardots& pr : r.klienti) {
-                const size_t i = size_t(poz.value(pr.klients));
-                daudz[i] += pr.daudzums;
-                summas[i] += pr.summa;
-            }
+            Sadalit(r, poz, daudz, summas);
             QStringList l{r.artikuls, r.prece};
             double kopDaudz = 0, kopSumma = 0;
             for (size_t i = 0; i < n; ++i) {
