@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         }
         // the report form's stopwatch commits the shared transaction: the additions come after it
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
-        const auto simulet = [&](const QString& sql) { db::Query(c, sql).exec(); };
+        const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
         simulet(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
                                "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
                                "I = I + 1; END END"));
