@@ -20,7 +20,7 @@ constexpr int reizes = 3;
 
 int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql);
-    q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+    if (sql.contains(QLatin1String(":DAT_NO"))) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
     if (sql.contains(QLatin1String(":DAT_LIDZ"))) q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
     int n = 0;
     for (q.open(); !q.eof(); q.next())
@@ -31,7 +31,7 @@ int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& l
 int lasitVisus(db::Connection& c, const QStringList& sql, const QDate& no, const QDate& lidz) {
     int n = 0;
     for (const QString& s : sql)
-        n += s.contains(QLatin1String(":DAT_NO")) ? lasit(c, s, no, lidz) : 0;
+        n += lasit(c, s, no, lidz);
     return n;
 }
 
@@ -141,14 +141,7 @@ int main(int argc, char** argv) {
         izdrukat("gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
                  laiki(
                      reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
-                     [&] {
-                         rindas = lasitVisus(c, bruto.mid(5), jun1, jun30);
-                         db::Query q(c,
-                                     QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK "
-                                                    "GROUP BY ISPRECE, ISNODALA"));
-                         for (q.open(); !q.eof(); q.next())
-                             ++rindas;
-                     }),
+                     [&] { rindas = lasitVisus(c, bruto.mid(5), jun1, jun30); }),
                  rindas);
     });
 }

@@ -509,7 +509,8 @@ QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p) {
             KopsavilkumaVaicajums(p, 1),
             KopsavilkumaVaicajums(p, 2),
             NodaluVaicajums(p),
-            NodaluRealizVaicajums(p)};
+            NodaluRealizVaicajums(p),
+            AtlikumuVaicajums(p)};
 }
 
 KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
