@@ -287,9 +287,9 @@ TEST_F(KlientuFailiTests, PeriodQueriesReadThroughIndexes) {
     }
 }
 
-// The workbooks' data beyond the files': a supplier for the water, a category over the goods group, a
-// second department named like the shop, sale prices 1 and 5, net prices and current balances (one of an
-// item without sales, whose prices come from its last receipt and its sale price 1).
+// The workbooks' data beyond the files': a supplier each for the water and the bread, a category over the
+// goods group, a second department named like the shop, sale prices 1 and 5, net prices and current balances
+// (one of an item without sales, whose prices come from its last receipt and its sale price 1).
 class BrutoDarbgramatuTests : public KlientuFailiTests {
 protected:
     void SetUp() override {
@@ -299,6 +299,8 @@ protected:
             ins("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Kategorija A', 0) RETURNING ISN");
         exec(QStringLiteral("UPDATE N_PRGRUP SET ISPARENT = %1 WHERE GNOS = 'Pārtika'").arg(kategorija));
         exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(klients).arg(udens));
+        // a second supplier, so that the summary sheets' rows differ in their relative profit per article
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(pircejs).arg(maize));
         exec("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA1 = 2.42, PARDCENA5 = 1.21, NET_CENA = 0.55");
         otrs = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals Cēsis') RETURNING ISN");
         const qint64 pz = pavadzime("22.03.2024", otrs, pircejs, "F");
