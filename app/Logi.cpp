@@ -163,12 +163,14 @@
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrRealizDaudzSvarsSumForm.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "reports/goods/PrRealizPrecGrupForm.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/RealizPaDienamForm.h"
+#include "reports/goods/RealizUnAtgrPaPreceForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -257,7 +259,8 @@ std::vector<LogaIeraksts>& LoguTabula() {
         {"Specilsstatistikasatskaites1", "TAtskSpecStatistika", {}},
         {"Preurealizcijadienugriezum1", "TRealizPaDienam",
          [](QWidget* o) -> QWidget* { return GetRealizPaDienam(o); }},
-        {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece", {}},
+        {"Realizcijaunatgrieztspaprecm1", "TRealizUnAtgrPaPrece",
+         [](QWidget* o) -> QWidget* { return GetRealizUnAtgrPaPrece(o); }},
         {"Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
          [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); }},
         {"Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); }},
@@ -642,6 +645,8 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrApgrPaNodCrastel(owner);
     case Window::PrPrecuSaraksts:
         return GetPrPrecuSaraksts(owner);
+    case Window::PrRealizDaudzSvarsSum:
+        return GetPrRealizDaudzSvarsSum(owner);
     case Window::PrAktivizetasZovade:
         return GetPrAktivizetasZovade(owner);
     case Window::PrBruttoPelna:

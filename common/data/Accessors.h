@@ -147,6 +147,7 @@ class QWidget;
     X(PrZovadeABC)                                                                                           \
     X(PrPrecuPietiekamiba)                                                                                   \
     X(PrRealizPaNodalamQuorvel)                                                                              \
+    X(PrRealizDaudzSvarsSum)                                                                                 \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

@@ -1,0 +1,147 @@
+// The hub's sales and gross-profit files, the sales report with quantity and weight and the sales and
+// returns by goods window on the shared report data set (bench_reportdata), each beside bare SQL reading
+// the same rows. For the files only (rolled back at the end, after the report and the window) the sales
+// get 20 agents and the current stock 100,000 rows: 5,000 goods in each of the 20 departments.
+// bench_report_clients [database]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
+#include "reports/goods/PrRealizDaudzSvarsSumForm.h"
+#include "reports/goods/RealizUnAtgrPaPreceForm.h"
+
+#include <QDateEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int reizes = 3;
+
+int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
+    db::Query q(c, sql);
+    if (sql.contains(QLatin1String(":DAT_NO"))) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+    if (sql.contains(QLatin1String(":DAT_LIDZ"))) q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++n;
+    return n;
+}
+
+int lasitVisus(db::Connection& c, const QStringList& sql, const QDate& no, const QDate& lidz) {
+    int n = 0;
+    for (const QString& s : sql)
+        n += lasit(c, s, no, lidz);
+    return n;
+}
+
+void izdrukat(const char* nosaukums, const AbuLaiki& l, const int& rindas) {
+    std::printf(
+        "%s: %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f "
+        "(target at most 2)\n",
+        nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::skaiti(c);
+        QTemporaryDir mape;
+        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        const QDate jun1(2024, 6, 1), jun30(2024, 6, 30), jan1(2024, 1, 1), dec31(2024, 12, 31);
+        int rindas = 0;
+        {
+            std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(nullptr));
+            f->UzstaditPeriodu(jun1, jun30);
+            f->AtskaitesVeids = 1;
+            f->QuickRep1.prepare();
+            const QString sql = f->Vaicajums();
+            int lapas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                [&] { rindas = lasit(c, sql, jun1, jun30); });
+            std::printf("(%d pages) ", lapas);
+            izdrukat("sales with quantity and weight by client, June 2024", l, rindas);
+        }
+        {
+            TRealizUnAtgrPaPrece logs(nullptr);
+            logs.DatumsNo->setDate(jun1);
+            logs.DatumsLidz->setDate(jun30);
+            RealizUnAtgrAtlase a;
+            a.no = jun1;
+            a.lidz = jun30;
+            const QStringList sql = RealizUnAtgrVaicajumi(a);
+            int sunas = 0;
+            const AbuLaiki l = laiki(
+                reizes,
+                [&] {
+                    logs.VeidotSarakstu();
+                    db::DataSet& ds = *logs.qSaraksts;
+                    sunas = 0;
+                    // every cell computed, as the grid shows them when scrolled through
+                    for (ds.first(); !ds.eof(); ds.next())
+                        for (int i = 0; i < ds.fieldCount(); ++i, ++sunas)
+                            (void)ds.field(i).asString();
+                },
+                [&] { rindas = lasitVisus(c, sql, jun1, jun30); });
+            std::printf("(%d cells) ", sunas);
+            izdrukat("sales and returns by goods window, June 2024", l, rindas);
+        }
+        // the report form's stopwatch commits the shared transaction: the additions come after it
+        db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
+        const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
+        simulet(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
+                               "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
+                               "I = I + 1; END END"));
+        simulet(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
+        simulet(QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
+                    "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+                    "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
+                    "END I = I + 1; END END")
+                    .arg(atskaisuDati::nodalas)
+                    .arg(atskaisuDati::pirmaPrece)
+                    .arg(atskaisuDati::pirmaNodala));
+        std::printf("stock rows %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+
+        KlientuFailuPieprasijums men;
+        men.no = jun1;
+        men.lidz = jun30;
+        KlientuFailuPieprasijums gads = men;
+        gads.no = jan1;
+        gads.lidz = dec31;
+        gads.atgriesana = true;
+        const QStringList vaicM = KlientuFailuVaicajumi(men), vaicG = KlientuFailuVaicajumi(gads);
+        const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
+
+        izdrukat("sales by goods and clients, June 2024 (3,000 clients)",
+                 laiki(
+                     reizes, [&] { RealizParPrecKlientCSV(c, men); },
+                     [&] { rindas = lasit(c, vaicM[0], jun1, jun30); }),
+                 rindas);
+        izdrukat("the same by 20 agents, June 2024",
+                 laiki(
+                     reizes, [&] { RealizParPrecKlientCSV2(c, men); },
+                     [&] { rindas = lasit(c, vaicM[1], jun1, jun30); }),
+                 rindas);
+        izdrukat("gross profit by clients and months with returns, 2024",
+                 laiki(
+                     reizes, [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); },
+                     [&] { rindas = lasit(c, vaicG[2], jan1, dec31); }),
+                 rindas);
+        izdrukat("gross profit by goods groups and suppliers workbook, June 2024, all departments",
+                 laiki(
+                     reizes, [&] { BrutPelnaVirselXLS(c, men); },
+                     [&] { rindas = lasitVisus(c, bruto.mid(0, 5), jun1, jun30); }),
+                 rindas);
+        izdrukat("gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
+                 laiki(
+                     reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
+                     [&] { rindas = lasitVisus(c, bruto.mid(5), jun1, jun30); }),
+                 rindas);
+    });
+}

@@ -1,0 +1,661 @@
+#include "common/data/Atlase.h"
+#include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using namespace klientufaili;
+
+namespace {
+
+// The selection on the sales waybill's tables. The client group is the buyer's, read through the
+// waybill's client, as the buyers and agents are.
+db::ColumnList BrutoKolonnas() {
+    return AtlasesKolonnas(
+        QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+        QStringLiteral("(SELECT PK.ISKLGRUPA FROM N_KLIENT PK WHERE PK.ISN = O_PAVOUT.ISKLIENT)"));
+}
+
+db::Condition BrutoAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere(
+        {p.nodalas, p.grupas, p.klienti, p.preces, p.papild1, p.papild2, p.papild3, p.klGrupas, p.agenti});
+}
+
+QString IzmaksuIzteiksme(int pamats) {
+    if (pamats == 17) return QStringLiteral("SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.NET_CENA)");
+    if (pamats >= 1 && pamats <= 16)
+        return QStringLiteral("SUM(N_KLPREC.PARDCENA%1/(1+N_KLPREC.NODOKLIS/100) * O_PRCOUT.DAUDZUMS)")
+            .arg(pamats);
+    return QStringLiteral("SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA)");
+}
+
+QString Summas(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral(", SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, ") + IzmaksuIzteiksme(p.izmaksuPamats) +
+           QStringLiteral(
+               " IEPBEZPVN, SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE("
+               "O_PRCOUT.SKONTO_ATL,0)/100.00)) REALIZBEZPVN");
+}
+
+QString PeriodsUnAtlase(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral(" AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           UnAtlase(BrutoAtlase(p), BrutoKolonnas(), QStringLiteral("ATL"));
+}
+
+const QString kPamats = QStringLiteral(
+    " FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = "
+    "N_KLPREC.ISN JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN");
+const QString kPiegadatajs = QStringLiteral(" LEFT JOIN N_KLIENT PIEG ON PIEG.ISN = N_KLPREC.ISPRKLIENT");
+
+// One line per goods item and department; the department by its key, the goods key last in the order
+// so that one item is one line.
+QString KopaVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral("SELECT O_PRCOUT.ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS "
+                          "PR_GRUPA, N_KLPREC.ISPRKLIENT, N_DEPART.GNOS NODALA, O_PAVOUT.ISNODALA, PIEG.GNOS "
+                          "PIEGADATAJS") +
+           Summas(p) + kPamats + QStringLiteral(" JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN") +
+           kPiegadatajs + QStringLiteral(" WHERE 1=1") + PeriodsUnAtlase(p) +
+           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
+                          "N_KLPREC.ISPRKLIENT, N_DEPART.GNOS, O_PAVOUT.ISNODALA, PIEG.GNOS ORDER BY "
+                          "N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PRCOUT.ISPRECE");
+}
+
+QString TopVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral("SELECT O_PRCOUT.ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS "
+                          "PR_GRUPA, N_KLPREC.ISPRKLIENT, PIEG.GNOS PIEGADATAJS") +
+           Summas(p) + kPamats + kPiegadatajs + QStringLiteral(" WHERE 1=1") + PeriodsUnAtlase(p) +
+           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
+                          "N_KLPREC.ISPRKLIENT, PIEG.GNOS ORDER BY 8 DESC, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, "
+                          "N_KLPREC.GNOS, O_PRCOUT.ISPRECE");
+}
+
+// A summary sheet: its label and key, the figures and the number of distinct goods behind them.
+QString KopsavilkumaVaicajums(const KlientuFailuPieprasijums& p, int lapa) {
+    static const char* const etiketes[] = {"N_KLIENT.GNOS, N_KLPREC.ISPRKLIENT",
+                                           "N_PRGRUP.GNOS, N_KLPREC.ISPRGRUPA",
+                                           "N_PRGRUP2.GNOS, N_PRGRUP.ISPARENT"};
+    const QString e = QString::fromLatin1(etiketes[lapa]);
+    return QStringLiteral("SELECT ") + e + Summas(p) +
+           QStringLiteral(", COUNT(DISTINCT O_PRCOUT.ISPRECE) ARTIKULI") + kPamats +
+           QStringLiteral(" JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN JOIN N_KLIENT ON "
+                          "N_KLPREC.ISPRKLIENT = N_KLIENT.ISN") +
+           (lapa == 2 ? QStringLiteral(" JOIN N_PRGRUP N_PRGRUP2 ON N_PRGRUP.ISPARENT = N_PRGRUP2.ISN")
+                      : QString()) +
+           QStringLiteral(" WHERE 1=1") + PeriodsUnAtlase(p) + QStringLiteral(" GROUP BY ") + e +
+           QStringLiteral(" ORDER BY 5 DESC, 1, 2");
+}
+
+void AtvertLapu(db::Query& q, const QString& sql, const KlientuFailuPieprasijums& p) {
+    q.close();
+    q.setSql(sql);
+    BrutoAtlase(p).bind(q, QStringLiteral("ATL"));
+    klientufaili::Periods(q, p);
+    q.open();
+}
+
+// Amounts and ratios: rounded to two decimals by the money rule, in the general form.
+QString Nauda(double v) {
+    return core::shortestText(core::roundMoney(v), core::decimalSeparator());
+}
+
+bool NavNulle(double v) {
+    return std::fabs(v) > 0.001;
+}
+
+const QStringList kKopaKolonnas{QStringLiteral("ARTIKULS"),
+                                QStringLiteral("NOSAUKUMS"),
+                                QStringLiteral("PIEGĀDĀTĀJS"),
+                                QStringLiteral("PREČU_GRUPA"),
+                                QStringLiteral("KOPĀ REALIZĀCIJAS_DAUDZUMS"),
+                                QStringLiteral("KOPĀ REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"),
+                                QStringLiteral("KOPĀ REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"),
+                                QStringLiteral("KOPĀ BRUTO PEĻŅA"),
+                                QStringLiteral("KOPĀ Piecenojums (procenti)")};
+const QStringList kNodalasPiedekli{QStringLiteral(" DAUDZUMS"), QStringLiteral(" IEP.BEZ PVN"),
+                                   QStringLiteral(" PĀRD.BEZ PVN"), QStringLiteral(" BRUTO PEĻŅA"),
+                                   QStringLiteral(" Piec.%")};
+
+// The workbook holds the columns of at most 48 departments (249 columns); the CSV file all of them.
+constexpr int kDarbgramatasNodalas = 48;
+
+struct KopaIeraksts {
+    qint64 prece, nodala;
+    QString artikuls, nosaukums, grupa, piegadatajs, nodalasNosaukums;
+    double daudzums, iep, realiz;
+};
+
+// The "Kopā" sheet and the CSV file from one reading of the query.
+double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExport& x, QString& csvCels,
+                const KlientuFailuGaita& gaita) {
+    if (gaita) gaita(QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
+    db::Query q(c);
+    AtvertLapu(q, KopaVaicajums(p), p);
+    std::vector<KopaIeraksts> ieraksti;
+    for (; !q.eof(); q.next())
+        ieraksti.push_back({q.field(0).asInt64(), q.field(6).asInt64(), q.field(1).asString(),
+                            q.field(2).asString(), q.field(3).asString(), q.field(7).asString(),
+                            q.field(5).asString(), q.field(8).asDouble(), q.field(9).asDouble(),
+                            q.field(10).asDouble()});
+
+    if (gaita) gaita(QStringLiteral("gatavoju šķirkli 'KOPĀ' Veidoju kolonnas..."));
+    // departments in the order the records first name them, told apart by key
+    std::vector<std::pair<qint64, QString>> nodalas;
+    QHash<qint64, int> nodalasVieta;
+    QHash<QString, int> vardi;
+    for (const KopaIeraksts& r : ieraksti)
+        if (!nodalasVieta.contains(r.nodala)) {
+            nodalasVieta.insert(r.nodala, int(nodalas.size()));
+            nodalas.emplace_back(r.nodala, r.nodalasNosaukums);
+            vardi[TExcelExport::CleanName(r.nodalasNosaukums).toUpper()] += 1;
+        }
+    QStringList nodaluVardi; // the name the department's columns carry
+    for (const auto& [isn, vards] : nodalas)
+        nodaluVardi << (vardi.value(TExcelExport::CleanName(vards).toUpper()) > 1
+                            ? vards + QLatin1Char(' ') + QString::number(isn)
+                            : vards);
+
+    QStringList visasKolonnas = kKopaKolonnas;
+    x.NewSheet(QStringLiteral("Kopā"));
+    for (int i = 0; i < 4; ++i)
+        x.AddColumn(kKopaKolonnas[i], 1);
+    for (int i = 4; i < 9; ++i)
+        x.AddColumn(kKopaKolonnas[i], 6);
+    for (int n = 0; n < int(nodalas.size()); ++n)
+        for (const QString& piedeklis : kNodalasPiedekli) {
+            visasKolonnas << nodaluVardi[n] + piedeklis;
+            if (n < kDarbgramatasNodalas) x.AddColumn(nodaluVardi[n] + piedeklis, 6);
+        }
+    const int csvPlatums = std::min(int(visasKolonnas.size()), 1000);
+    QStringList csvKolonnas = visasKolonnas.mid(0, csvPlatums);
+    for (QString& k : csvKolonnas)
+        k.replace(QLatin1Char(';'), QLatin1Char('_'));
+    QVector<QStringList> csv{csvKolonnas};
+
+    if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'KOPĀ' - Ievietoju datus ..."));
+    double lielaIzmaksa = 0;
+    QStringList csvRinda;
+    double daudz = 0, iep = 0, realiz = 0;
+    const auto vertiba = [&](int kolonna, const QString& v) {
+        if (kolonna < csvPlatums) csvRinda[kolonna] = v;
+        if (kolonna < 9 + 5 * kDarbgramatasNodalas) x.SetValue(visasKolonnas[kolonna], v);
+    };
+    const auto atvert = [&](const KopaIeraksts* r) {
+        csvRinda = QStringList();
+        for (int i = 0; i < csvPlatums; ++i)
+            csvRinda << (i < 4 ? QString() : QStringLiteral("0"));
+        daudz = iep = realiz = 0;
+        if (!r) return;
+        vertiba(0, r->artikuls);
+        vertiba(1, r->nosaukums);
+        vertiba(2, r->piegadatajs);
+        vertiba(3, r->grupa);
+    };
+    const auto aizvert = [&] {
+        vertiba(4, Nauda(daudz));
+        vertiba(5, Nauda(iep));
+        vertiba(6, Nauda(realiz));
+        vertiba(7, Nauda(realiz - iep));
+        if (NavNulle(iep) && NavNulle(realiz)) vertiba(8, Nauda((realiz / iep - 1) * 100));
+        csv << csvRinda;
+        x.InsertLineToSheet(QStringLiteral("Kopā"));
+    };
+    atvert(ieraksti.empty() ? nullptr : &ieraksti.front());
+    for (size_t i = 0; i < ieraksti.size(); ++i) {
+        const KopaIeraksts& r = ieraksti[i];
+        if (i > 0 && r.prece != ieraksti[i - 1].prece) {
+            aizvert();
+            atvert(&r);
+        }
+        const int k = 9 + 5 * nodalasVieta.value(r.nodala);
+        vertiba(k, Nauda(r.daudzums));
+        vertiba(k + 1, Nauda(r.iep));
+        vertiba(k + 2, Nauda(r.realiz));
+        vertiba(k + 3, Nauda(r.realiz - r.iep));
+        if (NavNulle(r.iep) && NavNulle(r.realiz)) vertiba(k + 4, Nauda((r.realiz / r.iep - 1) * 100));
+        daudz += core::roundMoney(r.daudzums);
+        iep += core::roundMoney(r.iep);
+        realiz += core::roundMoney(r.realiz);
+        lielaIzmaksa += core::roundMoney(r.iep);
+    }
+    aizvert();
+    csvCels = Saglabat(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.CSV"), csv);
+    return lielaIzmaksa;
+}
+
+void TopLapa(db::Query& q, const KlientuFailuPieprasijums& p, TExcelExport& x, double lielaIzmaksa) {
+    const QString lapa = QStringLiteral("Top");
+    x.NewSheet(lapa);
+    x.AddColumn(QStringLiteral("Nr. P.K"), 3);
+    for (int i = 0; i < 4; ++i)
+        x.AddColumn(kKopaKolonnas[i], 1);
+    for (const char* k : {"REALIZĀCIJAS DAUDZUMS", "REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN",
+                          "REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN", "BRUTO PEĻŅA", "IEP.SUMMAS %",
+                          "KUMULATĪVAIS IEP.SUMMAS %"})
+        x.AddColumn(QString::fromUtf8(k), 6);
+    AtvertLapu(q, TopVaicajums(p), p);
+    int nr = 1;
+    double kumulativais = 0, daudz = 0, iep = 0, realiz = 0;
+    for (; !q.eof(); q.next()) {
+        const double d = q.field(6).asDouble(), i = q.field(7).asDouble(), r = q.field(8).asDouble();
+        x.SetValue(QStringLiteral("Nr. P.K"), QString::number(nr++));
+        x.SetValue(QStringLiteral("ARTIKULS"), q.field(1).asString());
+        x.SetValue(QStringLiteral("NOSAUKUMS"), q.field(2).asString());
+        x.SetValue(QStringLiteral("PIEGĀDĀTĀJS"), q.field(5).asString());
+        x.SetValue(QStringLiteral("PREČU_GRUPA"), q.field(3).asString());
+        x.SetValue(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), Nauda(d));
+        x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), Nauda(i));
+        x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), Nauda(r));
+        x.SetValue(QStringLiteral("BRUTO PEĻŅA"), Nauda(r - i));
+        if (lielaIzmaksa != 0) {
+            const double dala = i / lielaIzmaksa * 100;
+            x.SetValue(QStringLiteral("IEP.SUMMAS %"), Nauda(dala));
+            kumulativais += dala;
+        }
+        x.SetValue(QStringLiteral("KUMULATĪVAIS IEP.SUMMAS %"), Nauda(kumulativais));
+        x.InsertLineToSheet(lapa);
+        daudz += core::roundMoney(d);
+        iep += core::roundMoney(i);
+        realiz += core::roundMoney(r);
+    }
+    x.SetValue(QStringLiteral("NOSAUKUMS"), QStringLiteral("Kopā"));
+    x.SetValue(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), Nauda(daudz));
+    x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), Nauda(iep));
+    x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), Nauda(realiz));
+    x.SetValue(QStringLiteral("BRUTO PEĻŅA"), Nauda(realiz - iep));
+    x.InsertLineToSheet(lapa);
+}
+
+// "Piegadataji", "Grupas" or "Kategorijas". Every row's relative profit per article comes from its own
+// values, so two rows with one label keep their own.
+void KopsavilkumaLapa(db::Query& q, const KlientuFailuPieprasijums& p, TExcelExport& x, int veids) {
+    static const char* const lapas[] = {"Piegadataji", "Grupas", "Kategorijas"};
+    const QString lapa = QString::fromLatin1(lapas[veids]);
+    const QString etikete = veids == 0 ? QStringLiteral("PIEGĀDĀTĀJS") : QStringLiteral("PREČU GRUPA");
+    x.NewSheet(lapa);
+    x.AddColumn(etikete, 1);
+    const QStringList skaitli{QStringLiteral("REALIZĀCIJAS DAUDZUMS"),
+                              QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"),
+                              QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"),
+                              QStringLiteral("BRUTO PEĻŅA"),
+                              QStringLiteral("REALIZĀCIJAS SKAITS %"),
+                              QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN %"),
+                              QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN %"),
+                              QStringLiteral("BRUTO PEĻŅA %"),
+                              QStringLiteral("ARTIKULU SKAITS"),
+                              QStringLiteral("PEĻŅA NO VIENA ARTIKULA"),
+                              QStringLiteral("PEĻŅA NO VIENA ARTIKULA %"),
+                              QStringLiteral("VIDĒJĀ BRUTO PEĻŅA NO VIENAS VIENĪBAS"),
+                              QStringLiteral("PIECENOJUMS %")};
+    for (const QString& k : skaitli)
+        x.AddColumn(k, k == skaitli[8] ? 3 : 6);
+    AtvertLapu(q, KopsavilkumaVaicajums(p, veids), p);
+
+    struct Rinda {
+        QString etikete;
+        double daudz, iep, realiz;
+        int artikuli;
+    };
+    std::vector<Rinda> rindas;
+    double daudzK = 0, iepK = 0, realizK = 0;
+    int artikuliK = 0;
+    for (; !q.eof(); q.next()) {
+        rindas.push_back({q.field(0).asString(), q.field(2).asDouble(), q.field(3).asDouble(),
+                          q.field(4).asDouble(), q.field(5).asInt()});
+        daudzK += core::roundMoney(rindas.back().daudz);
+        iepK += core::roundMoney(rindas.back().iep);
+        realizK += core::roundMoney(rindas.back().realiz);
+        artikuliK += rindas.back().artikuli;
+    }
+    const double pelnaK = realizK - iepK;
+    for (const Rinda& r : rindas) {
+        const double pelna = r.realiz - r.iep;
+        x.SetValue(etikete, r.etikete);
+        x.SetValue(skaitli[0], Nauda(r.daudz));
+        x.SetValue(skaitli[1], Nauda(r.iep));
+        x.SetValue(skaitli[2], Nauda(r.realiz));
+        x.SetValue(skaitli[3], Nauda(pelna));
+        if (daudzK != 0) x.SetValue(skaitli[4], Nauda(r.daudz / daudzK * 100));
+        if (iepK != 0) x.SetValue(skaitli[5], Nauda(r.iep / iepK * 100));
+        if (realizK != 0) x.SetValue(skaitli[6], Nauda(r.realiz / realizK * 100));
+        if (pelnaK != 0) x.SetValue(skaitli[7], Nauda(pelna / pelnaK * 100));
+        x.SetValue(skaitli[8], QString::number(r.artikuli));
+        if (r.artikuli > 0) {
+            const double uzArtikulu = core::roundMoney(pelna / r.artikuli);
+            x.SetValue(skaitli[9], Nauda(uzArtikulu));
+            // the profit per article against the sheet's (1 is the sheet's average)
+            if (pelnaK != 0) x.SetValue(skaitli[10], Nauda(artikuliK * uzArtikulu / pelnaK));
+        }
+        if (r.daudz != 0) x.SetValue(skaitli[11], Nauda(pelna / r.daudz));
+        if (r.iep != 0) x.SetValue(skaitli[12], Nauda(r.realiz / r.iep * 100 - 100));
+        x.InsertLineToSheet(lapa);
+    }
+    x.SetValue(etikete, QStringLiteral("Kopā"));
+    x.SetValue(skaitli[0], Nauda(daudzK));
+    x.SetValue(skaitli[1], Nauda(iepK));
+    x.SetValue(skaitli[2], Nauda(realizK));
+    x.SetValue(skaitli[3], Nauda(pelnaK));
+    x.SetValue(skaitli[8], QString::number(artikuliK));
+    if (artikuliK != 0) x.SetValue(skaitli[9], Nauda(pelnaK / artikuliK));
+    x.InsertLineToSheet(lapa);
+}
+
+// ---- departments with balances ----
+
+db::ColumnList DokumentuKolonnas(const QString& nodala, const QString& klients, const QString& agents) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), nodala);
+    if (!klients.isEmpty()) k.add(QStringLiteral("ISKLIENT"), klients);
+    if (!agents.isEmpty()) k.add(QStringLiteral("ISAGENTS"), agents);
+    return k;
+}
+
+// The departments that had documents in the period, each part limited by the selection's departments
+// (and on returns and sales by their client and agent).
+QString NodaluVaicajums(const KlientuFailuPieprasijums& p) {
+    struct Dala {
+        const char* tabula;
+        const char* nodala;
+        const char* datums;
+        bool klientiUnAgenti;
+    };
+    static const Dala dalas[] = {
+        {"O_PAVADZ", "ISNODALA", "DAT_SANEM", false}, {"O_PARPAV", "ISNODALANO", "DATUMS", false},
+        {"O_PARPAV", "ISNODALAUZ", "DATUMS", false},  {"O_PRATL_PAV", "ISNODALA", "DATUMS", false},
+        {"O_ATGPAV", "ISNODALA", "DATUMS", true},     {"O_PAVOUT", "ISNODALA", "DATUMS", true}};
+    QStringList teksti;
+    int n = 0;
+    for (const Dala& d : dalas) {
+        const QString t = QString::fromLatin1(d.tabula),
+                      nod = t + QLatin1Char('.') + QString::fromLatin1(d.nodala);
+        db::Condition atl = p.nodalas;
+        if (d.klientiUnAgenti) atl = VeidotAtlasesWhere({p.nodalas, p.klienti, p.agenti});
+        const db::ColumnList k =
+            DokumentuKolonnas(nod, d.klientiUnAgenti ? t + QStringLiteral(".ISKLIENT") : QString(),
+                              d.klientiUnAgenti ? t + QStringLiteral(".ISAGENTS") : QString());
+        teksti << QStringLiteral(
+                      "SELECT %1 ISNODALA, N_DEPART.GNOS NODALA FROM %2 JOIN N_DEPART ON N_DEPART.ISN = "
+                      "%1 WHERE %2.%3 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                          .arg(nod, t, QString::fromLatin1(d.datums)) +
+                      UnAtlase(atl, k, QStringLiteral("N%1_").arg(++n));
+    }
+    return QStringLiteral("SELECT DISTINCT ISNODALA, NODALA FROM (") +
+           teksti.join(QStringLiteral(" UNION ")) + QStringLiteral(") ORDER BY NODALA, ISNODALA");
+}
+
+void NodaluParametri(db::Query& q, const KlientuFailuPieprasijums& p) {
+    for (int n = 1; n <= 6; ++n)
+        (n >= 5 ? VeidotAtlasesWhere({p.nodalas, p.klienti, p.agenti}) : p.nodalas)
+            .bind(q, QStringLiteral("N%1_").arg(n));
+}
+
+db::Condition AtlikumuAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.nodalas, p.grupas, p.preces, p.papild1, p.papild2, p.papild3});
+}
+
+QString AtlikumuVaicajums(const KlientuFailuPieprasijums& p) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_TEKATLIK.ISNODALA"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_TEKATLIK.ISPRECE"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    return QStringLiteral(
+               "SELECT N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, N_KLPREC.GNOS PRECE, "
+               "O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, N_DEPART.GNOS NODALA, SUM(O_TEKATLIK.ATLIKUMS) "
+               "ATLIKUMS FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = N_KLPREC.ISN JOIN N_DEPART "
+               "ON O_TEKATLIK.ISNODALA = N_DEPART.ISN WHERE 1=1") +
+           UnAtlase(AtlikumuAtlase(p), k, QStringLiteral("ATL")) +
+           QStringLiteral(
+               " GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, O_TEKATLIK.ISPRECE, "
+               "O_TEKATLIK.ISNODALA, N_KLPREC.GNOS, N_DEPART.GNOS ORDER BY N_KLPREC.ARTIKULS, "
+               "N_KLPREC.PARDCENA1, "
+               "N_KLPREC.NODOKLIS, O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, N_KLPREC.GNOS, N_DEPART.GNOS");
+}
+
+// The period's sales of every goods item in every department at once (the client group through the
+// waybill's client); the run looks each balance row's figures up instead of asking per row.
+db::Condition NodaluRealizAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.klienti, p.klGrupas, p.agenti});
+}
+
+QString NodaluRealizVaicajums(const KlientuFailuPieprasijums& p) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"));
+    return QStringLiteral(
+               "SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+               "SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS) IEP_SUMMA, "
+               "SUM(O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS) PARD_SUMMA FROM O_PAVOUT "
+               "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT") +
+           (p.klGrupas.isEmpty() ? QString()
+                                 : QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")) +
+           QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           UnAtlase(NodaluRealizAtlase(p), k, QStringLiteral("ATL")) +
+           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA");
+}
+
+struct Realizacija {
+    double daudzums = 0, iep = 0, pard = 0;
+};
+
+// The last purchase price up to the day of every goods item with current stock in each listed department,
+// read at once as PedejaIepirkumaCena gives it per pair: the newest receipt's CENA*(1+ATLAIDE/100), or the
+// CENA of a transfer into the department newer than that receipt (the newest, by date and then key).
+QHash<QPair<qint64, qint64>, double>
+PedejasIepirkumaCenas(db::Connection& c, const std::vector<qint64>& nodalas, const QDate& datums) {
+    QHash<QPair<qint64, qint64>, double> cenas;
+    if (nodalas.empty()) return cenas;
+    std::vector<db::Value> n(nodalas.begin(), nodalas.end());
+    const db::Condition nod = db::Condition().add(QStringLiteral("NODALA"), db::Op::In, n);
+    struct Jaunakais {
+        QDateTime datums;
+        qint64 isn = 0;
+        double cena = 0;
+    };
+    const auto lasit = [&](const QString& nodalasKolonna, const QString& sql) {
+        QHash<QPair<qint64, qint64>, Jaunakais> j;
+        db::Query q(c, sql + QStringLiteral(" AND ") +
+                           nod.sql(db::ColumnList().add(QStringLiteral("NODALA"), nodalasKolonna),
+                                   QStringLiteral("N")));
+        nod.bind(q, QStringLiteral("N"));
+        q.setParam(u"DATUMS", QDateTime(datums.addDays(1), QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next()) {
+            Jaunakais& v = j[{q.field(0).asInt64(), q.field(1).asInt64()}];
+            const QDateTime d = q.field(2).asDateTime();
+            const qint64 isn = q.field(3).asInt64();
+            if (v.isn == 0 || d > v.datums || (d == v.datums && isn > v.isn))
+                v = {d, isn, q.field(4).asDouble()};
+        }
+        return j;
+    };
+    const auto sanemts = lasit(
+        QStringLiteral("O_PAVADZ.ISNODALA"),
+        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN, "
+                       "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                       "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM+0 < :DATUMS AND O_PRECE.ISPRECE IN (SELECT "
+                       "O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
+    const auto parvietots = lasit(
+        QStringLiteral("O_PARPAV.ISNODALAUZ"),
+        QStringLiteral(
+            "SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, O_PARPAV.ISN, O_PARPRC.CENA "
+            "FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < "
+            ":DATUMS AND O_PARPRC.ISPRECE IN (SELECT O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
+    for (auto i = sanemts.cbegin(); i != sanemts.cend(); ++i)
+        cenas.insert(i.key(), i.value().cena);
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (auto i = parvietots.cbegin(); i != parvietots.cend(); ++i) {
+        const auto s = sanemts.constFind(i.key());
+        if (i.value().datums > (s == sanemts.cend() ? senakais : s->datums))
+            cenas.insert(i.key(), i.value().cena);
+    }
+    return cenas;
+}
+
+} // namespace
+
+QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p) {
+    return {KopaVaicajums(p),
+            TopVaicajums(p),
+            KopsavilkumaVaicajums(p, 0),
+            KopsavilkumaVaicajums(p, 1),
+            KopsavilkumaVaicajums(p, 2),
+            NodaluVaicajums(p),
+            NodaluRealizVaicajums(p),
+            AtlikumuVaicajums(p)};
+}
+
+KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                         const KlientuFailuGaita& gaita) {
+    KlientuFailuRezultats rez;
+    rez.atteikums = BrutoTiesibuAtteikums(BrutoFails::PrecesGrupas, p.neraditIepCenu, p.izmaksuPamats);
+    if (!rez.atteikums.isEmpty()) return rez;
+    TExcelExport x(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.XLSX"));
+    x.TuksasLapas = true;
+    QString csvCels;
+    const double lielaIzmaksa = KopaLapa(c, p, x, csvCels, gaita);
+    db::Query q(c);
+    if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'TOP'"));
+    TopLapa(q, p, x, lielaIzmaksa);
+    static const char* const teksti[] = {"Gatavoju šķirkli 'Piegādātāji'", "Gatavoju šķirkli 'Grupas'",
+                                         "Gatavoju šķirkli 'Kategorijas'"};
+    for (int v = 0; v < 3; ++v) {
+        if (gaita) gaita(QString::fromUtf8(teksti[v]));
+        KopsavilkumaLapa(q, p, x, v);
+    }
+    rez.faili << csvCels;
+    if (!x.Close()) return rez;
+    rez.faili << x.FailaNosaukums();
+    if (gaita) gaita(QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
+    rez.zinojums = TranslateLine(
+        QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaVirselXLS1"),
+        QStringLiteral(
+            "Fails BrutoPelnaPreceGrupasPiegadat.XLSX un BrutoPelnaPreceGrupasPiegadat.CSV izveidots !!!"));
+    return rez;
+}
+
+KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                            const KlientuFailuGaita& gaita) {
+    KlientuFailuRezultats rez;
+    rez.atteikums = BrutoTiesibuAtteikums(BrutoFails::NodalasAtlikumi, p.neraditIepCenu, p.izmaksuPamats);
+    if (!rez.atteikums.isEmpty()) return rez;
+
+    db::Query q(c, NodaluVaicajums(p));
+    NodaluParametri(q, p);
+    klientufaili::Periods(q, p);
+    q.open();
+    std::vector<std::pair<qint64, QString>> nodalas;
+    for (; !q.eof(); q.next())
+        nodalas.emplace_back(q.field(0).asInt64(), q.field(1).asString());
+    // a name two departments share gets their keys into their columns' names
+    QHash<QString, int> vardi;
+    for (const auto& n : nodalas)
+        vardi[TExcelExport::CleanName(n.second).toUpper()] += 1;
+    QHash<qint64, QString> kolonnuVards;
+    for (const auto& [isn, vards] : nodalas)
+        kolonnuVards.insert(isn, vardi.value(TExcelExport::CleanName(vards).toUpper()) > 1
+                                     ? vards + QLatin1Char(' ') + QString::number(isn)
+                                     : vards);
+
+    TExcelExport x(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"));
+    x.AddColumn(QStringLiteral("ARTIKULS"), 1);
+    x.AddColumn(QStringLiteral("NOSAUKUMS"), 1);
+    x.AddColumn(QStringLiteral("IEP_CENA_BEZ_PVN"), 6);
+    x.AddColumn(QStringLiteral("PARD_CENA_BEZ_PVN"), 1);
+    for (const auto& n : nodalas) {
+        x.AddColumn(QStringLiteral("ATLIK.") + kolonnuVards.value(n.first), 6);
+        x.AddColumn(QStringLiteral("REALIZ.") + kolonnuVards.value(n.first), 6);
+    }
+    for (const char* k : {"ATLIK.KOPĀ", "REALIZ.KOPĀ", "BRUTO_PEĻŅA", "PEĻŅA_PAR_VIENĪBU"})
+        x.AddColumn(QString::fromUtf8(k), 6);
+
+    QHash<QPair<qint64, qint64>, Realizacija> realizacija;
+    q.close();
+    q.setSql(NodaluRealizVaicajums(p));
+    NodaluRealizAtlase(p).bind(q, QStringLiteral("ATL"));
+    klientufaili::Periods(q, p);
+    q.open();
+    for (; !q.eof(); q.next())
+        realizacija.insert({q.field(0).asInt64(), q.field(1).asInt64()},
+                           {q.field(2).asDouble(), q.field(3).asDouble(), q.field(4).asDouble()});
+
+    q.close();
+    q.setSql(AtlikumuVaicajums(p));
+    AtlikumuAtlase(p).bind(q, QStringLiteral("ATL"));
+    q.open();
+    const int n = q.fetchAll();
+    q.first();
+
+    const auto skaitlis = [](double v) { return core::shortestText(v, core::decimalSeparator()); };
+    Realizacija kopa;
+    double atlikumi = 0;
+    qint64 prece = 0;
+    double pardCena1 = 0, nodoklis = 0;
+    const QDate sodien = QDate::currentDate();
+    std::optional<QHash<QPair<qint64, qint64>, double>> pedejasCenas; // read at the first item without sales
+    std::vector<qint64> nodaluAtslegas;
+    for (const auto& nod : nodalas)
+        nodaluAtslegas.push_back(nod.first);
+    const auto pabeigt = [&] {
+        x.SetValue(QStringLiteral("ATLIK.KOPĀ"), skaitlis(atlikumi));
+        x.SetValue(QStringLiteral("REALIZ.KOPĀ"), skaitlis(kopa.pard));
+        const double pelna = kopa.pard - kopa.iep;
+        x.SetValue(QStringLiteral("BRUTO_PEĻŅA"), skaitlis(pelna));
+        if (kopa.daudzums > 0) {
+            x.SetValue(QStringLiteral("PEĻŅA_PAR_VIENĪBU"), skaitlis(pelna / kopa.daudzums));
+        } else if (prece != 0) {
+            if (!pedejasCenas) pedejasCenas = PedejasIepirkumaCenas(c, nodaluAtslegas, sodien);
+            for (const auto& nod : nodalas) {
+                const double cena = pedejasCenas->value({prece, nod.first});
+                x.SetValue(QStringLiteral("IEP_CENA_BEZ_PVN"), skaitlis(cena));
+                x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), skaitlis(pardCena1 / (1 + nodoklis / 100)));
+                if (cena != 0) break;
+            }
+        }
+        x.InsertLine();
+    };
+    for (int i = 1; !q.eof(); q.next(), ++i) {
+        if (gaita && (i % 10 == 0 || i > n - 10)) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
+        const qint64 rindasPrece = q.field(4).asInt64();
+        if (i > 1 && rindasPrece != prece) {
+            pabeigt();
+            kopa = {};
+            atlikumi = 0;
+        }
+        prece = rindasPrece;
+        pardCena1 = q.field(1).asDouble();
+        nodoklis = q.field(2).asDouble();
+        x.SetValue(QStringLiteral("ARTIKULS"), q.field(0).asString());
+        x.SetValue(QStringLiteral("NOSAUKUMS"), q.field(3).asString());
+        const qint64 nodala = q.field(5).asInt64();
+        const Realizacija r = realizacija.value({rindasPrece, nodala});
+        if (r.daudzums > 0) {
+            x.SetValue(QStringLiteral("IEP_CENA_BEZ_PVN"), skaitlis(r.iep / r.daudzums));
+            x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), skaitlis(r.pard / r.daudzums));
+        }
+        const double atlikums = q.field(7).asDouble();
+        if (kolonnuVards.contains(nodala)) {
+            x.SetValue(QStringLiteral("ATLIK.") + kolonnuVards.value(nodala), skaitlis(atlikums));
+            x.SetValue(QStringLiteral("REALIZ.") + kolonnuVards.value(nodala), skaitlis(r.pard));
+        }
+        kopa.daudzums += r.daudzums;
+        kopa.iep += r.iep;
+        kopa.pard += r.pard;
+        atlikumi += atlikums;
+    }
+    pabeigt();
+    if (!x.Close()) return rez;
+    rez.faili << x.FailaNosaukums();
+    if (gaita) gaita(QStringLiteral("Atskaite sagatavota failā BrutoPelnaNodalasAtlikumi.XLSX"));
+    rez.zinojums = TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaKestrovaXLSX1"),
+                                 QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!"));
+    return rez;
+}

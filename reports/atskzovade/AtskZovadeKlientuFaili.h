@@ -1,0 +1,115 @@
+#pragma once
+#include "platform/db/Condition.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+class TAtlasesRezultati;
+
+// What the hub hands its sales and gross-profit files: the period, the tab's options and the selection
+// dialog's conditions on bare columns (ISNODALA, ISPRGRUPA, ISPRECE, ISKLIENT, ISKLGRUPA, ISAGENTS and
+// N_KLPREC.ISPAPILDGRUP1..3), which each query places on its own tables.
+struct KlientuFailuPieprasijums {
+    QDate no, lidz;
+    int apstiprinasana = 0;  // 0 all, 1 approved, 2 not approved documents
+    bool atgriesana = false; // returns from buyers reduce the sales
+    int izmaksuPamats = -1;  // cost: -1 or 0 the line's purchase price, 1..16 that sale price, 17 net price
+    bool neraditIepCenu = false; // the user may not see purchase prices
+    db::Condition nodalas, grupas, preces, klienti, papild1, papild2, papild3, klGrupas, agenti;
+    QString nodaluTeksts, agentuTeksts, klientuTeksts, grupuTeksts, papild1Teksts, papild2Teksts,
+        papild3Teksts, precuTeksts;
+};
+
+// The selection part of a request from a tab's selection dialog.
+void KlientuFailuAtlase(KlientuFailuPieprasijums& p, const TAtlasesRezultati& a);
+
+// Told of each step of a long run (a text for the status bar).
+using KlientuFailuGaita = std::function<void(const QString&)>;
+
+// A run's outcome: either a refusal (nothing written) or the files written and the message to show.
+struct KlientuFailuRezultats {
+    QString atteikums;
+    QStringList faili; // full paths, in the order written
+    QString zinojums;
+};
+
+// The files' kinds, for the rights check.
+enum class BrutoFails { KlientiMenesi, PrecesGrupas, NodalasAtlikumi };
+
+// The refusal message when the user may not see purchase prices and the file would show them; empty
+// when it may run. The client-and-month file always costs at purchase prices; the goods-and-groups
+// workbook only with basis 0 or none; the departments workbook always.
+QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksuPamats);
+
+// The code page of the CSV files: the program setting Setup\CSVKodaLapa, 1257 unless it says 65001
+// (UTF-8); a missing setting is written as 1257 so that it can be found and changed.
+int CsvKodaLapa();
+
+// "RealizPreceKlients.CSV" and "RealizPreceKlientsLumbrek.CSV": goods against the clients that bought.
+KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                             const KlientuFailuGaita& gaita = {});
+// "RealizPreceKlientsAgents.CSV": one such table per agent of the waybills.
+KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                              const KlientuFailuGaita& gaita = {});
+// "BruttoPelnaKlientiMenesi.CSV": gross profit per buyer and structural unit by calendar month.
+KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                                    const KlientuFailuGaita& gaita = {});
+
+// The statements the runs open, for plan checks.
+QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p);
+
+// "BrutoPelnaPreceGrupasPiegadat.XLSX" (sheets "Kopā", "Top", "Piegadataji", "Grupas", "Kategorijas") and
+// its "Kopā" sheet as "BrutoPelnaPreceGrupasPiegadat.CSV", with every department.
+KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                         const KlientuFailuGaita& gaita = {});
+// "BrutoPelnaNodalasAtlikumi.XLSX": current balances and the period's sales per department.
+KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFailuPieprasijums& p,
+                                            const KlientuFailuGaita& gaita = {});
+// Their statements, for plan checks.
+QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p);
+
+namespace db {
+class ColumnList;
+class Query;
+} // namespace db
+// What the files' sources share.
+namespace klientufaili {
+// " AND " and the condition on those columns, or nothing.
+QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss);
+QString Apstiprinasana(int a, const QString& tabula);
+// The selection's bare columns on a document's header and lines; the client group as `klGrupa` reaches it.
+db::ColumnList AtlasesKolonnas(const QString& galva, const QString& rindas, const QString& klGrupa);
+void Periods(db::Query& q, const KlientuFailuPieprasijums& p);
+QString Sk(double v);
+// Writes CSV lines into the report folder in the program's code page and gives the file's path; throws
+// when the file cannot be written.
+QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas);
+} // namespace klientufaili
+
+class QStatusBar;
+
+// The files the hub's sales and gross-profit tabs write.
+enum class KlientuFailuVeids {
+    RealizPreceKlients,
+    RealizPreceKlientsAgenti,
+    BruttoKlientiMenesi,
+    BrutoPreces,
+    BrutoNodalas
+};
+
+// What a hub button runs: the tab's selection into the request, the user's purchase-price flag, the run
+// under the hourglass with its steps in the status bar (when given), then the refusal or the message
+// shown. A failure reaches the caller and no success is said.
+void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
+                       QStatusBar* statuss = nullptr);
+
+class TAtskHubs;
+// The sales report with quantity, weight and amounts from the sales tab: kind 9 by client, 14 by goods
+// item; the tab's selection, its texts, the period and the approval handed over, then the preview.
+void RaditRealizDaudzSvarsSum(TAtskHubs& hubs, const TAtlasesRezultati& a, int veids, int apstiprinasana);

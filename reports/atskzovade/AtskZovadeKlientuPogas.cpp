@@ -1,0 +1,68 @@
+#include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/MainFormDati.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Messages.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
+#include "reports/goods/frame/AtskHubs.h"
+
+#include <QStatusBar>
+
+void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
+                       QStatusBar* statuss) {
+    KlientuFailuAtlase(p, atlase);
+    p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
+    const KlientuFailuGaita gaita = [statuss](const QString& teksts) {
+        if (!statuss) return;
+        statuss->showMessage(teksts);
+        statuss->repaint();
+    };
+    KlientuFailuRezultats r;
+    {
+        ui::Busy busy;
+        db::Connection& c = *MainFormDati->ZOVADE_DB;
+        switch (veids) {
+        case KlientuFailuVeids::RealizPreceKlients:
+            r = RealizParPrecKlientCSV(c, p, gaita);
+            break;
+        case KlientuFailuVeids::RealizPreceKlientsAgenti:
+            r = RealizParPrecKlientCSV2(c, p, gaita);
+            break;
+        case KlientuFailuVeids::BruttoKlientiMenesi:
+            r = BrutPelnaKlientiPaMenesiemCSV(c, p, gaita);
+            break;
+        case KlientuFailuVeids::BrutoPreces:
+            r = BrutPelnaVirselXLS(c, p, gaita);
+            break;
+        case KlientuFailuVeids::BrutoNodalas:
+            r = BrutPelnaKestrovaXLSX(c, p, gaita);
+            break;
+        }
+    }
+    if (!r.atteikums.isEmpty()) {
+        ui::msg().show(r.atteikums);
+        return;
+    }
+    if (r.zinojums.isEmpty()) return; // the writer has said why the file is missing
+    if (veids == KlientuFailuVeids::BruttoKlientiMenesi) {
+        if (statuss) statuss->showMessage(r.zinojums);
+        ui::msg().show(r.zinojums, {}, ui::Icon::Warning);
+        return;
+    }
+    ui::msg().show(r.zinojums);
+}
+
+void RaditRealizDaudzSvarsSum(TAtskHubs& hubs, const TAtlasesRezultati& a, int veids, int apstiprinasana) {
+    TAtskaitesForma* f = hubs.Forma(Window::PrRealizDaudzSvarsSum);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
+    NodotPrecuNosacijumus(*f, a, a.PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a.KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a.AgentsPavoutWhere);
+    NodotAtlasesTekstus(*f, a);
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a.KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a.AgentuTeksts);
+    f->UzstaditPeriodu(hubs.PeriodaSakums(), hubs.PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids == 9 ? 1 : 2);
+    f->Skatit(&hubs);
+}

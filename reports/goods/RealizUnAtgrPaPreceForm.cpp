@@ -1,0 +1,300 @@
+#include "reports/goods/RealizUnAtgrPaPreceForm.h"
+
+#include "common/data/Atlase.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/helpers/Datumi.h"
+#include "common/logi/Izskats.h"
+#include "common/logi/TulkotLogu.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Grid.h"
+
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece = nullptr;
+
+TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner) {
+    return ui::getOrCreate(RealizUnAtgrPaPrece, owner);
+}
+
+namespace {
+
+// The selection's columns in a sales or a returns branch: the department is the document header's.
+db::ColumnList RuaKolonnas(bool atgriesana) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"),
+          atgriesana ? QStringLiteral("O_ATGPAV.ISNODALA") : QStringLiteral("O_PAVOUT.ISNODALA"))
+        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
+        .add(QStringLiteral("ISPRECE"),
+             atgriesana ? QStringLiteral("O_ATGPRC.ISPRECE") : QStringLiteral("O_PRCOUT.ISPRECE"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
+        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    return k;
+}
+
+db::Condition RuaAtlase(const RealizUnAtgrAtlase& a) {
+    return VeidotAtlasesWhere(
+        {a.nodalas, a.grupas, a.piegadataji, a.preces, a.papild1, a.papild2, a.papild3});
+}
+
+QString RuaUn(const db::Condition& c, bool atgriesana, const QString& prefikss) {
+    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(RuaKolonnas(atgriesana), prefikss);
+}
+
+const QString kRuaPardosana = QStringLiteral(
+    " FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = "
+    "N_KLIENT.ISN JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN");
+const QString kRuaAtgriesana = QStringLiteral(
+    " FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
+    "N_KLIENT.ISN JOIN N_KLPREC ON O_ATGPRC.ISPRECE = N_KLPREC.ISN");
+
+QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
+    return QStringLiteral("SELECT N_KLPREC.GNOS PRECE, O_PRCOUT.ISPRECE") + kRuaPardosana +
+           QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
+           QStringLiteral(" GROUP BY N_KLPREC.GNOS, O_PRCOUT.ISPRECE UNION SELECT N_KLPREC.GNOS PRECE, "
+                          "O_ATGPRC.ISPRECE") +
+           kRuaAtgriesana +
+           QStringLiteral(" WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY N_KLPREC.GNOS, "
+                          "O_ATGPRC.ISPRECE ORDER BY 1, 2");
+}
+
+// Per client and unit (0 for none) in the period, limited by the departments alone.
+QString RuaSkaitluSql(bool atgriesana, const QString& kolonnas, const QString& grupet,
+                      const RealizUnAtgrAtlase& a) {
+    const QString pav = atgriesana ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
+    return QStringLiteral("SELECT %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0), ").arg(pav) + kolonnas +
+           (atgriesana ? kRuaAtgriesana : kRuaPardosana) +
+           QStringLiteral(" WHERE %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ").arg(pav) +
+           RuaUn(a.nodalas, atgriesana, QStringLiteral("ATL")) +
+           QStringLiteral(" GROUP BY %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0)").arg(pav) + grupet;
+}
+
+const QString kRuaPardots = QStringLiteral(
+    "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+    "100.00))");
+const QString kRuaAtgriezts =
+    QStringLiteral("SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100.00))");
+
+QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a) {
+    return {RuaSkaitluSql(false, kRuaPardots, {}, a), RuaSkaitluSql(true, kRuaAtgriezts, {}, a),
+            RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS)"),
+                          QStringLiteral(", O_PRCOUT.ISPRECE"), a),
+            RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS)"),
+                          QStringLiteral(", O_ATGPRC.ISPRECE"), a)};
+}
+
+void RuaPeriods(db::Query& q, const RealizUnAtgrAtlase& a) {
+    q.setParam(u"DAT_NO", QDateTime(a.no, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(a.lidz, QTime(0, 0)));
+}
+
+QString RuaDaudzums(double v) {
+    return core::shortestText(v, core::decimalSeparator());
+}
+
+} // namespace
+
+std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const RealizUnAtgrAtlase& a) {
+    db::Query q(c, RuaPrecuSql(a));
+    RuaAtlase(a).bind(q, QStringLiteral("ATL"));
+    RuaPeriods(q, a);
+    std::vector<RealizUnAtgrPrece> p;
+    for (q.open(); !q.eof(); q.next())
+        p.push_back({q.field(1).asInt64(), q.field(0).asString()});
+    return p;
+}
+
+QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a) {
+    // the structural-unit table once, by the document header's unit; a document without one is unit 0
+    return QStringLiteral("SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_PAVOUT.ISKLIENT, "
+                          "COALESCE(O_PAVOUT.ISKLSTRV, 0) ISKLSTRV") +
+           kRuaPardosana +
+           QStringLiteral(" LEFT JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = N_KL_STRV.ISN WHERE "
+                          "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
+           QStringLiteral(
+               " GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_PAVOUT.ISKLIENT, COALESCE(O_PAVOUT.ISKLSTRV, 0) "
+               "UNION SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_ATGPAV.ISKLIENT, "
+               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ISKLSTRV") +
+           kRuaAtgriesana +
+           QStringLiteral(
+               " LEFT JOIN N_KL_STRV ON O_ATGPAV.ISKLSTRV = N_KL_STRV.ISN WHERE O_ATGPAV.DATUMS BETWEEN "
+               ":DAT_NO AND :DAT_LIDZ GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_ATGPAV.ISKLIENT, "
+               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ORDER BY 1, 2, 3, 4");
+}
+
+void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a) {
+    const db::Params atlase = RuaAtlase(a).params(QStringLiteral("ATL"));
+    for (const auto& [n, v] : atlase.items())
+        ds.setParam(n, v);
+    ds.setParam(QStringLiteral("DAT_NO"), QDateTime(a.no, QTime(0, 0)));
+    ds.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0)));
+}
+
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a) {
+    RealizUnAtgrSkaitli s;
+    const QStringList sql = RuaSkaitluVaicajumi(a);
+    for (int i = 0; i < sql.size(); ++i) {
+        db::Query q(c, sql[i]);
+        a.nodalas.bind(q, QStringLiteral("ATL"));
+        RuaPeriods(q, a);
+        for (q.open(); !q.eof(); q.next()) {
+            const QPair<qint64, qint64> k{q.field(0).asInt64(), q.field(1).asInt64()};
+            if (i == 0) s.pardots[k] += q.field(2).asDouble();
+            if (i == 1) s.atgriezts[k] += q.field(2).asDouble();
+            if (i == 2) s.izrakstits[k][q.field(2).asInt64()] += q.field(3).asDouble();
+            // returned goods count for the client whatever the unit
+            if (i == 3) s.atgrieztsPrecei[k.first][q.field(2).asInt64()] += q.field(3).asDouble();
+        }
+    }
+    return s;
+}
+
+QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a) {
+    return QStringList{RuaPrecuSql(a), RealizUnAtgrKlientuSql(a)} + RuaSkaitluVaicajumi(a);
+}
+
+TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
+    : ui::Form(owner, QStringLiteral("RealizUnAtgrPaPrece")) {
+    setWindowTitle(QStringLiteral("Realizācija un atgriezts pa precēm"));
+    auto* v = new QVBoxLayout(this);
+    auto* augsa = new QHBoxLayout;
+    v->addLayout(augsa);
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
+    periods->setObjectName(QStringLiteral("GroupBox1"));
+    auto* p = new QHBoxLayout(periods);
+    DatumsNo = ui::datePicker(periods, QStringLiteral("DatumsNo"));
+    DatumsLidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
+    p->addWidget(DatumsNo);
+    p->addWidget(new QLabel(QStringLiteral("-"), periods));
+    p->addWidget(DatumsLidz);
+    augsa->addWidget(periods);
+    const auto poga = [this](const char* vards, const char* teksts) {
+        auto* b = new QPushButton(QString::fromUtf8(teksts), this);
+        b->setObjectName(QString::fromLatin1(vards));
+        return b;
+    };
+    btAtlase = poga("btAtlase", "&Atlase");
+    btRefresh = poga("btRefresh", "Atjaunot");
+    btClose = poga("btClose", "Aizvērt");
+    augsa->addWidget(btAtlase);
+    augsa->addWidget(btRefresh);
+    augsa->addStretch(1);
+    augsa->addWidget(btClose);
+
+    grdSaraksts = new ui::Grid(this, QStringLiteral("grdSaraksts"));
+    grdSaraksts->setObjectName(QStringLiteral("grdSaraksts"));
+    grdSaraksts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSaraksts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSaraksts->setWrapTitles(true);
+    grdSaraksts->header()->setTitleLines(2);
+    v->addWidget(grdSaraksts, 1);
+
+    connect(btAtlase, &QPushButton::clicked, this, [this] { btAtlaseClick(); });
+    connect(btRefresh, &QPushButton::clicked, this, [this] { VeidotSarakstu(); });
+    connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+
+    RaditAtlaseAtsk(this);
+    const QDate sodien = QDate::currentDate();
+    DatumsNo->setDate(MenesaPirmaDiena(sodien));
+    DatumsLidz->setDate(MenesaPedejaDiena(sodien));
+    resize(1100, 600);
+    TranslateForm(this);
+    UzstaditFontu(this);
+}
+
+void TRealizUnAtgrPaPrece::btAtlaseClick() {
+    TAtlaseAtsk* a = RaditAtlaseAtsk(this);
+    a->PaslepptVisasLapas();
+    for (QWidget* lapa : {a->Nodalas, a->PrecuGrupas, a->Klienti, a->Zovade})
+        a->RaditLapu(lapa);
+    a->showModal(this);
+}
+
+void TRealizUnAtgrPaPrece::VeidotSarakstu() {
+    ui::Busy busy;
+    const TAtlaseAtsk* d = RaditAtlaseAtsk(this);
+    RealizUnAtgrAtlase a;
+    a.no = DatumsNo->date();
+    a.lidz = DatumsLidz->date();
+    a.nodalas = d->NodalaWhere;
+    a.grupas = d->PrGrupaWhere;
+    a.piegadataji = d->KlientsPrWhere;
+    a.preces = d->PreceWhere;
+    a.papild1 = d->PapGrupa1Where;
+    a.papild2 = d->PapGrupa2Where;
+    a.papild3 = d->PapGrupa3Where;
+
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    m_preces = RealizUnAtgrPreces(c, a);
+    m_indeksi.clear();
+    m_skaitli = RealizUnAtgrLasitSkaitlus(c, a);
+
+    auto ds = std::make_unique<db::DataSet>(c);
+    ds->setSelectSql(RealizUnAtgrKlientuSql(a));
+    RealizUnAtgrParametri(*ds, a);
+    ds->addCalcField(QStringLiteral("Pardots"), db::FieldType::Real);
+    ds->addCalcField(QStringLiteral("Atgriezts"), db::FieldType::Real);
+    ds->setDisplayFormat(u"Pardots", QStringLiteral("0.00"));
+    ds->setDisplayFormat(u"Atgriezts", QStringLiteral("0.00"));
+    std::vector<ui::ColumnSpec> kolonnas{
+        {QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 377},
+        {QStringLiteral("STRUKTURV"), QStringLiteral("Struktūrvienība"), 371},
+        {QStringLiteral("Pardots"), QStringLiteral("Pārdots EUR"), 114},
+        {QStringLiteral("Atgriezts"), QStringLiteral("Atgriezts EUR"), 128}};
+    for (const RealizUnAtgrPrece& p : m_preces) {
+        const QString k = QString::number(p.isn);
+        for (const auto& [priedeklis, virsraksts] :
+             {std::pair{"IZR_", "Izr. "}, {"ATGR_", "Atgr. "}, {"ATL_", "Atl. "}}) {
+            const QString lauks = QString::fromLatin1(priedeklis) + k;
+            ds->addCalcField(lauks, db::FieldType::Text, 40);
+            kolonnas.push_back({lauks, QString::fromLatin1(virsraksts) + p.nosaukums, 100,
+                                int(Qt::AlignRight | Qt::AlignVCenter)});
+        }
+    }
+    ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
+    ds->open();
+    grdSaraksts->bind(*ds);
+    grdSaraksts->setColumns(std::move(kolonnas));
+    qSaraksts = std::move(ds);
+}
+
+void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
+    if (m_indeksi.size() != m_preces.size()) {
+        // the goods fields' places, found once per refresh rather than by name for every cell
+        m_indeksi.clear();
+        for (const RealizUnAtgrPrece& p : m_preces) {
+            const QString n = QString::number(p.isn);
+            m_indeksi.push_back({ds.fieldIndex(QString(QStringLiteral("IZR_") + n)),
+                                 ds.fieldIndex(QString(QStringLiteral("ATGR_") + n)),
+                                 ds.fieldIndex(QString(QStringLiteral("ATL_") + n))});
+        }
+    }
+    const QPair<qint64, qint64> k{ds.field(u"ISKLIENT").asInt64(), ds.field(u"ISKLSTRV").asInt64()};
+    ds.field(u"Pardots").setValue(m_skaitli.pardots.value(k));
+    ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
+    const auto izr = m_skaitli.izrakstits.constFind(k);
+    const auto atgr = m_skaitli.atgrieztsPrecei.constFind(k.first);
+    const QString nulle = QStringLiteral("0");
+    for (size_t j = 0; j < m_preces.size(); ++j) {
+        const qint64 isn = m_preces[j].isn;
+        const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
+        const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
+        ds.field(m_indeksi[j][0]).setValue(i == 0 ? nulle : RuaDaudzums(i));
+        ds.field(m_indeksi[j][1]).setValue(a == 0 ? nulle : RuaDaudzums(a));
+        ds.field(m_indeksi[j][2]).setValue(a - i == 0 ? nulle : RuaDaudzums(a - i));
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/db/Condition.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPair>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QDateEdit;
+class QPushButton;
+namespace ui {
+class Grid;
+}
+
+// What the sales-and-returns list reads: the period and the selection dialog's conditions on bare
+// columns (ISNODALA of the document header, ISPRGRUPA, ISPRKLIENT the goods' supplier, ISPRECE and
+// N_KLPREC.ISPAPILDGRUP1..3). The sales branches take the whole selection, the returns branches and
+// the figures of a row the departments alone.
+struct RealizUnAtgrAtlase {
+    QDate no, lidz;
+    db::Condition nodalas, grupas, piegadataji, preces, papild1, papild2, papild3;
+};
+
+struct RealizUnAtgrPrece {
+    qint64 isn = 0;
+    QString nosaukums;
+};
+
+// The figures of every client row at once: amounts per client and unit, sold quantities per client,
+// unit and goods item, returned ones per client and goods item over all its units.
+struct RealizUnAtgrSkaitli {
+    QHash<QPair<qint64, qint64>, double> pardots, atgriezts;
+    QHash<QPair<qint64, qint64>, QHash<qint64, double>> izrakstits; // (client, unit) -> goods -> quantity
+    QHash<qint64, QHash<qint64, double>> atgrieztsPrecei;           // client -> goods -> quantity
+};
+
+// The goods sold (under the selection) or returned in the period, by name and key.
+std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const RealizUnAtgrAtlase& a);
+// The client list's statement: one row per client and structural unit (0 for none) of the period's
+// sales (under the selection) and returns, by client name and unit.
+QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a);
+void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a);
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a);
+// Every statement, for plan checks.
+QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a);
+
+// "Realizācija un atgriezts pa precēm": each client and structural unit with its sales and returns
+// without VAT and, per goods item, the quantities sold, returned and their difference. The goods
+// columns are made anew by every "Atjaunot".
+class TRealizUnAtgrPaPrece : public ui::Form {
+public:
+    explicit TRealizUnAtgrPaPrece(QWidget* owner);
+
+    void VeidotSarakstu();
+    void btAtlaseClick();
+
+    QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
+    QPushButton *btAtlase = nullptr, *btRefresh = nullptr, *btClose = nullptr;
+    ui::Grid* grdSaraksts = nullptr;
+    std::unique_ptr<db::DataSet> qSaraksts;
+
+private:
+    void rekinat(db::DataSet& ds);
+    std::vector<RealizUnAtgrPrece> m_preces;
+    std::vector<std::array<int, 3>> m_indeksi; // per goods item: its IZR_, ATGR_ and ATL_ fields
+    RealizUnAtgrSkaitli m_skaitli;
+};
+
+extern TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece;
+TRealizUnAtgrPaPrece* GetRealizUnAtgrPaPrece(QWidget* owner);
