@@ -5,6 +5,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/atskzovade/AtskZovadeVadikli.h"
 
 #include <QCheckBox>
@@ -37,6 +38,26 @@ struct BruttoVeids {
 const char* const BpH2 = "BRUTTO PEĻŅAS ATSKAITE";
 const char* const BpH6 = "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)";
 
+// The tab's files: the period, the approval, the returns, the cost basis and the tab's selection.
+void BruttoFails(TAtskZovade& h, KlientuFailuVeids veids) {
+    KlientuFailuPieprasijums p;
+    p.no = h.PeriodaSakums();
+    p.lidz = h.PeriodaBeigas();
+    p.apstiprinasana = h.BruttoApstiprin->itemIndex();
+    p.atgriesana = h.chkBruttoAtgreisana->isChecked();
+    p.izmaksuPamats = h.cmbBrutoPret->currentIndex();
+    RaditKlientuFailu(veids, std::move(p), *h.TabasAtlase(6), h.StatusBar1);
+}
+void KlientiMenesiFails(TAtskZovade& h) {
+    BruttoFails(h, KlientuFailuVeids::BruttoKlientiMenesi);
+}
+void PrecesFails(TAtskZovade& h) {
+    BruttoFails(h, KlientuFailuVeids::BrutoPreces);
+}
+void NodalasFails(TAtskZovade& h) {
+    BruttoFails(h, KlientuFailuVeids::BrutoNodalas);
+}
+
 const BruttoVeids BruttoVeidi[16] = {
     {"Iepirktās zovade uzcenojumi", false, Window::PrUzcenojums, nullptr, "BruttoPelnaH1",
      "IEPIRKTO PREČU TIRDZNIECĪBAS PIECENOJUMI", Pret::Nav, false},
@@ -60,16 +81,16 @@ const BruttoVeids BruttoVeidi[16] = {
     {"Brutto peļņa summās ar PVN", true, Window::PrBruttoPelnaArPVN, nullptr, "BruttoPelnaH2", BpH2,
      Pret::Izveleta, false},
     // the three file exports are the hub's own functions of the sales analytics
-    {"Br.peļņa par pircējiem un mēnešiem->CSV", true, std::nullopt, nullptr, nullptr, nullptr, Pret::Nav,
-     false},
+    {"Br.peļņa par pircējiem un mēnešiem->CSV", true, std::nullopt, KlientiMenesiFails, nullptr, nullptr,
+     Pret::Nav, false},
     {"Brutto peļņa par pircējiem (izvērstā)", true, Window::PrBruttoPelna, nullptr, "BruttoPelnaH8",
      "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - IZVĒRSTĀ)", Pret::Izveleta, false},
-    {"Brut.peļņa pa precēm, grupām, piegādātājiem XLSX form.", false, std::nullopt, nullptr, nullptr, nullptr,
-     Pret::Nav, false},
+    {"Brut.peļņa pa precēm, grupām, piegādātājiem XLSX form.", false, std::nullopt, PrecesFails, nullptr,
+     nullptr, Pret::Nav, false},
     {"Brutto peļņa par struktūrvienībām", true, Window::PrBruttoPelnaStrukturv, nullptr, "BruttoPelnaH22",
      "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)", Pret::Iepirkuma, false},
-    {"Brutto peļņa par struktūrvienībām ar atlikumiem XLSX", false, std::nullopt, nullptr, nullptr, nullptr,
-     Pret::Nav, false},
+    {"Brutto peļņa par struktūrvienībām ar atlikumiem XLSX", false, std::nullopt, NodalasFails, nullptr,
+     nullptr, Pret::Nav, false},
 };
 
 bool IrBruttoVeids(const BruttoVeids& v) {

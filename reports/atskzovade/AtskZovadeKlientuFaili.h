@@ -108,8 +108,3 @@ enum class KlientuFailuVeids {
 // shown. A failure reaches the caller and no success is said.
 void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, const TAtlasesRezultati& atlase,
                        QStatusBar* statuss = nullptr);
-
-class TAtskHubs;
-// The sales report with quantity, weight and amounts from the sales tab: kind 9 by client, 14 by goods
-// item; the tab's selection, its texts, the period and the approval handed over, then the preview.
-void RaditRealizDaudzSvarsSum(TAtskHubs& hubs, const TAtlasesRezultati& a, int veids, int apstiprinasana);

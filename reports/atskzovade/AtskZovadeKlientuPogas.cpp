@@ -50,19 +50,3 @@ void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, cons
     }
     ui::msg().show(r.zinojums);
 }
-
-void RaditRealizDaudzSvarsSum(TAtskHubs& hubs, const TAtlasesRezultati& a, int veids, int apstiprinasana) {
-    TAtskaitesForma* f = hubs.Forma(Window::PrRealizDaudzSvarsSum);
-    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
-    NodotPrecuNosacijumus(*f, a, a.PreceWhere);
-    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a.KlientsWhere);
-    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a.KlGrupaWhere);
-    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a.AgentsPavoutWhere);
-    NodotAtlasesTekstus(*f, a);
-    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a.KlGrupuTeksts);
-    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a.AgentuTeksts);
-    f->UzstaditPeriodu(hubs.PeriodaSakums(), hubs.PeriodaBeigas());
-    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
-    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), veids == 9 ? 1 : 2);
-    f->Skatit(&hubs);
-}

@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/atskzovade/AtskZovadeVadikli.h"
 #include "reports/atskzovade/KlientuTabulas.h"
 
@@ -37,9 +38,25 @@ struct RealizVeids {
 // The forms of the sales by goods and groups, of the goods × clients table and its structural-unit
 // choice, when the program has them; what each run hands them follows the names those forms take.
 const std::optional<Window> RealizPrecGrupForma = Window::PrRealizPrecGrup,
-                            IzrSanAtlikForma = Window::PrRealizPrecGrupIzrSanAtlik, DaudzSvarsForma,
+                            IzrSanAtlikForma = Window::PrRealizPrecGrupIzrSanAtlik,
+                            DaudzSvarsForma = Window::PrRealizDaudzSvarsSum,
                             PaNodalamForma = Window::PrRealizPaNodalamQuorvel, KlientuTabulasForma,
                             StrukturvAtlasesForma;
+
+// The tab's two CSV files of sales by goods and clients: the period, the approval and the tab's selection.
+void RealizFails(TAtskZovade& h, KlientuFailuVeids veids) {
+    KlientuFailuPieprasijums p;
+    p.no = h.PeriodaSakums();
+    p.lidz = h.PeriodaBeigas();
+    p.apstiprinasana = h.RealizPrecGrupApstiprin->itemIndex();
+    RaditKlientuFailu(veids, std::move(p), *h.TabasAtlase(4), h.StatusBar1);
+}
+void RealizPreceKlientiFails(TAtskZovade& h) {
+    RealizFails(h, KlientuFailuVeids::RealizPreceKlients);
+}
+void RealizAgentuFails(TAtskZovade& h) {
+    RealizFails(h, KlientuFailuVeids::RealizPreceKlientsAgenti);
+}
 
 const RealizVeids RealizVeidi[17] = {
     {"Daudzuma izteiksmē", Realiz::Grupas, 0, RealizPrecGrupForma, nullptr, "InvAktsH30",
@@ -64,11 +81,12 @@ const RealizVeids RealizVeidi[17] = {
     {"Realiz. par precēm,klientu gr. bez aģenta", Realiz::Tabula, 0, KlientuTabulasForma, nullptr, nullptr,
      nullptr},
     // the two files are the hub's own functions of the sales analytics
-    {"Realiz. par precēm,klientu gr. uz CSV", Realiz::Fails, 0, std::nullopt, nullptr, nullptr, nullptr},
+    {"Realiz. par precēm,klientu gr. uz CSV", Realiz::Fails, 0, std::nullopt, RealizPreceKlientiFails,
+     nullptr, nullptr},
     {"Realiz. par pr.klientu gr. bez virsr.", Realiz::Tabula, 0, KlientuTabulasForma, nullptr, nullptr,
      nullptr},
-    {"Realiz. par pr.klientu griez. ar aģentiem uz CSV", Realiz::Fails, 0, std::nullopt, nullptr, nullptr,
-     nullptr},
+    {"Realiz. par pr.klientu griez. ar aģentiem uz CSV", Realiz::Fails, 0, std::nullopt, RealizAgentuFails,
+     nullptr, nullptr},
     {"Realiz. par precēm,bruto, vid.pārd.cena bez kl.", Realiz::DaudzSvars, 2, DaudzSvarsForma, nullptr,
      nullptr, nullptr},
     {"Realiz.par prec.klientu griezumā tab.ar struktūrv.dal.", Realiz::Tabula, 0,

@@ -199,10 +199,10 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
     EXPECT_EQ(skati.size(), 1u);
     EXPECT_EQ(izveidotas.size(), std::size(gadijumi));
 
-    // the file exports are not in the program yet: their kinds cannot be chosen
+    // the file exports can be chosen (what they write is the client files' test)
     const QList<QRadioButton*> veidi = h->BruttoAtskVeids->findChildren<QRadioButton*>();
     for (int k : {11, 13, 15})
-        EXPECT_FALSE(veidi.at(k)->isEnabled()) << k;
+        EXPECT_TRUE(veidi.at(k)->isEnabled()) << k;
     EXPECT_EQ(testlib::disabledCommands(h->tabPiecenBruto), QStringList{QStringLiteral("Fails SALES.XLS")});
 }
 

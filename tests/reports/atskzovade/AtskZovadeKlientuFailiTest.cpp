@@ -5,9 +5,11 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/office/SheetReader.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 
 #include <QFile>
+#include <QRadioButton>
 #include <QStatusBar>
 
 namespace {
@@ -452,11 +454,14 @@ TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
 // The sales tab's kinds 9 and 14 hand the report its selection, period and approval, then preview it.
 TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
     TAtskZovade* h = Hubs();
-    TAtlaseAtsk atlase;
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    TAtlaseAtsk& atlase = *h->TabasAtlase(4);
     atlase.KlientsWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klients});
     atlase.KlientuTeksts = QStringLiteral("SIA Piegādātājs");
     for (const auto& [veids, forma] : {std::pair{9, 1}, {14, 2}}) {
-        RaditRealizDaudzSvarsSum(*h, atlase, veids, 2);
+        h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(veids)->click();
+        h->RealizPrecGrupApstiprin->setItemIndex(2);
+        klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
         IerakstosaForma* f = this->forma(Window::PrRealizDaudzSvarsSum);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->opcijas["AtskaitesVeids"].toInt(), forma);
@@ -467,6 +472,27 @@ TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
         EXPECT_EQ(f->lidz, marts31);
     }
     EXPECT_EQ(forma(Window::PrRealizDaudzSvarsSum)->skatits, 2);
+}
+
+// The hub's buttons write the files: the sales tab's goods-by-clients file and the gross-profit tab's
+// clients-by-months file, each into the report folder with its message.
+TEST_F(KlientuFailiTests, HubButtonsWriteTheFiles) {
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(11)->click();
+    klerks.clearShown();
+    klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("RealizPreceKlients.CSV"))));
+    EXPECT_EQ(klerks.shown().size(), 1);
+
+    h->Lappuses->setCurrentWidget(h->tabPiecenBruto);
+    h->BruttoAtskVeids->findChildren<QRadioButton*>().at(11)->click();
+    klerks.clearShown();
+    klerks.on(h).press(QStringLiteral("btAtskBrutto"));
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("BruttoPelnaKlientiMenesi.CSV"))));
+    EXPECT_TRUE(klerks.shown().join(u'|').contains(QStringLiteral("BruttoPelnaKlientiMenesi.CSV")))
+        << klerks.shown().join(u'|').toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 } // namespace

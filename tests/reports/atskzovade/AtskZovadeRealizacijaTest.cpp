@@ -88,9 +88,9 @@ TEST_F(AtskZovadeTests, SalesTabOptionsFollowTheKind) {
         EXPECT_TRUE(h->chkRelizPrAtgriesana->isChecked());
         EXPECT_TRUE(h->chkAriBezRealizacijas->isChecked());
     }
-    // the sales by departments has its form; the quantity-and-weight kinds wait for theirs
+    // the sales by departments has its form; the goods × clients tables wait for theirs
     EXPECT_TRUE(h->btAtskRealizParPrecem->isEnabled());
-    izveleties(9);
+    izveleties(7);
     EXPECT_FALSE(h->btAtskRealizParPrecem->isEnabled());
 
     z.dati.DRIKST_BLACK = true;
