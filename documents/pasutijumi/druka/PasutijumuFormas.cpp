@@ -5,10 +5,17 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/druka/PrAutoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
+#include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutWombarForm.h"
+#include "documents/pasutijumi/druka/PrPasutZukorForm.h"
+#include "documents/pasutijumi/druka/PrPasut_1_2ArtikForm.h"
+#include "documents/pasutijumi/druka/PrPasut_1_7ArtikForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 #include "documents/pasutijumi/druka/PrRekEurYfrelForm.h"
@@ -111,4 +118,26 @@ void RegistretPasutijumuFormas() {
         f->PasutijumuFiltrs = d.nosacijumi;
         izvadit(*f, o, d);
     });
+    // the fixed-layout order forms: the order alone, the 1st/7th-article form also its article switch
+    const std::pair<PasutijumaForma, void (*)(QWidget*, const PasutijumaDruka&)> fiksetas[] = {
+        {PasutijumaForma::PrAutoPasut,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAutoPasut, o, d); }},
+        {PasutijumaForma::PrPasutZukor,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutZukor, o, d); }},
+        {PasutijumaForma::PrPasutDromlin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutDromlin, o, d); }},
+        {PasutijumaForma::PrPasutWombar,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutWombar, o, d); }},
+        {PasutijumaForma::PrPasutNorbek,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutNorbek, o, d); }},
+        {PasutijumaForma::PrPasut_1_2Artik,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasut_1_2Artik, o, d); }},
+        {PasutijumaForma::PrPasut_1_7Artik,
+         [](QWidget* o, const PasutijumaDruka& d) {
+             GetPrPasut_1_7Artik(o)->Artikuli3un4 = d.artikuli34;
+             tikaiPasutijums(&GetPrPasut_1_7Artik, o, d);
+         }},
+    };
+    for (const auto& [forma, atvert] : fiksetas)
+        IestatitPasutijumaFormu(forma, atvert);
 }
