@@ -57,6 +57,24 @@ void TPasutDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartib
     ReportSQL.first();
 }
 
+void TPasutDrukasForma::AtvertSarakstu(const QString& sql, const db::Condition& nosacijumi,
+                                       const QString& beigas) {
+    ReportSQL.close();
+    ReportSQL.clearParams();
+    QString teksts = sql;
+    if (!nosacijumi.isEmpty()) {
+        teksts += QStringLiteral(" AND ") + nosacijumi.sql(PasutijumuSarakstaKolonnas());
+        const db::Params vertibas = nosacijumi.params();
+        for (const auto& [nos, v] : vertibas.items())
+            ReportSQL.setParam(nos, v);
+    }
+    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setSelectSql(teksts + beigas);
+    ReportSQL.open();
+    ReportSQL.fetchAll();
+    ReportSQL.first();
+}
+
 db::Value TPasutDrukasForma::rinda(const char* field) const {
     auto& ds = const_cast<db::DataSet&>(ReportSQL);
     if (!ds.active() || ds.isEmpty()) return {};
@@ -277,6 +295,21 @@ void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi) {
         d.field(QStringLiteral("ShCena")).setValue(cena * k);
         d.field(QStringLiteral("ShSumma")).setValue(bezPvn * k);
     };
+}
+
+rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums) {
+    const QFont f9 = rep::defaultFont(9);
+    rep::Band* g = r.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 17);
+    g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 120, 4.5, QString())->font = f9;
+    g->addSysData(QStringLiteral("QRSysData3"), 0, 6, virsrakstaPlatums, 8, rep::SysDataKind::Title)->font =
+        rep::defaultFont(14, true);
+    g->addSysData(QStringLiteral("QRSysData1"), platums - 55, 0, 55, 4.5, rep::SysDataKind::DateTime,
+                  QStringLiteral("Drukāts: "))
+        ->font = f9;
+    g->addSysData(QStringLiteral("QRSysData2"), platums - 55, 5, 55, 4.5, rep::SysDataKind::PageNumber,
+                  QStringLiteral("Lappuse: "))
+        ->font = f9;
+    return g;
 }
 
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
@@ -38,6 +39,9 @@ protected:
     // Opens the lines of the order with the order clause; when that fails (a grid column this query
     // lacks), in entry order. Fetches every row and stands on the first.
     void AtvertRinduSql(const QString& sql, const QString& kartiba);
+    // Opens a list's statement: `sql` (its WHERE already begun), the condition over the order list's
+    // columns with its values bound, then `beigas`; fetches every row and stands on the first.
+    void AtvertSarakstu(const QString& sql, const db::Condition& nosacijumi, const QString& beigas);
 
 private:
     db::DataSet N_ISI, N_ISI2;
@@ -106,6 +110,10 @@ QString PasutSumma(const db::Value& v);
 // The calculated price fields of the order forms over CENA, DAUDZUMS and ATLAIDE: BezPVN, SumAtlaide,
 // ShCena and ShSumma (those two after the line discount while `arAtlaidi` says so).
 void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi = {});
+// The page header of the order lists: the firm's name (shISIORGNOS, set by the form), the report's title
+// `virsrakstaPlatums` wide, "Drukāts: " with date and time and "Lappuse: " with the page at the right edge
+// of a page `platums` wide.
+rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums = 190);
 // The page footer of three centred sales conditions of the customer forms.
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss);
 // The order invoice's columns: article, goods, unit, quantity, price with VAT, discount, then the price

@@ -6,12 +6,16 @@
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/druka/PrAutoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 #include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
+#include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 #include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
 #include "documents/pasutijumi/druka/PrPasutWombarForm.h"
 #include "documents/pasutijumi/druka/PrPasutZukorForm.h"
 #include "documents/pasutijumi/druka/PrPasut_1_2ArtikForm.h"
@@ -140,4 +144,37 @@ void RegistretPasutijumuFormas() {
     };
     for (const auto& [forma, atvert] : fiksetas)
         IestatitPasutijumaFormu(forma, atvert);
+
+    // the lists: every member each time, so the day list never marks what an earlier list asked
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasutSaraksts* f = GetPrPasutSaraksts(o);
+        f->Pasutijumi = d.pasutijumi;
+        f->Nosacijumi = d.nosacijumi;
+        f->AtzimetAtkrautus = d.mainitStatusu;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasutSarQuostel* f = GetPrPasutSarQuostel(o);
+        f->Datums = d.diena;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasRavendo, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasRavendo* f = GetPrPasRavendo(o);
+        f->DatumsNo = d.datumsNo;
+        f->DatumsLidz = d.datumsLidz;
+        f->TerminsNo = d.terminsNo;
+        f->TerminsLidz = d.terminsLidz;
+        // the filter offers no shipping state (its order kind is another thing): all orders
+        f->IzpildesStatuss = -1;
+        f->AgentaIsn = d.agents;
+        f->KlientaIsn = d.klients;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutNobideNoDefCenam,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(o);
+                                f->Nosacijumi = d.nosacijumi;
+                                f->Virsraksts = d.virsraksts;
+                                izvadit(*f, o, d);
+                            });
 }

@@ -85,6 +85,14 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         {"AvansaWombar", "Rēķins (Wombar)"},
         {"RekinsYfrel", "Rēķins valūtā un LVL"},
         {"Sudzibas", "Sūdzību saraskts"},
+        {"PasAuto", "Automašīnas pasūtījums"},
+        {"PasTilpums", "PrPasutZukor"},
+        {"PasCenaArPVN", "PrPasutDromlin"},
+        {"PasLitraza", "Pasūtījums"},
+        {"Pas12ArtikVeidi", "Pasūtījums"},
+        {"Pas12Artik", "PrPasut_1_2Artik"},
+        {"Pas17Artik", "pasūtījumi ar 1 un 7 artikulu"},
+        {"Pas134Artik", "pasūtījumi ar 1 un 7 artikulu"},
     };
     const QStringList pelekie = testlib::disabledCommands(r);
     for (const auto& [vards, virsraksts] : vienumi) {
