@@ -5,13 +5,17 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/druka/PrAngliskiForm.h"
+#include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
 #include "documents/pasutijumi/druka/PrAutoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
+#include "documents/pasutijumi/druka/PrPasutBildeForm.h"
 #include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 #include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
+#include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
@@ -141,6 +145,15 @@ void RegistretPasutijumuFormas() {
              GetPrPasut_1_7Artik(o)->Artikuli3un4 = d.artikuli34;
              tikaiPasutijums(&GetPrPasut_1_7Artik, o, d);
          }},
+        // the English, picture and packing forms: the order alone
+        {PasutijumaForma::PrAngliski,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliski, o, d); }},
+        {PasutijumaForma::PrAngliskiTezvor,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliskiTezvor, o, d); }},
+        {PasutijumaForma::PrPasutBilde,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutBilde, o, d); }},
+        {PasutijumaForma::PrPasutPelvin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutPelvin, o, d); }},
     };
     for (const auto& [forma, atvert] : fiksetas)
         IestatitPasutijumaFormu(forma, atvert);
