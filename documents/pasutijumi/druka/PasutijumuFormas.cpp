@@ -8,13 +8,18 @@
 #include "documents/pasutijumi/druka/PrAngliskiForm.h"
 #include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
 #include "documents/pasutijumi/druka/PrAutoPasutForm.h"
+#include "documents/pasutijumi/druka/PrCenuPiedavajumsYfrelForm.h"
+#include "documents/pasutijumi/druka/PrLigumaPielikumsForm.h"
+#include "documents/pasutijumi/druka/PrParadaApstiptinForm.h"
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 #include "documents/pasutijumi/druka/PrPasutBildeForm.h"
+#include "documents/pasutijumi/druka/PrPasutCenuLapaForm.h"
 #include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 #include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
+#include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
 #include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
@@ -154,6 +159,21 @@ void RegistretPasutijumuFormas() {
          [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutBilde, o, d); }},
         {PasutijumaForma::PrPasutPelvin,
          [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutPelvin, o, d); }},
+        // the price offer, price sheet, contract annex and the undelivered-goods notice: the order alone
+        {PasutijumaForma::PrCenuPiedavajumsYfrel,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrCenuPiedavajumsYfrel, o, d); }},
+        {PasutijumaForma::PrPasutCenuLapa,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutCenuLapa, o, d); }},
+        {PasutijumaForma::PrLigumaPielikums,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrLigumaPielikums, o, d); }},
+        {PasutijumaForma::PrParadaApstiptin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrParadaApstiptin, o, d); }},
+        {PasutijumaForma::PrPasutPalodzes,
+         [](QWidget* o, const PasutijumaDruka& d) {
+             TPrPasutPalodzes* f = GetPrPasutPalodzes(o);
+             f->Pasutijumi = d.pasutijumi;
+             izvadit(*f, o, d);
+         }},
     };
     for (const auto& [forma, atvert] : fiksetas)
         IestatitPasutijumaFormu(forma, atvert);

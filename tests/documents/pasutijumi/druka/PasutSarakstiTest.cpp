@@ -7,10 +7,6 @@
 
 namespace {
 
-QDateTime pulkstenis() {
-    return QDateTime(QDate(2024, 3, 11), QTime(9, 30));
-}
-
 class PasutSarakstiTests : public PasutDrukasTests {
 protected:
     void TearDown() override {
@@ -98,7 +94,7 @@ TEST_F(PasutSarakstiTests, DayListWithSums) {
     dienasPasutijums("06.03.2024", alfa, QStringLiteral("9"), udens, 5);
     saglabat();
     TPrPasutSarQuostel* f = GetPrPasutSarQuostel(nullptr);
-    f->QuickRep1.clock = pulkstenis;
+    f->QuickRep1.clock = drukasPulkstenis;
     f->Datums = QDate(2024, 3, 5);
     rep::Document d = f->QuickRep1.prepare();
     EXPECT_EQ(teksts(d, "NrPK"), "1|2");
@@ -131,7 +127,7 @@ TEST_F(PasutSarakstiTests, GroupListMatchesWholeManagerEntries) {
     exec(QStringLiteral("UPDATE O_PASPAV SET ATKR_FLAG=2 WHERE ISN=%1").arg(atkr));
     saglabat();
     TPrPasRavendo* f = GetPrPasRavendo(nullptr);
-    f->QuickRep1.clock = pulkstenis;
+    f->QuickRep1.clock = drukasPulkstenis;
     f->DatumsNo = f->TerminsNo = QDate(2024, 3, 1);
     f->DatumsLidz = f->TerminsLidz = QDate(2024, 3, 31);
     const struct {
@@ -177,7 +173,7 @@ TEST_F(PasutSarakstiTests, PriceDeviations) {
     rinda(p, udens, 4, 12.08 / 1.21, 21);  // 0.02 under
     saglabat();
     TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(nullptr);
-    f->QuickRep1.clock = pulkstenis;
+    f->QuickRep1.clock = drukasPulkstenis;
     f->Nosacijumi = db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {db::Value(p)});
     f->Virsraksts = QStringLiteral("NOBĪDES");
     rep::Document d = f->QuickRep1.prepare();
