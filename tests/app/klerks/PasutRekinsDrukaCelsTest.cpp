@@ -93,6 +93,14 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         {"Pas12Artik", "PrPasut_1_2Artik"},
         {"Pas17Artik", "pasūtījumi ar 1 un 7 artikulu"},
         {"Pas134Artik", "pasūtījumi ar 1 un 7 artikulu"},
+        {"PasAngliski", "RĒĶINS"},
+        {"PasAngliski2", "RĒĶINS"},
+        {"PasBilde", "PASŪTĪJUMS"},
+        {"PasIepakojuma", "PASŪTĪJUMS"},
+        {"CenuLapa", "Pasūtījumu cenu lapa"},
+        {"CenuPiedavajums", "Cenu piedāvājums"},
+        {"LigumaPielikums", "Līguma pielikums"},
+        {"ParadaApstiprinajums", "Parāda apstiprinājums"},
     };
     const QStringList pelekie = testlib::disabledCommands(r);
     for (const auto& [vards, virsraksts] : vienumi) {

@@ -1,0 +1,108 @@
+#include "KlerkaFixture.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
+#include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/Grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// An order of today from client 2 in department 2, not shipped, with one line of goods 2.
+int sarakstaPasutijums(db::Connection& c, const char* nr, double daudzums) {
+    const int h = int(db::insertReturning(
+        c,
+        "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, "
+        "PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG, REKVIZITIFROM) VALUES (:NR, :D, :D, 2, 2, 2, 1, 2, 'F', 0, 1) "
+        "RETURNING ISN",
+        {{"NR", QString::fromLatin1(nr)}, {"D", QDate::currentDate()}}));
+    db::insertReturning(
+        c,
+        "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, "
+        ":Q, 2.5, 0, 21) RETURNING ISN",
+        {{"H", h}, {"Q", daudzums}});
+    c.shared().commitRetaining();
+    return h;
+}
+
+int atkrauts(db::Connection& c, int h) {
+    return db::scalar<int>(c,
+                           QStringLiteral("SELECT COALESCE(ATKR_FLAG, 0) FROM O_PASPAV WHERE ISN=%1").arg(h));
+}
+
+} // namespace
+
+// A new clerk marks two of the day's orders, prints "Saraksts ar atlasītajiem" from the preview to the
+// file printer and finds exactly those two marked as shipped; the day's list printed the same way, and
+// a preview alone, mark nothing.
+TEST_F(KlerkaDiena, MarkedOrdersListPrintedMarksThemShipped) {
+    const int a = sarakstaPasutijums(c(), "SL-1", 3), b = sarakstaPasutijums(c(), "SL-2", 4),
+              d = sarakstaPasutijums(c(), "SL-3", 5);
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(a, false);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    const QString pdf = tmp.file(QStringLiteral("saraksts.pdf"));
+    GetPrPasutSaraksts(r)->QuickRep1.printer.outputFile = pdf;
+    bool drukat = true;
+    QStringList skati;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        EXPECT_GE(p.pageCount(), 1);
+        skati << p.document().title;
+        if (drukat) {
+            EXPECT_TRUE(p.printReport());
+        }
+    });
+    const auto izvelne = [r](const char* vards) {
+        QAction* x = r->Komanda(QString::fromLatin1(vards));
+        ASSERT_TRUE(x);
+        EXPECT_TRUE(x->isEnabled()) << vards;
+        x->trigger();
+        QApplication::processEvents();
+    };
+    izvelne("SarakstsDiena");
+    for (int h : {a, b, d})
+        EXPECT_EQ(atkrauts(c(), h), 0);
+
+    // the list is read anew after each list of the marked orders, so the clerk marks again
+    const auto atzimet = [&] {
+        for (const char* nr : {"SL-1", "SL-3"})
+            w.markRow(w.findRow(QString::fromLatin1(nr), QStringLiteral("grdO_PASPAV")),
+                      QStringLiteral("grdO_PASPAV"));
+        ASSERT_EQ(r->grdO_PASPAV->markedKeys().size(), 2u);
+    };
+    atzimet();
+    drukat = false;
+    izvelne("SarakstsAtlasitie");
+    EXPECT_EQ(atkrauts(c(), a), 0);
+    atzimet();
+    drukat = true;
+    izvelne("SarakstsAtlasitie");
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_EQ(atkrauts(c(), a), 1);
+    EXPECT_EQ(atkrauts(c(), b), 0);
+    EXPECT_EQ(atkrauts(c(), d), 1);
+    EXPECT_EQ(skati, QStringList(3, QStringLiteral("PrPasutSaraksts")));
+
+    // the other lists of the window open on their data, and print nothing of their own
+    drukat = false;
+    skati.clear();
+    for (const char* v : {"SarakstsDienaSummas", "SarakstsGrupas", "NobidesNoCenam"})
+        izvelne(v);
+    atzimet();
+    izvelne("Palodzes");
+    rep::setPreviewRunner({});
+    ASSERT_EQ(skati.size(), 4);
+    EXPECT_TRUE(skati[3].startsWith(QStringLiteral("Palodžu griešanas pasūtījums ")));
+    EXPECT_TRUE(skati[0].startsWith(QStringLiteral("Pasūtījumu saraksts ar daudzumu un summām ")));
+    EXPECT_TRUE(skati[1].startsWith(QStringLiteral("Pasūtījumu saraksts ar preču grupām ")));
+    EXPECT_TRUE(
+        skati[2].startsWith(QStringLiteral("NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM PASŪTĪJUMOS PAR ")));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
