@@ -20,6 +20,7 @@
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 #include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
 #include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
+#include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
 #include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
@@ -208,6 +209,14 @@ void RegistretPasutijumuFormas() {
                                 TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(o);
                                 f->Nosacijumi = d.nosacijumi;
                                 f->Virsraksts = d.virsraksts;
+                                izvadit(*f, o, d);
+                            });
+    // the cost calculation: mode 1 from the line prices, 2 from the third sale price with the rewrite
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutPasizmDRNAkcize,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(o);
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->Rezims = d.veids == 2 ? 2 : 1;
                                 izvadit(*f, o, d);
                             });
 }
