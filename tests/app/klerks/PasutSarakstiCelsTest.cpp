@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
@@ -104,5 +105,48 @@ TEST_F(KlerkaDiena, MarkedOrdersListPrintedMarksThemShipped) {
     EXPECT_TRUE(
         skati[2].startsWith(QStringLiteral("NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM PASŪTĪJUMOS PAR ")));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The clerk runs the cost calculation of an order from the third sale price, reads the preview and
+// answers Yes: the order's line price becomes the cost; the plain calculation asks nothing.
+TEST_F(KlerkaDiena, CostCalculationRewritesPricesWhenAsked) {
+    const int h = sarakstaPasutijums(c(), "PI-1", 2);
+    for (const QString& sql :
+         {QStringLiteral("UPDATE O_PASPAV SET PIEGADPIRCEJS=1, TRANSP_IZM=10 WHERE ISN=%1").arg(h),
+          QStringLiteral(
+              "UPDATE N_KLPREC SET PARDCENA3=12.1, NODOKLIS=21, LITRAZA=0, AKCIZNOD=0 WHERE ISN=2")}) {
+        db::Query q(c(), sql);
+        q.exec();
+    }
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    klerks.on(r);
+    QStringList skati;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        EXPECT_GE(p.pageCount(), 1);
+        skati << p.document().title;
+    });
+    QAction* x = r->Komanda(QStringLiteral("Pasizmaksa"));
+    ASSERT_TRUE(x && x->isEnabled());
+    x->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    klerks.answer(ui::Yes);
+    x = r->Komanda(QStringLiteral("Pasizmaksa3Cena"));
+    ASSERT_TRUE(x && x->isEnabled());
+    x->trigger();
+    QApplication::processEvents();
+    rep::setPreviewRunner({});
+    EXPECT_EQ(skati, QStringList(2, QStringLiteral("PAŠIZMAKSAS APRĒĶINS AR DRN UN AKCĪZI")));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral(
+                  "Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma cenu maiņu ?")});
+    // (2 x 10 + 10 transport) / 2
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), QStringLiteral("SELECT CENA FROM O_PASPRC WHERE ISPASPAV=%1").arg(h)), 15);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
