@@ -329,6 +329,25 @@ inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs
     PasutijumaFormasVieta(f) = std::move(a);
 }
 
+// The comparison window's report of ordered against delivered goods: the compared order and waybill
+// keys ("1,2"), the department and the client's buyer flag ("T": sales waybill lines, else receiving).
+// The order forms' library sets the opener; false while none is set.
+struct PrPasutPzSalidzinIevade {
+    QString PasutijumuISN, PavadzimjuISN;
+    int NodalasISN = 0;
+    QString Pircejs;
+};
+using PrPasutPzSalidzinAtvertajs = void (*)(QWidget* owner, const PrPasutPzSalidzinIevade& ievade);
+inline PrPasutPzSalidzinAtvertajs& PrPasutPzSalidzinSlot() {
+    static PrPasutPzSalidzinAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertPrPasutPzSalidzin(QWidget* owner, const PrPasutPzSalidzinIevade& ievade) {
+    const PrPasutPzSalidzinAtvertajs f = PrPasutPzSalidzinSlot();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
 // The goods memory list of the goods library, opened typed: each goods item with its quantity goes
 // into the list for the department (0: the list's own choice), the list created with `owner` when it
 // does not exist yet and not shown. The application sets it at start-up; false while none is set.

@@ -22,6 +22,7 @@
 #include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
 #include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
 #include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
+#include "documents/pasutijumi/druka/PrPasutPzSalidzinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
@@ -219,4 +220,13 @@ void RegistretPasutijumuFormas() {
                                 f->Rezims = d.veids == 2 ? 2 : 1;
                                 izvadit(*f, o, d);
                             });
+    // the comparison window's report
+    PrPasutPzSalidzinSlot() = [](QWidget* o, const PrPasutPzSalidzinIevade& i) {
+        TPrPasutPzSalidzin* f = GetPrPasutPzSalidzin(o);
+        f->PasutijumuSaraksts = i.PasutijumuISN;
+        f->PavadzimjuSaraksts = i.PavadzimjuISN;
+        f->NodalaIsn = i.NodalasISN;
+        f->IrPircejs = i.Pircejs;
+        f->QuickRep1.preview(o);
+    };
 }
