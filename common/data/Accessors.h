@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class DataSet;
+}
+
 class QWidget;
 
 // Windows of higher libraries that lower ones open (a goods card opening a goods report, the
@@ -344,6 +348,24 @@ inline PrPasutPzSalidzinAtvertajs& PrPasutPzSalidzinSlot() {
 }
 inline bool AtvertPrPasutPzSalidzin(QWidget* owner, const PrPasutPzSalidzinIevade& ievade) {
     const PrPasutPzSalidzinAtvertajs f = PrPasutPzSalidzinSlot();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
+// The order schedule window's print: its schedule rows (read from the first, never moved or changed),
+// its period and the text of its department box. The order forms' library sets the opener.
+struct PrPasutGrafiksIevade {
+    const db::DataSet* Grafiks = nullptr;
+    QDate No, Lidz;
+    QString Nodala;
+};
+using PrPasutGrafiksAtvertajs = void (*)(QWidget* owner, const PrPasutGrafiksIevade& ievade);
+inline PrPasutGrafiksAtvertajs& PrPasutGrafiksSlot() {
+    static PrPasutGrafiksAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertPrPasutGrafiks(QWidget* owner, const PrPasutGrafiksIevade& ievade) {
+    const PrPasutGrafiksAtvertajs f = PrPasutGrafiksSlot();
     if (f) f(owner, ievade);
     return f != nullptr;
 }

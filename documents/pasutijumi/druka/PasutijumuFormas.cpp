@@ -15,6 +15,7 @@
 #include "documents/pasutijumi/druka/PrPasutBildeForm.h"
 #include "documents/pasutijumi/druka/PrPasutCenuLapaForm.h"
 #include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
+#include "documents/pasutijumi/druka/PrPasutGrafiksForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
@@ -227,6 +228,12 @@ void RegistretPasutijumuFormas() {
         f->PavadzimjuSaraksts = i.PavadzimjuISN;
         f->NodalaIsn = i.NodalasISN;
         f->IrPircejs = i.Pircejs;
+        f->QuickRep1.preview(o);
+    };
+    // the order schedule window's print
+    PrPasutGrafiksSlot() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
+        TPrPasutGrafiks* f = GetPrPasutGrafiks(o);
+        f->Ievade = i;
         f->QuickRep1.preview(o);
     };
 }
