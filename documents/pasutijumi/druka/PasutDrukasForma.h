@@ -39,6 +39,9 @@ protected:
     // Opens the lines of the order with the order clause; when that fails (a grid column this query
     // lacks), in entry order. Fetches every row and stands on the first.
     void AtvertRinduSql(const QString& sql, const QString& kartiba);
+    // Fills the party blocks of PasutPusuBloki: the firm from the settings, the client of the first line
+    // with its bank's name and code.
+    void AizpilditPusuBlokus();
     // Opens a list's statement: `sql` (its WHERE already begun), the condition over the order list's
     // columns with its values bound, then `beigas`; fetches every row and stands on the first.
     void AtvertSarakstu(const QString& sql, const db::Condition& nosacijumi, const QString& beigas);
@@ -104,6 +107,13 @@ QString ReversaTeksts(int veids);
 // A caption and, 1 mm right of it, its value label (italic), both 9 pt.
 rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* paraksts, const char* nos,
                              double x, double y, double parakstaPlatums, double platums);
+// The sender's (Nosut…) and receiver's (San…) blocks of the fixed order forms: name, addresses,
+// registration and tax numbers, bank, bank code, account and a licence caption; the receiver's second
+// address under `sanAdrese2`, its block from `ySan`.
+void PasutPusuBloki(rep::Band* t, double ySan, const char* sanAdrese2);
+// The totals rows of the order forms from `y`: goods sum, discount, after discount, the VAT caption with
+// its amount and, in the same row, the split labels (reduced and standard rate), then "Kopējā summa".
+void PasutKopsummuRindas(rep::Band* kb, double y);
 // A stored total as printed: "0.00", empty for none.
 QString PasutSumma(const db::Value& v);
 

@@ -261,35 +261,7 @@ void TPasutFiksetaForma::veidotJoslas() {
     v->font = rep::defaultFont(13, true);
     v->font.setItalic(true);
     v->align = Qt::AlignHCenter | Qt::AlignTop;
-    auto bloks = [&](const char* pref, double y0, const std::vector<std::pair<const char*, const char*>>& r) {
-        const QString p = QLatin1String(pref);
-        t->addLabel(p + QStringLiteral("GNOS"), 0, y0, 48, 4.5, QString())->font = b9;
-        t->addLabel(p + QStringLiteral("Nos"), 49, y0, 141, 4.5, QString())->font = b9;
-        double y = y0 + 4.5;
-        for (const auto& [nos, cap] : r) {
-            const QByteArray n = (p + QLatin1String(nos)).toLatin1();
-            const QByteArray c = (p + QLatin1String(nos) + QStringLiteral("Cap")).toLatin1();
-            PasutRekvizits(t, c.constData(), cap, n.constData(), 0, y, 48, 141);
-            y += 4.5;
-        }
-        t->addLabel(p + QStringLiteral("Licence"), 0, y, 48, 4.5, QStringLiteral("Licence :"))->font = f9;
-    };
-    bloks("Nosut", 9,
-          {{"Adrese", "Juridiskā adrese :"},
-           {"TirdzAdrese", "Tirdzniecības vietas adrese :"},
-           {"RegNr", "Reģistr.Nr."},
-           {"NodNr", "Nodokļu maksātāja kods"},
-           {"Banka", "Banka :"},
-           {"Kods", "Kods"},
-           {"Konts", "Konts"}});
-    bloks("San", 52,
-          {{"Adrese", "Juridiskā adrese :"},
-           {"PiegAdrese", tirdzAdrese ? "Tirdzniecības vietas adrese :" : "Piegādes vietas adrese :"},
-           {"RegNr", "Reģistr.Nr."},
-           {"PvnKods", "Nodokļu maksātāja kods"},
-           {"Banka", "Banka :"},
-           {"Kods", "Kods"},
-           {"Konts", "Konts"}});
+    PasutPusuBloki(t, 52, tirdzAdrese ? "Tirdzniecības vietas adrese :" : "Piegādes vietas adrese :");
     double y = yGalva;
     int i = 0;
     for (const auto& [cap, lauks] : rindas) {
@@ -437,20 +409,7 @@ void TPasutFiksetaForma::QuickRep1BeforePrint() {
             a34 ? QStringLiteral("4. artikuls, Zovade nosaukums") : QStringLiteral("Zovade nosaukums");
     }
 
-    const std::pair<const char*, const char*> sutitajs[] = {
-        {"NosutNos", "ISIORGNOS"},    {"NosutAdrese", "ISIORGADR"},  {"NosutTirdzAdrese", "ISIORGTIRADR"},
-        {"NosutRegNr", "ISIREGNR"},   {"NosutNodNr", "ISINOD_NR"},   {"NosutBanka", "ISIBANKNOS"},
-        {"NosutKods", "ISIBANKKODS"}, {"NosutKonts", "ISINORREKINS"}};
-    for (const auto& [nos, kol] : sutitajs)
-        el(nos)->caption = Isi(QString::fromLatin1(kol)).toString();
-    const std::pair<const char*, const char*> sanemejs[] = {
-        {"SanNos", "KLIENTS"}, {"SanAdrese", "ADRESE"},   {"SanPiegAdrese", "ADRESE2"},
-        {"SanRegNr", "REGNR"}, {"SanPvnKods", "PVNKODS"}, {"SanKonts", "KONTS"}};
-    for (const auto& [nos, lauks] : sanemejs)
-        el(nos)->caption = rinda(lauks).toString();
-    const int banka = rinda("ISBANKA").toInt();
-    el("SanBanka")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
-    el("SanKods")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+    AizpilditPusuBlokus();
     const char* precesLauks = m_veids == Veids::Zukor     ? "shPrecNos"
                               : m_veids == Veids::Artik17 ? "ShPrece"
                                                           : "PRECE";

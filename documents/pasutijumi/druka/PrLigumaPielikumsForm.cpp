@@ -37,24 +37,11 @@ TPrLigumaPielikums::TPrLigumaPielikums(QWidget* owner)
     rep::Band* sb = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("SummaryBand1"), 1);
     sb->frame.top = true;
     rep::Band* kb = sb->addChild(QStringLiteral("bndKopsummas"), 38);
-    auto kopRinda = [&](const char* capNos, const QString& cap, const char* valNos, double y) {
-        kb->addLabel(QString::fromLatin1(capNos), 125, y, 40, 4.5, cap)->font = f9;
-        rep::Element* e = kb->addLabel(QString::fromLatin1(valNos), 166, y, 24, 4.5, QString());
-        e->font = f9;
-        e->align = Qt::AlignRight | Qt::AlignTop;
-        return e;
-    };
-    kopRinda("lbPrecuSummaCap", QStringLiteral("Preču summa bez PVN"), "PrecuSumma", 1);
-    kopRinda("lbAtlaideCap", QStringLiteral("Atlaide"), "AtlaideSumma", 5.5);
-    kopRinda("lbArAtlaidiCap", QStringLiteral("Kopā ar atlaidi"), "BezPvnSumma", 10);
-    kopRinda("lbPvnCap", QString(), "PvnSumma", 14.5);
-    const std::tuple<const char*, double, double> sadalijums[] = {
-        {"lbPvnSamCap", 59, 17}, {"lbPvnSam", 77, 13}, {"lbPvnStdCap", 91, 17}, {"lbPvnStd", 109, 15}};
-    for (const auto& [nos, x, w] : sadalijums)
-        kb->addLabel(QString::fromLatin1(nos), x, 14.5, w, 4.5, QString())->font = f9;
-    rep::Element* k = kopRinda("lbKopaCap", QStringLiteral("Kopējā summa"), "KopSumma", 20);
-    k->font = b9;
-    kb->addShape(QStringLiteral("shKopaRamis"), 124, 19.5, 66, 5.5, rep::ShapeKind::Rect);
+    PasutKopsummuRindas(kb, 1);
+    // the grand total in bold in a frame
+    el("lbKopaCap")->font = b9;
+    el("KopSumma")->font = b9;
+    kb->addShape(QStringLiteral("shKopaRamis"), 124, 18.5, 66, 5.5, rep::ShapeKind::Rect);
     kb->addLabel(QStringLiteral("lbPardevejs"), 0, 30, 90, 4.5,
                  QStringLiteral("Pārdevējs :________________________________"))
         ->font = b9;
