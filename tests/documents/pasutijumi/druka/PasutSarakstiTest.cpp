@@ -59,6 +59,10 @@ TEST_F(PasutSarakstiTests, ListMarksShippedOnlyAfterPrinting) {
     EXPECT_EQ(atkrauti(), 0);
     f->QuickRep1.printer.outputFile = dir.file(QStringLiteral("saraksts_druka.pdf"));
     f->QuickRep1.print();
+    // the printed page reads as the list: receivers and their totals
+    const QString t = pdfTeksts(dir.file(QStringLiteral("saraksts_druka.pdf")));
+    for (const char* v : {"Saņēmējs :", "AS Alfa", "SIA Piegādātājs", "Kopā :", "4.000"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(v))) << v;
     for (qint64 isn : p)
         EXPECT_EQ(
             db::scalar<int>(z.conn(), QStringLiteral("SELECT ATKR_FLAG FROM O_PASPAV WHERE ISN=%1").arg(isn)),
