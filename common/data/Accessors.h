@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class DataSet;
+}
+
 class QWidget;
 
 // Windows of higher libraries that lower ones open (a goods card opening a goods report, the
@@ -337,6 +341,43 @@ inline PasutijumaFormasAtvertajs& PasutijumaFormasVieta(PasutijumaForma f) {
 // The forms' library registers each form; tests set recording stand-ins (an empty one clears).
 inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs a) {
     PasutijumaFormasVieta(f) = std::move(a);
+}
+
+// The comparison window's report of ordered against delivered goods: the compared order and waybill
+// keys ("1,2"), the department and the client's buyer flag ("T": sales waybill lines, else receiving).
+// The order forms' library sets the opener; false while none is set.
+struct PrPasutPzSalidzinIevade {
+    QString PasutijumuISN, PavadzimjuISN;
+    int NodalasISN = 0;
+    QString Pircejs;
+};
+using PrPasutPzSalidzinAtvertajs = void (*)(QWidget* owner, const PrPasutPzSalidzinIevade& ievade);
+inline PrPasutPzSalidzinAtvertajs& PrPasutPzSalidzinSlot() {
+    static PrPasutPzSalidzinAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertPrPasutPzSalidzin(QWidget* owner, const PrPasutPzSalidzinIevade& ievade) {
+    const PrPasutPzSalidzinAtvertajs f = PrPasutPzSalidzinSlot();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
+// The order schedule window's print: its schedule rows (read from the first, never moved or changed),
+// its period and the text of its department box. The order forms' library sets the opener.
+struct PrPasutGrafiksIevade {
+    const db::DataSet* Grafiks = nullptr;
+    QDate No, Lidz;
+    QString Nodala;
+};
+using PrPasutGrafiksAtvertajs = void (*)(QWidget* owner, const PrPasutGrafiksIevade& ievade);
+inline PrPasutGrafiksAtvertajs& PrPasutGrafiksSlot() {
+    static PrPasutGrafiksAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertPrPasutGrafiks(QWidget* owner, const PrPasutGrafiksIevade& ievade) {
+    const PrPasutGrafiksAtvertajs f = PrPasutGrafiksSlot();
+    if (f) f(owner, ievade);
+    return f != nullptr;
 }
 
 // The goods memory list of the goods library, opened typed: each goods item with its quantity goes

@@ -1,17 +1,12 @@
 #pragma once
+// The comparison's report input lives with its opener, below both libraries.
+#include "common/data/Accessors.h"
+
 #include <QDate>
 #include <QString>
 
 // What the order print forms of the comparison and the order editor take from their windows, one
 // struct each, so the forms only plug in when they land.
-
-// The comparison's report: the compared order and waybill keys ("1,2"), the department and the
-// client's buyer flag ("T": sales waybill lines, else receiving).
-struct PrPasutPzSalidzinIevade {
-    QString PasutijumuISN, PavadzimjuISN;
-    int NodalasISN = 0;
-    QString Pircejs;
-};
 
 // "Nepasūtītās zovade": the supplier's goods without an order line in the period.
 struct PrNepasutitsVirselIevade {

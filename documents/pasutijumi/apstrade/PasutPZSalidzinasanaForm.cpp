@@ -158,8 +158,8 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     poga(btPrint, "btPrint", "Atskaite");
     pogas->addStretch();
     poga(btClose, "btClose", "Aizvērt");
-    // the comparison's print form has not landed yet
-    btPrint->setEnabled(false);
+    // the report is the order forms' library's: it acts once that library has set its opener
+    btPrint->setEnabled(PrPasutPzSalidzinSlot() != nullptr);
 
     connect(dtDatNo, &QDateEdit::dateChanged, this, [this] { AtjaunotVisu(); });
     connect(dtDatLidz, &QDateEdit::dateChanged, this, [this] { AtjaunotVisu(); });
@@ -205,6 +205,13 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     connect(btPavadzime, &QPushButton::clicked, this, [this] { btPavadzimeClick(); });
     connect(btZovadeDati, &QPushButton::clicked, this, [this] { btZovadeDatiClick(); });
     connect(btExpXLS, &QPushButton::clicked, this, [this] { btExpXLSClick(); });
+    connect(btPrint, &QPushButton::clicked, this, [this] {
+        if (PasutijumuISN.isEmpty() || PavadzimjuISN.isEmpty())
+            return ui::msg().show(salidzTeksts(
+                QStringLiteral("btPrintClick1"),
+                QStringLiteral("Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!")));
+        AtvertPrPasutPzSalidzin(this, DrukasIevade());
+    });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 
     TranslateForm(this);

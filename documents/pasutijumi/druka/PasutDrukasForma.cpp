@@ -57,6 +57,24 @@ void TPasutDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartib
     ReportSQL.first();
 }
 
+void TPasutDrukasForma::AtvertSarakstu(const QString& sql, const db::Condition& nosacijumi,
+                                       const QString& beigas) {
+    ReportSQL.close();
+    ReportSQL.clearParams();
+    QString teksts = sql;
+    if (!nosacijumi.isEmpty()) {
+        teksts += QStringLiteral(" AND ") + nosacijumi.sql(PasutijumuSarakstaKolonnas());
+        const db::Params vertibas = nosacijumi.params();
+        for (const auto& [nos, v] : vertibas.items())
+            ReportSQL.setParam(nos, v);
+    }
+    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setSelectSql(teksts + beigas);
+    ReportSQL.open();
+    ReportSQL.fetchAll();
+    ReportSQL.first();
+}
+
 db::Value TPasutDrukasForma::rinda(const char* field) const {
     auto& ds = const_cast<db::DataSet&>(ReportSQL);
     if (!ds.active() || ds.isEmpty()) return {};
@@ -255,6 +273,76 @@ rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* 
     return v;
 }
 
+void PasutPusuBloki(rep::Band* t, double ySan, const char* sanAdrese2) {
+    const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
+    auto bloks = [&](const char* pref, double y0,
+                     const std::vector<std::pair<const char*, const char*>>& rindas) {
+        const QString p = QLatin1String(pref);
+        t->addLabel(p + QStringLiteral("GNOS"), 0, y0, 48, 4.5, QString())->font = b9;
+        t->addLabel(p + QStringLiteral("Nos"), 49, y0, 141, 4.5, QString())->font = b9;
+        double y = y0 + 4.5;
+        for (const auto& [nos, cap] : rindas) {
+            const QByteArray n = (p + QLatin1String(nos)).toLatin1();
+            const QByteArray c = (p + QLatin1String(nos) + QStringLiteral("Cap")).toLatin1();
+            PasutRekvizits(t, c.constData(), cap, n.constData(), 0, y, 48, 141);
+            y += 4.5;
+        }
+        t->addLabel(p + QStringLiteral("Licence"), 0, y, 48, 4.5, QStringLiteral("Licence :"))->font = f9;
+    };
+    bloks("Nosut", 9,
+          {{"Adrese", "Juridiskā adrese :"},
+           {"TirdzAdrese", "Tirdzniecības vietas adrese :"},
+           {"RegNr", "Reģistr.Nr."},
+           {"NodNr", "Nodokļu maksātāja kods"},
+           {"Banka", "Banka :"},
+           {"Kods", "Kods"},
+           {"Konts", "Konts"}});
+    bloks("San", ySan,
+          {{"Adrese", "Juridiskā adrese :"},
+           {"PiegAdrese", sanAdrese2},
+           {"RegNr", "Reģistr.Nr."},
+           {"PvnKods", "Nodokļu maksātāja kods"},
+           {"Banka", "Banka :"},
+           {"Kods", "Kods"},
+           {"Konts", "Konts"}});
+}
+
+void TPasutDrukasForma::AizpilditPusuBlokus() {
+    const std::pair<const char*, const char*> sutitajs[] = {
+        {"NosutNos", "ISIORGNOS"},    {"NosutAdrese", "ISIORGADR"},  {"NosutTirdzAdrese", "ISIORGTIRADR"},
+        {"NosutRegNr", "ISIREGNR"},   {"NosutNodNr", "ISINOD_NR"},   {"NosutBanka", "ISIBANKNOS"},
+        {"NosutKods", "ISIBANKKODS"}, {"NosutKonts", "ISINORREKINS"}};
+    for (const auto& [nos, kol] : sutitajs)
+        el(nos)->caption = Isi(QString::fromLatin1(kol)).toString();
+    const std::pair<const char*, const char*> sanemejs[] = {
+        {"SanNos", "KLIENTS"}, {"SanAdrese", "ADRESE"},   {"SanPiegAdrese", "ADRESE2"},
+        {"SanRegNr", "REGNR"}, {"SanPvnKods", "PVNKODS"}, {"SanKonts", "KONTS"}};
+    for (const auto& [nos, lauks] : sanemejs)
+        el(nos)->caption = rinda(lauks).toString();
+    const int banka = rinda("ISBANKA").toInt();
+    el("SanBanka")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
+    el("SanKods")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+}
+
+void PasutKopsummuRindas(rep::Band* kb, double y) {
+    const QFont f9 = rep::defaultFont(9);
+    auto kopRinda = [&](const char* capNos, const QString& cap, const char* valNos, double yr) {
+        kb->addLabel(QString::fromLatin1(capNos), 125, yr, 40, 4.5, cap)->font = f9;
+        rep::Element* e = kb->addLabel(QString::fromLatin1(valNos), 166, yr, 24, 4.5, QString());
+        e->font = f9;
+        e->align = Qt::AlignRight | Qt::AlignTop;
+    };
+    kopRinda("lbPrecuSummaCap", QStringLiteral("Preču summa bez PVN"), "PrecuSumma", y);
+    kopRinda("lbAtlaideCap", QStringLiteral("Atlaide"), "AtlaideSumma", y + 4.5);
+    kopRinda("lbArAtlaidiCap", QStringLiteral("Kopā ar atlaidi"), "BezPvnSumma", y + 9);
+    kopRinda("lbPvnCap", QString(), "PvnSumma", y + 13.5);
+    const std::tuple<const char*, double, double> sadalijums[] = {
+        {"lbPvnSamCap", 59, 17}, {"lbPvnSam", 77, 13}, {"lbPvnStdCap", 91, 17}, {"lbPvnStd", 109, 15}};
+    for (const auto& [nos, x, w] : sadalijums)
+        kb->addLabel(QString::fromLatin1(nos), x, y + 13.5, w, 4.5, QString())->font = f9;
+    kopRinda("lbKopaCap", QStringLiteral("Kopējā summa"), "KopSumma", y + 18);
+}
+
 QString PasutSumma(const db::Value& v) {
     return v.isNull() ? QString() : core::formatFloat(u"0.00", v.toDouble());
 }
@@ -277,6 +365,21 @@ void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi) {
         d.field(QStringLiteral("ShCena")).setValue(cena * k);
         d.field(QStringLiteral("ShSumma")).setValue(bezPvn * k);
     };
+}
+
+rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums) {
+    const QFont f9 = rep::defaultFont(9);
+    rep::Band* g = r.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 17);
+    g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 120, 4.5, QString())->font = f9;
+    g->addSysData(QStringLiteral("QRSysData3"), 0, 6, virsrakstaPlatums, 8, rep::SysDataKind::Title)->font =
+        rep::defaultFont(14, true);
+    g->addSysData(QStringLiteral("QRSysData1"), platums - 55, 0, 55, 4.5, rep::SysDataKind::DateTime,
+                  QStringLiteral("Drukāts: "))
+        ->font = f9;
+    g->addSysData(QStringLiteral("QRSysData2"), platums - 55, 5, 55, 4.5, rep::SysDataKind::PageNumber,
+                  QStringLiteral("Lappuse: "))
+        ->font = f9;
+    return g;
 }
 
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "platform/db/Condition.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
@@ -38,6 +39,12 @@ protected:
     // Opens the lines of the order with the order clause; when that fails (a grid column this query
     // lacks), in entry order. Fetches every row and stands on the first.
     void AtvertRinduSql(const QString& sql, const QString& kartiba);
+    // Fills the party blocks of PasutPusuBloki: the firm from the settings, the client of the first line
+    // with its bank's name and code.
+    void AizpilditPusuBlokus();
+    // Opens a list's statement: `sql` (its WHERE already begun), the condition over the order list's
+    // columns with its values bound, then `beigas`; fetches every row and stands on the first.
+    void AtvertSarakstu(const QString& sql, const db::Condition& nosacijumi, const QString& beigas);
 
 private:
     db::DataSet N_ISI, N_ISI2;
@@ -100,12 +107,23 @@ QString ReversaTeksts(int veids);
 // A caption and, 1 mm right of it, its value label (italic), both 9 pt.
 rep::Element* PasutRekvizits(rep::Band* b, const char* parakstaNos, const char* paraksts, const char* nos,
                              double x, double y, double parakstaPlatums, double platums);
+// The sender's (Nosut…) and receiver's (San…) blocks of the fixed order forms: name, addresses,
+// registration and tax numbers, bank, bank code, account and a licence caption; the receiver's second
+// address under `sanAdrese2`, its block from `ySan`.
+void PasutPusuBloki(rep::Band* t, double ySan, const char* sanAdrese2);
+// The totals rows of the order forms from `y`: goods sum, discount, after discount, the VAT caption with
+// its amount and, in the same row, the split labels (reduced and standard rate), then "Kopējā summa".
+void PasutKopsummuRindas(rep::Band* kb, double y);
 // A stored total as printed: "0.00", empty for none.
 QString PasutSumma(const db::Value& v);
 
 // The calculated price fields of the order forms over CENA, DAUDZUMS and ATLAIDE: BezPVN, SumAtlaide,
 // ShCena and ShSumma (those two after the line discount while `arAtlaidi` says so).
 void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi = {});
+// The page header of the order lists: the firm's name (shISIORGNOS, set by the form), the report's title
+// `virsrakstaPlatums` wide, "Drukāts: " with date and time and "Lappuse: " with the page at the right edge
+// of a page `platums` wide.
+rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums = 190);
 // The page footer of three centred sales conditions of the customer forms.
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss);
 // The order invoice's columns: article, goods, unit, quantity, price with VAT, discount, then the price

@@ -5,10 +5,33 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/druka/PrAngliskiForm.h"
+#include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
+#include "documents/pasutijumi/druka/PrAutoPasutForm.h"
+#include "documents/pasutijumi/druka/PrCenuPiedavajumsYfrelForm.h"
+#include "documents/pasutijumi/druka/PrLigumaPielikumsForm.h"
+#include "documents/pasutijumi/druka/PrParadaApstiptinForm.h"
+#include "documents/pasutijumi/druka/PrPasRavendoForm.h"
+#include "documents/pasutijumi/druka/PrPasutBildeForm.h"
+#include "documents/pasutijumi/druka/PrPasutCenuLapaForm.h"
+#include "documents/pasutijumi/druka/PrPasutDromlinForm.h"
+#include "documents/pasutijumi/druka/PrPasutGrafiksForm.h"
 #include "documents/pasutijumi/druka/PrPasutHelvornForm.h"
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
+#include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
+#include "documents/pasutijumi/druka/PrPasutNorbekForm.h"
+#include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
+#include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
+#include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
+#include "documents/pasutijumi/druka/PrPasutPzSalidzinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
+#include "documents/pasutijumi/druka/PrPasutWombarForm.h"
+#include "documents/pasutijumi/druka/PrPasutZukorForm.h"
+#include "documents/pasutijumi/druka/PrPasut_1_2ArtikForm.h"
+#include "documents/pasutijumi/druka/PrPasut_1_7ArtikForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 #include "documents/pasutijumi/druka/PrRekEurYfrelForm.h"
@@ -111,4 +134,106 @@ void RegistretPasutijumuFormas() {
         f->PasutijumuFiltrs = d.nosacijumi;
         izvadit(*f, o, d);
     });
+    // the fixed-layout order forms: the order alone, the 1st/7th-article form also its article switch
+    const std::pair<PasutijumaForma, void (*)(QWidget*, const PasutijumaDruka&)> fiksetas[] = {
+        {PasutijumaForma::PrAutoPasut,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAutoPasut, o, d); }},
+        {PasutijumaForma::PrPasutZukor,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutZukor, o, d); }},
+        {PasutijumaForma::PrPasutDromlin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutDromlin, o, d); }},
+        {PasutijumaForma::PrPasutWombar,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutWombar, o, d); }},
+        {PasutijumaForma::PrPasutNorbek,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutNorbek, o, d); }},
+        {PasutijumaForma::PrPasut_1_2Artik,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasut_1_2Artik, o, d); }},
+        {PasutijumaForma::PrPasut_1_7Artik,
+         [](QWidget* o, const PasutijumaDruka& d) {
+             GetPrPasut_1_7Artik(o)->Artikuli3un4 = d.artikuli34;
+             tikaiPasutijums(&GetPrPasut_1_7Artik, o, d);
+         }},
+        // the English, picture and packing forms: the order alone
+        {PasutijumaForma::PrAngliski,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliski, o, d); }},
+        {PasutijumaForma::PrAngliskiTezvor,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliskiTezvor, o, d); }},
+        {PasutijumaForma::PrPasutBilde,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutBilde, o, d); }},
+        {PasutijumaForma::PrPasutPelvin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutPelvin, o, d); }},
+        // the price offer, price sheet, contract annex and the undelivered-goods notice: the order alone
+        {PasutijumaForma::PrCenuPiedavajumsYfrel,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrCenuPiedavajumsYfrel, o, d); }},
+        {PasutijumaForma::PrPasutCenuLapa,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutCenuLapa, o, d); }},
+        {PasutijumaForma::PrLigumaPielikums,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrLigumaPielikums, o, d); }},
+        {PasutijumaForma::PrParadaApstiptin,
+         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrParadaApstiptin, o, d); }},
+        {PasutijumaForma::PrPasutPalodzes,
+         [](QWidget* o, const PasutijumaDruka& d) {
+             TPrPasutPalodzes* f = GetPrPasutPalodzes(o);
+             f->Pasutijumi = d.pasutijumi;
+             izvadit(*f, o, d);
+         }},
+    };
+    for (const auto& [forma, atvert] : fiksetas)
+        IestatitPasutijumaFormu(forma, atvert);
+
+    // the lists: every member each time, so the day list never marks what an earlier list asked
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasutSaraksts* f = GetPrPasutSaraksts(o);
+        f->Pasutijumi = d.pasutijumi;
+        f->Nosacijumi = d.nosacijumi;
+        f->AtzimetAtkrautus = d.mainitStatusu;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasutSarQuostel* f = GetPrPasutSarQuostel(o);
+        f->Datums = d.diena;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasRavendo, [](QWidget* o, const PasutijumaDruka& d) {
+        TPrPasRavendo* f = GetPrPasRavendo(o);
+        f->DatumsNo = d.datumsNo;
+        f->DatumsLidz = d.datumsLidz;
+        f->TerminsNo = d.terminsNo;
+        f->TerminsLidz = d.terminsLidz;
+        // the filter offers no shipping state (its order kind is another thing): all orders
+        f->IzpildesStatuss = -1;
+        f->AgentaIsn = d.agents;
+        f->KlientaIsn = d.klients;
+        izvadit(*f, o, d);
+    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutNobideNoDefCenam,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(o);
+                                f->Nosacijumi = d.nosacijumi;
+                                f->Virsraksts = d.virsraksts;
+                                izvadit(*f, o, d);
+                            });
+    // the cost calculation: mode 1 from the line prices, 2 from the third sale price with the rewrite
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutPasizmDRNAkcize,
+                            [](QWidget* o, const PasutijumaDruka& d) {
+                                TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(o);
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->Rezims = d.veids == 2 ? 2 : 1;
+                                izvadit(*f, o, d);
+                            });
+    // the comparison window's report
+    PrPasutPzSalidzinSlot() = [](QWidget* o, const PrPasutPzSalidzinIevade& i) {
+        TPrPasutPzSalidzin* f = GetPrPasutPzSalidzin(o);
+        f->PasutijumuSaraksts = i.PasutijumuISN;
+        f->PavadzimjuSaraksts = i.PavadzimjuISN;
+        f->NodalaIsn = i.NodalasISN;
+        f->IrPircejs = i.Pircejs;
+        f->QuickRep1.preview(o);
+    };
+    // the order schedule window's print
+    PrPasutGrafiksSlot() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
+        TPrPasutGrafiks* f = GetPrPasutGrafiks(o);
+        f->Ievade = i;
+        f->QuickRep1.preview(o);
+    };
 }

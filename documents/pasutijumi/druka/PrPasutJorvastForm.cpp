@@ -48,37 +48,7 @@ void TPrPasutJorvast::veidotJoslas() {
     rep::Element* v = t->addLabel(QStringLiteral("TitleTXT"), 0, 0, 190, 7, QString());
     v->font = rep::defaultFont(13, true);
     v->align = Qt::AlignHCenter | Qt::AlignTop;
-    // the sender's and the receiver's blocks, each with its bank code and a licence caption
-    auto bloks = [&](const char* pref, double y0,
-                     const std::vector<std::pair<const char*, const char*>>& rindas) {
-        const QString p = QLatin1String(pref);
-        t->addLabel(p + QStringLiteral("GNOS"), 0, y0, 48, 4.5, QString())->font = b9;
-        t->addLabel(p + QStringLiteral("Nos"), 49, y0, 141, 4.5, QString())->font = b9;
-        double y = y0 + 4.5;
-        for (const auto& [nos, cap] : rindas) {
-            const QByteArray n = (p + QLatin1String(nos)).toLatin1();
-            const QByteArray c = (p + QLatin1String(nos) + QStringLiteral("Cap")).toLatin1();
-            PasutRekvizits(t, c.constData(), cap, n.constData(), 0, y, 48, 141);
-            y += 4.5;
-        }
-        t->addLabel(p + QStringLiteral("Licence"), 0, y, 48, 4.5, QStringLiteral("Licence :"))->font = f9;
-    };
-    bloks("Nosut", 9,
-          {{"Adrese", "Juridiskā adrese :"},
-           {"TirdzAdrese", "Tirdzniecības vietas adrese :"},
-           {"RegNr", "Reģistr.Nr."},
-           {"NodNr", "Nodokļu maksātāja kods"},
-           {"Banka", "Banka :"},
-           {"Kods", "Kods"},
-           {"Konts", "Konts"}});
-    bloks("San", 50,
-          {{"Adrese", "Juridiskā adrese :"},
-           {"PiegAdrese", "Piegādes vietas adrese :"},
-           {"RegNr", "Reģistr.Nr."},
-           {"PvnKods", "Nodokļu maksātāja kods"},
-           {"Banka", "Banka :"},
-           {"Kods", "Kods"},
-           {"Konts", "Konts"}});
+    PasutPusuBloki(t, 50, "Piegādes vietas adrese :");
     t->addLabel(QStringLiteral("lbApmLidzCap"), 0, 91, 48, 4.5, QStringLiteral("Apmaksāt līdz :"))->font = b9;
     rep::Element* a = t->addField(QStringLiteral("DTApmLidz"), 49, 91, 60, 4.5, QStringLiteral("APM_LIDZ"));
     a->font = f9;
@@ -98,21 +68,7 @@ void TPrPasutJorvast::veidotJoslas() {
     sb->frame.top = true;
     sb->frame.bottom = true;
     rep::Band* kb = sb->addChild(QStringLiteral("bndKopsummas"), 42);
-    auto kopRinda = [&](const char* capNos, const QString& cap, const char* valNos, double y) {
-        kb->addLabel(QString::fromLatin1(capNos), 125, y, 40, 4.5, cap)->font = f9;
-        rep::Element* e = kb->addLabel(QString::fromLatin1(valNos), 166, y, 24, 4.5, QString());
-        e->font = f9;
-        e->align = Qt::AlignRight | Qt::AlignTop;
-    };
-    kopRinda("lbPrecuSummaCap", QStringLiteral("Preču summa bez PVN"), "PrecuSumma", 1);
-    kopRinda("lbAtlaideCap", QStringLiteral("Atlaide"), "AtlaideSumma", 5.5);
-    kopRinda("lbArAtlaidiCap", QStringLiteral("Kopā ar atlaidi"), "BezPvnSumma", 10);
-    kopRinda("lbPvnCap", QString(), "PvnSumma", 14.5);
-    const std::tuple<const char*, double, double> sadalijums[] = {
-        {"lbPvnSamCap", 59, 17}, {"lbPvnSam", 77, 13}, {"lbPvnStdCap", 91, 17}, {"lbPvnStd", 109, 15}};
-    for (const auto& [nos, x, w] : sadalijums)
-        kb->addLabel(QString::fromLatin1(nos), x, 14.5, w, 4.5, QString())->font = f9;
-    kopRinda("lbKopaCap", QStringLiteral("Kopējā summa"), "KopSumma", 19);
+    PasutKopsummuRindas(kb, 1);
     kb->addLabel(QStringLiteral("lbSumLatCap"), 0, 24.5, 33, 4.5, QStringLiteral("Summa apmaksai :"))->font =
         f9;
     rep::Element* sl = kb->addLabel(QStringLiteral("SumLatVal"), 34, 24.5, 156, 4.5, QString());
@@ -140,20 +96,7 @@ void TPrPasutJorvast::QuickRep1BeforePrint() {
     el("NosutGNOS")->caption = piegadatajam ? QStringLiteral("Pasūtītājs :") : QStringLiteral("Nosūtītājs :");
     el("SanGNOS")->caption = piegadatajam ? QStringLiteral("Piegādātājs :") : QStringLiteral("Saņēmējs :");
 
-    const std::pair<const char*, const char*> sutitajs[] = {
-        {"NosutNos", "ISIORGNOS"},    {"NosutAdrese", "ISIORGADR"},  {"NosutTirdzAdrese", "ISIORGTIRADR"},
-        {"NosutRegNr", "ISIREGNR"},   {"NosutNodNr", "ISINOD_NR"},   {"NosutBanka", "ISIBANKNOS"},
-        {"NosutKods", "ISIBANKKODS"}, {"NosutKonts", "ISINORREKINS"}};
-    for (const auto& [nos, kol] : sutitajs)
-        el(nos)->caption = Isi(QString::fromLatin1(kol)).toString();
-    const std::pair<const char*, const char*> sanemejs[] = {
-        {"SanNos", "KLIENTS"}, {"SanAdrese", "ADRESE"},   {"SanPiegAdrese", "ADRESE2"},
-        {"SanRegNr", "REGNR"}, {"SanPvnKods", "PVNKODS"}, {"SanKonts", "KONTS"}};
-    for (const auto& [nos, lauks] : sanemejs)
-        el(nos)->caption = rinda(lauks).toString();
-    const int banka = rinda("ISBANKA").toInt();
-    el("SanBanka")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
-    el("SanKods")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+    AizpilditPusuBlokus();
     el("PRECE")->charset = IrKrievuFonts();
 
     const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");

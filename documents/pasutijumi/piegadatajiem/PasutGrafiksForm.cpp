@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 
+#include "common/data/Accessors.h"
+
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -162,8 +164,8 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     apaksa->addWidget(PiegPoga(this, brPrint, "brPrint", QStringLiteral("Drukāt")));
     apaksa->addStretch();
     apaksa->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("Aizvērt")));
-    // the schedule's print form has not landed yet
-    brPrint->setEnabled(false);
+    // the print form is the order forms' library's: it acts once that library has set its opener
+    brPrint->setEnabled(PrPasutGrafiksSlot() != nullptr);
 
     tmRefresh = new QTimer(this);
     tmRefresh->setObjectName(QStringLiteral("tmRefresh"));
@@ -174,6 +176,10 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     connect(grdGrafiks, &QAbstractItemView::doubleClicked, this, [this] { btAutoPasutClick(); });
     connect(AtzmeNestspastjumu1, &QAction::triggered, this, [this] { AtzmeNestspastjumu1Click(); });
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
+    connect(brPrint, &QPushButton::clicked, this, [this] {
+        AtvertPrPasutGrafiks(this,
+                             {&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(), cmbNodalas->currentText()});
+    });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btNodalas, &QPushButton::clicked, this, [this] {
         m_nodalas->Atlasit(this, tmRefresh);

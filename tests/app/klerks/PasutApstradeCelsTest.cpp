@@ -9,6 +9,8 @@
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
+#include "tests/testlib/ReportTexts.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -202,6 +204,9 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
     klerks.clearShown();
     sw.press(QStringLiteral("Eksports uz XLSX"));
     EXPECT_EQ(klerks.shown(), QStringList{"Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!"});
+    klerks.clearShown();
+    sw.press(QStringLiteral("Atskaite"));
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!"});
     atzimet(s->PavadzimesList, w);
     ASSERT_EQ(sw.rows(QStringLiteral("grdPasutPZSalidzin")), 1);
     EXPECT_EQ(sw.cell(0, QStringLiteral("Statuss"), QStringLiteral("grdPasutPZSalidzin")),
@@ -209,7 +214,20 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
     EXPECT_EQ(sw.cell(0, QStringLiteral("Pasūtīts"), QStringLiteral("grdPasutPZSalidzin")),
               QStringLiteral("5.000"));
     EXPECT_TRUE(testlib::enabledCommands(s).contains(QStringLiteral("Pavadzīme")));
-    EXPECT_TRUE(testlib::disabledCommands(s).contains(QStringLiteral("Atskaite")));
+    EXPECT_TRUE(testlib::enabledCommands(s).contains(QStringLiteral("Atskaite")));
+    EXPECT_EQ(testlib::disabledCommands(s), QStringList());
+    // the report of the ticked order and waybill: ordered 5, delivered 4
+    QStringList starpibas;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        EXPECT_EQ(p.document().title, QStringLiteral("PrPasutPzSalidzin"));
+        starpibas = textsOf(p.document(), QStringLiteral("Starpiba"));
+    });
+    klerks.clearShown();
+    sw.press(QStringLiteral("Atskaite"));
+    rep::setPreviewRunner({});
+    EXPECT_EQ(starpibas, QStringList{QStringLiteral("1.000")});
+    EXPECT_TRUE(klerks.shown().isEmpty());
 
     klerks.clearShown();
     sw.press(QStringLiteral("Eksports uz XLSX"));

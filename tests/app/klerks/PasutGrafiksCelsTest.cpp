@@ -2,6 +2,8 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "tests/testlib/ReportTexts.h"
 #include <QAction>
 
 // A new user on the demonstration firm, given a supplier's order schedule and a buyer's approved
@@ -50,5 +52,22 @@ TEST_F(KlerkaDiena, ScheduleBoardPreparesARow) {
     EXPECT_EQ(w.cell(0, kolonna, QStringLiteral("grdGrafiks")), QStringLiteral("Izveidots"));
     // the register stands on the new order to the supplier
     EXPECT_EQ(PasutijumiDati->O_PAVADZ.field(u"ISKLIENT").asInt(), 3);
+
+    // the schedule printed as the board shows it, the board left where it stood
+    EXPECT_FALSE(testlib::disabledCommands(b).contains(QStringLiteral("Drukāt")));
+    const int rinda = b->cdsGrafiks.row();
+    QStringList klienti, virsraksti;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
+        virsraksti << p.document().title;
+        klienti = textsOf(p.document(), QStringLiteral("KLIENTS"));
+    });
+    w.press(QStringLiteral("Drukāt"));
+    rep::setPreviewRunner({});
+    ASSERT_EQ(virsraksti.size(), 1);
+    EXPECT_TRUE(virsraksti[0].startsWith(QStringLiteral("Pasūtījumu grafiks ")))
+        << virsraksti[0].toStdString();
+    EXPECT_EQ(klienti, QStringList{w.cell(0, QStringLiteral("Klients"), QStringLiteral("grdGrafiks"))});
+    EXPECT_EQ(b->cdsGrafiks.row(), rinda);
     b->close();
 }

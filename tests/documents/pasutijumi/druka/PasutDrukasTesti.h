@@ -5,6 +5,11 @@
 
 #include "platform/db/SaveScope.h"
 
+// The print date and time of the lists' tests, so their pages read the same on every run.
+inline QDateTime drukasPulkstenis() {
+    return QDateTime(QDate(2024, 3, 11), QTime(9, 30));
+}
+
 // Orders for the order print forms' tests: heads with their lines; the totals come from the triggers.
 class PasutDrukasTests : public DrukasTests {
 protected:

@@ -1,0 +1,13 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutAngliskaForma.h"
+
+// The order in English with the goods' second name and unit, the order's agent as contact person.
+class TPrAngliskiTezvor : public TPasutAngliskaForma {
+public:
+    explicit TPrAngliskiTezvor(QWidget* owner)
+        : TPasutAngliskaForma(owner, QStringLiteral("PrAngliskiTezvor"), QStringLiteral("RĒĶINS"),
+                              Veids::Tezvor) {}
+};
+
+TPrAngliskiTezvor* GetPrAngliskiTezvor(QWidget* owner);
+extern TPrAngliskiTezvor* PrAngliskiTezvor;

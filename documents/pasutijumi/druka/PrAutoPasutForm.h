@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutFiksetaForma.h"
+
+// The car order: the client's structural unit is the car (model, chassis and registration number), prices
+// with VAT after the discount and four contract clauses; an order without a car has no lines.
+class TPrAutoPasut : public TPasutFiksetaForma {
+public:
+    explicit TPrAutoPasut(QWidget* owner)
+        : TPasutFiksetaForma(owner, QStringLiteral("PrAutoPasut"), QStringLiteral("Automašīnas pasūtījums"),
+                             Veids::Auto) {}
+};
+
+TPrAutoPasut* GetPrAutoPasut(QWidget* owner);
+extern TPrAutoPasut* PrAutoPasut;

@@ -1,0 +1,18 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutDrukasForma.h"
+
+#include "platform/report/Columns.h"
+
+// The notice of ordered goods not yet delivered: the approved quantity less what was shipped, for the lines
+// that still have some.
+class TPrParadaApstiptin : public TPasutDrukasForma {
+public:
+    explicit TPrParadaApstiptin(QWidget* owner);
+
+    rep::Table Tabula;
+
+    void QuickRep1BeforePrint() override;
+};
+
+TPrParadaApstiptin* GetPrParadaApstiptin(QWidget* owner);
+extern TPrParadaApstiptin* PrParadaApstiptin;

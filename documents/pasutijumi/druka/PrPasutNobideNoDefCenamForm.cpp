@@ -1,0 +1,120 @@
+#include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
+
+#include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/logi/Izskats.h"
+#include "platform/db/Query.h"
+#include "platform/report/Columns.h"
+#include "platform/ui/Busy.h"
+
+#include <cmath>
+
+TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
+
+TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner) {
+    return ui::getOrCreate(PrPasutNobideNoDefCenam, owner);
+}
+
+double DefinetaCena(double cena, double noteikumaAtlaide, double rindasAtlaide) {
+    if (noteikumaAtlaide != 0 && std::abs(noteikumaAtlaide - rindasAtlaide) < 0.5)
+        return cena * (rindasAtlaide / 100 + 1);
+    return cena;
+}
+
+TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
+    : TPasutDrukasForma(owner, QStringLiteral("PrPasutNobideNoDefCenam"),
+                        QStringLiteral("NOBĪDES NO DEFINĒTAJĀM CENĀM PASŪTĪJUMOS")) {
+    QuickRep1.printIfEmpty = true;
+    QuickRep1.page = rep::PageSetup::a4(true);
+    for (const char* f : {"DefinetaPardCena", "Nobide", "NobProcents", "NobideSumma"})
+        ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
+    ReportSQL.addCalcField(QStringLiteral("DatumsNr"), db::FieldType::Text, 40);
+    for (const char* f : {"DefinetaPardCena", "PARD_CENA", "Nobide", "NobideSumma"})
+        ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
+    ReportSQL.setDisplayFormat(u"NobProcents", QStringLiteral("0.00"));
+    ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
+    ReportSQL.onCalcFields = [this](db::DataSet& d) {
+        if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
+        TN_KlprecInfo& i = *m_info;
+        i.ISN = d.field(u"ISPRECE").asInt();
+        i.ISKLIENT = d.field(u"ISKLIENT").asInt();
+        i.KLIENTNODALAFLAG = 1;
+        i.ISNODALA = d.field(u"ISNODALA").asInt();
+        i.DATUMS = d.field(u"DATUMS").asDateTime();
+        i.IeladetPecISN();
+        const double atlaide = d.field(u"ATLAIDE").asDouble();
+        i.NoklAtlaide = atlaide;
+        const double cena = i.Cena();
+        const double def = DefinetaCena(cena, i.Atlaide, atlaide);
+        const double nobide = d.field(u"PARD_CENA").asDouble() - def;
+        d.field(u"DefinetaPardCena").setValue(def);
+        d.field(u"Nobide").setValue(nobide);
+        d.field(u"NobProcents").setValue(def != 0 ? db::Value(nobide / def * 100) : db::Value());
+        d.field(u"NobideSumma").setValue(nobide * d.field(u"DAUDZUMS").asDouble());
+        d.field(u"DatumsNr")
+            .setValue(d.field(u"DATUMS").asDateTime().date().toString(QStringLiteral("dd.MM.yyyy")) +
+                      QLatin1Char(' ') + d.field(u"NR_PAVADZ").asString().trimmed());
+    };
+
+    rep::Band* g = PasutSarakstaGalva(QuickRep1, 220, 277);
+    g->height = 21;
+    g->addLabel(QStringLiteral("shISIORGADR"), 0, 15, 160, 4.5, QString())->font = rep::defaultFont(9);
+    rep::Table t = rep::addTable(
+        QuickRep1,
+        {{.caption = "Datums, Pasūtījuma Nr", .field = "DatumsNr", .width = 34},
+         {.caption = "Klients", .field = "KLIENTS", .width = 50, .stretch = true},
+         {.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 25},
+         {.caption = "Zovade nosaukums", .field = "PRECE", .width = 70, .stretch = true},
+         {.caption = "Definētā cena", .field = "DefinetaPardCena", .width = 18, .align = Qt::AlignRight},
+         {.caption = "Pasūt. cena", .field = "PARD_CENA", .width = 18, .align = Qt::AlignRight},
+         {.caption = "Nob. par vienību",
+          .field = "Nobide",
+          .width = 18,
+          .align = Qt::AlignRight,
+          .sum = "KopaNobide",
+          .sumMask = "0.00",
+          .name = "Nobide"},
+         {.caption = "Nob. %", .field = "NobProcents", .width = 16, .align = Qt::AlignRight},
+         {.caption = "Daudz.",
+          .field = "DAUDZUMS",
+          .width = 20,
+          .align = Qt::AlignRight,
+          .sum = "KopaDaudzums",
+          .sumMask = "0.00"}},
+        {.headerHeight = 10}, {.captionHeight = 8});
+    t.header->frame.top = true;
+    t.header->frame.bottom = true;
+    // a deviation under a cent is no deviation; the totals still count every line of the query
+    t.detail->beforePrint = [this] { return std::abs(ReportSQL.field(u"Nobide").asDouble()) >= 0.01; };
+    Tabula = t;
+    rep::Sum* nob = t.column(QStringLiteral("KopaNobide")).total;
+    nob->field.clear();
+    nob->valueOf = [this] { return ReportSQL.field(u"NobideSumma").asDouble(); };
+    for (const char* s : {"KopaNobide", "KopaDaudzums"})
+        t.column(QString::fromLatin1(s)).total->includeSuppressed = true;
+    t.summary->addLabel(QStringLiteral("lbKopa"), 150, 1, 30, 4, QStringLiteral("Kopā :"))->font =
+        rep::defaultFont(8, true);
+}
+
+TPrPasutNobideNoDefCenam::~TPrPasutNobideNoDefCenam() = default;
+
+void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
+    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGADR")->caption = db::scalar<QString>(
+        GalvenaisSavienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"), {}, QString());
+    QuickRep1.title = Virsraksts;
+    el("PRECE")->charset = IrKrievuFonts();
+    ui::Busy busy;
+    AtvertSarakstu(
+        QStringLiteral(
+            "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
+            "N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, "
+            "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
+            "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
+            "N_KLIENT.GNOS KLIENTS FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
+            "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
+            "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1"),
+        Nosacijumi,
+        QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutDrukasForma.h"
+
+#include "platform/report/Columns.h"
+
+#include <memory>
+
+class TN_KlprecInfo;
+
+// The order lines whose price with VAT after discount differs from the defined sale price for the
+// client, department and date by at least 0.01, with the difference per unit, in per cent and over the
+// line's quantity. The orders window hands over its list condition, structured.
+class TPrPasutNobideNoDefCenam : public TPasutDrukasForma {
+public:
+    explicit TPrPasutNobideNoDefCenam(QWidget* owner);
+    ~TPrPasutNobideNoDefCenam() override;
+
+    db::Condition Nosacijumi;
+    QString Virsraksts;
+
+    rep::Table Tabula;
+
+    void QuickRep1BeforePrint() override;
+
+private:
+    std::unique_ptr<TN_KlprecInfo> m_info;
+};
+
+// The defined price a line is measured against: the rule's price, after the line's discount when the
+// rule's own discount is not 0 and within 0.5 of it.
+double DefinetaCena(double cena, double noteikumaAtlaide, double rindasAtlaide);
+
+TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner);
+extern TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam;

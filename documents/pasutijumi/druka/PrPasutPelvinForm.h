@@ -1,0 +1,14 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutAngliskaForma.h"
+
+// The packing list: each line in whole packages and single pieces, the delivery address and a blank column
+// for the packer's notes.
+class TPrPasutPelvin : public TPasutAngliskaForma {
+public:
+    explicit TPrPasutPelvin(QWidget* owner)
+        : TPasutAngliskaForma(owner, QStringLiteral("PrPasutPelvin"), QStringLiteral("PASŪTĪJUMS"),
+                              Veids::Pelvin) {}
+};
+
+TPrPasutPelvin* GetPrPasutPelvin(QWidget* owner);
+extern TPrPasutPelvin* PrPasutPelvin;

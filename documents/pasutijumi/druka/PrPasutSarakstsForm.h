@@ -1,0 +1,25 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutDrukasForma.h"
+
+#include <vector>
+
+// The lines of the listed orders by receiver: one group per client with its quantity total. The orders
+// come as keys (the marked ones) or as the orders window's structured condition (one day), never as SQL
+// text. With AtzimetAtkrautus the listed orders are marked as shipped after a run to a printer, in a
+// transaction of their own; a preview or a file marks nothing.
+class TPrPasutSaraksts : public TPasutDrukasForma {
+public:
+    explicit TPrPasutSaraksts(QWidget* owner);
+
+    std::vector<qint64> Pasutijumi; // empty: by Nosacijumi alone
+    db::Condition Nosacijumi;
+    bool AtzimetAtkrautus = false;
+
+    void QuickRep1BeforePrint() override;
+};
+
+// Marks the orders as shipped (ATKR_FLAG 1), all or none.
+void AtzimetAtkrautusPasutijumus(const std::vector<qint64>& pasutijumi);
+
+TPrPasutSaraksts* GetPrPasutSaraksts(QWidget* owner);
+extern TPrPasutSaraksts* PrPasutSaraksts;
