@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
@@ -469,7 +470,8 @@ namespace {
 
 QString cenuSledzaKolonna(const QString& kolonna) {
     return db::checkedIdentifier(kolonna,
-                                 {QStringLiteral("PIEC_1_JAUNCENA"), QStringLiteral("PARREK_JAUNCENA")});
+                                 {QStringLiteral("PIEC_1_JAUNCENA"), QStringLiteral("RECALC_PIEC_1_2"),
+                                  QStringLiteral("PARREK_JAUNCENA")});
 }
 
 } // namespace
@@ -485,6 +487,32 @@ void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString
     q.setParam(u"V", vertiba);
     q.exec();
     save.commit();
+}
+
+QString JaunasIepCenasParrekinsTeksts() {
+    return QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 5. pārdošanas cenu, NET cenu un "
+                          "piecenojumus 3.,4.,6.,7 cenām");
+}
+
+void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena) {
+    const QString gnos =
+        db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :K"), {{"K", prece}});
+    {
+        db::SaveScope save(c);
+        db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :K"));
+        u.setParam(u"C", jaunaIepCena).setParam(u"K", prece);
+        u.exec();
+        // the formulas read the stored row, so they see the new purchase price
+        TCenuAlgoritmuAprekins algoritmi(c);
+        algoritmi.ParrekinatNetCenu(int(prece));
+        algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 1, 1, false);
+        algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 5, 5, false);
+        save.commit();
+    }
+    // the log connection commits by itself: rows only for what was stored
+    for (const char* atslega : {"MAINA NO NEWIEPCENA", "MAINA NO NET_CENA"})
+        InsertOperacija(QLatin1String(atslega), gnos, kartesTabula, QDate::currentDate(), int(prece),
+                        JaunasIepCenasParrekinsTeksts(), {}, int(prece));
 }
 
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {

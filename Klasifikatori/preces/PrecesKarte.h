@@ -106,9 +106,16 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 // may not change it while a promotion holds the item: then the message, and nothing is stored.
 QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu);
-// The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "PARREK_JAUNCENA"): read and stored at once.
+// The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "RECALC_PIEC_1_2", "PARREK_JAUNCENA"): read and
+// stored at once.
 QString CenuSledzis(db::Connection& c, const QString& kolonna);
 void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba);
+
+// The caption of the switch RECALC_PIEC_1_2, also the note of the log rows it writes.
+QString JaunasIepCenasParrekinsTeksts();
+// A stored goods item's first new purchase price changed with RECALC_PIEC_1_2 on: the price, the NET
+// price by its formula and sale prices 1 and 5 by theirs stored as one unit, then the two log rows.
+void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena);
 
 // Goods whose name begins with `nosaukums`: article and name, by name and article.
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums);

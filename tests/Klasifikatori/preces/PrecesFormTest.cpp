@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/Tree.h"
+#include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QAction>
 #include <QApplication>
@@ -730,9 +731,9 @@ TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
 namespace {
 
 TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
-    izpildit(
-        "UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, NEWCENA3ALGORITM = '<PCENA3>*2' WHERE ISN = :K",
-        {{"K", kefirs}});
+    izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, CENA3ALGORITM = '<NET>', NEWCENA3ALGORITM = "
+             "'<PCENA3>*2' WHERE ISN = :K",
+             {{"K", kefirs}});
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
         izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
     commit();
@@ -777,6 +778,41 @@ TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
 } // namespace
 
 namespace {
+
+TEST_F(PrecesKartesLogs, NewPurchasePriceRecalculatesWhenTheSwitchIsOn) {
+    izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 5, NETCENAALGORITM = '<JIC>', CENA1ALGORITM = "
+             "'<NET>*2', CENA5ALGORITM = '<NET>*3', PARDCENA3 = 12.1, PARDCENA7 = 24.2 WHERE ISN = :K",
+             {{"K", kefirs}});
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI2 SET RECALC_PIEC_1_2 = 'F'");
+    commit();
+    testlib::WindowDriver klerks;
+    raditCenas(piens, "Kefīrs");
+    testlib::Window w = klerks.on(logs);
+    // switch off: leaving the price stores nothing
+    w.type("NEWIEPCENA", "8");
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 5);
+    ASSERT_FALSE(logs->ParrekinatNo1JaunasCenas->isChecked());
+    logs->ParrekinatNo1JaunasCenas->trigger();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT RECALC_PIEC_1_2 FROM N_ISI2"), "T");
+    // an unsaved name is dropped by the reread
+    w.type("GNOS", "Nesaglabats", false);
+    w.type("NEWIEPCENA", "10");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 20);
+    EXPECT_EQ(w.text("PARDCENA1"), "20");
+    EXPECT_EQ(w.text("PARDCENA5"), "30");
+    EXPECT_EQ(w.text("NET_CENA"), "10");
+    EXPECT_EQ(w.text("GNOS"), "Kefīrs");
+    // markups 3 and 7 over the NET price on the card, not stored
+    EXPECT_EQ(w.text("PIECEN3"), "0");
+    EXPECT_EQ(w.text("PIECEN7"), "100");
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA NO N'"), 2);
+    EXPECT_TRUE(logs->KarteAtverta);
+}
 
 TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
