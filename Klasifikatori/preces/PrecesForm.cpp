@@ -6,6 +6,7 @@
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -286,6 +287,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     veidotKarti();
     Cilnes = new TPrecesKartesCilnes(this);
     Uzlimes = new TPrecesUzlimjuDarbi(this);
+    WebAtributi = new TPrecesWebAtributi(this, Uzlimes->tabWeb);
     PievienotCenuLogus(this);
     GrupuKomandas = new TPrecesGrupuKomandas(this);
     veidotLietotajaSkatu();

@@ -24,6 +24,7 @@ class TFindN_KLPREC;
 class TPrecesKartesCilnes;
 class TPrecesGrupuKomandas;
 class TPrecesUzlimjuDarbi;
+class TPrecesWebAtributi;
 class TBistamaKrava;
 class Tn_klprecFiltrs;
 namespace ui {
@@ -44,6 +45,7 @@ public:
     TPrecesKartesCilnes* Cilnes = nullptr;         // the card's further tabs and small commands
     TPrecesGrupuKomandas* GrupuKomandas = nullptr; // commands over many goods, kits, comment
     TPrecesUzlimjuDarbi* Uzlimes = nullptr;        // labels, pictures, POS data
+    TPrecesWebAtributi* WebAtributi = nullptr;     // the web tab's attributes and options
     TBistamaKrava* BistamaKrava = nullptr;         // made on first use from the data page
     TPrecuKrasas Krasas;
 
@@ -134,6 +136,7 @@ public:
     // "Parametri": the markup basis and the new price by its formula on leaving a price
     QMenu* mnParametri = nullptr;
     QAction *PiecPec1JaunCenai = nullptr, *PiecPecNetCenai = nullptr, *ParrekinatJaunoCenu = nullptr;
+    QAction* ParrekinatNo1JaunasCenas = nullptr; // RECALC_PIEC_1_2
     QPushButton* btCenaNos[17] = {};
     QGroupBox* grpNewiepCenas = nullptr;
     QDateEdit* dtDatumsLidz = nullptr;
@@ -164,6 +167,9 @@ public:
     void EdArtikulsExit();
     void ARTIKULS2Exit();
     void PARDCENAExit(int n);
+    // With RECALC_PIEC_1_2 on: the new first purchase price, the NET price and prices 1 and 5 stored
+    // at once, the card reread, markups 3, 4, 6 and 7 over the NET price on the card.
+    void NEWIEPCENAExit();
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
     void btFiltrsClick();
