@@ -62,7 +62,7 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
         return c;
     };
     cmbGrupasID = kaste(QStringLiteral("cmbGrupasID"), QStringLiteral("Grupa"), 0);
-    cmbGrupasID->setMinimumContentsLength(24);
+    cmbGrupasID->setMinimumContentsLength(62); // the whole "%-52s | %-5s" item
     cmbAtributGnos = kaste(QStringLiteral("cmbAtributGnos"), QStringLiteral("Nosaukums"), 1);
     for (int k = 0; k < 5; ++k)
         cmbAtributVertiba[k] = kaste(
@@ -104,7 +104,10 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     qAtributi.afterScroll = [this](db::DataSet&) { RaditAtributu(); };
 
     connect(cmbAtributGnos, &QComboBox::editTextChanged, this, [this] { cmbAtributGnosChange(); });
-    connect(cmbGrupasID, &QComboBox::activated, this, [this] { cmbGrupasIDChange(); });
+    // a chosen group, by mouse or keys; the editor's own fills are not choices
+    connect(cmbGrupasID, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_pilda && i >= 0) cmbGrupasIDChange();
+    });
     connect(btAddAtributs, &QPushButton::clicked, this, [this] { btAddAtributsClick(); });
     connect(btSaveAtrib, &QPushButton::clicked, this, [this] { btSaveAtribClick(); });
     connect(btDelAtributs, &QPushButton::clicked, this, [this] { btDelAtributsClick(); });

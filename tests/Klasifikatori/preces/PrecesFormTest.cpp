@@ -1,6 +1,8 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -1136,6 +1138,110 @@ TEST_F(PrecesKartesLogs, EnterGoesOnThroughTheArticlesAndSimilarNamesAreListed) 
     logs->Nosaukumusaraksts1->trigger();
     logs->Lappuses->setCurrentWidget(logs->tabCenas);
     EXPECT_TRUE(logs->lstLidzigas->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI2 SET WWW_ATRIBOPCIJAS_LIST = '|Krāsa:1|Izmērs:2|'");
+    for (const auto& [prece, vertiba] : {std::pair{rupjmaize, "M"}, {baltmaize, "XL"}})
+        izpildit(
+            "INSERT INTO O_ATRIBUTI (ISPRECE, GRUPAS_ID, GNOS, VERTIBA, ATRIBUTS_OPCIJA, OBLIGATS) VALUES "
+            "(:P, '2', 'Izmērs', :V, 0, 'T')",
+            {{"P", prece}, {"V", QString::fromUtf8(vertiba)}});
+    commit();
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    paradit();
+    izvelGrupu(maize);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    TPrecesWebAtributi* a = logs->WebAtributi;
+    testlib::Window w = klerks.on(logs);
+    // before any row is remembered the copy says so
+    testlib::choosePopup(logs->grdN_KLPREC, "Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav ielikta atmiņā neviens atribūts/opcija !!!"});
+    klerks.clearShown();
+
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    testlib::showAndSettle(logs);
+    ASSERT_EQ(w.rows("grdAtributi"), 1);
+    EXPECT_EQ(w.cell(0, "Grupa", "grdAtributi"), "Izmērs");
+    EXPECT_EQ(w.cell(0, "Atrib/Opcija", "grdAtributi"), "Atrib.");
+    EXPECT_EQ(w.text("cmbAtributGnos"), "Izmērs");
+    EXPECT_EQ(w.text("cmbAtributVertiba"), "M");
+    EXPECT_EQ(a->cmbAtributVertiba[0]->count(), 2); // the values known for the name: M and XL
+    EXPECT_TRUE(a->chkAtributsObligats->isChecked());
+    EXPECT_EQ(AtributuGrupasId(w.text("cmbGrupasID")), "2");
+    EXPECT_EQ(testlib::clippedTexts(logs->Uzlimes->tabWeb), QStringList());
+    for (const char* k : {"Jauns", "Saglabāt", "Dzēst"})
+        EXPECT_TRUE(testlib::enabledCommands(logs).contains(QString::fromUtf8(k))) << k;
+
+    // a new row of the other group: the group's name comes into the name box
+    w.select("cmbGrupasID", AtributuGrupasTeksts({"Krāsa", "1"}));
+    EXPECT_EQ(w.text("cmbAtributGnos"), "Krāsa");
+    w.type("cmbAtributVertiba", "Zila");
+    w.tick("Obligāts", false);
+    w.press("btAddAtributs");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(w.rows("grdAtributi"), 2);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT GRUPAS_ID || GNOS || VERTIBA || OBLIGATS FROM O_ATRIBUTI WHERE "
+                                  "ISPRECE = :P AND GNOS = 'Krāsa'",
+                                  {{"P", rupjmaize}}),
+              "1KrāsaZilaF");
+    // an empty value is refused with the focus on it
+    w.type("cmbAtributVertiba", "");
+    w.press("btSaveAtrib");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav aizpildīta vērtība !!!"});
+    klerks.clearShown();
+
+    // both rows remembered, then copied to the two goods marked in the list
+    w.clickRow(0, "grdAtributi");
+    w.markRow(0, "grdAtributi").markRow(1, "grdAtributi");
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    testlib::choosePopup(logs->grdN_KLPREC, "Ielikt atmiņā atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int kefirs2 = prece("Kefīrs 2", maize, "444");
+    commit();
+    logs->AtjaunotPrecuSarakstu();
+    w.clickRow(0, "grdN_KLPREC");
+    const int balta = w.findRow("Baltmaize", "grdN_KLPREC"), otra = w.findRow("Kefīrs 2", "grdN_KLPREC");
+    w.markRow(balta, "grdN_KLPREC").markRow(otra, "grdN_KLPREC");
+    klerks.answer(ui::Yes);
+    testlib::choosePopup(logs->grdN_KLPREC, "Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties kopēt atribūtus/opcijas ?"});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", baltmaize}}),
+              3);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", kefirs2}}),
+              2);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", rupjmaize}}),
+              2);
+
+    // the delete asks first
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    w.clickRow(0, "grdAtributi");
+    w.press("btDelAtributs");
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties dzēst atribūtu/opciju ?"});
+    EXPECT_EQ(w.rows("grdAtributi"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", rupjmaize}}),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+
+    // a new goods item not saved yet takes no attributes
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    w.press("btNewN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_TRUE(logs->Karte.jauna);
+    const QStringList peleki = testlib::disabledCommands(logs);
+    for (const char* k : {"Jauns", "Saglabāt", "Dzēst"})
+        EXPECT_TRUE(peleki.contains(QString::fromUtf8(k))) << k;
 }
 
 } // namespace
