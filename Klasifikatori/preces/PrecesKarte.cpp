@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "Klasifikatori/preces/PrecesKomentari.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -75,6 +76,7 @@ PrecesKarte JaunaPrecesKarte(db::Connection& c, qint64 grupa, double pvn, const 
 PrecesKarte AtvertPrecesKarti(db::Connection& c, qint64 prece) {
     PrecesKarte k = lasitKarti(c, prece);
     if (k.vertibas.isEmpty()) throw core::Error(QStringLiteral("Prece nav atrasta !!!"));
+    IelasitWebKomentarus(c, prece, k.vertibas);
     k.sakotneja = k.vertibas;
     k.jauna = false;
     return k;
