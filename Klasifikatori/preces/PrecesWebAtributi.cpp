@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -89,7 +90,35 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     red->addLayout(pogas, 9, 0, 1, 2);
     red->setRowStretch(10, 1);
     l->addLayout(red);
-    if (auto* v = qobject_cast<QBoxLayout*>(tabWeb->layout())) v->insertWidget(v->count() - 1, grp);
+    btSaveWWW = new QPushButton(QStringLiteral("&Saglabāt"), tabWeb);
+    btSaveWWW->setObjectName(QStringLiteral("btSaveWWW"));
+    btSaveWWW->setAutoDefault(false);
+    // the goods row's web flags, loaded and stored with the card
+    auto* karogi = new QHBoxLayout;
+    for (const auto& [kol, teksts] : {std::pair{"WEBFLAG2", "Uz WWW autorizēto daļu"},
+                                      {"WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu"},
+                                      {"WEB_NEW", "NEW"},
+                                      {"WEB_SALE", "SALE (10.cena)"}}) {
+        auto* b = new QCheckBox(QString::fromUtf8(teksts), tabWeb);
+        b->setObjectName(QLatin1String(kol));
+        w->KartesPazimes.insert(QLatin1String(kol), b);
+        karogi->addWidget(b);
+    }
+    auto* seo = new QLineEdit(tabWeb);
+    seo->setObjectName(QStringLiteral("WWW_SEO"));
+    w->KartesLauki.insert(QStringLiteral("WWW_SEO"), seo);
+    auto* seoL = new QLabel(QStringLiteral("Web SEO"), tabWeb);
+    seoL->setBuddy(seo);
+    karogi->addWidget(seoL);
+    karogi->addWidget(seo, 1);
+    if (auto* v = qobject_cast<QBoxLayout*>(tabWeb->layout())) {
+        v->insertLayout(0, karogi);
+        v->insertWidget(v->count() - 1, grp);
+        // beside the picture and comment buttons, before their closing stretch
+        if (auto* apaksa = qobject_cast<QBoxLayout*>(v->itemAt(v->count() - 1)->layout()))
+            apaksa->insertWidget(apaksa->count() - 1, btSaveWWW);
+    }
+    connect(btSaveWWW, &QPushButton::clicked, this, [this] { w->btSaveDatiClick(); });
 
     qAtributi.setKeyField(QStringLiteral("ISN"));
     qAtributi.addCalcField(QStringLiteral("shAtribOpcija"), db::FieldType::Text, 10);
@@ -129,7 +158,7 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     connect(ekoaipreceipievienotatmiieliktosatribtusopcijas1, &QAction::triggered, this,
             [this] { ekoaipreceipievienotatmiieliktosatribtusopcijas1Click(); });
     connect(w->Lappuses, &QTabWidget::currentChanged, this, [this, tabWeb](int i) {
-        if (w->Lappuses->widget(i) == tabWeb) AtjaunotAtributus();
+        if (w->Lappuses->widget(i) == tabWeb) tabWebShow();
     });
     iestatitPogas();
 }
@@ -138,7 +167,18 @@ qint64 TPrecesWebAtributi::prece() const {
     return w->KarteAtverta ? w->Karte.isn() : 0;
 }
 
+void TPrecesWebAtributi::tabWebShow() {
+    AtjaunotAtributus();
+    QPushButton* b = w->Uzlimes->btE_Koment;
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, w->KarteAtverta && !w->Karte.t(QStringLiteral("WWW_COMENT")).isEmpty()
+                                         ? QColor(Qt::red)
+                                         : w->palette().color(QPalette::WindowText));
+    b->setPalette(p);
+}
+
 void TPrecesWebAtributi::iestatitPogas() {
+    btSaveWWW->setEnabled(w->KarteAtverta && (w->TiesLabotZovade || (w->TiesJaunaPrece && w->Karte.jauna)));
     const bool drikst = w->TiesLabotZovade && prece() > 0;
     const bool irRinda = qAtributi.active() && !qAtributi.isEmpty();
     btAddAtributs->setEnabled(drikst);

@@ -27,11 +27,14 @@ public:
     ui::RadioGroup* rdAtribOpcija = nullptr;
     QCheckBox* chkAtributsObligats = nullptr;
     QPushButton *btAddAtributs = nullptr, *btDelAtributs = nullptr, *btSaveAtrib = nullptr;
+    QPushButton* btSaveWWW = nullptr; // the web tab's save of the goods row
     QAction *Ieliktatmiatribtusopcijas1 = nullptr,
             *ekoaipreceipievienotatmiieliktosatribtusopcijas1 = nullptr;
     // The keys of the remembered rows (" 5, 7"), kept while the window lives.
     QString AtributuAtmina;
 
+    // Showing the tab: the attributes, the comment button red while there is a web comment.
+    void tabWebShow();
     void AtjaunotAtributus();
     void RaditAtributu();
     void cmbAtributGnosChange();

@@ -1148,6 +1148,7 @@ TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
         izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
     izpildit("UPDATE N_ISI2 SET WWW_ATRIBOPCIJAS_LIST = '|Krāsa:1|Izmērs:2|'");
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab'");
     for (const auto& [prece, vertiba] : {std::pair{rupjmaize, "M"}, {baltmaize, "XL"}})
         izpildit(
             "INSERT INTO O_ATRIBUTI (ISPRECE, GRUPAS_ID, GNOS, VERTIBA, ATRIBUTS_OPCIJA, OBLIGATS) VALUES "
@@ -1179,6 +1180,8 @@ TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
     EXPECT_EQ(testlib::clippedTexts(logs->Uzlimes->tabWeb), QStringList());
     for (const char* k : {"Jauns", "Saglabāt", "Dzēst"})
         EXPECT_TRUE(testlib::enabledCommands(logs).contains(QString::fromUtf8(k))) << k;
+    EXPECT_NE(logs->Uzlimes->btE_Koment->palette().color(QPalette::ButtonText),
+              QColor(Qt::red)); // no comment
 
     // a new row of the other group: the group's name comes into the name box
     w.select("cmbGrupasID", AtributuGrupasTeksts({"Krāsa", "1"}));
@@ -1234,6 +1237,20 @@ TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
               1);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 
+    // a goods item with a web comment: the comment button red; the tab's save stores the row
+    izpildit("UPDATE N_KLPREC SET WWW_COMENT = 'x' WHERE ISN = :K", {{"K", baltmaize}});
+    commit();
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    w.clickRow(w.findRow("Baltmaize", "grdN_KLPREC"), "grdN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_EQ(logs->Uzlimes->btE_Koment->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    w.tick("Uz WWW sūtīt arī ar 0 atlikumu", true);
+    klerks.clearShown();
+    w.press("btSaveWWW");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabSaraksts);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_ARI0 FROM N_KLPREC WHERE ISN = :K", {{"K", baltmaize}}),
+              "T");
     // a new goods item not saved yet takes no attributes
     logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
     w.press("btNewN_KLPREC");
