@@ -428,6 +428,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
             db::scalar<int>(*precuDb(), QStringLiteral("SELECT FIRST 1 IEKRASOTLIMITU FROM N_ISI2"), {}, 0) ==
             1);
     }
+    NoklusetasKolonnas = grdN_KLPREC->columns();
+    veidotPapildusKomandas();
     IeladetGridSetup(grdN_KLPREC);
     IeladetKolonnuRedzamibu(grdN_KLPREC, 2, QStringLiteral("\\ZovadeKlasif"),
                             QStringLiteral("SelLaukuRinda"));
@@ -582,6 +584,10 @@ void Tn_klprec::RaditLoguVirsrakstu() {
                            m->text(0)
                      : TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("RaditLoguVirsrakstu2"),
                                      QStringLiteral("Preču saraksts")));
+    // on a card page the goods item it shows
+    if (Lappuses->currentWidget() != tabSaraksts && KarteAtverta)
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + Karte.t(QStringLiteral("ARTIKULS")).trimmed() +
+                       QLatin1Char(' ') + Karte.t(QStringLiteral("GNOS")).trimmed());
 }
 
 void Tn_klprec::VeidotPrecuAtlasi() {

@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
 #include "Klasifikatori/preces/PrecesParcenosana.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include <QHash>
 
 class QAction;
@@ -201,6 +202,18 @@ public:
     QAction* Nosaukumusaraksts1 = nullptr;
     void Nosaukumusaraksts1Click();
 
+    // ---- further commands of the card and the list
+    QLineEdit* shDalitAr = nullptr;                 // beside the box quantity: divides it
+    QListWidget* DBPrecuArtikuluSaraksts = nullptr; // articles beginning like the card's
+    QAction *Dotpdjoartikulu1un21 = nullptr, *Artikulusaraksts2 = nullptr, *Atjaunot1 = nullptr;
+    std::vector<ui::ColumnSpec> NoklusetasKolonnas; // the list's columns as the window made them
+    // Whether the open card may be changed (stored goods with the edit right, new ones with the new right).
+    bool KarteLabojama() const;
+    void Dotpdjoartikulu1un21Click();
+    void Artikulusaraksts2Click();
+    void shDalitArExit();
+    void Atjaunot1Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
@@ -212,6 +225,7 @@ private:
     void atlikumaKolonnas();
     void veidotKarti();
     void veidotLietotajaSkatu();
+    void veidotPapildusKomandas();
     void karteUzLaukiem();
     void laukiUzKarti();
     void raditKarti();

@@ -517,6 +517,23 @@ void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaI
                         JaunasIepCenasParrekinsTeksts(), {}, int(prece));
 }
 
+std::optional<double> DalitKasti(double skKaste, const QString& dalitajs) {
+    const auto d = core::parseNumber(dalitajs.trimmed());
+    if (!d || *d == 0) return std::nullopt;
+    return skKaste / *d;
+}
+
+std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls) {
+    // STARTING WITH: a '%' or '_' in the article is taken as itself
+    db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ARTIKULS STARTING WITH :A "
+                                  "ORDER BY ARTIKULS DESCENDING, GNOS"));
+    q.setParam(u"A", artikuls);
+    std::vector<std::pair<QString, QString>> r;
+    for (q.open(); !q.eof(); q.next())
+        r.emplace_back(q.field(0).asString(), q.field(1).asString());
+    return r;
+}
+
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {
     db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :N "
                                   "ORDER BY GNOS, ARTIKULS"));

@@ -117,5 +117,10 @@ QString JaunasIepCenasParrekinsTeksts();
 // price by its formula and sale prices 1 and 5 by theirs stored as one unit, then the two log rows.
 void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena);
 
+// The box quantity divided by the text typed beside it; nullopt when the text is no number or 0.
+std::optional<double> DalitKasti(double skKaste, const QString& dalitajs);
+// Goods whose first article begins with `artikuls`: article and name, by article descending.
+std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls);
+
 // Goods whose name begins with `nosaukums`: article and name, by name and article.
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums);

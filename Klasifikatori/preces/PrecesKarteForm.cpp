@@ -58,7 +58,8 @@ bool irSkaitluKolonna(const QString& k) {
            k == QLatin1String("PREPAIDCODE") || k == QLatin1String("LOGISTIKA") ||
            k == QLatin1String("BONUSS") || k == QLatin1String("DRN_PROCENTS") ||
            k == QLatin1String("TRANSPORTS") || k == QLatin1String("AKCIZNOD") ||
-           k == QLatin1String("APLIMESANA") || k == QLatin1String("NET_CENA");
+           k == QLatin1String("APLIMESANA") || k == QLatin1String("NET_CENA") ||
+           k == QLatin1String("SKKASTE");
 }
 
 QString kartesKluda(const std::exception& e) {
@@ -133,6 +134,15 @@ void Tn_klprec::veidotKarti() {
     forma->addRow(QStringLiteral("PVN %"), lauks(tabDati, "NODOKLIS"));
     forma->addRow(QStringLiteral("Min. cena"), lauks(tabDati, "MINCENA"));
     forma->addRow(QStringLiteral("Derīguma dienas"), lauks(tabDati, "DERDIENAS"));
+    auto* kaste = new QHBoxLayout;
+    kaste->addWidget(lauks(tabDati, "SKKASTE"), 1);
+    shDalitAr = new QLineEdit(tabDati);
+    shDalitAr->setObjectName(QStringLiteral("shDalitAr"));
+    auto* dalit = new QLabel(QStringLiteral("Dalīt ar"), tabDati);
+    dalit->setBuddy(shDalitAr);
+    kaste->addWidget(dalit);
+    kaste->addWidget(shDalitAr);
+    forma->addRow(QStringLiteral("Sk.kastē"), kaste);
     dtDatumsLidz = new QDateEdit(tabDati);
     dtDatumsLidz->setObjectName(QStringLiteral("dtDatumsLidz"));
     dtDatumsLidz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -1262,3 +1262,73 @@ TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIARTIKUL_SAKUM = '500', ISIARTIKUL2_SAKUM = ''");
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab', SKKASTE = 24, ARTIKULS2 = 'B2'");
+    prece("Pirmā", maize, "5001");
+    prece("Otrā", maize, "5002");
+    commit();
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    paradit();
+    izvelGrupu(maize);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    testlib::showAndSettle(logs);
+    testlib::Window w = klerks.on(logs);
+    // the card page's caption ends with the article and name
+    EXPECT_EQ(logs->windowTitle(), "Preču grupa : Maize - 111 Rupjmaize");
+    EXPECT_EQ(testlib::clippedTexts(logs->tabDati), QStringList());
+
+    // only the first counter is set: the second article stays
+    QLineEdit* artikuls = lauks("ARTIKULS");
+    testlib::choosePopup(artikuls, "Dot pēdējo artikulu (1. un 2.)");
+    EXPECT_EQ(w.text("ARTIKULS"), "500");
+    EXPECT_EQ(w.text("ARTIKULS2"), "B2");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIARTIKUL_SAKUM FROM N_ISI"), "501");
+    // the article list: goods whose article begins so, the highest first
+    testlib::choosePopup(artikuls, "Artikulu saraksts");
+    ASSERT_TRUE(logs->DBPrecuArtikuluSaraksts->isVisible());
+    ASSERT_EQ(logs->DBPrecuArtikuluSaraksts->count(), 2);
+    EXPECT_TRUE(logs->DBPrecuArtikuluSaraksts->item(0)->text().startsWith("5002"));
+
+    // the box quantity divided by what is typed beside it; 0 or a word leave it
+    struct {
+        const char* dalitajs;
+        const char* kaste;
+        const char* paliek;
+    } dalijumi[] = {{"12", "2", ""}, {"0", "2", "0"}, {"abc", "2", "abc"}};
+    for (const auto& d : dalijumi) {
+        if (std::string(d.dalitajs) == "12") w.type("SKKASTE", "24");
+        w.type("shDalitAr", d.dalitajs);
+        EXPECT_EQ(w.text("SKKASTE"), d.kaste) << d.dalitajs;
+        EXPECT_EQ(w.text("shDalitAr"), d.paliek) << d.dalitajs;
+    }
+    // a user who may not change goods: neither command touches the card
+    logs->TiesLabotZovade = false;
+    w.type("shDalitAr", "2");
+    EXPECT_EQ(w.text("SKKASTE"), "2");
+    testlib::choosePopup(artikuls, "Dot pēdējo artikulu (1. un 2.)");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIARTIKUL_SAKUM FROM N_ISI"), "501");
+    logs->TiesLabotZovade = true;
+
+    // the list's default columns come back
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    EXPECT_EQ(logs->windowTitle(), "Preču grupa : Maize");
+    const QString gnos = virsraksts("GNOS");
+    logs->grdN_KLPREC->setColumnTitle(1, "Citāds");
+    testlib::choosePopup(logs->grdN_KLPREC, "Atjaunot noklusētās kolonnas");
+    EXPECT_EQ(virsraksts("GNOS"), gnos);
+    // paging up on the first page stays there
+    EXPECT_EQ(logs->LapasNr, 1);
+    w.press("btUp");
+    EXPECT_EQ(logs->LapasNr, 1);
+    EXPECT_EQ(klerks.shown(), QStringList());
+}
+
+} // namespace
