@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
@@ -1269,7 +1270,10 @@ TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
         izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
     izpildit("UPDATE N_ISI SET ISIARTIKUL_SAKUM = '500', ISIARTIKUL2_SAKUM = ''");
-    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab', SKKASTE = 24, ARTIKULS2 = 'B2'");
+    izpildit("INSERT INTO N_LICENC (ISN, GNOS) VALUES (7, 'Alkohols')");
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab', SKKASTE = 24");
+    izpildit("UPDATE N_KLPREC SET ARTIKULS2 = 'B2', ISLICENC = 7, ISDEPOZITATARA = :D WHERE ISN = :K",
+             {{"D", kefirs}, {"K", rupjmaize}});
     prece("Pirmā", maize, "5001");
     prece("Otrā", maize, "5002");
     commit();
@@ -1316,6 +1320,16 @@ TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
     testlib::choosePopup(artikuls, "Dot pēdējo artikulu (1. un 2.)");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIARTIKUL_SAKUM FROM N_ISI"), "501");
     logs->TiesLabotZovade = true;
+
+    // the licence emptied, the deposit packaging back to the "none" row 1, stored with the card
+    logs->Lappuses->setCurrentWidget(logs->Cilnes->tabPapildusGrupas);
+    w.press("btDelLicence").press("btDelDepozitaTaru").press("btSavePapGrupas");
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT COALESCE(ISLICENC, -1) || ':' || ISDEPOZITATARA || ':' || ARTIKULS FROM "
+                            "N_KLPREC WHERE ISN = :K",
+                            {{"K", rupjmaize}}),
+        "-1:1:500");
 
     // the list's default columns come back
     logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
