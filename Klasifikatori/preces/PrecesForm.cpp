@@ -960,27 +960,9 @@ void Tn_klprec::btDelPreciClick() {
     for (qint64 k : keys) {
         ds.locate(u"ISN", k);
         try {
-            const QString piezime =
-                db::scalar<QString>(c,
-                                    QStringLiteral("SELECT COALESCE(ARTIKULS, '') || '|' || COALESCE(GNOS, "
-                                                   "'') FROM N_KLPREC WHERE ISN = :K"),
-                                    {{"K", k}});
-            // the goods item and its minimums go together or stay together
-            db::SaveScope save(c);
-            for (const char* sql :
-                 {"DELETE FROM O_MINIMUMI WHERE ISPRECE=:K", "DELETE FROM N_KLPREC WHERE ISN=:K"}) {
-                db::Query q(c, QLatin1String(sql));
-                q.setParam(u"K", k);
-                q.exec();
-            }
-            save.commit();
-            InsertOperacija(QStringLiteral("D"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
-                            int(k), piezime, {}, int(k));
+            DzestPreci(c, k);
         } catch (const std::exception& e) {
-            ui::msg().show(TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
-                                         QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās "
-                                                        "tabulās (datu bāzēs) !!!")) +
-                           QLatin1Char('\n') + kludasTeksts(e));
+            ui::msg().show(PrecesDzesanasKluda(kludasTeksts(e)));
             return;
         }
     }

@@ -339,6 +339,30 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     return 1;
 }
 
+void DzestPreci(db::Connection& c, qint64 prece) {
+    const QString piezime = db::scalar<QString>(
+        c,
+        QStringLiteral(
+            "SELECT COALESCE(ARTIKULS, '') || '|' || COALESCE(GNOS, '') FROM N_KLPREC WHERE ISN = :K"),
+        {{"K", prece}});
+    // the goods item and its minimums go together or stay together
+    db::SaveScope save(c);
+    for (const char* sql : {"DELETE FROM O_MINIMUMI WHERE ISPRECE=:K", "DELETE FROM N_KLPREC WHERE ISN=:K"}) {
+        db::Query q(c, QLatin1String(sql));
+        q.setParam(u"K", prece);
+        q.exec();
+    }
+    save.commit();
+    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, QDate::currentDate(), int(prece), piezime,
+                    {}, int(prece));
+}
+
+QString PrecesDzesanasKluda(const QString& iemesls) {
+    return kartesTeksts("Klasifikators", "btDeleteClick3",
+                        "Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!") +
+           QLatin1Char('\n') + iemesls;
+}
+
 QDate DerigumaDatums(int derdienas, const QDate& sodien) {
     return derdienas != 0 ? sodien.addDays(derdienas - 1) : sodien;
 }

@@ -58,6 +58,12 @@ bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSag
 // (a new card then holds its key and is no longer new), -1 when a check refused it.
 int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
 
+// Deletes a goods item with its minimums as one unit, then its "D" log row; the database refuses
+// an item that documents use (the error is thrown).
+void DzestPreci(db::Connection& c, qint64 prece);
+// The message for a refused delete, with the database's reason.
+QString PrecesDzesanasKluda(const QString& iemesls);
+
 // ---- card preparation ----
 
 // The best-before date of a shelf life in days (0: today).
