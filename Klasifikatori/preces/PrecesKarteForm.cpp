@@ -14,6 +14,7 @@
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/JautajumuLogi.h"
+#include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -231,6 +232,16 @@ void Tn_klprec::veidotKarti() {
              {"NR_PAVADZ", "Pavadz. Nr."},
              {"NODALA", "Nodaļa"},
              {"DAUDZUMS", "Daudzums"}});
+    // a receipt's purchase prices in its supplier's colour
+    grdIepCenas->textColour = [](const db::DataSet& ds, int rinda,
+                                 const QString& lauks) -> std::optional<QColor> {
+        if (lauks.compare(QLatin1String("ShCenaBezPVN"), Qt::CaseInsensitive) != 0 &&
+            lauks.compare(QLatin1String("ShCenaArPVN"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        const int krasa = ds.value(rinda, u"COLOR_IEP_C").toInt();
+        if (krasa == 0) return std::nullopt;
+        return core::colorFromBgr(krasa);
+    };
     vesture(grdAkcijas, "grdAkcijas", QStringLiteral("Akcijas"),
             {{"AKCIJA_NO", "No"},
              {"AKCIJA_LIDZ", "Līdz"},

@@ -817,6 +817,35 @@ TEST_F(PrecesKartesLogs, NewPurchasePriceRecalculatesWhenTheSwitchIsOn) {
     EXPECT_TRUE(logs->KarteAtverta);
 }
 
+TEST_F(PrecesKartesLogs, ReceiptPricesInTheSuppliersColour) {
+    const int sarkans = int(db::insertReturning(
+        c(), "INSERT INTO N_KLIENT (GNOS, COLOR_IEP_C) VALUES ('Sarkanais', 255) RETURNING ISN", {}));
+    const int parasts =
+        int(db::insertReturning(c(), "INSERT INTO N_KLIENT (GNOS) VALUES ('Parastais') RETURNING ISN", {}));
+    for (const auto& [klients, dat] :
+         {std::pair{sarkans, QDate(2026, 12, 1)}, {parasts, QDate(2026, 11, 1)}}) {
+        const int h = int(db::insertReturning(
+            c(), "INSERT INTO O_PAVADZ (ISKLIENT, DAT_SANEM) VALUES (:K, :D) RETURNING ISN",
+            {{"K", klients}, {"D", dat}}));
+        izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS) VALUES (:H, :P, 2, 1)",
+                 {{"H", h}, {"P", kefirs}});
+    }
+    commit();
+    raditCenas(piens, "Kefīrs");
+    QAbstractItemModel* m = logs->grdIepCenas->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    int bez = -1, datums = -1;
+    for (int k = 0; k < m->columnCount(); ++k) {
+        if (m->headerData(k, Qt::Horizontal).toString() == "Cena bez PVN") bez = k;
+        if (m->headerData(k, Qt::Horizontal).toString() == "Datums") datums = k;
+    }
+    const auto krasa = [&](int r, int k) { return m->data(m->index(r, k), Qt::ForegroundRole); };
+    const QVariant v = krasa(0, bez); // the newest receipt first
+    EXPECT_EQ(v.value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(krasa(0, datums).isValid());
+    EXPECT_FALSE(krasa(1, bez).isValid());
+}
+
 TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
         izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
