@@ -36,23 +36,26 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
                       .arg(logistika ? QStringLiteral("LOGISTIKA") : QStringLiteral("BONUSS"),
                            logistika ? QStringLiteral(":P") : QStringLiteral("COALESCE(LOGISTIKA, 0)"),
                            logistika ? QStringLiteral("COALESCE(BONUSS, 0)") : QStringLiteral(":P")));
+    // prepared once for all the supplier's goods
+    db::Query q(c, QStringLiteral("SELECT NEWIEPCENA, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, PARDCENA6, "
+                                  "PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"));
+    db::Query u(c,
+                QStringLiteral("UPDATE N_KLPREC SET PIECEN3 = :M3, PIECEN4 = :M4, PIECEN5 = :M5, PIECEN6 = "
+                               ":M6, PIECEN7 = :M7 WHERE ISN = :ISN"));
     for (const Prece& p : preces) {
         net.setParam(u"P", procents).setParam(u"ISN", p.isn);
         net.exec();
         algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 1, 1, false);
         algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 12, 14, false);
         algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 2, 2, false);
-        db::Query q(
-            c, QStringLiteral("SELECT NEWIEPCENA, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, PARDCENA6, "
-                              "PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"));
         q.setParam(u"ISN", p.isn);
         q.open();
         const double cena2 = q.field(1).asDouble();
         // a price 2 of 0 gives no markup over it: the item keeps its markups
-        if (q.field(0).asDouble() == 0 || cena2 == 0) continue;
-        db::Query u(c, QStringLiteral(
-                           "UPDATE N_KLPREC SET PIECEN3 = :M3, PIECEN4 = :M4, PIECEN5 = :M5, PIECEN6 = :M6, "
-                           "PIECEN7 = :M7 WHERE ISN = :ISN"));
+        if (q.field(0).asDouble() == 0 || cena2 == 0) {
+            q.close();
+            continue;
+        }
         for (int k = 3; k <= 7; ++k)
             u.setParam(QStringLiteral("M%1").arg(k), q.field(k - 1).asDouble() / cena2 * 100 - 100);
         u.setParam(u"ISN", p.isn);
