@@ -1,5 +1,6 @@
 // The goods window's article commands, the box division and the list's default columns.
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
@@ -14,17 +15,10 @@
 
 void Tn_klprec::veidotPapildusKomandas() {
     QLineEdit* artikuls = KartesLauki.value(QStringLiteral("ARTIKULS"));
-    const auto darbiba = [](QWidget* kur, const char* vards, const QString& teksts) {
-        auto* a = new QAction(teksts, kur);
-        a->setObjectName(QLatin1String(vards));
-        kur->addAction(a);
-        kur->setContextMenuPolicy(Qt::ActionsContextMenu);
-        return a;
-    };
     Dotpdjoartikulu1un21 =
-        darbiba(artikuls, "Dotpdjoartikulu1un21", QStringLiteral("Dot pēdējo artikulu (1. un 2.)"));
-    Artikulusaraksts2 = darbiba(artikuls, "Artikulusaraksts2", QStringLiteral("Artikulu saraksts"));
-    Atjaunot1 = darbiba(grdN_KLPREC, "Atjaunot1", QStringLiteral("Atjaunot noklusētās kolonnas"));
+        precuDarbiba(artikuls, "Dotpdjoartikulu1un21", QStringLiteral("Dot pēdējo artikulu (1. un 2.)"));
+    Artikulusaraksts2 = precuDarbiba(artikuls, "Artikulusaraksts2", QStringLiteral("Artikulu saraksts"));
+    Atjaunot1 = precuDarbiba(grdN_KLPREC, "Atjaunot1", QStringLiteral("Atjaunot noklusētās kolonnas"));
     connect(Dotpdjoartikulu1un21, &QAction::triggered, this, [this] { Dotpdjoartikulu1un21Click(); });
     connect(Artikulusaraksts2, &QAction::triggered, this, [this] { Artikulusaraksts2Click(); });
     connect(Atjaunot1, &QAction::triggered, this, [this] { Atjaunot1Click(); });

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -141,18 +142,11 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     connect(btSaveAtrib, &QPushButton::clicked, this, [this] { btSaveAtribClick(); });
     connect(btDelAtributs, &QPushButton::clicked, this, [this] { btDelAtributsClick(); });
 
-    const auto darbiba = [](QWidget* kur, const char* vards, const QString& teksts) {
-        auto* a = new QAction(teksts, kur);
-        a->setObjectName(QLatin1String(vards));
-        kur->addAction(a);
-        kur->setContextMenuPolicy(Qt::ActionsContextMenu);
-        return a;
-    };
-    Ieliktatmiatribtusopcijas1 = darbiba(w->grdN_KLPREC, "Ieliktatmiatribtusopcijas1",
-                                         QStringLiteral("Ielikt atmiņā atribūtus/opcijas"));
+    Ieliktatmiatribtusopcijas1 = precuDarbiba(w->grdN_KLPREC, "Ieliktatmiatribtusopcijas1",
+                                              QStringLiteral("Ielikt atmiņā atribūtus/opcijas"));
     ekoaipreceipievienotatmiieliktosatribtusopcijas1 =
-        darbiba(w->grdN_KLPREC, "ekoaipreceipievienotatmiieliktosatribtusopcijas1",
-                QStringLiteral("Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas"));
+        precuDarbiba(w->grdN_KLPREC, "ekoaipreceipievienotatmiieliktosatribtusopcijas1",
+                     QStringLiteral("Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas"));
     connect(Ieliktatmiatribtusopcijas1, &QAction::triggered, this,
             [this] { Ieliktatmiatribtusopcijas1Click(); });
     connect(ekoaipreceipievienotatmiieliktosatribtusopcijas1, &QAction::triggered, this,
