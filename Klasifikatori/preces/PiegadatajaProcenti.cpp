@@ -1,11 +1,13 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
 #include "common/aprekini/CenuAlgoritmi.h"
-#include "common/data/Operacijas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include <QDateTime>
 #include <vector>
 
 int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids,
@@ -63,13 +65,30 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
         u.exec();
     }
     save.commit();
-    const QString atslega =
-        logistika ? QStringLiteral("MAINA AUTO LOĢISTIKA") : QStringLiteral("MAINA AUTO BONUSS");
-    for (const Prece& p : preces)
-        InsertOperacija(
-            atslega, p.gnos, QStringLiteral("N_KLPREC"), QDate::currentDate(), int(p.isn),
-            QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 2. pārdošanas cenu, NET cenu un "
-                           "piecenojumus 3.,4.,5.,6.,7 cenām"),
-            {}, int(p.isn));
+    // the log connection commits every statement: a row a goods item cost more than the change
+    // itself, so the rows go in blocks, each one statement; the key column holds ten characters
+    if (MainFormDati && MainFormDati->ZOVADE_DB) {
+        db::Connection& zurnals = MainFormDati->AutoSavienojums();
+        const QString piezime =
+            QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 2. pārdošanas cenu, NET "
+                           "cenu un piecenojumus 3.,4.,5.,6.,7 cenām");
+        for (size_t no = 0; no < preces.size(); no += 1000) {
+            std::vector<qint64> bloks;
+            for (size_t i = no; i < std::min(preces.size(), no + 1000); ++i)
+                bloks.push_back(preces[i].isn);
+            db::Query z(zurnals,
+                        QStringLiteral(
+                            "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
+                            "ISN_BAZE, PIEZIMES, ISPRECE) SELECT :T, :U, :TAGAD, :D, SUBSTRING(GNOS FROM 1 "
+                            "FOR 15), 'N_KLPREC', ISN, :P, ISN FROM N_KLPREC WHERE ISN IN (%1)")
+                            .arg(db::keyListSql(bloks)));
+            z.setParam(u"T", QStringLiteral("MAINA AUTO"));
+            z.setParam(u"U", MainFormDati->LietotajaVards.left(20));
+            z.setParam(u"TAGAD", QDateTime::currentDateTime());
+            z.setParam(u"D", QDate::currentDate());
+            z.setParam(u"P", piezime.left(100));
+            z.exec();
+        }
+    }
     return int(preces.size());
 }
