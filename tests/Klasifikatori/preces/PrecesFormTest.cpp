@@ -887,6 +887,34 @@ TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
 
 namespace {
 
+// The old and new prices are compared in cents; a save the checks refuse writes no act.
+TEST_F(PrecesKartesLogs, PriceSaveWithoutAnActForCentsAlikeOrARefusedSave) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIAUTPARC = 'T'");
+    izpildit("UPDATE N_KLPREC SET PARDCENA1 = 1.236 WHERE ISN = :P", {{"P", baltmaize}});
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 6)",
+             {{"P", baltmaize}, {"N", nodala("Veikals")}});
+    commit();
+    raditCenas(maize, "Baltmaize");
+    ui::ScriptedModal modal;
+    lauks("PARDCENA1")->setText("1.238"); // both 1.24 in cents
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", baltmaize}}), 1.238);
+    // refused for its unit: the card stays open, nothing asked, no act
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA1")->setText("2");
+    logs->MERVIENIBA->setCurrentText("");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList{"Obligāti jāievada zovade mērvienība !!!"});
+    EXPECT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(modal.ran, QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARCPR"), 0);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", baltmaize}}), 1.238);
+}
+
 TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
         izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
