@@ -547,23 +547,34 @@ std::optional<double> DalitKasti(double skKaste, const QString& dalitajs) {
     return skKaste / *d;
 }
 
-std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls) {
-    // STARTING WITH: a '%' or '_' in the article is taken as itself
-    db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ARTIKULS STARTING WITH :A "
-                                  "ORDER BY ARTIKULS DESCENDING, GNOS"));
-    q.setParam(u"A", artikuls);
+namespace {
+
+// Article and name of the goods a statement with the parameter :T selects.
+std::vector<std::pair<QString, QString>> artikuliUnNosaukumi(db::Connection& c, const QString& sql,
+                                                             const QString& teksts) {
+    db::Query q(c, sql);
+    q.setParam(u"T", teksts);
     std::vector<std::pair<QString, QString>> r;
     for (q.open(); !q.eof(); q.next())
         r.emplace_back(q.field(0).asString(), q.field(1).asString());
     return r;
 }
 
+} // namespace
+
+std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls) {
+    // STARTING WITH: a '%' or '_' in the article is taken as itself
+    return artikuliUnNosaukumi(
+        c,
+        QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ARTIKULS STARTING WITH :T "
+                       "ORDER BY ARTIKULS DESCENDING, GNOS"),
+        artikuls);
+}
+
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {
-    db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :N "
-                                  "ORDER BY GNOS, ARTIKULS"));
-    q.setParam(u"N", nosaukums);
-    std::vector<std::pair<QString, QString>> r;
-    for (q.open(); !q.eof(); q.next())
-        r.emplace_back(q.field(0).asString(), q.field(1).asString());
-    return r;
+    return artikuliUnNosaukumi(
+        c,
+        QStringLiteral(
+            "SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :T ORDER BY GNOS, ARTIKULS"),
+        nosaukums);
 }
