@@ -25,9 +25,11 @@ QString nodaluSql(const SarakstaNodalas& n) {
 }
 
 QString atlikumaSumma(const QString& nodalas) {
+    // over several departments the goods item's few stock rows are read by the goods index alone:
+    // the department index would be merged in for every goods item of the list
     return QStringLiteral("(SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = N_KLPREC.ISN AND "
-                          "T.ISNODALA IN (%1))")
-        .arg(nodalas);
+                          "T.ISNODALA%1 IN (%2))")
+        .arg(nodalas.contains(QLatin1Char(',')) ? QStringLiteral(" + 0") : QString(), nodalas);
 }
 
 std::optional<double> skaitlis(const QString& teksts) {

@@ -6,6 +6,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
@@ -56,6 +57,23 @@ public:
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         return role == Qt::EditRole && saglabat && saglabat(i.row(), i.column(), v);
     }
+};
+
+// The Delete key of the grid, outside a cell being edited.
+class DzestTaustins : public QObject {
+public:
+    DzestTaustins(QObject* parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete &&
+            static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+            m_fn();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_fn;
 };
 
 // Enter in a filter box refreshes the list.
@@ -273,6 +291,8 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
                                                                        QItemSelectionModel::ClearAndSelect |
                                                                            QItemSelectionModel::Rows);
             });
+    TiesDzest = IrTiesibas(QStringLiteral("00"), 3);
+    grdn_klprecSaraksts->installEventFilter(new DzestTaustins(grdn_klprecSaraksts, [this] { DzestRindu(); }));
     grdn_klprecSaraksts->setEditTriggers(QAbstractItemView::DoubleClicked |
                                          QAbstractItemView::EditKeyPressed |
                                          QAbstractItemView::AnyKeyPressed);
@@ -280,6 +300,25 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
     IestatitKartibu({}, true);
     IeladetGridKolonnas(grdn_klprecSaraksts);
     TranslateForm(this);
+}
+
+void Tn_klprecSaraksts::DzestRindu() {
+    if (!TiesDzest || !qSaraksts.active() || qSaraksts.isEmpty() || qSaraksts.editing()) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
+                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
+                          QLatin1Char(' ') + qSaraksts.field(u"GNOS").asString(),
+                      TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("btDeleteClickQ1"),
+                                    QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
+                      ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    try {
+        DzestPreci(*MainFormDati->ZOVADE_DB, qSaraksts.field(u"ISN").asInt64());
+    } catch (const std::exception& e) {
+        const auto* k = dynamic_cast<const core::Error*>(&e);
+        ui::msg().show(PrecesDzesanasKluda(k ? k->message() : QString::fromUtf8(e.what())));
+        return;
+    }
+    qSaraksts.refresh();
 }
 
 Tn_klprecSaraksts::~Tn_klprecSaraksts() {

@@ -38,6 +38,7 @@ public:
     QString KolonnuTeksts;
     qint64 IsPapildGrup1 = 1;
     bool TiesLabot = false;
+    bool TiesDzest = false; // the goods delete right: the grid's Delete key deletes the row's goods item
 
     void IestatitKartibu(const QString& kolonna = {}, bool piespiedu = false);
     void AtlasitZovade(bool piespiedu);
@@ -46,6 +47,8 @@ public:
     void btPrecuGrupuFiltrsClick();
     void btPapildgrupa1Click();
     void btFindClick();
+    // The Delete key of the grid: the current row's goods item deleted after a question.
+    void DzestRindu();
     PrecuSarakstaFiltrs Filtrs() const;
     SarakstaNodalas Nodalas() const;
 

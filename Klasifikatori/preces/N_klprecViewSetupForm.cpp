@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -216,9 +217,25 @@ bool Tn_klprecViewSetup::RaditVaiNonemtElementu(QWidget* lapa, const QString& gr
     return atrasts;
 }
 
+int Tn_klprecViewSetup::kopijasVeids(QWidget* avots) const {
+    // the ranges of the slot table: labels, bound edits, lookups, check boxes, buttons, plain
+    // edits, (unused), framed boxes, memos, speed buttons, lookup lists
+    if (qobject_cast<QLabel*>(avots)) return 0;
+    if (qobject_cast<QLineEdit*>(avots)) return Preces->KartesLauki.contains(avots->objectName()) ? 1 : 5;
+    if (qobject_cast<QCheckBox*>(avots)) return 3;
+    if (qobject_cast<QPushButton*>(avots)) return 4;
+    if (qobject_cast<QPlainTextEdit*>(avots)) return 8;
+    if (qobject_cast<QListWidget*>(avots)) return 10;
+    return 7;
+}
+
 void Tn_klprecViewSetup::KopetElementu(QWidget* avots) {
     const QString vards = avots->objectName();
     delete tabNovietojums->findChild<QWidget*>(vards, Qt::FindDirectChildrenOnly);
+    // a kind whose hundred copies are made gets no more for the designer's life
+    int& kopijas = m_kopijas[kopijasVeids(avots)];
+    if (kopijas >= 100) return;
+    ++kopijas;
     const QString uzraksts = AtrastUzrakstu(avots->parentWidget(), vards + QLatin1Char('_'));
     QWidget* k = nullptr;
     if (auto* l = qobject_cast<QLabel*>(avots)) {

@@ -53,6 +53,9 @@ protected:
 private:
     QWidget* lapa(const QString& vards) const;
     QSet<QString> m_redzetie;
+    // Design copies made so far per kind; each kind has 100, never given back.
+    int m_kopijas[11] = {};
+    int kopijasVeids(QWidget* avots) const;
     bool m_velk = false;
     QPoint m_pedejais;
     bool m_ielade = false;

@@ -6,6 +6,7 @@
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
 #include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -286,6 +287,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     veidotKarti();
     Cilnes = new TPrecesKartesCilnes(this);
     Uzlimes = new TPrecesUzlimjuDarbi(this);
+    WebAtributi = new TPrecesWebAtributi(this, Uzlimes->tabWeb);
     PievienotCenuLogus(this);
     GrupuKomandas = new TPrecesGrupuKomandas(this);
     veidotLietotajaSkatu();
@@ -426,6 +428,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
             db::scalar<int>(*precuDb(), QStringLiteral("SELECT FIRST 1 IEKRASOTLIMITU FROM N_ISI2"), {}, 0) ==
             1);
     }
+    NoklusetasKolonnas = grdN_KLPREC->columns();
+    veidotPapildusKomandas();
     IeladetGridSetup(grdN_KLPREC);
     IeladetKolonnuRedzamibu(grdN_KLPREC, 2, QStringLiteral("\\ZovadeKlasif"),
                             QStringLiteral("SelLaukuRinda"));
@@ -580,6 +584,10 @@ void Tn_klprec::RaditLoguVirsrakstu() {
                            m->text(0)
                      : TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("RaditLoguVirsrakstu2"),
                                      QStringLiteral("Preču saraksts")));
+    // on a card page the goods item it shows
+    if (Lappuses->currentWidget() != tabSaraksts && KarteAtverta)
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + Karte.t(QStringLiteral("ARTIKULS")).trimmed() +
+                       QLatin1Char(' ') + Karte.t(QStringLiteral("GNOS")).trimmed());
 }
 
 void Tn_klprec::VeidotPrecuAtlasi() {
@@ -952,27 +960,9 @@ void Tn_klprec::btDelPreciClick() {
     for (qint64 k : keys) {
         ds.locate(u"ISN", k);
         try {
-            const QString piezime =
-                db::scalar<QString>(c,
-                                    QStringLiteral("SELECT COALESCE(ARTIKULS, '') || '|' || COALESCE(GNOS, "
-                                                   "'') FROM N_KLPREC WHERE ISN = :K"),
-                                    {{"K", k}});
-            // the goods item and its minimums go together or stay together
-            db::SaveScope save(c);
-            for (const char* sql :
-                 {"DELETE FROM O_MINIMUMI WHERE ISPRECE=:K", "DELETE FROM N_KLPREC WHERE ISN=:K"}) {
-                db::Query q(c, QLatin1String(sql));
-                q.setParam(u"K", k);
-                q.exec();
-            }
-            save.commit();
-            InsertOperacija(QStringLiteral("D"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
-                            int(k), piezime, {}, int(k));
+            DzestPreci(c, k);
         } catch (const std::exception& e) {
-            ui::msg().show(TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
-                                         QStringLiteral("Dzēšana netiks izdarīta, atrasti dati saistītajās "
-                                                        "tabulās (datu bāzēs) !!!")) +
-                           QLatin1Char('\n') + kludasTeksts(e));
+            ui::msg().show(PrecesDzesanasKluda(kludasTeksts(e)));
             return;
         }
     }

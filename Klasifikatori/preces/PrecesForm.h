@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
 #include "Klasifikatori/preces/PrecesParcenosana.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include <QHash>
 
 class QAction;
@@ -24,6 +25,7 @@ class TFindN_KLPREC;
 class TPrecesKartesCilnes;
 class TPrecesGrupuKomandas;
 class TPrecesUzlimjuDarbi;
+class TPrecesWebAtributi;
 class TBistamaKrava;
 class Tn_klprecFiltrs;
 namespace ui {
@@ -44,6 +46,7 @@ public:
     TPrecesKartesCilnes* Cilnes = nullptr;         // the card's further tabs and small commands
     TPrecesGrupuKomandas* GrupuKomandas = nullptr; // commands over many goods, kits, comment
     TPrecesUzlimjuDarbi* Uzlimes = nullptr;        // labels, pictures, POS data
+    TPrecesWebAtributi* WebAtributi = nullptr;     // the web tab's attributes and options
     TBistamaKrava* BistamaKrava = nullptr;         // made on first use from the data page
     TPrecuKrasas Krasas;
 
@@ -134,6 +137,7 @@ public:
     // "Parametri": the markup basis and the new price by its formula on leaving a price
     QMenu* mnParametri = nullptr;
     QAction *PiecPec1JaunCenai = nullptr, *PiecPecNetCenai = nullptr, *ParrekinatJaunoCenu = nullptr;
+    QAction* ParrekinatNo1JaunasCenas = nullptr; // RECALC_PIEC_1_2
     QPushButton* btCenaNos[17] = {};
     QGroupBox* grpNewiepCenas = nullptr;
     QDateEdit* dtDatumsLidz = nullptr;
@@ -164,6 +168,9 @@ public:
     void EdArtikulsExit();
     void ARTIKULS2Exit();
     void PARDCENAExit(int n);
+    // With RECALC_PIEC_1_2 on: the new first purchase price, the NET price and prices 1 and 5 stored
+    // at once, the card reread, markups 3, 4, 6 and 7 over the NET price on the card.
+    void NEWIEPCENAExit();
     void TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts);
     void TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* merkis);
     void btFiltrsClick();
@@ -195,6 +202,18 @@ public:
     QAction* Nosaukumusaraksts1 = nullptr;
     void Nosaukumusaraksts1Click();
 
+    // ---- further commands of the card and the list
+    QLineEdit* shDalitAr = nullptr;                 // beside the box quantity: divides it
+    QListWidget* DBPrecuArtikuluSaraksts = nullptr; // articles beginning like the card's
+    QAction *Dotpdjoartikulu1un21 = nullptr, *Artikulusaraksts2 = nullptr, *Atjaunot1 = nullptr;
+    std::vector<ui::ColumnSpec> NoklusetasKolonnas; // the list's columns as the window made them
+    // Whether the open card may be changed (stored goods with the edit right, new ones with the new right).
+    bool KarteLabojama() const;
+    void Dotpdjoartikulu1un21Click();
+    void Artikulusaraksts2Click();
+    void shDalitArExit();
+    void Atjaunot1Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
@@ -206,6 +225,7 @@ private:
     void atlikumaKolonnas();
     void veidotKarti();
     void veidotLietotajaSkatu();
+    void veidotPapildusKomandas();
     void karteUzLaukiem();
     void laukiUzKarti();
     void raditKarti();

@@ -11,6 +11,7 @@
 #include "Klasifikatori/preces/PrecesKartesDarbi.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "Klasifikatori/preces/PrecesKomplekti.h"
+#include "Klasifikatori/preces/PrecesPogas.h"
 #include "Klasifikatori/preces/PrecuGrupasPVN.h"
 #include "Klasifikatori/preces/SablonaAtskaite.h"
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
@@ -50,14 +51,6 @@ db::Connection& pgkDb() {
     return *MainFormDati->ZOVADE_DB;
 }
 
-QAction* pgkDarbiba(QWidget* kur, const char* vards, const QString& teksts) {
-    auto* a = new QAction(teksts, kur);
-    a->setObjectName(QLatin1String(vards));
-    kur->addAction(a);
-    kur->setContextMenuPolicy(Qt::ActionsContextMenu);
-    return a;
-}
-
 QPushButton* pgkPoga(QWidget* kur, QBoxLayout* l, const char* vards, const QString& teksts) {
     auto* b = new QPushButton(teksts, kur);
     b->setObjectName(QLatin1String(vards));
@@ -79,24 +72,24 @@ TPrecesGrupuKomandas::TPrecesGrupuKomandas(Tn_klprec* logs) : QObject(logs), w(l
     setObjectName(QStringLiteral("GrupuKomandas"));
     QWidget* cenas = w->tabCenas;
     Koptpiecenojumavismprecemaipreugrupai1 =
-        pgkDarbiba(cenas, "Koptpiecenojumavismprecemaipreugrupai1",
-                   QStringLiteral("Kopēt piecenojuma % visām precem šai preču grupā"));
+        precuDarbiba(cenas, "Koptpiecenojumavismprecemaipreugrupai1",
+                     QStringLiteral("Kopēt piecenojuma % visām precem šai preču grupā"));
     const char* const minVardi[3] = {"Kopt1prdoanascenuuzlaukuminimlcenaaipreugrupai1",
                                      "Kopt1prdoanascenuuzlaukuminimlcenaaipreugrupai2",
                                      "Kopt3prdoanascenuuzlaukuminimlcenaaipreugrupai1"};
     for (int i = 0; i < 3; ++i) {
-        KopeUzMinimaloCenu[i] =
-            pgkDarbiba(cenas, minVardi[i],
-                       QStringLiteral("Kopēt %1. pārdošanas cenu uz lauku \"minimālā cena\" šai preču grupai")
-                           .arg(i + 1));
+        KopeUzMinimaloCenu[i] = precuDarbiba(
+            cenas, minVardi[i],
+            QStringLiteral("Kopēt %1. pārdošanas cenu uz lauku \"minimālā cena\" šai preču grupai")
+                .arg(i + 1));
         connect(KopeUzMinimaloCenu[i], &QAction::triggered, this,
                 [this, i] { KopeUzMinimaloCenuClick(i + 1); });
     }
     Koptprdoanascenasprecmarviendu1papildusgrupas1 =
-        pgkDarbiba(cenas, "Koptprdoanascenasprecmarviendu1papildusgrupas1",
-                   QStringLiteral("Kopēt pārdošanas cenas precēm ar vienādu 1. papildus grupu"));
+        precuDarbiba(cenas, "Koptprdoanascenasprecmarviendu1papildusgrupas1",
+                     QStringLiteral("Kopēt pārdošanas cenas precēm ar vienādu 1. papildus grupu"));
     Prdoanascenuaprins1 =
-        pgkDarbiba(cenas, "Prdoanascenuaprins1", QStringLiteral("Pārdošanas cenu aprēķins"));
+        precuDarbiba(cenas, "Prdoanascenuaprins1", QStringLiteral("Pārdošanas cenu aprēķins"));
     connect(Koptpiecenojumavismprecemaipreugrupai1, &QAction::triggered, this,
             [this] { Koptpiecenojumavismprecemaipreugrup1Click(); });
     connect(Koptprdoanascenasprecmarviendu1papildusgrupas1, &QAction::triggered, this,
@@ -104,35 +97,35 @@ TPrecesGrupuKomandas::TPrecesGrupuKomandas(Tn_klprec* logs) : QObject(logs), w(l
     connect(Prdoanascenuaprins1, &QAction::triggered, this, [this] { Prdoanascenuaprins1Click(); });
 
     Kopt13papilduspreugrupuvisaipreugrupai1 =
-        pgkDarbiba(w->Cilnes->tabPapildusGrupas, "Kopt13papilduspreugrupuvisaipreugrupai1",
-                   QStringLiteral("Kopēt 1-3 papildus preču grupu visai preču grupai"));
+        precuDarbiba(w->Cilnes->tabPapildusGrupas, "Kopt13papilduspreugrupuvisaipreugrupai1",
+                     QStringLiteral("Kopēt 1-3 papildus preču grupu visai preču grupai"));
     connect(Kopt13papilduspreugrupuvisaipreugrupai1, &QAction::triggered, this,
             [this] { Kopt13papilduspreugrupuvisaipreugrupai1Click(); });
-    Minimumaaprinspcformulas1 = pgkDarbiba(w->Cilnes->tabMinimumi, "Minimumaaprinspcformulas1",
-                                           QStringLiteral("Minimuma aprēķins pēc formulas"));
+    Minimumaaprinspcformulas1 = precuDarbiba(w->Cilnes->tabMinimumi, "Minimumaaprinspcformulas1",
+                                             QStringLiteral("Minimuma aprēķins pēc formulas"));
     Koptievadtosminimumusvisaipreugrupai1 =
-        pgkDarbiba(w->Cilnes->tabMinimumi, "Koptievadtosminimumusvisaipreugrupai1",
-                   QStringLiteral("Kopēt ievadītos minimumus visai preču grupai"));
+        precuDarbiba(w->Cilnes->tabMinimumi, "Koptievadtosminimumusvisaipreugrupai1",
+                     QStringLiteral("Kopēt ievadītos minimumus visai preču grupai"));
     connect(Minimumaaprinspcformulas1, &QAction::triggered, this,
             [this] { Minimumaaprinspcformulas1Click(); });
     connect(Koptievadtosminimumusvisaipreugrupai1, &QAction::triggered, this,
             [this] { Koptievadtosminimumusvisaipreugrupai1Click(); });
 
-    Prvietotdotogrupuuzpirmolmeni1 = pgkDarbiba(w->TreeView1, "Prvietotdotogrupuuzpirmolmeni1",
-                                                QStringLiteral("Pārvietot doto grupu uz pirmo līmeni"));
+    Prvietotdotogrupuuzpirmolmeni1 = precuDarbiba(w->TreeView1, "Prvietotdotogrupuuzpirmolmeni1",
+                                                  QStringLiteral("Pārvietot doto grupu uz pirmo līmeni"));
     MainitAtminasPrecuGrupu =
-        pgkDarbiba(w->TreeView1, "MainitAtminasPrecuGrupu",
-                   QStringLiteral("Atmiņā ieliktajām precēm mainīt preču grupu uz tekošo"));
-    Iezmtajmprecmmajntpreugrupu1 = pgkDarbiba(w->grdN_KLPREC, "Iezmtajmprecmmajntpreugrupu1",
-                                              QStringLiteral("Ielikt atmiņā preci - preču grupas maiņai"));
+        precuDarbiba(w->TreeView1, "MainitAtminasPrecuGrupu",
+                     QStringLiteral("Atmiņā ieliktajām precēm mainīt preču grupu uz tekošo"));
+    Iezmtajmprecmmajntpreugrupu1 = precuDarbiba(w->grdN_KLPREC, "Iezmtajmprecmmajntpreugrupu1",
+                                                QStringLiteral("Ielikt atmiņā preci - preču grupas maiņai"));
     connect(Prvietotdotogrupuuzpirmolmeni1, &QAction::triggered, this,
             [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });
     connect(MainitAtminasPrecuGrupu, &QAction::triggered, this, [this] { MainitAtminasPrecuGrupuClick(); });
     connect(Iezmtajmprecmmajntpreugrupu1, &QAction::triggered, this,
             [this] { Iezmtajmprecmmajntpreugrupu1Click(); });
     Iezmtszovadeieliktpreusarakstaatmi1 =
-        pgkDarbiba(w->grdN_KLPREC, "Iezmtszovadeieliktpreusarakstaatmi1",
-                   QStringLiteral("Ielikt preču saraksta atmiņā - Etiķetēm, plauktu zīmēm"));
+        precuDarbiba(w->grdN_KLPREC, "Iezmtszovadeieliktpreusarakstaatmi1",
+                     QStringLiteral("Ielikt preču saraksta atmiņā - Etiķetēm, plauktu zīmēm"));
     connect(Iezmtszovadeieliktpreusarakstaatmi1, &QAction::triggered, this,
             [this] { Iezmtszovadeieliktpreusarakstaatmi1Click(); });
     connect(w->dtDatumsLidz, &QDateEdit::editingFinished, this, [this] { dtDatumsLidzChange(); });
@@ -185,8 +178,8 @@ void TPrecesGrupuKomandas::veidotVelakusLogus() {
         GetN_klprecSaraksts(w)->showNonModal();
     });
     // the reverse-VAT flag of the list's goods item for every goods item of the tree's group
-    QAction* reverss = pgkDarbiba(w->grdN_KLPREC, "Preugrupaipieirt1",
-                                  QStringLiteral("Preču grupai piešķirt \"Reversais PVN\" no zovade"));
+    QAction* reverss = precuDarbiba(w->grdN_KLPREC, "Preugrupaipieirt1",
+                                    QStringLiteral("Preču grupai piešķirt \"Reversais PVN\" no zovade"));
     connect(reverss, &QAction::triggered, w, [this] { Preugrupaipieirt1Click(); });
     QAction* izskats =
         velaks(w, w->mnParametri, "Preuievadalogaizskats1", QStringLiteral("Preču ievada loga izskats"));

@@ -1,4 +1,6 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "Klasifikatori/preces/PrecesKomentari.h"
+#include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
@@ -74,6 +76,7 @@ PrecesKarte JaunaPrecesKarte(db::Connection& c, qint64 grupa, double pvn, const 
 PrecesKarte AtvertPrecesKarti(db::Connection& c, qint64 prece) {
     PrecesKarte k = lasitKarti(c, prece);
     if (k.vertibas.isEmpty()) throw core::Error(QStringLiteral("Prece nav atrasta !!!"));
+    IelasitWebKomentarus(c, prece, k.vertibas);
     k.sakotneja = k.vertibas;
     k.jauna = false;
     return k;
@@ -336,6 +339,30 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     return 1;
 }
 
+void DzestPreci(db::Connection& c, qint64 prece) {
+    const QString piezime = db::scalar<QString>(
+        c,
+        QStringLiteral(
+            "SELECT COALESCE(ARTIKULS, '') || '|' || COALESCE(GNOS, '') FROM N_KLPREC WHERE ISN = :K"),
+        {{"K", prece}});
+    // the goods item and its minimums go together or stay together
+    db::SaveScope save(c);
+    for (const char* sql : {"DELETE FROM O_MINIMUMI WHERE ISPRECE=:K", "DELETE FROM N_KLPREC WHERE ISN=:K"}) {
+        db::Query q(c, QLatin1String(sql));
+        q.setParam(u"K", prece);
+        q.exec();
+    }
+    save.commit();
+    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, QDate::currentDate(), int(prece), piezime,
+                    {}, int(prece));
+}
+
+QString PrecesDzesanasKluda(const QString& iemesls) {
+    return kartesTeksts("Klasifikators", "btDeleteClick3",
+                        "Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!") +
+           QLatin1Char('\n') + iemesls;
+}
+
 QDate DerigumaDatums(int derdienas, const QDate& sodien) {
     return derdienas != 0 ? sodien.addDays(derdienas - 1) : sodien;
 }
@@ -469,7 +496,8 @@ namespace {
 
 QString cenuSledzaKolonna(const QString& kolonna) {
     return db::checkedIdentifier(kolonna,
-                                 {QStringLiteral("PIEC_1_JAUNCENA"), QStringLiteral("PARREK_JAUNCENA")});
+                                 {QStringLiteral("PIEC_1_JAUNCENA"), QStringLiteral("RECALC_PIEC_1_2"),
+                                  QStringLiteral("PARREK_JAUNCENA")});
 }
 
 } // namespace
@@ -487,12 +515,66 @@ void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString
     save.commit();
 }
 
-std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {
-    db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :N "
-                                  "ORDER BY GNOS, ARTIKULS"));
-    q.setParam(u"N", nosaukums);
+QString JaunasIepCenasParrekinsTeksts() {
+    return QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 5. pārdošanas cenu, NET cenu un "
+                          "piecenojumus 3.,4.,6.,7 cenām");
+}
+
+void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena) {
+    const QString gnos =
+        db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :K"), {{"K", prece}});
+    {
+        db::SaveScope save(c);
+        db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :K"));
+        u.setParam(u"C", jaunaIepCena).setParam(u"K", prece);
+        u.exec();
+        // the formulas read the stored row, so they see the new purchase price
+        TCenuAlgoritmuAprekins algoritmi(c);
+        algoritmi.ParrekinatNetCenu(int(prece));
+        algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 1, 1, false);
+        algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 5, 5, false);
+        save.commit();
+    }
+    // the log connection commits by itself: rows only for what was stored
+    for (const char* atslega : {"MAINA NO NEWIEPCENA", "MAINA NO NET_CENA"})
+        InsertOperacija(QLatin1String(atslega), gnos, kartesTabula, QDate::currentDate(), int(prece),
+                        JaunasIepCenasParrekinsTeksts(), {}, int(prece));
+}
+
+std::optional<double> DalitKasti(double skKaste, const QString& dalitajs) {
+    const auto d = core::parseNumber(dalitajs.trimmed());
+    if (!d || *d == 0) return std::nullopt;
+    return skKaste / *d;
+}
+
+namespace {
+
+// Article and name of the goods a statement with the parameter :T selects.
+std::vector<std::pair<QString, QString>> artikuliUnNosaukumi(db::Connection& c, const QString& sql,
+                                                             const QString& teksts) {
+    db::Query q(c, sql);
+    q.setParam(u"T", teksts);
     std::vector<std::pair<QString, QString>> r;
     for (q.open(); !q.eof(); q.next())
         r.emplace_back(q.field(0).asString(), q.field(1).asString());
     return r;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls) {
+    // STARTING WITH: a '%' or '_' in the article is taken as itself
+    return artikuliUnNosaukumi(
+        c,
+        QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ARTIKULS STARTING WITH :T "
+                       "ORDER BY ARTIKULS DESCENDING, GNOS"),
+        artikuls);
+}
+
+std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums) {
+    return artikuliUnNosaukumi(
+        c,
+        QStringLiteral(
+            "SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE GNOS STARTING WITH :T ORDER BY GNOS, ARTIKULS"),
+        nosaukums);
 }

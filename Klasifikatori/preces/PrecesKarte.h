@@ -58,6 +58,12 @@ bool ArtikuliAtkartojas(db::Connection& c, const PrecesKarte& k, const PrecesSag
 // (a new card then holds its key and is no longer new), -1 when a check refused it.
 int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s);
 
+// Deletes a goods item with its minimums as one unit, then its "D" log row; the database refuses
+// an item that documents use (the error is thrown).
+void DzestPreci(db::Connection& c, qint64 prece);
+// The message for a refused delete, with the database's reason.
+QString PrecesDzesanasKluda(const QString& iemesls);
+
 // ---- card preparation ----
 
 // The best-before date of a shelf life in days (0: today).
@@ -106,9 +112,21 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 // may not change it while a promotion holds the item: then the message, and nothing is stored.
 QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu);
-// The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "PARREK_JAUNCENA"): read and stored at once.
+// The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "RECALC_PIEC_1_2", "PARREK_JAUNCENA"): read and
+// stored at once.
 QString CenuSledzis(db::Connection& c, const QString& kolonna);
 void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba);
+
+// The caption of the switch RECALC_PIEC_1_2, also the note of the log rows it writes.
+QString JaunasIepCenasParrekinsTeksts();
+// A stored goods item's first new purchase price changed with RECALC_PIEC_1_2 on: the price, the NET
+// price by its formula and sale prices 1 and 5 by theirs stored as one unit, then the two log rows.
+void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaIepCena);
+
+// The box quantity divided by the text typed beside it; nullopt when the text is no number or 0.
+std::optional<double> DalitKasti(double skKaste, const QString& dalitajs);
+// Goods whose first article begins with `artikuls`: article and name, by article descending.
+std::vector<std::pair<QString, QString>> ArtikuluSaraksts(db::Connection& c, const QString& artikuls);
 
 // Goods whose name begins with `nosaukums`: article and name, by name and article.
 std::vector<std::pair<QString, QString>> LidzigasPreces(db::Connection& c, const QString& nosaukums);

@@ -14,6 +14,7 @@
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/JautajumuLogi.h"
+#include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -58,7 +59,8 @@ bool irSkaitluKolonna(const QString& k) {
            k == QLatin1String("PREPAIDCODE") || k == QLatin1String("LOGISTIKA") ||
            k == QLatin1String("BONUSS") || k == QLatin1String("DRN_PROCENTS") ||
            k == QLatin1String("TRANSPORTS") || k == QLatin1String("AKCIZNOD") ||
-           k == QLatin1String("APLIMESANA") || k == QLatin1String("NET_CENA");
+           k == QLatin1String("APLIMESANA") || k == QLatin1String("NET_CENA") ||
+           k == QLatin1String("SKKASTE");
 }
 
 QString kartesKluda(const std::exception& e) {
@@ -133,6 +135,15 @@ void Tn_klprec::veidotKarti() {
     forma->addRow(QStringLiteral("PVN %"), lauks(tabDati, "NODOKLIS"));
     forma->addRow(QStringLiteral("Min. cena"), lauks(tabDati, "MINCENA"));
     forma->addRow(QStringLiteral("Derīguma dienas"), lauks(tabDati, "DERDIENAS"));
+    auto* kaste = new QHBoxLayout;
+    kaste->addWidget(lauks(tabDati, "SKKASTE"), 1);
+    shDalitAr = new QLineEdit(tabDati);
+    shDalitAr->setObjectName(QStringLiteral("shDalitAr"));
+    auto* dalit = new QLabel(QStringLiteral("Dalīt ar"), tabDati);
+    dalit->setBuddy(shDalitAr);
+    kaste->addWidget(dalit);
+    kaste->addWidget(shDalitAr);
+    forma->addRow(QStringLiteral("Sk.kastē"), kaste);
     dtDatumsLidz = new QDateEdit(tabDati);
     dtDatumsLidz->setObjectName(QStringLiteral("dtDatumsLidz"));
     dtDatumsLidz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -197,6 +208,8 @@ void Tn_klprec::veidotKarti() {
     auto* il = new QHBoxLayout(grpNewiepCenas);
     il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA"));
     il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA2"));
+    connect(KartesLauki.value(QStringLiteral("NEWIEPCENA")), &QLineEdit::editingFinished, this,
+            [this] { NEWIEPCENAExit(); });
     cl->addWidget(grpNewiepCenas);
     veidotNetCenu(tabCenas, cl);
     btSaveCenas = new QPushButton(QStringLiteral("&Saglabāt"), tabCenas);
@@ -219,6 +232,16 @@ void Tn_klprec::veidotKarti() {
              {"NR_PAVADZ", "Pavadz. Nr."},
              {"NODALA", "Nodaļa"},
              {"DAUDZUMS", "Daudzums"}});
+    // a receipt's purchase prices in its supplier's colour
+    grdIepCenas->textColour = [](const db::DataSet& ds, int rinda,
+                                 const QString& lauks) -> std::optional<QColor> {
+        if (lauks.compare(QLatin1String("ShCenaBezPVN"), Qt::CaseInsensitive) != 0 &&
+            lauks.compare(QLatin1String("ShCenaArPVN"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        const int krasa = ds.value(rinda, u"COLOR_IEP_C").toInt();
+        if (krasa == 0) return std::nullopt;
+        return core::colorFromBgr(krasa);
+    };
     vesture(grdAkcijas, "grdAkcijas", QStringLiteral("Akcijas"),
             {{"AKCIJA_NO", "No"},
              {"AKCIJA_LIDZ", "Līdz"},
@@ -283,11 +306,13 @@ void Tn_klprec::veidotKarti() {
     mnParametri->addSeparator();
     PiecPec1JaunCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc 1. jaunās cenas"));
     PiecPecNetCenai = mnParametri->addAction(QStringLiteral("Pārrēķināt piecenojumu pēc NET cenas"));
+    ParrekinatNo1JaunasCenas = mnParametri->addAction(JaunasIepCenasParrekinsTeksts());
     ParrekinatJaunoCenu = mnParametri->addAction(QStringLiteral("Pārrēķināt Jauno Cenu ar PVN"));
     PiecPec1JaunCenai->setObjectName(QStringLiteral("PiecPec1JaunCenai"));
     PiecPecNetCenai->setObjectName(QStringLiteral("PiecPecNetCenai"));
+    ParrekinatNo1JaunasCenas->setObjectName(QStringLiteral("ParrekinatNo1JaunasCenas"));
     ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
-    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatJaunoCenu})
+    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatNo1JaunasCenas, ParrekinatJaunoCenu})
         a->setCheckable(true);
     const auto glabat = [](const QString& kolonna, const QString& vertiba) {
         try {
@@ -307,6 +332,9 @@ void Tn_klprec::veidotKarti() {
         if (ir) PiecPec1JaunCenai->setChecked(false);
         glabat(QStringLiteral("PIEC_1_JAUNCENA"), ir ? QStringLiteral("2") : QStringLiteral("F"));
     });
+    connect(ParrekinatNo1JaunasCenas, &QAction::triggered, this, [glabat](bool ir) {
+        glabat(QStringLiteral("RECALC_PIEC_1_2"), ir ? QStringLiteral("T") : QStringLiteral("F"));
+    });
     connect(ParrekinatJaunoCenu, &QAction::triggered, this, [glabat](bool ir) {
         glabat(QStringLiteral("PARREK_JAUNCENA"), ir ? QStringLiteral("T") : QStringLiteral("F"));
     });
@@ -318,6 +346,8 @@ void Tn_klprec::veidotKarti() {
             PiecPecNetCenai->setChecked(b == PiecenojumaBaze::NetCena);
             ParrekinatJaunoCenu->setChecked(CenuSledzis(c, QStringLiteral("PARREK_JAUNCENA")) ==
                                             QLatin1String("T"));
+            ParrekinatNo1JaunasCenas->setChecked(CenuSledzis(c, QStringLiteral("RECALC_PIEC_1_2")) ==
+                                                 QLatin1String("T"));
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("veidotKarti"), kartesKluda(e));
         }
@@ -618,14 +648,19 @@ void Tn_klprec::PARDCENAExit(int n) {
         shPardBEZ[n]->setText(BezPvnRadit(r.bezPvn));
         if (r.piecen)
             KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+        // the sale price's own formula decides; the new price comes from the new price's formula
+        if (!ParrekinatJaunoCenu->isChecked() || Karte.t(QStringLiteral("CENA%1ALGORITM").arg(n)).isEmpty() ||
+            Karte.jauna)
+            return;
         const QString formula = Karte.t(QStringLiteral("NEWCENA%1ALGORITM").arg(n));
-        if (!ParrekinatJaunoCenu->isChecked() || formula.isEmpty() || Karte.jauna) return;
         db::Connection& c = kartesDb();
         const QString kluda = SaglabatPardCenu(c, Karte.isn(), n, cena, MainFormDati->NEMAINITAKCIJUCENU);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
         }
+        // without a formula of its own the new price is kept rather than priced at 0
+        if (formula.isEmpty()) return;
         const double piecen = kartesSkaitlis(KartesLauki, Karte, QStringLiteral("PIECEN%1").arg(n));
         KartesLauki.value(QStringLiteral("NEWCENA%1").arg(n))
             ->setText(core::shortestText(SpecialaCena(c, formula, int(Karte.isn()), n, piecen)));
@@ -633,6 +668,42 @@ void Tn_klprec::PARDCENAExit(int n) {
         ui::msg().show(e.message());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("PARDCENAExit"), kartesKluda(e));
+    }
+}
+
+void Tn_klprec::NEWIEPCENAExit() {
+    if (!KarteAtverta || Karte.jauna || !ParrekinatNo1JaunasCenas->isChecked() || !btSaveCenas->isEnabled())
+        return;
+    QLineEdit* lauks = KartesLauki.value(QStringLiteral("NEWIEPCENA"));
+    if (!lauks->isModified()) return;
+    lauks->setModified(false);
+    const QString t = lauks->text().trimmed();
+    const auto x = core::parseNumber(t);
+    if (!t.isEmpty() && !x) return; // the save says what is wrong
+    try {
+        db::Connection& c = kartesDb();
+        const qint64 isn = Karte.isn();
+        MainitJaunoIepCenu(c, isn, x ? db::Value(*x) : db::Value());
+        // the card comes back as stored: what was typed and not saved is dropped
+        Karte = AtvertPrecesKarti(c, isn);
+        SakotnejaGrupa = Karte.v(QStringLiteral("ISPRGRUPA")).toInt64();
+        AtjaunotPrecuSarakstu();
+        dati.SqlBrowN_KLPREC.locate(u"ISN", isn);
+        raditKarti();
+        const CenasPamats p{Karte.v(QStringLiteral("NODOKLIS")).toDouble(), 0,
+                            Karte.v(QStringLiteral("NET_CENA")).toDouble()};
+        if (p.netCena == 0) return;
+        for (int n : {3, 4, 6, 7}) {
+            const QString bez = shPardBEZ[n]->text().trimmed();
+            if (bez.isEmpty()) continue; // no price: no markup over it
+            const CenasIzeja r = BezPvnIzeja(n, bez, p, PiecenojumaBaze::NetCena);
+            if (r.piecen)
+                KartesLauki.value(QStringLiteral("PIECEN%1").arg(n))->setText(core::shortestText(*r.piecen));
+        }
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("NEWIEPCENAExit"), kartesKluda(e));
     }
 }
 

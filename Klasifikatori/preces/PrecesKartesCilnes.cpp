@@ -457,9 +457,29 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
     cmbLogistika = saite("ISPRLOGISTIKA");
     forma->addRow(QStringLiteral("Loģistika :"), arDzesanu(cmbLogistika, spLogistikaDel, "spLogistikaDel"));
     cmbLicence = saite("ISLICENC");
-    forma->addRow(QStringLiteral("Licence :"), cmbLicence);
+    // the licence is emptied; the deposit packaging goes back to key 1, the classifiers' "none" row
+    const auto dzest = [&](QComboBox* c, QPushButton*& b, const char* vards, const char* kolonna,
+                           const db::Value& tuksa) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(c, 1);
+        b = precuPoga(tabPapildusGrupas, h, vards, QStringLiteral("X"));
+        const QString k = QLatin1String(kolonna);
+        connect(b, &QPushButton::clicked, this, [this, c, k, tuksa] {
+            if (!w->KarteAtverta) return;
+            w->Karte.set(k, tuksa);
+            c->blockSignals(true);
+            c->setCurrentIndex(tuksa.isNull() ? -1 : c->findData(tuksa.toInt64()));
+            c->blockSignals(false);
+        });
+        return h;
+    };
+    cmbLicence = saite("ISLICENC");
+    forma->addRow(QStringLiteral("Licence :"),
+                  dzest(cmbLicence, btDelLicence, "btDelLicence", "ISLICENC", {}));
     cmbDepozitaTara = saite("ISDEPOZITATARA");
-    forma->addRow(QStringLiteral("Depozīta tara :"), cmbDepozitaTara);
+    forma->addRow(QStringLiteral("Depozīta tara :"),
+                  dzest(cmbDepozitaTara, btDelDepozitaTaru, "btDelDepozitaTaru", "ISDEPOZITATARA",
+                        db::Value(qint64(1))));
     shDepozitaDaudz = cilnuLauks(tabPapildusGrupas, "DEPOZITATARADAUDZUMS");
     forma->addRow(QStringLiteral("Depozīta taras daudzums :"), shDepozitaDaudz);
     connect(shDepozitaDaudz, &QLineEdit::editingFinished, this, [this] {
@@ -472,6 +492,8 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
             return;
         }
         w->Karte.set(QStringLiteral("DEPOZITATARADAUDZUMS"), v ? db::Value(*v) : db::Value());
+        // the deposit quantity enters price 1: leaving it works price 1 as leaving that price does
+        w->PARDCENAExit(1);
     });
     auto* g1 = new QHBoxLayout;
     shPapGrupa1 = cilnuLauks(tabPapildusGrupas, "shPapGrupa1");

@@ -62,6 +62,7 @@ public:
               *cmbPapildGrup3 = nullptr;
     QLineEdit *shDepozitaDaudz = nullptr, *shSertifikats = nullptr, *shPapGrupa1 = nullptr;
     QPushButton* spLogistikaDel = nullptr;
+    QPushButton *btDelLicence = nullptr, *btDelDepozitaTaru = nullptr;
     QPushButton *btDelPrklient = nullptr, *btDelPapildgrupa2 = nullptr, *btDelPapildgrupa3 = nullptr,
                 *btSertifikats = nullptr, *btPapildgrupa1 = nullptr, *btSavePapGrupas = nullptr;
     void tabPapildusGrupasShow();

@@ -1,6 +1,8 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
 
 #include "common/data/Operacijas.h"
+#include "platform/core/CodePage.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QStringList>
@@ -38,4 +40,22 @@ int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QStr
         InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
                         int(prece), p, {}, int(prece));
     return int(logs.size());
+}
+
+QString WebKomentarsNoBaitiem(const QByteArray& baiti) {
+    const QString t = QString::fromUtf8(baiti);
+    return t.toUtf8() == baiti ? t : core::fromCp1257(baiti);
+}
+
+void IelasitWebKomentarus(db::Connection& c, qint64 prece, QHash<QString, db::Value>& rinda) {
+    if (!c.utf8()) return;
+    db::Query q(c, QStringLiteral("SELECT CAST(WWW_COMENT AS BLOB SUB_TYPE BINARY), CAST(WWW_COMENT2 AS BLOB "
+                                  "SUB_TYPE BINARY), CAST(WWW_COMENT3 AS BLOB SUB_TYPE BINARY), "
+                                  "CAST(WWW_COMENT4 AS BLOB SUB_TYPE BINARY) FROM N_KLPREC WHERE ISN = :K"));
+    q.setParam(u"K", prece);
+    q.open();
+    if (q.eof()) return;
+    for (int i = 0; i < 4; ++i)
+        if (!q.field(i).isNull())
+            rinda.insert(WebKomentaruKolonnas()[i], WebKomentarsNoBaitiem(q.field(i).value().toBytes()));
 }

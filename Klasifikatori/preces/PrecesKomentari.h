@@ -15,3 +15,10 @@ const QStringList& WebKomentaruKolonnas();
 // row per column copied. Returns the number of columns copied.
 int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QString& artikuls7,
                                      const QHash<QString, db::Value>& rinda);
+
+// A web comment's stored bytes as text: UTF-8 when they are valid UTF-8, else each byte as the code
+// page gives it (comments written by older programs), so nothing is lost from view.
+QString WebKomentarsNoBaitiem(const QByteArray& baiti);
+// The four web comments of a stored goods item read as bytes and shown as above; WWW_COMENT_RUS is
+// text. Nothing for a database that does not work in UTF-8 (the comments are plain text there).
+void IelasitWebKomentarus(db::Connection& c, qint64 prece, QHash<QString, db::Value>& rinda);

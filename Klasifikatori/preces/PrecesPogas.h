@@ -1,4 +1,5 @@
 #pragma once
+#include <QAction>
 #include <QLayout>
 #include <QPushButton>
 
@@ -9,4 +10,13 @@ inline QPushButton* precuPoga(QWidget* w, QLayout* l, const char* vards, const Q
     b->setAutoDefault(false);
     l->addWidget(b);
     return b;
+}
+
+// An item of a widget's pop-up menu (the widget's actions make its menu).
+inline QAction* precuDarbiba(QWidget* kur, const char* vards, const QString& teksts) {
+    auto* a = new QAction(teksts, kur);
+    a->setObjectName(QLatin1String(vards));
+    kur->addAction(a);
+    kur->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return a;
 }

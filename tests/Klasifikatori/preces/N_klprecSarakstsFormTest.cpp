@@ -191,3 +191,47 @@ TEST_F(SarakstaLogs, WithoutTheEditRightEveryColumnIsReadOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SarakstaLogs, DeleteKeyDeletesTheRowsGoodsWithTheDeleteRight) {
+    ievietot("INSERT INTO O_PRECE (ISPRECE, DAUDZUMS) VALUES (:P, 1)", {{"P", kef}});
+    db.conn().shared().commitRetaining();
+    Tn_klprecSaraksts* w = atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window k = klerks.on(w);
+    const auto dzest = [&](const QString& artikuls, ui::Btn atbilde) {
+        k.clickRow(rinda(k, artikuls));
+        klerks.answer(atbilde);
+        QTest::keyClick(w->grdn_klprecSaraksts, Qt::Key_Delete);
+    };
+    const auto ir = [&](int p) {
+        return db::scalar<int>(db.conn(), "SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K", {{"K", p}});
+    };
+    dzest("222", ui::No);
+    EXPECT_EQ(ir(balt), 1);
+    dzest("222", ui::Yes);
+    EXPECT_EQ(ir(balt), 0);
+    EXPECT_EQ(rinda(k, "222"), -1);
+    EXPECT_EQ(klerks.shown().last(), "Vai tiešām vēlaties dzēst šo ierakstu ? Baltmaize");
+    // goods a document line holds stay, with the reason
+    dzest("333", ui::Yes);
+    EXPECT_EQ(ir(kef), 1);
+    EXPECT_TRUE(klerks.shown().last().startsWith("Dzēšana netiks izdarīta"))
+        << klerks.shown().last().toStdString();
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+TEST_F(SarakstaLogs, DeleteKeyDoesNothingWithoutTheDeleteRight) {
+    db.dati.LietotajaVards = "ZANE";
+    db.dati.LietotajaTiesibas = "00_TTTF";
+    Tn_klprecSaraksts* w = atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window k = klerks.on(w);
+    k.clickRow(rinda(k, "222"));
+    QTest::keyClick(w->grdn_klprecSaraksts, Qt::Key_Delete);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(db.conn(), "SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K", {{"K", balt}}), 1);
+}
+
+} // namespace

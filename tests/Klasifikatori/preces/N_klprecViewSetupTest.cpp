@@ -126,3 +126,28 @@ TEST_F(IzskataLogs, DesignedLayoutIsStoredAppliedAndLoadedBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Each kind of copy has a hundred slots for the designer's life: the hundred-and-first copy of a
+// label is not made (the earlier one is still taken away), while other kinds go on.
+TEST_F(IzskataLogs, HundredCopiesOfAKindAtMost) {
+    Tn_klprecViewSetup* w = atvert();
+    ASSERT_NE(w, nullptr);
+    auto* uzraksts = logs->findChild<QLabel*>("NET_CENA_");
+    ASSERT_NE(uzraksts, nullptr);
+    QLineEdit* lauks = logs->KartesLauki.value("NET_CENA");
+    const auto kopija = [&](const QString& vards) {
+        return w->tabNovietojums->findChild<QWidget*>(vards, Qt::FindDirectChildrenOnly);
+    };
+    for (int i = 0; i < 100; ++i)
+        w->KopetElementu(uzraksts);
+    EXPECT_NE(kopija("NET_CENA_"), nullptr);
+    w->KopetElementu(uzraksts);
+    EXPECT_EQ(kopija("NET_CENA_"), nullptr);
+    w->KopetElementu(lauks);
+    EXPECT_NE(qobject_cast<QLineEdit*>(kopija("NET_CENA")), nullptr);
+    EXPECT_EQ(klerks.shown(), QStringList());
+}
+
+} // namespace

@@ -62,7 +62,12 @@ TEST_F(PiegadatajaProcentiTest, LogisticsForEveryGoodsOfTheSupplier) {
     EXPECT_NEAR(kol(a, "PIECEN4"), -100, 1e-9);
     EXPECT_DOUBLE_EQ(kol(nulle, "PIECEN3"), 11);    // no new purchase price: markups stay
     EXPECT_DOUBLE_EQ(kol(dalitajs, "PIECEN3"), 11); // price 2 of 0: markups stay, no stop
-    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA AUTO'"), 4);
+    // a row a goods item, with its name and key
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA AUTO' AND NUMURS = 'P' AND "
+                       "BAZE = 'N_KLPREC' AND ISPRECE = ISN_BAZE AND ISN_BAZE IN (:A, :B, :C, :D) AND "
+                       "PIEZIMES STARTING WITH 'Mainot 1. jauno' AND IEVKODS = 'ADMIN'",
+                       {{"A", a}, {"B", b}, {"C", nulle}, {"D", dalitajs}}),
+              4);
 }
 
 TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {

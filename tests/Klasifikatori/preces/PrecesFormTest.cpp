@@ -1,6 +1,9 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/FindN_KLPRECForm.h"
+#include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "Klasifikatori/preces/PrecesWebAtributi.h"
 #include "Klasifikatori/preces/PrecuFiltrsForm.h"
 #include "common/data/Accessors.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/Tree.h"
+#include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QAction>
 #include <QApplication>
@@ -730,9 +734,9 @@ TEST_F(PrecesKartesLogs, PreparationHidesForbiddenPricesAndPurchasePrices) {
 namespace {
 
 TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
-    izpildit(
-        "UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, NEWCENA3ALGORITM = '<PCENA3>*2' WHERE ISN = :K",
-        {{"K", kefirs}});
+    izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 8, CENA3ALGORITM = '<NET>', NEWCENA3ALGORITM = "
+             "'<PCENA3>*2' WHERE ISN = :K",
+             {{"K", kefirs}});
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
         izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
     commit();
@@ -778,6 +782,70 @@ TEST_F(PrecesKartesLogs, LeavingPricesRecomputesAndStoresByFormula) {
 
 namespace {
 
+TEST_F(PrecesKartesLogs, NewPurchasePriceRecalculatesWhenTheSwitchIsOn) {
+    izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, NEWIEPCENA = 5, NETCENAALGORITM = '<JIC>', CENA1ALGORITM = "
+             "'<NET>*2', CENA5ALGORITM = '<NET>*3', PARDCENA3 = 12.1, PARDCENA7 = 24.2 WHERE ISN = :K",
+             {{"K", kefirs}});
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI2 SET RECALC_PIEC_1_2 = 'F'");
+    commit();
+    testlib::WindowDriver klerks;
+    raditCenas(piens, "Kefīrs");
+    testlib::Window w = klerks.on(logs);
+    // switch off: leaving the price stores nothing
+    w.type("NEWIEPCENA", "8");
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 5);
+    ASSERT_FALSE(logs->ParrekinatNo1JaunasCenas->isChecked());
+    logs->ParrekinatNo1JaunasCenas->trigger();
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT RECALC_PIEC_1_2 FROM N_ISI2"), "T");
+    // an unsaved name is dropped by the reread
+    w.type("GNOS", "Nesaglabats", false);
+    w.type("NEWIEPCENA", "10");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", kefirs}}), 20);
+    EXPECT_EQ(w.text("PARDCENA1"), "20");
+    EXPECT_EQ(w.text("PARDCENA5"), "30");
+    EXPECT_EQ(w.text("NET_CENA"), "10");
+    EXPECT_EQ(w.text("GNOS"), "Kefīrs");
+    // markups 3 and 7 over the NET price on the card, not stored
+    EXPECT_EQ(w.text("PIECEN3"), "0");
+    EXPECT_EQ(w.text("PIECEN7"), "100");
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA NO N'"), 2);
+    EXPECT_TRUE(logs->KarteAtverta);
+}
+
+TEST_F(PrecesKartesLogs, ReceiptPricesInTheSuppliersColour) {
+    const int sarkans = int(db::insertReturning(
+        c(), "INSERT INTO N_KLIENT (GNOS, COLOR_IEP_C) VALUES ('Sarkanais', 255) RETURNING ISN", {}));
+    const int parasts =
+        int(db::insertReturning(c(), "INSERT INTO N_KLIENT (GNOS) VALUES ('Parastais') RETURNING ISN", {}));
+    for (const auto& [klients, dat] :
+         {std::pair{sarkans, QDate(2026, 12, 1)}, {parasts, QDate(2026, 11, 1)}}) {
+        const int h = int(db::insertReturning(
+            c(), "INSERT INTO O_PAVADZ (ISKLIENT, DAT_SANEM) VALUES (:K, :D) RETURNING ISN",
+            {{"K", klients}, {"D", dat}}));
+        izpildit("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, CENA, DAUDZUMS) VALUES (:H, :P, 2, 1)",
+                 {{"H", h}, {"P", kefirs}});
+    }
+    commit();
+    raditCenas(piens, "Kefīrs");
+    QAbstractItemModel* m = logs->grdIepCenas->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    int bez = -1, datums = -1;
+    for (int k = 0; k < m->columnCount(); ++k) {
+        if (m->headerData(k, Qt::Horizontal).toString() == "Cena bez PVN") bez = k;
+        if (m->headerData(k, Qt::Horizontal).toString() == "Datums") datums = k;
+    }
+    const auto krasa = [&](int r, int k) { return m->data(m->index(r, k), Qt::ForegroundRole); };
+    const QVariant v = krasa(0, bez); // the newest receipt first
+    EXPECT_EQ(v.value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(krasa(0, datums).isValid());
+    EXPECT_FALSE(krasa(1, bez).isValid());
+}
+
 TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
         izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
@@ -818,6 +886,34 @@ TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
 } // namespace
 
 namespace {
+
+// The old and new prices are compared in cents; a save the checks refuse writes no act.
+TEST_F(PrecesKartesLogs, PriceSaveWithoutAnActForCentsAlikeOrARefusedSave) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIAUTPARC = 'T'");
+    izpildit("UPDATE N_KLPREC SET PARDCENA1 = 1.236 WHERE ISN = :P", {{"P", baltmaize}});
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 6)",
+             {{"P", baltmaize}, {"N", nodala("Veikals")}});
+    commit();
+    raditCenas(maize, "Baltmaize");
+    ui::ScriptedModal modal;
+    lauks("PARDCENA1")->setText("1.238"); // both 1.24 in cents
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", baltmaize}}), 1.238);
+    // refused for its unit: the card stays open, nothing asked, no act
+    logs->Lappuses->setCurrentWidget(logs->tabCenas);
+    lauks("PARDCENA1")->setText("2");
+    logs->MERVIENIBA->setCurrentText("");
+    QTest::mouseClick(logs->btSaveCenas, Qt::LeftButton);
+    EXPECT_EQ(zinas.shown, QStringList{"Obligāti jāievada zovade mērvienība !!!"});
+    EXPECT_TRUE(logs->KarteAtverta);
+    EXPECT_EQ(modal.ran, QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARCPR"), 0);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P", {{"P", baltmaize}}), 1.238);
+}
 
 TEST_F(PrecesKartesLogs, PriceNamesAndGroupMarkups) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
@@ -1100,6 +1196,210 @@ TEST_F(PrecesKartesLogs, EnterGoesOnThroughTheArticlesAndSimilarNamesAreListed) 
     logs->Nosaukumusaraksts1->trigger();
     logs->Lappuses->setCurrentWidget(logs->tabCenas);
     EXPECT_TRUE(logs->lstLidzigas->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI2") == 0)
+        izpildit("INSERT INTO N_ISI2 (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI2 SET WWW_ATRIBOPCIJAS_LIST = '|Krāsa:1|Izmērs:2|'");
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab'");
+    for (const auto& [prece, vertiba] : {std::pair{rupjmaize, "M"}, {baltmaize, "XL"}})
+        izpildit(
+            "INSERT INTO O_ATRIBUTI (ISPRECE, GRUPAS_ID, GNOS, VERTIBA, ATRIBUTS_OPCIJA, OBLIGATS) VALUES "
+            "(:P, '2', 'Izmērs', :V, 0, 'T')",
+            {{"P", prece}, {"V", QString::fromUtf8(vertiba)}});
+    commit();
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    paradit();
+    izvelGrupu(maize);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    TPrecesWebAtributi* a = logs->WebAtributi;
+    testlib::Window w = klerks.on(logs);
+    // before any row is remembered the copy says so
+    testlib::choosePopup(logs->grdN_KLPREC, "Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav ielikta atmiņā neviens atribūts/opcija !!!"});
+    klerks.clearShown();
+
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    testlib::showAndSettle(logs);
+    ASSERT_EQ(w.rows("grdAtributi"), 1);
+    EXPECT_EQ(w.cell(0, "Grupa", "grdAtributi"), "Izmērs");
+    EXPECT_EQ(w.cell(0, "Atrib/Opcija", "grdAtributi"), "Atrib.");
+    EXPECT_EQ(w.text("cmbAtributGnos"), "Izmērs");
+    EXPECT_EQ(w.text("cmbAtributVertiba"), "M");
+    EXPECT_EQ(a->cmbAtributVertiba[0]->count(), 2); // the values known for the name: M and XL
+    EXPECT_TRUE(a->chkAtributsObligats->isChecked());
+    EXPECT_EQ(AtributuGrupasId(w.text("cmbGrupasID")), "2");
+    EXPECT_EQ(testlib::clippedTexts(logs->Uzlimes->tabWeb), QStringList());
+    for (const char* k : {"Jauns", "Saglabāt", "Dzēst"})
+        EXPECT_TRUE(testlib::enabledCommands(logs).contains(QString::fromUtf8(k))) << k;
+    EXPECT_NE(logs->Uzlimes->btE_Koment->palette().color(QPalette::ButtonText),
+              QColor(Qt::red)); // no comment
+
+    // a new row of the other group: the group's name comes into the name box
+    w.select("cmbGrupasID", AtributuGrupasTeksts({"Krāsa", "1"}));
+    EXPECT_EQ(w.text("cmbAtributGnos"), "Krāsa");
+    w.type("cmbAtributVertiba", "Zila");
+    w.tick("Obligāts", false);
+    w.press("btAddAtributs");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(w.rows("grdAtributi"), 2);
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  "SELECT GRUPAS_ID || GNOS || VERTIBA || OBLIGATS FROM O_ATRIBUTI WHERE "
+                                  "ISPRECE = :P AND GNOS = 'Krāsa'",
+                                  {{"P", rupjmaize}}),
+              "1KrāsaZilaF");
+    // an empty value is refused with the focus on it
+    w.type("cmbAtributVertiba", "");
+    w.press("btSaveAtrib");
+    EXPECT_EQ(klerks.shown(), QStringList{"Nav aizpildīta vērtība !!!"});
+    klerks.clearShown();
+
+    // both rows remembered, then copied to the two goods marked in the list
+    w.clickRow(0, "grdAtributi");
+    w.markRow(0, "grdAtributi").markRow(1, "grdAtributi");
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    testlib::choosePopup(logs->grdN_KLPREC, "Ielikt atmiņā atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const int kefirs2 = prece("Kefīrs 2", maize, "444");
+    commit();
+    logs->AtjaunotPrecuSarakstu();
+    w.clickRow(0, "grdN_KLPREC");
+    const int balta = w.findRow("Baltmaize", "grdN_KLPREC"), otra = w.findRow("Kefīrs 2", "grdN_KLPREC");
+    w.markRow(balta, "grdN_KLPREC").markRow(otra, "grdN_KLPREC");
+    klerks.answer(ui::Yes);
+    testlib::choosePopup(logs->grdN_KLPREC, "Iezīmētajām precēm pievienot atmiņā ieliktos atribūtus/opcijas");
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties kopēt atribūtus/opcijas ?"});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", baltmaize}}),
+              3);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", kefirs2}}),
+              2);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", rupjmaize}}),
+              2);
+
+    // the delete asks first
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    w.clickRow(0, "grdAtributi");
+    w.press("btDelAtributs");
+    EXPECT_EQ(klerks.shown(), QStringList{"Vai tiešām vēlaties dzēst atribūtu/opciju ?"});
+    EXPECT_EQ(w.rows("grdAtributi"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_ATRIBUTI WHERE ISPRECE = :P", {{"P", rupjmaize}}),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+
+    // a goods item with a web comment: the comment button red; the tab's save stores the row
+    izpildit("UPDATE N_KLPREC SET WWW_COMENT = 'x' WHERE ISN = :K", {{"K", baltmaize}});
+    commit();
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    w.clickRow(w.findRow("Baltmaize", "grdN_KLPREC"), "grdN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_EQ(logs->Uzlimes->btE_Koment->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    w.tick("Uz WWW sūtīt arī ar 0 atlikumu", true);
+    klerks.clearShown();
+    w.press("btSaveWWW");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabSaraksts);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_ARI0 FROM N_KLPREC WHERE ISN = :K", {{"K", baltmaize}}),
+              "T");
+    // a new goods item not saved yet takes no attributes
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    w.press("btNewN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_TRUE(logs->Karte.jauna);
+    const QStringList peleki = testlib::disabledCommands(logs);
+    for (const char* k : {"Jauns", "Saglabāt", "Dzēst"})
+        EXPECT_TRUE(peleki.contains(QString::fromUtf8(k))) << k;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
+    if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
+        izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
+    izpildit("UPDATE N_ISI SET ISIARTIKUL_SAKUM = '500', ISIARTIKUL2_SAKUM = ''");
+    izpildit("INSERT INTO N_LICENC (ISN, GNOS) VALUES (7, 'Alkohols')");
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab', SKKASTE = 24");
+    izpildit("UPDATE N_KLPREC SET ARTIKULS2 = 'B2', ISLICENC = 7, ISDEPOZITATARA = :D WHERE ISN = :K",
+             {{"D", kefirs}, {"K", rupjmaize}});
+    prece("Pirmā", maize, "5001");
+    prece("Otrā", maize, "5002");
+    commit();
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    paradit();
+    izvelGrupu(maize);
+    logs->dati.SqlBrowN_KLPREC.locate(u"GNOS", "Rupjmaize");
+    logs->Lappuses->setCurrentWidget(logs->tabDati);
+    testlib::showAndSettle(logs);
+    testlib::Window w = klerks.on(logs);
+    // the card page's caption ends with the article and name
+    EXPECT_EQ(logs->windowTitle(), "Preču grupa : Maize - 111 Rupjmaize");
+    EXPECT_EQ(testlib::clippedTexts(logs->tabDati), QStringList());
+
+    // only the first counter is set: the second article stays
+    QLineEdit* artikuls = lauks("ARTIKULS");
+    testlib::choosePopup(artikuls, "Dot pēdējo artikulu (1. un 2.)");
+    EXPECT_EQ(w.text("ARTIKULS"), "500");
+    EXPECT_EQ(w.text("ARTIKULS2"), "B2");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIARTIKUL_SAKUM FROM N_ISI"), "501");
+    // the article list: goods whose article begins so, the highest first
+    testlib::choosePopup(artikuls, "Artikulu saraksts");
+    ASSERT_TRUE(logs->DBPrecuArtikuluSaraksts->isVisible());
+    ASSERT_EQ(logs->DBPrecuArtikuluSaraksts->count(), 2);
+    EXPECT_TRUE(logs->DBPrecuArtikuluSaraksts->item(0)->text().startsWith("5002"));
+
+    // the box quantity divided by what is typed beside it; 0 or a word leave it
+    struct {
+        const char* dalitajs;
+        const char* kaste;
+        const char* paliek;
+    } dalijumi[] = {{"12", "2", ""}, {"0", "2", "0"}, {"abc", "2", "abc"}};
+    for (const auto& d : dalijumi) {
+        if (std::string(d.dalitajs) == "12") w.type("SKKASTE", "24");
+        w.type("shDalitAr", d.dalitajs);
+        EXPECT_EQ(w.text("SKKASTE"), d.kaste) << d.dalitajs;
+        EXPECT_EQ(w.text("shDalitAr"), d.paliek) << d.dalitajs;
+    }
+    // a user who may not change goods: neither command touches the card
+    logs->TiesLabotZovade = false;
+    w.type("shDalitAr", "2");
+    EXPECT_EQ(w.text("SKKASTE"), "2");
+    testlib::choosePopup(artikuls, "Dot pēdējo artikulu (1. un 2.)");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIARTIKUL_SAKUM FROM N_ISI"), "501");
+    logs->TiesLabotZovade = true;
+
+    // the licence emptied, the deposit packaging back to the "none" row 1, stored with the card
+    logs->Lappuses->setCurrentWidget(logs->Cilnes->tabPapildusGrupas);
+    w.press("btDelLicence").press("btDelDepozitaTaru").press("btSavePapGrupas");
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT COALESCE(ISLICENC, -1) || ':' || ISDEPOZITATARA || ':' || ARTIKULS FROM "
+                            "N_KLPREC WHERE ISN = :K",
+                            {{"K", rupjmaize}}),
+        "-1:1:500");
+
+    // the list's default columns come back
+    logs->Lappuses->setCurrentWidget(logs->tabSaraksts);
+    EXPECT_EQ(logs->windowTitle(), "Preču grupa : Maize");
+    const QString gnos = virsraksts("GNOS");
+    logs->grdN_KLPREC->setColumnTitle(1, "Citāds");
+    testlib::choosePopup(logs->grdN_KLPREC, "Atjaunot noklusētās kolonnas");
+    EXPECT_EQ(virsraksts("GNOS"), gnos);
+    // paging up on the first page stays there
+    EXPECT_EQ(logs->LapasNr, 1);
+    w.press("btUp");
+    EXPECT_EQ(logs->LapasNr, 1);
+    EXPECT_EQ(klerks.shown(), QStringList());
 }
 
 } // namespace

@@ -419,4 +419,31 @@ TEST_F(PrecesKarteTest, ImmediatePriceStoreKeepsThePromotionLock) {
     EXPECT_THROW(SaglabatPardCenu(c(), p, 17, 3.0, false), core::Error);
 }
 
+TEST_F(PrecesKarteTest, NewPurchasePriceStoresNetAndPricesOneAndFive) {
+    const int p = precee("Iepirkta", "910",
+                         "NEWIEPCENA = 5, NET_CENA = 4, NETCENAALGORITM = '<JIC>*1.1', CENA1ALGORITM = "
+                         "'<NET>*2', CENA5ALGORITM = '<NET>*3', CENA3ALGORITM = '<NET>*4', PARDCENA3 = 7");
+    // without a NET formula the stored NET price stays, not 0
+    const int bez = precee("Bez formulas", "911", "NET_CENA = 4, NEWIEPCENA = 5");
+    commit();
+    MainitJaunoIepCenu(c(), p, 10.0);
+    MainitJaunoIepCenu(c(), bez, 6.0);
+    c().shared().rollback(); // what was committed stays
+    const auto kol = [&](int prece, const char* k) {
+        return skaitlis(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :P").arg(k), {{"P", prece}});
+    };
+    EXPECT_DOUBLE_EQ(kol(p, "NEWIEPCENA"), 10);
+    EXPECT_NEAR(kol(p, "NET_CENA"), 11, 1e-9);
+    EXPECT_DOUBLE_EQ(kol(p, "PARDCENA1"), 22);
+    EXPECT_DOUBLE_EQ(kol(p, "PARDCENA5"), 33);
+    EXPECT_DOUBLE_EQ(kol(p, "PARDCENA3"), 7); // only prices 1 and 5 follow
+    EXPECT_DOUBLE_EQ(kol(bez, "NEWIEPCENA"), 6);
+    EXPECT_DOUBLE_EQ(kol(bez, "NET_CENA"), 4);
+    // two rows per change; the key column holds ten characters
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA NO N' AND ISPRECE = :P",
+                       {{"P", p}}),
+              2);
+    EXPECT_EQ(zurnals("MAINA NO N", bez).left(30), "Mainot 1. jauno iep.cenu pārrē");
+}
+
 } // namespace

@@ -1,10 +1,11 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
 #include "Klasifikatori/preces/BistamaKravaForm.h"
 #include "Klasifikatori/preces/E_ComentForm.h"
-#include "platform/db/SaveScope.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/PrecesKarte.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -174,6 +175,41 @@ TEST_F(PrecesKomentari, CopyNeedsTheGoodsEditRight) {
     });
     klerks.on(w).press("btE_Koment");
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebKomentaruBaiti, ValidUtf8AsItIsOtherBytesThroughTheCodePage) {
+    EXPECT_EQ(WebKomentarsNoBaitiem(QString("Zaļš ķīselis").toUtf8()), "Zaļš ķīselis");
+    EXPECT_EQ(WebKomentarsNoBaitiem(QByteArray("Za\xfe\xf0 ")), "Zažš "); // 1257 bytes of an older program
+    EXPECT_EQ(WebKomentarsNoBaitiem({}), "");
+}
+
+// The engine refuses bytes that are not UTF-8 in a UTF-8 column, so only older files hold them; the
+// decoding above covers those.
+TEST_F(PrecesKomentari, CardReadsCommentBytesAndStoresThemAsUtf8) {
+    db::Query q(c(), "UPDATE N_KLPREC SET WWW_COMENT = :A WHERE ISN = :K");
+    q.setParam(u"A", QString("Zaļš ķīselis"));
+    q.setParam(u"K", a);
+    q.exec();
+    c().shared().commitRetaining();
+    PrecesKarte k = AtvertPrecesKarti(c(), a);
+    EXPECT_EQ(k.t("WWW_COMENT"), "Zaļš ķīselis");
+    EXPECT_TRUE(k.v("WWW_COMENT2").isNull());
+    PrecesSaglabasana s;
+    s.lietotajs = "ADMIN";
+    s.zina = [](const QString&) {};
+    s.jautat = [](const QString&) { return true; };
+    k.set("WWW_COMENT2", QString("Ēdiens"));
+    ASSERT_EQ(SaveInN_KLPREC(c(), k, s), 1);
+    EXPECT_EQ(AtvertPrecesKarti(c(), a).t("WWW_COMENT"), "Zaļš ķīselis");
+    EXPECT_EQ(db::scalarValue(c(),
+                              "SELECT CAST(WWW_COMENT2 AS BLOB SUB_TYPE BINARY) FROM N_KLPREC WHERE ISN = :K",
+                              {{"K", a}})
+                  .toBytes(),
+              QString("Ēdiens").toUtf8());
 }
 
 } // namespace
