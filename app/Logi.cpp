@@ -160,7 +160,10 @@
 #include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrPrecuKartina3PapildcenaForm.h"
+#include "reports/goods/PrPrecuKartinaAkcizetaForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
+#include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
@@ -639,6 +642,12 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrGrupuSummasPaNodalam(owner);
     case Window::PrPrecuKartina:
         return GetPrPrecuKartina(owner);
+    case Window::PrPrecuKartina3Papildcena:
+        return GetPrPrecuKartina3Papildcena(owner);
+    case Window::PrPrecuKartinaGimbrel:
+        return GetPrPrecuKartinaGimbrel(owner);
+    case Window::PrPrecuKartinaAkcizeta:
+        return GetPrPrecuKartinaAkcizeta(owner);
     }
     return nullptr;
 }

@@ -138,6 +138,9 @@ class QWidget;
     X(PrGrupuSummasPaMenesiem)                                                                               \
     X(PrGrupuSummasPaNodalam)                                                                                \
     X(PrPrecuKartina)                                                                                        \
+    X(PrPrecuKartina3Papildcena)                                                                             \
+    X(PrPrecuKartinaGimbrel)                                                                                 \
+    X(PrPrecuKartinaAkcizeta)                                                                                \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

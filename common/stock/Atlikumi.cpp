@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ db::Params atlPeriods(int prece, int nodala, const QDate& no, const QDate& lidz)
 double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums) {
     return atlProcedura(MainFormDati->PrecValid,
                         {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+}
+
+double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                          const QDate& datums) {
+    return db::scalar<double>(c,
+                              QStringLiteral("SELECT ATLIKUMS FROM PRECVALID(:ISPRECE, :ISDEPART, :DATUMS)"),
+                              {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, 0.0, tr);
 }
 
 double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums) {

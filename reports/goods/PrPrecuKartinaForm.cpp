@@ -14,90 +14,174 @@ TPrPrecuKartina* GetPrPrecuKartina(QWidget* owner) {
 }
 
 TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrPrecuKartina"), QStringLiteral("PREČU KARTIŅAS")) {
+    : TPrPrecuKartina(owner, KartinasForma::Standarta, QStringLiteral("PrPrecuKartina"),
+                      QStringLiteral("PREČU KARTIŅAS")) {}
+
+TPrPrecuKartina::TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name,
+                                 const QString& caption)
+    : TPrAtskaite(owner, name, caption), m_forma(forma) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
+    VeidotJoslas();
+}
+
+void TPrPrecuKartina::Izteiksme(const QString& nosaukums, std::function<QVariant()> f) {
+    rep::Element* e = QuickRep1.element(nosaukums);
+    Q_ASSERT(e);
+    e->kind = rep::ElementKind::Expression;
+    e->field.clear();
+    e->expression = std::move(f);
+}
+
+void TPrPrecuKartina::VeidotJoslas() {
+    const bool standarta = m_forma == KartinasForma::Standarta;
+    const bool papildcena = m_forma == KartinasForma::Papildcena3;
+    const bool strukturv = m_forma == KartinasForma::Strukturv;
+    const bool akcizeta = m_forma == KartinasForma::Akcizeta;
 
     // title band: the certificate and the status legend below the selection texts
     double y = QRBand1->height;
-    QRBand1->addLabel(QStringLiteral("SertifikatsTeksts"), 0, y, 45, 4, QStringLiteral("Sertifikāts:"));
-    QRBand1->addLabel(QStringLiteral("SertifikatuAtlase"), 46, y, 144, 4, QString())->font =
-        rep::defaultFont(8, true);
-    y += 4.5;
-    const char* const legenda[] = {"Statuss : A - Apstiprināts", "N - Neapstiprināts",
-                                   "AN - Apstiprināts/Nocenots", "NN - Neapstiprināts/Nocenots"};
-    double x = 0;
-    for (const char* l : legenda) {
-        QRBand1->addLabel(QStringLiteral("Legenda%1").arg(int(x)), x, y, 55, 4, QString::fromUtf8(l));
-        x += 56;
+    if (!akcizeta) {
+        QRBand1->addLabel(QStringLiteral("SertifikatsTeksts"), 0, y, 45, 4, QStringLiteral("Sertifikāts:"));
+        QRBand1->addLabel(QStringLiteral("SertifikatuAtlase"), 46, y, 144, 4, QString())->font =
+            rep::defaultFont(8, true);
+        y += 4.5;
     }
-    QRBand1->height = y + 5;
+    if (standarta) {
+        const char* const legenda[] = {"Statuss : A - Apstiprināts", "N - Neapstiprināts",
+                                       "AN - Apstiprināts/Nocenots", "NN - Neapstiprināts/Nocenots"};
+        double x = 0;
+        for (const char* l : legenda) {
+            QRBand1->addLabel(QStringLiteral("Legenda%1").arg(int(x)), x, y, 55, 4, QString::fromUtf8(l));
+            x += 56;
+        }
+        y += 4.5;
+    }
+    QRBand1->height = y + 0.5;
 
     // page header: the status, the operations and the warning without opening balances
     const double h = QRBand5->height;
-    QRBand5->addLabel(QStringLiteral("StatussTeksts"), 0, h, 20, 4, QStringLiteral("Statuss :"));
-    QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 21, h, 70, 4, QString());
+    if (!papildcena) {
+        QRBand5->addLabel(QStringLiteral("StatussTeksts"), 0, h, 20, 4, QStringLiteral("Statuss :"));
+        QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 21, h, 70, 4, QString());
+    }
     QRBand5->addLabel(QStringLiteral("OperacijasTeksts"), 92, h, 25, 4, QStringLiteral("Operācijas :"));
     QRBand5->addLabel(QStringLiteral("shOperacijas"), 118, h, 100, 4, QString());
-    QRBand5->addLabel(QStringLiteral("shBezSakAtlik"), 220, h, 57, 4,
-                      QStringLiteral("Bez sākuma atlikuma !!!"));
+    if (!strukturv)
+        QRBand5->addLabel(QStringLiteral("shBezSakAtlik"), 220, h, 57, 4,
+                          QStringLiteral("Bez sākuma atlikuma !!!"));
     QRBand5->height = h + 5;
 
-    rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
-                    {{.caption = "Operāc.", .field = "OperacijaTXT", .width = 16, .name = "OperacijaTXT"},
-                     {.caption = "Artikuls", .field = "ARTIKULS", .width = 18},
-                     {.caption = "Zovade nosaukums / Mērvienība /",
-                      .field = "NosaukMervieniba",
-                      .width = 48,
-                      .name = "NosaukMervieniba"},
-                     {.caption = "Klienta/Nodaļas nosaukums",
-                      .field = "KlientsNodala",
-                      .width = 40,
-                      .name = "KlientsNodala"},
-                     {.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"},
-                     {.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20},
-                     {.caption = "Iep.cena bez PVN / Cena NO ",
-                      .field = "QRDBText6",
-                      .width = 18,
-                      .align = Qt::AlignRight,
-                      .name = "QRDBText6"},
-                     {.caption = "Ienācis",
-                      .field = "QRDBText7",
-                      .width = 15,
-                      .align = Qt::AlignRight,
-                      .name = "QRDBText7"},
-                     {.caption = "Izgājis",
-                      .field = "QRDBText9",
-                      .width = 15,
-                      .align = Qt::AlignRight,
-                      .name = "QRDBText9"},
-                     {.caption = "Pārdošanas cena ar PVN / Cena UZ",
-                      .field = "PARD_CENA",
-                      .width = 18,
-                      .align = Qt::AlignRight,
-                      .mask = "#0.00000"},
-                     {.caption = "Atlikums",
-                      .field = "AtlikumsTXT",
-                      .width = 30,
-                      .align = Qt::AlignRight,
-                      .name = "AtlikumsTXT"},
-                     {.caption = "Sta-tuss", .field = "lbStatuss", .width = 10, .name = "lbStatuss"}});
-    // the worked-out columns print the run's texts of the current row
-    const auto izteiksme = [this](const QString& nosaukums, std::function<QVariant()> f) {
-        rep::Element* e = QuickRep1.element(nosaukums);
-        Q_ASSERT(e);
-        e->kind = rep::ElementKind::Expression;
-        e->field.clear();
-        e->expression = std::move(f);
+    const rep::Column operacija{
+        .caption = "Operāc.", .field = "OperacijaTXT", .width = 16, .name = "OperacijaTXT"};
+    const rep::Column artikuls{.caption = "Artikuls", .field = "ARTIKULS", .width = 18};
+    const auto nosaukums = [](double w) {
+        return rep::Column{.caption = "Zovade nosaukums / Mērvienība /",
+                           .field = "NosaukMervieniba",
+                           .width = w,
+                           .name = "NosaukMervieniba"};
     };
-    izteiksme(QStringLiteral("OperacijaTXT"), [this] { return QVariant(m_rinda.OperacijaTXT); });
-    izteiksme(QStringLiteral("NosaukMervieniba"), [this] { return QVariant(m_rinda.NosaukMervieniba); });
-    izteiksme(QStringLiteral("KlientsNodala"), [this] { return QVariant(m_rinda.KlientsNodala); });
-    izteiksme(QStringLiteral("QRDBText6"), [this] { return QVariant(IepCenaTeksts()); });
-    izteiksme(QStringLiteral("QRDBText7"), [this] { return QVariant(m_rinda.SanemtsDaudzums); });
-    izteiksme(QStringLiteral("QRDBText9"), [this] { return QVariant(m_rinda.IzdotsDaudzums); });
-    izteiksme(QStringLiteral("AtlikumsTXT"), [this] { return QVariant(m_rinda.AtlikumsTXT); });
-    izteiksme(QStringLiteral("lbStatuss"), [this] { return QVariant(m_rinda.Statuss); });
+    const auto klients = [](const char* virsraksts, double w) {
+        return rep::Column{.caption = QString::fromUtf8(virsraksts),
+                           .field = "KlientsNodala",
+                           .width = w,
+                           .name = "KlientsNodala"};
+    };
+    const rep::Column datums{.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"};
+    const rep::Column numurs{.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20};
+    const auto iepCena = [](const char* virsraksts) {
+        return rep::Column{.caption = QString::fromUtf8(virsraksts),
+                           .field = "QRDBText6",
+                           .width = 18,
+                           .align = Qt::AlignRight,
+                           .name = "QRDBText6"};
+    };
+    const rep::Column ienacis{.caption = "Ienācis",
+                              .field = "QRDBText7",
+                              .width = 15,
+                              .align = Qt::AlignRight,
+                              .name = "QRDBText7"};
+    const rep::Column izgajis{.caption = "Izgājis",
+                              .field = "QRDBText9",
+                              .width = 15,
+                              .align = Qt::AlignRight,
+                              .name = "QRDBText9"};
+    const auto pardCena = [](const char* virsraksts, double w) {
+        return rep::Column{.caption = QString::fromUtf8(virsraksts),
+                           .field = "PARD_CENA",
+                           .width = w,
+                           .align = Qt::AlignRight,
+                           .mask = "#0.00000"};
+    };
+    const rep::Column atlikums{.caption = "Atlikums",
+                               .field = "AtlikumsTXT",
+                               .width = 30,
+                               .align = Qt::AlignRight,
+                               .name = "AtlikumsTXT"};
+    const rep::Column statuss{.caption = "Sta-tuss", .field = "lbStatuss", .width = 10, .name = "lbStatuss"};
+
+    std::vector<rep::Column> kolonnas;
+    if (strukturv)
+        kolonnas = {artikuls,
+                    nosaukums(60),
+                    klients("Klients un struktūrvienība/Nodaļas nosaukums", 70),
+                    datums,
+                    numurs,
+                    ienacis,
+                    izgajis,
+                    pardCena("Pārdošanas cena ar PVN / Cena UZ", 22),
+                    statuss};
+    else if (akcizeta)
+        kolonnas = {
+            {.caption = "Nr. P.K.",
+             .field = "lbNumurs",
+             .width = 10,
+             .align = Qt::AlignRight,
+             .name = "lbNumurs"},
+            datums,
+            operacija,
+            nosaukums(44),
+            klients("Klienta/Nodaļas nosaukums", 38),
+            {.caption = "Pavadzīmes datums",
+             .field = "DATUMS",
+             .width = 17,
+             .mask = "dd.MM.yyyy",
+             .name = "PavadzimesDatums"},
+            numurs,
+            iepCena("Iep.cena bez PVN"),
+            ienacis,
+            izgajis,
+            atlikums,
+            {.caption = "Preču reģistr. Vārds, Uzvārds", .field = "Ievkods", .width = 30, .name = "Ievkods"}};
+    else
+        kolonnas = {operacija,
+                    artikuls,
+                    nosaukums(48),
+                    klients("Klienta/Nodaļas nosaukums", 40),
+                    datums,
+                    numurs,
+                    iepCena(papildcena ? "Iep.cena bez PVN" : "Iep.cena bez PVN / Cena NO "),
+                    ienacis,
+                    izgajis,
+                    pardCena(papildcena ? "Pārdošanas cena ar PVN" : "Pārdošanas cena ar PVN / Cena UZ", 18),
+                    atlikums,
+                    statuss};
+    rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr, kolonnas);
+
+    // the worked-out columns print the run's texts of the current row
+    const auto ja = [this](const QString& n, std::function<QVariant()> f) {
+        if (QuickRep1.element(n)) Izteiksme(n, std::move(f));
+    };
+    ja(QStringLiteral("OperacijaTXT"), [this] { return QVariant(m_rinda.OperacijaTXT); });
+    ja(QStringLiteral("NosaukMervieniba"), [this] { return QVariant(m_rinda.NosaukMervieniba); });
+    ja(QStringLiteral("KlientsNodala"), [this] { return QVariant(m_rinda.KlientsNodala); });
+    ja(QStringLiteral("QRDBText6"), [this] { return QVariant(IepCenaTeksts()); });
+    ja(QStringLiteral("QRDBText7"), [this] { return QVariant(m_rinda.SanemtsDaudzums); });
+    ja(QStringLiteral("QRDBText9"), [this] { return QVariant(m_rinda.IzdotsDaudzums); });
+    ja(QStringLiteral("AtlikumsTXT"), [this] { return QVariant(m_rinda.AtlikumsTXT); });
+    ja(QStringLiteral("lbStatuss"), [this] { return QVariant(m_rinda.Statuss); });
+    ja(QStringLiteral("lbNumurs"), [this] { return QVariant(QString::number(m_rinda.Numurs)); });
+    ja(QStringLiteral("Ievkods"), [this] { return QVariant(m_rinda.Ievkods); });
 
     QRBand2->beforePrint = [this] {
         m_rinda = KartinasGaita::Nolasit(ReportSQL);
@@ -105,6 +189,11 @@ TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
         QRBand2->frame.top = m_rinda.pirmaPrecei;
         return true;
     };
+    QRBand4->beforePrint = [this] {
+        if (m_gaita) m_gaita->Pabeigt();
+        return true;
+    };
+    if (strukturv || akcizeta) return; // no totals
 
     // summary: the seven totals and the two values in last purchase prices
     struct Kopsumma {
@@ -133,6 +222,8 @@ TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
             ->align = Qt::AlignRight | Qt::AlignTop;
         y += 4.5;
     }
+    QRBand4->height = y + 1;
+    if (papildcena) return;
     QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 100, 1, 60, 4,
                       QStringLiteral("Sākuma atlikums pēd. iep. cenās :"));
     QRBand4
@@ -153,17 +244,13 @@ TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
                                 QString::number(m_gaita ? m_gaita->k.beiguAtlSumma : 0.0, 'f', 3));
                         })
         ->align = Qt::AlignRight | Qt::AlignTop;
-    QRBand4->height = y + 1;
-    QRBand4->beforePrint = [this] {
-        if (m_gaita) m_gaita->Pabeigt();
-        return true;
-    };
 }
 
 TPrPrecuKartina::~TPrPrecuKartina() = default;
 
 KartinasPieprasijums TPrPrecuKartina::Pieprasijums() const {
     KartinasPieprasijums p;
+    p.Forma = m_forma;
     p.DatumsNo = DatumsNo;
     p.DatumsLidz = DatumsLidz;
     p.Apstiprinasana = Apstiprinasana;
@@ -187,10 +274,14 @@ void TPrPrecuKartina::PirmsVaicajuma() {
     m_gaita.reset();
     m_p = Pieprasijums();
     m_sql = PrecuKartinasSql(GalvenaisSavienojums(), m_p);
-    QuickRep1.element(QStringLiteral("SertifikatuAtlase"))->caption = Sertifikats;
-    QuickRep1.element(QStringLiteral("shBezSakAtlik"))->enabled = NeveiktAtlikumuAprekinu;
-    QuickRep1.element(QStringLiteral("shKartinaStatuss"))->caption = m_sql.statuss;
-    QuickRep1.element(QStringLiteral("shOperacijas"))->caption = m_sql.operacijas;
+    const auto teksts = [this](const char* nosaukums, const QString& t) {
+        if (rep::Element* e = QuickRep1.element(QString::fromLatin1(nosaukums))) e->caption = t;
+    };
+    teksts("SertifikatuAtlase", Sertifikats);
+    teksts("shKartinaStatuss", m_sql.statuss);
+    teksts("shOperacijas", m_sql.operacijas);
+    if (rep::Element* e = QuickRep1.element(QStringLiteral("shBezSakAtlik")))
+        e->enabled = NeveiktAtlikumuAprekinu;
 }
 
 void TPrPrecuKartina::Parametri() {
@@ -200,7 +291,18 @@ void TPrPrecuKartina::Parametri() {
 }
 
 void TPrPrecuKartina::Sagatavot() {
-    m_gaita = std::make_unique<KartinasGaita>(GalvenaisSavienojums(), m_p);
+    // balances, prices and names are read in the run's snapshot, so they agree with its rows
+    m_gaita = std::make_unique<KartinasGaita>(GalvenaisSavienojums(), m_p, &Lasisana());
+    if (m_forma != KartinasForma::Papildcena3 || !ReportSQL.active()) return;
+    std::vector<KartinasRinda> rindas;
+    const int n = ReportSQL.count();
+    rindas.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        ReportSQL.setRow(i);
+        rindas.push_back(KartinasGaita::Nolasit(ReportSQL));
+    }
+    if (n > 0) ReportSQL.first();
+    m_gaita->AtlikumiNoBeigam(rindas);
 }
 
 QString TPrPrecuKartina::IepCenaTeksts() const {
@@ -214,6 +316,21 @@ bool TPrPrecuKartina::SummasSleptas() const {
 }
 
 void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
+    if (m_forma == KartinasForma::Strukturv) {
+        const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
+                                                        {"Artikuls", 1},
+                                                        {"Zovade_nosaukums", 1},
+                                                        {"Klienta_Nodaļas_nosaukums", 1},
+                                                        {"Datums", 1},
+                                                        {"Pavadzīmes_Nr", 1},
+                                                        {"Daudzums_ienācis", 6},
+                                                        {"Daudzums_izgājis", 6},
+                                                        {"Pārdošanas_cena_ar_PVN", 6},
+                                                        {"Statuss", 1}};
+        for (const auto& [n, veids] : kolonnas)
+            e.AddColumn(QString::fromUtf8(n), veids);
+        return;
+    }
     const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
                                                     {"Artikuls", 1},
                                                     {"Zovade_nosaukums", 1},
@@ -233,18 +350,20 @@ void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
 void TPrPrecuKartina::EksportaRinda(TExcelExport& e) {
     const KartinasRinda& r = m_rinda;
     const auto skaitlis = [](const QString& s) { return s.isEmpty() ? QStringLiteral("0") : s; };
-    e.SetValue(QStringLiteral("Operācija"), r.OperacijaTXT);
+    const bool strukturv = m_forma == KartinasForma::Strukturv;
+    e.SetValue(QStringLiteral("Operācija"), strukturv ? QString() : r.OperacijaTXT);
     e.SetValue(QStringLiteral("Artikuls"), r.Artikuls);
     e.SetValue(QStringLiteral("Zovade_nosaukums"), r.NosaukMervieniba);
     e.SetValue(QStringLiteral("Klienta_Nodaļas_nosaukums"), r.KlientsNodala);
     e.SetValue(QStringLiteral("Datums"), r.Datums.toString(QStringLiteral("dd.MM.yyyy")));
     e.SetValue(QStringLiteral("Pavadzīmes_Nr"), r.NrPavadz);
-    e.SetValue(QStringLiteral("Iepirkuma_cena_bez_PVN"),
-               IepirkumaCenaSlepta(r.NeriepCenuUser) ? QString() : QString::number(r.IepCena, 'g', 15));
+    if (!strukturv)
+        e.SetValue(QStringLiteral("Iepirkuma_cena_bez_PVN"),
+                   IepirkumaCenaSlepta(r.NeriepCenuUser) ? QString() : QString::number(r.IepCena, 'g', 15));
     e.SetValue(QStringLiteral("Daudzums_ienācis"), skaitlis(r.SanemtsDaudzums));
     e.SetValue(QStringLiteral("Daudzums_izgājis"), skaitlis(r.IzdotsDaudzums));
     e.SetValue(QStringLiteral("Pārdošanas_cena_ar_PVN"), QString::number(r.PardCena, 'g', 15));
-    e.SetValue(QStringLiteral("Atlikums"), r.AtlikumsTXT);
+    if (!strukturv) e.SetValue(QStringLiteral("Atlikums"), r.AtlikumsTXT);
     e.SetValue(QStringLiteral("Statuss"), r.Statuss);
 }
 

@@ -2,6 +2,7 @@
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <functional>
 #include <memory>
 
 // The goods card: one row per document line that moved a goods item in the period, a running
@@ -11,6 +12,7 @@ class TPrPrecuKartina : public TPrAtskaite {
 public:
     explicit TPrPrecuKartina(QWidget* owner);
     ~TPrPrecuKartina() override;
+    KartinasForma Forma() const { return m_forma; }
 
     int Apstiprinasana = 0, Operacijas = 0;
     bool NeveiktAtlikumuAprekinu = false, KlientiNoDokumenta = false, NeraditIepCenu = false;
@@ -20,6 +22,9 @@ public:
     const KartinasGaita* Gaita() const { return m_gaita.get(); }
 
 protected:
+    // The cards that share this card's movements: their own name, caption and columns.
+    TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name, const QString& caption);
+
     void PirmsVaicajuma() override;
     QString BazesSql() const override { return m_sql.teksts; }
     db::ColumnList Kolonnas() const override { return {}; }
@@ -28,17 +33,20 @@ protected:
     QString OrderBy(int kartosana) const override { return KartinasOrderBy(kartosana); }
     void Parametri() override;
     void Sagatavot() override;
-    QString EksportaFails() const override { return QStringLiteral("PrecuKartina.XLSX"); }
+    QString EksportaFails() const override { return KartinasFails(m_forma); }
     void EksportaKolonnas(TExcelExport& e) override;
     void EksportaRinda(TExcelExport& e) override;
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("NosaukMervieniba"); }
 
 private:
+    void VeidotJoslas();
+    void Izteiksme(const QString& nosaukums, std::function<QVariant()> f);
     KartinasPieprasijums Pieprasijums() const;
     QString IepCenaTeksts() const;
     bool SummasSleptas() const;
 
+    KartinasForma m_forma;
     KartinasPieprasijums m_p;
     KartinasSql m_sql;
     std::unique_ptr<KartinasGaita> m_gaita;
