@@ -140,7 +140,7 @@ void TPrPrecuKartina::VeidotJoslas() {
              .name = "lbNumurs"},
             datums,
             operacija,
-            nosaukums(44),
+            nosaukums(42),
             klients("Klienta/Nodaļas nosaukums", 38),
             {.caption = "Pavadzīmes datums",
              .field = "DATUMS",
@@ -152,7 +152,7 @@ void TPrPrecuKartina::VeidotJoslas() {
             ienacis,
             izgajis,
             atlikums,
-            {.caption = "Preču reģistr. Vārds, Uzvārds", .field = "Ievkods", .width = 30, .name = "Ievkods"}};
+            {.caption = "Preču reģistr. Vārds, Uzvārds", .field = "Ievkods", .width = 28, .name = "Ievkods"}};
     else
         kolonnas = {operacija,
                     artikuls,
