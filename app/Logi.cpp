@@ -165,6 +165,8 @@
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrSertAtlikumiForm.h"
+#include "reports/goods/PrSertifKartinaForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
@@ -648,6 +650,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuKartinaGimbrel(owner);
     case Window::PrPrecuKartinaAkcizeta:
         return GetPrPrecuKartinaAkcizeta(owner);
+    case Window::PrSertifKartina:
+        return GetPrSertifKartina(owner);
+    case Window::PrSertAtlikumi:
+        return GetPrSertAtlikumi(owner);
     }
     return nullptr;
 }

@@ -141,6 +141,8 @@ class QWidget;
     X(PrPrecuKartina3Papildcena)                                                                             \
     X(PrPrecuKartinaGimbrel)                                                                                 \
     X(PrPrecuKartinaAkcizeta)                                                                                \
+    X(PrSertifKartina)                                                                                       \
+    X(PrSertAtlikumi)                                                                                        \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \

@@ -55,6 +55,13 @@ double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QD
         "ATLIKUMS");
 }
 
+double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                                int sertifikats, const QDate& datums) {
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT ATLIKUMS FROM PRECVALIDSERT(:ISPRECE, :ISDEPART, :ISSERTIF, :DATUMS)"),
+        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}}, 0.0, tr);
+}
+
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {
     return atlProcedura(MainFormDati->ApgrozDaudz,
                         {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, "DAUDZUMS");

@@ -14,6 +14,8 @@ double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int
 double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums);
+double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                                int sertifikats, const QDate& datums);
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
 // Current stock from O_TEKATLIK; department 0 = all; filter "F", "T", or "K"/empty for both.
 double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);

@@ -1,6 +1,7 @@
 #include "reports/goods/PrPrecuKartinaForm.h"
 
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "platform/report/Columns.h"
 
 TPrPrecuKartina* PrPrecuKartina = nullptr;
@@ -20,7 +21,7 @@ TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
 TPrPrecuKartina::TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name,
                                  const QString& caption)
     : TPrAtskaite(owner, name, caption), m_forma(forma) {
-    QuickRep1.page.landscape = true;
+    QuickRep1.page.landscape = forma != KartinasForma::Sertifikati;
     QuickRep1.printIfEmpty = true;
     VeidotJoslas();
 }
@@ -33,7 +34,89 @@ void TPrPrecuKartina::Izteiksme(const QString& nosaukums, std::function<QVariant
     e->expression = std::move(f);
 }
 
+void TPrPrecuKartina::VeidotSertifikatuJoslas() {
+    double y = QRBand1->height;
+    QRBand1->addLabel(QStringLiteral("SertifikatsTeksts"), 0, y, 45, 4, QStringLiteral("Sertifikāts:"));
+    QRBand1->addLabel(QStringLiteral("SertifikataAtlase"), 46, y, 144, 4, QString())->font =
+        rep::defaultFont(8, true);
+    QRBand1->height = y + 5;
+    const double h = QRBand5->height;
+    QRBand5->addLabel(QStringLiteral("StatussTeksts"), 0, h, 20, 4, QStringLiteral("Statuss :"));
+    QRBand5->addLabel(QStringLiteral("shKartinaStatuss"), 21, h, 70, 4, QStringLiteral("Visas"));
+    QRBand5->height = h + 5;
+
+    rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
+                    {{.caption = "Operāc.", .field = "OperacijaTXT", .width = 16, .name = "OperacijaTXT"},
+                     {.caption = "Klienta/Nodaļas nosaukums",
+                      .field = "KlientsNodala",
+                      .width = 62,
+                      .name = "KlientsNodala"},
+                     {.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"},
+                     {.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20},
+                     {.caption = "Ienācis",
+                      .field = "QRDBText7",
+                      .width = 18,
+                      .align = Qt::AlignRight,
+                      .name = "QRDBText7"},
+                     {.caption = "Izgājis",
+                      .field = "QRDBText9",
+                      .width = 18,
+                      .align = Qt::AlignRight,
+                      .name = "QRDBText9"},
+                     {.caption = "Atlikums",
+                      .field = "AtlikumsTXT",
+                      .width = 25,
+                      .align = Qt::AlignRight,
+                      .name = "AtlikumsTXT"},
+                     {.caption = "Sta-tuss", .field = "QRLabel29", .width = 10, .name = "QRLabel29"}});
+    Izteiksme(QStringLiteral("OperacijaTXT"), [this] { return QVariant(m_rinda.OperacijaTXT); });
+    Izteiksme(QStringLiteral("KlientsNodala"), [this] { return QVariant(m_rinda.KlientsNodala); });
+    Izteiksme(QStringLiteral("QRDBText7"), [this] { return QVariant(m_rinda.SanemtsDaudzums); });
+    Izteiksme(QStringLiteral("QRDBText9"), [this] { return QVariant(m_rinda.IzdotsDaudzums); });
+    Izteiksme(QStringLiteral("AtlikumsTXT"), [this] { return QVariant(m_rinda.AtlikumsTXT); });
+    Izteiksme(QStringLiteral("QRLabel29"), [this] { return QVariant(m_rinda.Statuss); });
+
+    // one group per goods item and certificate (the pair, not the sum of their keys)
+    rep::Group* g = QuickRep1.addGroup(
+        QStringLiteral("QRGroup1"),
+        [this]() -> QVariant {
+            return QStringLiteral("%1/%2")
+                .arg(ReportSQL.field(u"ISPRECE").asInt64())
+                .arg(ReportSQL.field(u"ISSERTIF").asInt64());
+        },
+        10);
+    rep::Band* gh = g->header();
+    const auto virsraksts = [&](const char* n, const char* t, double x, double w) {
+        gh->addLabel(QString::fromLatin1(n), x, 0.5, w, 4, QString::fromUtf8(t))->font =
+            rep::defaultFont(8, true);
+    };
+    virsraksts("ArtikulsTeksts", "Artikuls", 0, 30);
+    virsraksts("NosaukumsTeksts", "Zovade nosaukums, mērvien.", 31, 80);
+    virsraksts("SertifTeksts", "Sertifikāts", 112, 50);
+    virsraksts("SakAtlikTeksts", "Sākuma atlik.", 163, 27);
+    gh->addExpression(QStringLiteral("ARTIKULS"), 0, 5, 30, 4, [this] { return QVariant(m_grupa.Artikuls); });
+    gh->addExpression(QStringLiteral("QRDBText3"), 31, 5, 80, 4,
+                      [this] { return QVariant(m_grupa.NosaukMervieniba); });
+    gh->addExpression(QStringLiteral("SERTIF"), 112, 5, 50, 4, [this] { return QVariant(m_grupa.Sertif); });
+    gh->addExpression(QStringLiteral("lbAtlikHead"), 163, 5, 27, 4, [this] {
+          return QVariant(Daudzums10(m_grupa.SakAtlikums));
+      })->align = Qt::AlignRight | Qt::AlignTop;
+    gh->beforePrint = [this] {
+        m_grupa = KartinasGaita::Nolasit(ReportSQL);
+        m_grupa.NosaukMervieniba =
+            (m_grupa.Prece + QStringLiteral(" /") + m_grupa.Mervieniba + QStringLiteral("/")).left(100);
+        if (m_gaita) m_grupa.SakAtlikums = m_gaita->GrupasSakums(m_grupa);
+        return true;
+    };
+    QRBand2->beforePrint = [this] {
+        m_rinda = KartinasGaita::Nolasit(ReportSQL);
+        if (m_gaita) m_gaita->Apstradat(m_rinda);
+        return true;
+    };
+}
+
 void TPrPrecuKartina::VeidotJoslas() {
+    if (m_forma == KartinasForma::Sertifikati) return VeidotSertifikatuJoslas();
     const bool standarta = m_forma == KartinasForma::Standarta;
     const bool papildcena = m_forma == KartinasForma::Papildcena3;
     const bool strukturv = m_forma == KartinasForma::Strukturv;
@@ -278,6 +361,13 @@ void TPrPrecuKartina::PirmsVaicajuma() {
         if (rep::Element* e = QuickRep1.element(QString::fromLatin1(nosaukums))) e->caption = t;
     };
     teksts("SertifikatuAtlase", Sertifikats);
+    teksts("SertifikataAtlase", Sertifikats);
+    if (m_forma == KartinasForma::Sertifikati)
+        QuickRep1.title =
+            TranslateLine(QStringLiteral("TPrSertifKartina"), QStringLiteral("QuickRepBeforePrintH1"),
+                          QStringLiteral("SERTIFIKĀTU KARTIŅA PAR")) +
+            QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+            DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
     teksts("shKartinaStatuss", m_sql.statuss);
     teksts("shOperacijas", m_sql.operacijas);
     if (rep::Element* e = QuickRep1.element(QStringLiteral("shBezSakAtlik")))
@@ -316,6 +406,16 @@ bool TPrPrecuKartina::SummasSleptas() const {
 }
 
 void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
+    if (m_forma == KartinasForma::Sertifikati) {
+        const std::pair<const char*, int> kolonnas[] = {
+            {"ARTIKULS", 1},      {"NOSAUKUMS", 1},   {"KLIENTS", 1},
+            {"PZ_NUMURS", 1},     {"DATUMS", 1},      {"MERVIENIBA", 1},
+            {"DAUDZUMS", 6},      {"SERTIFIKATS", 1}, {"SANEMTAISDAUDZUMS", 6},
+            {"IZDOTSDAUDZUMS", 6}};
+        for (const auto& [n, veids] : kolonnas)
+            e.AddColumn(QString::fromUtf8(n), veids);
+        return;
+    }
     if (m_forma == KartinasForma::Strukturv) {
         const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
                                                         {"Artikuls", 1},
@@ -350,6 +450,19 @@ void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
 void TPrPrecuKartina::EksportaRinda(TExcelExport& e) {
     const KartinasRinda& r = m_rinda;
     const auto skaitlis = [](const QString& s) { return s.isEmpty() ? QStringLiteral("0") : s; };
+    if (m_forma == KartinasForma::Sertifikati) {
+        e.SetValue(QStringLiteral("ARTIKULS"), r.Artikuls);
+        e.SetValue(QStringLiteral("NOSAUKUMS"), r.Prece);
+        e.SetValue(QStringLiteral("KLIENTS"), r.Klients);
+        e.SetValue(QStringLiteral("PZ_NUMURS"), r.NrPavadz);
+        e.SetValue(QStringLiteral("DATUMS"), r.Datums.toString(QStringLiteral("dd.MM.yyyy")));
+        e.SetValue(QStringLiteral("MERVIENIBA"), r.Mervieniba);
+        e.SetValue(QStringLiteral("DAUDZUMS"), QString::number(r.Daudzums, 'g', 15));
+        e.SetValue(QStringLiteral("SERTIFIKATS"), r.Sertif);
+        e.SetValue(QStringLiteral("SANEMTAISDAUDZUMS"), skaitlis(r.SanemtsDaudzums));
+        e.SetValue(QStringLiteral("IZDOTSDAUDZUMS"), skaitlis(r.IzdotsDaudzums));
+        return;
+    }
     const bool strukturv = m_forma == KartinasForma::Strukturv;
     e.SetValue(QStringLiteral("Operācija"), strukturv ? QString() : r.OperacijaTXT);
     e.SetValue(QStringLiteral("Artikuls"), r.Artikuls);

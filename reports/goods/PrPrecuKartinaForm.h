@@ -30,7 +30,7 @@ protected:
     db::ColumnList Kolonnas() const override { return {}; }
     // the conditions go into every kind of the union, each on its own columns
     std::vector<const db::Condition*> Nosacijumi() const override { return {}; }
-    QString OrderBy(int kartosana) const override { return KartinasOrderBy(kartosana); }
+    QString OrderBy(int kartosana) const override { return KartinasOrderBy(kartosana, m_forma); }
     void Parametri() override;
     void Sagatavot() override;
     QString EksportaFails() const override { return KartinasFails(m_forma); }
@@ -41,6 +41,7 @@ protected:
 
 private:
     void VeidotJoslas();
+    void VeidotSertifikatuJoslas();
     void Izteiksme(const QString& nosaukums, std::function<QVariant()> f);
     KartinasPieprasijums Pieprasijums() const;
     QString IepCenaTeksts() const;
@@ -51,6 +52,7 @@ private:
     KartinasSql m_sql;
     std::unique_ptr<KartinasGaita> m_gaita;
     KartinasRinda m_rinda;
+    KartinasRinda m_grupa; // the first row of the certificate card's group
 };
 
 extern TPrPrecuKartina* PrPrecuKartina;

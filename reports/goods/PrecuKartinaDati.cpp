@@ -242,6 +242,12 @@ QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, int apstiprin
         strv = QStringLiteral(" LEFT JOIN N_KL_STRV STRV ON STRV.ISN = %1.ISKLSTRV").arg(v.galva);
     } else if (p.Forma == KartinasForma::Akcizeta) {
         s += QStringLiteral(", CAST(%1.ISN AS INTEGER) ISPAVADZ ").arg(v.galva);
+    } else if (p.Forma == KartinasForma::Sertifikati) {
+        // lines without a certificate never take part
+        s += QStringLiteral(
+                 ", CAST(%1.ISSERTIF AS INTEGER) ISSERTIF, CAST(N_SERTIF.GNOS AS VARCHAR(200)) SERTIF ")
+                 .arg(v.rindas);
+        strv = QStringLiteral(" JOIN N_SERTIF ON N_SERTIF.ISN = %1.ISSERTIF").arg(v.rindas);
     }
     s += QStringLiteral("FROM %1 JOIN %2 ON %2.%3 = %1.ISN JOIN N_KLPREC ON N_KLPREC.ISN = %2.ISPRECE "
                         "LEFT JOIN %4 NOS ON NOS.ISN = %5%7 WHERE %6 BETWEEN :DATNO AND :DATLIDZ")
@@ -280,6 +286,8 @@ QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, int apstiprin
             parametri.set(nosaukums, vertiba);
     }
     if (sertifikats >= 0 && v.sertifikats) s += QStringLiteral(" AND %1.ISSERTIF = :SERTIF").arg(v.rindas);
+    if (p.Forma == KartinasForma::Sertifikati && !p.Sertifikats.isEmpty())
+        s += QStringLiteral(" AND N_SERTIF.GNOS = :SERTNOS");
     return s;
 }
 
@@ -290,6 +298,9 @@ std::vector<int> KartinasVeidi(const KartinasPieprasijums& p, qint64 sertifikats
     const bool arSert = sertifikats >= 0;
     std::vector<int> veidi;
     bezAtlikumiem = false;
+    if (p.Forma == KartinasForma::Sertifikati)
+        return {KvAtlikums,     KvSanemsana,     KvParvUz,          KvParvNo,
+                KvIzrakstisana, KvAtgrNoPirceja, KvAtgrPiegadatajam};
     if (p.Forma == KartinasForma::Strukturv) {
         if (visas || o == 2) veidi.push_back(KvIzrakstisana);
         // a certificate name not on file still lists the orders
@@ -348,6 +359,8 @@ QString KartinasFails(KartinasForma f) {
         return QStringLiteral("PrecuKartina3Papildcena.XLSX");
     case KartinasForma::Akcizeta:
         return {};
+    case KartinasForma::Sertifikati:
+        return QStringLiteral("SertifikatuKartina.XLSX");
     default:
         return QStringLiteral("PrecuKartina.XLSX");
     }
@@ -356,8 +369,8 @@ QString KartinasFails(KartinasForma f) {
 KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr) {
     KartinasSql r;
     const KartinasForma f = p.Forma;
-    // the excise card knows no certificates
-    if (!p.Sertifikats.isEmpty() && f != KartinasForma::Akcizeta) {
+    // the excise card knows no certificates; the certificate card joins them by name
+    if (!p.Sertifikats.isEmpty() && f != KartinasForma::Akcizeta && f != KartinasForma::Sertifikati) {
         db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS=:GNOS"), tr);
         q.setParam(u"GNOS", p.Sertifikats);
         q.open();
@@ -369,8 +382,10 @@ KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, d
                                          QStringLiteral("Visas bez pasūtījumiem")};
     r.operacijas = o >= 0 && o <= 3 ? operacijas[o] : QString();
     if (f == KartinasForma::Strukturv && o == 0) r.operacijas = QStringLiteral("Izrakstīšana un pasūtījumi");
-    // the card in the third additional price shows approved documents only
-    const int apstiprinasana = f == KartinasForma::Papildcena3 ? 1 : p.Apstiprinasana;
+    // the card in the third additional price shows approved documents only; the certificate card all
+    const int apstiprinasana = f == KartinasForma::Papildcena3   ? 1
+                               : f == KartinasForma::Sertifikati ? 0
+                                                                 : p.Apstiprinasana;
     r.statuss = apstiprinasana == 1   ? QStringLiteral("Tikai apstiprinātās operācijas")
                 : apstiprinasana == 2 ? QStringLiteral("Tikai neapstiprinātās operācijas")
                                       : QStringLiteral("Visas");
@@ -391,13 +406,16 @@ KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, d
     r.parametri.set(QStringLiteral("DATLIDZ"), QDateTime(p.DatumsLidz, QTime(0, 0)));
     if (r.sertifikats >= 0 && r.teksts.contains(QLatin1String(":SERTIF")))
         r.parametri.set(QStringLiteral("SERTIF"), r.sertifikats);
+    if (r.teksts.contains(QLatin1String(":SERTNOS")))
+        r.parametri.set(QStringLiteral("SERTNOS"), p.Sertifikats);
     return r;
 }
 
 namespace {
 
 void Aprekinat(KartinasRinda& r, KartinasForma f) {
-    switch (r.Flag) {
+    // the certificate card's count sets the balance and shows no quantity
+    switch (f == KartinasForma::Sertifikati && r.Flag == KvAtlikums ? 0 : r.Flag) {
     case KvSanemsana:
     case KvParvUz:
     case KvAtgrNoPirceja:
@@ -561,10 +579,51 @@ QString KartinasGaita::Registretajs(const KartinasRinda& r) {
     return pilns;
 }
 
+double KartinasGaita::GrupasSakums(const KartinasRinda& r) {
+    if (r.IsPrece == m_prece && r.IsSertif == m_sertif) return k.atlikums;
+    m_prece = r.IsPrece;
+    m_sertif = r.IsSertif;
+    double atl = 0;
+    const QDate vakar = m_p.DatumsNo.addDays(-1);
+    // the opening balance sums the selected departments, as the goods card's does
+    if (m_p.NodaluWhere.isEmpty())
+        atl = ZovadeAtlikumsSertifProc(m_c, m_tr, int(r.IsPrece), int(r.IsNodala), int(r.IsSertif), vakar);
+    else
+        for (qint64 n : m_nodalas)
+            atl += ZovadeAtlikumsSertifProc(m_c, m_tr, int(r.IsPrece), int(n), int(r.IsSertif), vakar);
+    k.atlikums = atl;
+    return atl;
+}
+
 void KartinasGaita::Apstradat(KartinasRinda& r) {
     const KartinasForma f = m_p.Forma;
     Aprekinat(r, f);
     r.Statuss = StatusaKods(r, f);
+    if (f == KartinasForma::Sertifikati) {
+        // the group is the pair of goods item and certificate
+        r.pirmaPrecei = r.IsPrece != m_prece || r.IsSertif != m_sertif;
+        r.SakAtlikums = GrupasSakums(r);
+        double& atl = k.atlikums;
+        switch (r.Flag) {
+        case KvSanemsana:
+        case KvParvUz:
+        case KvAtgrNoPirceja:
+            atl += r.Daudzums;
+            break;
+        case KvIzrakstisana:
+        case KvParvNo:
+        case KvAtgrPiegadatajam:
+            atl -= r.Daudzums;
+            break;
+        case KvAtlikums:
+            atl = r.Daudzums;
+            break;
+        default:
+            break;
+        }
+        r.AtlikumsTXT = Daudzums10(atl);
+        return;
+    }
     if (r.IsPrece != m_prece) r.pirmaPrecei = true;
     if (f == KartinasForma::Strukturv) { // no balance, no totals
         m_prece = r.IsPrece;
@@ -636,7 +695,9 @@ void KartinasGaita::Pabeigt() {
     k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz, m_tr) : 0;
 }
 
-QString KartinasOrderBy(int kartosana) {
+QString KartinasOrderBy(int kartosana, KartinasForma f) {
+    // article, name, goods key, certificate key, date, kind
+    if (f == KartinasForma::Sertifikati) return QStringLiteral(" ORDER BY 4,1,11,19,2,3,14");
     // the goods key after the article keeps two goods items with one article apart; the line key
     // makes rows of one date and kind come in one order
     if (kartosana == 0) return QStringLiteral(" ORDER BY 4,11,2,3,14");
@@ -647,7 +708,7 @@ QString KartinasOrderBy(int kartosana) {
 PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr) {
     KartinasGaita g(c, p, tr);
     g.k.sql = PrecuKartinasSql(c, p, tr);
-    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana), tr);
+    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana, p.Forma), tr);
     q.setParams(g.k.sql.parametri);
     for (q.open(); !q.eof(); q.next())
         g.k.rindas.push_back(KartinasGaita::Nolasit(q));

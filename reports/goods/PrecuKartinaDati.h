@@ -14,9 +14,10 @@ class Transaction;
 
 // The cards that share the movements of the goods card: the standard card, the card in the third
 // additional price (approved only, opening balance worked back from the end), the card of sales and
-// orders with the client's structural unit, and the excise goods card (row numbers, the registering
-// person's name).
-enum class KartinasForma { Standarta, Papildcena3, Strukturv, Akcizeta };
+// orders with the client's structural unit, the excise goods card (row numbers, the registering
+// person's name) and the certificate card (the lines with a certificate, a running balance per goods
+// item and certificate).
+enum class KartinasForma { Standarta, Papildcena3, Strukturv, Akcizeta, Sertifikati };
 
 // The goods card: every document line that moved or touched a goods item in a period, with a
 // running balance from the day before, per goods item.
@@ -73,12 +74,15 @@ struct KartinasRinda {
     int FlagPrcout = 0;
     QString Strukturv;   // the structural unit's name (sales and orders card)
     qint64 IsPavadz = 0; // the document's key (excise card)
+    qint64 IsSertif = 0; // the certificate and its name (certificate card)
+    QString Sertif;
     // worked out
     QString OperacijaTXT, KlientsNodala, NosaukMervieniba, AtlikumsTXT, Statuss;
     QString SanemtsDaudzums, IzdotsDaudzums; // empty where the quantity is 0 or the kind has none
     bool pirmaPrecei = false;                // the first row of its goods item (the band's top line)
     int Numurs = 0;                          // the row's number through the card (excise card)
     QString Ievkods;                         // the registering person's full name (excise card)
+    double SakAtlikums = 0; // the certificate's opening balance, on the first row of its group
 };
 
 struct KartinasKopsummas {
@@ -99,7 +103,7 @@ struct PrecuKartina {
 
 // The ORDER BY of a sort choice: article, goods key, then date and kind (0) or kind and date (1);
 // none for any other choice.
-QString KartinasOrderBy(int kartosana);
+QString KartinasOrderBy(int kartosana, KartinasForma f = KartinasForma::Standarta);
 
 // The state of one run over the card's rows in their order: the running balance, the goods item,
 // kind and date of the previous row, the totals and the two values in last purchase prices.
@@ -114,6 +118,9 @@ public:
     template <class D> static KartinasRinda Nolasit(D& d);
     // Works out the row's texts and moves the run on by it.
     void Apstradat(KartinasRinda& r);
+    // The certificate card: starts the group of the row's goods item and certificate at its opening
+    // balance, unless the row belongs to the group already started; returns that balance.
+    double GrupasSakums(const KartinasRinda& r);
     // The closing value after the last row; 0 without rows.
     void Pabeigt();
 
@@ -132,7 +139,7 @@ private:
     std::map<std::pair<qint64, qint64>, double> m_tresasCenas; // by goods and price in cents
     std::map<QString, QString> m_lietotaji;                    // full names by scrambled user name
     int m_numurs = 0;
-    qint64 m_prece = 0, m_nodala = 0;
+    qint64 m_prece = 0, m_nodala = 0, m_sertif = -1;
     int m_veids = -1;
     QDate m_datums;
     bool m_arRindam = false;
@@ -160,6 +167,10 @@ template <class D> KartinasRinda KartinasGaita::Nolasit(D& d) {
     r.FlagPrcout = d.field(u"FLAG_PRCOUT").asInt();
     if (d.fieldIndex(u"STRUKTURV") >= 0) r.Strukturv = d.field(u"STRUKTURV").asString();
     if (d.fieldIndex(u"ISPAVADZ") >= 0) r.IsPavadz = d.field(u"ISPAVADZ").asInt64();
+    if (d.fieldIndex(u"ISSERTIF") >= 0) {
+        r.IsSertif = d.field(u"ISSERTIF").asInt64();
+        r.Sertif = d.field(u"SERTIF").asString();
+    }
     return r;
 }
 

@@ -219,4 +219,46 @@ TEST_F(KartinuVariantiTests, ExciseCardNumbersRowsAndNamesTheRegistrar) {
     EXPECT_EQ(LasitPrecuKartinu(z.conn(), p).rindas[0].Artikuls, k.rindas[0].Artikuls);
 }
 
+// The certificate card: one group per goods item and certificate, from the certificate's opening
+// balance over the selected departments; a count sets the balance and shows no quantity; lines
+// without a certificate never appear; a name with an apostrophe is a name like any other.
+TEST_F(KartinuVariantiTests, CertificateCardRunsPerGoodsAndCertificate) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 obrien = ins("INSERT INTO N_SERTIF (GNOS) VALUES ('O''Brien sert') RETURNING ISN");
+        exec(QStringLiteral("UPDATE O_PARPRC SET ISSERTIF = %1").arg(obrien));
+        exec(QStringLiteral("UPDATE O_PRCOUT SET ISSERTIF = %1 WHERE ISPAVOUT = %2 AND ISPRECE = %3")
+                 .arg(sertifikats)
+                 .arg(pzApstiprinata)
+                 .arg(maize));
+        exec(QStringLiteral("UPDATE O_PRATL_PRC SET ISSERTIF = %1 WHERE DAUDZUMS = 5").arg(sertifikats));
+        exec("UPDATE O_PRATL_PAV SET NEAPSTIPR = 'T' WHERE ISN IN (SELECT ISPRATLPAV FROM O_PRATL_PRC WHERE "
+             "DAUDZUMS = 5)");
+        save.commit();
+    }
+    const auto rindas = [](const PrecuKartina& k) {
+        QStringList l;
+        for (const KartinasRinda& r : k.rindas)
+            l << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(r.Sertif, r.pirmaPrecei ? Daudzums10(r.SakAtlikums).trimmed() : QString(),
+                          r.OperacijaTXT, r.SanemtsDaudzums, r.IzdotsDaudzums, r.AtlikumsTXT.trimmed(),
+                          r.Statuss);
+        return l;
+    };
+    KartinasPieprasijums p = pieprasijums(KartinasForma::Sertifikati);
+    p.Apstiprinasana = 1; // the card shows every line whatever the hub's other choices
+    p.Operacijas = 2;
+    const PrecuKartina k = LasitPrecuKartinu(z.conn(), p);
+    EXPECT_EQ(rindas(k),
+              (QStringList{"Sert-5|4.000|Saņemšana|10.000||14.000|A", "Sert-5||Izrakst.||2.000|12.000|A",
+                           "Sert-5||Atlikums|||5.000|N", "O'Brien sert|0.000|Pārv. +|3.000||3.000|A",
+                           "O'Brien sert||Pārv. -||3.000|0.000|A"}));
+    EXPECT_EQ(k.rindas[3].KlientsNodala, "Noliktava Rīga->Veikals Cēsis");
+
+    p.Sertifikats = QStringLiteral("O'Brien sert");
+    EXPECT_EQ(LasitPrecuKartinu(z.conn(), p).rindas.size(), 2u);
+    p.Sertifikats = QStringLiteral("Nav-1");
+    EXPECT_TRUE(LasitPrecuKartinu(z.conn(), p).rindas.empty());
+}
+
 } // namespace
