@@ -34,6 +34,19 @@ void TPrPrecuKartina::Izteiksme(const QString& nosaukums, std::function<QVariant
     e->expression = std::move(f);
 }
 
+namespace {
+
+// A right-aligned column whose value element bears the field's name.
+rep::Column LabaKolonna(const char* virsraksts, const char* lauks, double platums) {
+    return {.caption = QString::fromUtf8(virsraksts),
+            .field = QString::fromLatin1(lauks),
+            .width = platums,
+            .align = Qt::AlignRight,
+            .name = QString::fromLatin1(lauks)};
+}
+
+} // namespace
+
 void TPrPrecuKartina::VeidotSertifikatuJoslas() {
     double y = QRBand1->height;
     QRBand1->addLabel(QStringLiteral("SertifikatsTeksts"), 0, y, 45, 4, QStringLiteral("Sertifikāts:"));
@@ -49,25 +62,13 @@ void TPrPrecuKartina::VeidotSertifikatuJoslas() {
                     {{.caption = "Operāc.", .field = "OperacijaTXT", .width = 16, .name = "OperacijaTXT"},
                      {.caption = "Klienta/Nodaļas nosaukums",
                       .field = "KlientsNodala",
-                      .width = 62,
+                      .width = 58,
                       .name = "KlientsNodala"},
                      {.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"},
                      {.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20},
-                     {.caption = "Ienācis",
-                      .field = "QRDBText7",
-                      .width = 18,
-                      .align = Qt::AlignRight,
-                      .name = "QRDBText7"},
-                     {.caption = "Izgājis",
-                      .field = "QRDBText9",
-                      .width = 18,
-                      .align = Qt::AlignRight,
-                      .name = "QRDBText9"},
-                     {.caption = "Atlikums",
-                      .field = "AtlikumsTXT",
-                      .width = 25,
-                      .align = Qt::AlignRight,
-                      .name = "AtlikumsTXT"},
+                     LabaKolonna("Ienācis", "QRDBText7", 18),
+                     LabaKolonna("Izgājis", "QRDBText9", 18),
+                     LabaKolonna("Atlikums", "AtlikumsTXT", 25),
                      {.caption = "Sta-tuss", .field = "QRLabel29", .width = 10, .name = "QRLabel29"}});
     Izteiksme(QStringLiteral("OperacijaTXT"), [this] { return QVariant(m_rinda.OperacijaTXT); });
     Izteiksme(QStringLiteral("KlientsNodala"), [this] { return QVariant(m_rinda.KlientsNodala); });
@@ -172,35 +173,16 @@ void TPrPrecuKartina::VeidotJoslas() {
     };
     const rep::Column datums{.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"};
     const rep::Column numurs{.caption = "Pavadzīmes Nr.", .field = "NR_PAVADZ", .width = 20};
-    const auto iepCena = [](const char* virsraksts) {
-        return rep::Column{.caption = QString::fromUtf8(virsraksts),
-                           .field = "QRDBText6",
-                           .width = 18,
-                           .align = Qt::AlignRight,
-                           .name = "QRDBText6"};
-    };
-    const rep::Column ienacis{.caption = "Ienācis",
-                              .field = "QRDBText7",
-                              .width = 15,
-                              .align = Qt::AlignRight,
-                              .name = "QRDBText7"};
-    const rep::Column izgajis{.caption = "Izgājis",
-                              .field = "QRDBText9",
-                              .width = 15,
-                              .align = Qt::AlignRight,
-                              .name = "QRDBText9"};
+    const auto iepCena = [](const char* virsraksts) { return LabaKolonna(virsraksts, "QRDBText6", 18); };
+    const rep::Column ienacis = LabaKolonna("Ienācis", "QRDBText7", 15);
+    const rep::Column izgajis = LabaKolonna("Izgājis", "QRDBText9", 15);
     const auto pardCena = [](const char* virsraksts, double w) {
-        return rep::Column{.caption = QString::fromUtf8(virsraksts),
-                           .field = "PARD_CENA",
-                           .width = w,
-                           .align = Qt::AlignRight,
-                           .mask = "#0.00000"};
+        rep::Column k = LabaKolonna(virsraksts, "PARD_CENA", w);
+        k.name.clear();
+        k.mask = QStringLiteral("#0.00000");
+        return k;
     };
-    const rep::Column atlikums{.caption = "Atlikums",
-                               .field = "AtlikumsTXT",
-                               .width = 30,
-                               .align = Qt::AlignRight,
-                               .name = "AtlikumsTXT"};
+    const rep::Column atlikums = LabaKolonna("Atlikums", "AtlikumsTXT", 30);
     const rep::Column statuss{.caption = "Sta-tuss", .field = "lbStatuss", .width = 10, .name = "lbStatuss"};
 
     std::vector<rep::Column> kolonnas;
@@ -498,4 +480,9 @@ bool TPrPrecuKartina::Opcija(const QString& nosaukums, const QVariant& vertiba) 
     else
         return false;
     return true;
+}
+
+void TPrPrecuKartina::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
+    if (loceklis == QLatin1String("NodalaUzWhere") || loceklis == QLatin1String("NodalaNoWhere")) return;
+    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
 }

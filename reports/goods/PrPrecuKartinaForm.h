@@ -21,6 +21,10 @@ public:
     // The run's state after the last prepared run (rows, totals).
     const KartinasGaita* Gaita() const { return m_gaita.get(); }
 
+    // The departments on a transfer's own columns come with the hub's selection; the report maps its
+    // department condition onto each document's columns itself.
+    void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
+
 protected:
     // The cards that share this card's movements: their own name, caption and columns.
     TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name, const QString& caption);

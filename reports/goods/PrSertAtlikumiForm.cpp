@@ -191,3 +191,8 @@ bool TPrSertAtlikumi::Opcija(const QString& nosaukums, const QVariant& vertiba) 
         return false;
     return true;
 }
+
+void TPrSertAtlikumi::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
+    if (loceklis == QLatin1String("NodalaUzWhere") || loceklis == QLatin1String("NodalaNoWhere")) return;
+    TPrAtskaite::UzstaditNosacijumu(loceklis, nosacijums);
+}

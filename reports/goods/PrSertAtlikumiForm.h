@@ -14,6 +14,10 @@ public:
 
     QDate SertDatumsNo, SertDatumsLidz;
 
+    // The departments on a transfer's own columns come with the hub's selection; the report maps its
+    // department condition onto each document's columns itself.
+    void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
+
 protected:
     void PirmsVaicajuma() override;
     QString BazesSql() const override { return m_sql.teksts; }

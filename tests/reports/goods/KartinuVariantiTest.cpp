@@ -2,6 +2,8 @@
 
 #include "common/helpers/Kodesana.h"
 #include "platform/db/Sql.h"
+#include "reports/goods/SertAtlikumiDati.h"
+#include "tests/testlib/KartibasPlans.h"
 
 namespace {
 
@@ -259,6 +261,40 @@ TEST_F(KartinuVariantiTests, CertificateCardRunsPerGoodsAndCertificate) {
     EXPECT_EQ(LasitPrecuKartinu(z.conn(), p).rindas.size(), 2u);
     p.Sertifikats = QStringLiteral("Nav-1");
     EXPECT_TRUE(LasitPrecuKartinu(z.conn(), p).rindas.empty());
+}
+
+} // namespace
+
+namespace {
+
+// With goods chosen every branch of each card's union reaches its lines through an index (the goods
+// index of the lines, or the documents' date index where the engine deems that cheaper); no branch
+// reads a whole table of documents or lines.
+TEST_F(KartinuVariantiTests, WithGoodsChosenNoBranchReadsAWholeTable) {
+    for (const char* t :
+         {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_PRCOUT", "O_ATGPRC", "O_PARCPR", "O_PASPRC", "O_PAVADZ",
+          "O_PRATL_PAV", "O_PARPAV", "O_PAVOUT", "O_ATGPAV", "O_PARCPV", "O_PASPAV"})
+        AtjaunotIndeksuStatistiku(z.conn(), QString::fromLatin1(t));
+    for (KartinasForma f : {KartinasForma::Papildcena3, KartinasForma::Strukturv, KartinasForma::Akcizeta,
+                            KartinasForma::Sertifikati}) {
+        SCOPED_TRACE(int(f));
+        const KartinasSql s = PrecuKartinasSql(z.conn(), pieprasijums(f));
+        db::Query q(z.conn(), s.teksts + KartinasOrderBy(0, f));
+        const QString plans = q.plan();
+        EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << plans.toStdString();
+    }
+    // the certificate balances: every part through its lines' goods index with goods chosen
+    SertAtlikumuPieprasijums sp;
+    sp.DatumsLidz = marts31;
+    sp.SertDatumsNo = marts1;
+    sp.SertDatumsLidz = marts31;
+    sp.PrecuWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {maize});
+    db::Query q(z.conn(), SertAtlikumuVaicajums(sp).teksts);
+    const QString plans = q.plan();
+    for (const char* r : {"O_PRECE", "O_PRATL_PRC", "O_PARPRC"})
+        EXPECT_TRUE(plans.contains(QStringLiteral("%1 INDEX (%1_ISPRECE)").arg(QString::fromLatin1(r))))
+            << r << " " << plans.toStdString();
+    EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << plans.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "reports/goods/PrPrecuKartinaAkcizetaForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuKartinaGimbrelForm.h"
+#include "reports/goods/PrSertifKartinaForm.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
@@ -135,6 +136,27 @@ TEST_F(PrKartinuVariantiTests, ExciseCardNumbersItsRowsAndWritesNoSheet) {
     // the purchase price follows both of the user's flags
     z.dati.NERIEPCENUIEZIM = true;
     EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "QRDBText6").first(), "---");
+}
+
+TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
+    saglabat(QStringLiteral("UPDATE O_PRCOUT SET ISSERTIF = %1 WHERE ISPAVOUT = %2 AND ISPRECE = %3")
+                 .arg(sertifikats)
+                 .arg(pzApstiprinata)
+                 .arg(maize));
+    auto* f = sagatavot(GetPrSertifKartina(nullptr), QString());
+    f->UzstaditOpciju(QStringLiteral("Sertifikats"), QStringLiteral("Sert-5"));
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "QRSysData3"), QStringList{"SERTIFIKĀTU KARTIŅA PAR 01.03.2024-31.03.2024"});
+    EXPECT_EQ(textsOf(d, "lbAtlikHead"), QStringList{"     4.000"});
+    EXPECT_EQ(textsOf(d, "AtlikumsTXT"), (QStringList{"    14.000", "    12.000"}));
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/goods/golden/sertif_kartina.dump"));
+    // the run's file is complete when the run ends, before any preview closes
+    QVector<office::SheetTable> lapas = lasit("SertifikatuKartina.XLSX");
+    ASSERT_EQ(lapas.size(), 1);
+    EXPECT_EQ(lapas[0].fieldNames.size(), 10);
+    ASSERT_EQ(lapas[0].rows.size(), 2);
+    EXPECT_EQ(lapas[0].rows[1][7].toString(), "Sert-5");
+    EXPECT_DOUBLE_EQ(lapas[0].rows[1][9].toDouble(), 2);
 }
 
 } // namespace
