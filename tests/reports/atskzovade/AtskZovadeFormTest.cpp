@@ -119,7 +119,7 @@ TEST_F(AtskZovadeTests, WalkTheTabsAndTheirSelections) {
         // the reports of the other tabs come with their tabs
         // (the price lists' second report as well)
         EXPECT_EQ(testlib::disabledCommands(h),
-                  t == 0 || t == 1 || t == 2 || t == 3 || t == 5 || t == 7
+                  t == 0 || t == 1 || t == 2 || t == 3 || t == 5 || t == 7 || t == 8
                       ? QStringList()
                       : QStringList(t == 9 ? 2 : 1, QStringLiteral("Atskaite")));
         TAtlaseAtsk* redzeta = nullptr;

@@ -1,6 +1,8 @@
 #include "tests/reports/goods/KartinasFixture.h"
 
 #include "common/helpers/Kodesana.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "reports/goods/PrPrecuKartina3PapildcenaForm.h"
 #include "reports/goods/PrPrecuKartinaAkcizetaForm.h"
@@ -157,6 +159,38 @@ TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
     ASSERT_EQ(lapas[0].rows.size(), 2);
     EXPECT_EQ(lapas[0].rows[1][7].toString(), "Sert-5");
     EXPECT_DOUBLE_EQ(lapas[0].rows[1][9].toDouble(), 2);
+}
+
+// A receipt another workstation commits while the card prints does not reach its balances: the opening
+// balance and the last purchase price are read in the run's own snapshot, like its rows.
+TEST_F(PrKartinuVariantiTests, BalancesAreReadInTheRunsSnapshot) {
+    auto* f = sagatavot(GetPrPrecuKartina(nullptr), QStringLiteral("PREČU KARTIŅA"));
+    std::unique_ptr<db::Connection> cita = z.tdb.connect();
+    bool ievietots = false;
+    f->QuickRep1.onRow = [&] {
+        if (ievietots) return;
+        ievietots = true;
+        db::SaveScope save(*cita);
+        const qint64 pv = db::insertReturning(
+            *cita,
+            QStringLiteral(
+                "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                "NELEGALIZ) VALUES (:N, :K, 'S-99', '01.02.2024', '01.02.2024', 'F') RETURNING ISN"),
+            {{"N", nodala}, {"K", klients}});
+        db::Query q(*cita, QStringLiteral(
+                               "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                               "PARD_CENA) VALUES (:PV, :P, 100, 9.99, 0, 21, 12)"));
+        q.setParams({{"PV", pv}, {"P", maize}});
+        q.exec();
+        save.commit();
+    };
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_TRUE(ievietots);
+    EXPECT_EQ(textsOf(d, "AtlikumsTXT").value(0), "Sāk.atl.=4.000     14.000");
+    EXPECT_EQ(textsOf(d, "shSakAtlSumma"), QStringList{"4.800"});
+    // the next run sees it
+    f->QuickRep1.onRow = nullptr;
+    EXPECT_EQ(textsOf(f->QuickRep1.prepare(), "AtlikumsTXT").value(0), "Sāk.atl.=104.000    114.000");
 }
 
 } // namespace
