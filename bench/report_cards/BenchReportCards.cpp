@@ -1,8 +1,8 @@
 // The goods and certificate cards prepared whole (query, balances, pages) on the shared report data set
 // (bench_reportdata), each beside bare SQL reading the same rows: the standard card of 500 goods with
-// every kind for a quarter across all departments, the excise card of the same goods, the certificate
-// balances at a date over all certificates and the certificate card for a quarter. The data set has no
-// certificates: the first run gives the lines of those 500 goods 50 of their own.
+// every kind for a quarter across all departments (the first 500 sold in it), the excise card of the same
+// goods, the certificate balances at a date over all certificates and the certificate card for a quarter. The
+// data set has no certificates: the first run gives the lines of those 500 goods 50 of their own.
 // bench_report_cards [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -27,23 +27,33 @@ int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
     return n;
 }
 
-db::Condition precesNosacijums() {
-    db::Condition c;
-    c.add(QStringLiteral("ISPRECE"), db::Op::GreaterOrEqual, {atskaisuDati::pirmaPrece});
-    c.add(QStringLiteral("ISPRECE"), db::Op::Less, {atskaisuDati::pirmaPrece + precu});
-    return c;
+// The first 500 goods sold in the period: the data set spreads its lines thinly over 100,000 goods.
+db::Condition precesNosacijums(db::Connection& c, const QDate& no, const QDate& lidz) {
+    db::Query q(
+        c, QStringLiteral("SELECT FIRST %1 DISTINCT L.ISPRECE FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                          "L.ISPAVOUT WHERE H.DATUMS BETWEEN :NO AND :LIDZ ORDER BY 1")
+               .arg(precu));
+    q.setParams({{"NO", QDateTime(no, QTime(0, 0))}, {"LIDZ", QDateTime(lidz, QTime(0, 0))}});
+    std::vector<qint64> atslegas;
+    for (q.open(); !q.eof(); q.next())
+        atslegas.push_back(q.field(0).asInt64());
+    db::Condition n;
+    n.add(QStringLiteral("ISPRECE"), db::Op::In, std::vector<db::Value>(atslegas.begin(), atslegas.end()));
+    return n;
 }
 
 // Certificates on every line of the bench's goods, once: the data set is kept between runs.
 void sertifikati(db::Connection& c) {
-    if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS STARTING WITH 'BENCH-'")) > 0)
+    if (db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS STARTING WITH 'BENCH-'")) > 0)
         return;
     db::SaveScope save(c);
     const qint64 pirmais = db::scalar<qint64>(
         c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('BENCH-0', NULL) RETURNING ISN"));
     for (int i = 1; i < sertifikatu; ++i)
-        db::Query(c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('BENCH-%1', '31.12.2025')")
-                         .arg(i))
+        db::Query(c,
+                  QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('BENCH-%1', '31.12.2025')")
+                      .arg(i))
             .exec();
     for (const char* t : {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_PRCOUT", "O_ATGPRC"})
         db::Query(c, QStringLiteral("UPDATE %1 SET ISSERTIF = %2 + MOD(ISPRECE, %3) WHERE ISPRECE >= %4 AND "
@@ -62,9 +72,10 @@ void salidzinat(const char* nosaukums, TPrAtskaite* f, const std::function<int()
     std::unique_ptr<TPrAtskaite> forma(f);
     const AbuLaiki l = laiki(
         reizes, [&] { lapas = int(forma->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
-    std::printf("%s: %d pages in %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of "
-                "medians %.2f (target at most 2)\n",
-                nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+    std::printf(
+        "%s: %d pages in %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of "
+        "medians %.2f (target at most 2)\n",
+        nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }
 
 } // namespace
@@ -83,7 +94,7 @@ int main(int argc, char** argv) {
         p.DatumsNo = apr1;
         p.DatumsLidz = jun30;
         p.ArtikulaNr = QStringLiteral("1");
-        p.PrecuWhere = precesNosacijums();
+        p.PrecuWhere = precesNosacijums(c, apr1, jun30);
         const auto kartina = [&](KartinasForma forma, TPrPrecuKartina* f) {
             f->UzstaditPeriodu(apr1, jun30);
             f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), p.PrecuWhere);
