@@ -398,21 +398,6 @@ void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
             e.AddColumn(QString::fromUtf8(n), veids);
         return;
     }
-    if (m_forma == KartinasForma::Strukturv) {
-        const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
-                                                        {"Artikuls", 1},
-                                                        {"Zovade_nosaukums", 1},
-                                                        {"Klienta_Nodaļas_nosaukums", 1},
-                                                        {"Datums", 1},
-                                                        {"Pavadzīmes_Nr", 1},
-                                                        {"Daudzums_ienācis", 6},
-                                                        {"Daudzums_izgājis", 6},
-                                                        {"Pārdošanas_cena_ar_PVN", 6},
-                                                        {"Statuss", 1}};
-        for (const auto& [n, veids] : kolonnas)
-            e.AddColumn(QString::fromUtf8(n), veids);
-        return;
-    }
     const std::pair<const char*, int> kolonnas[] = {{"Operācija", 1},
                                                     {"Artikuls", 1},
                                                     {"Zovade_nosaukums", 1},
@@ -425,8 +410,11 @@ void TPrPrecuKartina::EksportaKolonnas(TExcelExport& e) {
                                                     {"Pārdošanas_cena_ar_PVN", 6},
                                                     {"Atlikums", 1},
                                                     {"Statuss", 1}};
+    // the sales and orders card has neither purchase prices nor balances
     for (const auto& [n, veids] : kolonnas)
-        e.AddColumn(QString::fromUtf8(n), veids);
+        if (m_forma != KartinasForma::Strukturv ||
+            (qstrcmp(n, "Iepirkuma_cena_bez_PVN") && qstrcmp(n, "Atlikums")))
+            e.AddColumn(QString::fromUtf8(n), veids);
 }
 
 void TPrPrecuKartina::EksportaRinda(TExcelExport& e) {
