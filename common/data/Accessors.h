@@ -138,11 +138,6 @@ class QWidget;
     X(PrGrupuSummasPaMenesiem)                                                                               \
     X(PrGrupuSummasPaNodalam)                                                                                \
     X(PrPrecuKartina)                                                                                        \
-    X(PrPrecuKartina3Papildcena)                                                                             \
-    X(PrPrecuKartinaGimbrel)                                                                                 \
-    X(PrPrecuKartinaAkcizeta)                                                                                \
-    X(PrSertifKartina)                                                                                       \
-    X(PrSertAtlikumi)                                                                                        \
     X(PasutGrafiks)                                                                                          \
     X(GetNumursSerija)                                                                                       \
     X(PrParvSalidzinajums)                                                                                   \
@@ -155,7 +150,12 @@ class QWidget;
     X(PrParvTabaka)                                                                                          \
     X(PrParvVID)                                                                                             \
     X(PrParvVostrel)                                                                                         \
-    X(Omniva)
+    X(Omniva)                                                                                                \
+    X(PrPrecuKartina3Papildcena)                                                                             \
+    X(PrPrecuKartinaGimbrel)                                                                                 \
+    X(PrPrecuKartinaAkcizeta)                                                                                \
+    X(PrSertifKartina)                                                                                       \
+    X(PrSertAtlikumi)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
