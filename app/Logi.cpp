@@ -160,13 +160,18 @@
 #include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrPrecuKartina3PapildcenaForm.h"
+#include "reports/goods/PrPrecuKartinaAkcizetaForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
+#include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
 #include "reports/goods/PrRealizDaudzSvarsSumForm.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "reports/goods/PrRealizPrecGrupForm.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
+#include "reports/goods/PrSertAtlikumiForm.h"
+#include "reports/goods/PrSertifKartinaForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/RealizPaDienamForm.h"
@@ -673,6 +678,16 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrPrecuPietiekamiba(owner);
     case Window::PrRealizPaNodalamQuorvel:
         return GetPrRealizPaNodalamQuorvel(owner);
+    case Window::PrPrecuKartina3Papildcena:
+        return GetPrPrecuKartina3Papildcena(owner);
+    case Window::PrPrecuKartinaGimbrel:
+        return GetPrPrecuKartinaGimbrel(owner);
+    case Window::PrPrecuKartinaAkcizeta:
+        return GetPrPrecuKartinaAkcizeta(owner);
+    case Window::PrSertifKartina:
+        return GetPrSertifKartina(owner);
+    case Window::PrSertAtlikumi:
+        return GetPrSertAtlikumi(owner);
     }
     return nullptr;
 }

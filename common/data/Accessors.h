@@ -164,7 +164,12 @@ class QWidget;
     X(PrParvTabaka)                                                                                          \
     X(PrParvVID)                                                                                             \
     X(PrParvVostrel)                                                                                         \
-    X(Omniva)
+    X(Omniva)                                                                                                \
+    X(PrPrecuKartina3Papildcena)                                                                             \
+    X(PrPrecuKartinaGimbrel)                                                                                 \
+    X(PrPrecuKartinaAkcizeta)                                                                                \
+    X(PrSertifKartina)                                                                                       \
+    X(PrSertAtlikumi)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

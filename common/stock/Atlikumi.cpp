@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums) {
                         {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
 }
 
+double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                          const QDate& datums) {
+    return db::scalar<double>(c,
+                              QStringLiteral("SELECT ATLIKUMS FROM PRECVALID(:ISPRECE, :ISDEPART, :DATUMS)"),
+                              {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, 0.0, tr);
+}
+
 double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums) {
     return atlProcedura(MainFormDati->PrecValidApstiprin,
                         {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
@@ -45,6 +53,13 @@ double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QD
         MainFormDati->PrecValidSert,
         {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}},
         "ATLIKUMS");
+}
+
+double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                                int sertifikats, const QDate& datums) {
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT ATLIKUMS FROM PRECVALIDSERT(:ISPRECE, :ISDEPART, :ISSERTIF, :DATUMS)"),
+        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}}, 0.0, tr);
 }
 
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {

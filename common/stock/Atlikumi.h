@@ -2,11 +2,20 @@
 #include <QDate>
 #include <QString>
 
+namespace db {
+class Connection;
+class Transaction;
+} // namespace db
+
 // Stock of one goods item in one department at the close of a day, from the documents.
 double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums);
+// The same read in a given transaction (a report's snapshot, so its balances agree with its rows).
+double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums);
+double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                                int sertifikats, const QDate& datums);
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
 // Current stock from O_TEKATLIK; department 0 = all; filter "F", "T", or "K"/empty for both.
 double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);

@@ -94,17 +94,19 @@ double ValutasKurss(const QString& valuta, const QDate& datums) {
 }
 
 double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
-                           const QString& parvietosanasIzteiksme, const QDate& datums) {
+                           const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
     db::Connection& c = GalvenaisSavienojums();
     double rez = 0;
     QDateTime jaunakais(QDate(1900, 1, 1), QTime(0, 0));
     {
         db::Query q(
-            c, QStringLiteral("SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
-                              "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
-                              "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC")
-                   .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
-                        nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()));
+            c,
+            QStringLiteral("SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
+                           "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
+                           "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC")
+                .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
+                     nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
+            tr);
         q.setParam(u"DATUMS", datums.addDays(1));
         q.setParam(u"ISPRECE", prece);
         if (nodala != 0) q.setParam(u"ISNODALA", nodala);
@@ -122,7 +124,8 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
                        "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
                        "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC")
             .arg(cenParvietosanasKolonna(parvietosanasIzteiksme),
-                 nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()));
+                 nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
+        tr);
     q.setParam(u"DATUMS", datums.addDays(1));
     q.setParam(u"DATJAUNS", jaunakais);
     q.setParam(u"ISPRECE", prece);

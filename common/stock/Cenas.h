@@ -9,7 +9,8 @@
 
 namespace db {
 class Connection;
-}
+class Transaction;
+} // namespace db
 
 // The VAT rate of a goods row as stored: a rate outside 1..100 counts as none.
 inline double PrecesPVNLikme(double nodoklis) {
@@ -21,8 +22,10 @@ double ValutasKurss(const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
 // department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
 // the known price expressions, or a plain column of the line table; anything else is refused.
+// `tr`: the transaction to read in (a report's snapshot); none: the shared one.
 double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
-                           const QString& parvietosanasIzteiksme, const QDate& datums);
+                           const QString& parvietosanasIzteiksme, const QDate& datums,
+                           db::Transaction* tr = nullptr);
 // The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
 double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums);
 // The greatest value of a receipt column ("DAT_SANEM") over the goods' receipts in the department.

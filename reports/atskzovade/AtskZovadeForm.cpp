@@ -238,7 +238,7 @@ const MinAtlVeids MinAtlVeidi[4] = {
 };
 
 // The certificates' forms (balances, card) and the promotions' form, when they are in the program.
-const std::optional<Window> SertifikatuFormas[2];
+const std::optional<Window> SertifikatuFormas[2] = {Window::PrSertAtlikumi, Window::PrSertifKartina};
 const std::optional<Window> AkcijuForma;
 
 // The sufficiency report's form, when it is in the program.

@@ -23,9 +23,11 @@ struct KartinasVeids {
 };
 const KartinasVeids KartinasVeidi[4] = {
     {Window::PrPrecuKartina, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
-    {std::nullopt, "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA", true},
-    {std::nullopt, "TAtskZovade", "btPrintPrecuKartinaClickH4", "PREČU KARTIŅAS 3. PAPILDCENĀS", false},
-    {std::nullopt, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {Window::PrPrecuKartinaAkcizeta, "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA",
+     true},
+    {Window::PrPrecuKartina3Papildcena, "TAtskZovade", "btPrintPrecuKartinaClickH4",
+     "PREČU KARTIŅAS 3. PAPILDCENĀS", false},
+    {Window::PrPrecuKartinaGimbrel, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
 };
 
 } // namespace

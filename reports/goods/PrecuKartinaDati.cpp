@@ -1,9 +1,12 @@
 #include "reports/goods/PrecuKartinaDati.h"
 
 #include "common/data/Vaicajumi.h"
+#include "common/helpers/Kodesana.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDateTime>
 
@@ -207,9 +210,12 @@ QString ArtikulaKolonna(const QString& nr) {
                             : QStringLiteral("N_KLPREC.ARTIKULS");
 }
 
-QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, const QString& artikuls,
-                    qint64 sertifikats, db::Params& parametri) {
-    const bool pardosana = v.flag == KvIzrakstisana;
+QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, int apstiprinasana,
+                    const QString& artikuls, qint64 sertifikats, db::Params& parametri) {
+    const bool pardosana = v.flag == KvIzrakstisana && p.Forma == KartinasForma::Standarta;
+    const QString iepCena = v.flag == KvSanemsana && p.Forma == KartinasForma::Papildcena3
+                                ? QStringLiteral("O_PRECE.CENA_PAP3")
+                                : v.iepCena;
     QString s =
         QStringLiteral(
             "SELECT CAST(N_KLPREC.GNOS AS VARCHAR(250)) PRECE, CAST(%1 AS DATE) DATUMS, %2 AS FLAG, "
@@ -220,22 +226,40 @@ QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, const QString
             "CAST(%8 AS INTEGER) ISNODALA, CAST(%9 AS INTEGER) ISNODALA2, CAST(%5.ISN AS INTEGER) ISN, ")
             .arg(v.datums)
             .arg(v.flag)
-            .arg(artikuls, v.iepCena, v.rindas, v.pardCena, v.galva, v.nodala, v.nodala2);
+            .arg(artikuls, iepCena, v.rindas, v.pardCena, v.galva, v.nodala, v.nodala2);
     s += QStringLiteral("CAST(%1 AS VARCHAR(1)) NELEGALIZ, CAST(N_KLPREC.NERIEPCENUUSER AS VARCHAR(1)) "
                         "NERIEPCENUUSER, CAST(%2 AS DOUBLE PRECISION) DAUDZUMS_NOCEN, CAST(%3 AS INTEGER) "
                         "FLAG_PRCOUT ")
              .arg(v.statuss,
                   pardosana ? QStringLiteral("COALESCE(O_PRCOUT.DAUDZUMS_NOCEN, 0)") : QStringLiteral("0"),
                   pardosana ? QStringLiteral("COALESCE(O_PRCOUT.FLAG, 0)") : QStringLiteral("0"));
+    // the forms' own columns come last, so the sort keys keep their places
+    QString strv;
+    if (p.Forma == KartinasForma::Strukturv) {
+        s += QStringLiteral(
+                 ", CAST(%1.ISKLSTRV AS INTEGER) ISKLSTRV, CAST(STRV.GNOS AS VARCHAR(200)) STRUKTURV ")
+                 .arg(v.galva);
+        strv = QStringLiteral(" LEFT JOIN N_KL_STRV STRV ON STRV.ISN = %1.ISKLSTRV").arg(v.galva);
+    } else if (p.Forma == KartinasForma::Akcizeta) {
+        s += QStringLiteral(", CAST(%1.ISN AS INTEGER) ISPAVADZ ").arg(v.galva);
+    } else if (p.Forma == KartinasForma::Sertifikati) {
+        // lines without a certificate never take part
+        s += QStringLiteral(
+                 ", CAST(%1.ISSERTIF AS INTEGER) ISSERTIF, CAST(N_SERTIF.GNOS AS VARCHAR(200)) SERTIF ")
+                 .arg(v.rindas);
+        strv = QStringLiteral(" JOIN N_SERTIF ON N_SERTIF.ISN = %1.ISSERTIF").arg(v.rindas);
+    }
     s += QStringLiteral("FROM %1 JOIN %2 ON %2.%3 = %1.ISN JOIN N_KLPREC ON N_KLPREC.ISN = %2.ISPRECE "
-                        "LEFT JOIN %4 NOS ON NOS.ISN = %5 WHERE %6 BETWEEN :DATNO AND :DATLIDZ")
-             .arg(v.galva, v.rindas, v.saite, v.nosaukumi, v.nosaukumaKol, v.datums);
+                        "LEFT JOIN %4 NOS ON NOS.ISN = %5%7 WHERE %6 BETWEEN :DATNO AND :DATLIDZ")
+             .arg(v.galva, v.rindas, v.saite, v.nosaukumi, v.nosaukumaKol, v.datums, strv);
     s += v.papildus;
 
+    // the excise card lists repricing acts whatever their approval
+    const bool arApstiprinajumu = !(p.Forma == KartinasForma::Akcizeta && v.flag == KvParcenosana);
     const QString apst = v.galva + QLatin1Char('.') + v.apstiprinajums;
-    if (p.Apstiprinasana == 1)
+    if (arApstiprinajumu && apstiprinasana == 1)
         s += QStringLiteral(" AND (%1 != 'T' OR %1 IS NULL OR %1='') ").arg(apst);
-    else if (p.Apstiprinasana == 2)
+    else if (arApstiprinajumu && apstiprinasana == 2)
         s += QStringLiteral(" AND %1 = 'T' ").arg(apst);
 
     db::ColumnList k;
@@ -262,7 +286,39 @@ QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, const QString
             parametri.set(nosaukums, vertiba);
     }
     if (sertifikats >= 0 && v.sertifikats) s += QStringLiteral(" AND %1.ISSERTIF = :SERTIF").arg(v.rindas);
+    if (p.Forma == KartinasForma::Sertifikati && !p.Sertifikats.isEmpty())
+        s += QStringLiteral(" AND N_SERTIF.GNOS = :SERTNOS");
     return s;
+}
+
+// The kinds a card lists for the choices, in the union's order.
+std::vector<int> KartinasVeidi(const KartinasPieprasijums& p, qint64 sertifikats, bool& bezAtlikumiem) {
+    const int o = p.Operacijas;
+    const bool visas = o == 0 || o == 3;
+    const bool arSert = sertifikats >= 0;
+    std::vector<int> veidi;
+    bezAtlikumiem = false;
+    if (p.Forma == KartinasForma::Sertifikati)
+        return {KvAtlikums,     KvSanemsana,     KvParvUz,          KvParvNo,
+                KvIzrakstisana, KvAtgrNoPirceja, KvAtgrPiegadatajam};
+    if (p.Forma == KartinasForma::Strukturv) {
+        if (visas || o == 2) veidi.push_back(KvIzrakstisana);
+        // a certificate name not on file still lists the orders
+        if (o == 0 && sertifikats < 1) veidi.push_back(KvPasutijums);
+        return veidi;
+    }
+    if (visas || o == 1) veidi.push_back(KvSanemsana);
+    if (!p.KlientiNoDokumenta && visas)
+        veidi.insert(veidi.end(), {KvAtlikums, KvParvNo, KvParvUz});
+    else
+        bezAtlikumiem = true;
+    if (visas || o == 2) veidi.push_back(KvIzrakstisana);
+    if (visas) veidi.insert(veidi.end(), {KvAtgrPiegadatajam, KvAtgrNoPirceja});
+    if (p.Forma == KartinasForma::Papildcena3) return veidi;
+    if (visas && !arSert) veidi.push_back(KvParcenosana);
+    if (o == 0 && !arSert) veidi.push_back(KvPasutijums);
+    if (visas && !arSert && p.Forma == KartinasForma::Standarta) veidi.push_back(KvAkcija);
+    return veidi;
 }
 
 } // namespace
@@ -297,52 +353,69 @@ QString KartinasOperacija(int flag) {
     return {};
 }
 
-KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p) {
+QString KartinasFails(KartinasForma f) {
+    switch (f) {
+    case KartinasForma::Papildcena3:
+        return QStringLiteral("PrecuKartina3Papildcena.XLSX");
+    case KartinasForma::Akcizeta:
+        return {};
+    case KartinasForma::Sertifikati:
+        return QStringLiteral("SertifikatuKartina.XLSX");
+    default:
+        return QStringLiteral("PrecuKartina.XLSX");
+    }
+}
+
+KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr) {
     KartinasSql r;
-    if (!p.Sertifikats.isEmpty()) {
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS=:GNOS"));
+    const KartinasForma f = p.Forma;
+    // the excise card knows no certificates; the certificate card joins them by name
+    if (!p.Sertifikats.isEmpty() && f != KartinasForma::Akcizeta && f != KartinasForma::Sertifikati) {
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_SERTIF WHERE GNOS=:GNOS"), tr);
         q.setParam(u"GNOS", p.Sertifikats);
         q.open();
         r.sertifikats = q.eof() ? 0 : q.field(0).asInt64();
     }
-    const bool arSert = r.sertifikats >= 0;
+    const int o = p.Operacijas;
     static const QString operacijas[] = {QStringLiteral("Visas"), QStringLiteral("Tikai saņemšana"),
                                          QStringLiteral("Tikai izrakstīšana"),
                                          QStringLiteral("Visas bez pasūtījumiem")};
-    const int o = p.Operacijas;
     r.operacijas = o >= 0 && o <= 3 ? operacijas[o] : QString();
-    r.statuss = p.Apstiprinasana == 1   ? QStringLiteral("Tikai apstiprinātās operācijas")
-                : p.Apstiprinasana == 2 ? QStringLiteral("Tikai neapstiprinātās operācijas")
-                                        : QStringLiteral("Visas");
-    const bool visas = o == 0 || o == 3;
-    std::vector<int> veidi;
-    if (visas || o == 1) veidi.push_back(KvSanemsana);
-    if (!p.KlientiNoDokumenta && visas)
-        veidi.insert(veidi.end(), {KvAtlikums, KvParvNo, KvParvUz});
-    else
-        r.operacijas += QStringLiteral(" Bez atlikumiem un pārvietošanas");
-    if (visas || o == 2) veidi.push_back(KvIzrakstisana);
-    if (visas) veidi.insert(veidi.end(), {KvAtgrPiegadatajam, KvAtgrNoPirceja});
-    if (visas && !arSert) veidi.push_back(KvParcenosana);
-    if (o == 0 && !arSert) veidi.push_back(KvPasutijums);
-    if (visas && !arSert) veidi.push_back(KvAkcija);
+    if (f == KartinasForma::Strukturv && o == 0) r.operacijas = QStringLiteral("Izrakstīšana un pasūtījumi");
+    // the card in the third additional price shows approved documents only; the certificate card all
+    const int apstiprinasana = f == KartinasForma::Papildcena3   ? 1
+                               : f == KartinasForma::Sertifikati ? 0
+                                                                 : p.Apstiprinasana;
+    r.statuss = apstiprinasana == 1   ? QStringLiteral("Tikai apstiprinātās operācijas")
+                : apstiprinasana == 2 ? QStringLiteral("Tikai neapstiprinātās operācijas")
+                                      : QStringLiteral("Visas");
+    bool bezAtlikumiem = false;
+    std::vector<int> veidi = KartinasVeidi(p, r.sertifikats, bezAtlikumiem);
+    if (bezAtlikumiem) r.operacijas += QStringLiteral(" Bez atlikumiem un pārvietošanas");
+    // no kind asked for: the columns of a sale and no row, so the card prints empty
+    const bool tuksa = veidi.empty();
+    if (tuksa) veidi.push_back(KvIzrakstisana);
 
-    const QString artikuls = ArtikulaKolonna(p.ArtikulaNr);
+    const QString artikuls = ArtikulaKolonna(f == KartinasForma::Akcizeta ? QString() : p.ArtikulaNr);
     for (int v : veidi) {
         if (!r.teksts.isEmpty()) r.teksts += QStringLiteral(" UNION ALL ");
-        r.teksts += VeidaSelect(VeidaApraksts(v), p, artikuls, r.sertifikats, r.parametri);
+        r.teksts += VeidaSelect(VeidaApraksts(v), p, apstiprinasana, artikuls, r.sertifikats, r.parametri);
     }
-    if (r.teksts.isEmpty()) return r; // no kind asked for
+    if (tuksa) r.teksts += QStringLiteral(" AND 1=0");
     r.parametri.set(QStringLiteral("DATNO"), QDateTime(p.DatumsNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DATLIDZ"), QDateTime(p.DatumsLidz, QTime(0, 0)));
-    if (arSert) r.parametri.set(QStringLiteral("SERTIF"), r.sertifikats);
+    if (r.sertifikats >= 0 && r.teksts.contains(QLatin1String(":SERTIF")))
+        r.parametri.set(QStringLiteral("SERTIF"), r.sertifikats);
+    if (r.teksts.contains(QLatin1String(":SERTNOS")))
+        r.parametri.set(QStringLiteral("SERTNOS"), p.Sertifikats);
     return r;
 }
 
 namespace {
 
-void Aprekinat(KartinasRinda& r) {
-    switch (r.Flag) {
+void Aprekinat(KartinasRinda& r, KartinasForma f) {
+    // the certificate card's count sets the balance and shows no quantity
+    switch (f == KartinasForma::Sertifikati && r.Flag == KvAtlikums ? 0 : r.Flag) {
     case KvSanemsana:
     case KvParvUz:
     case KvAtgrNoPirceja:
@@ -368,6 +441,8 @@ void Aprekinat(KartinasRinda& r) {
         r.KlientsNodala = cita() + QStringLiteral("->") + r.Klients;
     else if (r.Flag == KvParvNo)
         r.KlientsNodala = ApgrieztsTeksts(r.Klients) + QStringLiteral("->") + cita();
+    else if (f == KartinasForma::Strukturv && !r.Strukturv.isEmpty())
+        r.KlientsNodala = r.Klients + QLatin1Char('/') + r.Strukturv;
     else
         r.KlientsNodala = r.Klients;
     r.KlientsNodala.truncate(60);
@@ -375,52 +450,207 @@ void Aprekinat(KartinasRinda& r) {
     r.OperacijaTXT = KartinasOperacija(r.Flag);
 }
 
-QString StatusaKods(const KartinasRinda& r) {
+QString StatusaKods(const KartinasRinda& r, KartinasForma f) {
+    const QString s = r.Neapstiprinats ? QStringLiteral("N") : QStringLiteral("A");
+    if (f != KartinasForma::Standarta) return s;
     if (r.FlagPrcout == 1024) return QStringLiteral("L");
     if (r.FlagPrcout == 1025) return QStringLiteral("NL");
-    QString s = r.Neapstiprinats ? QStringLiteral("N") : QStringLiteral("A");
     // other line flags take the document's own code
-    if (r.FlagPrcout < 2 && r.DaudzumsNocen > 0) s += QLatin1Char('N');
+    if (r.FlagPrcout < 2 && r.DaudzumsNocen > 0) return s + QLatin1Char('N');
     return s;
 }
 
-double PedejaCena(qint64 prece, qint64 nodala, const QDate& d) {
+double PedejaCena(qint64 prece, qint64 nodala, const QDate& d, db::Transaction* tr) {
     return PedejaIepirkumaCena(int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                               QStringLiteral("CENA"), d);
+                               QStringLiteral("CENA"), d, tr);
+}
+
+// The line and document tables of a kind, for the operation log.
+std::pair<QString, QString> VeidaTabulas(int flag) {
+    const Veids v = VeidaApraksts(flag);
+    return {v.rindas, v.galva};
 }
 
 } // namespace
 
-KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p)
-    : m_p(p), m_datums(1000, 1, 1) {
+KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr)
+    : m_c(c), m_tr(tr), m_p(p), m_datums(1000, 1, 1) {
     // the selected departments, once: the opening balance sums over them
     if (!p.NodaluWhere.isEmpty() && !p.NeveiktAtlikumuAprekinu) {
         db::ColumnList kol;
         kol.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"));
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol));
+        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol), tr);
         p.NodaluWhere.bind(q);
-        for (q.open(); !q.eof(); q.next()) m_nodalas.push_back(q.field(0).asInt64());
+        for (q.open(); !q.eof(); q.next())
+            m_nodalas.push_back(q.field(0).asInt64());
     }
 }
 
+double KartinasGaita::SakumaAtlikums(const KartinasRinda& r, const QDate& datums) {
+    if (m_p.NodaluWhere.isEmpty())
+        return ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(r.IsNodala), datums);
+    double atl = 0;
+    for (qint64 n : m_nodalas)
+        atl += ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(n), datums);
+    return atl;
+}
+
+void KartinasGaita::AtlikumiNoBeigam(const std::vector<KartinasRinda>& rindas) {
+    m_noBeigam.clear();
+    if (m_p.NeveiktAtlikumuAprekinu) return;
+    // one pass: a goods item's rows run together, as the card sorts by the goods key after the article
+    for (size_t i = 0; i < rindas.size();) {
+        const qint64 prece = rindas[i].IsPrece;
+        double atl = SakumaAtlikums(rindas[i], m_p.DatumsLidz), korekcija = 0;
+        for (; i < rindas.size() && rindas[i].IsPrece == prece; ++i) {
+            const KartinasRinda& r = rindas[i];
+            switch (r.Flag) {
+            case KvSanemsana:
+            case KvParvUz:
+            case KvAtgrNoPirceja:
+                korekcija -= r.Daudzums;
+                break;
+            case KvIzrakstisana:
+            case KvParvNo:
+            case KvAtgrPiegadatajam:
+                korekcija += r.Daudzums;
+                break;
+            case KvAtlikums:
+                atl = r.Daudzums, korekcija = 0;
+                break;
+            default:
+                break;
+            }
+        }
+        m_noBeigam[prece] = atl + korekcija;
+    }
+}
+
+double KartinasGaita::TresaCena(const KartinasRinda& r) {
+    if (r.Flag == KvSanemsana) return r.IepCena; // the line's own third price
+    const qint64 centi = qRound64(core::roundHalfEven(r.IepCena, 2) * 100);
+    double cena = 0;
+    const auto kesa = m_tresasCenas.find({r.IsPrece, centi});
+    if (kesa != m_tresasCenas.end()) {
+        cena = kesa->second;
+    } else {
+        // both sides rounded by the database, so a bound price finds its own receipts
+        cena = db::scalar<double>(
+            m_c,
+            QStringLiteral("SELECT FIRST 1 O_PRECE.CENA_PAP3 FROM O_PRECE WHERE "
+                           "O_PRECE.ISPRECE = :ISPRECE AND "
+                           "ROUND(O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100),2) = ROUND(:CENA,2) "
+                           "ORDER BY O_PRECE.ISN DESC"),
+            {{"ISPRECE", r.IsPrece}, {"CENA", double(centi) / 100}}, 0.0, m_tr);
+        m_tresasCenas[{r.IsPrece, centi}] = cena;
+    }
+    if (cena != 0) return cena;
+    return db::scalar<double>(
+        m_c,
+        QStringLiteral("SELECT FIRST 1 O_PRECE.CENA_PAP3 FROM O_PRECE JOIN O_PAVADZ ON "
+                       "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE "
+                       "AND O_PAVADZ.DAT_SANEM < :DATUMS ORDER BY O_PAVADZ.DAT_SANEM DESC, "
+                       "O_PRECE.ISN DESC"),
+        {{"ISPRECE", r.IsPrece}, {"DATUMS", QDateTime(r.Datums.addDays(1), QTime(0, 0))}}, 0.0, m_tr);
+}
+
+QString KartinasGaita::Registretajs(const KartinasRinda& r) {
+    const auto [rindas, galva] = VeidaTabulas(r.Flag);
+    const auto lietotajs = [&](const QString& baze, qint64 isn) {
+        return db::scalar<QString>(
+            m_c,
+            QStringLiteral("SELECT FIRST 1 O_OPERACIJAS.IEVKODS FROM O_OPERACIJAS WHERE "
+                           "O_OPERACIJAS.BAZE = :BAZE AND O_OPERACIJAS.ISN_BAZE = :ISN AND "
+                           "(O_OPERACIJAS.TAUSTINS='J' OR O_OPERACIJAS.TAUSTINS='L') "
+                           "ORDER BY O_OPERACIJAS.IEVDAT DESCENDING"),
+            {{"BAZE", baze}, {"ISN", isn}}, QString(), m_tr);
+    };
+    QString vards = lietotajs(rindas, r.Isn);
+    if (vards.isEmpty()) vards = lietotajs(galva, r.IsPavadz);
+    if (vards.isEmpty()) return {};
+    const QString kods = KodetTekstu(vards);
+    const auto kesa = m_lietotaji.find(kods);
+    if (kesa != m_lietotaji.end()) return kesa->second;
+    // a user who no longer exists leaves the name empty
+    const QString pilns = DekodetTekstu(db::scalar<QString>(
+        m_c, QStringLiteral("SELECT FIRST 1 O_USERS.FULLNAME FROM O_USERS WHERE O_USERS.GNOS = :GNOS"),
+        {{"GNOS", kods}}, QString(), m_tr));
+    m_lietotaji[kods] = pilns;
+    return pilns;
+}
+
+double KartinasGaita::GrupasSakums(const KartinasRinda& r) {
+    if (r.IsPrece == m_prece && r.IsSertif == m_sertif) return k.atlikums;
+    m_prece = r.IsPrece;
+    m_sertif = r.IsSertif;
+    double atl = 0;
+    const QDate vakar = m_p.DatumsNo.addDays(-1);
+    // the opening balance sums the selected departments, as the goods card's does
+    if (m_p.NodaluWhere.isEmpty())
+        atl = ZovadeAtlikumsSertifProc(m_c, m_tr, int(r.IsPrece), int(r.IsNodala), int(r.IsSertif), vakar);
+    else
+        for (qint64 n : m_nodalas)
+            atl += ZovadeAtlikumsSertifProc(m_c, m_tr, int(r.IsPrece), int(n), int(r.IsSertif), vakar);
+    k.atlikums = atl;
+    return atl;
+}
+
 void KartinasGaita::Apstradat(KartinasRinda& r) {
-    Aprekinat(r);
+    const KartinasForma f = m_p.Forma;
+    Aprekinat(r, f);
+    r.Statuss = StatusaKods(r, f);
+    if (f == KartinasForma::Sertifikati) {
+        // the group is the pair of goods item and certificate
+        r.pirmaPrecei = r.IsPrece != m_prece || r.IsSertif != m_sertif;
+        r.SakAtlikums = GrupasSakums(r);
+        double& atl = k.atlikums;
+        switch (r.Flag) {
+        case KvSanemsana:
+        case KvParvUz:
+        case KvAtgrNoPirceja:
+            atl += r.Daudzums;
+            break;
+        case KvIzrakstisana:
+        case KvParvNo:
+        case KvAtgrPiegadatajam:
+            atl -= r.Daudzums;
+            break;
+        case KvAtlikums:
+            atl = r.Daudzums;
+            break;
+        default:
+            break;
+        }
+        r.AtlikumsTXT = Daudzums10(atl);
+        return;
+    }
+    if (r.IsPrece != m_prece) r.pirmaPrecei = true;
+    if (f == KartinasForma::Strukturv) { // no balance, no totals
+        m_prece = r.IsPrece;
+        return;
+    }
+    if (f == KartinasForma::Papildcena3) r.IepCena = TresaCena(r);
+    if (f == KartinasForma::Akcizeta) {
+        r.Numurs = ++m_numurs;
+        r.Ievkods = Registretajs(r);
+    }
     double& atl = k.atlikums;
     KartinasKopsummas& t = k.kopsummas;
-    if (r.IsPrece != m_prece) {
-        r.pirmaPrecei = true;
+    if (r.pirmaPrecei) {
         // a new goods item starts its own day: its first count replaces, never adds
         m_veids = -1;
         m_datums = QDate(1000, 1, 1);
         atl = 0;
         if (!m_p.NeveiktAtlikumuAprekinu) {
-            const QDate vakar = m_p.DatumsNo.addDays(-1);
-            if (m_p.NodaluWhere.isEmpty())
-                atl = ZovadeAtlikumsProc(int(r.IsPrece), int(r.IsNodala), vakar);
-            else
-                for (qint64 n : m_nodalas) atl += ZovadeAtlikumsProc(int(r.IsPrece), int(n), vakar);
+            if (f == KartinasForma::Papildcena3) {
+                const auto i = m_noBeigam.find(r.IsPrece);
+                atl = i != m_noBeigam.end() ? i->second : 0;
+            } else {
+                atl = SakumaAtlikums(r, m_p.DatumsNo.addDays(-1));
+            }
             r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
-            k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, m_p.DatumsNo);
+            if (f == KartinasForma::Standarta)
+                k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, m_p.DatumsNo, m_tr);
         }
         k.sakAtlSummaPrecesAtzime = r.NeriepCenuUser;
     }
@@ -429,30 +659,45 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     m_arRindam = true;
 
     switch (r.Flag) {
-    case KvSanemsana: atl += r.Daudzums, t.Sanemts += r.Daudzums; break;
-    case KvParvUz: atl += r.Daudzums, t.ParvUz += r.Daudzums; break;
-    case KvAtgrNoPirceja: atl += r.Daudzums, t.AtgrUz += r.Daudzums; break;
-    case KvIzrakstisana: atl -= r.Daudzums, t.Izrakst += r.Daudzums; break;
-    case KvParvNo: atl -= r.Daudzums, t.ParvNo += r.Daudzums; break;
-    case KvAtgrPiegadatajam: atl -= r.Daudzums, t.AtgrNo += r.Daudzums; break;
+    case KvSanemsana:
+        atl += r.Daudzums, t.Sanemts += r.Daudzums;
+        break;
+    case KvParvUz:
+        atl += r.Daudzums, t.ParvUz += r.Daudzums;
+        break;
+    case KvAtgrNoPirceja:
+        atl += r.Daudzums, t.AtgrUz += r.Daudzums;
+        break;
+    case KvIzrakstisana:
+        atl -= r.Daudzums, t.Izrakst += r.Daudzums;
+        break;
+    case KvParvNo:
+        atl -= r.Daudzums, t.ParvNo += r.Daudzums;
+        break;
+    case KvAtgrPiegadatajam:
+        atl -= r.Daudzums, t.AtgrNo += r.Daudzums;
+        break;
     case KvAtlikums:
         // two counts of one day in a row add up; otherwise the count is the balance
         atl = m_veids == KvAtlikums && m_datums == r.Datums ? atl + r.Daudzums : r.Daudzums;
         t.IevAtlik += r.Daudzums;
         break;
-    default: break;
+    default:
+        break;
     }
     if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
     m_veids = r.Flag;
     m_datums = r.Datums;
-    r.Statuss = StatusaKods(r);
 }
 
 void KartinasGaita::Pabeigt() {
-    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz) : 0;
+    if (m_p.Forma != KartinasForma::Standarta) return;
+    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz, m_tr) : 0;
 }
 
-QString KartinasOrderBy(int kartosana) {
+QString KartinasOrderBy(int kartosana, KartinasForma f) {
+    // article, name, goods key, certificate key, date, kind
+    if (f == KartinasForma::Sertifikati) return QStringLiteral(" ORDER BY 4,1,11,19,2,3,14");
     // the goods key after the article keeps two goods items with one article apart; the line key
     // makes rows of one date and kind come in one order
     if (kartosana == 0) return QStringLiteral(" ORDER BY 4,11,2,3,14");
@@ -460,17 +705,16 @@ QString KartinasOrderBy(int kartosana) {
     return {};
 }
 
-PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p) {
-    KartinasGaita g(c, p);
-    g.k.sql = PrecuKartinasSql(c, p);
-    if (g.k.sql.teksts.isEmpty()) return std::move(g.k);
-    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana));
+PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr) {
+    KartinasGaita g(c, p, tr);
+    g.k.sql = PrecuKartinasSql(c, p, tr);
+    db::Query q(c, g.k.sql.teksts + KartinasOrderBy(p.Kartosana, p.Forma), tr);
     q.setParams(g.k.sql.parametri);
-    for (q.open(); !q.eof(); q.next()) {
-        KartinasRinda r = KartinasGaita::Nolasit(q);
+    for (q.open(); !q.eof(); q.next())
+        g.k.rindas.push_back(KartinasGaita::Nolasit(q));
+    if (p.Forma == KartinasForma::Papildcena3) g.AtlikumiNoBeigam(g.k.rindas);
+    for (KartinasRinda& r : g.k.rindas)
         g.Apstradat(r);
-        g.k.rindas.push_back(std::move(r));
-    }
     g.Pabeigt();
     return std::move(g.k);
 }

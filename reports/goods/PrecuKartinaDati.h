@@ -3,16 +3,26 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace db {
 class Connection;
-}
+class Transaction;
+} // namespace db
+
+// The cards that share the movements of the goods card: the standard card, the card in the third
+// additional price (approved only, opening balance worked back from the end), the card of sales and
+// orders with the client's structural unit, the excise goods card (row numbers, the registering
+// person's name) and the certificate card (the lines with a certificate, a running balance per goods
+// item and certificate).
+enum class KartinasForma { Standarta, Papildcena3, Strukturv, Akcizeta, Sertifikati };
 
 // The goods card: every document line that moved or touched a goods item in a period, with a
 // running balance from the day before, per goods item.
 struct KartinasPieprasijums {
+    KartinasForma Forma = KartinasForma::Standarta;
     QDate DatumsNo, DatumsLidz;
     int Apstiprinasana = 0; // 0 all, 1 approved only, 2 unapproved only
     int Operacijas = 0;     // 0 all, 1 receipts only, 2 sales only, 3 all but orders
@@ -51,7 +61,7 @@ struct KartinasSql {
 };
 
 // The union of the kinds the choices ask for; the certificate name is looked up bound.
-KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p);
+KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr = nullptr);
 
 struct KartinasRinda {
     // as read
@@ -62,10 +72,17 @@ struct KartinasRinda {
     qint64 IsPrece = 0, IsNodala = 0, IsNodala2 = 0, Isn = 0;
     bool Neapstiprinats = false, NeriepCenuUser = false;
     int FlagPrcout = 0;
+    QString Strukturv;   // the structural unit's name (sales and orders card)
+    qint64 IsPavadz = 0; // the document's key (excise card)
+    qint64 IsSertif = 0; // the certificate and its name (certificate card)
+    QString Sertif;
     // worked out
     QString OperacijaTXT, KlientsNodala, NosaukMervieniba, AtlikumsTXT, Statuss;
     QString SanemtsDaudzums, IzdotsDaudzums; // empty where the quantity is 0 or the kind has none
     bool pirmaPrecei = false;                // the first row of its goods item (the band's top line)
+    int Numurs = 0;                          // the row's number through the card (excise card)
+    QString Ievkods;                         // the registering person's full name (excise card)
+    double SakAtlikums = 0; // the certificate's opening balance, on the first row of its group
 };
 
 struct KartinasKopsummas {
@@ -86,26 +103,43 @@ struct PrecuKartina {
 
 // The ORDER BY of a sort choice: article, goods key, then date and kind (0) or kind and date (1);
 // none for any other choice.
-QString KartinasOrderBy(int kartosana);
+QString KartinasOrderBy(int kartosana, KartinasForma f = KartinasForma::Standarta);
 
 // The state of one run over the card's rows in their order: the running balance, the goods item,
 // kind and date of the previous row, the totals and the two values in last purchase prices.
 class KartinasGaita {
 public:
-    KartinasGaita(db::Connection& c, const KartinasPieprasijums& p);
+    // `tr`: the transaction the card's rows were read in, so balances and prices agree with them.
+    KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr = nullptr);
+    // The card in the third additional price works each goods item's opening balance back from its
+    // balance at the end of the period over the card's rows (in their order), before the run.
+    void AtlikumiNoBeigam(const std::vector<KartinasRinda>& rindas);
     // Reads one row of the card's statement (a query or a data set).
     template <class D> static KartinasRinda Nolasit(D& d);
     // Works out the row's texts and moves the run on by it.
     void Apstradat(KartinasRinda& r);
+    // The certificate card: starts the group of the row's goods item and certificate at its opening
+    // balance, unless the row belongs to the group already started; returns that balance.
+    double GrupasSakums(const KartinasRinda& r);
     // The closing value after the last row; 0 without rows.
     void Pabeigt();
 
     PrecuKartina k;
 
 private:
+    double SakumaAtlikums(const KartinasRinda& r, const QDate& datums);
+    double TresaCena(const KartinasRinda& r);
+    QString Registretajs(const KartinasRinda& r);
+
+    db::Connection& m_c;
+    db::Transaction* m_tr;
     const KartinasPieprasijums& m_p;
     std::vector<qint64> m_nodalas;
-    qint64 m_prece = 0, m_nodala = 0;
+    std::map<qint64, double> m_noBeigam;
+    std::map<std::pair<qint64, qint64>, double> m_tresasCenas; // by goods and price in cents
+    std::map<QString, QString> m_lietotaji;                    // full names by scrambled user name
+    int m_numurs = 0;
+    qint64 m_prece = 0, m_nodala = 0, m_sertif = -1;
     int m_veids = -1;
     QDate m_datums;
     bool m_arRindam = false;
@@ -131,13 +165,22 @@ template <class D> KartinasRinda KartinasGaita::Nolasit(D& d) {
     r.NeriepCenuUser = d.field(u"NERIEPCENUUSER").asString() == QLatin1String("T");
     r.DaudzumsNocen = d.field(u"DAUDZUMS_NOCEN").asDouble();
     r.FlagPrcout = d.field(u"FLAG_PRCOUT").asInt();
+    if (d.fieldIndex(u"STRUKTURV") >= 0) r.Strukturv = d.field(u"STRUKTURV").asString();
+    if (d.fieldIndex(u"ISPAVADZ") >= 0) r.IsPavadz = d.field(u"ISPAVADZ").asInt64();
+    if (d.fieldIndex(u"ISSERTIF") >= 0) {
+        r.IsSertif = d.field(u"ISSERTIF").asInt64();
+        r.Sertif = d.field(u"SERTIF").asString();
+    }
     return r;
 }
 
 // Reads the card and works out its rows, balances, status codes and totals.
-PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p);
+PrecuKartina LasitPrecuKartinu(db::Connection& c, const KartinasPieprasijums& p,
+                               db::Transaction* tr = nullptr);
 
 // "%10.3f": the number right-aligned in ten characters with three decimals.
 QString Daudzums10(double v);
+// The bare file name of the card's spreadsheet.
+QString KartinasFails(KartinasForma f);
 // The fixed kind text of a code.
 QString KartinasOperacija(int flag);

@@ -1,0 +1,12 @@
+#pragma once
+#include "reports/goods/PrPrecuKartinaForm.h"
+
+// The excise goods card: the movements numbered through the card, with the running balance and the
+// full name of the person who registered each line; no spreadsheet.
+class TPrPrecuKartinaAkcizeta : public TPrPrecuKartina {
+public:
+    explicit TPrPrecuKartinaAkcizeta(QWidget* owner);
+};
+
+extern TPrPrecuKartinaAkcizeta* PrPrecuKartinaAkcizeta;
+TPrPrecuKartinaAkcizeta* GetPrPrecuKartinaAkcizeta(QWidget* owner);
