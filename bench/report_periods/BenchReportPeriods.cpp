@@ -287,7 +287,10 @@ int main(int argc, char** argv) {
                                      .arg(atskaisuDati::pirmaNodala),
                                  jun1, jun30);
                 });
-            izdrukat("sales by days, June 2024, one department's goods in stock", l, rindas, bare, "rows");
+            std::printf("sales by days, June 2024, one department's goods in stock: %d rows in %.0f / %.0f ms "
+                        "(min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at "
+                        "most 2)\n",
+                        rindas, l.minA, l.medA, bare, l.minB, l.medB, l.medA / l.medB);
         }
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });

@@ -174,6 +174,10 @@ Condition& Condition::add(const Condition& other) {
     return *this;
 }
 
+QString Condition::andSql(const ColumnList& columns, const QString& prefix) const {
+    return isEmpty() ? QString() : QStringLiteral(" AND ") + sql(columns, prefix);
+}
+
 QString Condition::sql(const ColumnList& columns, const QString& prefix) const {
     int n = 0;
     const auto termSql = [&](const Term& t) {

@@ -82,6 +82,8 @@ public:
     // as parameters named prefix + number, except the integers of IN lists, which are written
     // as numbers (no limit on the number of keys, and the plan sees them).
     QString sql(const ColumnList& columns, const QString& prefix = QStringLiteral("ATL")) const;
+    // " AND " and sql(), or nothing for an empty condition: the tail of a WHERE that has its own terms.
+    QString andSql(const ColumnList& columns, const QString& prefix = QStringLiteral("ATL")) const;
     // Sets on a query whose text holds sql() the parameters that sql() named.
     void bind(Query& q, const QString& prefix = QStringLiteral("ATL")) const;
     // The same parameters as values, for whoever opens the statement later.

@@ -21,7 +21,7 @@
 namespace klientufaili {
 
 QString UnAtlase(const db::Condition& c, const db::ColumnList& k, const QString& prefikss) {
-    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(k, prefikss);
+    return c.andSql(k, prefikss);
 }
 
 // Approved is every flag other than 'T', an empty or missing one included.

@@ -16,10 +16,6 @@ db::ColumnList PietiekamibasKolonnas(const QString& galva) {
     return k;
 }
 
-QString Un(const db::Condition& c, const db::ColumnList& k, const QString& prefikss) {
-    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(k, prefikss);
-}
-
 } // namespace
 
 std::pair<QDate, QDate> PietiekamibasNedela(const QDate& lidz, int nedela) {
@@ -32,7 +28,7 @@ RealizSql PietiekamibasSql(const PietiekamibasPieprasijums& p) {
     const db::ColumnList atlKolonnas = PietiekamibasKolonnas(QStringLiteral("O_TEKATLIK"));
     const QString atlikums = QStringLiteral("(SELECT SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK WHERE "
                                             "O_TEKATLIK.ISPRECE = N_KLPREC.ISN") +
-                             Un(p.NodaluWhere, atlKolonnas, QStringLiteral("AT")) +
+                             p.NodaluWhere.andSql(atlKolonnas, QStringLiteral("AT")) +
                              QStringLiteral(") ATLIKUMS");
     PievienotParametrus(r.parametri, p.NodaluWhere.params(QStringLiteral("AT")));
 
@@ -62,7 +58,7 @@ RealizSql PietiekamibasSql(const PietiekamibasPieprasijums& p) {
                             "LEFT JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN "
                             "LEFT JOIN N_KLGRUP ON N_KLIENT.ISKLGRUPA = N_KLGRUP.ISN WHERE ") +
              galva + QStringLiteral(".DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-             Un(atlase, PietiekamibasKolonnas(galva), prefikss) +
+             atlase.andSql(PietiekamibasKolonnas(galva), prefikss) +
              QStringLiteral(" GROUP BY N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, N_KLPREC.MIN_PASUT");
         return s;
     };

@@ -13,11 +13,6 @@ QString MenesaTeksts(int m) {
     return QStringLiteral("12.%1").arg(m / 12 - 1);
 }
 
-// " AND " and the condition, or nothing.
-QString Un(const db::Condition& c, const db::ColumnList& kolonnas, const QString& prefikss) {
-    return c.isEmpty() ? QString() : QStringLiteral(" AND ") + c.sql(kolonnas, prefikss);
-}
-
 const db::ColumnList& ProcKolonnas() {
     static const db::ColumnList k = [] {
         db::ColumnList l;
@@ -121,13 +116,13 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
         db::Condition visa = atlase;
         visa.add(p.NodaluWhere).add(p.KlGrupuWhere);
         r.teksts = kolonnas + QStringLiteral(" FROM REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ)") + savienojumi +
-                   Un(visa, ProcKolonnas(), QStringLiteral("ATL")) + karogs + grupas;
+                   visa.andSql(ProcKolonnas(), QStringLiteral("ATL")) + karogs + grupas;
         PievienotParametrus(r.parametri, visa.params());
         return r;
     }
     // the department is the procedure's argument, so the department condition is not applied
     atlase.add(p.KlGrupuWhere);
-    const QString nosacijumi = Un(atlase, ProcKolonnas(), QStringLiteral("ATL")) + karogs;
+    const QString nosacijumi = atlase.andSql(ProcKolonnas(), QStringLiteral("ATL")) + karogs;
     QStringList bloki;
     for (size_t i = 0; i < p.Nodalas.size(); ++i) {
         const QString param = QStringLiteral("NOD%1").arg(i);
@@ -227,7 +222,7 @@ RealizSql IzrSanAtlikSql(const IzrSanAtlikPieprasijums& p) {
                     QStringLiteral(".ISPRECE JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                                    "JOIN N_KLIENT ON N_KLIENT.ISN = ") +
                     g + QStringLiteral(".ISKLIENT WHERE ") + QString::fromLatin1(d.nosacijums) +
-                    Un(atlase, DalasKolonnas(d), prefikss);
+                    atlase.andSql(DalasKolonnas(d), prefikss);
         // approved: anything but 'T', empty and NULL included
         if (p.Apstiprinasana == 1)
             beigas[i] = QStringLiteral(" AND (%1.NELEGALIZ IS NULL OR %1.NELEGALIZ <> 'T')").arg(g);
