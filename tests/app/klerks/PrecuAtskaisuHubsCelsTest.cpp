@@ -35,6 +35,37 @@ QString skatit(testlib::WindowDriver& klerks, QWidget* h, const QString& poga) {
     return lapas;
 }
 
+// Chooses the central warehouse as the tab's only department in its selection dialog, opened by `poga`.
+void centralaNoliktava(testlib::WindowDriver& klerks, QWidget* h, const QString& poga) {
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(a), QStringList());
+        a->Lappuses->setCurrentWidget(a->Nodalas);
+        a->treeNodalas->clearSelection();
+        const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(QStringLiteral("Centrālā noliktava"),
+                                                                    Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(v.isEmpty());
+        v[0]->setSelected(true);
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(poga);
+}
+
+// Runs each kind of a tab's kind choice to its preview: no message, the kind's title on the pages.
+void skatitVeidus(testlib::WindowDriver& klerks, QWidget* h, ui::RadioGroup* veidi, const QString& poga,
+                  std::initializer_list<std::pair<int, const char*>> gadijumi) {
+    for (const auto& [veids, virsraksts] : gadijumi) {
+        SCOPED_TRACE(veids);
+        klerks.clearShown();
+        veidi->findChildren<QRadioButton*>().at(veids)->click();
+        const QString lapas = skatit(klerks, h, poga);
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(virsraksts))) << lapas.toStdString();
+    }
+}
+
 } // namespace
 
 // ADMIN opens the goods reports hub from the menu, walks its tabs and runs the expanded turnover report
@@ -260,38 +291,15 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
     h->Lappuses->setCurrentWidget(h->InvAkts);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    klerks.inDialog([&](testlib::Window& d) {
-        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
-        ASSERT_TRUE(a);
-        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
-        EXPECT_EQ(testlib::disabledCommands(a), QStringList());
-        a->Lappuses->setCurrentWidget(a->Nodalas);
-        a->treeNodalas->clearSelection();
-        const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(QStringLiteral("Centrālā noliktava"),
-                                                                    Qt::MatchContains | Qt::MatchRecursive);
-        ASSERT_FALSE(v.isEmpty());
-        v[0]->setSelected(true);
-        d.press(QStringLiteral("btClose"));
-    });
-    klerks.on(h).press(QStringLiteral("btAtlaseInvAkts"));
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseInvAkts"));
     h->shDienasPasiv->setText(QStringLiteral("30"));
 
-    const struct {
-        int veids;
-        const char* virsraksts;
-    } gadijumi[] = {{4, "un nav realizētas 30 dienas pirms"},
-                    {11, "un nav saņemtas un realizētas 0 dienas pirms"},
-                    {5, "PREČU ATLIKUMI UN REZERVĒTAIS"},
-                    {18, "Pēdējās iepirkuma cenās ar PVN"},
-                    {19, "arī ar 0 atlikumu"}};
-    for (const auto& g : gadijumi) {
-        SCOPED_TRACE(g.veids);
-        klerks.clearShown();
-        h->InvAktsVeids->findChildren<QRadioButton*>().at(g.veids)->click();
-        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskInvAkts"));
-        EXPECT_EQ(klerks.shown(), QStringList());
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
-    }
+    skatitVeidus(klerks, h, h->InvAktsVeids, QStringLiteral("btAtskInvAkts"),
+                 {{4, "un nav realizētas 30 dienas pirms"},
+                  {11, "un nav saņemtas un realizētas 0 dienas pirms"},
+                  {5, "PREČU ATLIKUMI UN REZERVĒTAIS"},
+                  {18, "Pēdējās iepirkuma cenās ar PVN"},
+                  {19, "arī ar 0 atlikumu"}});
 
     // the passive goods print purchase prices: a user barred from them gets the form's message, no preview
     MainFormDati->NERADITIEPCENU = true;
@@ -314,46 +322,20 @@ TEST_F(KlerkaDiena, SalesTabAndSufficiencyRunTheirForms) {
     // the demonstration firm's sales month
     h->DatumsNo->setDate(QDate(2026, 1, 1));
     h->DatumsLidz->setDate(QDate(2026, 1, 31));
-    const auto centralaNoliktava = [&](const QString& poga) {
-        klerks.inDialog([&](testlib::Window& d) {
-            auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
-            ASSERT_TRUE(a);
-            EXPECT_EQ(testlib::clippedTexts(a), QStringList());
-            EXPECT_EQ(testlib::disabledCommands(a), QStringList());
-            a->Lappuses->setCurrentWidget(a->Nodalas);
-            a->treeNodalas->clearSelection();
-            const QList<QTreeWidgetItem*> v = a->treeNodalas->findItems(
-                QStringLiteral("Centrālā noliktava"), Qt::MatchContains | Qt::MatchRecursive);
-            ASSERT_FALSE(v.isEmpty());
-            v[0]->setSelected(true);
-            d.press(QStringLiteral("btClose"));
-        });
-        klerks.on(h).press(poga);
-    };
 
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    centralaNoliktava(QStringLiteral("BitBtn19"));
-    const struct {
-        int veids;
-        const char* virsraksts;
-    } gadijumi[] = {{0, "REALIZĀCIJA PAR PREČU GRUPĀM 01.01.2026-31.01.2026 Daudzuma izteiksmē"},
-                    {5, "SAŅEMTS, REALIZĀCIJA UN ATLIKUMI DAUDZUMA IZTEIKSMĒ"},
-                    {16, "REALIZĀCIJA PAR NODAĻĀM DAUDZUMA IZTEIKSMĒ"}};
-    for (const auto& g : gadijumi) {
-        SCOPED_TRACE(g.veids);
-        klerks.clearShown();
-        h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(g.veids)->click();
-        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskRealizParPrecem"));
-        EXPECT_EQ(klerks.shown(), QStringList());
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
-    }
+    centralaNoliktava(klerks, h, QStringLiteral("BitBtn19"));
+    skatitVeidus(klerks, h, h->RealizPrecGrupAtskVeids, QStringLiteral("btAtskRealizParPrecem"),
+                 {{0, "REALIZĀCIJA PAR PREČU GRUPĀM 01.01.2026-31.01.2026 Daudzuma izteiksmē"},
+                  {5, "SAŅEMTS, REALIZĀCIJA UN ATLIKUMI DAUDZUMA IZTEIKSMĒ"},
+                  {16, "REALIZĀCIJA PAR NODAĻĀM DAUDZUMA IZTEIKSMĒ"}});
 
     h->Lappuses->setCurrentWidget(h->tabPrecuPietiekamiba);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    centralaNoliktava(QStringLiteral("btAtlasePrecuPietiekamiba"));
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePrecuPietiekamiba"));
     klerks.clearShown();
     const QString lapas = skatit(klerks, h, QStringLiteral("btAtskPrecuPietiekamiba"));
     EXPECT_EQ(klerks.shown(), QStringList());
