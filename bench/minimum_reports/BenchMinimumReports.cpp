@@ -25,24 +25,7 @@ namespace {
 using namespace atskaisuDati;
 
 void rinda(const char* nosaukums, const AbuLaiki& l) {
-    std::printf("minimum_reports: %-44s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), "
-                "%.2fx\n",
-                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
-    std::fflush(stdout);
-}
-
-db::Condition nodalasNo(int skaits) {
-    std::vector<db::Value> k;
-    for (int n = 0; n < skaits; ++n)
-        k.emplace_back(qint64(pirmaNodala + n));
-    return db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, k);
-}
-
-QString sarakstsNo(int skaits) {
-    QStringList k;
-    for (int n = 0; n < skaits; ++n)
-        k << QString::number(pirmaNodala + n);
-    return k.join(QLatin1Char(','));
+    atskaisuDati::rinda("minimum_reports", nosaukums, l);
 }
 
 // Minimums and orders once per data set; current stock when it was never built.

@@ -6,6 +6,7 @@
 // 5,000 goods at every year's end; the acts of even years are marked optimised. A smaller scale
 // shrinks the documents and the acts' lines alike.
 #include "../BenchDataModule.h"
+#include "platform/db/Condition.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -163,6 +164,27 @@ inline std::unique_ptr<BenchDataModule> atvert(int argc, char** argv) {
     char* args[] = {argv[0], arg.data()};
     return std::make_unique<BenchDataModule>(2, args, QString(),
                                              [merogs](db::Connection& k) { piepildit(k, merogs); });
+}
+
+// The data set's first `skaits` departments: as a condition on ISNODALA, and as the keys' list text.
+inline db::Condition nodalasNo(int skaits) {
+    std::vector<db::Value> k;
+    for (int n = 0; n < skaits; ++n)
+        k.emplace_back(qint64(pirmaNodala + n));
+    return db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, k);
+}
+inline QString sarakstsNo(int skaits) {
+    QStringList k;
+    for (int n = 0; n < skaits; ++n)
+        k << QString::number(pirmaNodala + n);
+    return k.join(QLatin1Char(','));
+}
+
+// One line of a bench's figures: report and bare SQL, best and median, and their ratio.
+inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
+    std::printf("%s: %-44s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), %.2fx\n", bench,
+                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
+    std::fflush(stdout);
 }
 
 } // namespace atskaisuDati

@@ -84,8 +84,8 @@ TEST(PemblorSakt, NewOrderWithDepartmentAndAgentFirst) {
     EXPECT_EQ(PemblorNevarSakt(true, 1, 5), "Nav izvēlēta nodaļa !!!");
     EXPECT_EQ(PemblorNevarSakt(true, 2, 0), "Nav izvēlēts aģents !!!");
     EXPECT_EQ(PemblorNevarSakt(true, 2, 1), "");
-    EXPECT_EQ(PemblorGrupa("/tmp/x_y/Pemblor_2026-12-01.xlsx"), "Pemblor");
-    EXPECT_EQ(PemblorGrupa("/tmp/veikals.xlsx"), "veikals.xlsx");
+    EXPECT_EQ(PemblorGrupa("faili/x_y/Pemblor_2026-12-01.xlsx"), "Pemblor");
+    EXPECT_EQ(PemblorGrupa("faili/veikals.xlsx"), "veikals.xlsx");
 }
 
 // One order per buyer, wherever its rows stand, numbered by the file's word and 001, 002, …; names differing
