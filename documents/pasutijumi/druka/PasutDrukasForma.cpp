@@ -382,6 +382,47 @@ rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double p
     return g;
 }
 
+rep::Band* PasutAtskaitesGalva(rep::Report& r, double platums) {
+    const QFont f9 = rep::defaultFont(9);
+    rep::Band* g = r.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 11);
+    g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, platums - 60, 4.5, QString())->font = f9;
+    g->addSysData(QStringLiteral("QRSysData1"), platums - 55, 0, 55, 4.5, rep::SysDataKind::DateTime,
+                  QStringLiteral("Drukāts : "))
+        ->font = f9;
+    g->addSysData(QStringLiteral("QRSysData2"), platums - 55, 5, 55, 4.5, rep::SysDataKind::PageNumber,
+                  QStringLiteral("Lappuse : "))
+        ->font = f9;
+    g->frame.bottom = true;
+    return g;
+}
+
+void PasutLogaRindas(const db::DataSet* ds, const QStringList& lauki, rep::MemRows& rindas,
+                     const std::function<void(int rinda, QVariantList& r)>& papildus) {
+    rindas.clear();
+    if (!ds || !ds->active()) return;
+    std::vector<int> k;
+    for (const QString& l : lauki)
+        k.push_back(ds->fieldIndex(l));
+    for (int i = 0; i < ds->count(); ++i) {
+        QVariantList r;
+        for (int c : k) {
+            const db::Value v = c >= 0 ? ds->value(i, c) : db::Value();
+            if (v.isInt())
+                r << QVariant(qlonglong(v.toInt64()));
+            else if (v.isDouble())
+                r << QVariant(v.toDouble());
+            else if (v.isString())
+                r << QVariant(v.toString());
+            else if (v.isDateTime())
+                r << QVariant(v.toDateTime());
+            else
+                r << QVariant();
+        }
+        if (papildus) papildus(i, r);
+        rindas.append(r);
+    }
+}
+
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {
     rep::Band* pf = r.addBand(rep::BandKind::PageFooter, QStringLiteral("PageFooterBand1"), 14);
     const char* nosacijumi[] = {("PREČU ATGRIEŠANA UN IZMAIŅAS APRĒĶINĀ-PASŪTĪJUMĀ NAV IESPĒJAMAS PĒC TĀ "
