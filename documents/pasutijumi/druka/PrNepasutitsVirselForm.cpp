@@ -2,6 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
 #include "platform/core/DayNumber.h"
 
 TPrNepasutitsVirsel* PrNepasutitsVirsel = nullptr;
@@ -14,16 +15,10 @@ TPrNepasutitsVirsel::TPrNepasutitsVirsel(QWidget* owner)
     : TPasutDrukasForma(owner, QStringLiteral("PrNepasutitsVirsel"), QStringLiteral("Nepasūtītās zovade")) {
     QuickRep1.printIfEmpty = true;
     PasutAtskaitesGalva(QuickRep1);
-    const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
+    const QFont f9 = rep::defaultFont(9);
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 22);
-    t->addLabel(QStringLiteral("lbVirsraksts"), 0, 1, 120, 7, QStringLiteral("Nepasūtītās zovade "))->font =
-        rep::defaultFont(13, true);
-    t->addLabel(QStringLiteral("lbPiegadatajsCap"), 0, 9, 40, 4.5, QStringLiteral("Piegādātājs :"))->font =
-        b9;
-    t->addLabel(QStringLiteral("lbPiegadatajs"), 41, 9, 149, 4.5, QString())->font = b9;
-    t->addLabel(QStringLiteral("lbPeriodsCap"), 0, 14, 40, 4.5, QStringLiteral("Pasūtījuma periods :"))
-        ->font = b9;
-    t->addLabel(QStringLiteral("lbPeriods"), 41, 14, 149, 4.5, QString())->font = b9;
+    VirselGrupasGalva(t);
+    t->element(QStringLiteral("lbVirsraksts"))->caption = QStringLiteral("Nepasūtītās zovade ");
     t->frame.bottom = true;
     rep::Band* det = QuickRep1.addBand(rep::BandKind::Detail, QStringLiteral("DetailBand1"), 5);
     det->addField(QStringLiteral("ARTIKULS"), 0, 0.5, 30, 4, QStringLiteral("ARTIKULS"))->font = f9;
