@@ -127,6 +127,13 @@ TEST_F(PiegAtskaitesTests, DepartmentBalances) {
     EXPECT_EQ(teksts(d, "OtraiNoliktavaiCap"), "PASŪTĪJUMS otrai NOLIKTAVAI");
     EXPECT_EQ(teksts(d, "OtraiNoliktavaiDaudzums"), "7.00");
     EXPECT_EQ(teksts(d, "OtraiNoliktavaiIepak"), "1.75");
+    // the saved page reads as the report: the goods, its balances and the second warehouse's need
+    const QString pdf = dir.file(QStringLiteral("izdaritie.pdf"));
+    f->QuickRep1.exportFile(pdf);
+    const QString t = pdfTeksts(pdf);
+    for (const char* v :
+         {"Pasūtītās zovade", "Ūdens 0,5 l", "Atlikums Veikals Ogre", "PASŪTĪJUMS otrai NOLIKTAVAI", "7.00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(v))) << v;
 
     atlikums(udens, otra, 20);
     saglabat();
