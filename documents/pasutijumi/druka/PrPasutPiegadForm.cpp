@@ -3,10 +3,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/db/Sql.h"
-
-#include <QHash>
-#include <algorithm>
 
 TPrPasutPiegad* PrPasutPiegad = nullptr;
 
@@ -108,36 +104,25 @@ void TPrPasutPiegad::QuickRep1BeforePrint() {
     el("shPiegadatajs")->caption = Ievade.Piegadatajs;
     el("shLaikaPeriods")->caption = Ievade.LaikaPeriods;
     el("shKoefic")->caption = Ievade.Koeficients;
-    // what every department sold of each listed goods in the period: one grouped read per block of
-    // goods instead of a statement per line, the same sums
+    // what every department sold of each listed goods in the period: one prepared statement run per
+    // line (by the goods' index it beats one grouped read of the same goods, which scans the period)
+    db::Query izdots(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS FROM O_PAVOUT, O_PRCOUT WHERE "
+                       "O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND "
+                       ":DAT_LIDZ AND O_PRCOUT.ISPRECE = :ISPRECE"),
+        &MainFormDati->ZOVADE_DB_TRAN());
+    izdots.setParam(u"DAT_NO", db::Value(Ievade.No));
+    izdots.setParam(u"DAT_LIDZ", db::Value(Ievade.Lidz));
     const db::DataSet* ds = Ievade.Saraksts;
     const int isn = ds && ds->active() ? ds->fieldIndex(u"ISN") : -1;
-    std::vector<qint64> preces;
-    for (int i = 0; isn >= 0 && i < ds->count(); ++i)
-        preces.push_back(ds->value(i, isn).toInt64());
-    std::sort(preces.begin(), preces.end());
-    preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
-    QHash<qint64, double> izdots;
-    constexpr size_t bloks = 1000;
-    for (size_t no = 0; no < preces.size(); no += bloks) {
-        const std::vector<qint64> dala(preces.begin() + qint64(no),
-                                       preces.begin() + qint64(std::min(preces.size(), no + bloks)));
-        db::Query q(
-            GalvenaisSavienojums(),
-            QStringLiteral("SELECT O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS FROM O_PAVOUT, "
-                           "O_PRCOUT WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.DATUMS BETWEEN "
-                           ":DAT_NO AND :DAT_LIDZ AND O_PRCOUT.ISPRECE IN (%1) GROUP BY O_PRCOUT.ISPRECE")
-                .arg(db::keyListSql(dala)),
-            &MainFormDati->ZOVADE_DB_TRAN());
-        q.setParam(u"DAT_NO", db::Value(Ievade.No));
-        q.setParam(u"DAT_LIDZ", db::Value(Ievade.Lidz));
-        for (q.open(); !q.eof(); q.next())
-            izdots.insert(q.field(0).asInt64(), q.field(1).asDouble());
-    }
     QStringList lauki;
     for (const char* l : kPiegadLauki)
         lauki << QString::fromLatin1(l);
     PasutLogaRindas(ds, lauki, m_rindas, [&](int i, QVariantList& r) {
-        r << QVariant(izdots.value(isn >= 0 ? ds->value(i, isn).toInt64() : 0, 0.0));
+        izdots.close();
+        izdots.setParam(u"ISPRECE", isn >= 0 ? ds->value(i, isn).toInt64() : 0);
+        izdots.open();
+        r << QVariant(izdots.eof() ? 0.0 : izdots.field(0).asDouble());
     });
 }

@@ -8,8 +8,10 @@
 #include "platform/report/Preview.h"
 #include "tests/testlib/ReportTexts.h"
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMenuBar>
+#include <QTabWidget>
 
 namespace {
 
