@@ -100,7 +100,7 @@ TEST_F(KlerkaDiena, OrderEditorReportsRunToPreview) {
     kopa.sort();
     EXPECT_EQ(kopa, (QStringList{QStringLiteral("2.00"), QStringLiteral("8.00")}));
     EXPECT_EQ(textsOf(d[0], QStringLiteral("lbPiegadatajs")).size(), 2);
-    EXPECT_TRUE(textsOf(d[0], QStringLiteral("AtlikumiBand")).isEmpty());
+    EXPECT_TRUE(textsOf(d[0], QStringLiteral("OtraiNoliktavaiCap")).isEmpty());
 
     const int tekosa = e->Preces()[size_t(e->TekosaPrece())].ISPRECE;
     d = atskaite("Izdarītie pasutijumi - viena prece");
@@ -113,6 +113,10 @@ TEST_F(KlerkaDiena, OrderEditorReportsRunToPreview) {
     d = atskaite("Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu");
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(textsOf(d[0], QStringLiteral("OtraiNoliktavaiCap")).size(), 2);
+    // the single goods keeps the balances of the last print of all goods
+    d = atskaite("Izdarītie pasutijumi - viena prece");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(textsOf(d[0], QStringLiteral("OtraiNoliktavaiCap")).size(), 1);
 
     d = atskaite("Izdarītie pasūtījumi - visas nodaļas");
     ASSERT_EQ(d.size(), 1u);

@@ -93,7 +93,7 @@ TEST_F(PiegAtskaitesTests, OrdersMadeByGoods) {
     EXPECT_EQ(teksts(d, "lbPiegadatajs"), "SIA Dārzeņi|SIA Dārzeņi");
     EXPECT_EQ(teksts(d, "lbPeriods"), "01.03.2024-31.03.2024|01.03.2024-31.03.2024");
     EXPECT_EQ(teksts(d, "GNOS4"), "Plaukts 3|Plaukts 3");
-    EXPECT_EQ(teksts(d, "AtlikumiBand"), "<nav>");
+    EXPECT_EQ(teksts(d, "OtraiNoliktavaiCap"), "<nav>"); // no balances unless asked
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/izdaritie.dump"));
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrIzdarPasutVirsel Izdarītie pasūtījumi")), 1);
 
