@@ -134,7 +134,7 @@ TEST_F(KlerkaDiena, OrderEditorReportsRunToPreview) {
     QApplication::processEvents();
     d = atskaite("Izdarītie pasūtījumi - viena nodaļa");
     ASSERT_EQ(d.size(), 1u);
-    EXPECT_GE(d[0].pages.size(), 1u);
+    EXPECT_EQ(textsOf(d[0], QStringLiteral("NODALA")), QStringList{ew.text(QStringLiteral("shNodala"))});
     e->close();
 }
 
