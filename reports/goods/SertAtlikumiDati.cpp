@@ -86,6 +86,16 @@ SertAtlikumuGaita::SertAtlikumuGaita(db::Connection& c, const SertAtlikumuPiepra
                                      db::Transaction* tr)
     : m_c(c), m_tr(tr), m_p(p) {}
 
+SertAtlikumuGaita::~SertAtlikumuGaita() = default;
+
+db::Query& SertAtlikumuGaita::Vaicajums(std::unique_ptr<db::Query>& q, const QString& sql) {
+    if (!q)
+        q = std::make_unique<db::Query>(m_c, sql, m_tr);
+    else
+        q->close();
+    return *q;
+}
+
 void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
     if (r.IsPrece != m_prece) {
         m_prece = r.IsPrece;
@@ -103,25 +113,29 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
         kopa.sertSumma += r.Atlikums;
         kopa.pardSumma += r.PardSumma;
     }
-    // the latest receipt with the certificate, whatever its department and date
-    {
-        db::Query q(
-            m_c,
+    // the latest receipt with the certificate, whatever its department and date: once per goods item
+    // and certificate, as the departments' rows of a pair share it
+    const auto pazistams = m_piegadataji.find({r.IsPrece, r.IsSertif});
+    if (pazistams != m_piegadataji.end()) {
+        std::tie(r.Klients, r.PzNr) = pazistams->second;
+    } else {
+        db::Query& q = Vaicajums(
+            m_piegadatajs,
             QStringLiteral("SELECT FIRST 1 N_KLIENT.GNOS KLIENTS, O_PAVADZ.NR_PAVADZ FROM O_PRECE JOIN "
                            "O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON O_PAVADZ.ISKLIENT "
                            "= N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PRECE.ISSERTIF = "
-                           ":ISSERTIF ORDER BY O_PRECE.ISN DESCENDING"),
-            m_tr);
+                           ":ISSERTIF ORDER BY O_PRECE.ISN DESCENDING"));
         q.setParams({{"ISPRECE", r.IsPrece}, {"ISSERTIF", r.IsSertif}});
         q.open();
         if (!q.eof()) {
             r.Klients = q.field(u"KLIENTS").asString().left(20);
             r.PzNr = q.field(u"NR_PAVADZ").asString();
         }
+        m_piegadataji[{r.IsPrece, r.IsSertif}] = {r.Klients, r.PzNr};
     }
     // the price of the latest receipt or transfer into the department up to the date
-    db::Query q(
-        m_c,
+    db::Query& q = Vaicajums(
+        m_cena,
         QStringLiteral(
             "SELECT FIRST 1 CENA, CENA_ARPVN FROM (SELECT O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENA, "
             "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENA_ARPVN, O_PAVADZ.DAT_SANEM "
@@ -131,8 +145,7 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
             "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100), O_PARPAV.DATUMS FROM O_PARPRC JOIN O_PARPAV ON "
             "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND O_PARPRC.ISSERTIF = "
             ":ISSERTIF AND O_PARPAV.ISNODALAUZ = :ISNODALA AND O_PARPAV.DATUMS <= :DATUMS) P ORDER BY "
-            "DATUMS DESCENDING"),
-        m_tr);
+            "DATUMS DESCENDING"));
     q.setParams({{"ISPRECE", r.IsPrece},
                  {"ISSERTIF", r.IsSertif},
                  {"ISNODALA", r.IsNodala},
