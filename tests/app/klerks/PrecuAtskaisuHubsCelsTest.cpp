@@ -341,3 +341,30 @@ TEST_F(KlerkaDiena, SalesTabAndSufficiencyRunTheirForms) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_TRUE(lapas.contains(QStringLiteral("Preču pietiekamības atskaite"))) << lapas.toStdString();
 }
+
+// ADMIN chooses the central warehouse in the ABC tab's selection and runs, for January, the goods ABC
+// analysis plain and with the departments' balances on the real form, then with the client choice meaning
+// the goods' supplier: each run's pages carry the title and a ranked row.
+TEST_F(KlerkaDiena, AbcTabRunsTheAnalysisKinds) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    h->Lappuses->setCurrentWidget(h->tabZovadeABC);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("BitBtn28"));
+    skatitVeidus(klerks, h, h->rdABC_3DVeids, QStringLiteral("btPrecuABC"),
+                 {{0, "Preču ABC atskaite 01.01.2026-31.01.2026"}, {2, "Preču ABC atskaite 01.01.2026-31.01.2026"}});
+
+    h->rdABC_3DVeids->findChildren<QRadioButton*>().at(0)->click();
+    klerks.on(h).tick(QStringLiteral("chkABCKlientsPiegadatajs"), true);
+    klerks.clearShown();
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPrecuABC"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Piegādātājs(-i):"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
+    // the first rank of the month's sales
+    EXPECT_TRUE(lapas.contains(QStringLiteral("QRSysData4 \"1\""))) << lapas.toStdString();
+}
