@@ -2,8 +2,8 @@
 // (bench_reportdata), each beside bare SQL reading the same rows in a snapshot of its own, as the report
 // reads them: the standard card of 500 goods with every kind for a quarter across all departments (the
 // first 500 sold in it), the excise card of the same goods, the certificate balances at a date over all
-// certificates and the certificate card for a quarter. The data set has no certificates: the first run
-// gives every line of those 500 goods one of 50 of its own.
+// certificates (beside their rows with the balances they show) and the certificate card for a quarter. The
+// data set has no certificates: the first run gives every line of those 500 goods one of 50 of its own.
 // bench_report_cards [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -130,9 +130,25 @@ int main(int argc, char** argv) {
             sp.DatumsLidz = jun30;
             sp.SertDatumsNo = f->SertDatumsNo;
             sp.SertDatumsLidz = f->SertDatumsLidz;
+            // the rows with the balances the report shows: each certificate's in its department, and each
+            // goods item's in the departments its rows name, through the same stock procedures
             salidzinat("certificate balances at 30.06.2024, all certificates", f, [&c, sp] {
                 const SertAtlikumuSql s = SertAtlikumuVaicajums(sp);
-                return lasit(c, s.teksts, s.parametri);
+                const qsizetype k = s.teksts.lastIndexOf(QLatin1String(" ORDER BY "));
+                const QString rindas = s.teksts.left(k);
+                return lasit(c,
+                             QStringLiteral("SELECT S.*, (SELECT ATLIKUMS FROM PRECVALIDSERT(S.ISPRECE, "
+                                            "S.ISNODALA, S.ISSERTIF, :DATLIDZ)) FROM (%1) S")
+                                     .arg(rindas) +
+                                 s.teksts.mid(k),
+                             s.parametri) +
+                       lasit(
+                           c,
+                           QStringLiteral("SELECT P.ISPRECE, P.ISNODALA, (SELECT ATLIKUMS FROM "
+                                          "PRECVALID(P.ISPRECE, P.ISNODALA, :DATLIDZ)) FROM (SELECT DISTINCT "
+                                          "S.ISPRECE, S.ISNODALA FROM (%1) S) P")
+                               .arg(rindas),
+                           s.parametri);
             });
         }
         {
