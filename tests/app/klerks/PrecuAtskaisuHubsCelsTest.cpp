@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -355,8 +356,9 @@ TEST_F(KlerkaDiena, AbcTabRunsTheAnalysisKinds) {
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     centralaNoliktava(klerks, h, QStringLiteral("BitBtn28"));
-    skatitVeidus(klerks, h, h->rdABC_3DVeids, QStringLiteral("btPrecuABC"),
-                 {{0, "Preču ABC atskaite 01.01.2026-31.01.2026"}, {2, "Preču ABC atskaite 01.01.2026-31.01.2026"}});
+    skatitVeidus(
+        klerks, h, h->rdABC_3DVeids, QStringLiteral("btPrecuABC"),
+        {{0, "Preču ABC atskaite 01.01.2026-31.01.2026"}, {2, "Preču ABC atskaite 01.01.2026-31.01.2026"}});
 
     h->rdABC_3DVeids->findChildren<QRadioButton*>().at(0)->click();
     klerks.on(h).tick(QStringLiteral("chkABCKlientsPiegadatajs"), true);
@@ -367,4 +369,83 @@ TEST_F(KlerkaDiena, AbcTabRunsTheAnalysisKinds) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
     // the first rank of the month's sales
     EXPECT_TRUE(lapas.contains(QStringLiteral("QRSysData4 \"1\""))) << lapas.toStdString();
+}
+
+// A new user on the demonstration firm: milk sold from the central warehouse today and bread received; the
+// goods card of the dairy group in the central warehouse for the current month from the hub's card tab,
+// previewed with no text clipped and saved as PDF, which holds the group's card and nothing of the bread.
+TEST_F(KlerkaDiena, GoodsCardOfAGroupThisMonthSavedAsPdf) {
+    const QDate sodien = QDate::currentDate();
+    {
+        db::SaveScope save(c());
+        const int pz = db::scalar<int>(c(),
+                                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
+                                       "VALUES (:D, 'KJ-1', 5, 2) RETURNING ISN",
+                                       {{"D", QDateTime(sodien, QTime(0, 0))}});
+        db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
+                                      "NODOKLIS, PIECENOJ) VALUES (%1, 2, 7, 1.19, 0.82, 12, 0)")
+                           .arg(pz))
+            .exec();
+        const int pv =
+            db::scalar<int>(c(),
+                            "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
+                            "VALUES (2, 3, 'KJS-1', :D, :D) RETURNING ISN",
+                            {{"D", QDateTime(sodien, QTime(0, 0))}});
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                                 "PARD_CENA) VALUES (%1, 6, 20, 1.20, 0, 12, 1.79)")
+                      .arg(pv))
+            .exec();
+        save.commit();
+    }
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    h->DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        // the card asks for a department: the central warehouse
+        a->Lappuses->setCurrentWidget(a->Nodalas);
+        a->treeNodalas->clearSelection();
+        const QList<QTreeWidgetItem*> n = a->treeNodalas->findItems(QStringLiteral("Centrālā noliktava"),
+                                                                    Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(n.isEmpty());
+        n[0]->setSelected(true);
+        a->Lappuses->setCurrentWidget(a->PrecuGrupas);
+        a->treePrecuGrupas->clearSelection();
+        const QList<QTreeWidgetItem*> g = a->treePrecuGrupas->findItems(
+            QStringLiteral("Piena produkti"), Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(g.isEmpty());
+        g[0]->setSelected(true);
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtlasePrecuKartinas"));
+
+    const QString pdf = tmp.file(QStringLiteral("kartina.pdf"));
+    klerks.chooseFile(pdf);
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_TRUE(QFile::exists(pdf)) << klerks.dialogsRun().join(", ").toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"PREČU KARTIŅA", "Piena produkti", "Piens 2,5% 1 l", "Izrakst.", "KJ-1", "7.000"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+    EXPECT_FALSE(teksts.contains(QStringLiteral("Rudzu maize"))) << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PrecuKartina.XLSX"))));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
