@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 
 #include <QDateTime>
+#include <tuple>
 
 namespace {
 
@@ -86,16 +87,6 @@ SertAtlikumuGaita::SertAtlikumuGaita(db::Connection& c, const SertAtlikumuPiepra
                                      db::Transaction* tr)
     : m_c(c), m_tr(tr), m_p(p) {}
 
-SertAtlikumuGaita::~SertAtlikumuGaita() = default;
-
-db::Query& SertAtlikumuGaita::Vaicajums(std::unique_ptr<db::Query>& q, const QString& sql) {
-    if (!q)
-        q = std::make_unique<db::Query>(m_c, sql, m_tr);
-    else
-        q->close();
-    return *q;
-}
-
 void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
     if (r.IsPrece != m_prece) {
         m_prece = r.IsPrece;
@@ -119,12 +110,13 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
     if (pazistams != m_piegadataji.end()) {
         std::tie(r.Klients, r.PzNr) = pazistams->second;
     } else {
-        db::Query& q = Vaicajums(
-            m_piegadatajs,
+        db::Query q(
+            m_c,
             QStringLiteral("SELECT FIRST 1 N_KLIENT.GNOS KLIENTS, O_PAVADZ.NR_PAVADZ FROM O_PRECE JOIN "
                            "O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON O_PAVADZ.ISKLIENT "
                            "= N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PRECE.ISSERTIF = "
-                           ":ISSERTIF ORDER BY O_PRECE.ISN DESCENDING"));
+                           ":ISSERTIF ORDER BY O_PRECE.ISN DESCENDING"),
+            m_tr);
         q.setParams({{"ISPRECE", r.IsPrece}, {"ISSERTIF", r.IsSertif}});
         q.open();
         if (!q.eof()) {
@@ -134,8 +126,8 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
         m_piegadataji[{r.IsPrece, r.IsSertif}] = {r.Klients, r.PzNr};
     }
     // the price of the latest receipt or transfer into the department up to the date
-    db::Query& q = Vaicajums(
-        m_cena,
+    db::Query q(
+        m_c,
         QStringLiteral(
             "SELECT FIRST 1 CENA, CENA_ARPVN FROM (SELECT O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENA, "
             "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENA_ARPVN, O_PAVADZ.DAT_SANEM "
@@ -145,7 +137,8 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
             "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100), O_PARPAV.DATUMS FROM O_PARPRC JOIN O_PARPAV ON "
             "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND O_PARPRC.ISSERTIF = "
             ":ISSERTIF AND O_PARPAV.ISNODALAUZ = :ISNODALA AND O_PARPAV.DATUMS <= :DATUMS) P ORDER BY "
-            "DATUMS DESCENDING"));
+            "DATUMS DESCENDING"),
+        m_tr);
     q.setParams({{"ISPRECE", r.IsPrece},
                  {"ISSERTIF", r.IsSertif},
                  {"ISNODALA", r.IsNodala},

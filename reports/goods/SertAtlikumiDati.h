@@ -4,13 +4,11 @@
 #include <QDate>
 #include <QString>
 #include <map>
-#include <memory>
 #include <set>
 #include <vector>
 
 namespace db {
 class Connection;
-class Query;
 class Transaction;
 } // namespace db
 
@@ -60,7 +58,6 @@ struct SertAtlikumuKopsumma {
 class SertAtlikumuGaita {
 public:
     SertAtlikumuGaita(db::Connection& c, const SertAtlikumuPieprasijums& p, db::Transaction* tr = nullptr);
-    ~SertAtlikumuGaita();
     template <class D> static SertAtlikumuRinda Nolasit(D& d);
     // The certificate's balance, the latest supplier, the prices; adds the row to its goods item.
     void Aprekinat(SertAtlikumuRinda& r);
@@ -73,13 +70,9 @@ private:
     db::Connection& m_c;
     db::Transaction* m_tr;
     const SertAtlikumuPieprasijums& m_p;
-    // Each lookup is prepared once for the run and opened again per row.
-    db::Query& Vaicajums(std::unique_ptr<db::Query>& q, const QString& sql);
-
     qint64 m_prece = 0;
     std::set<qint64> m_nodalas;
     double m_sertSumma = 0;
-    std::unique_ptr<db::Query> m_piegadatajs, m_cena;
     // the latest supplier and document of a goods item and certificate (any department)
     std::map<std::pair<qint64, qint64>, std::pair<QString, QString>> m_piegadataji;
 };
