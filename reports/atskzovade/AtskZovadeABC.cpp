@@ -14,7 +14,7 @@ namespace {
 
 // The kinds' forms when the program has them: the ABC analysis (kinds 0 and 2), the 3D balances; the
 // sales report for orders (kind 3) is a file of its own, not yet in the program.
-const std::optional<Window> ABCForma;
+const std::optional<Window> ABCForma = Window::PrZovadeABC;
 const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window::PrInvAkts3D, ABCForma, std::nullopt};
 
 } // namespace
@@ -65,15 +65,35 @@ void TAtskZovade::rdABC_3DVeidsClick() {
 
 void TAtskZovade::btPrecuABCClick() {
     const int k = rdABC_3DVeids->itemIndex();
-    if (k != 1 || !ABCVeidaForma[1]) return;
+    if (k < 0 || k > 2 || !ABCVeidaForma[k]) return;
     TAtlaseAtsk* a = TabasAtlase(12);
-    TAtskaitesForma* f = Forma(*ABCVeidaForma[1]);
-    NodotAtlasesTekstus(*f, *a, false);
-    // the departments on the balance rows' column; with none chosen the user's own departments, as
-    // the other kinds have them, so a restricted user's 3D list is limited too
+    TAtskaitesForma* f = Forma(*ABCVeidaForma[k]);
+    if (k == 1) {
+        NodotAtlasesTekstus(*f, *a, false);
+        // the departments on the balance rows' column; with none chosen the user's own departments, as
+        // the other kinds have them, so a restricted user's 3D list is limited too
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+        NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+        f->UzstaditPeriodu({}, PeriodaBeigas());
+        f->UzstaditVirsrakstu(VirsrakstsUz("PrecuABC_H2", "Preču atlikumi 3 D novietojumā uz"));
+        f->Skatit(this);
+        return;
+    }
+    // the ABC analysis, plain or with the departments' balances; the client choice means the goods'
+    // supplier when the box says so, and the client extra groups are not passed
+    const bool piegadataji = chkABCKlientsPiegadatajs->isChecked();
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditAtlasesTekstu(QStringLiteral("lbKlients"), piegadataji ? QStringLiteral("Piegādātājs(-i):")
+                                                                      : QStringLiteral("Klients(-i):"));
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
-    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
-    f->UzstaditPeriodu({}, PeriodaBeigas());
-    f->UzstaditVirsrakstu(VirsrakstsUz("PrecuABC_H2", "Preču atlikumi 3 D novietojumā uz"));
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), piegadataji ? a->KlientsPrWhere : a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k == 0 ? 1 : 2);
+    f->UzstaditVirsrakstu(Virsraksts("PrecuABC_H1", "Preču ABC atskaite"));
     f->Skatit(this);
 }

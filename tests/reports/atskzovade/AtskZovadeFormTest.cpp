@@ -120,7 +120,8 @@ TEST_F(AtskZovadeTests, WalkTheTabsAndTheirSelections) {
         // (the price lists' second report as well)
         // the gross-profit tab's sales file comes with the sales analytics files
         EXPECT_EQ(testlib::disabledCommands(h),
-                  t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 5 || t == 7 || t == 8 || t == 14
+                  t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 5 || t == 7 || t == 8 || t == 12 ||
+                          t == 14
                       ? QStringList()
                   : t == 6 ? QStringList{QStringLiteral("Fails SALES.XLS")}
                            : QStringList(t == 9 ? 2 : 1, QStringLiteral("Atskaite")));
