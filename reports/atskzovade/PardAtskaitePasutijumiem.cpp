@@ -363,7 +363,8 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
         rindas << l;
     }
     QStringList kopaRinda{QStringLiteral("Kopā")};
-    for (int i = 0; i < 11; ++i)
+    // the word and eleven separators: the first total stands under the first "Saņemts-" heading
+    for (int i = 0; i < 10; ++i)
         kopaRinda << QString();
     for (int i = 0; i < skaitli; ++i)
         kopaRinda << (p.neraditIepCenu && i == iepKopaKolonna ? hubafaili::Maskets : PasD2(kopa[size_t(i)]));
