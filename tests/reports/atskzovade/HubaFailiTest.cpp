@@ -75,6 +75,8 @@ protected:
         parvRinda(t4, tara, -2, 0.10, 0.20);
         const qint64 t5 = parvietot("20.03.2024", gar2, gar1);
         parvRinda(t5, udens, 1, 0.60, 1.00);
+        const qint64 t7 = parvietot("19.03.2024", gar1, veikals);
+        parvRinda(t7, maize, 1, 1.20, 2.00);
         const qint64 t6 = parvietot("02.04.2024", nodala, gar1);
         parvRinda(t6, udens, 100, 0.60, 1.00);
 
@@ -452,9 +454,10 @@ TEST_F(HubaFailiTests, PeriodQueriesReadThroughIndexes) {
     // of a table of a few rows reads it whole)
     {
         db::SaveScope s(z.conn());
-        exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
-                            "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1); I = I + 1; "
-                            "END END")
+        exec(QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                 "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS) VALUES (%1, %2, 1); I = I + 1; "
+                 "END END")
                  .arg(atgriezta)
                  .arg(udens));
         s.commit();
@@ -472,4 +475,220 @@ TEST_F(HubaFailiTests, PeriodQueriesReadThroughIndexes) {
               "O_ATGPRC NATURAL", "O_PASPRC NATURAL"})
             EXPECT_FALSE(plans.contains(QLatin1String(tabula)));
     }
+}
+
+// The sales workbook over March: every line, the cost below a tenth of a cent as 0, an empty early-payment
+// discount as none; choosing departments narrows it; a user without purchase prices sees "---".
+TEST_F(HubaFailiTests, SalesWorkbook) {
+    HubaFailuPieprasijums p = pieprasijums();
+    QStringList soli;
+    KlientuFailuRezultats r = SalesXLSX(z.conn(), p, [&soli](const QString& t) { soli << t; });
+    const QString cels = tmp.file(QStringLiteral("Sales.XLSX"));
+    EXPECT_EQ(r.faili, QStringList{cels});
+    EXPECT_TRUE(r.zinojums.isEmpty()); // the file is announced by nothing but the status bar
+    EXPECT_EQ(soli, QStringList({QStringLiteral("1 no 5"), QStringLiteral("5 no 5")}));
+    EXPECT_TRUE(golden(izdruka(cels), "sales.dump"));
+
+    p.nodalas = nodalasNosacijums("ISNODALA", {veikals});
+    p.neraditIepCenu = true;
+    SalesXLSX(z.conn(), p);
+    EXPECT_TRUE(golden(izdruka(cels), "sales_veikals_maskets.dump"));
+
+    // no line in the period: no row and no progress
+    QFile::remove(cels);
+    p = pieprasijums();
+    p.no = p.lidz = QDate(2020, 1, 1);
+    soli.clear();
+    r = SalesXLSX(z.conn(), p, [&soli](const QString& t) { soli << t; });
+    EXPECT_TRUE(r.faili.isEmpty());
+    EXPECT_TRUE(soli.isEmpty());
+}
+
+namespace {
+
+// The transferred goods file as the one-query-per-cell description builds it (empty selection): the
+// department cells and totals of each goods line, and the three summary lines.
+QVector<QStringList> ParvietotsAtsauce(db::Connection& c, const HubaFailuPieprasijums& p) {
+    const auto diena = [](const QDate& d) { return db::Value(QDateTime(d, QTime(0, 0))); };
+    const auto divi = [&c](const QString& sql, const db::Params& pr) {
+        db::Query q(c, sql);
+        q.setParams(pr);
+        q.open();
+        return std::pair<double, double>(q.field(0).asDouble(), q.field(1).asDouble());
+    };
+    const auto summa = [](double v) { return core::shortestText(core::roundMoney(v)); };
+    const auto proc = [](double a, double b) { return core::formatFloat(u"0.00%", a / b * 100); };
+    const QString a = QStringLiteral(
+        "SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALANO, N_DEPART.GNOS, SUM(O_PARPRC.DAUDZUMS), "
+        "SUM(O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)) FROM O_PARPAV, O_PARPRC, "
+        "N_DEPART, "
+        "N_PRGRUP, N_KLPREC WHERE O_PARPAV.ISN = O_PARPRC.ISPARVPAV AND O_PARPAV.ISNODALANO = N_DEPART.ISN "
+        "AND "
+        "O_PARPRC.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND O_PARPAV.DATUMS BETWEEN "
+        ":DAT_NO "
+        "and :DAT_LIDZ GROUP BY N_PRGRUP.GRUPKOD, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, "
+        "O_PARPAV.ISNODALANO, O_PARPRC.ISPRECE, N_DEPART.GNOS ");
+    const db::Params periods{{"DAT_NO", diena(p.no)}, {"DAT_LIDZ", diena(p.lidz)}};
+    struct Vieta {
+        qint64 isn;
+        double pardD, pardS, san = 0, parvD = 0, parvS = 0;
+    };
+    std::vector<Vieta> vietas;
+    db::Query q1(c, a + QStringLiteral("ORDER BY 3, 2"));
+    q1.setParams(periods);
+    for (q1.open(); !q1.eof(); q1.next()) {
+        const qint64 d = q1.field(1).asInt64();
+        if (std::any_of(vietas.begin(), vietas.end(), [d](const Vieta& s) { return s.isn == d; })) continue;
+        const auto b =
+            divi("SELECT SUM(O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00)*(1+"
+                 "O_PRCOUT.NODOKLIS/100.00)) PARD_SUMMA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS FROM O_PAVOUT, "
+                 "O_PRCOUT, N_PRGRUP, N_KLPREC WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND "
+                 "O_PRCOUT.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND "
+                 "O_PAVOUT.ISNODALA = :ISNODALA AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ",
+                 {{"DAT_NO", diena(p.no)}, {"DAT_LIDZ", diena(p.lidz)}, {"ISNODALA", d}});
+        vietas.push_back({d, b.second, b.first});
+    }
+    QVector<QStringList> rindas;
+    db::Query q2(c, a + QStringLiteral("ORDER BY N_PRGRUP.GRUPKOD, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, "
+                                       "N_KLPREC.GNOS, 1, 3, 2"));
+    q2.setParams(periods);
+    qint64 ieprieksa = -1;
+    double parvD = 0, parvS = 0, sanemts = 0;
+    QStringList l;
+    const auto aizvert = [&] {
+        rindas << (QStringList{summa(parvD), summa(parvS), summa(sanemts),
+                               sanemts != 0 ? proc(parvS, sanemts) : QString()} +
+                   l);
+        parvD = parvS = sanemts = 0;
+        l.clear();
+    };
+    for (q2.open(); !q2.eof(); q2.next()) {
+        const qint64 prece = q2.field(0).asInt64();
+        if (prece != ieprieksa && ieprieksa != -1) aizvert();
+        if (prece != ieprieksa) {
+            for (Vieta& s : vietas) {
+                const db::Params pr{{"DAT_NO", diena(p.no)},
+                                    {"DAT_LIDZ", diena(p.lidz)},
+                                    {"ISNODALA", s.isn},
+                                    {"ISPRECE", prece}};
+                const double e =
+                    divi("SELECT SUM(O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS) PARD_SUMMA, 0 FROM O_PAVADZ, "
+                         "O_PRECE WHERE O_PAVADZ.ISN = O_PRECE.ISPAVADZ AND O_PAVADZ.ISNODALA = "
+                         ":ISNODALA AND O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM BETWEEN "
+                         ":DAT_NO AND :DAT_LIDZ",
+                         pr)
+                        .first;
+                const QString cd = QStringLiteral(
+                    "SELECT SUM(O_PARPRC.DAUDZUMS) DAUDZUMS, SUM(O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1+"
+                    "O_PARPRC.NODOKLIS/100.00)) PARD_SUMMA FROM O_PARPAV, O_PARPRC WHERE O_PARPAV.ISN = "
+                    "O_PARPRC.ISPARVPAV AND O_PARPAV.%1 = :ISNODALA AND O_PARPRC.ISPRECE = :ISPRECE AND "
+                    "O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+                const double dd = divi(cd.arg(QStringLiteral("ISNODALAUZ")), pr).second;
+                const auto cc = divi(cd.arg(QStringLiteral("ISNODALANO")), pr);
+                const double san = dd + e;
+                l << summa(cc.first) << summa(cc.second) << summa(san)
+                  << (cc.second != 0 && san != 0 ? proc(cc.second, san) : QString());
+                sanemts += san;
+                s.san += core::roundMoney(san);
+                s.parvS += core::roundMoney(cc.second);
+                s.parvD += core::roundMoney(cc.first);
+            }
+        }
+        parvD += core::roundMoney(q2.field(3).asDouble());
+        parvS += core::roundMoney(q2.field(4).asDouble());
+        ieprieksa = prece;
+    }
+    if (ieprieksa != -1) aizvert();
+    double td = 0, ts = 0, tsan = 0, pd = 0, ps = 0;
+    QStringList kopa, realiz, procenti;
+    for (const Vieta& s : vietas) {
+        kopa << summa(s.parvD) << summa(s.parvS) << summa(s.san)
+             << (s.san != 0 ? proc(s.parvS, s.san) : QString());
+        realiz << summa(s.pardD) << summa(s.pardS) << QStringLiteral("0") << QString();
+        procenti << (s.pardD != 0 ? proc(s.parvD, s.pardD) : QStringLiteral("0"))
+                 << (s.pardS != 0 ? proc(s.parvS, s.pardS) : QStringLiteral("0")) << QStringLiteral("0")
+                 << QString();
+        td += s.parvD;
+        ts += s.parvS;
+        tsan += s.san;
+        pd += s.pardD;
+        ps += s.pardS;
+    }
+    rindas << (QStringList{summa(td), summa(ts), summa(tsan), tsan != 0 ? proc(ts, tsan) : QString()} + kopa);
+    rindas << (QStringList{summa(pd), summa(ps), QStringLiteral("0"), QString()} + realiz);
+    rindas << (QStringList{pd != 0 ? proc(td, pd) : QStringLiteral("0"),
+                           ps != 0 ? proc(ts, ps) : QStringLiteral("0"), QStringLiteral("0"), QString()} +
+               procenti);
+    return rindas;
+}
+
+} // namespace
+
+// The transferred goods file against the per-cell description and its golden bytes: a goods line per item
+// with every sending department's cells, the same-named departments apart by their keys, the cancelled
+// transfer's cost empty, the summary lines; a user without purchase prices sees "---".
+TEST_F(HubaFailiTests, TransferredGoodsByDepartmentsFile) {
+    HubaFailuPieprasijums p = pieprasijums();
+    const KlientuFailuRezultats r = ZovadeParvietotsCSV(z.conn(), p);
+    const QString cels = tmp.file(QStringLiteral("ZovadeParvietots.csv"));
+    EXPECT_EQ(r.zinojums, QStringLiteral("Fails ") + cels + QStringLiteral(" izveidots"));
+    const QString teksts = fails(QStringLiteral("ZovadeParvietots.csv"));
+    EXPECT_TRUE(golden(teksts, "parvietots.csv"));
+    const QVector<QStringList> l = office::parseCsv(teksts);
+    QVector<QStringList> skaitli;
+    for (const QStringList& x : l.mid(1))
+        skaitli << x.mid(7);
+    EXPECT_EQ(skaitli, ParvietotsAtsauce(z.conn(), p));
+
+    p.neraditIepCenu = true;
+    ZovadeParvietotsCSV(z.conn(), p);
+    const QVector<QStringList> m = office::parseCsv(fails(QStringLiteral("ZovadeParvietots.csv")));
+    for (int i = 1; i < m.size() - 3; ++i)
+        EXPECT_EQ(m[i][6], QStringLiteral("---"));
+}
+
+// No transfer in the period: the fixed columns and the three summary lines; the group and supplier files
+// get no line and still say so.
+TEST_F(HubaFailiTests, NoTransferInPeriod) {
+    HubaFailuPieprasijums p = pieprasijums();
+    p.no = p.lidz = QDate(2020, 1, 1);
+    ZovadeParvietotsCSV(z.conn(), p);
+    EXPECT_EQ(fails(QStringLiteral("ZovadeParvietots.csv")),
+              QStringLiteral(
+                  "Preču_Grupas_Nr;Preču_Grupa;Artikuls;Nosaukums;Piegādātājs;Mērvienība;Iep_cena_bez_PVN;"
+                  "KOPĀ_Pārv_Daudzums;KOPĀ_Pārv_Pārd_Summa;KOPĀ_Saņemts_Pārd_Summa;"
+                  "Pārvietots_Saņemts_Procenti\n;;;KOPĀ atskaitē;;;0;0;0;0;\n"
+                  ";;;Realizācija laika periodā;;;0;0;0;0;\n;;;Procenti;;;0;0;0;0;\n"));
+    const KlientuFailuRezultats r = ParvietotsXLSX(z.conn(), ParvietotsPec::Grupam, p);
+    EXPECT_TRUE(r.faili.isEmpty());
+    EXPECT_EQ(r.zinojums, QStringLiteral("Fails ") + tmp.file(QStringLiteral("PrGrupasParvietots.XLSX")) +
+                              QStringLiteral(" izveidots"));
+}
+
+// The group and supplier workbooks: a line per key with its departments' pairs, the goods without a group
+// code or supplier on a line of their own, the same-named departments apart by their keys.
+TEST_F(HubaFailiTests, TransferredGoodsByGroupsAndSuppliers) {
+    const struct {
+        ParvietotsPec pec;
+        const char *fails, *golden;
+    } gadijumi[] = {
+        {ParvietotsPec::Grupam, "PrGrupasParvietots.XLSX", "parvietots_grupas.dump"},
+        {ParvietotsPec::Piegadatajiem, "PiegadatajiParvietots.XLSX", "parvietots_piegadataji.dump"}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.fails);
+        QStringList soli;
+        const KlientuFailuRezultats r =
+            ParvietotsXLSX(z.conn(), g.pec, pieprasijums(), [&soli](const QString& t) { soli << t; });
+        const QString cels = tmp.file(QString::fromLatin1(g.fails));
+        EXPECT_EQ(r.faili, QStringList{cels});
+        EXPECT_EQ(r.zinojums, QStringLiteral("Fails ") + cels + QStringLiteral(" izveidots"));
+        EXPECT_TRUE(soli.contains(QStringLiteral("Ieraksts :1")));
+        EXPECT_TRUE(golden(izdruka(cels), g.golden));
+    }
+    // choosing the receiving departments: the transfer into the warehouse is left out
+    HubaFailuPieprasijums p = pieprasijums();
+    p.nodalasUz = nodalasNosacijums("ISNODALAUZ", {gar1});
+    ParvietotsXLSX(z.conn(), ParvietotsPec::Grupam, p);
+    EXPECT_TRUE(
+        golden(izdruka(tmp.file(QStringLiteral("PrGrupasParvietots.XLSX"))), "parvietots_grupas_uz.dump"));
 }
