@@ -692,3 +692,93 @@ TEST_F(HubaFailiTests, TransferredGoodsByGroupsAndSuppliers) {
     EXPECT_TRUE(
         golden(izdruka(tmp.file(QStringLiteral("PrGrupasParvietots.XLSX"))), "parvietots_grupas_uz.dump"));
 }
+
+namespace {
+
+// A balances template: one table row repeated per query row.
+void TekAtlikSablons(const QString& cels) {
+    QString rinda = QStringLiteral("<w:tr>");
+    for (const char* lauks :
+         {"[<NODALA>", "<PRECE>", "<ARTIKULS>", "<MERVIENIBA>", "<DAUDZUMS>", "<PARDCENA>", "<PARDCENABEZ>",
+          "<PRGRUPA>", "<Iepakojumi>", "<RindSumBezPVN>", "<RindPVNSumma>", "<RindKopSumma>]"})
+        rinda += QStringLiteral("<w:tc><w:p><w:r><w:t xml:space=\"preserve\">%1</w:t></w:r></w:p></w:tc>")
+                     .arg(QString::fromLatin1(lauks).toHtmlEscaped());
+    testlib::makeDocx(cels,
+                      QStringLiteral("<w:p><w:r><w:t>Tekošie atlikumi</w:t></w:r></w:p><w:tbl>") + rinda +
+                          QStringLiteral("</w:tr></w:tbl>"),
+                      QString(), QString());
+}
+
+} // namespace
+
+// The current balances rows: a row per goods item and department, zero stock rows left out before summing
+// (+5 and -5 give 0), the chosen article and price columns, the packages and line amounts; the approval
+// choice; and the filled document against its golden text.
+TEST_F(HubaFailiTests, CurrentBalancesDocument) {
+    {
+        db::SaveScope s(z.conn());
+        exec("DELETE FROM O_TEKATLIK");
+        const struct {
+            qint64 prece, nodala;
+            const char* nelegaliz;
+            double atlikums;
+        } atlikumi[] = {{udens, nodala, "F", 5},  {udens, nodala, "T", -5}, {udens, veikals, "F", 30},
+                        {udens, veikals, "F", 0}, {maize, nodala, "T", 2},  {koks, veikals, "F", -1}};
+        for (const auto& a : atlikumi)
+            exec(QStringLiteral(
+                     "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, "
+                     "'%3', %4)")
+                     .arg(a.prece)
+                     .arg(a.nodala)
+                     .arg(QString::fromLatin1(a.nelegaliz))
+                     .arg(a.atlikums));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS3 = 'U3', PARDCENA16 = 12.1 WHERE ISN = %1")
+                 .arg(udens));
+        s.commit();
+    }
+    HubaFailuPieprasijums p = pieprasijums();
+    p.cenasNr = 16;
+    p.artikulaNr = 3;
+    const FWordDati d = TekAtlikumiDOC(z.conn(), p);
+    EXPECT_EQ(d.lauki, QStringList({"ISPRECE", "PRECE", "ARTIKULS", "MERVIENIBA", "DAUDZUMS", "PARDCENA",
+                                    "PARDCENABEZ", "PRGRUPA", "SKKASTE", "NODOKLIS", "NODALA", "Iepakojumi",
+                                    "RindSumBezPVN", "RindPVNSumma", "RindKopSumma"}));
+    QStringList rindas;
+    for (const QVector<QVariant>& r : d.rindas) {
+        QStringList c;
+        for (int i : {10, 1, 2, 4, 5, 6, 11, 12, 13, 14})
+            c << (r[i].typeId() == QMetaType::Double ? core::shortestText(r[i].toDouble()) : r[i].toString());
+        rindas << c.join(QLatin1Char('|'));
+    }
+    rindas.sort();
+    // a goods item without that sale price has none, and no package without a box size
+    EXPECT_EQ(rindas, QStringList({"Noliktava Rīga|Maize||2||||0|0|0",
+                                   "Noliktava Rīga|Ūdens 0,5 l|U3|0|12.1|10| 0.00x12.00|0|0|0",
+                                   "Veikals Cēsis|Kokmateriāli||-1||||0|0|0",
+                                   "Veikals Cēsis|Ūdens 0,5 l|U3|30|12.1|10| 2.50x12.00|300|63|363"}));
+
+    p.apstiprinasana = 2;
+    EXPECT_EQ(TekAtlikumiDOC(z.conn(), p).rindas.size(), 2); // the water's -5 and the bread's 2
+
+    p.apstiprinasana = 0;
+    const QString sablons = tmp.file(QStringLiteral("TekAtlik.docx"));
+    TekAtlikSablons(sablons);
+    std::vector<QString> atvertie;
+    const auto ieprieksejais = TFWord::AtvertFailu;
+    static std::vector<QString>* atv = nullptr;
+    atv = &atvertie;
+    TFWord::AtvertFailu = [](const QString& c) {
+        atv->push_back(c);
+        return true;
+    };
+    TFWord w;
+    w.DecimalaAtdalitajs = QLatin1Char('.');
+    const QString cels = w.MakeDOC(sablons, QString(), TekAtlikumiDOC(z.conn(), p));
+    TFWord::AtvertFailu = ieprieksejais;
+    ASSERT_FALSE(cels.isEmpty());
+    EXPECT_EQ(atvertie, std::vector<QString>{cels});
+    QByteArray xml;
+    ASSERT_TRUE(proc::zipReadEntry(cels, QStringLiteral("word/document.xml"), xml));
+    EXPECT_TRUE(golden(QString::fromUtf8(xml).replace(QStringLiteral("<w:tr>"), QStringLiteral("\n<w:tr>")),
+                       "tekatlik_document.xml"));
+}
