@@ -175,7 +175,7 @@ qint64 PasAtslega(qint64 a, qint64 b) {
 // Reads "key, key, value…" rows of a grouped statement into a table by the two keys.
 template <int N>
 QHash<qint64, std::array<double, N>> PasLasit(db::Connection& c, const QString& sql,
-                                           const HubaFailuPieprasijums& p) {
+                                              const HubaFailuPieprasijums& p) {
     QHash<qint64, std::array<double, N>> t;
     db::Query q(c, sql);
     PasPiesaistit(q, p);
