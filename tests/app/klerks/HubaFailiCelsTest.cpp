@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Fword.h"
+#include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/SaveScope.h"
 #include "platform/office/SheetReader.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
