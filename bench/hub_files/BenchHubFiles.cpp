@@ -126,10 +126,17 @@ int main(int argc, char** argv) {
             p.nodalas = atskaisuDati::nodalasNo(atskaisuDati::nodalas);
             p.grupas = virkne("ISPRGRUPA", atskaisuDati::pirmaGrupa, 10);
             p.klienti = virkne("ISKLIENT", atskaisuDati::pirmaisKlients, 300);
+            // where the bare reads' time goes, statement by statement
+            for (const QString& s : PardAtskaitesVaicajumi(p, true)) {
+                QElapsedTimer t;
+                t.start();
+                const int n = lasit(c, {s}, p);
+                std::printf("  %6lld ms %7d rows  %s\n", t.elapsed(), n, qPrintable(s.left(90)));
+            }
             izdrukat("sales report for orders, June 2024 (10,000 goods, 20 departments, 300 clients)",
                      laiki(
                          reizes, [&] { PardAtskaitePasutijumiem(c, p); },
-                         [&] { rindas = lasit(c, PardAtskaitesVaicajumi(p), p); }),
+                         [&] { rindas = lasit(c, PardAtskaitesVaicajumi(p, true), p); }),
                      rindas);
         }
         {

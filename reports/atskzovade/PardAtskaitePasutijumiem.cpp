@@ -102,8 +102,10 @@ PasVaicajumi PasTeksti(const HubaFailuPieprasijums& p) {
     // the newest receiving line of each goods item, at any date and in any department
     v.iepCenas =
         QStringLiteral("SELECT O_PRECE.ISPRECE, O_PRECE.CENA, O_PRECE.ATLAIDE FROM O_PRECE JOIN O_PAVADZ "
-                       "ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN ORDER BY O_PRECE.ISPRECE, "
-                       "O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC");
+                       "ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
+                       "WHERE 1 = 1") +
+        precuAtlase + PasUn(p.preces, precIsn, "PR") +
+        QStringLiteral(" ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC");
     v.sanemts =
         QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, SUM(O_PRECE.DAUDZUMS) FROM O_PRECE "
                        "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PAVADZ.DAT_SANEM "
@@ -193,9 +195,11 @@ QString PasD2(double v) {
 
 } // namespace
 
-QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p) {
+QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p, bool visi) {
     const PasVaicajumi v = PasTeksti(p);
-    return {v.klienti, v.sanemts, v.atgriezts, v.parvietots, v.pardots, v.atgriezPirceji, v.pasutijumi};
+    QStringList s{v.klienti, v.sanemts, v.atgriezts, v.parvietots, v.pardots, v.atgriezPirceji, v.pasutijumi};
+    if (visi) s << v.nodalas << v.preces << v.iepCenas << v.atlikumi << v.minimumi;
+    return s;
 }
 
 KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFailuPieprasijums& p,
@@ -249,6 +253,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     QHash<qint64, double> iepCenas;
     {
         db::Query q(c, v.iepCenas);
+        PasPiesaistit(q, p);
         for (q.open(); !q.eof(); q.next()) {
             const qint64 prece = q.field(0).asInt64();
             if (!iepCenas.contains(prece))

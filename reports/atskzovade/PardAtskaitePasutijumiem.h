@@ -8,5 +8,6 @@
 // departments and clients need more columns than a CSV file takes.
 KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFailuPieprasijums& p,
                                                const KlientuFailuGaita& gaita = {});
-// Its period statements, for plan checks.
-QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p);
+// Its period statements, for plan checks; with `visi` every statement it runs (the goods, their last
+// purchase prices, the balances and the minimums besides).
+QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p, bool visi = false);
