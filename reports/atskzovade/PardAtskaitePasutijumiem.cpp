@@ -322,7 +322,8 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     const int n = int(preces.size());
     for (int r = 0; r < n; ++r) {
         const Prece& pr = preces[size_t(r)];
-        if (gaita) gaita(QStringLiteral("%1 no %2").arg(r + 1).arg(n));
+        // every hundredth row and the last: a repaint per row would cost more than building the row
+        if (gaita && (r % 100 == 0 || r + 1 == n)) gaita(QStringLiteral("%1 no %2").arg(r + 1).arg(n));
         QStringList l{pr.artikuls, pr.artikuls2, pr.nosaukums};
         if (p.neraditIepCenu) {
             l << hubafaili::Maskets;
