@@ -1,7 +1,7 @@
 // The files the goods reports hub writes itself, on the shared report data set (bench_reportdata), each
 // beside bare SQL reading the rows of the same statements: the sales report for orders (10,000 goods, 20
 // departments, 300 clients, June 2024), the sales workbook (2024), the transferred goods files (2024, the
-// transfers grown to 100 departments and twice the lines) and the current balances rows (5,000 goods in
+// transfers grown to 100 departments and 1,000,000 lines) and the current balances rows (5,000 goods in
 // each of 20 departments). The additions are rolled back at the end.
 // bench_hub_files [database]
 #include "../PeakMemory.h"
@@ -45,8 +45,19 @@ int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums
                                                                                  {&p.preces, "PR"}})
             for (const auto& [v, x] : cond->params(QString::fromLatin1(pref)).items())
                 if (vardi.contains(v, Qt::CaseInsensitive)) q.setParam(v, x);
-        for (q.open(); !q.eof(); q.next())
-            ++n;
+        // the balances statement runs once per chosen department, as the report runs it
+        std::vector<qint64> nodalas{0};
+        if (vardi.contains(QStringLiteral("NODALA")) && !p.nodalas.isEmpty()) {
+            nodalas.clear();
+            for (int i = 0; i < atskaisuDati::nodalas; ++i)
+                nodalas.push_back(atskaisuDati::pirmaNodala + i);
+        }
+        for (qint64 nodala : nodalas) {
+            if (vardi.contains(QStringLiteral("NODALA"))) q.setParam(u"NODALA", nodala);
+            for (q.open(); !q.eof(); q.next())
+                ++n;
+            q.close();
+        }
     }
     return n;
 }
@@ -75,18 +86,17 @@ int main(int argc, char** argv) {
         QTemporaryDir mape;
         DokumentuIzvade::AtskaisuKatalogs = mape.path();
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
-        const double merogs = qEnvironmentVariableIsSet("ZOVADE_REPORTDATA_SCALE")
-                                  ? qEnvironmentVariable("ZOVADE_REPORTDATA_SCALE").toDouble()
-                                  : 1.0;
 
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
         const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
-        // 80 more departments, and as many transfer lines again spread over all 100
+        // 80 more departments, and transfer lines spread over all 100
         simulet(QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80) DO BEGIN INSERT INTO "
                     "N_DEPART (ISN, GNOS) VALUES (%1 + :I, 'Papildnodaļa ' || :I); I = I + 1; END END")
                     .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
-        const int galvas = std::max(1, int(25000 * merogs));
+        // transfers grown to 1,000,000 lines whatever the data set's scale
+        const int galvas =
+            std::max(0, 1000000 - db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"))) / 20;
         for (int no = 0; no < galvas; no += 5000)
             simulet(QStringLiteral(
                         "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; "

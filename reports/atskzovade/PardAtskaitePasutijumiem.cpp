@@ -131,9 +131,10 @@ PasVaicajumi PasTeksti(const HubaFailuPieprasijums& p) {
             "SUM(O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA) FROM O_ATGPRC JOIN O_ATGPAV ON "
             "O_ATGPRC.ISATGPAV = O_ATGPAV.ISN WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
         PasUn(p.agenti, atg, "AG") + PasUn(p.lietotajaNodalas, atg, "LN") + QStringLiteral(" GROUP BY 1, 2");
-    // the balances by the rule of the one-item balance procedure, for every goods item and department
-    v.atlikumi = QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:DATUMS, 0) "
-                                "GROUP BY 1, 2");
+    // the balances by the rule of the one-item balance procedure, of one department (0: of every one)
+    v.atlikumi =
+        QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:DATUMS, :NODALA) "
+                       "GROUP BY 1, 2");
     v.pasutijumi =
         QStringLiteral(
             "SELECT O_PASPRC.ISPRECE, O_PASPAV.ISNODALA, SUM(O_PASPRC.APSTIPRIN_DAUDZ), "
@@ -273,7 +274,21 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
         for (auto [atsl, val] : PasLasit<3>(c, v.atgriezPirceji, p).asKeyValueRange())
             for (size_t i = 0; i < 3; ++i)
                 pardots[atsl][i] -= val[i];
-    const auto atlikumi = PasLasit<1>(c, v.atlikumi, p);
+    // the balances of the chosen departments alone, each read through its own documents' indexes; every
+    // department at once when none is chosen
+    QHash<qint64, double> atlikumi;
+    const auto lasitAtlikumus = [&](qint64 nodala) {
+        db::Query q(c, v.atlikumi);
+        PasPiesaistit(q, p);
+        q.setParam(u"NODALA", nodala);
+        for (q.open(); !q.eof(); q.next())
+            atlikumi[PasAtslega(q.field(0).asInt64(), q.field(1).asInt64())] += q.field(2).asDouble();
+    };
+    if (p.nodalas.isEmpty())
+        lasitAtlikumus(0);
+    else
+        for (const Vienums& nd : nodalas)
+            lasitAtlikumus(nd.isn);
     const auto pasutijumi = PasLasit<3>(c, v.pasutijumi, p);
     QHash<qint64, double> minimumi;
     {
@@ -355,7 +370,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
             sk(x);
         for (const Vienums& nd : nodalas) {
             const qint64 atsl = PasAtslega(pr.isn, nd.isn);
-            const double atl = atlikumi.value(atsl)[0];
+            const double atl = atlikumi.value(atsl);
             const std::array<double, 3> pas = pasutijumi.value(atsl);
             sk(atl);
             sk(pas[0]);
