@@ -300,15 +300,15 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     }
 
     const auto datums = [](const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); };
-    QVector<QStringList> rindas;
-    rindas << QStringList{QStringLiteral("Pārdošanas pārskata periods: ") + datums(p.no) + QLatin1Char('-') +
-                          datums(p.lidz)};
-    rindas << QStringList{QStringLiteral("Pasūtījumi periods: ") + datums(p.pasutNo) + QLatin1Char('-') +
-                          datums(p.pasutLidz)};
-    rindas << QStringList{QStringLiteral("Preču grupa: ") + p.grupuTeksts};
-    rindas << QStringList{QStringLiteral("Nodaļa/noliktava:  ") + p.nodaluTeksts};
-    if (p.atgriesana) rindas << QStringList{QStringLiteral("Ņemt vērā atgriešanu")};
-    if (p.neraditNeaktivas) rindas << QStringList{QStringLiteral("Nerādīt neaktīvās zovade")};
+    office::CsvWriter rindas = klientufaili::CsvRakstitajs();
+    rindas.addLine(QStringList{QStringLiteral("Pārdošanas pārskata periods: ") + datums(p.no) +
+                               QLatin1Char('-') + datums(p.lidz)});
+    rindas.addLine(QStringList{QStringLiteral("Pasūtījumi periods: ") + datums(p.pasutNo) + QLatin1Char('-') +
+                               datums(p.pasutLidz)});
+    rindas.addLine(QStringList{QStringLiteral("Preču grupa: ") + p.grupuTeksts});
+    rindas.addLine(QStringList{QStringLiteral("Nodaļa/noliktava:  ") + p.nodaluTeksts});
+    if (p.atgriesana) rindas.addLine(QStringList{QStringLiteral("Ņemt vērā atgriešanu")});
+    if (p.neraditNeaktivas) rindas.addLine(QStringList{QStringLiteral("Nerādīt neaktīvās zovade")});
 
     QStringList galva{QStringLiteral("Art. Nr. 1"), QStringLiteral("Art. Nr. 2"),
                       QStringLiteral("Zovade nosaukums"), QStringLiteral("Iepirkuma cena")};
@@ -328,7 +328,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
                               "Trūkst-", "Min.atlikums-"})
             galva << QString::fromUtf8(g) + n.nosaukums;
     galva << QStringLiteral("Skaits kastē") << QStringLiteral("Komentārs") << QString();
-    rindas << galva;
+    rindas.addLine(galva);
 
     // the running totals of the numeric columns; the cost column's is masked with it
     const int skaitli = 9 * d + k + 3;
@@ -381,7 +381,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
             sk(minimumi.value(atsl));
         }
         l << pr.skKaste << pr.komentars;
-        rindas << l;
+        rindas.addLine(l);
     }
     QStringList kopaRinda{QStringLiteral("Kopā")};
     // the word and eleven separators: the first total stands under the first "Saņemts-" heading
@@ -390,7 +390,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     for (int i = 0; i < skaitli; ++i)
         kopaRinda << (p.neraditIepCenu && i == iepKopaKolonna ? hubafaili::Maskets : PasD2(kopa[size_t(i)]));
     kopaRinda << QString();
-    rindas << kopaRinda;
+    rindas.addLine(kopaRinda);
 
     rez.faili << klientufaili::Saglabat(QStringLiteral("PardAtskaitePasutijumiem.CSV"), rindas);
     rez.zinojums = TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),

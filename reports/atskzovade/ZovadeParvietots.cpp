@@ -198,7 +198,9 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
               << v + QStringLiteral("_SaņPardSum") << v + QStringLiteral("_PārvSaņProc");
     for (QString& g : galva)
         g = TCSVExport::CleanName(g);
-    QVector<QStringList> faila{galva};
+    // each line formatted as it comes: a file of every goods item by 100 departments is large
+    office::CsvWriter faila = klientufaili::CsvRakstitajs();
+    faila.addLine(galva);
     const int d = int(nodalas.size());
 
     // per goods line: the transfers of each sending department (query C is query A's row)
@@ -237,7 +239,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         }
         l << ParvSumma(parvDaudz) << ParvSumma(parvSumma) << ParvSumma(sanemtsKopa)
           << (sanemtsKopa != 0 ? ParvProcenti(parvSumma, sanemtsKopa) : QString());
-        faila << (l + bloki);
+        faila.addLine(l + bloki);
         if (gaita && (++preces % 100 == 1)) gaita(QStringLiteral("2.gājiens. Ieraksts :%1").arg(i));
     }
 
@@ -247,7 +249,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         for (const ParvNodala& n : nodalas)
             bloki << sunas(n);
         l << kopa();
-        faila << (l + bloki);
+        faila.addLine(l + bloki);
     };
     double parvDaudz = 0, parvSumma = 0, sanemtsKopa = 0, pardDaudz = 0, pardSumma = 0;
     for (const ParvNodala& n : nodalas) {
