@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/CodePage.h"
@@ -27,6 +28,8 @@ protected:
     TAtskZovade* Hubs() {
         auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
         EXPECT_TRUE(h);
+        // the user's report folder as the data module holds it (no earlier test's override)
+        DokumentuIzvade::AtskaisuKatalogs.clear();
         z->dati.AtskaisuKatalogs = tmp.path();
         h->DatumsNo->setDate(QDate(2026, 1, 1));
         h->DatumsLidz->setDate(QDate(2026, 1, 31));
