@@ -271,7 +271,7 @@ TEST_F(KlerkaDiena, GrossProfitTabRunsItsForms) {
     h->Lappuses->setCurrentWidget(h->tabPiecenBruto);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Fails SALES.XLS")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     h->cmbBrutoPret->setCurrentIndex(1);
 
     const struct {

@@ -6,7 +6,8 @@
 namespace {
 
 // The 3D balances: the department choice on the balance rows' column, the user's own departments when
-// nothing is chosen, the end of the period alone; the other kinds wait for their forms.
+// nothing is chosen, the end of the period alone; the ABC kinds wait for their form, the sales report for
+// orders is a file the hub writes.
 TEST_F(AtskZovadeTests, ThreeDBalances) {
     z.dati.LietotajaNodalas = QString::number(nodala);
     TAtskZovade* h = Hubs();
@@ -14,9 +15,8 @@ TEST_F(AtskZovadeTests, ThreeDBalances) {
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     const QList<QRadioButton*> veidi = h->rdABC_3DVeids->findChildren<QRadioButton*>();
-    for (int i : {0, 1, 2})
+    for (int i : {0, 1, 2, 3})
         EXPECT_TRUE(veidi.at(i)->isEnabled()) << i;
-    EXPECT_FALSE(veidi.at(3)->isEnabled());
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
 
     h->chkABCKlientsPiegadatajs->setChecked(true);
