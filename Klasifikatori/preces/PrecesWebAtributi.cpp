@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,17 +95,31 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     btSaveWWW = new QPushButton(QStringLiteral("&Saglabāt"), tabWeb);
     btSaveWWW->setObjectName(QStringLiteral("btSaveWWW"));
     btSaveWWW->setAutoDefault(false);
-    // the goods row's web flags, loaded and stored with the card
+    // the goods row's web flags and the NEW and SALE end dates, loaded and stored with the card
     auto* karogi = new QHBoxLayout;
     for (const auto& [kol, teksts] : {std::pair{"WEBFLAG2", "Uz WWW autorizēto daļu"},
                                       {"WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu"},
-                                      {"WEB_NEW", "NEW"},
-                                      {"WEB_SALE", "SALE (10.cena)"}}) {
+                                      {"WEB_NEW", "NEW līdz :"},
+                                      {"WEB_SALE", "SALE līdz (10.cena):"}}) {
         auto* b = new QCheckBox(QString::fromUtf8(teksts), tabWeb);
         b->setObjectName(QLatin1String(kol));
         w->KartesPazimes.insert(QLatin1String(kol), b);
         karogi->addWidget(b);
     }
+    const auto datums = [&](const char* vards, const char* kolonna, QCheckBox* pazime) {
+        auto* d = new QDateEdit(tabWeb);
+        d->setObjectName(QLatin1String(vards));
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(QStringLiteral(" ")); // the minimum stands for no date
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+        d->setDate(d->minimumDate());
+        w->KartesDatumi.insert(QLatin1String(kolonna), d);
+        karogi->insertWidget(karogi->indexOf(pazime) + 1, d);
+        return d;
+    };
+    dtNewLidz = datums("dtNewLidz", "WEB_NEW_DATLIDZ", w->KartesPazimes.value(QStringLiteral("WEB_NEW")));
+    dtSaleLidz = datums("dtSaleLidz", "WEB_SALE_DATLIDZ", w->KartesPazimes.value(QStringLiteral("WEB_SALE")));
     auto* seo = new QLineEdit(tabWeb);
     seo->setObjectName(QStringLiteral("WWW_SEO"));
     w->KartesLauki.insert(QStringLiteral("WWW_SEO"), seo);
