@@ -95,18 +95,17 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     btSaveWWW = new QPushButton(QStringLiteral("&Saglabāt"), tabWeb);
     btSaveWWW->setObjectName(QStringLiteral("btSaveWWW"));
     btSaveWWW->setAutoDefault(false);
-    // the goods row's web flags and the NEW and SALE end dates, loaded and stored with the card
+    // the goods row's web flags, SEO text and the NEW and SALE marks with their end dates, loaded
+    // and stored with the card; the marks on a row of their own, so the tab is no wider than the list
     auto* karogi = new QHBoxLayout;
-    for (const auto& [kol, teksts] : {std::pair{"WEBFLAG2", "Uz WWW autorizēto daļu"},
-                                      {"WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu"},
-                                      {"WEB_NEW", "NEW līdz :"},
-                                      {"WEB_SALE", "SALE līdz (10.cena):"}}) {
+    auto* zimes = new QHBoxLayout;
+    const auto pazime = [&](const char* kol, const char* teksts, QHBoxLayout* rinda) {
         auto* b = new QCheckBox(QString::fromUtf8(teksts), tabWeb);
         b->setObjectName(QLatin1String(kol));
         w->KartesPazimes.insert(QLatin1String(kol), b);
-        karogi->addWidget(b);
-    }
-    const auto datums = [&](const char* vards, const char* kolonna, QCheckBox* pazime) {
+        rinda->addWidget(b);
+    };
+    const auto datums = [&](const char* vards, const char* kolonna) {
         auto* d = new QDateEdit(tabWeb);
         d->setObjectName(QLatin1String(vards));
         d->setMinimumDate(QDate(1900, 1, 1));
@@ -115,11 +114,17 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
         d->setCalendarPopup(true);
         d->setDate(d->minimumDate());
         w->KartesDatumi.insert(QLatin1String(kolonna), d);
-        karogi->insertWidget(karogi->indexOf(pazime) + 1, d);
+        zimes->addWidget(d);
         return d;
     };
-    dtNewLidz = datums("dtNewLidz", "WEB_NEW_DATLIDZ", w->KartesPazimes.value(QStringLiteral("WEB_NEW")));
-    dtSaleLidz = datums("dtSaleLidz", "WEB_SALE_DATLIDZ", w->KartesPazimes.value(QStringLiteral("WEB_SALE")));
+    pazime("WEBFLAG2", "Uz WWW autorizēto daļu", karogi);
+    pazime("WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu", karogi);
+    pazime("WEB_NEW", "NEW līdz :", zimes);
+    dtNewLidz = datums("dtNewLidz", "WEB_NEW_DATLIDZ");
+    zimes->addSpacing(20);
+    pazime("WEB_SALE", "SALE līdz (10.cena):", zimes);
+    dtSaleLidz = datums("dtSaleLidz", "WEB_SALE_DATLIDZ");
+    zimes->addStretch(1);
     auto* seo = new QLineEdit(tabWeb);
     seo->setObjectName(QStringLiteral("WWW_SEO"));
     w->KartesLauki.insert(QStringLiteral("WWW_SEO"), seo);
@@ -129,6 +134,7 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     karogi->addWidget(seo, 1);
     if (auto* v = qobject_cast<QBoxLayout*>(tabWeb->layout())) {
         v->insertLayout(0, karogi);
+        v->insertLayout(1, zimes);
         v->insertWidget(v->count() - 1, grp);
         // beside the picture and comment buttons, before their closing stretch
         if (auto* apaksa = qobject_cast<QBoxLayout*>(v->itemAt(v->count() - 1)->layout()))
