@@ -188,6 +188,8 @@ private:
     void veidotRealizaciju();
     void klientuTabulas(int veids);
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
+    // The inputs of the by-department stock kinds (sales and balances, illiquid goods, group limits).
+    void nodotNodaluVeidam(int veids, TAtskaitesForma& f, const TAtlaseAtsk& a);
 };
 
 extern TAtskZovade* AtskZovade;
