@@ -1,7 +1,6 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
@@ -20,12 +19,6 @@ constexpr double NlMenSak = 132, NlMenSolis = 10.35, NlMenPlatums = 9.5;
 
 QString nlMenLauks(int k) {
     return QStringLiteral("MEN_%1").arg(k + 1);
-}
-// Dates are read as day numbers (days since 30.12.1899, the time of day as fraction), computed by
-// the server: a date-time made per row costs a time-zone lookup, and whole days are calendar days.
-const QString NlDienasNr = QStringLiteral(" - CAST(:DIENA_NULLE AS TIMESTAMP)");
-void nlDienaNulle(db::Query& q) {
-    q.setParam(u"DIENA_NULLE", QDateTime(core::zeroDate(), QTime(0, 0)));
 }
 } // namespace
 
@@ -138,7 +131,7 @@ void TPrNelikvidiCrastel::Jaunakie(const QString& sql, const db::Condition* atla
                                    QHash<QPair<int, int>, double>& r) {
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     if (atlase) atlase->bind(q);
-    nlDienaNulle(q);
+    BindDienuNulle(q);
     for (q.open(); !q.eof(); q.next()) {
         const QPair<int, int> a{q.field(0).asInt(), q.field(1).asInt()};
         const double d = q.field(2).asDouble();
@@ -185,22 +178,24 @@ void TPrNelikvidiCrastel::Ielasit() {
             k.add(QStringLiteral("ISNODALA"), QString::fromLatin1(kolonna));
             return tikai.sql(k);
         };
-        Jaunakie(
-            QStringLiteral("SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, MAX(O_PAVOUT.DATUMS)") + NlDienasNr +
-                QStringLiteral(" FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT WHERE ") +
-                nodala("O_PAVOUT.ISNODALA") + QStringLiteral(" GROUP BY 1, 2"),
-            &tikai, m_pardots);
-        Jaunakie(QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, MAX(O_PAVADZ.DAT_SANEM)") +
-                     NlDienasNr +
-                     QStringLiteral(" FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE ") +
-                     nodala("O_PAVADZ.ISNODALA") + QStringLiteral(" GROUP BY 1, 2"),
-                 &tikai, m_sanemts);
-        Jaunakie(
-            QStringLiteral("SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, MAX(O_PARPAV.DATUMS)") +
-                NlDienasNr +
-                QStringLiteral(" FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE ") +
-                nodala("O_PARPAV.ISNODALAUZ") + QStringLiteral(" GROUP BY 1, 2"),
-            &tikai, m_sanemts);
+        // dates as day numbers: see DienasNumurs
+        const auto jaunakais = [&](const char* lauki, const char* datums, const char* no,
+                                   const char* nodalasKolonna, QHash<QPair<int, int>, double>& r) {
+            Jaunakie(QStringLiteral("SELECT %1, %2 FROM %3 WHERE ")
+                             .arg(QLatin1String(lauki),
+                                  DienasNumurs(QStringLiteral("MAX(%1)").arg(QLatin1String(datums))),
+                                  QLatin1String(no)) +
+                         nodala(nodalasKolonna) + QStringLiteral(" GROUP BY 1, 2"),
+                     &tikai, r);
+        };
+        jaunakais("O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA", "O_PAVOUT.DATUMS",
+                  "O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT", "O_PAVOUT.ISNODALA",
+                  m_pardots);
+        jaunakais("O_PRECE.ISPRECE, O_PAVADZ.ISNODALA", "O_PAVADZ.DAT_SANEM",
+                  "O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ", "O_PAVADZ.ISNODALA", m_sanemts);
+        jaunakais("O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ", "O_PARPAV.DATUMS",
+                  "O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV", "O_PARPAV.ISNODALAUZ",
+                  m_sanemts);
     }
 
     // per goods item over the chosen departments
@@ -242,16 +237,17 @@ void TPrNelikvidiCrastel::Ielasit() {
     }
     // the last receipt or sale anywhere before DatumsLidz
     m_kustiba.clear();
-    for (const char* sql :
-         {"SELECT O_PRECE.ISPRECE, MAX(O_PAVADZ.DAT_PAVADZ) - CAST(:DIENA_NULLE AS TIMESTAMP) FROM O_PRECE "
-          "JOIN "
-          "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_PAVADZ < :DATUMS_LIDZ GROUP BY 1",
-          "SELECT O_PRCOUT.ISPRECE, MAX(O_PAVOUT.DATUMS) - CAST(:DIENA_NULLE AS TIMESTAMP) FROM O_PRCOUT "
-          "JOIN "
-          "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT WHERE O_PAVOUT.DATUMS < :DATUMS_LIDZ GROUP BY 1"}) {
-        db::Query q(GalvenaisSavienojums(), QString::fromLatin1(sql), &Lasisana());
+    const std::pair<const char*, const char*> kustibas[] = {
+        {"O_PRECE L JOIN O_PAVADZ ON O_PAVADZ.ISN = L.ISPAVADZ", "O_PAVADZ.DAT_PAVADZ"},
+        {"O_PRCOUT L JOIN O_PAVOUT ON O_PAVOUT.ISN = L.ISPAVOUT", "O_PAVOUT.DATUMS"}};
+    for (const auto& [no, datums] : kustibas) {
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT L.ISPRECE, %1 FROM %2 WHERE %3 < :DATUMS_LIDZ GROUP BY 1")
+                        .arg(DienasNumurs(QStringLiteral("MAX(%1)").arg(QLatin1String(datums))),
+                             QLatin1String(no), QLatin1String(datums)),
+                    &Lasisana());
         q.setParam(u"DATUMS_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-        nlDienaNulle(q);
+        BindDienuNulle(q);
         for (q.open(); !q.eof(); q.next()) {
             const int p = q.field(0).asInt();
             const double d = q.field(1).asDouble();
