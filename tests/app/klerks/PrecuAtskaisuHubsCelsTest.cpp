@@ -347,6 +347,7 @@ TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
         SCOPED_TRACE(g.veids);
         klerks.clearShown();
         h->InvAktsVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        EXPECT_EQ(testlib::clippedTexts(h), QStringList());
         EXPECT_EQ(testlib::disabledCommands(h), QStringList());
         const QString lapas = skatit(klerks, h, QStringLiteral("btAtskInvAkts"));
         EXPECT_EQ(klerks.shown(), QStringList());
