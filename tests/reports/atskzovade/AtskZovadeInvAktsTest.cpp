@@ -22,6 +22,13 @@ protected:
         AtlaseAtsk6->NodaluIsn = isn;
         AtlaseAtsk6->NodaluSkaits = int(isn.size());
     }
+    // The tab's supplier choice: the test client, named.
+    void piegadatajs() {
+        AtlasesIzvele p;
+        p.atslegas = {klients};
+        p.teksts = QStringLiteral("SIA Piegādātājs");
+        AtlaseAtsk6->KlientuNosacijumi(p);
+    }
     // Runs a kind with a price number typed; the message shown, if any.
     QString palaist(TAtskZovade* h, int veids, const QString& cena = QStringLiteral("1")) {
         klerks.clearShown();
@@ -217,10 +224,7 @@ TEST_F(InvAktsTests, PriceNumberFromTheChosenDepartment) {
 TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
     TAtskZovade* h = Tabs();
     nodalas({nodala});
-    AtlasesIzvele piegadatajs;
-    piegadatajs.atslegas = {klients};
-    piegadatajs.teksts = QStringLiteral("SIA Piegādātājs");
-    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
+    piegadatajs();
     h->shDienasPasiv->setText(QStringLiteral("30"));
     h->shDienasPasiv2->setText(QStringLiteral("nav"));
     h->chkInvNeaktZovade->setChecked(true);
@@ -301,10 +305,7 @@ TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
 TEST_F(InvAktsTests, ByDepartmentKindsHandTheirValues) {
     TAtskZovade* h = Tabs();
     nodalas({nodala});
-    AtlasesIzvele piegadatajs;
-    piegadatajs.atslegas = {klients};
-    piegadatajs.teksts = QStringLiteral("SIA Piegādātājs");
-    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
+    piegadatajs();
     izvelet(h->rdApstApgrAtsk, 2);
     izvelet(h->rdApstInvAkts, 1);
     IestatitLookupAtslegu(h->cmbNodaluSaraksts, int(veikals));
