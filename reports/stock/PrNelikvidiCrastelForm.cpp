@@ -1,6 +1,7 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
 
 #include "common/data/Vaicajumi.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
