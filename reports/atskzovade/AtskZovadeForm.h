@@ -202,6 +202,8 @@ private:
     void veidotParvietotas();
     void klientuTabulas(int veids);
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
+    // The inputs of the by-department stock kinds (sales and balances, illiquid goods, group limits).
+    void nodotNodaluVeidam(int veids, TAtskaitesForma& f, const TAtlaseAtsk& a);
     std::unique_ptr<TFWord> m_fword; // made on the first balances document, kept with the hub
 };
 

@@ -332,6 +332,72 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
     MainFormDati->NERADITIEPCENU = false;
 }
 
+// ADMIN runs, for January, the sales and balances by department, the illiquid goods and both goods-group
+// limit reports of the balances tab with the real forms: each gets its inputs by the form's own names and
+// prints.
+TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    h->Lappuses->setCurrentWidget(h->InvAkts);
+    QCoreApplication::processEvents();
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseInvAkts"));
+    const struct {
+        int veids;
+        const char *virsraksts, *dati;
+    } gadijumi[] = {
+        // 200 received, 24 sold in January
+        {6,
+         "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM UZ 31.01.2026 PAR PERIODU "
+         "01.01.2026-31.01.2026",
+         "176.000"},
+        {12, "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi) 01.01.2026-31.01.2026", "Pēd.pārd. vai piegāde"},
+        {16,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.01.2026-31.01.2026 (30 dienas) uz "
+         "31.01.2026",
+         "Piena produkti"},
+        {17,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.01.2026-31.01.2026 (30 dienas) Tekošie "
+         "atlikumi uz 31.01.2026",
+         "Centrālā noliktava"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        klerks.clearShown();
+        h->InvAktsVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskInvAkts"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.dati))) << lapas.toStdString();
+    }
+
+    // only the missing goods: without a department to compare with the run stops at the tab
+    h->InvAktsVeids->findChildren<QRadioButton*>().at(6)->click();
+    h->chkNodTikaiNesakrit->setChecked(true);
+    klerks.clearShown();
+    const qsizetype dialogi = klerks.dialogsRun().size();
+    klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Jāizvēlas nodaļa ar kuru salīdzināt !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+
+    // the four print purchase prices: a barred user gets the form's message and no preview
+    h->chkNodTikaiNesakrit->setChecked(false);
+    MainFormDati->NERADITIEPCENU = true;
+    for (int k : {6, 12, 16, 17}) {
+        SCOPED_TRACE(k);
+        klerks.clearShown();
+        h->InvAktsVeids->findChildren<QRadioButton*>().at(k)->click();
+        klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+        EXPECT_EQ(klerks.shown(),
+                  QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+        EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+    }
+    MainFormDati->NERADITIEPCENU = false;
+}
+
 // ADMIN chooses the central warehouse in the sales tab's selection and runs, for January, the sales by goods
 // groups and months, the receipts-sales-balances and the sales by departments with the real forms; then the
 // goods sufficiency from its own tab.
