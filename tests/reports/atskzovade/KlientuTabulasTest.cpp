@@ -155,13 +155,13 @@ TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
     IerakstosaForma f;
     std::vector<std::pair<qint64, qsizetype>> dalas; // agent, columns
     f.skatot = [&] {
-        dalas.emplace_back(f.opcijas[QStringLiteral("AgentaIsn")].toLongLong(),
+        dalas.emplace_back(f.opcijas[QStringLiteral("AgentaISN")].toLongLong(),
                            f.opcijas[QStringLiteral("KlientuSaraksts")].toList().size());
     };
     klerks.clearShown();
     h->KlientuTabulasRadit(f, 8);
     EXPECT_EQ(dalas, (std::vector<std::pair<qint64, qsizetype>>{{agentsA, 21}, {agentsA, 2}, {agentsB, 2}}));
-    EXPECT_EQ(f.opcijas[QStringLiteral("AdresuVeids")], QVariant(true));
+    EXPECT_EQ(f.opcijas[QStringLiteral("AdresuDalijums")], QVariant(true));
     EXPECT_EQ(f.no, marts1);
     ASSERT_EQ(klerks.shown().size(), 2);
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("ir apastrofs('), lūdzu izlabot !!!")));
