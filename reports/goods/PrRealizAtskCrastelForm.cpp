@@ -5,15 +5,13 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
+#include "platform/ui/Form.h"
+#include "reports/goods/RealizIzkartojums.h"
 
 TPrRealizAtskCrastel* PrRealizAtskCrastel = nullptr;
 
 TPrRealizAtskCrastel* GetPrRealizAtskCrastel(QWidget* owner) {
-    if (!PrRealizAtskCrastel) {
-        PrRealizAtskCrastel = new TPrRealizAtskCrastel(owner);
-        QObject::connect(PrRealizAtskCrastel, &QObject::destroyed, [] { PrRealizAtskCrastel = nullptr; });
-    }
-    return PrRealizAtskCrastel;
+    return ui::getOrCreate(PrRealizAtskCrastel, owner);
 }
 
 TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
@@ -93,15 +91,7 @@ QString TPrRealizAtskCrastel::BazesSql() const {
 }
 
 db::ColumnList TPrRealizAtskCrastel::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return k;
+    return RealizRinduKolonnas();
 }
 
 QString TPrRealizAtskCrastel::OrderBy(int) const {

@@ -3,19 +3,16 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
+#include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
 
 TPrRealizPreceKlientsTab2* PrRealizPreceKlientsTab2 = nullptr;
 
 TPrRealizPreceKlientsTab2* GetPrRealizPreceKlientsTab2(QWidget* owner) {
-    if (!PrRealizPreceKlientsTab2) {
-        PrRealizPreceKlientsTab2 = new TPrRealizPreceKlientsTab2(owner);
-        QObject::connect(PrRealizPreceKlientsTab2, &QObject::destroyed,
-                         [] { PrRealizPreceKlientsTab2 = nullptr; });
-    }
-    return PrRealizPreceKlientsTab2;
+    return ui::getOrCreate(PrRealizPreceKlientsTab2, owner);
 }
 
 namespace {
@@ -60,9 +57,14 @@ TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(QWidget* owner)
     BezHronometra = true;
     const double platums = KolonnasX(KolonnuSkaits);
 
-    // no page header: the title band, printed once, carries the title, page, time and firm
+    // no page header: the title band, printed once, carries the selection lines, the title, page, time
+    // and firm
     QRBand5->enabled = false;
     QRBand5->height = 0;
+    RealizAtlasesJosla(
+        QuickRep1, QRBand1,
+        std::vector<std::pair<const char*, const char*>>(std::begin(AtlasesJoslas), std::end(AtlasesJoslas)),
+        nullptr);
     QRBand1
         ->addSysData(QStringLiteral("QRSysData2"), platums - 50, 0, 50, 4, rep::SysDataKind::PageNumber,
                      QStringLiteral("Lappuse : "))
@@ -77,14 +79,6 @@ TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(QWidget* owner)
     virsraksts->font = rep::defaultFont(10, true);
     QRBand1->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 110, 4, QStringLiteral("shISIORGNOS"))->onPrint =
         [](QString& teksts) { teksts = MainFormDati ? MainFormDati->ISIORGNOS : QString(); };
-    for (const auto& [etikete, teksts] : AtlasesJoslas) {
-        const QString e = QString::fromLatin1(etikete);
-        if (!QuickRep1.element(e)) {
-            QRBand1->addLabel(e + QStringLiteral("Teksts"), 0, 0, 45, 4, {});
-            QRBand1->addLabel(e, 46, 0, 144, 4, {})->font = rep::defaultFont(8, true);
-        }
-        QuickRep1.element(e + QStringLiteral("Teksts"))->caption = QString::fromUtf8(teksts);
-    }
 
     // the column captions: the first cell names both axes
     hdKlienti = QRBand3;

@@ -3,6 +3,8 @@
 #include "platform/db/Query.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 
+#include <QProcess>
+
 namespace {
 
 // March 2024 beyond the report fixture: agent A sells to "SIA Alfa" with two delivery addresses, one
@@ -226,6 +228,17 @@ TEST_F(KlientuTabulaTests, AgentPage) {
     EXPECT_EQ(textsOf(d, "QRDBTextAgents"), QStringList{QStringLiteral("Aģents A")});
     EXPECT_TRUE(testlib::matchesGolden(
         rep::dump(d), QStringLiteral("tests/reports/goods/golden/klientu_tabula_agents.dump")));
+
+    // the PDF carries the captions, the cells and the totals as text
+    const QString pdf = dir.file(QStringLiteral("tabula.pdf"));
+    forma->QuickRep1.exportFile(pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"Realizācija par precēm klientu griezumā tabula", "Klienta nosaukums",
+                          "Preču nosaukums", "A-1 Ūdens 0,5 l", "Kopā atskaitē :", "14.0", "Aģents A"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
 }
 
 // Both queries read the period's waybills through an index.
