@@ -1,5 +1,6 @@
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"

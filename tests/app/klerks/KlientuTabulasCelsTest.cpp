@@ -7,7 +7,9 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 
+#include <QDateEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
