@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -8,6 +9,7 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +173,36 @@ TEST_F(KlientuTabulasCels, StructuralUnitsThroughTheirDialog) {
     klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
     EXPECT_EQ(KlientuStrukturvAtlase->StrukturvSaraksts, std::vector<qint64>{41});
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The goods list tab's sold goods with clients: the demo buyers put into a client group (the report
+// leaves out clients without one), the month's lines previewed and written to the workbook.
+TEST_F(KlientuTabulasCels, SoldGoodsWithClientsFromTheGoodsListTab) {
+    {
+        db::SaveScope s(c());
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = 1 WHERE ISN IN (5, 6)")).exec();
+        s.commit();
+    }
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    h->Lappuses->setCurrentWidget(h->PrecuSaraksts);
+    QCoreApplication::processEvents();
+    h->rdPrecuSarakstsVeids->findChildren<QRadioButton*>().at(2)->click();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_TRUE(h->btPrintPrecuSaraksts->isEnabled());
+    QStringList lapas;
+    previews(lapas, 1);
+    klerks.on(h).press(QStringLiteral("btPrintPrecuSaraksts"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(lapas.size(), 1);
+    for (const char* t : {"REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU 01.01.2026-31.01.2026",
+                          "\"Nav noteikts\"", "\"Piens 2,5% 1 l\"", "\"12.01.2026\""})
+        EXPECT_TRUE(lapas[0].contains(QString::fromUtf8(t))) << t << "\n" << lapas[0].toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("RealizZovadeArKlientiem.XLSX"))));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
 } // namespace
