@@ -53,6 +53,7 @@ void TKlientuStrukturvAtlase::showEvent(QShowEvent* e) {
 
 void TKlientuStrukturvAtlase::FormShow() {
     chkAtlase->clear();
+    btReverss->setEnabled(false);
     if (AtlasesSQL.AtlasesSQL.isEmpty()) return;
     db::Query q(GalvenaisSavienojums(), AtlasesSQL.AtlasesSQL);
     q.setParams(AtlasesSQL.Parametri);
@@ -65,6 +66,8 @@ void TKlientuStrukturvAtlase::FormShow() {
         it->setCheckState(Qt::Checked);
         it->setData(Qt::UserRole, q.field(u"ADRESEFREE").asInt64());
     }
+    // nothing to invert in an empty list
+    btReverss->setEnabled(chkAtlase->count() > 0);
 }
 
 void TKlientuStrukturvAtlase::btReverssClick() {

@@ -172,6 +172,19 @@ TEST_F(KlientuTabulasCels, StructuralUnitsThroughTheirDialog) {
     previews(lapas, 1);
     klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
     EXPECT_EQ(KlientuStrukturvAtlase->StrukturvSaraksts, std::vector<qint64>{41});
+
+    // a month without sales: an empty list with nothing to invert, and no table to preview
+    h->DatumsNo->setDate(QDate(2026, 2, 1));
+    h->DatumsLidz->setDate(QDate(2026, 2, 28));
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* s = dynamic_cast<TKlientuStrukturvAtlase*>(d.widget());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->chkAtlase->count(), 0);
+        EXPECT_EQ(testlib::disabledCommands(s), QStringList{QStringLiteral("Reverss")});
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
+    EXPECT_EQ(klerks.dialogsRun().size(), 8u); // the selection, three dialogs and three previews before
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
