@@ -26,3 +26,6 @@ void RealizParametri(db::DataSet& ds, bool ariBezRealizacijas, const QDate& no, 
 // The columns the selection names in a query of sales lines (O_PAVOUT, O_PRCOUT, N_KLPREC, N_KLIENT):
 // the waybill's department, goods group, client, goods and the three extra groupings.
 db::ColumnList RealizRinduKolonnas();
+// The same with the column names a hub's sales tab gives: the waybill's department, client and agent
+// under their own names and bare, the client's group.
+db::ColumnList RealizKlientuKolonnas();
