@@ -26,8 +26,6 @@ public:
 
     // The column query's text of the last run.
     const QString& KolonnuVaicajums() const { return m_kolonnuVaicajums; }
-    std::array<qint64, KolonnuSkaits> KolonnuKlienti{};
-    std::array<QString, KolonnuSkaits> KolonnuAtslegas;
 
 protected:
     void PirmsVaicajuma() override;
@@ -47,6 +45,10 @@ private:
     void VeidotKolonnas();
     void AtlasesRindas();
 
+    // Each column's client (0: none) and split value (the unit's key as text, or the address), set anew
+    // by every preparation.
+    std::array<qint64, KolonnuSkaits> KolonnuKlienti{};
+    std::array<QString, KolonnuSkaits> KolonnuAtslegas;
     bool PirmaGalva = false;
     QString m_kolonnuVaicajums;
     std::array<rep::Sum*, KolonnuSkaits> m_rinda{}, m_kopa{};
