@@ -53,6 +53,17 @@ inline QString prece() {
     return QStringLiteral("%1 + MOD(:I * 37 + :J * 1009, %2)").arg(pirmaPrece).arg(preces);
 }
 
+// The optimizer's figures of every index anew, after a fill.
+inline void indeksuStatistika(db::Connection& c) {
+    db::Query ix(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
+    QStringList indeksi;
+    for (ix.open(); !ix.eof(); ix.next())
+        indeksi << ix.field(0).asString();
+    ix.close();
+    for (const QString& i : indeksi)
+        izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + i);
+}
+
 inline void piepildit(db::Connection& c, double merogs) {
     QElapsedTimer t;
     t.start();
@@ -133,13 +144,7 @@ inline void piepildit(db::Connection& c, double merogs) {
     for (const char* tr :
          {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
         izpildit(c, QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(tr)));
-    db::Query ix(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
-    QStringList indeksi;
-    for (ix.open(); !ix.eof(); ix.next())
-        indeksi << ix.field(0).asString();
-    ix.close();
-    for (const QString& i : indeksi)
-        izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + i);
+    indeksuStatistika(c);
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 

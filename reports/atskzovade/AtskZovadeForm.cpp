@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -200,6 +201,9 @@ struct InvVeids {
     const char* parbaudes;
     std::optional<Window> forma;
 };
+
+// The current balances to a word-processor template: a document of the hub's own, no report form.
+constexpr int TekAtlikDocVeids = 14;
 
 const InvVeids InvVeidi[20] = {
     {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window::PrInvAkts},
@@ -415,6 +419,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     connect(BitBtn26, &QPushButton::clicked, this, [this] { BitBtn26Click(); });
 
     veidotABC();
+    veidotParvietotas();
 
     rdPrecuPietiekamiba =
         Radio(tabPrecuPietiekamiba, "rdPrecuPietiekamiba", "Kārtošanas veids",
@@ -557,7 +562,7 @@ void TAtskZovade::veidotInvAktu() {
 
     const QList<QRadioButton*> pogas = InvAktsVeids->findChildren<QRadioButton*>();
     for (int i = 0; i < 20 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(InvVeidi[i].forma.has_value());
+        pogas[i]->setEnabled(InvVeidi[i].forma.has_value() || i == TekAtlikDocVeids);
     btAtskInvAkts = AtskaisuPogas[5];
     btAtskInvAkts->setObjectName(QStringLiteral("btAtskInvAkts"));
     btAtskInvAkts->setEnabled(true);
@@ -1030,7 +1035,7 @@ QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
 
 void TAtskZovade::btAtskInvAktsClick() {
     const int k = InvAktsVeids->itemIndex();
-    if (k < 0 || k >= 20 || !InvVeidi[k].forma) return;
+    if (k < 0 || k >= 20 || (!InvVeidi[k].forma && k != TekAtlikDocVeids)) return;
     TAtlaseAtsk* a = TabasAtlase(5);
     QString cenasNr = shCenasNr->text();
     for (const char* p = InvVeidi[k].parbaudes; *p; ++p) {
@@ -1096,6 +1101,10 @@ void TAtskZovade::btAtskInvAktsClick() {
         }
     }
 
+    if (k == TekAtlikDocVeids) {
+        TekAtlikumiDOC(cenasNr);
+        return;
+    }
     TAtskaitesForma* f = Forma(*InvVeidi[k].forma);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
     const bool pasivas = k == 4 || k == 11;
