@@ -171,6 +171,9 @@
 #include "reports/goods/PrRealizPrecGrupForm.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
 #include "reports/goods/PrSertAtlikumiForm.h"
+#include "reports/goods/PrRealizAtskCrastelForm.h"
+#include "reports/goods/PrRealizPreceKlientsTab2Form.h"
+#include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
@@ -688,6 +691,10 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrSertifKartina(owner);
     case Window::PrSertAtlikumi:
         return GetPrSertAtlikumi(owner);
+    case Window::PrRealizAtskCrastel:
+        return GetPrRealizAtskCrastel(owner);
+    case Window::PrRealizPreceKlientsTab2:
+        return GetPrRealizPreceKlientsTab2(owner);
     }
     return nullptr;
 }
@@ -802,11 +809,13 @@ static void RegistretVisusLogus() {
     RegisterWindow("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
     RegisterWindow("Omniva", Omniva, &GetOmniva);
     RegisterWindow("AtskZovade", AtskZovade, &GetAtskZovade);
+    RegisterWindow("KlientuStrukturvAtlase", KlientuStrukturvAtlase, &GetKlientuStrukturvAtlase);
 }
 
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
         TUzDisketes* u = RaditUzDisketes(owner);
         u->IezimetasPavadzimes = ievade.IezimetasPavadzimes;

@@ -169,7 +169,9 @@ class QWidget;
     X(PrPrecuKartinaGimbrel)                                                                                 \
     X(PrPrecuKartinaAkcizeta)                                                                                \
     X(PrSertifKartina)                                                                                       \
-    X(PrSertAtlikumi)
+    X(PrSertAtlikumi)                                                                                        \
+    X(PrRealizAtskCrastel)                                                                                   \
+    X(PrRealizPreceKlientsTab2)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
@@ -453,5 +455,27 @@ template <class Ievade> PiegAtskaitesAtvertajs<Ievade>& PiegAtskaitesSlot() {
 template <class Ievade> bool AtvertPiegAtskaiti(QWidget* owner, const Ievade& ievade) {
     const PiegAtskaitesAtvertajs<Ievade> f = PiegAtskaitesSlot<Ievade>();
     if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
+// The structural-unit choice of the goods-by-clients table, opened typed by the goods reports hub: the
+// query of the clients' structural units (GNOS, STRUTURV and the unit's key as ADRESEFREE) with its bound
+// values; the dialog lists its rows ticked and returns the keys left ticked at "Aizvērt". Closed by its
+// close box, it returns the keys of its previous use. The reports library sets the opener; an empty
+// result and false while none is set.
+struct KlientuStrukturvAtlasesIevade {
+    QString AtlasesSQL;
+    db::Params Parametri;
+};
+using KlientuStrukturvAtlasesAtvertajs = std::vector<qint64> (*)(QWidget* owner,
+                                                                 const KlientuStrukturvAtlasesIevade& ievade);
+inline KlientuStrukturvAtlasesAtvertajs& KlientuStrukturvAtlasesSlot() {
+    static KlientuStrukturvAtlasesAtvertajs f = nullptr;
+    return f;
+}
+inline bool AtvertKlientuStrukturvAtlase(QWidget* owner, const KlientuStrukturvAtlasesIevade& ievade,
+                                         std::vector<qint64>& atslegas) {
+    const KlientuStrukturvAtlasesAtvertajs f = KlientuStrukturvAtlasesSlot();
+    if (f) atslegas = f(owner, ievade);
     return f != nullptr;
 }

@@ -22,7 +22,7 @@ struct SarakstaVeids {
 const SarakstaVeids SarakstaVeidi[4] = {
     {Window::PrPrecuSaraksts, "SpPrecuSarakstsH1", "PREČU SARAKSTS"},
     {Window::PrAktivizetasZovade, "SpPrecuSarakstsH2", "AKTIVIZĒTO PREČU SARAKSTS"},
-    {std::nullopt, "SpPrecuSarakstsH3", "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
+    {Window::PrRealizAtskCrastel, "SpPrecuSarakstsH3", "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
     {Window::PrApgrPaNodCrastel, "SpPrecuSarakstsH4", "APGROZĪJUMA ATSKAITE PAR NODAĻĀM"},
 };
 

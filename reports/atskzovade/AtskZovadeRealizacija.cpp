@@ -35,13 +35,13 @@ struct RealizVeids {
     const char *atslega, *virsraksts;
 };
 
-// The forms of the sales by goods and groups, of the goods × clients table and its structural-unit
-// choice, when the program has them; what each run hands them follows the names those forms take.
+// The forms of the sales by goods and groups and of the goods × clients table; what each run hands
+// them follows the names those forms take.
 const std::optional<Window> RealizPrecGrupForma = Window::PrRealizPrecGrup,
                             IzrSanAtlikForma = Window::PrRealizPrecGrupIzrSanAtlik,
                             DaudzSvarsForma = Window::PrRealizDaudzSvarsSum,
-                            PaNodalamForma = Window::PrRealizPaNodalamQuorvel, KlientuTabulasForma,
-                            StrukturvAtlasesForma;
+                            PaNodalamForma = Window::PrRealizPaNodalamQuorvel,
+                            KlientuTabulasForma = Window::PrRealizPreceKlientsTab2;
 
 // The tab's two CSV files of sales by goods and clients: the period, the approval and the tab's selection.
 void RealizFails(TAtskZovade& h, KlientuFailuVeids veids) {
@@ -89,8 +89,8 @@ const RealizVeids RealizVeidi[17] = {
      nullptr, nullptr},
     {"Realiz. par precēm,bruto, vid.pārd.cena bez kl.", Realiz::DaudzSvars, 2, DaudzSvarsForma, nullptr,
      nullptr, nullptr},
-    {"Realiz.par prec.klientu griezumā tab.ar struktūrv.dal.", Realiz::Tabula, 0,
-     StrukturvAtlasesForma ? KlientuTabulasForma : std::nullopt, nullptr, nullptr, nullptr},
+    {"Realiz.par prec.klientu griezumā tab.ar struktūrv.dal.", Realiz::Tabula, 0, KlientuTabulasForma,
+     nullptr, nullptr, nullptr},
     {"Realiz.par nodaļām", Realiz::PaNodalam, 0, PaNodalamForma, nullptr, "InvAktsH27",
      "REALIZĀCIJA PAR NODAĻĀM DAUDZUMA IZTEIKSMĒ"},
 };
@@ -271,23 +271,34 @@ void TAtskZovade::KlientuTabulasRadit(TAtskaitesForma& f, int veids) {
     atlase.apstiprinasana = RealizPrecGrupApstiprin->itemIndex();
     atlase.no = PeriodaSakums();
     atlase.lidz = PeriodaBeigas();
+    // the structural units come from their dialog, by the keys in its items; nothing ticked: all units
+    std::vector<qint64> strukturvienibas;
+    if (veids == 15 &&
+        !AtvertKlientuStrukturvAtlase(this, KlientuTabulasStrukturvAtlase(atlase), strukturvienibas))
+        return;
     // a refused address is told as it stands, and the part goes on without it
-    const std::vector<KlientuTabulasDala> dalas = KlientuTabulasDalas(
-        *MainFormDati->ZOVADE_DB, veids, atlase, {}, [](const QString& zina) { ui::msg().show(zina); });
+    const std::vector<KlientuTabulasDala> dalas =
+        KlientuTabulasDalas(*MainFormDati->ZOVADE_DB, veids, atlase, strukturvienibas,
+                            [](const QString& zina) { ui::msg().show(zina); });
     f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaPavoutWhere);
     NodotPrecuNosacijumus(f, *a, a->PreceWhere);
     f.UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f.UzstaditNosacijumu(QStringLiteral("KlientuWhere"), a->KlientsWhere);
+    // the agents' line of the selection only: the run's agent is the form's own condition
+    f.UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsPavoutWhere);
     NodotAtlasesTekstus(f, *a);
+    f.UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f.UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
     f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), atlase.apstiprinasana);
-    f.UzstaditOpciju(QStringLiteral("AdresuVeids"), veids == 8 || veids == 12);
-    f.UzstaditOpciju(QStringLiteral("StrukturvienibuVeids"), veids == 15);
+    f.UzstaditOpciju(QStringLiteral("StrukturvDalijums"), veids == 15);
+    if (veids != 15) f.UzstaditOpciju(QStringLiteral("AdresuDalijums"), veids == 8 || veids == 12);
     f.UzstaditOpciju(QStringLiteral("BezVirsrakstiem"), veids == 12);
     // one preview per part, each closed before the next
     for (const KlientuTabulasDala& d : dalas) {
         f.UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
-        f.UzstaditOpciju(QStringLiteral("AdresuSaraksts"), d.adreses);
-        f.UzstaditOpciju(QStringLiteral("AgentaIsn"), d.agents);
+        f.UzstaditOpciju(QStringLiteral("DalijumaSaraksts"), d.adreses);
+        f.UzstaditOpciju(QStringLiteral("AgentaISN"), d.agents);
         f.Skatit(this);
     }
 }

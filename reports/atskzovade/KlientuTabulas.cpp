@@ -199,20 +199,31 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
     return dalas;
 }
 
+KlientuStrukturvAtlasesIevade KlientuTabulasStrukturvAtlase(const KlientuTabulasAtlase& a) {
+    const db::Condition atlase = Atlase(a);
+    KlientuStrukturvAtlasesIevade r;
+    r.AtlasesSQL =
+        Teksts(QStringLiteral("SELECT N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV ADRESEFREE, N_KL_STRV.GNOS "
+                              "STRUTURV") +
+                   Pamats(true, false),
+               QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS "
+                              "ORDER BY 1, 3, N_KLIENT.ISN"),
+               a, atlase);
+    r.Parametri = atlase.params();
+    r.Parametri.set(QStringLiteral("DAT_NO"), QDateTime(a.no, QTime(0, 0)));
+    r.Parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0)));
+    return r;
+}
+
 std::vector<StrukturvienibasRinda> KlientuTabulasStrukturvienibas(db::Connection& c,
                                                                   const KlientuTabulasAtlase& a) {
-    db::Query q(c);
-    const db::Condition atlase = Atlase(a);
-    Atvert(q,
-           Teksts(QStringLiteral("SELECT N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS STRUTURV") +
-                      Pamats(true, false),
-                  QStringLiteral(
-                      " GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS ORDER BY "
-                      "1, 3, N_KLIENT.ISN"),
-                  a, atlase),
-           a, atlase);
+    const KlientuStrukturvAtlasesIevade v = KlientuTabulasStrukturvAtlase(a);
+    db::Query q(c, v.AtlasesSQL);
+    q.setParams(v.Parametri);
+    q.open();
     std::vector<StrukturvienibasRinda> r;
     for (; !q.eof(); q.next())
-        r.push_back({q.field(0).asString() + QLatin1Char(' ') + q.field(2).asString(), q.field(1).asInt64()});
+        r.push_back({q.field(u"GNOS").asString() + QLatin1Char(' ') + q.field(u"STRUTURV").asString(),
+                     q.field(u"ADRESEFREE").asInt64()});
     return r;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Accessors.h"
 #include "platform/db/Condition.h"
 
 #include <QDate>
@@ -59,3 +60,6 @@ struct StrukturvienibasRinda {
 };
 std::vector<StrukturvienibasRinda> KlientuTabulasStrukturvienibas(db::Connection& c,
                                                                   const KlientuTabulasAtlase& a);
+// The same list as the structural-unit dialog runs it: GNOS, STRUTURV and the unit's key as ADRESEFREE,
+// the period and the selection bound.
+KlientuStrukturvAtlasesIevade KlientuTabulasStrukturvAtlase(const KlientuTabulasAtlase& a);

@@ -1,6 +1,7 @@
 #include "reports/goods/PrAktivizetasZovadeForm.h"
 
 #include "platform/report/Columns.h"
+#include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
 
@@ -37,15 +38,7 @@ QString TPrAktivizetasZovade::BazesSql() const {
 }
 
 db::ColumnList TPrAktivizetasZovade::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
-        .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return k;
+    return RealizRinduKolonnas();
 }
 
 QString TPrAktivizetasZovade::OrderBy(int kartosana) const {

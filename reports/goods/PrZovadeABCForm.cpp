@@ -1,5 +1,6 @@
 #include "reports/goods/PrZovadeABCForm.h"
 
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
 
@@ -21,3 +22,10 @@ void RealizMenesuVirsraksti(rep::Report& r, bool nemtAtgriesanu, const QDate& no
 // and fill no month), DATLIDZ and the statement's own.
 void RealizParametri(db::DataSet& ds, bool ariBezRealizacijas, const QDate& no, const QDate& lidz,
                      const db::Params& parametri);
+
+// The columns the selection names in a query of sales lines (O_PAVOUT, O_PRCOUT, N_KLPREC, N_KLIENT):
+// the waybill's department, goods group, client, goods and the three extra groupings.
+db::ColumnList RealizRinduKolonnas();
+// The same with the column names a hub's sales tab gives: the waybill's department, client and agent
+// under their own names and bare, the client's group.
+db::ColumnList RealizKlientuKolonnas();

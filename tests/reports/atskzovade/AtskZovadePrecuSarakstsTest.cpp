@@ -14,8 +14,6 @@ TEST_F(AtskZovadeTests, GoodsListKinds) {
     h->Lappuses->setCurrentWidget(h->PrecuSaraksts);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    // the sales-with-clients kind waits for its form
-    EXPECT_FALSE(h->rdPrecuSarakstsVeids->findChildren<QRadioButton*>().at(2)->isEnabled());
 
     h->dtAkticizNo->setDate(QDate(2024, 2, 1));
     h->dtAkticizLidz->setDate(QDate(2024, 2, 29));
@@ -26,6 +24,8 @@ TEST_F(AtskZovadeTests, GoodsListKinds) {
         bool karogs, datumi;
     } const gadijumi[] = {
         {0, Window::PrPrecuSaraksts, "PREČU SARAKSTS 01.03.2024-31.03.2024", true, false},
+        {2, Window::PrRealizAtskCrastel,
+         "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU 01.03.2024-31.03.2024", false, false},
         {1, Window::PrAktivizetasZovade,
          "AKTIVIZĒTO PREČU SARAKSTS 01.03.2024-31.03.2024 ativiz.periods 01.02.2024-29.02.2024", false, true},
     };

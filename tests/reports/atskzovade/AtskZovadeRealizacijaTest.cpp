@@ -88,10 +88,12 @@ TEST_F(AtskZovadeTests, SalesTabOptionsFollowTheKind) {
         EXPECT_TRUE(h->chkRelizPrAtgriesana->isChecked());
         EXPECT_TRUE(h->chkAriBezRealizacijas->isChecked());
     }
-    // the sales by departments has its form; the goods × clients tables wait for theirs
+    // the sales by departments and the goods × clients tables have their forms
     EXPECT_TRUE(h->btAtskRealizParPrecem->isEnabled());
-    izveleties(7);
-    EXPECT_FALSE(h->btAtskRealizParPrecem->isEnabled());
+    for (int k : {7, 15}) {
+        izveleties(k);
+        EXPECT_TRUE(h->btAtskRealizParPrecem->isEnabled()) << k;
+    }
 
     z.dati.DRIKST_BLACK = true;
     izveleties(5);

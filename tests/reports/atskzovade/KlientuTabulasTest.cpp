@@ -1,7 +1,12 @@
 #include "tests/reports/atskzovade/AtskZovadeFixture.h"
 
+#include "platform/report/Preview.h"
 #include "reports/atskzovade/KlientuTabulas.h"
+#include "reports/goods/KlientuStrukturvAtlaseForm.h"
+#include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 
+#include <QCoreApplication>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace {
@@ -155,13 +160,13 @@ TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
     IerakstosaForma f;
     std::vector<std::pair<qint64, qsizetype>> dalas; // agent, columns
     f.skatot = [&] {
-        dalas.emplace_back(f.opcijas[QStringLiteral("AgentaIsn")].toLongLong(),
+        dalas.emplace_back(f.opcijas[QStringLiteral("AgentaISN")].toLongLong(),
                            f.opcijas[QStringLiteral("KlientuSaraksts")].toList().size());
     };
     klerks.clearShown();
     h->KlientuTabulasRadit(f, 8);
     EXPECT_EQ(dalas, (std::vector<std::pair<qint64, qsizetype>>{{agentsA, 21}, {agentsA, 2}, {agentsB, 2}}));
-    EXPECT_EQ(f.opcijas[QStringLiteral("AdresuVeids")], QVariant(true));
+    EXPECT_EQ(f.opcijas[QStringLiteral("AdresuDalijums")], QVariant(true));
     EXPECT_EQ(f.no, marts1);
     ASSERT_EQ(klerks.shown().size(), 2);
     EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("ir apastrofs('), lūdzu izlabot !!!")));
@@ -171,6 +176,54 @@ TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
     dalas.clear();
     h->KlientuTabulasRadit(f, 10);
     EXPECT_EQ(dalas, (std::vector<std::pair<qint64, qsizetype>>{{0, 21}, {0, 5}}));
+}
+
+} // namespace
+
+namespace {
+
+// The real table form run as the hub runs it: the address kind in three consecutive parts (agent A in
+// two blocks, then agent B), each preview's grand total leaving out the sales to the refused addresses;
+// the structural-unit kind through its dialog, "Reverss" and one unit ticked again.
+TEST_F(KlientuTabulasTests, RealFormPerPartAndUnitDialog) {
+    TAtskZovade* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    QCoreApplication::processEvents();
+    TPrRealizPreceKlientsTab2* f = GetPrRealizPreceKlientsTab2(h);
+    KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
+    QStringList kopas, pirmie;
+    const auto skatit = [&](int dalas) {
+        for (int i = 0; i < dalas; ++i)
+            klerks.inDialog([&](testlib::Window& d) {
+                auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+                ASSERT_TRUE(p);
+                kopas << textsOf(p->document(), QStringLiteral("shKopSumma")).join(QLatin1Char(' '));
+                pirmie << textsOf(p->document(), QStringLiteral("KlNos1")).value(0);
+            });
+    };
+    klerks.clearShown();
+    skatit(3);
+    h->KlientuTabulasRadit(*f, 8);
+    EXPECT_EQ(kopas, (QStringList{"20.0", "2.0", "1.0"})); // the refused address kept its place in the block
+    EXPECT_EQ(pirmie, (QStringList{" K01 Rīga, Ostas 1", " K21 ", " Komats Cēsis, Rīgas 5"}));
+    EXPECT_EQ(klerks.shown().size(), 2); // the hub's two refused addresses, no column limit
+
+    kopas.clear();
+    pirmie.clear();
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* s = dynamic_cast<TKlientuStrukturvAtlase*>(d.widget());
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->chkAtlase->count(), 2);
+        d.press(QStringLiteral("Reverss"));
+        d.tickItem(QStringLiteral("Kols Filiāle 3"), true);
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    skatit(1);
+    h->KlientuTabulasRadit(*f, 15);
+    EXPECT_EQ(kopas, QStringList{"1.0"});
+    EXPECT_EQ(pirmie, QStringList{" Kols Filiāle 3"});
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+    KlientuStrukturvAtlasesSlot() = nullptr;
 }
 
 } // namespace

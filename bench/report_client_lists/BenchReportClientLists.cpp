@@ -1,0 +1,107 @@
+// The sold goods with clients and certificates (pages and workbook) and the goods-by-clients quantity
+// table for 21 clients, both for June 2024 on the shared report data set, each beside bare SQL reading
+// the same rows. The data set's clients have no group, which the first report joins: the run lends
+// them one and takes it back at its end (and at its start, after a run that stopped half-way).
+// bench_report_client_lists [database]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
+#include "reports/goods/PrRealizAtskCrastelForm.h"
+#include "reports/goods/PrRealizPreceKlientsTab2Form.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int reizes = 3;
+
+void izpilditSaglabajot(db::Connection& c, const QString& sql) {
+    db::SaveScope s(c);
+    c.executeImmediate(sql, &c.shared());
+    s.commit();
+}
+
+class KlientuGrupa {
+public:
+    explicit KlientuGrupa(db::Connection& c) : m_c(c) {
+        atdot();
+        izpilditSaglabajot(
+            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(Grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(Grupa));
+    }
+    ~KlientuGrupa() { atdot(); }
+
+private:
+    static constexpr int Grupa = 990002;
+    void atdot() {
+        izpilditSaglabajot(
+            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(Grupa));
+        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(Grupa));
+    }
+    db::Connection& m_c;
+};
+
+// Reads every row of `sql` with the period under both of the forms' names and the 21 clients.
+int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz, int klienti) {
+    db::Query q(c, sql);
+    for (const char* p : {"DATNO", "DAT_NO"})
+        if (sql.contains(QLatin1Char(':') + QLatin1String(p)))
+            q.setParam(QString::fromLatin1(p), QDateTime(no, QTime(0, 0)));
+    for (const char* p : {"DATLIDZ", "DAT_LIDZ"})
+        if (sql.contains(QLatin1Char(':') + QLatin1String(p)))
+            q.setParam(QString::fromLatin1(p), QDateTime(lidz, QTime(0, 0)));
+    for (int i = 0; i < klienti; ++i)
+        q.setParam(QStringLiteral("KLS%1").arg(i), qint64(atskaisuDati::pirmaisKlients + i));
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::skaiti(c);
+        QTemporaryDir mape;
+        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        const QDate jun1(2024, 6, 1), jun30(2024, 6, 30);
+        KlientuGrupa grupa(c);
+        {
+            std::unique_ptr<TPrRealizAtskCrastel> f(new TPrRealizAtskCrastel(nullptr));
+            f->UzstaditPeriodu(jun1, jun30);
+            f->QuickRep1.prepare();
+            const QString sql = f->Vaicajums();
+            int lapas = 0, rindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                [&] { rindas = lasit(c, sql, jun1, jun30, 0); });
+            std::printf("sold goods with clients: %d lines, %d pages, workbook written\n", rindas, lapas);
+            atskaisuDati::rinda("bench_report_client_lists", "sold goods with clients, June 2024", l);
+        }
+        {
+            std::unique_ptr<TPrRealizPreceKlientsTab2> f(new TPrRealizPreceKlientsTab2(nullptr));
+            f->UzstaditPeriodu(jun1, jun30);
+            QVariantList klienti;
+            for (int i = 0; i < TPrRealizPreceKlientsTab2::KolonnuSkaits; ++i)
+                klienti << qint64(atskaisuDati::pirmaisKlients + i);
+            f->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), klienti);
+            f->QuickRep1.prepare();
+            const QString kolonnas = f->KolonnuVaicajums(), preces = f->Vaicajums();
+            int lapas = 0, rindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                [&] {
+                    rindas = lasit(c, kolonnas, jun1, jun30, int(klienti.size())) +
+                             lasit(c, preces, jun1, jun30, int(klienti.size()));
+                });
+            std::printf("goods by 21 clients: %d rows read, %d pages\n", rindas, lapas);
+            atskaisuDati::rinda("bench_report_client_lists", "goods by 21 clients table, June 2024", l);
+        }
+    });
+}

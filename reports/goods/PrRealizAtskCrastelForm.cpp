@@ -1,0 +1,144 @@
+#include "reports/goods/PrRealizAtskCrastelForm.h"
+
+#include "common/data/Vaicajumi.h"
+#include "common/numbering/Transports.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+#include "platform/report/Columns.h"
+#include "platform/ui/Form.h"
+#include "reports/goods/RealizIzkartojums.h"
+
+TPrRealizAtskCrastel* PrRealizAtskCrastel = nullptr;
+
+TPrRealizAtskCrastel* GetPrRealizAtskCrastel(QWidget* owner) {
+    return ui::getOrCreate(PrRealizAtskCrastel, owner);
+}
+
+TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
+    : TPrAtskaite(owner, QStringLiteral("PrRealizAtskCrastel"),
+                  QStringLiteral("REALIZĒTĀS ZOVADE AR KLIENTIEM")) {
+    QuickRep1.page.landscape = true;
+    QuickRep1.printIfEmpty = true;
+    EksportsArTuksu = true;
+    QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
+    QRBand5->element(QStringLiteral("QRSysData1"))->left = 207;
+    QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
+
+    ReportSQL.addCalcField(QStringLiteral("Piecenojums"), db::FieldType::Real);
+    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+        ds.field(u"Piecenojums")
+            .setValue(ds.field(u"REALIZ_SUM").asDouble() - ds.field(u"IEP_SUMMA").asDouble());
+    };
+    const QString trim = QStringLiteral("0.000"), nauda = QStringLiteral("#0.00");
+    const auto skaitlis = [&](const char* virsraksts, const char* lauks, const char* summa, double platums) {
+        return rep::Column{.caption = QString::fromUtf8(virsraksts),
+                           .field = QString::fromLatin1(lauks),
+                           .width = platums,
+                           .align = Qt::AlignRight,
+                           .mask = trim,
+                           .sum = QString::fromLatin1(summa),
+                           .sumMask = nauda};
+    };
+    const rep::Table t = rep::addColumns(
+        QuickRep1, QRBand3, QRBand2, QRBand4,
+        {{.caption = "Klientu grupa", .field = "KL_GRUPA", .width = 25, .stretch = true},
+         {.caption = "Zovade grupa", .field = "PR_GRUPA", .width = 22, .stretch = true},
+         {.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 18},
+         {.caption = "Zovade nosaukums", .field = "PRECE", .width = 50, .stretch = true},
+         {.caption = "Mērv.", .field = "MERVIENIBA", .width = 10},
+         {.caption = "Datums", .field = "DATUMS", .width = 17, .mask = "dd.MM.yyyy"},
+         skaitlis("Daudz.", "DAUDZUMS", "QRExpr1", 16),
+         skaitlis("Iepirkuma summa", "IEP_SUMMA", "QRExpr3", 20),
+         skaitlis("Pārd. summa", "REALIZ_SUM", "QRExpr2", 20),
+         skaitlis("Brutto peļņa", "Piecenojums", "QRExpr4", 18),
+         {.caption = "Nodaļa", .field = "NODALA", .width = 25, .stretch = true},
+         {.caption = "Komentārs pie zovade", .field = "PRECKOMENT", .width = 25, .stretch = true}});
+    QRBand3->height = 10;
+    for (const rep::Table::Parts& k : t.columns)
+        if (k.caption) k.caption->stretch = true;
+
+    // purchase figures hidden from the user: per line, and in the sums once a hidden line is counted
+    m_marketas = QuickRep1.addSum(QStringLiteral("Marketas"), [this] {
+        return ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T") ? 1.0 : 0.0;
+    });
+    for (const char* n : {"IEP_SUMMA", "Piecenojums"})
+        t.value(QString::fromLatin1(n))->onPrint = [this](QString& teksts) {
+            if (RindaSlepta()) teksts = Slepts;
+        };
+    for (const char* n : {"QRExpr3", "QRExpr4"})
+        t.column(QString::fromLatin1(n)).sum->onPrint = [this](QString& teksts) {
+            if (IepirkumaCenaSlepta(m_marketas->value() > 0)) teksts = Slepts;
+        };
+}
+
+bool TPrRealizAtskCrastel::RindaSlepta() {
+    return IepirkumaCenaSlepta(ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
+}
+
+QString TPrRealizAtskCrastel::BazesSql() const {
+    return QStringLiteral(
+        "SELECT N_KLGRUP.GNOS KL_GRUPA, N_KLIENT.IDKODS, N_PRGRUP.GNOS PR_GRUPA, N_KLPREC.ARTIKULS, "
+        "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PAVOUT.DATUMS, O_PRCOUT.DAUDZUMS, "
+        "O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS IEP_SUMMA, "
+        "(O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+        "100.00) REALIZ_SUM, N_DEPART.GNOS NODALA, O_PRCOUT.PRECKOMENT, O_PRCOUT.ISSERTIF, "
+        "N_KLPREC.NERIEPCENUUSER "
+        "FROM O_PAVOUT, O_PRCOUT, N_KLPREC, N_PRGRUP, N_KLIENT, N_KLGRUP, N_DEPART "
+        "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
+        "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND "
+        "N_KLIENT.ISKLGRUPA = N_KLGRUP.ISN AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND "
+        "O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ");
+}
+
+db::ColumnList TPrRealizAtskCrastel::Kolonnas() const {
+    return RealizRinduKolonnas();
+}
+
+QString TPrRealizAtskCrastel::OrderBy(int) const {
+    // the line key last, so that the lines of one waybill come the same way every run
+    return QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, N_KLGRUP.GNOS, N_KLIENT.IDKODS, O_PRCOUT.ISN ");
+}
+
+void TPrRealizAtskCrastel::EksportaKolonnas(TExcelExport& e) {
+    for (const char* k : {"KL_GRUPA", "IDKODS", "PR_GRUPA", "ARTIKULS", "ARTIK_IMEI", "PRECE", "PRECE_IMEI",
+                          "MERVIENIBA", "DATUMS"})
+        e.AddColumn(QString::fromLatin1(k), 1);
+    for (const char* k : {"DAUDZUMS", "IEP_SUMMA", "REALIZ_SUM"})
+        e.AddColumn(QString::fromLatin1(k), 6);
+    e.AddColumn(QStringLiteral("NODALA"), 1);
+    e.AddColumn(QStringLiteral("PIECEN"), 6);
+    e.AddColumn(QStringLiteral("PRECKOMENT"), 1);
+    e.AddColumn(QStringLiteral("SERTIF"), 1);
+}
+
+void TPrRealizAtskCrastel::EksportaRinda(TExcelExport& e) {
+    const auto sk = [](double v) { return core::shortestText(v); };
+    for (const char* k :
+         {"KL_GRUPA", "IDKODS", "PR_GRUPA", "ARTIKULS", "PRECE", "MERVIENIBA", "NODALA", "PRECKOMENT"})
+        e.SetValue(QString::fromLatin1(k), ReportSQL.field(QString::fromLatin1(k)).asString());
+    e.SetValue(QStringLiteral("DATUMS"),
+               ReportSQL.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")));
+    e.SetValue(QStringLiteral("DAUDZUMS"), sk(ReportSQL.field(u"DAUDZUMS").asDouble()));
+    e.SetValue(QStringLiteral("REALIZ_SUM"), sk(ReportSQL.field(u"REALIZ_SUM").asDouble()));
+    if (!RindaSlepta()) {
+        e.SetValue(QStringLiteral("IEP_SUMMA"), sk(ReportSQL.field(u"IEP_SUMMA").asDouble()));
+        e.SetValue(QStringLiteral("PIECEN"), sk(ReportSQL.field(u"Piecenojums").asDouble()));
+    }
+    const int sertifikats = ReportSQL.field(u"ISSERTIF").asInt();
+    const QString nosaukums =
+        sertifikats ? GetNotUseString(QStringLiteral("N_SERTIF"), sertifikats, QStringLiteral("GNOS"))
+                    : QString();
+    e.SetValue(QStringLiteral("SERTIF"), nosaukums);
+    if (nosaukums.isEmpty()) return;
+    int atrastais = 0;
+    const int prece = SertifikatiPrecei(nosaukums, atrastais);
+    if (!prece) return;
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
+    q.setParam(u"ISN", prece);
+    q.open();
+    if (q.eof()) return;
+    e.SetValue(QStringLiteral("ARTIK_IMEI"), q.field(u"ARTIKULS").asString());
+    e.SetValue(QStringLiteral("PRECE_IMEI"), q.field(u"GNOS").asString());
+}
