@@ -171,6 +171,14 @@
 #include "reports/goods/PrRealizPrecGrupForm.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
 #include "reports/goods/PrSertAtlikumiForm.h"
+#include "reports/goods/PrPriceListArKlientuForm.h"
+#include "reports/goods/PrPriceListTilpIepForm.h"
+#include "reports/goods/PrPriceList1_2ArtikulsForm.h"
+#include "reports/goods/PrPriceListArBildiForm.h"
+#include "reports/goods/PrPriceZeltrikForm.h"
+#include "reports/goods/PrIepakojumsForm.h"
+#include "reports/goods/PrIepakojumsArDalijumuForm.h"
+#include "reports/goods/PrAkcijasForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
@@ -688,6 +696,22 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrSertifKartina(owner);
     case Window::PrSertAtlikumi:
         return GetPrSertAtlikumi(owner);
+    case Window::PrPriceListArKlientu:
+        return GetPrPriceListArKlientu(owner);
+    case Window::PrPriceListTilpIep:
+        return GetPrPriceListTilpIep(owner);
+    case Window::PrPriceList1_2Artikuls:
+        return GetPrPriceList1_2Artikuls(owner);
+    case Window::PrPriceListArBildi:
+        return GetPrPriceListArBildi(owner);
+    case Window::PrPriceZeltrik:
+        return GetPrPriceZeltrik(owner);
+    case Window::PrIepakojums:
+        return GetPrIepakojums(owner);
+    case Window::PrIepakojumsArDalijumu:
+        return GetPrIepakojumsArDalijumu(owner);
+    case Window::PrAkcijas:
+        return GetPrAkcijas(owner);
     }
     return nullptr;
 }

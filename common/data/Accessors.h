@@ -169,7 +169,15 @@ class QWidget;
     X(PrPrecuKartinaGimbrel)                                                                                 \
     X(PrPrecuKartinaAkcizeta)                                                                                \
     X(PrSertifKartina)                                                                                       \
-    X(PrSertAtlikumi)
+    X(PrSertAtlikumi)                                                                                        \
+    X(PrPriceListArKlientu)                                                                                  \
+    X(PrPriceListTilpIep)                                                                                    \
+    X(PrPriceList1_2Artikuls)                                                                                \
+    X(PrPriceListArBildi)                                                                                    \
+    X(PrPriceZeltrik)                                                                                        \
+    X(PrIepakojums)                                                                                          \
+    X(PrIepakojumsArDalijumu)                                                                                \
+    X(PrAkcijas)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

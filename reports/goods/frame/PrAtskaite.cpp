@@ -113,7 +113,16 @@ void TPrAtskaite::QuickRep1BeforePrint() {
     EksportsApturets = false; // a failed row of an earlier run does not silence this one
     Eksports.reset();
 
+    NavVaicajuma = false;
     PirmsVaicajuma();
+    if (NavVaicajuma) {
+        ReportSQL.close();
+        m_vaicajums.clear();
+        m_beigta = true; // no stopwatch started, no file opened
+        if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts();
+        Sagatavot();
+        return;
+    }
     db::Condition atlase;
     for (const db::Condition* n : Nosacijumi())
         if (n) atlase.add(*n);
@@ -143,9 +152,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         ReportSQL.fetchAll();
     } catch (const std::exception& e) {
         ReportSQL.close();
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
-                       QString::fromUtf8(e.what()));
+        VaicajumaKluda(QString::fromUtf8(e.what()));
     }
 
     if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts();
@@ -159,6 +166,12 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         Eksports->TuksasLapas = EksportsArTuksu;
         EksportaKolonnas(*Eksports);
     }
+}
+
+void TPrAtskaite::VaicajumaKluda(const QString& kluda) {
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
+                                 QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
+                   kluda);
 }
 
 void TPrAtskaite::EksportetRindu() {
