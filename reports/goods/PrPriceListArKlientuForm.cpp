@@ -48,18 +48,18 @@ TPrPriceListArKlientu::TPrPriceListArKlientu(QWidget* owner)
     rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
                     {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 22},
                      {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
-                     {.caption = "Zovade nosaukums", .field = "PRECE", .width = 62, .stretch = true},
+                     {.caption = "Zovade nosaukums", .field = "PRECE", .width = 54, .stretch = true},
                      {.caption = "Cena bez PVN",
                       .field = "ShPardCenaBezPVN",
-                      .width = 18,
+                      .width = 21,
                       .align = Qt::AlignRight,
                       .mask = "0.000"},
                      {.caption = "Cena ar PVN",
                       .field = "ShPardCenaArPVN",
-                      .width = 18,
+                      .width = 21,
                       .align = Qt::AlignRight,
                       .mask = cena},
-                     {.caption = "Derīguma termiņš", .field = "DERDIENAS", .width = 26, .align = Qt::AlignRight},
+                     {.caption = "Derīguma termiņš", .field = "DERDIENAS", .width = 28, .align = Qt::AlignRight},
                      {.caption = "Uzglab. temp.", .field = "GLABTEMP", .width = 27, .stretch = true}});
 }
 
