@@ -66,7 +66,8 @@ QString NoPrecem(const Veids& v, const IepakojumaAtlase& a, bool grupet, const Q
                           "WHERE %1.%4 BETWEEN :DAT_NO AND :DAT_LIDZ")
                .arg(g, r, QLatin1String(v.saite), QLatin1String(v.datums));
     sql += c.andSql(AtlasesKolonnas(g, r), prefikss);
-    for (const auto& [n, x] : c.params(prefikss).items())
+    const db::Params cp = c.params(prefikss);
+    for (const auto& [n, x] : cp.items())
         p.set(n, x);
     if (grupet) sql += QStringLiteral(" GROUP BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS");
     return sql;
@@ -80,7 +81,8 @@ QString NoPavadzimem(const Veids& v, const IepakojumaAtlase& a, const QString& p
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), g + QStringLiteral(".ISNODALA"));
     sql += a.nodalas.andSql(k, prefikss);
-    for (const auto& [n, x] : a.nodalas.params(prefikss).items())
+    const db::Params np = a.nodalas.params(prefikss);
+    for (const auto& [n, x] : np.items())
         p.set(n, x);
     return sql;
 }

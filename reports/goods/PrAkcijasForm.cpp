@@ -149,7 +149,8 @@ void TPrAkcijas::PirmsVaicajuma() {
                      atlase.andSql(Kolonnas(), QStringLiteral("ATS")));
     m_sql += atlase.andSql(Kolonnas());
     m_params = atlase.params();
-    for (const auto& [n, v] : atlase.params(QStringLiteral("ATS")).items())
+    const db::Params ats = atlase.params(QStringLiteral("ATS"));
+    for (const auto& [n, v] : ats.items())
         m_params.set(n, v);
 }
 

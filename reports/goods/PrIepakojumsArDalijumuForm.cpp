@@ -23,7 +23,7 @@ TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
     std::vector<rep::Column> kolonnas{
         {.caption = "Artikuls", .field = "ARTIKULS", .width = 20},
         {.caption = "Veids", .field = "VeidaTeksts", .width = 9},
-        {.caption = "Zovade nosaukums", .field = "PRECE", .width = 52, .stretch = true},
+        {.caption = "Zovade nosaukums", .field = "PRECE", .width = 48, .stretch = true},
         {.caption = "Daudz.",
          .field = "DAUDZUMS",
          .width = 15,

@@ -71,13 +71,23 @@ void TPrAtskaite::VeidotAtlasesJoslu(const QStringList& etiketes) {
     if (izvele.isEmpty())
         for (const AtlasesPars& p : AtlasesEtiketes)
             izvele << QString::fromLatin1(p.etikete);
+    // a form choosing its own pairs after the frame made all seven: the others are left out and the
+    // chosen ones close up
     double y = 0;
     for (const AtlasesPars& p : AtlasesEtiketes) {
         const QString etikete = QString::fromLatin1(p.etikete);
-        if (!izvele.contains(etikete) || QuickRep1.element(etikete)) continue;
-        QRBand1->addLabel(etikete + QStringLiteral("Teksts"), 0, y, 45, 4, QString::fromUtf8(p.teksts));
-        rep::Element* v = QRBand1->addLabel(etikete, 46, y, 144, 4, AtlasesDizains);
-        v->font = rep::defaultFont(8, true);
+        const bool ir = izvele.contains(etikete);
+        rep::Element* v = QuickRep1.element(etikete);
+        if (!v) {
+            if (!ir) continue;
+            QRBand1->addLabel(etikete + QStringLiteral("Teksts"), 0, y, 45, 4, QString::fromUtf8(p.teksts));
+            v = QRBand1->addLabel(etikete, 46, y, 144, 4, AtlasesDizains);
+            v->font = rep::defaultFont(8, true);
+        }
+        rep::Element* t = QuickRep1.element(etikete + QStringLiteral("Teksts"));
+        v->enabled = t->enabled = ir;
+        if (!ir) continue;
+        v->top = t->top = y;
         y += 4.5;
     }
     QRBand1->height = y;
