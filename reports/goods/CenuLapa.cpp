@@ -39,18 +39,19 @@ void TPrCenuLapa::PirmsVaicajuma() {
     m_cenasNr = CenasNumurs(CenasNr);
     if (m_cenasNr == 0) {
         NavVaicajuma = true;
-        VaicajumaKluda(TranslateLine(QStringLiteral("TPrCenuLapa"), QStringLiteral("CenasNr1"),
-                                     QStringLiteral("Cenas numuram jābūt veselam skaitlim no 1 līdz 16 !!!")));
+        VaicajumaKluda(
+            TranslateLine(QStringLiteral("TPrCenuLapa"), QStringLiteral("CenasNr1"),
+                          QStringLiteral("Cenas numuram jābūt veselam skaitlim no 1 līdz 16 !!!")));
         return;
     }
     const bool arAtlikumiem = ArAtlikumuIzveli() && TikaiArAtlikumiem;
     const QString cena = QStringLiteral("N_KLPREC.PARDCENA%1").arg(KolonnasNr());
     m_sql = QStringLiteral("SELECT ") + (arAtlikumiem ? QStringLiteral("DISTINCT ") : QString()) +
-            QStringLiteral("N_KLPREC.ISN ISPRECE, N_PRGRUP.GNOS GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, ") +
+            QStringLiteral(
+                "N_KLPREC.ISN ISPRECE, N_PRGRUP.GNOS GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, ") +
             IzvelesSaraksts(cena) +
             QStringLiteral(" FROM N_KLPREC INNER JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN ");
-    if (arAtlikumiem)
-        m_sql += QStringLiteral("INNER JOIN O_TEKATLIK ON N_KLPREC.ISN = O_TEKATLIK.ISPRECE ");
+    if (arAtlikumiem) m_sql += QStringLiteral("INNER JOIN O_TEKATLIK ON N_KLPREC.ISN = O_TEKATLIK.ISPRECE ");
     if (ArPiegadatajuSavienojumu())
         m_sql += QStringLiteral("LEFT OUTER JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN ");
 
@@ -66,7 +67,8 @@ void TPrCenuLapa::PirmsVaicajuma() {
         if (n) atlase.add(*n);
     QString where = arAtlikumiem ? QStringLiteral("WHERE O_TEKATLIK.ATLIKUMS > 0 ") : QString();
     if (!atlase.isEmpty())
-        where += (where.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + atlase.sql(Kolonnas());
+        where +=
+            (where.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + atlase.sql(Kolonnas());
     m_sql += where;
     m_params = atlase.params();
 }

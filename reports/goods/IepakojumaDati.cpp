@@ -18,10 +18,10 @@ db::ColumnList AtlasesKolonnas(const QString& galva, const QString& rindas) {
 }
 
 struct Veids {
-    const char* galva;     // header table
-    const char* rindas;    // line table
-    const char* saite;     // line's header key
-    const char* datums;    // the date the period selects by
+    const char* galva;  // header table
+    const char* rindas; // line table
+    const char* saite;  // line's header key
+    const char* datums; // the date the period selects by
 };
 const Veids Sanemsana{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_PAVADZ"};
 const Veids Izrakstisana{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS"};
@@ -53,7 +53,8 @@ db::Condition PrecuAtlase(const IepakojumaAtlase& a) {
 }
 
 // One kind's statement from the goods items; `grupet`: per goods item, with its name and article.
-QString NoPrecem(const Veids& v, const IepakojumaAtlase& a, bool grupet, const QString& prefikss, db::Params& p) {
+QString NoPrecem(const Veids& v, const IepakojumaAtlase& a, bool grupet, const QString& prefikss,
+                 db::Params& p) {
     const QString g = QLatin1String(v.galva), r = QLatin1String(v.rindas);
     const db::Condition c = PrecuAtlase(a);
     QString sql = QStringLiteral("SELECT ");
@@ -62,7 +63,8 @@ QString NoPrecem(const Veids& v, const IepakojumaAtlase& a, bool grupet, const Q
                    .arg(&v == &Sanemsana ? 1 : 2)
                    .arg(r);
     sql += Summas(r + QStringLiteral(".DAUDZUMS * COALESCE(N_KLPREC.IEPAK_%1, 0)"));
-    sql += QStringLiteral(" FROM %1 JOIN %2 ON %2.%3 = %1.ISN JOIN N_KLPREC ON N_KLPREC.ISN = %2.ISPRECE "
+    // "+ 0": the waybills through their date index, their lines by waybill, never the other way round
+    sql += QStringLiteral(" FROM %1 JOIN %2 ON %2.%3 = %1.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = %2.ISPRECE "
                           "WHERE %1.%4 BETWEEN :DAT_NO AND :DAT_LIDZ")
                .arg(g, r, QLatin1String(v.saite), QLatin1String(v.datums));
     sql += c.andSql(AtlasesKolonnas(g, r), prefikss);
@@ -76,8 +78,9 @@ QString NoPrecem(const Veids& v, const IepakojumaAtlase& a, bool grupet, const Q
 // One kind's totals from the waybills' headers, each waybill once; only the departments apply.
 QString NoPavadzimem(const Veids& v, const IepakojumaAtlase& a, const QString& prefikss, db::Params& p) {
     const QString g = QLatin1String(v.galva);
-    QString sql = QStringLiteral("SELECT ") + Summas(g + QStringLiteral(".IEPAK_%1")) +
-                  QStringLiteral(" FROM %1 WHERE %1.%2 BETWEEN :DAT_NO AND :DAT_LIDZ").arg(g, QLatin1String(v.datums));
+    QString sql =
+        QStringLiteral("SELECT ") + Summas(g + QStringLiteral(".IEPAK_%1")) +
+        QStringLiteral(" FROM %1 WHERE %1.%2 BETWEEN :DAT_NO AND :DAT_LIDZ").arg(g, QLatin1String(v.datums));
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), g + QStringLiteral(".ISNODALA"));
     sql += a.nodalas.andSql(k, prefikss);
@@ -95,11 +98,13 @@ std::vector<const Veids*> Veidi(int veids) {
 
 } // namespace
 
-std::array<double, IepakojumaMaterialuSkaits> SaglabatasIepakojumaLikmes(db::Connection& c, db::Transaction* tr) {
+std::array<double, IepakojumaMaterialuSkaits> SaglabatasIepakojumaLikmes(db::Connection& c,
+                                                                         db::Transaction* tr) {
     QStringList k;
     for (const char* m : IepakojumaMaterialuSufiksi)
         k << QStringLiteral("LIKME_") + QLatin1String(m);
-    db::Query q(c, QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"), tr);
+    db::Query q(c, QStringLiteral("SELECT ") + k.join(QStringLiteral(", ")) + QStringLiteral(" FROM N_ISI2"),
+                tr);
     q.open();
     std::array<double, IepakojumaMaterialuSkaits> l{};
     if (!q.eof())
@@ -115,7 +120,8 @@ IepakojumaSummas IepakojumaKopsummas(db::Connection& c, const IepakojumaAtlase& 
         db::Params p;
         Parametri(a, p);
         const QString prefikss = QStringLiteral("ATL%1_").arg(++n);
-        db::Query q(c, a.noPavadzimes ? NoPavadzimem(*v, a, prefikss, p) : NoPrecem(*v, a, false, prefikss, p), tr);
+        db::Query q(
+            c, a.noPavadzimes ? NoPavadzimem(*v, a, prefikss, p) : NoPrecem(*v, a, false, prefikss, p), tr);
         for (const auto& [nosaukums, x] : p.items())
             q.setParam(nosaukums, x);
         q.open();

@@ -40,7 +40,8 @@ std::array<double, IepakojumaMaterialuSkaits> SaglabatasIepakojumaLikmes(db::Con
                                                                          db::Transaction* tr = nullptr);
 
 // The totals of the kinds asked for (both: receipts plus sales).
-IepakojumaSummas IepakojumaKopsummas(db::Connection& c, const IepakojumaAtlase& a, db::Transaction* tr = nullptr);
+IepakojumaSummas IepakojumaKopsummas(db::Connection& c, const IepakojumaAtlase& a,
+                                     db::Transaction* tr = nullptr);
 
 // The per-goods statement: one row per goods item and kind (VEIDS 1 receipts, 2 sales; both kinds
 // as UNION ALL, so equal rows both count) with PRECE, ARTIKULS, DAUDZUMS and per material

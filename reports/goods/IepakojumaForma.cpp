@@ -11,15 +11,18 @@ TPrIepakojumaForma::TPrIepakojumaForma(QWidget* owner, const QString& name, cons
     m_veidaEtikete = QRBand5->addLabel(QStringLiteral("lbPavadzimjuVeids"), 0, 14, 277, 4, QString());
     m_veidaEtikete->align = Qt::AlignHCenter;
     m_veidaEtikete->onPrint = [this](QString& teksts) {
-        static const char* const veidi[] = {"Saņemtās zovade", "Izrakstītās zovade", "Saņemtās un izrakstītās zovade"};
-        teksts = PavadzimjuVeids >= 0 && PavadzimjuVeids <= 2 ? QString::fromUtf8(veidi[PavadzimjuVeids]) : QString();
+        static const char* const veidi[] = {"Saņemtās zovade", "Izrakstītās zovade",
+                                            "Saņemtās un izrakstītās zovade"};
+        teksts = PavadzimjuVeids >= 0 && PavadzimjuVeids <= 2 ? QString::fromUtf8(veidi[PavadzimjuVeids])
+                                                              : QString();
     };
     VeidotAtlasesJoslu({QStringLiteral("NodaluAtlase"), QStringLiteral("PrecuGrupuAtlase"),
                         QStringLiteral("PrecuAtlase"), QStringLiteral("Papild1GrupuAtlase"),
                         QStringLiteral("Papild2GrupuAtlase"), QStringLiteral("Papild3GrupuAtlase")});
 }
 
-IepakojumaAtlase TPrIepakojumaForma::Atlase(const std::array<double, IepakojumaMaterialuSkaits>& saglabatas) const {
+IepakojumaAtlase
+TPrIepakojumaForma::Atlase(const std::array<double, IepakojumaMaterialuSkaits>& saglabatas) const {
     IepakojumaAtlase a;
     a.no = DatumsNo;
     a.lidz = DatumsLidz;

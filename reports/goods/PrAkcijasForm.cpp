@@ -22,13 +22,14 @@ namespace {
 // The act lines' own conditions and period, on the tables named `v` (header) and `r` (lines).
 QString AktuNosacijumi(bool noDokumenta, const QString& v) {
     return QStringLiteral("%1.PZ_VEIDS = 1 ").arg(v) +
-           (noDokumenta ? QStringLiteral("AND %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ").arg(v)
-                        : QStringLiteral("AND %1.AKCIJA_NO <= :DAT_NO AND %1.AKCIJA_LIDZ >= :DAT_LIDZ ").arg(v));
+           (noDokumenta
+                ? QStringLiteral("AND %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ").arg(v)
+                : QStringLiteral("AND %1.AKCIJA_NO <= :DAT_NO AND %1.AKCIJA_LIDZ >= :DAT_LIDZ ").arg(v));
 }
 
 // The unit price with VAT, mark-up and discount of a sales line.
-const QString VienibasCena = QStringLiteral(
-    "(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)");
+const QString VienibasCena = QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/"
+                                            "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)");
 
 } // namespace
 
@@ -62,9 +63,21 @@ TPrAkcijas::TPrAkcijas(QWidget* owner)
          {.caption = "Zovade nosaukums", .field = "PRECE", .width = 50, .stretch = true},
          {.caption = "Akcija no", .field = "AKCIJA_NO", .width = 18, .mask = "dd.MM.yyyy"},
          {.caption = "Akcija līdz", .field = "AKCIJA_LIDZ", .width = 18, .mask = "dd.MM.yyyy"},
-         {.caption = "Bāzes pārd. cena ar PVN", .field = "PardCena", .width = 20, .align = Qt::AlignRight, .mask = cena},
-         {.caption = "Akcijas pārd. cena ar PVN", .field = "CENA_UZ", .width = 20, .align = Qt::AlignRight, .mask = cena},
-         {.caption = "Cenu starpība", .field = "CenuStarpiba", .width = 18, .align = Qt::AlignRight, .mask = cena},
+         {.caption = "Bāzes pārd. cena ar PVN",
+          .field = "PardCena",
+          .width = 20,
+          .align = Qt::AlignRight,
+          .mask = cena},
+         {.caption = "Akcijas pārd. cena ar PVN",
+          .field = "CENA_UZ",
+          .width = 20,
+          .align = Qt::AlignRight,
+          .mask = cena},
+         {.caption = "Cenu starpība",
+          .field = "CenuStarpiba",
+          .width = 18,
+          .align = Qt::AlignRight,
+          .mask = cena},
          {.caption = "Realizētais daudzums",
           .field = "RealizDaudzums",
           .width = 22,
@@ -106,15 +119,16 @@ void TPrAkcijas::PirmsVaicajuma() {
                               QStringLiteral("AKCIJU ATSKAITE. Sākums laika periodā :")) +
                 QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
                 DatumsLidz.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
-    t += DatumiNoDokumenta ? TranslateLine(QStringLiteral("TPrAkcijas"), QStringLiteral("QuickRep1BeforePrintH3"),
-                                           QStringLiteral("(datumi attiecas uz dokumenta ievada datumu)"))
-                           : TranslateLine(QStringLiteral("TPrAkcijas"), QStringLiteral("QuickRep1BeforePrintH2"),
-                                           QStringLiteral("(datumi attiecas uz akciju periodu)"));
+    t += DatumiNoDokumenta
+             ? TranslateLine(QStringLiteral("TPrAkcijas"), QStringLiteral("QuickRep1BeforePrintH3"),
+                             QStringLiteral("(datumi attiecas uz dokumenta ievada datumu)"))
+             : TranslateLine(QStringLiteral("TPrAkcijas"), QStringLiteral("QuickRep1BeforePrintH2"),
+                             QStringLiteral("(datumi attiecas uz akciju periodu)"));
     QuickRep1.title = t;
 
     db::Condition atlase;
-    for (const db::Condition* n :
-         {&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
+    for (const db::Condition* n : {&NodaluWhere, &PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere,
+                                   &Papild2GrupuWhere, &Papild3GrupuWhere})
         atlase.add(*n);
     // The department's ordinary price from its price number's column (price 1 without one); the
     // sales at the promotion price summed per act line in one statement for the whole list. Both
@@ -124,29 +138,30 @@ void TPrAkcijas::PirmsVaicajuma() {
         cenas += QStringLiteral(" WHEN %1 THEN N_KLPREC.PARDCENA%1").arg(i);
     cenas += QStringLiteral(" ELSE N_KLPREC.PARDCENA1 END");
     const QString parcpv = QStringLiteral("O_PARCPV");
-    m_sql = QStringLiteral(
-                "SELECT O_PARCPV.AKCIJA_NO, O_PARCPV.AKCIJA_LIDZ, N_KLPREC.GNOS PRECE, O_PARCPR.ISPRECE, "
-                "O_PARCPV.ISNODALA, O_PARCPR.CENA_UZ, N_KLPREC.ARTIKULS, O_PARCPR.KADA_CENA, O_PARCPV.NR_PAVADZ, "
-                "O_PARCPV.DATUMS, %1 BAZES_CENA, COALESCE(S.DAUDZUMS, 0) RealizDaudzums, "
-                "COALESCE(S.SUMMA, 0) RealizSummaArPVN "
-                "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
-                "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
-                "LEFT JOIN N_DEPART ON N_DEPART.ISN = O_PARCPV.ISNODALA "
-                "LEFT JOIN (SELECT O_PARCPR.ISN, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
-                "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/100))"
-                "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA "
-                "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
-                "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
-                "JOIN O_PRCOUT ON O_PRCOUT.ISPRECE = O_PARCPR.ISPRECE "
-                "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-                "WHERE %2AND O_PAVOUT.ISNODALA = O_PARCPV.ISNODALA "
-                "AND O_PAVOUT.DATUMS BETWEEN O_PARCPV.AKCIJA_NO AND O_PARCPV.AKCIJA_LIDZ "
-                // within a cent of the promotion price, compared in cents
-                "AND ABS(%3 - O_PARCPR.CENA_UZ) * 100 <= 1.000001%4 "
-                "GROUP BY O_PARCPR.ISN) S ON S.ISN = O_PARCPR.ISN "
-                "WHERE %2")
-                .arg(cenas, AktuNosacijumi(DatumiNoDokumenta, parcpv), VienibasCena,
-                     atlase.andSql(Kolonnas(), QStringLiteral("ATS")));
+    m_sql =
+        QStringLiteral(
+            "SELECT O_PARCPV.AKCIJA_NO, O_PARCPV.AKCIJA_LIDZ, N_KLPREC.GNOS PRECE, O_PARCPR.ISPRECE, "
+            "O_PARCPV.ISNODALA, O_PARCPR.CENA_UZ, N_KLPREC.ARTIKULS, O_PARCPR.KADA_CENA, O_PARCPV.NR_PAVADZ, "
+            "O_PARCPV.DATUMS, %1 BAZES_CENA, COALESCE(S.DAUDZUMS, 0) RealizDaudzums, "
+            "COALESCE(S.SUMMA, 0) RealizSummaArPVN "
+            "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
+            "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
+            "LEFT JOIN N_DEPART ON N_DEPART.ISN = O_PARCPV.ISNODALA "
+            "LEFT JOIN (SELECT O_PARCPR.ISN, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+            "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/100))"
+            "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA "
+            "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
+            "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
+            "JOIN O_PRCOUT ON O_PRCOUT.ISPRECE = O_PARCPR.ISPRECE "
+            "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
+            "WHERE %2AND O_PAVOUT.ISNODALA = O_PARCPV.ISNODALA "
+            "AND O_PAVOUT.DATUMS BETWEEN O_PARCPV.AKCIJA_NO AND O_PARCPV.AKCIJA_LIDZ "
+            // within a cent of the promotion price, compared in cents
+            "AND ABS(%3 - O_PARCPR.CENA_UZ) * 100 <= 1.000001%4 "
+            "GROUP BY O_PARCPR.ISN) S ON S.ISN = O_PARCPR.ISN "
+            "WHERE %2")
+            .arg(cenas, AktuNosacijumi(DatumiNoDokumenta, parcpv), VienibasCena,
+                 atlase.andSql(Kolonnas(), QStringLiteral("ATS")));
     m_sql += atlase.andSql(Kolonnas());
     m_params = atlase.params();
     const db::Params ats = atlase.params(QStringLiteral("ATS"));

@@ -8,17 +8,19 @@ TPrIepakojumsArDalijumu* PrIepakojumsArDalijumu = nullptr;
 TPrIepakojumsArDalijumu* GetPrIepakojumsArDalijumu(QWidget* owner) {
     if (!PrIepakojumsArDalijumu) {
         PrIepakojumsArDalijumu = new TPrIepakojumsArDalijumu(owner);
-        QObject::connect(PrIepakojumsArDalijumu, &QObject::destroyed, [] { PrIepakojumsArDalijumu = nullptr; });
+        QObject::connect(PrIepakojumsArDalijumu, &QObject::destroyed,
+                         [] { PrIepakojumsArDalijumu = nullptr; });
     }
     return PrIepakojumsArDalijumu;
 }
 
 TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
-    : TPrIepakojumaForma(owner, QStringLiteral("PrIepakojumsArDalijumu"), QStringLiteral("IEPAKOJUMU NODOKLIS")) {
+    : TPrIepakojumaForma(owner, QStringLiteral("PrIepakojumsArDalijumu"),
+                         QStringLiteral("IEPAKOJUMU NODOKLIS")) {
     ReportSQL.addCalcField(QStringLiteral("VeidaTeksts"), db::FieldType::Text, 10);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        ds.field(u"VeidaTeksts").setValue(ds.field(u"VEIDS").asInt() == 1 ? QStringLiteral("Saņ.")
-                                                                          : QStringLiteral("Izr."));
+        ds.field(u"VeidaTeksts")
+            .setValue(ds.field(u"VEIDS").asInt() == 1 ? QStringLiteral("Saņ.") : QStringLiteral("Izr."));
     };
     std::vector<rep::Column> kolonnas{
         {.caption = "Artikuls", .field = "ARTIKULS", .width = 20},
@@ -31,7 +33,8 @@ TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
          .mask = "0.00",
          .sum = "KopaDAUDZUMS",
          .sumMask = "0.00"}};
-    static const char* const nosaukumi[] = {"Stikls", "Plastmasa", "Pet izejmat.", "Metāls", "Papīrs", "Koksne"};
+    static const char* const nosaukumi[] = {"Stikls", "Plastmasa", "Pet izejmat.",
+                                            "Metāls", "Papīrs",    "Koksne"};
     for (int m = 0; m < IepakojumaMaterialuSkaits; ++m) {
         const QString suf = QLatin1String(IepakojumaMaterialuSufiksi[m]);
         kolonnas.push_back({.caption = QString::fromUtf8(nosaukumi[m]),
@@ -53,13 +56,16 @@ TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
     stils.captionTop = 5.5;
     rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4, kolonnas, stils);
     for (const rep::Column& k : kolonnas)
-        if (!k.caption.isEmpty()) QuickRep1.element(k.field + QStringLiteral("Caption"))->align = Qt::AlignHCenter;
+        if (!k.caption.isEmpty())
+            QuickRep1.element(k.field + QStringLiteral("Caption"))->align = Qt::AlignHCenter;
     const double pa = QuickRep1.element(QStringLiteral("IEPAK_SUMMA_STIKLSCaption"))->left;
-    QRBand3->addLabel(QStringLiteral("lbIepakojumaVirsraksts"), pa, 0.5, 277 - pa, 4,
-                      QStringLiteral("Iepakojuma summa / daudzums"))
+    QRBand3
+        ->addLabel(QStringLiteral("lbIepakojumaVirsraksts"), pa, 0.5, 277 - pa, 4,
+                   QStringLiteral("Iepakojuma summa / daudzums"))
         ->align = Qt::AlignHCenter;
     QRBand3->height = 11;
-    QRBand4->addLabel(QStringLiteral("lbKopa"), 0, 1, 30, 4, QStringLiteral("Kopā:"))->font = rep::defaultFont(8, true);
+    QRBand4->addLabel(QStringLiteral("lbKopa"), 0, 1, 30, 4, QStringLiteral("Kopā:"))->font =
+        rep::defaultFont(8, true);
 }
 
 void TPrIepakojumsArDalijumu::PirmsVaicajuma() {

@@ -40,15 +40,18 @@ TPrIepakojums::TPrIepakojums(QWidget* owner)
     : TPrIepakojumaForma(owner, QStringLiteral("PrIepakojums"), QStringLiteral("IEPAKOJUMU NODOKLIS")) {
     // the firm's name as the run's one row gives it
     QRBand5->element(QStringLiteral("shISIORGNOS"))->onPrint = [this](QString& teksts) {
-        teksts = ReportSQL.active() && !ReportSQL.isEmpty() ? ReportSQL.field(u"ISIORGNOS").asString() : QString();
+        teksts =
+            ReportSQL.active() && !ReportSQL.isEmpty() ? ReportSQL.field(u"ISIORGNOS").asString() : QString();
     };
     double y = QRBand1->height + 3;
-    QRBand1->addLabel(QStringLiteral("lbVirsraksts"), 0, y, 190, 5,
-                      QStringLiteral("Iepakojumu materiāla nodokļu summas :"))
+    QRBand1
+        ->addLabel(QStringLiteral("lbVirsraksts"), 0, y, 190, 5,
+                   QStringLiteral("Iepakojumu materiāla nodokļu summas :"))
         ->font = rep::defaultFont(9, true);
-    for (const auto& [vards, x, teksts] : {std::tuple{"lbDaudzumsCaption", 200.0, "Daudzums"},
-                                          std::tuple{"lbSummaCaption", 240.0, "Summa"}}) {
-        rep::Element* e = QRBand1->addLabel(QString::fromLatin1(vards), x, y, 35, 5, QString::fromUtf8(teksts));
+    for (const auto& [vards, x, teksts] :
+         {std::tuple{"lbDaudzumsCaption", 200.0, "Daudzums"}, std::tuple{"lbSummaCaption", 240.0, "Summa"}}) {
+        rep::Element* e =
+            QRBand1->addLabel(QString::fromLatin1(vards), x, y, 35, 5, QString::fromUtf8(teksts));
         e->align = Qt::AlignRight;
         e->font = rep::defaultFont(9, true);
     }
@@ -59,7 +62,8 @@ TPrIepakojums::TPrIepakojums(QWidget* owner)
                                             gars ? 8 : 4, QString::fromUtf8(r.teksts));
         t->stretch = true;
         for (const auto& [vards, x] : {std::pair{r.daudzums, 200.0}, std::pair{r.summa, 240.0}})
-            QRBand1->addLabel(QString::fromLatin1(vards), x, y, 35, 4, QStringLiteral("0.00"))->align = Qt::AlignRight;
+            QRBand1->addLabel(QString::fromLatin1(vards), x, y, 35, 4, QStringLiteral("0.00"))->align =
+                Qt::AlignRight;
         y += gars ? 9 : 5;
     }
     QRBand1->height = y + 1;

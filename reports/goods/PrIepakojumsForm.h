@@ -11,7 +11,9 @@ public:
     const IepakojumaSummas& Summas() const { return m_summas; }
 
 protected:
-    QString BazesSql() const override { return QStringLiteral("SELECT N_ISI.ISN, N_ISI.ISIORGNOS FROM N_ISI"); }
+    QString BazesSql() const override {
+        return QStringLiteral("SELECT N_ISI.ISN, N_ISI.ISIORGNOS FROM N_ISI");
+    }
     void Parametri() override {}
     void Sagatavot() override;
 

@@ -9,7 +9,6 @@ public:
 
 protected:
     QString IzvelesSaraksts(const QString& cena) const override;
-
 };
 
 // The hub's form: created on first use with the hub as its owner and kept.

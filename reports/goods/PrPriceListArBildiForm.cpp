@@ -28,13 +28,18 @@ TPrPriceListArBildi::TPrPriceListArBildi(QWidget* owner)
         QRBand5->addLabel(QString::fromLatin1(vardi[i]), 0, 4 + 4 * i, 110, 4, QString::fromLatin1(vardi[i]))
             ->onPrint = [this, i](QString& teksts) { teksts = m_firma.value(i + 1); };
 
-    rep::Group* grupa = QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);
+    rep::Group* grupa =
+        QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);
     grupa->header()->addField(QStringLiteral("QRDBTextGrupa"), 0, 1, 190, 4, QStringLiteral("GRUPA"))->font =
         rep::defaultFont(9, true);
     rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
                     {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 26},
                      {.caption = "Zovade nosaukums", .field = "PRECE", .width = 100, .stretch = true},
-                     {.caption = "Cena ar PVN", .field = "PARDCENA1", .width = 22, .align = Qt::AlignRight, .mask = "#0.00"}});
+                     {.caption = "Cena ar PVN",
+                      .field = "PARDCENA1",
+                      .width = 22,
+                      .align = Qt::AlignRight,
+                      .mask = "#0.00"}});
     // a goods item without a picture prints none: the element shows only what its own row decodes
     rep::Element* bilde = QRBand2->addImage(QStringLiteral("QRImage1"), 152, 0.5, 38, 24);
     bilde->field = QStringLiteral("BILDE");
@@ -47,7 +52,8 @@ QString TPrPriceListArBildi::IzvelesSaraksts(const QString& cena) const {
 
 void TPrPriceListArBildi::Sagatavot() {
     m_firma.clear();
-    db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT ISIORGNOS, ISIORGTIRADR, ISIORGTEL FROM N_ISI"));
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT ISIORGNOS, ISIORGTIRADR, ISIORGTEL FROM N_ISI"));
     q.open();
     if (!q.eof())
         for (int i = 0; i < 3; ++i)

@@ -21,7 +21,8 @@ TPrPriceListArKlientu::TPrPriceListArKlientu(QWidget* owner)
     : TPrCenuLapa(owner, QStringLiteral("PrPriceListArKlientu"), QStringLiteral("CENU LAPA")) {
     rep::Element* firma = QRBand5->element(QStringLiteral("shISIORGNOS"));
     firma->caption = QStringLiteral("ISIORGNOS");
-    rep::Element* adrese = QRBand5->addLabel(QStringLiteral("shISIORGADR"), 0, 4, 110, 4, QStringLiteral("ISIORGADR"));
+    rep::Element* adrese =
+        QRBand5->addLabel(QStringLiteral("shISIORGADR"), 0, 4, 110, 4, QStringLiteral("ISIORGADR"));
     adrese->onPrint = [this](QString& teksts) { teksts = m_adrese; };
 
     for (const char* f : {"ShPardCenaArPVN", "ShPardCenaBezPVN"})
@@ -38,34 +39,38 @@ TPrPriceListArKlientu::TPrPriceListArKlientu(QWidget* owner)
     };
 
     QRGroup1 = QuickRep1.addGroup(QStringLiteral("QRGroup1"), QStringList{QStringLiteral("KLIENTS")}, 6);
-    QRGroup1->header()->addField(QStringLiteral("QRDBTextKlients"), 0, 1, 190, 4.5, QStringLiteral("KLIENTS"))
+    QRGroup1->header()
+        ->addField(QStringLiteral("QRDBTextKlients"), 0, 1, 190, 4.5, QStringLiteral("KLIENTS"))
         ->font = rep::defaultFont(10, true);
-    rep::Group* grupa = QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);
+    rep::Group* grupa =
+        QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);
     grupa->header()->addField(QStringLiteral("QRDBTextGrupa"), 0, 1, 190, 4, QStringLiteral("GRUPA"))->font =
         rep::defaultFont(9, true);
 
     const QString cena = QStringLiteral("#0.000");
-    rep::addColumns(QuickRep1, QRBand3, QRBand2, nullptr,
-                    {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 22},
-                     {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
-                     {.caption = "Zovade nosaukums", .field = "PRECE", .width = 54, .stretch = true},
-                     {.caption = "Cena bez PVN",
-                      .field = "ShPardCenaBezPVN",
-                      .width = 21,
-                      .align = Qt::AlignRight,
-                      .mask = "0.000"},
-                     {.caption = "Cena ar PVN",
-                      .field = "ShPardCenaArPVN",
-                      .width = 21,
-                      .align = Qt::AlignRight,
-                      .mask = cena},
-                     {.caption = "Derīguma termiņš", .field = "DERDIENAS", .width = 28, .align = Qt::AlignRight},
-                     {.caption = "Uzglab. temp.", .field = "GLABTEMP", .width = 27, .stretch = true}});
+    rep::addColumns(
+        QuickRep1, QRBand3, QRBand2, nullptr,
+        {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 22},
+         {.caption = "Mērv.", .field = "MERVIENIBA", .width = 11},
+         {.caption = "Zovade nosaukums", .field = "PRECE", .width = 54, .stretch = true},
+         {.caption = "Cena bez PVN",
+          .field = "ShPardCenaBezPVN",
+          .width = 21,
+          .align = Qt::AlignRight,
+          .mask = "0.000"},
+         {.caption = "Cena ar PVN",
+          .field = "ShPardCenaArPVN",
+          .width = 21,
+          .align = Qt::AlignRight,
+          .mask = cena},
+         {.caption = "Derīguma termiņš", .field = "DERDIENAS", .width = 28, .align = Qt::AlignRight},
+         {.caption = "Uzglab. temp.", .field = "GLABTEMP", .width = 27, .stretch = true}});
 }
 
 QString TPrPriceListArKlientu::IzvelesSaraksts(const QString& cena) const {
-    return QStringLiteral("N_KLIENT.GNOS KLIENTS, N_KLPREC.MERVIENIBA, %1/(1+(N_KLPREC.NODOKLIS/100)) BEZPVN, "
-                          "%1 PARDCENA1, N_KLPREC.DERDIENAS, N_KLPREC.GLABTEMP, N_KLPREC.NODOKLIS")
+    return QStringLiteral(
+               "N_KLIENT.GNOS KLIENTS, N_KLPREC.MERVIENIBA, %1/(1+(N_KLPREC.NODOKLIS/100)) BEZPVN, "
+               "%1 PARDCENA1, N_KLPREC.DERDIENAS, N_KLPREC.GLABTEMP, N_KLPREC.NODOKLIS")
         .arg(cena);
 }
 

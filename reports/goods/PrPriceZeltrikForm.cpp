@@ -67,20 +67,22 @@ TPrPriceZeltrik::TPrPriceZeltrik(QWidget* owner)
         for (int s = 0; s < Slots; ++s) {
             const QString& lauks = CenuLauki[size_t(s)];
             if (lauks.isEmpty()) continue;
-            double c = lauks == QLatin1String("CENA_1") ? m_saraksts.value(ds.field(u"ISPRECE").asInt64(), 0.0)
-                                                        : ds.field(lauks).asDouble();
+            double c = lauks == QLatin1String("CENA_1")
+                           ? m_saraksts.value(ds.field(u"ISPRECE").asInt64(), 0.0)
+                           : ds.field(lauks).asDouble();
             if (!ArPVN) c /= pvn;
             ds.field(QStringLiteral("ShPardCena%1").arg(s + 1)).setValue(c);
         }
     };
 
-    std::vector<rep::Column> k{{.caption = "Artikuls", .field = "ARTIKULS", .width = 25},
-                               {.caption = "Produkta nosaukums", .field = "PRECE", .width = 80, .stretch = true},
-                               {.caption = "Atlikums noliktavā",
-                                .field = "ATLIKUMS",
-                                .width = 20,
-                                .align = Qt::AlignRight,
-                                .mask = "0.00"}};
+    std::vector<rep::Column> k{
+        {.caption = "Artikuls", .field = "ARTIKULS", .width = 25},
+        {.caption = "Produkta nosaukums", .field = "PRECE", .width = 80, .stretch = true},
+        {.caption = "Atlikums noliktavā",
+         .field = "ATLIKUMS",
+         .width = 20,
+         .align = Qt::AlignRight,
+         .mask = "0.00"}};
     for (int s = 1; s <= Slots; ++s)
         k.push_back({.caption = QStringLiteral("Virsraksts%1QRLabel").arg(s),
                      .field = QStringLiteral("ShPardCena%1").arg(s),
@@ -111,7 +113,8 @@ TPrPriceZeltrik::TPrPriceZeltrik(QWidget* owner)
                       core::formatFloat(u"0.00", ReportSQL.field(u"ATLIKUMS").asDouble())};
         for (int s = 0; s < Slots; ++s)
             if (!CenuLauki[size_t(s)].isEmpty())
-                r << core::formatFloat(u"0.00", ReportSQL.field(QStringLiteral("ShPardCena%1").arg(s + 1)).asDouble());
+                r << core::formatFloat(u"0.00",
+                                       ReportSQL.field(QStringLiteral("ShPardCena%1").arg(s + 1)).asDouble());
         r << QString(); // every line ends with the separator
         m_csvRindas.append(r);
     };
@@ -127,10 +130,12 @@ QString TPrPriceZeltrik::BazesSql() const {
     QString cenas;
     for (int i = 1; i <= 15; ++i)
         cenas += QStringLiteral("N_KLPREC.PARDCENA%1, ").arg(i);
-    return QStringLiteral("SELECT N_KLPREC.ISN ISPRECE, N_PRGRUP.GNOS GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, ") +
+    return QStringLiteral(
+               "SELECT N_KLPREC.ISN ISPRECE, N_PRGRUP.GNOS GRUPA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, ") +
            cenas +
-           QStringLiteral("N_KLPREC.NODOKLIS, SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS FROM N_KLPREC, O_TEKATLIK, N_PRGRUP "
-                          "WHERE O_TEKATLIK.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN");
+           QStringLiteral(
+               "N_KLPREC.NODOKLIS, SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS FROM N_KLPREC, O_TEKATLIK, N_PRGRUP "
+               "WHERE O_TEKATLIK.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN");
 }
 
 db::ColumnList TPrPriceZeltrik::Kolonnas() const {
@@ -154,8 +159,8 @@ QString TPrPriceZeltrik::OrderBy(int) const {
     QString cenas;
     for (int i = 1; i <= 15; ++i)
         cenas += QStringLiteral("N_KLPREC.PARDCENA%1, ").arg(i);
-    return QStringLiteral(" GROUP BY N_KLPREC.ISN, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, ") + cenas +
-           QStringLiteral("N_KLPREC.NODOKLIS ORDER BY N_PRGRUP.GNOS, N_KLPREC.ARTIKULS");
+    return QStringLiteral(" GROUP BY N_KLPREC.ISN, N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, ") +
+           cenas + QStringLiteral("N_KLPREC.NODOKLIS ORDER BY N_PRGRUP.GNOS, N_KLPREC.ARTIKULS");
 }
 
 void TPrPriceZeltrik::PirmsVaicajuma() {
@@ -163,7 +168,8 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
     CenuNosaukumi = {};
     CenuLauki = {};
     m_csvRindas.clear();
-    m_galva = QStringList{QStringLiteral("Artikuls"), QStringLiteral("Nosaukums"), QStringLiteral("Atlikums")};
+    m_galva =
+        QStringList{QStringLiteral("Artikuls"), QStringLiteral("Nosaukums"), QStringLiteral("Atlikums")};
     m_firma.clear();
     m_saraksts.clear();
     try {
@@ -186,7 +192,8 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
             int s = 0;
             for (int i = 1; i <= 15 && s < Slots; ++i)
                 if (IzveletasCenas[size_t(i - 1)]) {
-                    CenuNosaukumi[size_t(s)] = n.eof() ? QString() : n.field(QStringLiteral("ISICENA%1NOS").arg(i)).asString();
+                    CenuNosaukumi[size_t(s)] =
+                        n.eof() ? QString() : n.field(QStringLiteral("ISICENA%1NOS").arg(i)).asString();
                     CenuLauki[size_t(s++)] = QStringLiteral("PARDCENA%1").arg(i);
                 }
         }
@@ -195,12 +202,13 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
             // list at once; department rows keep the department in ISKLIENT
             db::ColumnList k;
             k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_SPECCENAS.ISKLIENT"));
-            db::Query q(GalvenaisSavienojums(),
-                        QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS "
-                                       "WHERE O_SPECCENAS.FLAG = 1 AND O_SPECCENAS.KLIENTNODALAFLAG = 2 "
-                                       "AND O_SPECCENAS.DAT_NO <= :SODIEN AND O_SPECCENAS.DAT_LIDZ > :SODIEN") +
-                            NodaluWhere.andSql(k) +
-                            QStringLiteral(" ORDER BY O_SPECCENAS.ISPRECE, O_SPECCENAS.DAT_NO ASCENDING"));
+            db::Query q(
+                GalvenaisSavienojums(),
+                QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS "
+                               "WHERE O_SPECCENAS.FLAG = 1 AND O_SPECCENAS.KLIENTNODALAFLAG = 2 "
+                               "AND O_SPECCENAS.DAT_NO <= :SODIEN AND O_SPECCENAS.DAT_LIDZ > :SODIEN") +
+                    NodaluWhere.andSql(k) +
+                    QStringLiteral(" ORDER BY O_SPECCENAS.ISPRECE, O_SPECCENAS.DAT_NO ASCENDING"));
             NodaluWhere.bind(q);
             q.setParam(u"SODIEN", QDateTime(Sodiena.isValid() ? Sodiena : QDate::currentDate(), QTime(0, 0)));
             for (q.open(); !q.eof(); q.next())
@@ -221,8 +229,8 @@ void TPrPriceZeltrik::Sagatavot() {
 }
 
 void TPrPriceZeltrik::SaglabatCsv() {
-    office::CsvWriter w(QLatin1Char(';'), CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8
-                                                                 : office::TextEncoding::Cp1257);
+    office::CsvWriter w(QLatin1Char(';'),
+                        CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8 : office::TextEncoding::Cp1257);
     w.addLine(m_galva);
     for (const QStringList& r : m_csvRindas)
         w.addLine(r);

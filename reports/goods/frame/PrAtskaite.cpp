@@ -129,7 +129,8 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         ReportSQL.close();
         m_vaicajums.clear();
         m_beigta = true; // no stopwatch started, no file opened
-        if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts();
+        if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks()))
+            nosaukums->charset = IrKrievuFonts();
         Sagatavot();
         return;
     }

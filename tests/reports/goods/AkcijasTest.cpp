@@ -1,6 +1,7 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "reports/goods/PrAkcijasForm.h"
+#include "tests/testlib/KartibasPlans.h"
 
 namespace {
 
@@ -19,11 +20,14 @@ protected:
         akts(veikals, "AK-2", "01.03.2024", "05.03.2024", "20.03.2024", {{udens, 1.99}});
         akts(nodala, "AK-3", "01.03.2024", "01.03.2024", "31.03.2024", {{maize, 3.00}});
         // a plain repricing act is no promotion
-        const qint64 p = ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, NR_PAVADZ, DATUMS, AKCIJA_NO, "
-                                            "AKCIJA_LIDZ) VALUES (%1, 0, 'P-9', '01.03.2024', '01.03.2024', "
-                                            "'31.03.2024') RETURNING ISN")
-                                 .arg(nodala));
-        exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_UZ) VALUES (%1, %2, 1)").arg(p).arg(udens));
+        const qint64 p =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, NR_PAVADZ, DATUMS, AKCIJA_NO, "
+                               "AKCIJA_LIDZ) VALUES (%1, 0, 'P-9', '01.03.2024', '01.03.2024', "
+                               "'31.03.2024') RETURNING ISN")
+                    .arg(nodala));
+        exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_UZ) VALUES (%1, %2, 1)")
+                 .arg(p)
+                 .arg(udens));
 
         // sales of water: unit prices with VAT within a cent of 1.99 and not, elsewhere and later
         const qint64 pz = pavadzime("10.03.2024", nodala, klients, "F");
@@ -41,21 +45,24 @@ protected:
 
     void akts(qint64 nod, const char* nr, const char* datums, const char* no, const char* lidz,
               std::vector<std::pair<qint64, double>> rindas) {
-        const qint64 a = ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, NR_PAVADZ, DATUMS, AKCIJA_NO, "
-                                            "AKCIJA_LIDZ) VALUES (%1, 1, '%2', '%3', '%4', '%5') RETURNING ISN")
-                                 .arg(nod)
-                                 .arg(QString::fromLatin1(nr), QString::fromLatin1(datums), QString::fromLatin1(no),
-                                      QString::fromLatin1(lidz)));
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, NR_PAVADZ, DATUMS, AKCIJA_NO, "
+                               "AKCIJA_LIDZ) VALUES (%1, 1, '%2', '%3', '%4', '%5') RETURNING ISN")
+                    .arg(nod)
+                    .arg(QString::fromLatin1(nr), QString::fromLatin1(datums), QString::fromLatin1(no),
+                         QString::fromLatin1(lidz)));
         for (const auto& [prece, cena] : rindas)
-            exec(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_UZ, KADA_CENA) VALUES (%1, %2, %3, 1)")
+            exec(QStringLiteral(
+                     "INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_UZ, KADA_CENA) VALUES (%1, %2, %3, 1)")
                      .arg(a)
                      .arg(prece)
                      .arg(cena));
     }
     // A sales line whose unit price with VAT is `cena` (VAT 0 here, so the price is the unit price).
     void pardosana(qint64 pz, qint64 prece, double daudzums, double cena) {
-        db::Query q(z.conn(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
-                                             "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, :D, :C, 1, 0, 0)"));
+        db::Query q(z.conn(),
+                    QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
+                                   "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, :D, :C, 1, 0, 0)"));
         q.setParam(u"PZ", pz);
         q.setParam(u"P", prece);
         q.setParam(u"D", daudzums);
@@ -98,7 +105,8 @@ TEST_F(AkcijasTests, ActDateAndChoices) {
     forma->UzstaditPeriodu(QDate(2024, 2, 1), QDate(2024, 2, 29));
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "NR_PAVADZ"), (QStringList{"AK-1", "AK-1"}));
-    EXPECT_TRUE(textsOf(d, "QRSysData3")[0].endsWith(QStringLiteral("(datumi attiecas uz dokumenta ievada datumu)")));
+    EXPECT_TRUE(
+        textsOf(d, "QRSysData3")[0].endsWith(QStringLiteral("(datumi attiecas uz dokumenta ievada datumu)")));
 
     forma->UzstaditPeriodu(QDate(2024, 2, 1), QDate(2024, 3, 31));
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
@@ -108,6 +116,28 @@ TEST_F(AkcijasTests, ActDateAndChoices) {
     const rep::Document u = forma->QuickRep1.prepare();
     EXPECT_EQ(textsOf(u, "NR_PAVADZ"), QStringList{"AK-1"});
     EXPECT_EQ(textsOf(u, "RealizDaudzums"), QStringList{"4.000"});
+}
+
+} // namespace
+
+namespace {
+
+// Both date modes read the promotion acts through a date index and the sales lines by goods item,
+// never a whole table.
+TEST_F(AkcijasTests, PeriodQueriesReadByIndex) {
+    for (const char* t : {"O_PARCPV", "O_PARCPR", "O_PAVOUT", "O_PRCOUT"})
+        AtjaunotIndeksuStatistiku(z.conn(), QString::fromLatin1(t));
+    for (const bool noDokumenta : {false, true}) {
+        forma->UzstaditOpciju(QStringLiteral("DatumiNoDokumenta"), noDokumenta);
+        forma->UzstaditPeriodu(marts1, marts31);
+        forma->QuickRep1.prepare();
+        db::Query q(z.conn(), forma->Vaicajums());
+        const QString plans = q.plan();
+        EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << noDokumenta << ": " << plans.toStdString();
+        EXPECT_TRUE(plans.contains(noDokumenta ? QLatin1String("O_PARCPV_DATUMS")
+                                               : QLatin1String("O_PARCPV_AKCIJA_NO")))
+            << plans.toStdString();
+    }
 }
 
 } // namespace

@@ -84,8 +84,10 @@ TEST_F(PriceListTests, PriceNumberFromOneToSixteen) {
         EXPECT_EQ(textsOf(d, "ShPardCenaBezPVN"), g.bez);
         if (g.ar.isEmpty()) {
             ASSERT_EQ(zinas.shown.size(), 1);
-            EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("TPrPriceListArKlientu::QuickRep1BeforePrint")));
-            EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("Cenas numuram jābūt veselam skaitlim no 1 līdz 16")));
+            EXPECT_TRUE(
+                zinas.shown[0].contains(QStringLiteral("TPrPriceListArKlientu::QuickRep1BeforePrint")));
+            EXPECT_TRUE(
+                zinas.shown[0].contains(QStringLiteral("Cenas numuram jābūt veselam skaitlim no 1 līdz 16")));
             EXPECT_TRUE(forma->Vaicajums().isEmpty());
         } else {
             EXPECT_TRUE(zinas.shown.isEmpty());

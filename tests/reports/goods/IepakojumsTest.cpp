@@ -2,6 +2,7 @@
 
 #include "reports/goods/PrIepakojumsArDalijumuForm.h"
 #include "reports/goods/PrIepakojumsForm.h"
+#include "tests/testlib/KartibasPlans.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ TEST_F(IepakojumsTests, TotalsByKindFromGoodsAndWaybills) {
         bool tikaiUdens;
         QStringList gaidits;
     } const gadijumi[] = {
-        {0, false, false, {"20.00", "10.00", "0.00", "0.00"}},  // 10 × 2 glass at 0.5
-        {1, false, false, {"12.00", "6.00", "0.50", "1.00"}},   // 6 breads, 5 waters
-        {2, false, false, {"32.00", "16.00", "0.50", "1.00"}},  // both added
-        {1, false, true, {"0.00", "0.00", "0.50", "1.00"}},     // the goods choice applies
-        {1, true, false, {"3.00", "1.50", "0.00", "0.00"}},     // the header's 3, not per line
-        {1, true, true, {"3.00", "1.50", "0.00", "0.00"}},      // only departments apply there
-        {2, true, false, {"3.00", "1.50", "0.00", "0.00"}},     // receipts' headers hold none
+        {0, false, false, {"20.00", "10.00", "0.00", "0.00"}}, // 10 × 2 glass at 0.5
+        {1, false, false, {"12.00", "6.00", "0.50", "1.00"}},  // 6 breads, 5 waters
+        {2, false, false, {"32.00", "16.00", "0.50", "1.00"}}, // both added
+        {1, false, true, {"0.00", "0.00", "0.50", "1.00"}},    // the goods choice applies
+        {1, true, false, {"3.00", "1.50", "0.00", "0.00"}},    // the header's 3, not per line
+        {1, true, true, {"3.00", "1.50", "0.00", "0.00"}},     // only departments apply there
+        {2, true, false, {"3.00", "1.50", "0.00", "0.00"}},    // receipts' headers hold none
     };
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(testing::Message() << g.veids << g.noPavadzimes << g.tikaiUdens);
@@ -108,6 +109,27 @@ TEST_F(IepakojumsTests, PerGoodsKeepsEqualReceiptAndSalesRows) {
     // an empty period: no rows
     f->UzstaditPeriodu(QDate(2023, 1, 1), QDate(2023, 1, 31));
     EXPECT_TRUE(textsOf(f->QuickRep1.prepare(), "PRECE").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The packaging statements reach their waybills through the waybill date indexes.
+TEST_F(IepakojumsTests, PeriodQueriesReadWaybillsByDate) {
+    for (const char* t : {"O_PAVOUT", "O_PRCOUT", "O_PAVADZ", "O_PRECE"})
+        AtjaunotIndeksuStatistiku(z.conn(), QString::fromLatin1(t));
+    IepakojumaAtlase a;
+    a.no = marts1;
+    a.lidz = marts31;
+    a.veids = 2;
+    db::Params p;
+    const QString sql = IepakojumaPrecuSql(a, p);
+    db::Query q(z.conn(), sql);
+    const QString plans = q.plan();
+    EXPECT_FALSE(plans.contains(QLatin1String("NATURAL"))) << plans.toStdString();
+    EXPECT_TRUE(plans.contains(QLatin1String("O_PAVADZ_DAT_PAVADZ"))) << plans.toStdString();
+    EXPECT_TRUE(plans.contains(QLatin1String("O_PAVOUT_DATUMS"))) << plans.toStdString();
 }
 
 } // namespace
