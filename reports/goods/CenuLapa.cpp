@@ -17,6 +17,10 @@ QDate TPrCenuLapa::sodiena() const {
 }
 
 db::ColumnList TPrCenuLapa::Kolonnas() const {
+    return CenuLapasKolonnas();
+}
+
+db::ColumnList CenuLapasKolonnas() {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_TEKATLIK.ISNODALA"))
         .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))

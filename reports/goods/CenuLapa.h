@@ -7,6 +7,10 @@
 // log, tagged with the form's class.
 void CenuLapasKluda(const QString& formasNosaukums, const QString& kluda);
 
+// The columns the price lists' conditions may name: departments on the current stock, goods groups,
+// suppliers and goods on the goods item.
+db::ColumnList CenuLapasKolonnas();
+
 // The family of one-price price lists: the goods' current sale price of one number (1 to 16, kept
 // with VAT), all goods with a goods group or only those in stock in the chosen departments, by goods
 // group. A price number outside 1 to 16 is reported and builds no query; a query that cannot be

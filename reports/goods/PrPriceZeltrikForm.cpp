@@ -139,15 +139,7 @@ QString TPrPriceZeltrik::BazesSql() const {
 }
 
 db::ColumnList TPrPriceZeltrik::Kolonnas() const {
-    db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_TEKATLIK.ISNODALA"))
-        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-        .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-        .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"))
-        .add(QStringLiteral("ISPRECE"), QStringLiteral("N_KLPREC.ISN"));
-    for (const char* g : {"N_KLPREC.ISPAPILDGRUP1", "N_KLPREC.ISPAPILDGRUP2", "N_KLPREC.ISPAPILDGRUP3"})
-        k.add(QString::fromLatin1(g), QString::fromLatin1(g));
-    return k;
+    return CenuLapasKolonnas();
 }
 
 std::vector<const db::Condition*> TPrPriceZeltrik::Nosacijumi() const {
