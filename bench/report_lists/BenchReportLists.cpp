@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int reizes = 3;
-constexpr int aktuPirmais = 900000; // the promotion acts' keys of this bench
 const char* const bench = "bench_report_lists";
 
 int lasit(db::Connection& c, const QString& sql, const db::Params& p = {}) {
@@ -37,8 +36,9 @@ void saglabat(db::Connection& c, const QString& sql) {
 
 void novakt(db::Connection& c) {
     saglabat(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA = %1").arg(atskaisuDati::pirmaNodala));
-    saglabat(c, QStringLiteral("DELETE FROM O_PARCPR WHERE ISPARCPV >= %1").arg(aktuPirmais));
-    saglabat(c, QStringLiteral("DELETE FROM O_PARCPV WHERE ISN >= %1").arg(aktuPirmais));
+    saglabat(c, QStringLiteral("DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE "
+                               "NR_PAVADZ STARTING WITH 'BENCH-AK-')"));
+    saglabat(c, QStringLiteral("DELETE FROM O_PARCPV WHERE NR_PAVADZ STARTING WITH 'BENCH-AK-'"));
     saglabat(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = NULL, IEPAK_STIKLS = NULL, IEPAK_PET = NULL "
                                "WHERE ISN >= %1")
                     .arg(atskaisuDati::pirmaPrece));
@@ -67,14 +67,13 @@ int main(int argc, char** argv) {
                         .arg(pirmaNodala));
         // 50 promotion acts of 20 lines over June 2024 in the first 10 departments
         saglabat(
-            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN "
-                              "WHILE (I < 50) DO BEGIN INSERT INTO O_PARCPV (ISN, ISNODALA, PZ_VEIDS, "
-                              "NR_PAVADZ, DATUMS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (%1 + :I, %2 + MOD(:I, 10), "
-                              "1, 'AK-' || :I, '25.05.2024', '01.06.2024', '30.06.2024'); J = 0; "
-                              "WHILE (J < 20) DO BEGIN INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, CENA_UZ, "
-                              "KADA_CENA) VALUES (%1 + :I, %3 + MOD(:I * 997 + :J * 4999, %4), 3.025, 1); "
-                              "J = J + 1; END I = I + 1; END END")
-                   .arg(aktuPirmais)
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
+                              "BEGIN WHILE (I < 50) DO BEGIN INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, "
+                              "NR_PAVADZ, DATUMS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (%1 + MOD(:I, 10), 1, "
+                              "'BENCH-AK-' || :I, '25.05.2024', '01.06.2024', '30.06.2024') RETURNING ISN "
+                              "INTO :H; J = 0; WHILE (J < 20) DO BEGIN INSERT INTO O_PARCPR (ISPARCPV, "
+                              "ISPRECE, CENA_UZ, KADA_CENA) VALUES (:H, %2 + MOD(:I * 997 + :J * 4999, %3), "
+                              "3.025, 1); J = J + 1; END I = I + 1; END END")
                    .arg(pirmaNodala)
                    .arg(pirmaPrece)
                    .arg(preces));
@@ -109,12 +108,19 @@ int main(int argc, char** argv) {
                 for (int m = 0; m < IepakojumaMaterialuSkaits; ++m)
                     f->UzstaditOpciju(QString::fromLatin1(IepakojumaLikmjuOpcijas[m]), a.likmes[size_t(m)]);
             }
-            // the bare side: the same sums, by hand, over both kinds
-            const QString kopa = QStringLiteral(
-                "SELECT SUM(L.DAUDZUMS * G.IEPAK_STIKLS), SUM(L.DAUDZUMS * G.IEPAK_STIKLS * 0.5), "
-                "SUM(L.DAUDZUMS * G.IEPAK_PET), SUM(L.DAUDZUMS * G.IEPAK_PET) FROM %1 H JOIN %2 L ON L.%3 = "
-                "H.ISN "
-                "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ");
+            // the bare side: the same twelve figures, written by hand, over both kinds
+            QStringList summas;
+            for (int m = 0; m < IepakojumaMaterialuSkaits; ++m) {
+                const QString g = QStringLiteral("L.DAUDZUMS * COALESCE(G.IEPAK_%1, 0)")
+                                      .arg(QLatin1String(IepakojumaMaterialuSufiksi[m]));
+                summas << g + QStringLiteral(" * %1").arg(a.likmes[size_t(m)]) << g;
+            }
+            const QString s12 =
+                QStringLiteral("SUM(") + summas.join(QStringLiteral("), SUM(")) + QLatin1Char(')');
+            const QString kopa =
+                QStringLiteral("SELECT ") + s12 +
+                QStringLiteral(" FROM %1 H JOIN %2 L ON L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = "
+                               "L.ISPRECE WHERE H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ");
             const QString kopaS = kopa.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
                                            QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ"));
             const QString kopaI = kopa.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
@@ -125,12 +131,11 @@ int main(int argc, char** argv) {
                                 laiki(
                                     reizes, [&] { k->QuickRep1.prepare(); },
                                     [&] { (void)(lasit(c, kopaS, p) + lasit(c, kopaI, p)); }));
-            const QString precuSql = QStringLiteral(
-                "SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), SUM(L.DAUDZUMS * G.IEPAK_STIKLS), "
-                "SUM(L.DAUDZUMS * G.IEPAK_STIKLS * 0.5), SUM(L.DAUDZUMS * G.IEPAK_PET) FROM %1 H JOIN %2 L "
-                "ON "
-                "L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ "
-                "GROUP BY G.GNOS, G.ARTIKULS");
+            const QString precuSql =
+                QStringLiteral("SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), ") + s12 +
+                QStringLiteral(
+                    " FROM %1 H JOIN %2 L ON L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE "
+                    "H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY G.GNOS, G.ARTIKULS");
             int rindas = 0, lapas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(d->QuickRep1.prepare().pages.size()); },
@@ -146,6 +151,23 @@ int main(int argc, char** argv) {
                 });
             std::printf("packaging tax per goods item: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "packaging tax per goods, both kinds, Q2 2024", l);
+            // the form's own statement without the pages, beside the same bare reads
+            db::Params fp;
+            const QString formasSql = IepakojumaPrecuSql(a, fp);
+            atskaisuDati::rinda(
+                bench, "  its statement alone",
+                laiki(
+                    reizes, [&] { lasit(c, formasSql, fp); },
+                    [&] {
+                        lasit(c,
+                              precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
+                                           QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
+                              p);
+                        lasit(c,
+                              precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                           QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
+                              p);
+                    }));
         }
         {
             std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
@@ -167,6 +189,10 @@ int main(int argc, char** argv) {
                 [&] { rindas = lasit(c, sql, p); });
             std::printf("promotions: %d lines, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "promotions report, 1,000 lines, June 2024", l);
+            const QString formasSql = f->Vaicajums();
+            atskaisuDati::rinda(bench, "  its statement alone",
+                                laiki(
+                                    reizes, [&] { lasit(c, formasSql, p); }, [&] { lasit(c, sql, p); }));
         }
         novakt(c);
     });
