@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
