@@ -121,8 +121,14 @@ TEST_F(CenuLapuCels, PriceListsInEveryLayout) {
 TEST_F(CenuLapuCels, ChosenPricesAndTheirFile) {
     TAtskZovade* h = hubs(&TAtskZovade::tabCenuLapas);
     ASSERT_TRUE(h);
-    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseCenuLapas"));
     testlib::Window w = klerks.on(h);
+    // prices from the department price lists want a department first
+    z->dati.PARDCENASAR = true;
+    w.press(QStringLiteral("btCenuLapaArAtlasi"));
+    z->dati.PARDCENASAR = false;
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Obligāti jāizvēlas nodaļu atlase !!!")});
+    klerks.clearShown();
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseCenuLapas"));
     for (int i : {1, 2})
         h->chbCena[size_t(i - 1)]->click();
     const QString lapas = skatit(klerks, h, QStringLiteral("btCenuLapaArAtlasi"));
