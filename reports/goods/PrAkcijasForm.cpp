@@ -19,7 +19,7 @@ TPrAkcijas* GetPrAkcijas(QWidget* owner) {
 
 namespace {
 
-// The act lines' own conditions and period, on the tables named `v` (header) and `r` (lines).
+// The promotion acts' kind and period, on the acts' table named `v`.
 QString AktuNosacijumi(bool noDokumenta, const QString& v) {
     return QStringLiteral("%1.PZ_VEIDS = 1 ").arg(v) +
            (noDokumenta
@@ -131,13 +131,12 @@ void TPrAkcijas::PirmsVaicajuma() {
                                    &Papild2GrupuWhere, &Papild3GrupuWhere})
         atlase.add(*n);
     // The department's ordinary price from its price number's column (price 1 without one); the
-    // sales at the promotion price summed per act line in one statement for the whole list. Both
-    // read the same act lines as the main statement (its period and conditions, bound twice).
+    // sales at the promotion price summed per act line in the same statement: the join on the act
+    // line's key reaches the grouped sales of that line alone, through the goods item's sales lines.
     QString cenas = QStringLiteral("CASE COALESCE(N_DEPART.CENKODS, 0)");
     for (int i = 2; i <= 16; ++i)
         cenas += QStringLiteral(" WHEN %1 THEN N_KLPREC.PARDCENA%1").arg(i);
     cenas += QStringLiteral(" ELSE N_KLPREC.PARDCENA1 END");
-    const QString parcpv = QStringLiteral("O_PARCPV");
     m_sql =
         QStringLiteral(
             "SELECT O_PARCPV.AKCIJA_NO, O_PARCPV.AKCIJA_LIDZ, N_KLPREC.GNOS PRECE, O_PARCPR.ISPRECE, "
@@ -147,26 +146,20 @@ void TPrAkcijas::PirmsVaicajuma() {
             "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
             "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
             "LEFT JOIN N_DEPART ON N_DEPART.ISN = O_PARCPV.ISNODALA "
-            "LEFT JOIN (SELECT O_PARCPR.ISN, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+            "LEFT JOIN (SELECT R.ISN, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
             "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/100))"
             "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA "
-            "FROM O_PARCPV JOIN O_PARCPR ON O_PARCPV.ISN = O_PARCPR.ISPARCPV "
-            "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
-            "JOIN O_PRCOUT ON O_PRCOUT.ISPRECE = O_PARCPR.ISPRECE "
+            "FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN = R.ISPARCPV "
+            "JOIN O_PRCOUT ON O_PRCOUT.ISPRECE = R.ISPRECE "
             "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-            "WHERE %2AND O_PAVOUT.ISNODALA = O_PARCPV.ISNODALA "
-            "AND O_PAVOUT.DATUMS BETWEEN O_PARCPV.AKCIJA_NO AND O_PARCPV.AKCIJA_LIDZ "
+            "WHERE O_PAVOUT.ISNODALA = V.ISNODALA AND O_PAVOUT.DATUMS BETWEEN V.AKCIJA_NO AND V.AKCIJA_LIDZ "
             // within a cent of the promotion price, compared in cents
-            "AND ABS(%3 - O_PARCPR.CENA_UZ) * 100 <= 1.000001%4 "
-            "GROUP BY O_PARCPR.ISN) S ON S.ISN = O_PARCPR.ISN "
-            "WHERE %2")
-            .arg(cenas, AktuNosacijumi(DatumiNoDokumenta, parcpv), VienibasCena,
-                 atlase.andSql(Kolonnas(), QStringLiteral("ATS")));
+            "AND ABS(%2 - R.CENA_UZ) * 100 <= 1.000001 "
+            "GROUP BY R.ISN) S ON S.ISN = O_PARCPR.ISN "
+            "WHERE %3")
+            .arg(cenas, VienibasCena, AktuNosacijumi(DatumiNoDokumenta, QStringLiteral("O_PARCPV")));
     m_sql += atlase.andSql(Kolonnas());
     m_params = atlase.params();
-    const db::Params ats = atlase.params(QStringLiteral("ATS"));
-    for (const auto& [n, v] : ats.items())
-        m_params.set(n, v);
 }
 
 void TPrAkcijas::Parametri() {
