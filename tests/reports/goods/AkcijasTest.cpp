@@ -60,14 +60,7 @@ protected:
     }
     // A sales line whose unit price with VAT is `cena` (VAT 0 here, so the price is the unit price).
     void pardosana(qint64 pz, qint64 prece, double daudzums, double cena) {
-        db::Query q(z.conn(),
-                    QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
-                                   "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, :D, :C, 1, 0, 0)"));
-        q.setParam(u"PZ", pz);
-        q.setParam(u"P", prece);
-        q.setParam(u"D", daudzums);
-        q.setParam(u"C", cena);
-        q.exec();
+        rinda(pz, prece, daudzums, cena, 1, 0);
     }
     TPrAkcijas* forma = nullptr;
 };
