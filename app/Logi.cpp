@@ -159,21 +159,29 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "reports/goods/KlientuStrukturvAtlaseForm.h"
+#include "reports/goods/PrAkcijasForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
+#include "reports/goods/PrIepakojumsArDalijumuForm.h"
+#include "reports/goods/PrIepakojumsForm.h"
 #include "reports/goods/PrPrecuKartina3PapildcenaForm.h"
 #include "reports/goods/PrPrecuKartinaAkcizetaForm.h"
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
 #include "reports/goods/PrPrecuSarakstsForm.h"
+#include "reports/goods/PrPriceList1_2ArtikulsForm.h"
+#include "reports/goods/PrPriceListArBildiForm.h"
+#include "reports/goods/PrPriceListArKlientuForm.h"
+#include "reports/goods/PrPriceListTilpIepForm.h"
+#include "reports/goods/PrPriceZeltrikForm.h"
+#include "reports/goods/PrRealizAtskCrastelForm.h"
 #include "reports/goods/PrRealizDaudzSvarsSumForm.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "reports/goods/PrRealizPrecGrupForm.h"
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
-#include "reports/goods/PrSertAtlikumiForm.h"
-#include "reports/goods/PrRealizAtskCrastelForm.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
-#include "reports/goods/KlientuStrukturvAtlaseForm.h"
+#include "reports/goods/PrSertAtlikumiForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/PrecuApriteForm.h"
@@ -695,6 +703,22 @@ QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner) {
         return GetPrRealizAtskCrastel(owner);
     case Window::PrRealizPreceKlientsTab2:
         return GetPrRealizPreceKlientsTab2(owner);
+    case Window::PrPriceListArKlientu:
+        return GetPrPriceListArKlientu(owner);
+    case Window::PrPriceListTilpIep:
+        return GetPrPriceListTilpIep(owner);
+    case Window::PrPriceList1_2Artikuls:
+        return GetPrPriceList1_2Artikuls(owner);
+    case Window::PrPriceListArBildi:
+        return GetPrPriceListArBildi(owner);
+    case Window::PrPriceZeltrik:
+        return GetPrPriceZeltrik(owner);
+    case Window::PrIepakojums:
+        return GetPrIepakojums(owner);
+    case Window::PrIepakojumsArDalijumu:
+        return GetPrIepakojumsArDalijumu(owner);
+    case Window::PrAkcijas:
+        return GetPrAkcijas(owner);
     }
     return nullptr;
 }

@@ -171,7 +171,15 @@ class QWidget;
     X(PrSertifKartina)                                                                                       \
     X(PrSertAtlikumi)                                                                                        \
     X(PrRealizAtskCrastel)                                                                                   \
-    X(PrRealizPreceKlientsTab2)
+    X(PrRealizPreceKlientsTab2)                                                                              \
+    X(PrPriceListArKlientu)                                                                                  \
+    X(PrPriceListTilpIep)                                                                                    \
+    X(PrPriceList1_2Artikuls)                                                                                \
+    X(PrPriceListArBildi)                                                                                    \
+    X(PrPriceZeltrik)                                                                                        \
+    X(PrIepakojums)                                                                                          \
+    X(PrIepakojumsArDalijumu)                                                                                \
+    X(PrAkcijas)
 
 #define ZOVADE_WINDOW_ENUM(name) name,
 enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };

@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/CsvWriter.h"
+#include "platform/registry/RegKey.h"
 
 TCSVExport::TCSVExport(const QString& faila) : m_fails(DokumentuIzvade::PilnsCels(faila)) {}
 
@@ -55,4 +56,18 @@ bool TCSVExport::SaveToFile() {
         return false;
     }
     return true;
+}
+
+int CsvKodaLapa() {
+    reg::RegKey r;
+    if (!r.openKey(reg::root() + QStringLiteral("\\Setup"), true)) return 1257;
+    if (!r.valueExists(QStringLiteral("CSVKodaLapa"))) {
+        r.writeInteger(QStringLiteral("CSVKodaLapa"), 1257);
+        return 1257;
+    }
+    try {
+        return r.readInteger(QStringLiteral("CSVKodaLapa")) == 65001 ? 65001 : 1257;
+    } catch (const reg::Error&) {
+        return 1257;
+    }
 }

@@ -34,3 +34,7 @@ private:
     QVector<QStringList> m_lines;
     int m_rindas = 0;
 };
+
+// The code page of the CSV files: the program setting Setup\CSVKodaLapa, 1257 unless it says 65001
+// (UTF-8); a missing setting is written as 1257 so that it can be found and changed.
+int CsvKodaLapa();

@@ -24,10 +24,13 @@
 
 namespace {
 
-// The one-price layouts' forms, when the program has them; the last layout runs a template.
-const std::optional<Window> CenuLapuFormas[5];
+// The one-price layouts' forms; the last layout runs a template.
+const std::optional<Window> CenuLapuFormas[5] = {Window::PrPriceListArKlientu, Window::PrPriceListArKlientu,
+                                                 Window::PrPriceListTilpIep, Window::PrPriceList1_2Artikuls,
+                                                 Window::PrPriceListArBildi};
+constexpr int BilzuIzkartojums = 4;
 // The price list with chosen prices.
-const std::optional<Window> CenuLapaArAtlasiForma;
+const std::optional<Window> CenuLapaArAtlasiForma = Window::PrPriceZeltrik;
 constexpr int SablonaIzkartojums = 5;
 
 // Runs a handler on a double click on the watched widget.
@@ -84,6 +87,7 @@ void TAtskZovade::veidotCenuLapas() {
         Radio(GroupBox4, "rgrPVN", "PVN", {QStringLiteral("Cena ar PVN"), QStringLiteral("Cena bez PVN")});
     btCenuLapaArAtlasi = Poga(GroupBox4, "btCenuLapaArAtlasi", "Atskaite");
     btCenuLapaArAtlasi->setEnabled(CenuLapaArAtlasiForma.has_value());
+    connect(btCenuLapaArAtlasi, &QPushButton::clicked, this, [this] { btCenuLapaArAtlasiClick(); });
     auto* grupa = new QVBoxLayout(GroupBox4);
     grupa->addWidget(shZimjuSkaits);
     grupa->addLayout(cenas);
@@ -145,7 +149,58 @@ void TAtskZovade::rdPriceListFormClick() {
 }
 
 void TAtskZovade::btCenuLapa1Click() {
-    if (rdPriceListForm->itemIndex() == SablonaIzkartojums) CenuLapaNoSablona();
+    const int k = rdPriceListForm->itemIndex();
+    if (k == SablonaIzkartojums) {
+        CenuLapaNoSablona();
+        return;
+    }
+    if (k < 0 || k > BilzuIzkartojums || !CenuLapuFormas[k]) return;
+    TAtlaseAtsk* a = TabasAtlase(9);
+    TAtskaitesForma* f = Forma(*CenuLapuFormas[k]);
+    const bool bildes = k == BilzuIzkartojums;
+    // the picture list lists every goods item: no department choice, no stock choice
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), bildes ? db::Condition() : a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+    NodotAtlasesTekstus(*f, *a, true, !bildes);
+    f->UzstaditKartosanu(a->KartosanasIndekss());
+    const QString nr = shPriceListCenasNr->text();
+    f->UzstaditOpciju(QStringLiteral("CenasNr"), nr);
+    f->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), !bildes && rdTiakArAtlik->itemIndex() == 1);
+    if (k <= 1) f->UzstaditOpciju(QStringLiteral("ArPiegadataju"), k == 0);
+    QString virsraksts = VirsrakstsUz("CenuLapaH1", "CENU LAPA UZ");
+    if (k >= 3) virsraksts += QStringLiteral(" AR ") + nr.trimmed() + QStringLiteral(". CENU");
+    f->UzstaditVirsrakstu(virsraksts);
+    f->Skatit(this);
+}
+
+void TAtskZovade::btCenuLapaArAtlasiClick() {
+    if (!CenuLapaArAtlasiForma) return;
+    TAtlaseAtsk* a = TabasAtlase(9);
+    if (MainFormDati->PARDCENASAR && a->NodalaWhere.isEmpty()) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btCenuLapaArAtlasiClick1"),
+                                     QStringLiteral("Obligāti jāizvēlas nodaļu atlase !!!")));
+        return;
+    }
+    QVariantList cenas;
+    for (int i = 0; i < 16; ++i)
+        if (chbCena[size_t(i)]->isChecked()) cenas << i + 1;
+    if (cenas.size() > 7) {
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("btCenuLapaArAtlasiClick2"),
+                                     QStringLiteral("Izvēlētais cenu daudzums nedrīkst būt lielāks par 7")));
+        return;
+    }
+    TAtskaitesForma* f = Forma(*CenuLapaArAtlasiForma);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), a->KlientsPrWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditKartosanu(a->KartosanasIndekss());
+    const QString formats = shZimjuSkaits->text();
+    f->UzstaditOpciju(QStringLiteral("CenasFormats"), formats.mid(formats.indexOf(QLatin1Char('0'))));
+    f->UzstaditOpciju(QStringLiteral("IzveletasCenas"), cenas);
+    f->UzstaditOpciju(QStringLiteral("ArPVN"), rgrPVN->itemIndex() == 0);
+    f->Skatit(this);
 }
 
 void TAtskZovade::CenuLapaNoSablona() {

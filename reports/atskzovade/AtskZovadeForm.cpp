@@ -243,7 +243,9 @@ const MinAtlVeids MinAtlVeidi[4] = {
 
 // The certificates' forms (balances, card) and the promotions' form, when they are in the program.
 const std::optional<Window> SertifikatuFormas[2] = {Window::PrSertAtlikumi, Window::PrSertifKartina};
-const std::optional<Window> AkcijuForma;
+const std::optional<Window> AkcijuForma = Window::PrAkcijas;
+// The packaging tax forms by the report kind: totals, per goods item.
+const std::optional<Window> IepakojumaFormas[2] = {Window::PrIepakojums, Window::PrIepakojumsArDalijumu};
 
 // The sufficiency report's form, when it is in the program.
 const std::optional<Window> PrecuPietiekamibasForma = Window::PrPrecuPietiekamiba;
@@ -645,9 +647,10 @@ void TAtskZovade::veidotIepakojumu() {
         laba->addWidget(w);
     laba->addStretch(1);
     g->addLayout(laba, 0, 1);
-    // its two forms come later: the report button, which saves the rates first, stays disabled
     btIepakojumaNodoklis = AtskaisuPogas[11];
     btIepakojumaNodoklis->setObjectName(QStringLiteral("btIepakojumaNodoklis"));
+    btIepakojumaNodoklis->setEnabled(true);
+    connect(btIepakojumaNodoklis, &QPushButton::clicked, this, [this] { btIepakojumaNodoklisClick(); });
 }
 
 void TAtskZovade::rdMinAtlikumiClick() {
@@ -785,7 +788,37 @@ void TAtskZovade::BitBtn26Click() {
     NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
     NodotAtlasesTekstus(*f, *a, false);
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    f->UzstaditOpciju(QStringLiteral("DatumuAtlase"), rdAkcijuDatumuAtlase->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("DatumiNoDokumenta"), rdAkcijuDatumuAtlase->itemIndex() == 1);
+    f->Skatit(this);
+}
+
+void TAtskZovade::btIepakojumaNodoklisClick() {
+    const int k = rdIepakAtskVeids->itemIndex();
+    if (k < 0 || k > 1 || !IepakojumaFormas[k]) return;
+    IepakojumaLikmes l;
+    const std::pair<QLineEdit*, double*> laukumi[] = {{shStikls, &l.stikls}, {shPlastmasa, &l.plastmasa},
+                                                      {shMetals, &l.metals}, {shPapirs, &l.papirs},
+                                                      {shKoks, &l.koksne},   {shPet, &l.pet}};
+    for (const auto& [e, v] : laukumi)
+        *v = IepakojumaLikme(e->text());
+    // the rates on the screen are the run's whether or not this user may store them
+    SaglabatIepakojumaLikmes(*MainFormDati->ZOVADE_DB, l);
+    TAtlaseAtsk* a = TabasAtlase(11);
+    TAtskaitesForma* f = Forma(*IepakojumaFormas[k]);
+    f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    NodotAtlasesTekstus(*f, *a, false);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("PavadzimjuVeids"), rdIepakPZ->itemIndex());
+    f->UzstaditOpciju(QStringLiteral("NoPavadzimes"), rdIepakKlasPZ->itemIndex() == 1);
+    const std::pair<const char*, double> likmes[] = {
+        {"LikmeStikls", l.stikls}, {"LikmePlastmasa", l.plastmasa}, {"LikmePet", l.pet},
+        {"LikmeMetals", l.metals}, {"LikmePapirsKompon", l.papirs}, {"LikmeKoksne", l.koksne}};
+    for (const auto& [n, v] : likmes)
+        f->UzstaditOpciju(QString::fromLatin1(n), v);
+    f->UzstaditVirsrakstu(
+        k == 0 ? Virsraksts("IepakojumaNodoklisH1", "IEPAKOJUMA NODOKĻA APRĒĶINS")
+               : Virsraksts("IepakojumaNodoklisH2", "IEPAKOJUMA NODOKĻA APRĒĶINS AR DALĪJUMU PAR PRECĒM"));
     f->Skatit(this);
 }
 

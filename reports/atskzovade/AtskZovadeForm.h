@@ -163,6 +163,8 @@ public:
     void btPrecuABCClick();
     void rdPriceListFormClick();
     void btCenuLapa1Click();
+    void btCenuLapaArAtlasiClick();
+    void btIepakojumaNodoklisClick();
     void CenuLapaNoSablona();
     void shZimjuSkaitsDblClick();
     void rdAtskFormaKartimaClick();

@@ -299,20 +299,6 @@ QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksu
                          QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!"));
 }
 
-int CsvKodaLapa() {
-    reg::RegKey r;
-    if (!r.openKey(reg::root() + QStringLiteral("\\Setup"), true)) return 1257;
-    if (!r.valueExists(QStringLiteral("CSVKodaLapa"))) {
-        r.writeInteger(QStringLiteral("CSVKodaLapa"), 1257);
-        return 1257;
-    }
-    try {
-        return r.readInteger(QStringLiteral("CSVKodaLapa")) == 65001 ? 65001 : 1257;
-    } catch (const reg::Error&) {
-        return 1257;
-    }
-}
-
 QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p) {
     return {RealizVaicajums(p, false), RealizVaicajums(p, true), MenesuVaicajums(p)};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/output/Csvexport.h"
 #include "platform/db/Condition.h"
 #include "platform/office/CsvWriter.h"
 
@@ -47,10 +48,6 @@ enum class BrutoFails { KlientiMenesi, PrecesGrupas, NodalasAtlikumi };
 // when it may run. The client-and-month file always costs at purchase prices; the goods-and-groups
 // workbook only with basis 0 or none; the departments workbook always.
 QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksuPamats);
-
-// The code page of the CSV files: the program setting Setup\CSVKodaLapa, 1257 unless it says 65001
-// (UTF-8); a missing setting is written as 1257 so that it can be found and changed.
-int CsvKodaLapa();
 
 // "RealizPreceKlients.CSV" and "RealizPreceKlientsLumbrek.CSV": goods against the clients that bought.
 KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,

@@ -55,10 +55,11 @@ protected:
                        .arg(nod)
                        .arg(QString::fromLatin1(nelegaliz)));
     }
-    void rinda(qint64 pz, qint64 prece, double daudzums, double cena, double iepCena) {
+    void rinda(qint64 pz, qint64 prece, double daudzums, double cena, double iepCena, double nodoklis = 21) {
         db::Query q(z.conn(),
                     QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
-                                   "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, :D, :C, :I, 21, 0)"));
+                                   "NODOKLIS, PIECENOJ) VALUES (:PZ, :P, :D, :C, :I, :N, 0)"));
+        q.setParam(u"N", nodoklis);
         q.setParam(u"PZ", pz);
         q.setParam(u"P", prece);
         q.setParam(u"D", daudzums);

@@ -71,13 +71,23 @@ void TPrAtskaite::VeidotAtlasesJoslu(const QStringList& etiketes) {
     if (izvele.isEmpty())
         for (const AtlasesPars& p : AtlasesEtiketes)
             izvele << QString::fromLatin1(p.etikete);
+    // a form choosing its own pairs after the frame made all seven: the others are left out and the
+    // chosen ones close up
     double y = 0;
     for (const AtlasesPars& p : AtlasesEtiketes) {
         const QString etikete = QString::fromLatin1(p.etikete);
-        if (!izvele.contains(etikete) || QuickRep1.element(etikete)) continue;
-        QRBand1->addLabel(etikete + QStringLiteral("Teksts"), 0, y, 45, 4, QString::fromUtf8(p.teksts));
-        rep::Element* v = QRBand1->addLabel(etikete, 46, y, 144, 4, AtlasesDizains);
-        v->font = rep::defaultFont(8, true);
+        const bool ir = izvele.contains(etikete);
+        rep::Element* v = QuickRep1.element(etikete);
+        if (!v) {
+            if (!ir) continue;
+            QRBand1->addLabel(etikete + QStringLiteral("Teksts"), 0, y, 45, 4, QString::fromUtf8(p.teksts));
+            v = QRBand1->addLabel(etikete, 46, y, 144, 4, AtlasesDizains);
+            v->font = rep::defaultFont(8, true);
+        }
+        rep::Element* t = QuickRep1.element(etikete + QStringLiteral("Teksts"));
+        v->enabled = t->enabled = ir;
+        if (!ir) continue;
+        v->top = t->top = y;
         y += 4.5;
     }
     QRBand1->height = y;
@@ -113,7 +123,17 @@ void TPrAtskaite::QuickRep1BeforePrint() {
     EksportsApturets = false; // a failed row of an earlier run does not silence this one
     Eksports.reset();
 
+    NavVaicajuma = false;
     PirmsVaicajuma();
+    if (NavVaicajuma) {
+        ReportSQL.close();
+        m_vaicajums.clear();
+        m_beigta = true; // no stopwatch started, no file opened
+        if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks()))
+            nosaukums->charset = IrKrievuFonts();
+        Sagatavot();
+        return;
+    }
     db::Condition atlase;
     for (const db::Condition* n : Nosacijumi())
         if (n) atlase.add(*n);
@@ -143,9 +163,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         ReportSQL.fetchAll();
     } catch (const std::exception& e) {
         ReportSQL.close();
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
-                       QString::fromUtf8(e.what()));
+        VaicajumaKluda(QString::fromUtf8(e.what()));
     }
 
     if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts();
@@ -159,6 +177,12 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         Eksports->TuksasLapas = EksportsArTuksu;
         EksportaKolonnas(*Eksports);
     }
+}
+
+void TPrAtskaite::VaicajumaKluda(const QString& kluda) {
+    ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
+                                 QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
+                   kluda);
 }
 
 void TPrAtskaite::EksportetRindu() {

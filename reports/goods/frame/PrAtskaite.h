@@ -91,6 +91,8 @@ protected:
     virtual void EksportaRinda(TExcelExport&) {}
     // An option the form knows; false for any other name.
     virtual bool Opcija(const QString&, const QVariant&) { return false; }
+    // How a query that cannot be opened is told: the frame's message unless the form reports its own way.
+    virtual void VaicajumaKluda(const QString& kluda);
     // The field whose character set follows N_ISI.ISIRUSFONT.
     virtual QString NosaukumaLauks() const { return QStringLiteral("QRDBText1"); }
     // The value labels of the title band in this order; the standard seven unless the form's own.
@@ -108,6 +110,9 @@ protected:
     bool EksportsArTuksu = false;
     // A form without the stopwatch writes only the run's first log row.
     bool BezHronometra = false;
+    // Set by PirmsVaicajuma when the form's choices cannot make a query (it has said why): the run
+    // goes on without rows and no statement is built.
+    bool NavVaicajuma = false;
 
     // Writes the current row to the spreadsheet unless a refused row stopped it in this run.
     void EksportetRindu();

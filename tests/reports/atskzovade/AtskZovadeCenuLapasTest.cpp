@@ -24,9 +24,8 @@ TEST_F(AtskZovadeTests, PriceFormatCycle) {
     h->Lappuses->setCurrentWidget(h->tabCenuLapas);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    // the template layout alone is in the program; the chosen-prices list waits for its form
-    EXPECT_EQ(testlib::disabledCommands(h),
-              (QStringList{QStringLiteral("Atskaite"), QStringLiteral("Atskaite")}));
+    // every layout and the chosen-prices list can run
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     for (int i = 0; i < 6; ++i)
         QTest::mouseDClick(h->shZimjuSkaits, Qt::LeftButton);
     EXPECT_EQ(h->shZimjuSkaits->text(), sakums + QStringLiteral("0."));
@@ -65,7 +64,7 @@ TEST_F(AtskZovadeTests, TemplatePriceList) {
     // the group chosen in the tab's selection
     AtlaseAtsk10->PrGrupaWhere = db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::In, {grupa});
     testlib::Window w = klerks.on(h);
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Atskaite")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
 
     klerks.chooseFile(QString());
     w.press(QStringLiteral("btCenuLapa1"));

@@ -1,0 +1,199 @@
+// The stock-only price list of 100,000 goods, the packaging tax of both waybill kinds over a quarter
+// (totals and per goods item) and the promotions report of 1,000 promotion lines, each prepared whole
+// (query, figures, pages) beside bare SQL reading the same rows, on the shared report data set
+// (bench_reportdata). The reports read in snapshots of their own, so what they need beyond the data
+// set (a stock row and a price per goods item, packaging quantities, the promotion acts) is committed
+// for the run and taken away again at its end (and at its start, after a run that did not finish).
+// bench_report_lists [database]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
+#include "reports/goods/IepakojumaDati.h"
+#include "reports/goods/PrAkcijasForm.h"
+#include "reports/goods/PrIepakojumsArDalijumuForm.h"
+#include "reports/goods/PrIepakojumsForm.h"
+#include "reports/goods/PrPriceListArKlientuForm.h"
+
+namespace {
+
+constexpr int reizes = 3;
+const char* const bench = "bench_report_lists";
+
+int lasit(db::Connection& c, const QString& sql, const db::Params& p = {}) {
+    db::Query q(c, sql);
+    q.setParams(p);
+    int n = 0;
+    for (q.open(); !q.eof(); q.next())
+        ++n;
+    return n;
+}
+
+void saglabat(db::Connection& c, const QString& sql) {
+    db::SaveScope s(c);
+    c.executeImmediate(sql, &c.shared());
+    s.commit();
+}
+
+void novakt(db::Connection& c) {
+    saglabat(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA = %1").arg(atskaisuDati::pirmaNodala));
+    saglabat(c, QStringLiteral("DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE "
+                               "NR_PAVADZ STARTING WITH 'BENCH-AK-')"));
+    saglabat(c, QStringLiteral("DELETE FROM O_PARCPV WHERE NR_PAVADZ STARTING WITH 'BENCH-AK-'"));
+    saglabat(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = NULL, IEPAK_STIKLS = NULL, IEPAK_PET = NULL "
+                               "WHERE ISN >= %1")
+                    .arg(atskaisuDati::pirmaPrece));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::skaiti(c);
+        using atskaisuDati::pirmaNodala, atskaisuDati::pirmaPrece, atskaisuDati::preces;
+        novakt(c);
+        // every goods item in stock in the first department with a price; glass and polystyrene in
+        // each unit
+        saglabat(c,
+                 QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.42, IEPAK_STIKLS = 0.2, IEPAK_PET = 0.05 "
+                                "WHERE ISN >= %1")
+                     .arg(pirmaPrece));
+        saglabat(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                                   "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES "
+                                   "(%2 + :I, %3, 'F', 1 + MOD(:I, 5)); I = I + 1; END END")
+                        .arg(preces)
+                        .arg(pirmaPrece)
+                        .arg(pirmaNodala));
+        // 50 promotion acts of 20 lines over June 2024 in the first 10 departments
+        saglabat(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
+                              "BEGIN WHILE (I < 50) DO BEGIN INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, "
+                              "NR_PAVADZ, DATUMS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (%1 + MOD(:I, 10), 1, "
+                              "'BENCH-AK-' || :I, '25.05.2024', '01.06.2024', '30.06.2024') RETURNING ISN "
+                              "INTO :H; J = 0; WHILE (J < 20) DO BEGIN INSERT INTO O_PARCPR (ISPARCPV, "
+                              "ISPRECE, CENA_UZ, KADA_CENA) VALUES (:H, %2 + MOD(:I * 997 + :J * 4999, %3), "
+                              "3.025, 1); J = J + 1; END I = I + 1; END END")
+                   .arg(pirmaNodala)
+                   .arg(pirmaPrece)
+                   .arg(preces));
+
+        const db::Condition nodala = atskaisuDati::nodalasNo(1);
+        {
+            std::unique_ptr<TPrPriceListArKlientu> f(new TPrPriceListArKlientu(nullptr));
+            f->TikaiArAtlikumiem = true;
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
+            f->QuickRep1.prepare();
+            const QString sql = f->Vaicajums();
+            const db::Params p = nodala.params();
+            int lapas = 0, rindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                [&] { rindas = lasit(c, sql, p); });
+            std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
+            atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
+        }
+        {
+            IepakojumaAtlase a;
+            a.no = QDate(2024, 4, 1);
+            a.lidz = QDate(2024, 6, 30);
+            a.veids = 2;
+            a.likmes = {0.5, 1, 1, 1, 1, 1};
+            std::unique_ptr<TPrIepakojums> k(new TPrIepakojums(nullptr));
+            std::unique_ptr<TPrIepakojumsArDalijumu> d(new TPrIepakojumsArDalijumu(nullptr));
+            for (TPrIepakojumaForma* f :
+                 {static_cast<TPrIepakojumaForma*>(k.get()), static_cast<TPrIepakojumaForma*>(d.get())}) {
+                f->UzstaditPeriodu(a.no, a.lidz);
+                f->UzstaditOpciju(QStringLiteral("PavadzimjuVeids"), 2);
+                for (int m = 0; m < IepakojumaMaterialuSkaits; ++m)
+                    f->UzstaditOpciju(QString::fromLatin1(IepakojumaLikmjuOpcijas[m]), a.likmes[size_t(m)]);
+            }
+            // the bare side: the same twelve figures, written by hand, over both kinds
+            QStringList summas;
+            for (int m = 0; m < IepakojumaMaterialuSkaits; ++m) {
+                const QString g = QStringLiteral("L.DAUDZUMS * COALESCE(G.IEPAK_%1, 0)")
+                                      .arg(QLatin1String(IepakojumaMaterialuSufiksi[m]));
+                summas << g + QStringLiteral(" * %1").arg(a.likmes[size_t(m)]) << g;
+            }
+            const QString s12 =
+                QStringLiteral("SUM(") + summas.join(QStringLiteral("), SUM(")) + QLatin1Char(')');
+            const QString kopa =
+                QStringLiteral("SELECT ") + s12 +
+                QStringLiteral(" FROM %1 H JOIN %2 L ON L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = "
+                               "L.ISPRECE WHERE H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ");
+            const QString kopaS = kopa.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
+                                           QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ"));
+            const QString kopaI = kopa.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                           QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS"));
+            const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(a.no, QTime(0, 0))},
+                               {QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0))}};
+            atskaisuDati::rinda(bench, "packaging tax totals, both kinds, Q2 2024",
+                                laiki(
+                                    reizes, [&] { k->QuickRep1.prepare(); },
+                                    [&] { (void)(lasit(c, kopaS, p) + lasit(c, kopaI, p)); }));
+            const QString precuSql =
+                QStringLiteral("SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), ") + s12 +
+                QStringLiteral(
+                    " FROM %1 H JOIN %2 L ON L.%3 = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE "
+                    "H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY G.GNOS, G.ARTIKULS");
+            int rindas = 0, lapas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(d->QuickRep1.prepare().pages.size()); },
+                [&] {
+                    rindas = lasit(c,
+                                   precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
+                                                QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
+                                   p) +
+                             lasit(c,
+                                   precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                                QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
+                                   p);
+                });
+            std::printf("packaging tax per goods item: %d rows, %d pages\n", rindas, lapas);
+            atskaisuDati::rinda(bench, "packaging tax per goods, both kinds, Q2 2024", l);
+            // the form's own statement without the pages, beside the same bare reads
+            db::Params fp;
+            const QString formasSql = IepakojumaPrecuSql(a, fp);
+            atskaisuDati::rinda(
+                bench, "  its statement alone",
+                laiki(
+                    reizes, [&] { lasit(c, formasSql, fp); },
+                    [&] {
+                        lasit(c,
+                              precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
+                                           QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
+                              p);
+                        lasit(c,
+                              precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                           QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
+                              p);
+                    }));
+        }
+        {
+            std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
+            f->UzstaditPeriodu(QDate(2024, 6, 1), QDate(2024, 6, 30));
+            // the bare side: the act lines and, per line, its sales at the promotion price
+            const QString sql = QStringLiteral(
+                "SELECT V.AKCIJA_NO, V.AKCIJA_LIDZ, G.GNOS, R.ISPRECE, V.ISNODALA, R.CENA_UZ, G.ARTIKULS, "
+                "V.NR_PAVADZ, V.DATUMS, G.PARDCENA1, (SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H "
+                "ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = R.ISPRECE AND H.ISNODALA = V.ISNODALA AND H.DATUMS "
+                "BETWEEN V.AKCIJA_NO AND V.AKCIJA_LIDZ AND L.CENA * 1.21 BETWEEN R.CENA_UZ - 0.01 AND "
+                "R.CENA_UZ + 0.01) FROM O_PARCPV V JOIN O_PARCPR R ON R.ISPARCPV = V.ISN JOIN N_KLPREC G ON "
+                "G.ISN = R.ISPRECE WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :DAT_NO AND V.AKCIJA_LIDZ >= "
+                ":DAT_LIDZ ORDER BY V.AKCIJA_NO, V.AKCIJA_LIDZ, G.ARTIKULS");
+            const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
+                               {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 6, 30), QTime(0, 0))}};
+            int rindas = 0, lapas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                [&] { rindas = lasit(c, sql, p); });
+            std::printf("promotions: %d lines, %d pages\n", rindas, lapas);
+            atskaisuDati::rinda(bench, "promotions report, 1,000 lines, June 2024", l);
+            const QString formasSql = f->Vaicajums();
+            atskaisuDati::rinda(bench, "  its statement alone",
+                                laiki(
+                                    reizes, [&] { lasit(c, formasSql, p); }, [&] { lasit(c, sql, p); }));
+        }
+        novakt(c);
+    });
+}
