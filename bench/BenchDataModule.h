@@ -40,11 +40,13 @@ enum class BenchDb {
 // The data module of a benchmark, connected as the program connects it, on the database
 // named by the first argument or else on `fileName` in a folder of its own. A missing
 // database is built from schema/ and filled by `fill` first; an existing one is reused, or
-// refused by a benchmark that writes.
+// refused by a benchmark that writes. `bezGaidisanas` builds it without forced writes (the engine
+// then does not wait for the disk at every page it writes back), for data sets that are only read.
 class BenchDataModule {
 public:
     BenchDataModule(int argc, char** argv, const QString& fileName,
-                    const std::function<void(db::Connection&)>& fill, BenchDb kind = BenchDb::Reuse) {
+                    const std::function<void(db::Connection&)>& fill, BenchDb kind = BenchDb::Reuse,
+                    bool bezGaidisanas = false) {
         path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : m_dir.filePath(fileName);
         if (kind == BenchDb::Fresh && QFileInfo::exists(path))
             throw std::runtime_error(path.toStdString() +
@@ -53,6 +55,7 @@ public:
         if (!QFileInfo::exists(path)) {
             db::ConnectParams p;
             p.database = path;
+            if (bezGaidisanas) p.forcedWrites = 0;
             auto c = schema::createDatabase(p);
             fill(*c);
         }

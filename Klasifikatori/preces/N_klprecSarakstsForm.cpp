@@ -318,7 +318,20 @@ void Tn_klprecSaraksts::DzestRindu() {
         ui::msg().show(PrecesDzesanasKluda(k ? k->message() : QString::fromUtf8(e.what())));
         return;
     }
+    m_mainits = true;
     qSaraksts.refresh();
+}
+
+bool Tn_klprecSaraksts::closing() {
+    // the goods window behind shows what was written here, on the goods item it stood on
+    if (m_mainits && Preces) {
+        m_mainits = false;
+        db::DataSet& ds = Preces->dati.SqlBrowN_KLPREC;
+        const qint64 tekosa = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
+        Preces->AtjaunotPrecuSarakstu();
+        if (tekosa && ds.active()) ds.locate(u"ISN", tekosa);
+    }
+    return true;
 }
 
 Tn_klprecSaraksts::~Tn_klprecSaraksts() {
@@ -469,6 +482,7 @@ bool Tn_klprecSaraksts::saglabatSunu(int rinda, int kolonna, const QVariant& ver
         qSaraksts.edit();
         qSaraksts.field(fi).setValue(v);
         SaglabatSarakstaRindu(sarakstaDb(), qSaraksts, MainFormDati->LietotajaVards);
+        m_mainits = true;
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);
         ui::msg().show(k ? k->message() : QString::fromUtf8(e.what()));

@@ -55,9 +55,11 @@ public:
 protected:
     void created() override;
     void activated() override;
+    bool closing() override;
 
 private:
     std::vector<SarakstaKolonna> m_kolonnas;
+    bool m_mainits = false; // a row written or deleted since the window was last closed
     // a typed cell: the row saved at once, as the grid posts a row the user leaves
     bool saglabatSunu(int rinda, int kolonna, const QVariant& vertiba);
 };

@@ -29,41 +29,31 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
     if (preces.empty()) return 0;
 
     db::SaveScope save(c);
-    TCenuAlgoritmuAprekins algoritmi(c);
-    // the changed percentage is the new one, every other value the item's stored one
+    // the changed percentage is the new one, every other value the item's stored one; set
+    // statements over the supplier's goods, each row's formulas in between: a goods row is
+    // written three times at most, not once a statement a goods item
     db::Query net(c,
                   QStringLiteral("UPDATE N_KLPREC SET %1 = :P, NET_CENA = COALESCE(NEWIEPCENA, 0) * (1 + "
                                  "(COALESCE(DRN_PROCENTS, 0) - %2 - %3) / 100) + COALESCE(TRANSPORTS, 0) + "
-                                 "COALESCE(AKCIZNOD, 0) + COALESCE(APLIMESANA, 0) WHERE ISN = :ISN")
+                                 "COALESCE(AKCIZNOD, 0) + COALESCE(APLIMESANA, 0) WHERE ISPRKLIENT = :K")
                       .arg(logistika ? QStringLiteral("LOGISTIKA") : QStringLiteral("BONUSS"),
                            logistika ? QStringLiteral(":P") : QStringLiteral("COALESCE(LOGISTIKA, 0)"),
                            logistika ? QStringLiteral("COALESCE(BONUSS, 0)") : QStringLiteral(":P")));
-    // prepared once for all the supplier's goods
-    db::Query q(c, QStringLiteral("SELECT NEWIEPCENA, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, PARDCENA6, "
-                                  "PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"));
-    db::Query u(c,
-                QStringLiteral("UPDATE N_KLPREC SET PIECEN3 = :M3, PIECEN4 = :M4, PIECEN5 = :M5, PIECEN6 = "
-                               ":M6, PIECEN7 = :M7 WHERE ISN = :ISN"));
-    for (const Prece& p : preces) {
-        net.setParam(u"P", procents).setParam(u"ISN", p.isn);
-        net.exec();
-        algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 1, 1, false);
-        algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 12, 14, false);
-        algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), 2, 2, false);
-        q.setParam(u"ISN", p.isn);
-        q.open();
-        const double cena2 = q.field(1).asDouble();
-        // a price 2 of 0 gives no markup over it: the item keeps its markups
-        if (q.field(0).asDouble() == 0 || cena2 == 0) {
-            q.close();
-            continue;
-        }
-        for (int k = 3; k <= 7; ++k)
-            u.setParam(QStringLiteral("M%1").arg(k), q.field(k - 1).asDouble() / cena2 * 100 - 100);
-        u.setParam(u"ISN", p.isn);
-        q.close();
-        u.exec();
-    }
+    net.setParam(u"P", procents).setParam(u"K", piegadatajs);
+    net.exec();
+    TCenuAlgoritmuAprekins algoritmi(c);
+    for (const Prece& p : preces)
+        algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), {{1, 1}, {12, 14}, {2, 2}}, false);
+    // a price 2 of 0 gives no markup over it: the item keeps its markups; a price without a
+    // value counts as 0
+    QStringList uzcenojumi;
+    for (int k = 3; k <= 7; ++k)
+        uzcenojumi << QStringLiteral("PIECEN%1 = COALESCE(PARDCENA%1, 0) / PARDCENA2 * 100 - 100").arg(k);
+    db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISPRKLIENT = :K AND NEWIEPCENA <> 0 AND "
+                                  "PARDCENA2 <> 0")
+                       .arg(uzcenojumi.join(QStringLiteral(", "))));
+    u.setParam(u"K", piegadatajs);
+    u.exec();
     save.commit();
     // the log connection commits every statement: a row a goods item cost more than the change
     // itself, so the rows go in blocks, each one statement; the key column holds ten characters

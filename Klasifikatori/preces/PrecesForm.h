@@ -132,6 +132,7 @@ public:
     QPushButton *btSaveDati = nullptr, *btSaveCenas = nullptr;
     QHash<QString, QLineEdit*> KartesLauki;   // text and number columns
     QHash<QString, QCheckBox*> KartesPazimes; // 'T'/'F' columns
+    QHash<QString, QDateEdit*> KartesDatumi;  // date columns, stored without time; the minimum is none
     QComboBox *MERVIENIBA = nullptr, *cmbGrupa = nullptr;
     QLineEdit* shPardBEZ[17] = {};
     // "Parametri": the markup basis and the new price by its formula on leaving a price

@@ -363,6 +363,10 @@ void Tn_klprec::karteUzLaukiem() {
     }
     for (auto i = KartesPazimes.cbegin(); i != KartesPazimes.cend(); ++i)
         i.value()->setChecked(Karte.t(i.key()) == QLatin1String("T"));
+    for (auto i = KartesDatumi.cbegin(); i != KartesDatumi.cend(); ++i) {
+        const db::Value v = Karte.v(i.key());
+        i.value()->setDate(v.isNull() ? i.value()->minimumDate() : v.toDateTime().date());
+    }
     const int g = cmbGrupa->findData(Karte.v(QStringLiteral("ISPRGRUPA")).toInt64());
     cmbGrupa->setCurrentIndex(g);
     MERVIENIBA->setCurrentText(Karte.t(QStringLiteral("MERVIENIBA")));
@@ -385,6 +389,14 @@ void Tn_klprec::laukiUzKarti() {
             throw core::Error(
                 QStringLiteral("Laukā \"%1\" jābūt skaitlim, nevis \"%2\" !!!").arg(i.key(), t));
         Karte.set(i.key(), *x);
+    }
+    for (auto i = KartesDatumi.cbegin(); i != KartesDatumi.cend(); ++i) {
+        const QDate d = i.value()->date();
+        // an empty picker keeps no date; a stored time of day goes
+        if (d != i.value()->minimumDate())
+            Karte.set(i.key(), d);
+        else if (!Karte.v(i.key()).isNull())
+            Karte.set(i.key(), db::Value());
     }
     for (auto i = KartesPazimes.cbegin(); i != KartesPazimes.cend(); ++i)
         if (i.value()->isChecked() || !Karte.v(i.key()).isNull())

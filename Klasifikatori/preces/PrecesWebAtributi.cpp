@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,17 +95,36 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     btSaveWWW = new QPushButton(QStringLiteral("&Saglabāt"), tabWeb);
     btSaveWWW->setObjectName(QStringLiteral("btSaveWWW"));
     btSaveWWW->setAutoDefault(false);
-    // the goods row's web flags, loaded and stored with the card
+    // the goods row's web flags, SEO text and the NEW and SALE marks with their end dates, loaded
+    // and stored with the card; the marks on a row of their own, so the tab is no wider than the list
     auto* karogi = new QHBoxLayout;
-    for (const auto& [kol, teksts] : {std::pair{"WEBFLAG2", "Uz WWW autorizēto daļu"},
-                                      {"WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu"},
-                                      {"WEB_NEW", "NEW"},
-                                      {"WEB_SALE", "SALE (10.cena)"}}) {
+    auto* zimes = new QHBoxLayout;
+    const auto pazime = [&](const char* kol, const char* teksts, QHBoxLayout* rinda) {
         auto* b = new QCheckBox(QString::fromUtf8(teksts), tabWeb);
         b->setObjectName(QLatin1String(kol));
         w->KartesPazimes.insert(QLatin1String(kol), b);
-        karogi->addWidget(b);
-    }
+        rinda->addWidget(b);
+    };
+    const auto datums = [&](const char* vards, const char* kolonna) {
+        auto* d = new QDateEdit(tabWeb);
+        d->setObjectName(QLatin1String(vards));
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(QStringLiteral(" ")); // the minimum stands for no date
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+        d->setDate(d->minimumDate());
+        w->KartesDatumi.insert(QLatin1String(kolonna), d);
+        zimes->addWidget(d);
+        return d;
+    };
+    pazime("WEBFLAG2", "Uz WWW autorizēto daļu", karogi);
+    pazime("WWW_ARI0", "Uz WWW sūtīt arī ar 0 atlikumu", karogi);
+    pazime("WEB_NEW", "NEW līdz :", zimes);
+    dtNewLidz = datums("dtNewLidz", "WEB_NEW_DATLIDZ");
+    zimes->addSpacing(20);
+    pazime("WEB_SALE", "SALE līdz (10.cena):", zimes);
+    dtSaleLidz = datums("dtSaleLidz", "WEB_SALE_DATLIDZ");
+    zimes->addStretch(1);
     auto* seo = new QLineEdit(tabWeb);
     seo->setObjectName(QStringLiteral("WWW_SEO"));
     w->KartesLauki.insert(QStringLiteral("WWW_SEO"), seo);
@@ -114,6 +134,7 @@ TPrecesWebAtributi::TPrecesWebAtributi(Tn_klprec* logs, QWidget* tabWeb) : QObje
     karogi->addWidget(seo, 1);
     if (auto* v = qobject_cast<QBoxLayout*>(tabWeb->layout())) {
         v->insertLayout(0, karogi);
+        v->insertLayout(1, zimes);
         v->insertWidget(v->count() - 1, grp);
         // beside the picture and comment buttons, before their closing stretch
         if (auto* apaksa = qobject_cast<QBoxLayout*>(v->itemAt(v->count() - 1)->layout()))

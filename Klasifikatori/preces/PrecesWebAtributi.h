@@ -6,6 +6,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QPushButton;
 class QWidget;
 class Tn_klprec;
@@ -28,6 +29,7 @@ public:
     QCheckBox* chkAtributsObligats = nullptr;
     QPushButton *btAddAtributs = nullptr, *btDelAtributs = nullptr, *btSaveAtrib = nullptr;
     QPushButton* btSaveWWW = nullptr; // the web tab's save of the goods row
+    QDateEdit *dtNewLidz = nullptr, *dtSaleLidz = nullptr;
     QAction *Ieliktatmiatribtusopcijas1 = nullptr,
             *ekoaipreceipievienotatmiieliktosatribtusopcijas1 = nullptr;
     // The keys of the remembered rows (" 5, 7"), kept while the window lives.

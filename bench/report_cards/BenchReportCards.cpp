@@ -1,8 +1,9 @@
 // The goods and certificate cards prepared whole (query, balances, pages) on the shared report data set
-// (bench_reportdata), each beside bare SQL reading the same rows: the standard card of 500 goods with
-// every kind for a quarter across all departments (the first 500 sold in it), the excise card of the same
-// goods, the certificate balances at a date over all certificates and the certificate card for a quarter. The
-// data set has no certificates: the first run gives the lines of those 500 goods 50 of their own.
+// (bench_reportdata), each beside bare SQL reading the same rows in a snapshot of its own, as the report
+// reads them: the standard card of 500 goods with every kind for a quarter across all departments (the
+// first 500 sold in it), the excise card of the same goods, the certificate balances at a date over all
+// certificates (beside their rows with the balances they show) and the certificate card for a quarter. The
+// data set has no certificates: the first run gives every line of those 500 goods one of 50 of its own.
 // bench_report_cards [database]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -18,13 +19,18 @@ namespace {
 
 constexpr int reizes = 3, precu = 500, sertifikatu = 50;
 
+// Each run in a snapshot of its own, as the report reads: its statement is prepared afresh each time,
+// not taken from the shared transaction's cache of statements it prepared in the runs before.
 int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql);
-    q.setParams(p);
+    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
+    {
+        db::Query q(c, sql, tr.get());
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next())
+            ++n;
+    }
+    return n; // the read-only snapshot ends with its object
 }
 
 // The first 500 goods sold in the period: the data set spreads its lines thinly over 100,000 goods.
@@ -43,27 +49,29 @@ db::Condition precesNosacijums(db::Connection& c, const QDate& no, const QDate& 
 }
 
 // Certificates on every line of the bench's goods, once: the data set is kept between runs.
-void sertifikati(db::Connection& c) {
+void sertifikati(db::Connection& c, const db::Condition& preces) {
     if (db::scalar<int>(
-            c, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS STARTING WITH 'BENCH-'")) > 0)
+            c, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS STARTING WITH 'KARTE-'")) > 0)
         return;
     db::SaveScope save(c);
     const qint64 pirmais = db::scalar<qint64>(
-        c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('BENCH-0', NULL) RETURNING ISN"));
+        c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('KARTE-0', NULL) RETURNING ISN"));
     for (int i = 1; i < sertifikatu; ++i)
         db::Query(c,
-                  QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('BENCH-%1', '31.12.2025')")
+                  QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('KARTE-%1', '31.12.2025')")
                       .arg(i))
             .exec();
-    for (const char* t : {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_PRCOUT", "O_ATGPRC"})
-        db::Query(c, QStringLiteral("UPDATE %1 SET ISSERTIF = %2 + MOD(ISPRECE, %3) WHERE ISPRECE >= %4 AND "
-                                    "ISPRECE < %5")
-                         .arg(QString::fromLatin1(t))
-                         .arg(pirmais)
-                         .arg(sertifikatu)
-                         .arg(atskaisuDati::pirmaPrece)
-                         .arg(atskaisuDati::pirmaPrece + precu))
-            .exec();
+    db::ColumnList k;
+    k.add(QStringLiteral("ISPRECE"), QStringLiteral("ISPRECE"));
+    for (const char* t : {"O_PRECE", "O_PRATL_PRC", "O_PARPRC", "O_PRCOUT", "O_ATGPRC"}) {
+        db::Query q(c, QStringLiteral("UPDATE %1 SET ISSERTIF = %2 + MOD(ISPRECE, %3) WHERE ")
+                               .arg(QString::fromLatin1(t))
+                               .arg(pirmais)
+                               .arg(sertifikatu) +
+                           preces.sql(k));
+        preces.bind(q);
+        q.exec();
+    }
     save.commit();
 }
 
@@ -85,7 +93,6 @@ int main(int argc, char** argv) {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
         atskaisuDati::skaiti(c);
-        sertifikati(c);
         QTemporaryDir mape;
         DokumentuIzvade::AtskaisuKatalogs = mape.path();
         const QDate apr1(2024, 4, 1), jun30(2024, 6, 30);
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
         p.DatumsLidz = jun30;
         p.ArtikulaNr = QStringLiteral("1");
         p.PrecuWhere = precesNosacijums(c, apr1, jun30);
+        sertifikati(c, p.PrecuWhere);
         const auto kartina = [&](KartinasForma forma, TPrPrecuKartina* f) {
             f->UzstaditPeriodu(apr1, jun30);
             f->UzstaditNosacijumu(QStringLiteral("PrecuWhere"), p.PrecuWhere);
@@ -122,9 +130,25 @@ int main(int argc, char** argv) {
             sp.DatumsLidz = jun30;
             sp.SertDatumsNo = f->SertDatumsNo;
             sp.SertDatumsLidz = f->SertDatumsLidz;
+            // the rows with the balances the report shows: each certificate's in its department, and each
+            // goods item's in the departments its rows name, through the same stock procedures
             salidzinat("certificate balances at 30.06.2024, all certificates", f, [&c, sp] {
                 const SertAtlikumuSql s = SertAtlikumuVaicajums(sp);
-                return lasit(c, s.teksts, s.parametri);
+                const qsizetype k = s.teksts.lastIndexOf(QLatin1String(" ORDER BY "));
+                const QString rindas = s.teksts.left(k);
+                return lasit(c,
+                             QStringLiteral("SELECT S.*, (SELECT ATLIKUMS FROM PRECVALIDSERT(S.ISPRECE, "
+                                            "S.ISNODALA, S.ISSERTIF, :DATLIDZ)) FROM (%1) S")
+                                     .arg(rindas) +
+                                 s.teksts.mid(k),
+                             s.parametri) +
+                       lasit(
+                           c,
+                           QStringLiteral("SELECT P.ISPRECE, P.ISNODALA, (SELECT ATLIKUMS FROM "
+                                          "PRECVALID(P.ISPRECE, P.ISNODALA, :DATLIDZ)) FROM (SELECT DISTINCT "
+                                          "S.ISPRECE, S.ISNODALA FROM (%1) S) P")
+                               .arg(rindas),
+                           s.parametri);
             });
         }
         {

@@ -167,14 +167,21 @@ int main(int argc, char** argv) {
                             .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(saite),
                                  QLatin1String(datums), w),
                         gads, okt31);
-                // each goods item's balances before and at the end of the period in each department
-                db::Query a(c,
-                            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H "
-                                           "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN "
-                                           "'01.01.2024' AND '31.10.2024'%1)")
-                                .arg(w));
-                a.open();
-                return n + a.field(0).asInt();
+                // each goods item's balances before and at the end of the period in each department, by
+                // the stock procedure the report shows them from
+                return n +
+                       lasit(
+                           c,
+                           QStringLiteral(
+                               "SELECT P.ISPRECE, N.ISN, (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
+                               "'31.12.2023')), (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
+                               "'31.10.2024')) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H JOIN O_PRCOUT "
+                               "L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN '01.01.2024' AND "
+                               "'31.10.2024'%1) P CROSS JOIN N_DEPART N WHERE N.ISN BETWEEN %2 AND %3")
+                               .arg(w)
+                               .arg(atskaisuDati::pirmaNodala)
+                               .arg(atskaisuDati::pirmaNodala + 4),
+                           gads, okt31);
             });
         }
         {
@@ -287,10 +294,11 @@ int main(int argc, char** argv) {
                                      .arg(atskaisuDati::pirmaNodala),
                                  jun1, jun30);
                 });
-            std::printf("sales by days, June 2024, one department's goods in stock: %d rows in %.0f / %.0f ms "
-                        "(min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at "
-                        "most 2)\n",
-                        rindas, l.minA, l.medA, bare, l.minB, l.medB, l.medA / l.medB);
+            std::printf(
+                "sales by days, June 2024, one department's goods in stock: %d rows in %.0f / %.0f ms "
+                "(min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at "
+                "most 2)\n",
+                rindas, l.minA, l.medA, bare, l.minB, l.medB, l.medA / l.medB);
         }
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });

@@ -53,9 +53,26 @@ inline QString prece() {
     return QStringLiteral("%1 + MOD(:I * 37 + :J * 1009, %2)").arg(pirmaPrece).arg(preces);
 }
 
+// The optimizer's figures of every index anew, after a fill.
+inline void indeksuStatistika(db::Connection& c) {
+    db::Query ix(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
+    QStringList indeksi;
+    for (ix.open(); !ix.eof(); ix.next())
+        indeksi << ix.field(0).asString();
+    ix.close();
+    for (const QString& i : indeksi)
+        izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + i);
+}
+
 inline void piepildit(db::Connection& c, double merogs) {
-    QElapsedTimer t;
+    QElapsedTimer t, solis;
     t.start();
+    solis.start();
+    // each step's time, so a slow one shows
+    const auto laiks = [&solis](const char* ko) {
+        std::printf("  %-28s %.1f s\n", ko, solis.restart() / 1000.0);
+        std::fflush(stdout);
+    };
     for (const char* tr :
          {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
         izpildit(c, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(tr)));
@@ -72,6 +89,7 @@ inline void piepildit(db::Connection& c, double merogs) {
                     .arg(pirmaisKlients)
                     .arg(grupas)
                     .arg(pirmaGrupa));
+    laiks("departments, clients, groups");
     izpildit(c, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                     "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, ISPRKLIENT, NODOKLIS, LITRAZA, "
@@ -83,6 +101,7 @@ inline void piepildit(db::Connection& c, double merogs) {
                     .arg(grupas)
                     .arg(pirmaisKlients)
                     .arg(klienti));
+    laiks("goods");
     const auto n = [&](int galvas) { return std::max(1, int(galvas * merogs)); };
     const QString p = prece();
     dokumenti(
@@ -92,6 +111,7 @@ inline void piepildit(db::Connection& c, double merogs) {
         "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, PIECENOJ) VALUES "
         "(:H, " +
             p + ", 1 + MOD(:J, 3), 2.5, 1.5, 21, 0);");
+    laiks("sales");
     dokumenti(
         c, n(50000),
         "INSERT INTO O_PAVADZ (DAT_PAVADZ, DAT_SANEM, ISNODALA, ISKLIENT, NELEGALIZ, NR_PAVADZ) VALUES (:D, "
@@ -99,12 +119,14 @@ inline void piepildit(db::Connection& c, double merogs) {
         ":N, :K, :L, :I) RETURNING ISN INTO :H;",
         "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) VALUES (:H, " +
             p + ", 5 + MOD(:J, 7), 1.5, 0, 21, 2.5);");
+    laiks("receipts");
     dokumenti(c, n(25000),
               "INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ, NR_PAVADZ) VALUES (:D, :N, " +
                   QStringLiteral("%1 + MOD(:I + 1, %2)").arg(pirmaNodala).arg(nodalas) +
                   ", :L, :I) RETURNING ISN INTO :H;",
               "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) VALUES (:H, " +
                   p + ", 2, 1.5, 2.5, 21);");
+    laiks("transfers");
     dokumenti(c, n(25000),
               "INSERT INTO O_ATGPAV (DATUMS, ISNODALA, ISKLIENT, FROM_WHAT, NELEGALIZ, NR_PAVADZ) VALUES "
               "(:D, :N, :K, "
@@ -112,6 +134,7 @@ inline void piepildit(db::Connection& c, double merogs) {
               "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, PIECENOJ) VALUES "
               "(:H, " +
                   p + ", 1, 2.5, 1.5, 21, 0);");
+    laiks("returns");
     // every department counts goods at each year's end
     const int aktaRindas = n(5000);
     for (int gads = 2020; gads <= 2024; ++gads)
@@ -130,16 +153,12 @@ inline void piepildit(db::Connection& c, double merogs) {
                      .arg(aktaRindas)
                      .arg(pirmaPrece)
                      .arg(preces));
+    laiks("stock-taking acts");
     for (const char* tr :
          {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
         izpildit(c, QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(tr)));
-    db::Query ix(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
-    QStringList indeksi;
-    for (ix.open(); !ix.eof(); ix.next())
-        indeksi << ix.field(0).asString();
-    ix.close();
-    for (const QString& i : indeksi)
-        izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + i);
+    indeksuStatistika(c);
+    laiks("index statistics");
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
@@ -162,8 +181,8 @@ inline std::unique_ptr<BenchDataModule> atvert(int argc, char** argv) {
                               : 1.0;
     QByteArray arg = c.toLocal8Bit();
     char* args[] = {argv[0], arg.data()};
-    return std::make_unique<BenchDataModule>(2, args, QString(),
-                                             [merogs](db::Connection& k) { piepildit(k, merogs); });
+    return std::make_unique<BenchDataModule>(
+        2, args, QString(), [merogs](db::Connection& k) { piepildit(k, merogs); }, BenchDb::Reuse, true);
 }
 
 // The data set's first `skaits` departments: as a condition on ISNODALA, and as the keys' list text.

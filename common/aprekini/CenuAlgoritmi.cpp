@@ -8,6 +8,20 @@
 
 TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c) : m_c(c) {}
 
+TCenuAlgoritmuAprekins::~TCenuAlgoritmuAprekins() = default;
+
+int TCenuAlgoritmuAprekins::zimes() {
+    if (ZimjuSkaits >= 0) return ZimjuSkaits;
+    if (m_formatasZimes < 0) m_formatasZimes = FormatasZimjuSkaits();
+    return m_formatasZimes;
+}
+
+db::Query& TCenuAlgoritmuAprekins::vaicajums(const QString& sql) {
+    std::unique_ptr<db::Query>& q = m_vaicajumi[sql];
+    if (!q) q = std::make_unique<db::Query>(m_c, sql);
+    return *q;
+}
+
 int TCenuAlgoritmuAprekins::FormatasZimjuSkaits() {
     QString formats = QStringLiteral("0.00");
     reg::RegKey k;
@@ -34,24 +48,38 @@ double TCenuAlgoritmuAprekins::Noapalot(double v, int kods, int d) {
 }
 
 void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int lidz, bool tikaiJaunas) {
-    const int d = ZimjuSkaits >= 0 ? ZimjuSkaits : FormatasZimjuSkaits();
-    QStringList kol;
-    for (int n = 1; n <= 16; ++n)
-        kol << QStringLiteral("CENA%1ALGORITM").arg(n) << QStringLiteral("NEWCENA%1ALGORITM").arg(n)
-            << QStringLiteral("CENA%1ALGORAPAL").arg(n);
+    ParrekinatCenasPecAlgoritma(prece, {{no, lidz}}, tikaiJaunas);
+}
+
+void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
+                                                         std::initializer_list<std::pair<int, int>> posmi,
+                                                         bool tikaiJaunas) {
+    const int d = zimes();
+    // the three formula columns of price n stand at 3 (n - 1), one after another
+    static const QString formulas = [] {
+        QStringList kol;
+        for (int n = 1; n <= 16; ++n)
+            kol << QStringLiteral("CENA%1ALGORITM").arg(n) << QStringLiteral("NEWCENA%1ALGORITM").arg(n)
+                << QStringLiteral("CENA%1ALGORAPAL").arg(n);
+        return QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN");
+    }();
     QString cena[17], jauna[17];
     int kods[17] = {};
     {
-        db::Query q(m_c, QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN"));
+        db::Query& q = vaicajums(formulas);
         q.setParam(u"ISN", prece);
         q.open();
-        if (q.eof()) return;
-        for (int n = 1; n <= 16; ++n) {
-            cena[n] = q.field(QStringLiteral("CENA%1ALGORITM").arg(n)).asString();
-            jauna[n] = q.field(QStringLiteral("NEWCENA%1ALGORITM").arg(n)).asString();
-            kods[n] = q.field(QStringLiteral("CENA%1ALGORAPAL").arg(n)).asInt();
+        if (q.eof()) {
+            q.close();
+            return;
         }
+        for (int n = 1; n <= 16; ++n) {
+            cena[n] = q.field(3 * (n - 1)).asString();
+            jauna[n] = q.field(3 * (n - 1) + 1).asString();
+            kods[n] = q.field(3 * (n - 1) + 2).asInt();
+        }
+        q.close();
     }
     // One update for the whole goods item: a row written again in the same transaction costs
     // an undo copy each time. Later formulas see the prices worked out before them.
@@ -62,25 +90,26 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
         const double v = SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot, &jaunas);
         if (v == 0 && !formula.contains(QStringLiteral("<NULL>"))) return;
         jaunas.insert(kolonna, Noapalot(v, kods[n], d));
-        kolonnas << kolonna;
+        if (!kolonnas.contains(kolonna)) kolonnas << kolonna;
     };
     const auto saglabat = [&] {
         if (kolonnas.isEmpty()) return;
         QStringList set;
         for (const QString& k : std::as_const(kolonnas))
             set << k + QStringLiteral("=:") + k;
-        db::Query u(m_c,
-                    QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN=:ZISN").arg(set.join(QLatin1Char(','))));
+        db::Query& u = vaicajums(
+            QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN=:ZISN").arg(set.join(QLatin1Char(','))));
         for (const QString& k : std::as_const(kolonnas))
             u.setParam(k, jaunas.value(k));
         u.setParam(u"ZISN", prece);
         u.exec();
     };
     try {
-        for (int n = qMax(1, no); n <= qMin(16, lidz); ++n) {
-            if (!tikaiJaunas) rakstit(cena[n], QStringLiteral("PARDCENA%1").arg(n), n);
-            rakstit(jauna[n], QStringLiteral("NEWCENA%1").arg(n), n);
-        }
+        for (const auto& [no, lidz] : posmi)
+            for (int n = qMax(1, no); n <= qMin(16, lidz); ++n) {
+                if (!tikaiJaunas) rakstit(cena[n], QStringLiteral("PARDCENA%1").arg(n), n);
+                rakstit(jauna[n], QStringLiteral("NEWCENA%1").arg(n), n);
+            }
     } catch (...) {
         // the prices worked out before a broken formula are kept, as when each was written at once
         saglabat();
@@ -90,17 +119,17 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
 }
 
 void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {
-    db::Query q(m_c, QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
+    db::Query& q =
+        vaicajums(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
     q.setParam(u"ISN", prece);
     q.open();
-    if (q.eof()) return;
-    const QString f = q.field(0).asString();
+    const QString f = q.eof() ? QString() : q.field(0).asString();
     q.close();
     if (f.isEmpty()) return;
     const double v = SpecialaCena(m_c, f, prece, 0, 0.0, Zinot);
     if (v == 0) return; // "<NULL>" deletes no minimum or NET price
-    db::Query u(m_c,
-                QStringLiteral("UPDATE N_KLPREC SET %1=:CENA WHERE ISN=:ISN").arg(QLatin1String(kolonna)));
+    db::Query& u =
+        vaicajums(QStringLiteral("UPDATE N_KLPREC SET %1=:CENA WHERE ISN=:ISN").arg(QLatin1String(kolonna)));
     u.setParam(u"CENA", v);
     u.setParam(u"ISN", prece);
     u.exec();

@@ -1,18 +1,27 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace db {
 class Connection;
-}
+class Query;
+} // namespace db
 
 // Recalculates the sale prices of a goods item from its formulas and writes them, rounded by
 // the price number's rounding code, into the goods row in the connection's shared transaction;
 // the commit is the caller's. The formula window and every caller that changed purchase prices
-// use it.
+// use it. A caller that recalculates many goods keeps one object for the run: its statements are
+// prepared once and the decimals of the price format read once.
 class TCenuAlgoritmuAprekins {
 public:
     explicit TCenuAlgoritmuAprekins(db::Connection& c);
+    ~TCenuAlgoritmuAprekins();
+    TCenuAlgoritmuAprekins(const TCenuAlgoritmuAprekins&) = delete;
+    TCenuAlgoritmuAprekins& operator=(const TCenuAlgoritmuAprekins&) = delete;
 
     // Decimals of rounding code 0; -1 takes those of the sale-price format the goods window loads.
     int ZimjuSkaits = -1;
@@ -21,6 +30,10 @@ public:
 
     // PARDCENAn (unless only new prices are wanted) and NEWCENAn for n = no .. lidz.
     void ParrekinatCenasPecAlgoritma(int prece, int no, int lidz, bool tikaiJaunas);
+    // The same for several ranges of price numbers in their order (1, then 12 .. 14, then 2), as
+    // one call a range would, from one read of the formulas and with one write of the goods row.
+    void ParrekinatCenasPecAlgoritma(int prece, std::initializer_list<std::pair<int, int>> posmi,
+                                     bool tikaiJaunas);
     void ParrekinatMinCenu(int prece);
     void ParrekinatNetCenu(int prece);
 
@@ -32,5 +45,9 @@ public:
 
 private:
     void minVaiNet(int prece, const char* formula, const char* kolonna);
+    int zimes();
+    db::Query& vaicajums(const QString& sql);
     db::Connection& m_c;
+    int m_formatasZimes = -1; // read on first use
+    std::map<QString, std::unique_ptr<db::Query>> m_vaicajumi;
 };

@@ -402,3 +402,56 @@ inline bool AddToMemoryZovade(QWidget* owner, int nodala, const std::vector<std:
     if (f) f(owner, nodala, preces);
     return f != nullptr;
 }
+
+// The reports of the supplier-ordering windows (the order editor, the assortment and the minimum
+// ordering windows): each window hands its report one input struct; the order forms' library sets the
+// openers. A window's own rows come as its data set, read by index from the first row and never moved
+// or changed.
+
+// "Nepasūtītās zovade": the supplier's goods without an order line in the period.
+struct PrNepasutitsVirselIevade {
+    int Piegadatajs = 0;
+    QDate No, Lidz;
+    QString PiegadatajaNosaukums;
+};
+// "Izdarītie pasūtījumi" by goods: goods 0 = all; supplier mode 0 the goods' supplier, 1 the orders'
+// client; group empty = none; the balance section with the department choice's departments and group.
+struct PrIzdarPasutVirselIevade {
+    int Prece = 0, Piegadatajs = 0, PiegadatajuRezims = 0;
+    QDate No, Lidz;
+    QString Grupa;
+    bool Atlikumi = false;
+    int Nodala1 = 0, Nodala2 = 0;
+    QString NodaluGrupa2;
+};
+// "Izdarītie pasūtījumi preču grizumā" by department: department 0 = all.
+struct PrIzdarPasutVirselNodalaIevade {
+    int Nodala = 0, Piegadatajs = 0, PiegadatajuRezims = 0;
+    QDate No, Lidz;
+};
+// The assortment ordering list as the window shows it, with its period and the texts of its department
+// and supplier boxes.
+struct PrPasutVirselSortimIevade {
+    const db::DataSet* Saraksts = nullptr;
+    QDate No, Lidz;
+    QString Nodala, Piegadatajs;
+};
+// The supplier-order suggestion of the minimum ordering window: its list, its period and the four texts
+// of the report's heading (goods group, supplier, period, increase coefficient).
+struct PrPasutPiegadIevade {
+    const db::DataSet* Saraksts = nullptr;
+    QDate No, Lidz;
+    QString PrecuGrupa, Piegadatajs, LaikaPeriods, Koeficients;
+};
+
+template <class Ievade> using PiegAtskaitesAtvertajs = void (*)(QWidget* owner, const Ievade& ievade);
+template <class Ievade> PiegAtskaitesAtvertajs<Ievade>& PiegAtskaitesSlot() {
+    static PiegAtskaitesAtvertajs<Ievade> f = nullptr;
+    return f;
+}
+// False while the forms' library has set no opener for this input.
+template <class Ievade> bool AtvertPiegAtskaiti(QWidget* owner, const Ievade& ievade) {
+    const PiegAtskaitesAtvertajs<Ievade> f = PiegAtskaitesSlot<Ievade>();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}

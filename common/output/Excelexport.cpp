@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -226,8 +227,7 @@ bool TExcelExport::InsertLine() {
     if (m_tabulaIzveidota == 0 && !IzveidotTabulu()) return false;
 
     Lapa* t = TekosaTabula();
-    QString lauki, parametri, rindasTeksts;
-    QStringList rinda;
+    QStringList rinda, vertibas; // the values for the error text, built only when it is shown
     QString problema;
     int nakamaTabulas = 0; // both lists run in entry order
     for (int i = 0; i < m_kolonnas.size(); ++i) {
@@ -254,22 +254,24 @@ bool TExcelExport::InsertLine() {
             rinda.append(v);
             ++nakamaTabulas;
         }
-        lauki += k.nosaukums + QLatin1Char(',');
-        parametri += QStringLiteral(":PRM1%1,").arg(i);
-        rindasTeksts += k.vertiba + QLatin1Char(';');
-        k.vertiba.clear();
+        vertibas.append(std::exchange(k.vertiba, QString()));
     }
-    lauki.chop(1);
-    parametri.chop(1);
-    rindasTeksts.chop(1);
-    const QString komanda =
-        QStringLiteral("insert into [%1] (%2) values (%3);").arg(TabulasVards(m_lapa), lauki, parametri);
     if (!t)
         problema = QStringLiteral("Tabula %1 nav izveidota").arg(TabulasVards(m_lapa));
     else if (rinda.size() != t->kolonnas.size())
         problema = QStringLiteral("Lapas %1 kolonnas mainījušās pēc tabulas izveides").arg(m_lapa);
     if (problema.isEmpty() && !t->Pievienot(rinda)) problema = QStringLiteral("Kļūda rakstot pagaidu failu");
     if (!problema.isEmpty()) {
+        QStringList lauki, parametri;
+        for (int i = 0; i < m_kolonnas.size(); ++i)
+            if (m_kolonnas[i].lapa == m_lapa) {
+                lauki << m_kolonnas[i].nosaukums;
+                parametri << QStringLiteral(":PRM1%1").arg(i);
+            }
+        const QString komanda =
+            QStringLiteral("insert into [%1] (%2) values (%3);")
+                .arg(TabulasVards(m_lapa), lauki.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')));
+        const QString rindasTeksts = vertibas.join(QLatin1Char(';'));
         Kluda(QStringLiteral("TExcelExport::InsertLine"), QStringLiteral("InsertLineM2"),
               QStringLiteral("Kļūda ievietojot XLSX failā !\nRinda:"),
               komanda + QLatin1Char('\n') + rindasTeksts + QLatin1Char('\n') + problema);

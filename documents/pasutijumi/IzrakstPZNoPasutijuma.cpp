@@ -389,8 +389,10 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
                 "SELECT FIRST 1 ISN FROM O_PASPRC WHERE ISPASPAV = :H AND APSTIPRIN_DAUDZ > ATKR_DAUDZ"),
             {{"H", p.pasutijums}});
         if (atverta > 0 && s.pietruka) s.pietruka(p.pasutijums);
-        if (pakomats == 1 && s.pakomats) s.pakomats(rez.pavadzimes.empty() ? 0 : rez.pavadzimes.back());
     }
+    if (s.paradaApstiprinajums) s.paradaApstiprinajums(p.pasutijums);
+    if (!p.kluss && pakomats == 1 && s.pakomats)
+        s.pakomats(rez.pavadzimes.empty() ? 0 : rez.pavadzimes.back());
 
     if (sakums) saglabatSakumu(num, *sakums);
     return rez;

@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/PasutijumaPietrukaForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -70,6 +71,12 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
                 f->Ieladet(h);
                 f->showModal(this);
             };
+            if (Iestatijumi.DrukatParadaApstiprin)
+                s.paradaApstiprinajums = [this](int h) {
+                    if (const PasutijumaDrukasVienums* v =
+                            AtrastDrukasVienumu(QStringLiteral("ParadaApstiprinajums")))
+                        DrukatPasutijumu(PasutijumiDati->conn(), *v, h, KartibaO_PRECE, this, pzZina);
+                };
             MakeIzrakstPZ(c, p, s);
             break;
         }

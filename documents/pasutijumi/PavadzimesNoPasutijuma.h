@@ -61,6 +61,9 @@ struct IzrakstPZSaskarne {
     PZZinojums zinot;
     std::function<void(int pasutijums)> pietruka; // open lines left on the given order
     std::function<void(int pavadzime)> pakomats;  // the parcel-machine window for the last waybill
+    // The notice of what the order still owes, shown for the order after the run (the register sets it
+    // while its option asks for the notice); also for a silent run.
+    std::function<void(int pasutijums)> paradaApstiprinajums;
 };
 
 struct IzrakstPZIznakums {

@@ -358,6 +358,9 @@ struct ReportRunner {
     double build(Band& b, PlacedBand& pb, std::vector<size_t>& pageNoItems) {
         double height = b.height;
         const double x0 = r.page.leftMm;
+        // one allocation per band: growing item by item moved every item again several times per
+        // band, which dominated reports that print a wide line per row
+        pb.items.reserve(pb.items.size() + b.elements().size() + 4);
         for (const auto& ep : b.elements()) {
             Element& e = *ep;
             if (!e.enabled) continue;
@@ -496,7 +499,6 @@ struct ReportRunner {
                 PlacedBand pb;
                 pb.name = b->name;
                 pb.kind = b->kind;
-                pb.items.reserve(b->elements().size() + 4); // the frame's lines at most
                 std::vector<size_t> pageNoItems;
                 const double h = build(*b, pb, pageNoItems);
                 double top = y;

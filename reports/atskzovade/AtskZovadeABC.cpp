@@ -13,9 +13,10 @@
 namespace {
 
 // The kinds' forms when the program has them: the ABC analysis (kinds 0 and 2), the 3D balances; the
-// sales report for orders (kind 3) is a file of its own, not yet in the program.
-const std::optional<Window> ABCForma;
+// sales report for orders (kind 3) is a file the hub writes itself.
+const std::optional<Window> ABCForma = Window::PrZovadeABC;
 const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window::PrInvAkts3D, ABCForma, std::nullopt};
+constexpr int PasutijumuFails = 3;
 
 } // namespace
 
@@ -34,11 +35,17 @@ void TAtskZovade::veidotABC() {
     dtPardAtskRealizLidz = ui::datePicker(grpPardAtsakaite, "dtPardAtskRealizLidz");
     dtPardAtskPasutNo = ui::datePicker(grpPardAtsakaite, "dtPardAtskPasutNo");
     dtPardAtskPasutLidz = ui::datePicker(grpPardAtsakaite, "dtPardAtskPasutLidz");
+    chkPardNemtAtgriesanu = Karogs(grpPardAtsakaite, "chkPardNemtAtgriesanu", "Ņemt vērā atgriešanu");
+    chkPardNeradNeaktivas = Karogs(grpPardAtsakaite, "chkPardNeradNeaktivas", "Nerādīt neaktīvās zovade");
+    chkPardNemtAtgriesanu->setChecked(true);
+    chkPardNeradNeaktivas->setChecked(true);
     auto* datumi = new QGridLayout(grpPardAtsakaite);
     datumi->addWidget(dtPardAtskRealizNo, 0, 0);
     datumi->addWidget(dtPardAtskRealizLidz, 0, 1);
     datumi->addWidget(dtPardAtskPasutNo, 1, 0);
     datumi->addWidget(dtPardAtskPasutLidz, 1, 1);
+    datumi->addWidget(chkPardNemtAtgriesanu, 2, 0, 1, 2);
+    datumi->addWidget(chkPardNeradNeaktivas, 3, 0, 1, 2);
 
     auto* kolonna = new QVBoxLayout;
     for (QWidget* w :
@@ -49,6 +56,7 @@ void TAtskZovade::veidotABC() {
 
     IespejotVeidus(rdABC_3DVeids, ABCVeidaForma,
                    [](const std::optional<Window>& f) { return f.has_value(); });
+    rdABC_3DVeids->findChildren<QRadioButton*>().at(PasutijumuFails)->setEnabled(true);
     rdABC_3DVeids->clicked = [this](int) { rdABC_3DVeidsClick(); };
     btPrecuABC = AtskaisuPogas[12];
     btPrecuABC->setObjectName(QStringLiteral("btPrecuABC"));
@@ -60,20 +68,44 @@ void TAtskZovade::rdABC_3DVeidsClick() {
     const int k = rdABC_3DVeids->itemIndex();
     grpPardAtsakaite->setEnabled(k == 3);
     chkABCKlientsPiegadatajs->setEnabled(k == 0 || k == 2);
-    btPrecuABC->setEnabled(k >= 0 && k <= 3 && ABCVeidaForma[k].has_value());
+    btPrecuABC->setEnabled(k == PasutijumuFails || (k >= 0 && k <= 3 && ABCVeidaForma[k].has_value()));
 }
 
 void TAtskZovade::btPrecuABCClick() {
     const int k = rdABC_3DVeids->itemIndex();
-    if (k != 1 || !ABCVeidaForma[1]) return;
+    if (k == PasutijumuFails) {
+        PardAtskaitePasutijumiem();
+        return;
+    }
+    if (k < 0 || k > 2 || !ABCVeidaForma[k]) return;
     TAtlaseAtsk* a = TabasAtlase(12);
-    TAtskaitesForma* f = Forma(*ABCVeidaForma[1]);
-    NodotAtlasesTekstus(*f, *a, false);
-    // the departments on the balance rows' column; with none chosen the user's own departments, as
-    // the other kinds have them, so a restricted user's 3D list is limited too
+    TAtskaitesForma* f = Forma(*ABCVeidaForma[k]);
+    if (k == 1) {
+        NodotAtlasesTekstus(*f, *a, false);
+        // the departments on the balance rows' column; with none chosen the user's own departments, as
+        // the other kinds have them, so a restricted user's 3D list is limited too
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
+        NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
+        f->UzstaditPeriodu({}, PeriodaBeigas());
+        f->UzstaditVirsrakstu(VirsrakstsUz("PrecuABC_H2", "Preču atlikumi 3 D novietojumā uz"));
+        f->Skatit(this);
+        return;
+    }
+    // the ABC analysis, plain or with the departments' balances; the client choice means the goods'
+    // supplier when the box says so, and the client extra groups are not passed
+    const bool piegadataji = chkABCKlientsPiegadatajs->isChecked();
+    NodotAtlasesTekstus(*f, *a);
+    f->UzstaditAtlasesTekstu(QStringLiteral("lbKlients"), piegadataji ? QStringLiteral("Piegādātājs(-i):")
+                                                                      : QStringLiteral("Klients(-i):"));
+    f->UzstaditAtlasesTekstu(QStringLiteral("KlientuGrupuAtlase"), a->KlGrupuTeksts);
+    f->UzstaditAtlasesTekstu(QStringLiteral("AgentuAtlase"), a->AgentuTeksts);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
-    NodotPrecuNosacijumus(*f, *a, a->PreceIsnWhere);
-    f->UzstaditPeriodu({}, PeriodaBeigas());
-    f->UzstaditVirsrakstu(VirsrakstsUz("PrecuABC_H2", "Preču atlikumi 3 D novietojumā uz"));
+    NodotPrecuNosacijumus(*f, *a, a->PreceWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), piegadataji ? a->KlientsPrWhere : a->KlientsWhere);
+    f->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), a->KlGrupaWhere);
+    f->UzstaditNosacijumu(QStringLiteral("AgentuWhere"), a->AgentsWhere);
+    f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), k == 0 ? 1 : 2);
+    f->UzstaditVirsrakstu(Virsraksts("PrecuABC_H1", "Preču ABC atskaite"));
     f->Skatit(this);
 }

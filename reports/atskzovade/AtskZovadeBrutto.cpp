@@ -138,7 +138,7 @@ void TAtskZovade::veidotBrutto() {
     lbPret->setBuddy(cmbBrutoPret);
     // the sales file comes with the sales analytics files
     btSalesDBF = Poga(tabPiecenBruto, "btSalesDBF", "Fails SALES.XLS");
-    btSalesDBF->setEnabled(false);
+    connect(btSalesDBF, &QPushButton::clicked, this, [this] { btSalesDBFClick(); });
 
     auto* g = static_cast<QGridLayout*>(tabPiecenBruto->layout());
     g->addWidget(BruttoAtskVeids, 0, 0);

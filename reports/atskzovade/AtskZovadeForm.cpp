@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -201,6 +202,9 @@ struct InvVeids {
     std::optional<Window> forma;
 };
 
+// The current balances to a word-processor template: a document of the hub's own, no report form.
+constexpr int TekAtlikDocVeids = 14;
+
 const InvVeids InvVeidi[20] = {
     {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window::PrInvAkts},
     {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window::PrInvAkts},
@@ -208,18 +212,18 @@ const InvVeids InvVeidi[20] = {
     {"Atlikumi par nodaļām/Noliktavām", "", Window::PrAtlikumiPaNodalam},
     {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", Window::PrPasivPrec},
     {"Atlikumi ar rezervēto", "DP", Window::PrAtlikUnRezervets},
-    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", std::nullopt},
+    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", Window::PrAtlikumiUnRealizPaNodalam},
     {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window::PrInvAkts},
     {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window::PrInvAktsIepPard},
     {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window::PrInvAktsIepPard},
     {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window::PrInvAktsSadalIepCen},
     {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", Window::PrPasivPrec},
-    {"Nelikvīdi par nodaļām", "", std::nullopt},
+    {"Nelikvīdi par nodaļām", "", Window::PrNelikvidiCrastel},
     {"Atlikumi ar Skaitu kastē", "D", Window::PrInvAktsSkKaste},
     {"Tekošie atlikumi ar šablonu TekAtlik.doc", "P", std::nullopt},
     {"3. iepirkuma papildcenās", "DQL", Window::PrInvAkts},
-    {"Preču grupu limiti iep.cenās bez PVN", "", std::nullopt},
-    {"Preču grupu limiti iep.cenās pa nodaļām", "", std::nullopt},
+    {"Preču grupu limiti iep.cenās bez PVN", "", Window::PrPrecuGrupuLimiti},
+    {"Preču grupu limiti iep.cenās pa nodaļām", "", Window::PrPrecuGrLimitiNodalas},
     {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", Window::PrAtlikumiPrGrupasTek},
     {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", Window::PrAtlikumiPrGrupasTek},
 };
@@ -415,6 +419,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     connect(BitBtn26, &QPushButton::clicked, this, [this] { BitBtn26Click(); });
 
     veidotABC();
+    veidotParvietotas();
 
     rdPrecuPietiekamiba =
         Radio(tabPrecuPietiekamiba, "rdPrecuPietiekamiba", "Kārtošanas veids",
@@ -557,7 +562,7 @@ void TAtskZovade::veidotInvAktu() {
 
     const QList<QRadioButton*> pogas = InvAktsVeids->findChildren<QRadioButton*>();
     for (int i = 0; i < 20 && i < pogas.size(); ++i)
-        pogas[i]->setEnabled(InvVeidi[i].forma.has_value());
+        pogas[i]->setEnabled(InvVeidi[i].forma.has_value() || i == TekAtlikDocVeids);
     btAtskInvAkts = AtskaisuPogas[5];
     btAtskInvAkts->setObjectName(QStringLiteral("btAtskInvAkts"));
     btAtskInvAkts->setEnabled(true);
@@ -962,6 +967,8 @@ QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
                            QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     const QString atlikumi =
         Tulkot("InvAktsH25", "PREČU ATLIKUMI") + QLatin1Char(' ') + lidz + QLatin1Char(' ');
+    const QString periods = PeriodaSakums().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') + lidz;
+    const QString dienas = QString::number(PeriodaSakums().daysTo(PeriodaBeigas()));
     QString v;
     switch (k) {
     case 0:
@@ -1019,6 +1026,27 @@ QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
     case 15:
         v = atlikumi + Tulkot("InvAktsH26", "3. Iepirkuma papildcenās bez PVN");
         break;
+    case 6:
+        v = Tulkot("InvAktsH11", "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM") + QLatin1Char(' ') +
+            (chkAtlSalidzTekatlik->isChecked()
+                 ? Tulkot("InvAktsH12", "(TEKOŠIE ATLIKUMI)") + QLatin1Char(' ')
+                 : Tulkot("SpInvSalidzParskH1_1", "UZ") + QLatin1Char(' ') + lidz) +
+            QLatin1Char(' ') + Tulkot("InvAktsH14", "PAR PERIODU") + QLatin1Char(' ') + periods;
+        break;
+    case 12:
+        v = Tulkot("InvAktsH20", "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi)") + QLatin1Char(' ') + periods;
+        break;
+    case 16:
+        v = Tulkot("InvAktsH22", "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu") +
+            QLatin1Char(' ') + periods + QStringLiteral(" (") + dienas + QLatin1Char(' ') +
+            Tulkot("InvAktsH22_1", "dienas) uz") + QLatin1Char(' ') + lidz;
+        break;
+    case 17:
+        v = Tulkot("InvAktsH23", "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu") +
+            QLatin1Char(' ') + periods + QStringLiteral(" (") + dienas + QLatin1Char(' ') +
+            Tulkot("InvAktsH23_1", "dienas) Tekošie atlikumi uz") + QLatin1Char(' ') + lidz +
+            QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        break;
     default:
         break;
     }
@@ -1028,10 +1056,36 @@ QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
     return v;
 }
 
+void TAtskZovade::nodotNodaluVeidam(int k, TAtskaitesForma& f, const TAtlaseAtsk& a) {
+    f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a.NodalaWhere);
+    // the limits by department take no goods choice
+    NodotPrecuNosacijumus(f, a, k == 17 ? db::Condition() : a.PreceWhere);
+    // only the group limits read the goods' supplier
+    const bool limiti = k == 16 || k == 17;
+    f.UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"), limiti ? a.KlientsPrWhere : db::Condition());
+    NodotAtlasesTekstus(f, a, limiti);
+    if (k == 17) f.UzstaditAtlasesTekstu(QStringLiteral("PrecuAtlase"), QString());
+    f.UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    if (limiti) {
+        // the approval choice of the turnover tab, not this tab's
+        f.UzstaditOpciju(QStringLiteral("Apstiprinasana"), rdApstApgrAtsk->itemIndex());
+        return;
+    }
+    f.UzstaditOpciju(QStringLiteral("ArtikulaNr"), cmbArtNrInvAkts->currentText());
+    if (k == 6) {
+        f.UzstaditKartosanu(a.KartosanasIndekss());
+        f.UzstaditOpciju(QStringLiteral("SalidzinamaNodala"),
+                         chkNodTikaiNesakrit->isChecked() ? LookupAtslega(cmbNodaluSaraksts) : 0);
+        f.UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), chkAtlSalidzTekatlik->isChecked());
+    }
+}
+
 void TAtskZovade::btAtskInvAktsClick() {
     const int k = InvAktsVeids->itemIndex();
-    if (k < 0 || k >= 20 || !InvVeidi[k].forma) return;
+    if (k < 0 || k >= 20 || (!InvVeidi[k].forma && k != TekAtlikDocVeids)) return;
     TAtlaseAtsk* a = TabasAtlase(5);
+    // the sales and balances by department make their form before the compared department's check
+    if (k == 6) Forma(*InvVeidi[k].forma);
     QString cenasNr = shCenasNr->text();
     for (const char* p = InvVeidi[k].parbaudes; *p; ++p) {
         switch (*p) {
@@ -1096,7 +1150,17 @@ void TAtskZovade::btAtskInvAktsClick() {
         }
     }
 
+    if (k == TekAtlikDocVeids) {
+        TekAtlikumiDOC(cenasNr);
+        return;
+    }
     TAtskaitesForma* f = Forma(*InvVeidi[k].forma);
+    if (Starp(k, {6, 12, 16, 17})) {
+        nodotNodaluVeidam(k, *f, *a);
+        f->UzstaditVirsrakstu(invAktaVirsraksts(k, cenasNr));
+        f->Skatit(this);
+        return;
+    }
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);
     const bool pasivas = k == 4 || k == 11;
     NodotPrecuNosacijumus(*f, *a, k == 3 || pasivas ? a->PreceWhere : a->PreceIsnWhere);

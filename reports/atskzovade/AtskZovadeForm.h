@@ -2,6 +2,7 @@
 #include "reports/goods/frame/AtskHubs.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class TFWord;
 
 // "Atskaites par precēm": fifteen tabs of goods reports over one period. Each tab has its own
 // selection instance; a report kind whose form the program does not have yet stays disabled.
@@ -87,7 +89,12 @@ public:
     // ABC and 3D
     ui::RadioGroup* rdABC_3DVeids = nullptr;
     QGroupBox* grpPardAtsakaite = nullptr;
+    QCheckBox *chkPardNemtAtgriesanu = nullptr, *chkPardNeradNeaktivas = nullptr;
     QPushButton* btPrecuABC = nullptr;
+
+    // Transferred goods
+    ui::RadioGroup* rdParvZovade = nullptr;
+    QPushButton *btParvPreceAtlase = nullptr, *btParvZovadeReport = nullptr;
 
     // Goods sufficiency
     ui::RadioGroup* rdPrecuPietiekamiba = nullptr;
@@ -169,6 +176,12 @@ public:
     // The goods × clients table of a kind: one preview of the form per part of the clients.
     void KlientuTabulasRadit(TAtskaitesForma& f, int veids);
     void SpBruttoPelna();
+    // The files the hub writes itself: the sales workbook, the sales report for orders, the transferred
+    // goods files and the current balances document from a template.
+    void btSalesDBFClick();
+    void PardAtskaitePasutijumiem();
+    void btParvZovadeReportClick();
+    void TekAtlikumiDOC(const QString& cenasNr);
 
 protected:
     void created() override;
@@ -186,8 +199,12 @@ private:
     void veidotABC();
     void veidotBrutto();
     void veidotRealizaciju();
+    void veidotParvietotas();
     void klientuTabulas(int veids);
     QString invAktaVirsraksts(int veids, const QString& cenasNr) const;
+    // The inputs of the by-department stock kinds (sales and balances, illiquid goods, group limits).
+    void nodotNodaluVeidam(int veids, TAtskaitesForma& f, const TAtlaseAtsk& a);
+    std::unique_ptr<TFWord> m_fword; // made on the first balances document, kept with the hub
 };
 
 extern TAtskZovade* AtskZovade;

@@ -53,10 +53,18 @@ QString Sk(double v) {
 // Writes the lines into the report folder in the program's code page; throws when the file cannot be
 // written, so that no success is reported for it.
 QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas) {
-    office::CsvWriter w(QLatin1Char(';'),
-                        CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8 : office::TextEncoding::Cp1257);
+    office::CsvWriter w = CsvRakstitajs();
     for (const QStringList& r : rindas)
         w.addLine(r);
+    return Saglabat(nosaukums, w);
+}
+
+office::CsvWriter CsvRakstitajs() {
+    return office::CsvWriter(QLatin1Char(';'), CsvKodaLapa() == 65001 ? office::TextEncoding::Utf8
+                                                                      : office::TextEncoding::Cp1257);
+}
+
+QString Saglabat(const QString& nosaukums, const office::CsvWriter& w) {
     const QString cels = DokumentuIzvade::PilnsCels(nosaukums);
     QString kluda;
     if (!w.save(cels, &kluda)) throw core::Error(kluda);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "platform/office/CsvWriter.h"
 
 #include <QDate>
 #include <QString>
@@ -90,6 +91,10 @@ QString Sk(double v);
 // Writes CSV lines into the report folder in the program's code page and gives the file's path; throws
 // when the file cannot be written.
 QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas);
+// The same for lines formatted as they came (a large file need not hold its cells meanwhile): a writer in
+// the program's code page, and its lines saved.
+office::CsvWriter CsvRakstitajs();
+QString Saglabat(const QString& nosaukums, const office::CsvWriter& w);
 } // namespace klientufaili
 
 class QStatusBar;

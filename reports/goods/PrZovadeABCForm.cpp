@@ -1,6 +1,5 @@
 #include "reports/goods/PrZovadeABCForm.h"
 
-#include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
@@ -148,6 +147,8 @@ std::vector<const db::Condition*> TPrZovadeABC::Nosacijumi() const {
 
 void TPrZovadeABC::PirmsVaicajuma() {
     m_nodalas.clear();
+    m_nodaluDati.clear();
+    m_nodaluDatuSql.clear();
     if (AtskaitesVeids != 2) return;
     // the departments that sold goods of the selection, by key so their columns come in one order
     db::Condition atlase;
@@ -164,6 +165,31 @@ void TPrZovadeABC::PirmsVaicajuma() {
     q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
     for (q.open(); !q.eof(); q.next())
         m_nodalas.emplace_back(q.field(0).asInt64(), q.field(1).asString());
+
+    // each goods item's balance at the period end and its last receipt date in every selling department,
+    // read for the whole list at once, department by department
+    const QString preces = QStringLiteral("SELECT DISTINCT O_PRCOUT.ISPRECE") + AbcSavienojumi +
+                           QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                           (atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase.sql(Kolonnas()));
+    m_nodaluDatuSql =
+        QStringLiteral("SELECT P.ISPRECE, (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, :NODALA, :DATUMS)) "
+                       "ATLIKUMS, (SELECT MAX(O_PAVADZ.DAT_SANEM) FROM O_PAVADZ JOIN O_PRECE ON "
+                       "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PAVADZ.ISNODALA = :NODALA AND "
+                       "O_PRECE.ISPRECE = P.ISPRECE) SANEMTS FROM (") +
+        preces + QStringLiteral(") P");
+    db::Query d(GalvenaisSavienojums(), m_nodaluDatuSql);
+    for (const auto& [isn, nosaukums] : m_nodalas) {
+        d.close();
+        atlase.bind(d);
+        d.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
+        d.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+        d.setParam(u"DATUMS", DatumsLidz);
+        d.setParam(u"NODALA", isn);
+        for (d.open(); !d.eof(); d.next())
+            m_nodaluDati.insert(
+                {d.field(0).asInt64(), isn},
+                {d.field(1).asDouble(), d.field(2).isNull() ? QDateTime() : d.field(2).asDateTime()});
+    }
 }
 
 void TPrZovadeABC::Parametri() {
@@ -212,17 +238,20 @@ void TPrZovadeABC::EksportaRinda(TExcelExport& e) {
     const int prece = ReportSQL.field(u"ISPRECE").asInt();
     double cena = 0;
     for (const auto& [isn, nosaukums] : m_nodalas) {
+        const auto dati = m_nodaluDati.constFind({prece, isn});
+        const std::pair<double, QDateTime> v =
+            dati != m_nodaluDati.constEnd() ? *dati : std::pair<double, QDateTime>{};
         // price and receipt date from the first department, in key order, that has a price
         if (cena == 0) {
             cena = PedejaIepirkumaCena(prece, int(isn), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                        QStringLiteral("CENA"), DatumsLidz);
             e.SetValue(QStringLiteral("PED_IEP_C"), sk(cena));
             // never received there: the zero date
-            const QDateTime d = PedejaSanemsanasVertiba(prece, int(isn), QStringLiteral("DAT_SANEM"));
             e.SetValue(QStringLiteral("PED_SAN_DT"),
-                       (d.isValid() ? d.date() : QDate(1899, 12, 30)).toString(QStringLiteral("dd.MM.yyyy")));
+                       (v.second.isValid() ? v.second.date() : QDate(1899, 12, 30))
+                           .toString(QStringLiteral("dd.MM.yyyy")));
         }
-        e.SetValue(QStringLiteral("NODALA%1").arg(isn), sk(ZovadeAtlikumsProc(prece, int(isn), DatumsLidz)));
+        e.SetValue(QStringLiteral("NODALA%1").arg(isn), sk(v.first));
     }
 }
 

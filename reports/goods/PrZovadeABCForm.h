@@ -2,6 +2,9 @@
 #include "reports/goods/RealizPrecGrupDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
+#include <QDateTime>
+#include <QHash>
+
 // The goods sold in a period ranked by quantity, largest first (equal quantities by goods key, so the
 // ranking is the same at every run), with the sales sum with VAT, its running sum and share of the
 // total, and the position's share of the positions; "ZovadeABC.XLSX" on every run, in the departments
@@ -14,6 +17,8 @@ public:
 
     // The run's figures of the row last printed.
     double KopSumma() const { return m_kopSumma; }
+    // The departments variant's statement of the last run: balances and last receipts of its goods.
+    const QString& NodaluDatuVaicajums() const { return m_nodaluDatuSql; }
 
 protected:
     void PirmsVaicajuma() override;
@@ -36,6 +41,9 @@ private:
     double m_kopSumma = 0, m_kumSumma = 0, m_kumProc = 0, m_pozProc = 0;
     int m_rindas = 0, m_pozicija = 0;
     std::vector<std::pair<qint64, QString>> m_nodalas; // departments variant: those that sold
+    // departments variant: the balance at the period end and the last receipt by goods item and department
+    QHash<std::pair<qint64, qint64>, std::pair<double, QDateTime>> m_nodaluDati;
+    QString m_nodaluDatuSql;
 };
 
 extern TPrZovadeABC* PrZovadeABC;

@@ -649,8 +649,8 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
                 atl = SakumaAtlikums(r, m_p.DatumsNo.addDays(-1));
             }
             r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
-            if (f == KartinasForma::Standarta)
-                k.sakAtlSumma = atl * PedejaCena(r.IsPrece, r.IsNodala, m_p.DatumsNo, m_tr);
+            // only the last goods item's opening value is shown: its price is read once, at the end
+            if (f == KartinasForma::Standarta) m_sakums = {atl, r.IsPrece, r.IsNodala};
         }
         k.sakAtlSummaPrecesAtzime = r.NeriepCenuUser;
     }
@@ -692,6 +692,10 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
 
 void KartinasGaita::Pabeigt() {
     if (m_p.Forma != KartinasForma::Standarta) return;
+    if (m_sakums)
+        k.sakAtlSumma =
+            m_sakums->atlikums * PedejaCena(m_sakums->prece, m_sakums->nodala, m_p.DatumsNo, m_tr);
+    m_sakums.reset();
     k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz, m_tr) : 0;
 }
 

@@ -138,6 +138,11 @@ private:
     std::map<qint64, double> m_noBeigam;
     std::map<std::pair<qint64, qint64>, double> m_tresasCenas; // by goods and price in cents
     std::map<QString, QString> m_lietotaji;                    // full names by scrambled user name
+    struct Sakums {
+        double atlikums;
+        qint64 prece, nodala;
+    };
+    std::optional<Sakums> m_sakums; // the last goods item's opening balance, valued in Pabeigt
     int m_numurs = 0;
     qint64 m_prece = 0, m_nodala = 0, m_sertif = -1;
     int m_veids = -1;

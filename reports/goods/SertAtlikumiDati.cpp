@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 
 #include <QDateTime>
+#include <tuple>
 
 namespace {
 
@@ -103,8 +104,12 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
         kopa.sertSumma += r.Atlikums;
         kopa.pardSumma += r.PardSumma;
     }
-    // the latest receipt with the certificate, whatever its department and date
-    {
+    // the latest receipt with the certificate, whatever its department and date: once per goods item
+    // and certificate, as the departments' rows of a pair share it
+    const auto pazistams = m_piegadataji.find({r.IsPrece, r.IsSertif});
+    if (pazistams != m_piegadataji.end()) {
+        std::tie(r.Klients, r.PzNr) = pazistams->second;
+    } else {
         db::Query q(
             m_c,
             QStringLiteral("SELECT FIRST 1 N_KLIENT.GNOS KLIENTS, O_PAVADZ.NR_PAVADZ FROM O_PRECE JOIN "
@@ -118,6 +123,7 @@ void SertAtlikumuGaita::Aprekinat(SertAtlikumuRinda& r) {
             r.Klients = q.field(u"KLIENTS").asString().left(20);
             r.PzNr = q.field(u"NR_PAVADZ").asString();
         }
+        m_piegadataji[{r.IsPrece, r.IsSertif}] = {r.Klients, r.PzNr};
     }
     // the price of the latest receipt or transfer into the department up to the date
     db::Query q(

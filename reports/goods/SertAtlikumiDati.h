@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
     qint64 m_prece = 0;
     std::set<qint64> m_nodalas;
     double m_sertSumma = 0;
+    // the latest supplier and document of a goods item and certificate (any department)
+    std::map<std::pair<qint64, qint64>, std::pair<QString, QString>> m_piegadataji;
 };
 
 template <class D> SertAtlikumuRinda SertAtlikumuGaita::Nolasit(D& d) {

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
@@ -157,39 +158,49 @@ QString TPrKrajumuAtskaite::ApstiprinasanasNosacijums(const QString& kolonna) co
     return {};
 }
 
+QString TPrKrajumuAtskaite::DienasNumurs(const QString& kolonna) {
+    return QStringLiteral("(%1 - CAST(:DIENA_NULLE AS TIMESTAMP))").arg(kolonna);
+}
+
+void TPrKrajumuAtskaite::BindDienuNulle(db::Query& q) {
+    q.setParam(u"DIENA_NULLE", QDateTime(core::zeroDate(), QTime(0, 0)));
+}
+
 QHash<QPair<int, int>, double> TPrKrajumuAtskaite::PedejasCenas(const char* sanemsana,
                                                                 const char* parvietosana, const QDate& datums,
                                                                 bool pecNodalas) {
     QHash<QPair<int, int>, double> cenas;
-    QHash<QPair<int, int>, QDateTime> sanemts;
+    QHash<QPair<int, int>, double> sanemts; // day numbers
     const struct {
         QString sql;
         bool parvietosana;
-    } dalas[] = {
-        {QStringLiteral(
-             "SELECT O_PRECE.ISPRECE, %1, O_PAVADZ.DAT_SANEM, %2 FROM O_PRECE JOIN O_PAVADZ ON "
-             "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC%3 ORDER BY 1, 2, 3")
-             .arg(pecNodalas ? QStringLiteral("O_PAVADZ.ISNODALA") : QStringLiteral("0"),
-                  QString::fromLatin1(sanemsana),
-                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) : QString()),
-         false},
-        {QStringLiteral("SELECT O_PARPRC.ISPRECE, %1, O_PARPAV.DATUMS, %2 FROM O_PARPRC JOIN O_PARPAV ON "
-                        "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND "
-                        "O_PARPAV.DATUMS > :SENS%3 ORDER BY 1, 2, 3, O_PARPAV.ISN")
-             .arg(pecNodalas ? QStringLiteral("O_PARPAV.ISNODALAUZ") : QStringLiteral("0"),
-                  QString::fromLatin1(parvietosana),
-                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PARPAV.ISNODALAUZ")) : QString()),
-         true}};
+    } dalas[] = {{QStringLiteral(
+                      "SELECT O_PRECE.ISPRECE, %1, %4, %2 FROM O_PRECE JOIN O_PAVADZ ON "
+                      "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC%3 ORDER BY 1, 2, 3")
+                      .arg(pecNodalas ? QStringLiteral("O_PAVADZ.ISNODALA") : QStringLiteral("0"),
+                           QString::fromLatin1(sanemsana),
+                           pecNodalas ? NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) : QString(),
+                           DienasNumurs(QStringLiteral("O_PAVADZ.DAT_SANEM"))),
+                  false},
+                 {QStringLiteral("SELECT O_PARPRC.ISPRECE, %1, %4, %2 FROM O_PARPRC JOIN O_PARPAV ON "
+                                 "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND "
+                                 "O_PARPAV.DATUMS > :SENS%3 ORDER BY 1, 2, 3, O_PARPAV.ISN")
+                      .arg(pecNodalas ? QStringLiteral("O_PARPAV.ISNODALAUZ") : QStringLiteral("0"),
+                           QString::fromLatin1(parvietosana),
+                           pecNodalas ? NodaluNosacijums(QStringLiteral("O_PARPAV.ISNODALAUZ")) : QString(),
+                           DienasNumurs(QStringLiteral("O_PARPAV.DATUMS"))),
+                  true}};
     for (const auto& d : dalas) {
         db::Query q(GalvenaisSavienojums(), d.sql, &Lasisana());
         if (pecNodalas) NodaluWhere.bind(q);
+        BindDienuNulle(q);
         q.setParam(u"DATPEC", QDateTime(datums.addDays(1), QTime(0, 0)));
         if (d.parvietosana) q.setParam(u"SENS", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
         // in date order: the last line of a goods item (and department) is its newest
-        QHash<QPair<int, int>, QPair<QDateTime, double>> pedejie;
+        QHash<QPair<int, int>, QPair<double, double>> pedejie;
         for (q.open(); !q.eof(); q.next())
             pedejie.insert({q.field(0).asInt(), q.field(1).asInt()},
-                           {q.field(2).asDateTime(), q.field(3).asDouble()});
+                           {q.field(2).asDouble(), q.field(3).asDouble()});
         for (auto i = pedejie.begin(); i != pedejie.end(); ++i) {
             if (!d.parvietosana) {
                 sanemts.insert(i.key(), i.value().first);

@@ -40,6 +40,11 @@ public:
     static QString CenasKolonna(const QString& nr);
     // The columns the stock reports' conditions name, with the departments on `nodala`.
     static db::ColumnList KrajumuKolonnas(const QString& nodala);
+    // A date column as its day number (days since 30.12.1899, the time of day as fraction), worked
+    // out by the server: a date-time read per row costs a time-zone lookup. The query binds the
+    // zero day with BindDienuNulle.
+    static QString DienasNumurs(const QString& kolonna);
+    static void BindDienuNulle(db::Query& q);
 
 protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;

@@ -1,7 +1,6 @@
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
@@ -183,6 +182,30 @@ void TPrMinAtlPaNodalam::Ielasit() {
     a.setParam(u"DATLIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
     for (a.open(); !a.eof(); a.next())
         m_atlikumi.insert({a.field(0).asInt(), a.field(1).asInt()}, a.field(2).asDouble());
+
+    // the value's price: the newest non-zero purchase price with VAT of a receipt or transfer in up to
+    // DatumsLidz, per goods item and department, read in date order so the last line of a pair is it
+    db::ColumnList sk, pk;
+    sk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVADZ.ISNODALA"));
+    pk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
+    db::Query c(
+        GalvenaisSavienojums(),
+        QStringLiteral(
+            "SELECT ISPRECE, ISNODALA, CENA FROM (SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, "
+            "O_PAVADZ.DAT_SANEM "
+            "DATUMS, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENA FROM O_PRECE JOIN "
+            "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC AND ") +
+            tikai.sql(sk) +
+            QStringLiteral(
+                " UNION ALL SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, "
+                "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100) FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN "
+                "= O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND ") +
+            tikai.sql(pk) + QStringLiteral(") WHERE CENA <> 0 ORDER BY ISPRECE, ISNODALA, DATUMS"),
+        &Lasisana());
+    tikai.bind(c);
+    c.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
+    for (c.open(); !c.eof(); c.next())
+        m_cenas.insert({c.field(0).asInt(), c.field(1).asInt()}, c.field(2).asDouble());
 }
 
 void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
@@ -208,10 +231,7 @@ void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {
         double trukst = 0, vertiba = 0;
         if (minimums > atlikums) {
             trukst = minimums - atlikums;
-            auto c = m_cenas.find({prece, nodala});
-            if (c == m_cenas.end())
-                c = m_cenas.insert({prece, nodala}, ZovadeCenaArPVN(prece, nodala, 1, DatumsLidz));
-            vertiba = *c * trukst;
+            vertiba = m_cenas.value({prece, nodala}) * trukst;
         }
         ds.field(menLauks(k, 2)).setValue(trukst);
         ds.field(menLauks(k, 3)).setValue(vertiba);

@@ -1,6 +1,7 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
 
 #include "common/data/Vaicajumi.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
@@ -20,8 +21,6 @@ constexpr double NlMenSak = 132, NlMenSolis = 10.35, NlMenPlatums = 9.5;
 QString nlMenLauks(int k) {
     return QStringLiteral("MEN_%1").arg(k + 1);
 }
-// The day of an empty date.
-const QDateTime NlDienaNulle(QDate(1899, 12, 30), QTime(0, 0));
 } // namespace
 
 TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
@@ -34,6 +33,9 @@ TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
     for (const char* f : {"Pardots", "TekAtlik", "IepSumma", "Apgrozamiba"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("PedSanemsana"), db::FieldType::Integer);
+    m_menLauki.fill(-1);
+    for (int k = 0; k < Kolonnas25; ++k)
+        m_nodKolonnas[k] = QStringLiteral("NOD_%1").arg(k + 1);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
 
     // single rows never print: the goods item's line is its group's footer
@@ -114,6 +116,7 @@ QString TPrNelikvidiCrastel::OrderBy(int) const {
 
 void TPrNelikvidiCrastel::PirmsVaicajuma() {
     m_ielasits = false;
+    m_menLauki.fill(-1);
 }
 
 void TPrNelikvidiCrastel::Sagatavot() {
@@ -121,19 +124,23 @@ void TPrNelikvidiCrastel::Sagatavot() {
     Ielasit();
 }
 
-int TPrNelikvidiCrastel::Dienas(const QDateTime& datums) const {
-    const QDateTime no = datums.isValid() ? datums : NlDienaNulle;
-    return int(std::trunc(no.msecsTo(QDateTime(m_sodien, QTime(0, 0))) / 86400000.0));
+int TPrNelikvidiCrastel::Dienas(double datums) const {
+    return int(std::trunc(m_sodienasNr - datums));
 }
 
 void TPrNelikvidiCrastel::Jaunakie(const QString& sql, const db::Condition* atlase,
-                                   QHash<QPair<int, int>, QDateTime>& r) {
+                                   QHash<QPair<int, int>, double>& r) {
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     if (atlase) atlase->bind(q);
+    BindDienuNulle(q);
     for (q.open(); !q.eof(); q.next()) {
         const QPair<int, int> a{q.field(0).asInt(), q.field(1).asInt()};
-        const QDateTime d = q.field(2).asDateTime();
-        if (!r.contains(a) || r[a] < d) r[a] = d;
+        const double d = q.field(2).asDouble();
+        auto i = r.find(a);
+        if (i == r.end())
+            r.insert(a, d);
+        else if (*i < d)
+            *i = d;
     }
 }
 
@@ -143,6 +150,7 @@ void TPrNelikvidiCrastel::Ielasit() {
     if (m_ielasits) return;
     m_ielasits = true;
     m_sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
+    m_sodienasNr = core::dayNumber(m_sodien);
     NodalaKolonnai.fill(0);
     for (rep::Element* v : m_virsraksti)
         v->caption.clear();
@@ -171,21 +179,24 @@ void TPrNelikvidiCrastel::Ielasit() {
             k.add(QStringLiteral("ISNODALA"), QString::fromLatin1(kolonna));
             return tikai.sql(k);
         };
-        Jaunakie(QStringLiteral(
-                     "SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, MAX(O_PAVOUT.DATUMS) FROM O_PRCOUT JOIN "
-                     "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT WHERE ") +
-                     nodala("O_PAVOUT.ISNODALA") + QStringLiteral(" GROUP BY 1, 2"),
-                 &tikai, m_pardots);
-        Jaunakie(
-            QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, MAX(O_PAVADZ.DAT_SANEM) FROM O_PRECE "
-                           "JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE ") +
-                nodala("O_PAVADZ.ISNODALA") + QStringLiteral(" GROUP BY 1, 2"),
-            &tikai, m_sanemts);
-        Jaunakie(
-            QStringLiteral("SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, MAX(O_PARPAV.DATUMS) FROM O_PARPRC "
-                           "JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE ") +
-                nodala("O_PARPAV.ISNODALAUZ") + QStringLiteral(" GROUP BY 1, 2"),
-            &tikai, m_sanemts);
+        // dates as day numbers: see DienasNumurs
+        const auto jaunakais = [&](const char* lauki, const char* datums, const char* no,
+                                   const char* nodalasKolonna, QHash<QPair<int, int>, double>& r) {
+            Jaunakie(QStringLiteral("SELECT %1, %2 FROM %3 WHERE ")
+                             .arg(QLatin1String(lauki),
+                                  DienasNumurs(QStringLiteral("MAX(%1)").arg(QLatin1String(datums))),
+                                  QLatin1String(no)) +
+                         nodala(nodalasKolonna) + QStringLiteral(" GROUP BY 1, 2"),
+                     &tikai, r);
+        };
+        jaunakais("O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA", "O_PAVOUT.DATUMS",
+                  "O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT", "O_PAVOUT.ISNODALA",
+                  m_pardots);
+        jaunakais("O_PRECE.ISPRECE, O_PAVADZ.ISNODALA", "O_PAVADZ.DAT_SANEM",
+                  "O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ", "O_PAVADZ.ISNODALA", m_sanemts);
+        jaunakais("O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ", "O_PARPAV.DATUMS",
+                  "O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV", "O_PARPAV.ISNODALAUZ",
+                  m_sanemts);
     }
 
     // per goods item over the chosen departments
@@ -227,37 +238,48 @@ void TPrNelikvidiCrastel::Ielasit() {
     }
     // the last receipt or sale anywhere before DatumsLidz
     m_kustiba.clear();
-    for (const char* sql :
-         {"SELECT O_PRECE.ISPRECE, MAX(O_PAVADZ.DAT_PAVADZ) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-          "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_PAVADZ < :DATUMS_LIDZ GROUP BY 1",
-          "SELECT O_PRCOUT.ISPRECE, MAX(O_PAVOUT.DATUMS) FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = "
-          "O_PRCOUT.ISPAVOUT WHERE O_PAVOUT.DATUMS < :DATUMS_LIDZ GROUP BY 1"}) {
-        db::Query q(GalvenaisSavienojums(), QString::fromLatin1(sql), &Lasisana());
+    const std::pair<const char*, const char*> kustibas[] = {
+        {"O_PRECE L JOIN O_PAVADZ ON O_PAVADZ.ISN = L.ISPAVADZ", "O_PAVADZ.DAT_PAVADZ"},
+        {"O_PRCOUT L JOIN O_PAVOUT ON O_PAVOUT.ISN = L.ISPAVOUT", "O_PAVOUT.DATUMS"}};
+    for (const auto& [no, datums] : kustibas) {
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT L.ISPRECE, %1 FROM %2 WHERE %3 < :DATUMS_LIDZ GROUP BY 1")
+                        .arg(DienasNumurs(QStringLiteral("MAX(%1)").arg(QLatin1String(datums))),
+                             QLatin1String(no), QLatin1String(datums)),
+                    &Lasisana());
         q.setParam(u"DATUMS_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+        BindDienuNulle(q);
         for (q.open(); !q.eof(); q.next()) {
             const int p = q.field(0).asInt();
-            const QDateTime d = q.field(1).asDateTime();
-            if (!m_kustiba.contains(p) || m_kustiba[p] < d) m_kustiba[p] = d;
+            const double d = q.field(1).asDouble();
+            auto i = m_kustiba.find(p);
+            if (i == m_kustiba.end())
+                m_kustiba.insert(p, d);
+            else if (*i < d)
+                *i = d;
         }
     }
 }
 
 void TPrNelikvidiCrastel::Aprekinat(db::DataSet& ds) {
     Ielasit();
+    if (m_menLauki[0] < 0)
+        for (int k = 0; k < Kolonnas25; ++k)
+            m_menLauki[k] = ds.fieldIndex(nlMenLauks(k));
     const int prece = ds.field(u"ISPRECE").asInt(), nodala = ds.field(u"ISNODALA").asInt();
     for (int k = 0; k < Kolonnas25; ++k)
-        ds.field(nlMenLauks(k)).clear();
+        ds.field(m_menLauki[k]).clear();
     const int k =
         int(std::find(NodalaKolonnai.begin(), NodalaKolonnai.end(), nodala) - NodalaKolonnai.begin());
     if (nodala != 0 && k < Kolonnas25) {
         int dienas = 0;
         if (ds.field(u"ATLIKUMS").asDouble() > 0) {
-            QDateTime d = m_pardots.value({prece, nodala});
+            double d = m_pardots.value({prece, nodala});
             // never sold there (a date before day 10 is none): since it came in
-            if (!d.isValid() || d < NlDienaNulle.addDays(10)) d = m_sanemts.value({prece, nodala});
+            if (d < 10) d = m_sanemts.value({prece, nodala});
             dienas = Dienas(d);
         }
-        ds.field(nlMenLauks(k)).setValue(dienas);
+        ds.field(m_menLauki[k]).setValue(dienas);
     }
     const double pardots = m_daudzums.value(prece), atlikums = m_atlikums.value(prece);
     ds.field(u"Pardots").setValue(pardots);
@@ -278,8 +300,8 @@ void TPrNelikvidiCrastel::EksportaKolonnas(TExcelExport& e) {
     for (const char* k : {"PARDOTS", "TEK_ATLIK", "IEP_SUMMA", "APGROZ"})
         e.AddColumn(QString::fromLatin1(k), 6);
     e.AddColumn(QStringLiteral("PED_PARD"), 3);
-    for (int k = 1; k <= Kolonnas25; ++k)
-        e.AddColumn(QStringLiteral("NOD_%1").arg(k), 6);
+    for (int k = 0; k < Kolonnas25; ++k)
+        e.AddColumn(m_nodKolonnas[k], 6);
 }
 
 void TPrNelikvidiCrastel::EksportaRinda(TExcelExport& e) {
@@ -295,5 +317,5 @@ void TPrNelikvidiCrastel::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("APGROZ"), apgr.isNull() ? QString() : core::shortestText(apgr.asDouble()));
     e.SetValue(QStringLiteral("PED_PARD"), QString::number(ReportSQL.field(u"PedSanemsana").asInt()));
     for (int k = 0; k < Kolonnas25; ++k)
-        e.SetValue(QStringLiteral("NOD_%1").arg(k + 1), core::shortestText(m_summas[k]->value()));
+        e.SetValue(m_nodKolonnas[k], core::shortestText(m_summas[k]->value()));
 }

@@ -36,17 +36,21 @@ protected:
 private:
     void Ielasit();
     void Aprekinat(db::DataSet& ds);
-    // Whole days from the date to today; an empty date counts from day 0 (30.12.1899).
-    int Dienas(const QDateTime& datums) const;
-    // The greatest date per goods item and department of a query selecting ISPRECE, ISNODALA, date.
-    void Jaunakie(const QString& sql, const db::Condition* atlase, QHash<QPair<int, int>, QDateTime>& r);
+    // Whole days from a day number to today; an empty date counts from day 0 (30.12.1899).
+    int Dienas(double datums) const;
+    // The greatest day number per goods item and department of a query selecting ISPRECE, ISNODALA,
+    // day number.
+    void Jaunakie(const QString& sql, const db::Condition* atlase, QHash<QPair<int, int>, double>& r);
 
     bool m_ielasits = false;
     QDate m_sodien;
+    double m_sodienasNr = 0;
     QList<QPair<int, QString>> m_kolonnas;
-    QHash<QPair<int, int>, QDateTime> m_pardots, m_sanemts;
+    QHash<QPair<int, int>, double> m_pardots, m_sanemts;
     QHash<int, double> m_daudzums, m_atlikums, m_cena;
-    QHash<int, QDateTime> m_kustiba;
+    QHash<int, double> m_kustiba;
+    std::array<int, Kolonnas25> m_menLauki{};      // the day columns' fields in the row
+    std::array<QString, Kolonnas25> m_nodKolonnas; // their spreadsheet columns
     std::array<rep::Sum*, Kolonnas25> m_summas{};
     std::array<rep::Element*, Drukatas> m_virsraksti{};
 };

@@ -1,6 +1,7 @@
 #include "reports/stock/PrPasivPrecForm.h"
 
 #include "common/data/Vaicajumi.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Form.h"
@@ -107,24 +108,25 @@ QString TPrPasivPrec::OrderBy(int kartosana) const {
     return g + QStringLiteral(" ORDER BY 3, 4");
 }
 
-QHash<int, QDateTime> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, const QDate& lidz,
-                                           bool pedejais) {
+QHash<int, double> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, const QDate& lidz, bool pedejais) {
     const QString datums = pardosanas ? QStringLiteral("H.DATUMS") : QStringLiteral("H.DAT_SANEM");
-    QString sql = QStringLiteral("SELECT L.ISPRECE, %1(%2) FROM %3 WHERE 1 = 1")
-                      .arg(pedejais ? QStringLiteral("MAX") : QStringLiteral("MIN"), datums,
-                           pardosanas ? QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT")
-                                      : QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"));
+    QString sql =
+        QStringLiteral("SELECT L.ISPRECE, %1 FROM %2 WHERE 1 = 1")
+            .arg(DienasNumurs((pedejais ? QStringLiteral("MAX(%1)") : QStringLiteral("MIN(%1)")).arg(datums)),
+                 pardosanas ? QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT")
+                            : QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"));
     if (no.isValid()) sql += QStringLiteral(" AND %1 >= :NO").arg(datums);
     if (lidz.isValid()) sql += QStringLiteral(" AND %1 < :LIDZ").arg(datums);
     sql += NodaluNosacijums(QStringLiteral("H.ISNODALA"));
     sql += QStringLiteral(" GROUP BY L.ISPRECE");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
+    BindDienuNulle(q);
     if (no.isValid()) q.setParam(u"NO", QDateTime(no, QTime(0, 0)));
     if (lidz.isValid()) q.setParam(u"LIDZ", QDateTime(lidz.addDays(1), QTime(0, 0)));
-    QHash<int, QDateTime> d;
+    QHash<int, double> d;
     for (q.open(); !q.eof(); q.next())
-        d.insert(q.field(0).asInt(), q.field(1).asDateTime());
+        d.insert(q.field(0).asInt(), q.field(1).asDouble());
     return d;
 }
 
@@ -152,8 +154,8 @@ bool TPrPasivPrec::Pasiva(int prece) const {
     if (m_sanemtsLaika.contains(prece)) return false;
     if (PasivasDienas == 0) return !m_pardots.contains(prece);
     // days from a moment to the start of today, with the moment's time of day as a fraction
-    const QDateTime sodien(m_sodien, QTime(0, 0));
-    auto dienas = [&](const QDateTime& d) { return d.secsTo(sodien) / 86400.0; };
+    const double sodien = core::dayNumber(m_sodien);
+    auto dienas = [&](double d) { return sodien - d; };
     // never sold: the sale reads as day 0, long enough ago
     const auto pardots = m_pardots.find(prece);
     if (pardots != m_pardots.end() && !(PasivasDienas < dienas(*pardots))) return false;

@@ -33,12 +33,12 @@ private:
     bool Pasiva(int prece) const;
     void Aprekinat(db::DataSet& ds);
     // Per goods item over the chosen departments: the keys or the earliest or latest date of the
-    // lines of a sales or receiving query in [no, lidz] (an invalid date: no bound).
-    QHash<int, QDateTime> Datumi(bool pardosanas, const QDate& no, const QDate& lidz, bool pedejais);
+    // lines of a sales or receiving query in [no, lidz] (an invalid date: no bound), as day numbers.
+    QHash<int, double> Datumi(bool pardosanas, const QDate& no, const QDate& lidz, bool pedejais);
 
     bool m_ielasits = false;
     QDate m_sodien;
-    QHash<int, QDateTime> m_pardots, m_sanemts, m_sanemtsLaika;
+    QHash<int, double> m_pardots, m_sanemts, m_sanemtsLaika; // day numbers
     QHash<QPair<int, int>, double> m_cenas;
     rep::Group* m_grupa = nullptr;
 };

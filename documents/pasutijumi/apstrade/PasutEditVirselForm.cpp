@@ -81,17 +81,27 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     m_atrais->setCheckable(true);
     connect(m_atrais, &QAction::toggled, this, [this](bool on) { AptimizAtrums = on; });
     QMenu* atskaites = m_komandas->menu(izvelne, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
-    const std::pair<const char*, const char*> drukas[] = {
-        {"Nepasttszovade1", "Nepasūtītās zovade"},
-        {"Izdartiepasutijumi1", "Izdarītie pasutijumi - visas zovade"},
-        {"Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece"},
-        {"Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa"},
-        {"Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas"},
-        {"IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1",
-         "Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu"}};
-    // the order print forms have not landed: their items wait disabled
-    for (const auto& [v, t] : drukas)
-        m_komandas->add(atskaites, QString::fromLatin1(v), QString::fromUtf8(t))->setEnabled(false);
+    const auto atskaite = [this, atskaites](const char* vards, const char* teksts, std::function<void()> f) {
+        m_komandas->add(atskaites, QString::fromLatin1(vards), QString::fromUtf8(teksts), {}, std::move(f));
+    };
+    atskaite("Nepasttszovade1", "Nepasūtītās zovade",
+             [this] { AtvertPiegAtskaiti(this, NepasutitasIevade()); });
+    // "viena prece" prints with or without the balances as the last of the other two did
+    atskaite("Izdartiepasutijumi1", "Izdarītie pasutijumi - visas zovade", [this] {
+        m_arAtlikumiem = false;
+        AtvertPiegAtskaiti(this, IzdaritieIevade(true, false));
+    });
+    atskaite("Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece",
+             [this] { AtvertPiegAtskaiti(this, IzdaritieIevade(false, m_arAtlikumiem)); });
+    atskaite("Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa",
+             [this] { AtvertPiegAtskaiti(this, IzdaritieNodalaIevade(false)); });
+    atskaite("Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas",
+             [this] { AtvertPiegAtskaiti(this, IzdaritieNodalaIevade(true)); });
+    atskaite("IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1",
+             "Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu", [this] {
+                 m_arAtlikumiem = true;
+                 AtvertPiegAtskaiti(this, IzdaritieIevade(true, true));
+             });
     m_komandas->finalize();
 
     auto* aug = new QGridLayout;
@@ -520,6 +530,20 @@ void TPasutEditVirsel::ieslegtKomandas() {
     btAprekinat->setEnabled(m_prece >= 0);
     btDelApstiprin->setEnabled(pgDati->currentIndex() == 0 ? !m_precesRindas.empty()
                                                            : !m_nodalasRindas.empty());
+    // the reports act once the forms' library has set their openers; the single ones need their goods
+    // or department
+    const bool nepasutitas = PiegAtskaitesSlot<PrNepasutitsVirselIevade>() != nullptr;
+    const bool izdaritie = PiegAtskaitesSlot<PrIzdarPasutVirselIevade>() != nullptr;
+    const bool nodalas = PiegAtskaitesSlot<PrIzdarPasutVirselNodalaIevade>() != nullptr;
+    const auto ieslegt = [this](const char* vards, bool var) {
+        if (QAction* a = m_komandas->action(QString::fromLatin1(vards))) a->setEnabled(var);
+    };
+    ieslegt("Nepasttszovade1", nepasutitas);
+    ieslegt("Izdartiepasutijumi1", izdaritie);
+    ieslegt("IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1", izdaritie);
+    ieslegt("Izdartiepasutijumivienaprece1", izdaritie && m_prece >= 0 && m_prece < n);
+    ieslegt("Izdartiepastjumivisasnodaas1", nodalas);
+    ieslegt("Izdartiepastjumivienanodaa1", nodalas && m_nodala >= 0 && m_nodala < m);
 }
 
 PrNepasutitsVirselIevade TPasutEditVirsel::NepasutitasIevade() const {

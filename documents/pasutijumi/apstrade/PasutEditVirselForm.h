@@ -83,6 +83,7 @@ private:
     int m_nodala = -1;
     std::vector<VirselRinda> m_nodalasRindas;
     bool m_pildu = false;
+    bool m_arAtlikumiem = false; // the balances of the last "Izdarītie" print of all goods
 };
 
 QWidget* GetPasutEditVirsel(QWidget* owner);

@@ -367,19 +367,68 @@ void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi) {
     };
 }
 
-rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums) {
+namespace {
+
+// The firm's name on the left (`firmasPlatums` wide), what `vidu` adds, then the print time and the page
+// at the right edge, with the captions given.
+rep::Band* lapasGalva(rep::Report& r, double platums, double augstums, double firmasPlatums,
+                      const QString& drukats, const QString& lappuse,
+                      const std::function<void(rep::Band*)>& vidu = {}) {
     const QFont f9 = rep::defaultFont(9);
-    rep::Band* g = r.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 17);
-    g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 120, 4.5, QString())->font = f9;
-    g->addSysData(QStringLiteral("QRSysData3"), 0, 6, virsrakstaPlatums, 8, rep::SysDataKind::Title)->font =
-        rep::defaultFont(14, true);
-    g->addSysData(QStringLiteral("QRSysData1"), platums - 55, 0, 55, 4.5, rep::SysDataKind::DateTime,
-                  QStringLiteral("Drukāts: "))
+    rep::Band* g = r.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), augstums);
+    g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, firmasPlatums, 4.5, QString())->font = f9;
+    if (vidu) vidu(g);
+    g->addSysData(QStringLiteral("QRSysData1"), platums - 55, 0, 55, 4.5, rep::SysDataKind::DateTime, drukats)
         ->font = f9;
     g->addSysData(QStringLiteral("QRSysData2"), platums - 55, 5, 55, 4.5, rep::SysDataKind::PageNumber,
-                  QStringLiteral("Lappuse: "))
+                  lappuse)
         ->font = f9;
     return g;
+}
+
+} // namespace
+
+rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums) {
+    return lapasGalva(r, platums, 17, 120, QStringLiteral("Drukāts: "), QStringLiteral("Lappuse: "),
+                      [virsrakstaPlatums](rep::Band* g) {
+                          g->addSysData(QStringLiteral("QRSysData3"), 0, 6, virsrakstaPlatums, 8,
+                                        rep::SysDataKind::Title)
+                              ->font = rep::defaultFont(14, true);
+                      });
+}
+
+rep::Band* PasutAtskaitesGalva(rep::Report& r, double platums) {
+    rep::Band* g =
+        lapasGalva(r, platums, 11, platums - 60, QStringLiteral("Drukāts : "), QStringLiteral("Lappuse : "));
+    g->frame.bottom = true;
+    return g;
+}
+
+void PasutLogaRindas(const db::DataSet* ds, const QStringList& lauki, rep::MemRows& rindas,
+                     const std::function<void(int rinda, QVariantList& r)>& papildus) {
+    rindas.clear();
+    if (!ds || !ds->active()) return;
+    std::vector<int> k;
+    for (const QString& l : lauki)
+        k.push_back(ds->fieldIndex(l));
+    for (int i = 0; i < ds->count(); ++i) {
+        QVariantList r;
+        for (int c : k) {
+            const db::Value v = c >= 0 ? ds->value(i, c) : db::Value();
+            if (v.isInt())
+                r << QVariant(qlonglong(v.toInt64()));
+            else if (v.isDouble())
+                r << QVariant(v.toDouble());
+            else if (v.isString())
+                r << QVariant(v.toString());
+            else if (v.isDateTime())
+                r << QVariant(v.toDateTime());
+            else
+                r << QVariant();
+        }
+        if (papildus) papildus(i, r);
+        rindas.append(r);
+    }
 }
 
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss) {

@@ -3,6 +3,7 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
+#include "platform/report/Rows.h"
 
 #include <QDate>
 #include <QStringList>
@@ -124,6 +125,15 @@ void PasutCenuLauki(db::DataSet& ds, std::function<bool()> arAtlaidi = {});
 // `virsrakstaPlatums` wide, "Drukāts: " with date and time and "Lappuse: " with the page at the right edge
 // of a page `platums` wide.
 rep::Band* PasutSarakstaGalva(rep::Report& r, double virsrakstaPlatums, double platums = 190);
+// The page header of the supplier-ordering reports: the firm's name (shISIORGNOS, set by the form) on the
+// left, "Drukāts : " with date and time and "Lappuse : " with the page at the right edge of a page
+// `platums` wide.
+rep::Band* PasutAtskaitesGalva(rep::Report& r, double platums = 190);
+// A window's rows into `rindas`, read by index from the first so its cursor and data stay as they are:
+// the fields `lauki` (a field the data set lacks stays empty), then what `papildus` appends for the row.
+// A closed or missing data set gives no rows.
+void PasutLogaRindas(const db::DataSet* ds, const QStringList& lauki, rep::MemRows& rindas,
+                     const std::function<void(int rinda, QVariantList& r)>& papildus = {});
 // The page footer of three centred sales conditions of the customer forms.
 void PasutNosacijumuKajene(rep::Report& r, const QString& prefikss);
 // The order invoice's columns: article, goods, unit, quantity, price with VAT, discount, then the price

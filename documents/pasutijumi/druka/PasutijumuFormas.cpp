@@ -9,7 +9,10 @@
 #include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
 #include "documents/pasutijumi/druka/PrAutoPasutForm.h"
 #include "documents/pasutijumi/druka/PrCenuPiedavajumsYfrelForm.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselNodalaForm.h"
 #include "documents/pasutijumi/druka/PrLigumaPielikumsForm.h"
+#include "documents/pasutijumi/druka/PrNepasutitsVirselForm.h"
 #include "documents/pasutijumi/druka/PrParadaApstiptinForm.h"
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 #include "documents/pasutijumi/druka/PrPasutBildeForm.h"
@@ -23,11 +26,13 @@
 #include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
 #include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
 #include "documents/pasutijumi/druka/PrPasutPelvinForm.h"
+#include "documents/pasutijumi/druka/PrPasutPiegadForm.h"
 #include "documents/pasutijumi/druka/PrPasutPzSalidzinForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekLigumsnoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutRekNoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
+#include "documents/pasutijumi/druka/PrPasutVirselSortimForm.h"
 #include "documents/pasutijumi/druka/PrPasutWombarForm.h"
 #include "documents/pasutijumi/druka/PrPasutZukorForm.h"
 #include "documents/pasutijumi/druka/PrPasut_1_2ArtikForm.h"
@@ -233,6 +238,46 @@ void RegistretPasutijumuFormas() {
     // the order schedule window's print
     PrPasutGrafiksSlot() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
         TPrPasutGrafiks* f = GetPrPasutGrafiks(o);
+        f->Ievade = i;
+        f->QuickRep1.preview(o);
+    };
+    // the supplier-ordering windows' reports
+    PiegAtskaitesSlot<PrNepasutitsVirselIevade>() = [](QWidget* o, const PrNepasutitsVirselIevade& i) {
+        TPrNepasutitsVirsel* f = GetPrNepasutitsVirsel(o);
+        f->Ievade = i;
+        f->QuickRep1.preview(o);
+    };
+    PiegAtskaitesSlot<PrIzdarPasutVirselIevade>() = [](QWidget* o, const PrIzdarPasutVirselIevade& i) {
+        TPrIzdarPasutVirsel* f = GetPrIzdarPasutVirsel(o);
+        f->ZovadeIsn = i.Prece;
+        f->KlientaIsn = i.Piegadatajs;
+        f->KlientuAtlase = i.PiegadatajuRezims;
+        f->NodaluGrupa = i.Grupa;
+        f->DatumsNo = i.No;
+        f->DatumsLidz = i.Lidz;
+        f->ArAtlikumiem = i.Atlikumi;
+        f->Nodala1 = i.Nodala1;
+        f->Nodala2 = i.Nodala2;
+        f->NodaluGrupa2 = i.NodaluGrupa2;
+        f->QuickRep1.preview(o);
+    };
+    PiegAtskaitesSlot<PrIzdarPasutVirselNodalaIevade>() = [](QWidget* o,
+                                                             const PrIzdarPasutVirselNodalaIevade& i) {
+        TPrIzdarPasutVirselNodala* f = GetPrIzdarPasutVirselNodala(o);
+        f->NodalaIsn = i.Nodala;
+        f->KlientaIsn = i.Piegadatajs;
+        f->KlientuAtlase = i.PiegadatajuRezims;
+        f->DatumsNo = i.No;
+        f->DatumsLidz = i.Lidz;
+        f->QuickRep1.preview(o);
+    };
+    PiegAtskaitesSlot<PrPasutVirselSortimIevade>() = [](QWidget* o, const PrPasutVirselSortimIevade& i) {
+        TPrPasutVirselSortim* f = GetPrPasutVirselSortim(o);
+        f->Ievade = i;
+        f->QuickRep1.preview(o);
+    };
+    PiegAtskaitesSlot<PrPasutPiegadIevade>() = [](QWidget* o, const PrPasutPiegadIevade& i) {
+        TPrPasutPiegad* f = GetPrPasutPiegad(o);
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };

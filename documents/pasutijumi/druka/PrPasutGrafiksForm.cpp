@@ -17,14 +17,6 @@ namespace {
 const char* const kGrafikaLauki[] = {"NextPasutDatums", "PASUT_LAIKS", "KLIENTS", "PASUT_VEIDS",
                                      "PIEGAD_VEIDS",    "KOMENTARS",   "TELEFONS"};
 
-QVariant variants(const db::Value& v) {
-    if (v.isInt()) return QVariant(qlonglong(v.toInt64()));
-    if (v.isDouble()) return QVariant(v.toDouble());
-    if (v.isString()) return QVariant(v.toString());
-    if (v.isDateTime()) return QVariant(v.toDateTime());
-    return QVariant();
-}
-
 } // namespace
 
 TPrPasutGrafiks::TPrPasutGrafiks(QWidget* owner)
@@ -63,13 +55,8 @@ void TPrPasutGrafiks::QuickRep1BeforePrint() {
                       core::dateText(Ievade.Lidz);
     el("lbNodala")->caption = Ievade.Nodala;
     // the window's rows by index: its cursor and data stay as they are
-    m_rindas.clear();
-    const db::DataSet* ds = Ievade.Grafiks;
-    if (!ds || !ds->active()) return;
-    for (int i = 0; i < ds->count(); ++i) {
-        QVariantList r;
-        for (const char* l : kGrafikaLauki)
-            r << variants(ds->value(i, QString::fromLatin1(l)));
-        m_rindas.append(r);
-    }
+    QStringList lauki;
+    for (const char* l : kGrafikaLauki)
+        lauki << QString::fromLatin1(l);
+    PasutLogaRindas(Ievade.Grafiks, lauki, m_rindas);
 }

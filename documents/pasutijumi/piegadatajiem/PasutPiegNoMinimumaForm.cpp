@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuDati.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -313,13 +314,22 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
     pl->addWidget(edKoeficients, 1, 1);
     btAtskaite = new QPushButton(QStringLiteral("Atskaite"), grPeriods);
     btAtskaite->setObjectName(QStringLiteral("btAtskaite"));
-    // the print form of this list comes with the order print forms
-    btAtskaite->setEnabled(false);
     pl->addWidget(btAtskaite, 1, 2);
     lay->addWidget(grPeriods);
 
     Panelis.mainits = [this] { ieslegtKomandas(); };
     connect(Panelis.btNewPasut, &QPushButton::clicked, this, [this] { Panelis.jauns(true); });
+    connect(btAtskaite, &QPushButton::clicked, this, [this] {
+        PrPasutPiegadIevade i;
+        i.Saraksts = &qSaraksts;
+        i.No = dtNo->date();
+        i.Lidz = dtLidz->date();
+        i.PrecuGrupa = shPrecuGrupa->text();
+        i.Piegadatajs = shPiegadatajs->text();
+        i.LaikaPeriods = core::dateText(i.No) + QLatin1Char('-') + core::dateText(i.Lidz);
+        i.Koeficients = edKoeficients->text();
+        AtvertPiegAtskaiti(this, i);
+    });
     connect(chkLautLabotCenu, &QCheckBox::toggled, this,
             [this](bool on) { Panelis.edRindasCena->setReadOnly(!on); });
     Panelis.edRindasCena->setReadOnly(true);
@@ -584,5 +594,7 @@ void TPasutPiegNoMinimuma::ieslegtKomandas() {
     const bool saraksts = qSaraksts.active() && !qSaraksts.isEmpty();
     btUzPasut->setEnabled(saraksts);
     btUzPasutAuto->setEnabled(saraksts);
+    // the suggestion prints the list, once the forms' library has set the opener
+    btAtskaite->setEnabled(qSaraksts.active() && PiegAtskaitesSlot<PrPasutPiegadIevade>() != nullptr);
     Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
 }

@@ -72,8 +72,9 @@ std::vector<SortimVirselRinda> VirselSaraksts(db::Connection& c, const SortimVir
         "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, P.GNOS, P.SORTIM_PAS_PROGN, G.SKKASTE, G.SKPALETE, "
         "G.MIN_PASUT, G.MAX_PASUT, G.AKCIJAS_VEIDS_1, G.AKCIJAS_VEIDS_2, G.PIEGSK, G.FAKT_PIEG_VEIDS, "
         "G.GABALPRECE, G.ISDEPOZITATARA, G.DEPOZITATARADAUDZUMS, G.ISPRKLIENT, G.ISPRLOGISTIKA, (SELECT "
-        "SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = G.ISN AND T.ISNODALA = :N) FROM N_KLPREC G LEFT "
-        "JOIN N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE EXISTS (SELECT 1 FROM O_SORTIMENTS S WHERE S.FLAG = 2 "
+        "SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = G.ISN AND T.ISNODALA = :N), G.SORTIM_KOMENT "
+        "FROM N_KLPREC G LEFT JOIN N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE EXISTS (SELECT 1 FROM "
+        "O_SORTIMENTS S WHERE S.FLAG = 2 "
         "AND "
         "S.ISPRGRUPA_PRECE = G.ISN AND S.ISNODALA = :N)");
     sql += piegadatajaNosacijums(a, p);
@@ -114,6 +115,7 @@ std::vector<SortimVirselRinda> VirselSaraksts(db::Connection& c, const SortimVir
             x.ISPRKLIENT = q.field(17).asInt();
             x.ISPRLOGISTIKA = q.field(18).asInt();
             x.ATLIKUMS = q.field(19).asDouble();
+            x.SORTIM_KOMENT = q.field(20).asString().trimmed();
             r.push_back(std::move(x));
         }
     }

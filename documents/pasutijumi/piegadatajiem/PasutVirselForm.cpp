@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
+#include "common/data/Accessors.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -151,14 +152,19 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
     p->addWidget(PiegPoga(this, btUzPasutAuto, "btUzPasutAuto", QStringLiteral("Veidot pasūtījumu")));
     p->addStretch();
     p->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("&Aizvērt")));
-    // the assortment print form has not landed yet
-    btPrint->setEnabled(false);
+    // the list prints once the forms' library has set the opener
+    btPrint->setEnabled(PiegAtskaitesSlot<PrPasutVirselSortimIevade>() != nullptr);
 
     m_grupas = std::make_unique<SortimIzvele>(cmbPrGrupas, 1);
     m_kategorijas = std::make_unique<SortimIzvele>(cmbKategorijas, 1);
     m_faktPieg = std::make_unique<SortimIzvele>(cmbFaktPiegVeids, 2);
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { MakeSQL(); });
+    connect(btPrint, &QPushButton::clicked, this, [this] {
+        AtvertPiegAtskaiti(this,
+                           PrPasutVirselSortimIevade{&sqlSaraksts, dtDatNo->date(), dtDatLidz->date(),
+                                                     cmbNodalas->currentText(), cmbKlients->currentText()});
+    });
     connect(btUzPasutAuto, &QPushButton::clicked, this, [this] { btUzPasutAutoClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     const auto atlasit = [this](QPushButton* b, SortimIzvele* s) {
@@ -391,6 +397,11 @@ void TPasutVirsel::raditRindas() {
             sqlSaraksts.defineField(l, tekstaLauks(l) ? db::FieldType::Text : db::FieldType::Real,
                                     tekstaLauks(l) ? 200 : 0);
     }
+    // what the print reads besides the grid's columns
+    for (const char* l : {"AKCIJAS_VEIDS_1", "SORTIM_KOMENT"})
+        sqlSaraksts.defineField(QString::fromLatin1(l), db::FieldType::Text, 200);
+    for (const char* l : {"MIN_PASUT", "SKPALETE"})
+        sqlSaraksts.defineField(QString::fromLatin1(l), db::FieldType::Real);
     sqlSaraksts.open();
     for (const SortimVirselRinda& r : Rindas) {
         sqlSaraksts.append();
@@ -416,6 +427,10 @@ void TPasutVirsel::raditRindas() {
         v("PedPasut", r.PedPasut);
         if (r.PedDatums.isValid()) v("PedDatums", r.PedDatums);
         v("Piegadatais", r.Piegadatais);
+        v("AKCIJAS_VEIDS_1", r.AKCIJAS_VEIDS_1);
+        v("MIN_PASUT", r.MIN_PASUT);
+        v("SKPALETE", r.SKPALETE);
+        v("SORTIM_KOMENT", r.SORTIM_KOMENT);
         sqlSaraksts.post();
     }
     std::vector<ui::ColumnSpec> k;

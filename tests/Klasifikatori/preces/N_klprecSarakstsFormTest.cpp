@@ -136,6 +136,22 @@ TEST_F(SarakstaLogs, ClerkFiltersSortsAndEditsAName) {
     EXPECT_EQ(r.readString("AscDesc"), " DESCENDING ");
 }
 
+// A name edited in the list: the goods window behind shows it once the list is closed, on the
+// goods item it stood on.
+TEST_F(SarakstaLogs, ClosingTheListRefreshesTheGoodsWindow) {
+    Tn_klprecSaraksts* w = atvert();
+    ASSERT_NE(w, nullptr);
+    db::DataSet& precu = logs->dati.SqlBrowN_KLPREC;
+    ASSERT_TRUE(precu.locate(u"ISN", balt));
+    testlib::Window k = klerks.on(w);
+    k.typeInCell(rinda(k, "111"), "Zovade nosaukums", "Rupjmaize ar kimenem");
+    k.press("Aizvērt");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(precu.field(u"ISN").asInt64(), balt);
+    ASSERT_TRUE(precu.locate(u"ISN", rupj));
+    EXPECT_EQ(precu.field(u"GNOS").asString(), "Rupjmaize ar kimenem");
+}
+
 TEST_F(SarakstaLogs, FieldChoiceAndGroupPicker) {
     Tn_klprecSaraksts* w = atvert();
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {
@@ -81,6 +82,15 @@ TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {
     d.LietotajaTiesibas = "00_TFFF";
     EXPECT_THROW(MainitPiegadatajaPrecem(c(), kl, PiegadatajaProcents::Bonuss, 9), core::Error);
     EXPECT_DOUBLE_EQ(kol(a, "BONUSS"), 4);
+}
+
+// A price without a value counts as 0: its markup over price 2 is −100, not emptied.
+TEST_F(PiegadatajaProcentiTest, APriceWithoutValueGivesMinusHundred) {
+    MainitPiegadatajaPrecem(c(), kl, PiegadatajaProcents::Logistika, 5);
+    EXPECT_TRUE(db::scalar<db::Value>(c(), QStringLiteral("SELECT PARDCENA5 FROM N_KLPREC WHERE ISN = :P"),
+                                      {{"P", a}})
+                    .isNull());
+    EXPECT_NEAR(kol(a, "PIECEN5"), -100, 1e-9);
 }
 
 } // namespace

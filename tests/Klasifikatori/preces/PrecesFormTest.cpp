@@ -1323,6 +1323,61 @@ TEST_F(PrecesKartesLogs, WebAttributesEditedAndCopiedToMarkedGoods) {
 
 namespace {
 
+// The NEW and SALE marks' end dates: shown from the goods row, stored by the tab's save as dates
+// without time; an empty picker keeps no date.
+TEST_F(PrecesKartesLogs, WebNewAndSaleEndDates) {
+    izpildit("UPDATE N_KLPREC SET MERVIENIBA = 'gab'");
+    izpildit("UPDATE N_KLPREC SET WEB_NEW = 'T', WEB_NEW_DATLIDZ = :D WHERE ISN = :K",
+             {{"D", QDateTime(QDate(2026, 12, 24), QTime(15, 30))}, {"K", baltmaize}});
+    commit();
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    paradit();
+    izvelGrupu(maize);
+    testlib::Window w = klerks.on(logs);
+    w.clickRow(w.findRow("Baltmaize", "grdN_KLPREC"), "grdN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    testlib::showAndSettle(logs);
+    QDateEdit* jauns = logs->WebAtributi->dtNewLidz;
+    QDateEdit* izpard = logs->WebAtributi->dtSaleLidz;
+    EXPECT_EQ(jauns->date(), QDate(2026, 12, 24));
+    EXPECT_EQ(izpard->date(), izpard->minimumDate()); // none stored
+    EXPECT_EQ(izpard->text().trimmed(), "");
+    EXPECT_TRUE(logs->KartesPazimes.value("WEB_NEW")->isChecked());
+    EXPECT_EQ(testlib::clippedTexts(logs->Uzlimes->tabWeb), QStringList());
+    // the marks and dates widen no tab beyond the list, which sets the window's least width
+    EXPECT_LE(logs->Uzlimes->tabWeb->minimumSizeHint().width(), logs->tabSaraksts->minimumSizeHint().width());
+
+    w.tick("SALE līdz (10.cena):", true);
+    izpard->setDate(QDate(2027, 1, 15)); // pickers take their value directly
+    w.press("btSaveWWW");
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(logs->Lappuses->currentWidget(), logs->tabSaraksts);
+    const auto datums = [&](const char* kol) {
+        return db::scalar<db::Value>(c(), QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :K").arg(kol),
+                                     {{"K", baltmaize}});
+    };
+    EXPECT_EQ(datums("WEB_SALE").toString(), "T");
+    EXPECT_EQ(datums("WEB_SALE_DATLIDZ").toDateTime(), QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(datums("WEB_NEW_DATLIDZ").toDateTime(), QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+
+    // the NEW date emptied: none stored; the other goods item shows its own (none)
+    w.clickRow(w.findRow("Baltmaize", "grdN_KLPREC"), "grdN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_EQ(izpard->date(), QDate(2027, 1, 15));
+    jauns->setDate(jauns->minimumDate());
+    w.press("btSaveWWW");
+    EXPECT_TRUE(datums("WEB_NEW_DATLIDZ").isNull());
+    w.clickRow(w.findRow("Rupjmaize", "grdN_KLPREC"), "grdN_KLPREC");
+    logs->Lappuses->setCurrentWidget(logs->Uzlimes->tabWeb);
+    EXPECT_EQ(izpard->date(), izpard->minimumDate());
+    EXPECT_EQ(jauns->date(), jauns->minimumDate());
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
     if (db::scalar<int>(c(), "SELECT COUNT(*) FROM N_ISI") == 0)
         izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");

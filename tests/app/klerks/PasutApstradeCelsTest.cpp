@@ -372,7 +372,7 @@ TEST_F(KlerkaDiena, OrderEditorByGoodsAndDepartments) {
     EXPECT_EQ(ew.cell(nod, QStringLiteral("Koriģ.daudzums"), QStringLiteral("grdPasutEditPrece")),
               QStringLiteral("0.00"));
     EXPECT_EQ(testlib::clippedTexts(e), QStringList());
-    EXPECT_TRUE(testlib::disabledCommands(e).contains(QStringLiteral("Nepasūtītās zovade")));
+    EXPECT_TRUE(testlib::enabledCommands(e).contains(QStringLiteral("Nepasūtītās zovade")));
 
     // the grid's cell is typed into through its item: the kit types into fields, not table cells
     e->grdPasutEditPrece->item(nod, 2)->setText(QStringLiteral("18"));

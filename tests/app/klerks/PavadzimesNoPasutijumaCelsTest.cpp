@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
+#include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Preview.h"
@@ -377,4 +378,47 @@ TEST_F(KlerkaDiena, OrderLineLabelsToTheLabelProgram) {
     const QString teksts = QString::fromLatin1(csv.readAll());
     EXPECT_TRUE(teksts.contains(QStringLiteral("2;3;"))) << teksts.toStdString();
     EXPECT_TRUE(teksts.contains(QStringLiteral("7;2;"))) << teksts.toStdString();
+}
+
+// With the option "Pēc pavadzīmes izveidošanas drukāt "Parāda apstiprinājumu"" ticked, a waybill made
+// from a buyer's order is followed by the preview of the order's debt notice; without it, by none.
+TEST_F(KlerkaDiena, DebtNoticeAfterWaybillFromOrder) {
+    db::Query u(c(), "UPDATE N_KLPREC SET PAKALPOJ='T' WHERE ISN=2");
+    u.exec();
+    const int h = pasutijums(c(), "PN-1", 2, {{2, 3}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    r->MakeO_PAVADZSQL(h, false);
+    const auto veidot = [&] {
+        QStringList nosaukumi;
+        rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+            nosaukumi << p.document().title;
+            EXPECT_FALSE(p.document().pages.empty());
+        });
+        klerks.inDialog([](testlib::Window& d) {
+            ASSERT_TRUE(dynamic_cast<TGetNumursSerija*>(d.widget()));
+            d.widget()->findChild<ui::RadioGroup*>(QStringLiteral("rdPZNumursNo"))->setItemIndex(0);
+            d.type(QStringLiteral("edNumurs1"), QStringLiteral("701"));
+            d.press(QStringLiteral("Apstiprināt"));
+        });
+        r->Komanda(QStringLiteral("VeidotPZ"))->trigger();
+        QApplication::processEvents();
+        rep::setPreviewRunner({});
+        return nosaukumi;
+    };
+    EXPECT_EQ(veidot(), QStringList());
+    QAction* opcija = testlib::WindowDriver::menuItem(
+        r->MainMenu1, {QStringLiteral("Parametri"),
+                       QStringLiteral("Pēc pavadzīmes izveidošanas drukāt \"Parāda apstiprinājumu\"")});
+    ASSERT_TRUE(opcija && opcija->isEnabled());
+    opcija->trigger();
+    ASSERT_TRUE(opcija->isChecked());
+    db::Query v(c(), "UPDATE O_PASPRC SET ATKR_DAUDZ=0 WHERE ISPASPAV=:H");
+    v.setParam(u"H", h);
+    v.exec();
+    c().shared().commitRetaining();
+    const QStringList nosaukumi = veidot();
+    EXPECT_EQ(nosaukumi, QStringList{QStringLiteral("Parāda apstiprinājums")});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR='PN-1'"), 2);
+    opcija->trigger();
 }

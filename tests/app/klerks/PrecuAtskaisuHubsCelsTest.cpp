@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -35,8 +36,10 @@ QString skatit(testlib::WindowDriver& klerks, QWidget* h, const QString& poga) {
     return lapas;
 }
 
-// Chooses the central warehouse as the tab's only department in its selection dialog, opened by `poga`.
-void centralaNoliktava(testlib::WindowDriver& klerks, QWidget* h, const QString& poga) {
+// Chooses the central warehouse as the tab's only department in its selection dialog, opened by `poga`,
+// and, when named, one goods group.
+void centralaNoliktava(testlib::WindowDriver& klerks, QWidget* h, const QString& poga,
+                       const QString& grupa = {}) {
     klerks.inDialog([&](testlib::Window& d) {
         auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
         ASSERT_TRUE(a);
@@ -48,6 +51,14 @@ void centralaNoliktava(testlib::WindowDriver& klerks, QWidget* h, const QString&
                                                                     Qt::MatchContains | Qt::MatchRecursive);
         ASSERT_FALSE(v.isEmpty());
         v[0]->setSelected(true);
+        if (!grupa.isEmpty()) {
+            a->Lappuses->setCurrentWidget(a->PrecuGrupas);
+            a->treePrecuGrupas->clearSelection();
+            const QList<QTreeWidgetItem*> g =
+                a->treePrecuGrupas->findItems(grupa, Qt::MatchContains | Qt::MatchRecursive);
+            ASSERT_FALSE(g.isEmpty());
+            g[0]->setSelected(true);
+        }
         d.press(QStringLiteral("btClose"));
     });
     klerks.on(h).press(poga);
@@ -64,6 +75,31 @@ void skatitVeidus(testlib::WindowDriver& klerks, QWidget* h, ui::RadioGroup* vei
         EXPECT_EQ(klerks.shown(), QStringList());
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(virsraksts))) << lapas.toStdString();
     }
+}
+
+// Today's sale of 10 milk to the café from the central warehouse ("BH-1") and 20 rye bread received there
+// from the bakery ("BHS-1").
+void sodienasPiensUnMaize(db::Connection& c) {
+    const QDateTime sodien(QDate::currentDate(), QTime(0, 0));
+    db::SaveScope save(c);
+    const int pz = db::scalar<int>(c,
+                                   "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
+                                   "VALUES (:D, 'BH-1', 5, 2) RETURNING ISN",
+                                   {{"D", sodien}});
+    db::Query(c, QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
+                                "NODOKLIS, PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
+                     .arg(pz))
+        .exec();
+    const int pv =
+        db::scalar<int>(c,
+                        "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
+                        "VALUES (2, 3, 'BHS-1', :D, :D) RETURNING ISN",
+                        {{"D", sodien}});
+    db::Query(c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                                "PARD_CENA) VALUES (%1, 6, 20, 1.20, 0, 12, 1.79)")
+                     .arg(pv))
+        .exec();
+    save.commit();
 }
 
 } // namespace
@@ -221,28 +257,11 @@ TEST_F(KlerkaDiena, GoodsCardAndMinimumsRunTheirForms) {
 // forms this month: each title on its pages, and the one-run forms gone after their preview.
 TEST_F(KlerkaDiena, GrossProfitTabRunsItsForms) {
     const QDate sodien = QDate::currentDate();
+    sodienasPiensUnMaize(c());
     {
+        // from the dairy, which the supplier kinds group by
         db::SaveScope save(c());
-        const int pz = db::scalar<int>(c(),
-                                       "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
-                                       "VALUES (:D, 'BH-1', 5, 2) RETURNING ISN",
-                                       {{"D", QDateTime(sodien, QTime(0, 0))}});
-        db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, "
-                                      "NODOKLIS, PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
-                           .arg(pz))
-            .exec();
-        // from the dairy, which the supplier kinds group by, and bread received from the bakery
         db::Query(c(), "UPDATE N_KLPREC SET ISPRKLIENT = 2 WHERE ISN = 2").exec();
-        const int pv =
-            db::scalar<int>(c(),
-                            "INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM) "
-                            "VALUES (2, 3, 'BHS-1', :D, :D) RETURNING ISN",
-                            {{"D", QDateTime(sodien, QTime(0, 0))}});
-        db::Query(c(),
-                  QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
-                                 "PARD_CENA) VALUES (%1, 6, 20, 1.20, 0, 12, 1.79)")
-                      .arg(pv))
-            .exec();
         save.commit();
     }
     auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
@@ -252,7 +271,7 @@ TEST_F(KlerkaDiena, GrossProfitTabRunsItsForms) {
     h->Lappuses->setCurrentWidget(h->tabPiecenBruto);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Fails SALES.XLS")});
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     h->cmbBrutoPret->setCurrentIndex(1);
 
     const struct {
@@ -313,6 +332,72 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
     MainFormDati->NERADITIEPCENU = false;
 }
 
+// ADMIN runs, for January, the sales and balances by department, the illiquid goods and both goods-group
+// limit reports of the balances tab with the real forms: each gets its inputs by the form's own names and
+// prints.
+TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    h->Lappuses->setCurrentWidget(h->InvAkts);
+    QCoreApplication::processEvents();
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlaseInvAkts"));
+    const struct {
+        int veids;
+        const char *virsraksts, *dati;
+    } gadijumi[] = {
+        // 200 received, 24 sold in January
+        {6,
+         "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM UZ 31.01.2026 PAR PERIODU "
+         "01.01.2026-31.01.2026",
+         "176.000"},
+        {12, "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi) 01.01.2026-31.01.2026", "Pēd.pārd. vai piegāde"},
+        {16,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.01.2026-31.01.2026 (30 dienas) uz "
+         "31.01.2026",
+         "Piena produkti"},
+        {17,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.01.2026-31.01.2026 (30 dienas) Tekošie "
+         "atlikumi uz 31.01.2026",
+         "Centrālā noliktava"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        klerks.clearShown();
+        h->InvAktsVeids->findChildren<QRadioButton*>().at(g.veids)->click();
+        EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+        const QString lapas = skatit(klerks, h, QStringLiteral("btAtskInvAkts"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.dati))) << lapas.toStdString();
+    }
+
+    // only the missing goods: without a department to compare with the run stops at the tab
+    h->InvAktsVeids->findChildren<QRadioButton*>().at(6)->click();
+    h->chkNodTikaiNesakrit->setChecked(true);
+    klerks.clearShown();
+    const qsizetype dialogi = klerks.dialogsRun().size();
+    klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Jāizvēlas nodaļa ar kuru salīdzināt !!!")});
+    EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+
+    // the four print purchase prices: a barred user gets the form's message and no preview
+    h->chkNodTikaiNesakrit->setChecked(false);
+    MainFormDati->NERADITIEPCENU = true;
+    for (int k : {6, 12, 16, 17}) {
+        SCOPED_TRACE(k);
+        klerks.clearShown();
+        h->InvAktsVeids->findChildren<QRadioButton*>().at(k)->click();
+        klerks.on(h).press(QStringLiteral("btAtskInvAkts"));
+        EXPECT_EQ(klerks.shown(),
+                  QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
+        EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
+    }
+    MainFormDati->NERADITIEPCENU = false;
+}
+
 // ADMIN chooses the central warehouse in the sales tab's selection and runs, for January, the sales by goods
 // groups and months, the receipts-sales-balances and the sales by departments with the real forms; then the
 // goods sufficiency from its own tab.
@@ -340,4 +425,73 @@ TEST_F(KlerkaDiena, SalesTabAndSufficiencyRunTheirForms) {
     const QString lapas = skatit(klerks, h, QStringLiteral("btAtskPrecuPietiekamiba"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_TRUE(lapas.contains(QStringLiteral("Preču pietiekamības atskaite"))) << lapas.toStdString();
+}
+
+// ADMIN chooses the central warehouse in the ABC tab's selection and runs, for January, the goods ABC
+// analysis plain and with the departments' balances on the real form, then with the client choice meaning
+// the goods' supplier: each run's pages carry the title and a ranked row.
+TEST_F(KlerkaDiena, AbcTabRunsTheAnalysisKinds) {
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(2026, 1, 1));
+    h->DatumsLidz->setDate(QDate(2026, 1, 31));
+    h->Lappuses->setCurrentWidget(h->tabZovadeABC);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    centralaNoliktava(klerks, h, QStringLiteral("BitBtn28"));
+    skatitVeidus(
+        klerks, h, h->rdABC_3DVeids, QStringLiteral("btPrecuABC"),
+        {{0, "Preču ABC atskaite 01.01.2026-31.01.2026"}, {2, "Preču ABC atskaite 01.01.2026-31.01.2026"}});
+
+    h->rdABC_3DVeids->findChildren<QRadioButton*>().at(0)->click();
+    klerks.on(h).tick(QStringLiteral("chkABCKlientsPiegadatajs"), true);
+    klerks.clearShown();
+    const QString lapas = skatit(klerks, h, QStringLiteral("btPrecuABC"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Piegādātājs(-i):"))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
+    // the first rank of the month's sales
+    EXPECT_TRUE(lapas.contains(QStringLiteral("QRSysData4 \"1\""))) << lapas.toStdString();
+}
+
+// A new user on the demonstration firm: milk sold from the central warehouse today and bread received; the
+// goods card of the dairy group in the central warehouse for the current month from the hub's card tab,
+// previewed with no text clipped and saved as PDF, which holds the group's card and nothing of the bread.
+TEST_F(KlerkaDiena, GoodsCardOfAGroupThisMonthSavedAsPdf) {
+    const QDate sodien = QDate::currentDate();
+    sodienasPiensUnMaize(c());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
+    h->DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    // the card asks for a department: the central warehouse, and the dairy group
+    centralaNoliktava(klerks, h, QStringLiteral("btAtlasePrecuKartinas"), QStringLiteral("Piena produkti"));
+
+    const QString pdf = tmp.file(QStringLiteral("kartina.pdf"));
+    klerks.chooseFile(pdf);
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_TRUE(QFile::exists(pdf)) << klerks.dialogsRun().join(", ").toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"PREČU KARTIŅA", "Piena produkti", "Piens 2,5% 1 l", "Izrakst.", "BH-1", "10.000"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+    EXPECT_FALSE(teksts.contains(QStringLiteral("Rudzu maize"))) << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("PrecuKartina.XLSX"))));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }

@@ -110,6 +110,35 @@ TEST_F(CenuAlgoritmiTest, RecalculationWritesRoundedPricesInOrder) {
     a.ParrekinatCenasPecAlgoritma(999999, 1, 16, false); // no goods: nothing
 }
 
+// A run keeps one object over many goods: each goods item and each formula changed between the
+// calls is read afresh, and a save ended in between leaves the object working.
+TEST_F(CenuAlgoritmiTest, OneObjectServesARunOfGoods) {
+    const int p1 = preceArFormulam(), p2 = preceArFormulam();
+    izpildit(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 4 WHERE ISN = :P"), {{"P", p2}});
+    for (int p : {p1, p2}) {
+        formula(p, QStringLiteral("CENA1ALGORITM"), QStringLiteral("<JIC>*2"));
+        formula(p, QStringLiteral("MINCENAALGORITM"), QStringLiteral("<JIC>+1"));
+    }
+    TCenuAlgoritmuAprekins a(c());
+    a.ZimjuSkaits = 2;
+    a.ParrekinatCenasPecAlgoritma(p1, 1, 2, false);
+    a.ParrekinatMinCenu(p1);
+    commit();
+    a.ParrekinatCenasPecAlgoritma(p2, 1, 2, false);
+    a.ParrekinatMinCenu(p2);
+    EXPECT_DOUBLE_EQ(kol(p1, QStringLiteral("PARDCENA1")), 20);
+    EXPECT_DOUBLE_EQ(kol(p2, QStringLiteral("PARDCENA1")), 8);
+    EXPECT_DOUBLE_EQ(kol(p1, QStringLiteral("MINCENA")), 11);
+    EXPECT_DOUBLE_EQ(kol(p2, QStringLiteral("MINCENA")), 5);
+
+    // another formula and other columns written by the same object
+    formula(p1, QStringLiteral("CENA1ALGORITM"), QStringLiteral("<JIC>*3"));
+    formula(p1, QStringLiteral("CENA2ALGORITM"), QStringLiteral("<PCENA1>+1"));
+    a.ParrekinatCenasPecAlgoritma(p1, 1, 2, false);
+    EXPECT_DOUBLE_EQ(kol(p1, QStringLiteral("PARDCENA1")), 30);
+    EXPECT_DOUBLE_EQ(kol(p1, QStringLiteral("PARDCENA2")), 31);
+}
+
 TEST_F(CenuAlgoritmiTest, DefaultPrecisionFromTheGoodsWindowFormat) {
     EXPECT_EQ(TCenuAlgoritmuAprekins::FormatasZimjuSkaits(), 2);
     reg::RegKey k;

@@ -219,6 +219,10 @@ TEST_F(IzvadesTests, ExcelFailuresAreReportedNeverSilent) {
         x.AddColumn(QStringLiteral("Skaitlis"), 6);
         x.SetValue(QStringLiteral("Skaitlis"), QStringLiteral("abc"));
         EXPECT_FALSE(x.InsertLine());
+        // the statement, the row and the reason, numbered by the column's place among all sheets
+        EXPECT_EQ(zinojumi().last(), QStringLiteral("Kļūda ievietojot XLSX failā !\nRinda:insert into [D1] "
+                                                    "(SKAITLIS) values (:PRM14);\nabc\nKolonnā SKAITLIS "
+                                                    "vērtība \"abc\" nav skaitlis"));
         x.SetValue(QStringLiteral("Skaitlis"), QStringLiteral("2"));
         EXPECT_TRUE(x.InsertLine());
         EXPECT_TRUE(x.Close());

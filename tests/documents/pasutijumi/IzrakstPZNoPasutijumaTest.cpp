@@ -17,14 +17,22 @@ protected:
                 ++jautats;
                 return *n;
             };
-        s.pietruka = [this](int h) { pietruka << h; };
+        s.pietruka = [this](int h) {
+            pietruka << h;
+            notikumi << QStringLiteral("pietrūkums");
+        };
+        s.paradaApstiprinajums = [this](int h) {
+            pazinojumi << h;
+            notikumi << QStringLiteral("paziņojums");
+        };
         return MakeIzrakstPZ(c(), p, s);
     }
     static PZNumeracija sakums(const QString& nr, const QString& serija = {}, int izvele = 0) {
         return PZNumeracija{izvele, nr, serija};
     }
     int jautats = 0;
-    QList<int> pietruka;
+    QList<int> pietruka, pazinojumi;
+    QStringList notikumi;
 };
 
 // Splits by approval and line limit, stock caps, services in full, marks by exactly what was written.
@@ -49,6 +57,9 @@ TEST_F(IzrakstNoPasutijuma, SplitsStockCapsAndMarks) {
     EXPECT_EQ(atkr(rz), 3);
     EXPECT_EQ(glabatais("PasutijumiOrder", "IzrakstPZNumurs"), "19"); // only approved waybills count
     EXPECT_EQ(pietruka, QList<int>{h});                               // B is still short
+    // the notice of the order's debt comes after the shortage window
+    EXPECT_EQ(pazinojumi, QList<int>{h});
+    EXPECT_EQ(notikumi, (QStringList{QStringLiteral("pietrūkums"), QStringLiteral("paziņojums")}));
     EXPECT_EQ(teksts("SELECT ISPASPRC_SAIST FROM O_PASPRC WHERE ISN=:R", {{"R", ra}}),
               teksts("SELECT MIN(ISN) FROM O_PRCOUT"));
     EXPECT_TRUE(IzrNesaskanotasSummas(c()).isEmpty());
@@ -156,6 +167,8 @@ TEST_F(IzrakstNoPasutijuma, RefusalsBeforeAnyWrite) {
         EXPECT_TRUE(zinas[0].startsWith(g.zina)) << zinas[0].toStdString();
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 0);
         EXPECT_EQ(skaitlis("SELECT SUM(ATKR_DAUDZ) FROM O_PASPRC"), 0);
+        // a refused run shows no notice either
+        EXPECT_TRUE(pazinojumi.isEmpty());
     }
     // at the debt limit itself the waybill is made
     izpildit("UPDATE N_KLIENT SET NELAUT_IZRAKSTIT='F', MAXPARADS=1000.01, NEL_PASUT_IZR_NEGAT='F'");

@@ -203,7 +203,7 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
     const QList<QRadioButton*> veidi = h->BruttoAtskVeids->findChildren<QRadioButton*>();
     for (int k : {11, 13, 15})
         EXPECT_TRUE(veidi.at(k)->isEnabled()) << k;
-    EXPECT_EQ(testlib::disabledCommands(h->tabPiecenBruto), QStringList{QStringLiteral("Fails SALES.XLS")});
+    EXPECT_EQ(testlib::disabledCommands(h->tabPiecenBruto), QStringList());
 }
 
 // The client rule, the agent rule and the returns checks, which untick the box and let the run go on.

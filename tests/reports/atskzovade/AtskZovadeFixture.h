@@ -3,12 +3,16 @@
 
 #include "common/data/Accessors.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QRadioButton>
 #include <map>
 #include <memory>
@@ -85,3 +89,34 @@ protected:
     testlib::WindowDriver klerks;
     std::unique_ptr<IerakstosaForma> beziep;
 };
+
+// A text file the hub wrote: code page 1257 with CR LF after every line, given back with "\n" line ends.
+inline QString HubaFailaTeksts(const QString& cels) {
+    QFile f(cels);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cels.toStdString();
+    const QByteArray b = f.readAll();
+    EXPECT_EQ(b.count('\n'), b.count("\r\n")) << "a line without CR LF";
+    EXPECT_EQ(core::toCp1257(core::fromCp1257(b)), b);
+    QString t = core::fromCp1257(b);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// Every sheet of a workbook as read back cell by cell: its name, its column titles and its rows.
+inline QString HubaDarbgramata(const QString& cels) {
+    QVector<office::SheetTable> lapas;
+    QString kluda;
+    EXPECT_TRUE(office::SheetReader::read(cels, lapas, &kluda)) << kluda.toStdString();
+    QString t;
+    for (const office::SheetTable& l : lapas) {
+        t += QStringLiteral("== ") + l.name + QLatin1Char('\n') + l.fieldNames.join(QLatin1Char(';')) +
+             QLatin1Char('\n');
+        for (const auto& r : l.rows) {
+            QStringList c;
+            for (const QVariant& v : r)
+                c << (v.typeId() == QMetaType::Double ? core::shortestText(v.toDouble()) : v.toString());
+            t += c.join(QLatin1Char(';')) + QLatin1Char('\n');
+        }
+    }
+    return t;
+}

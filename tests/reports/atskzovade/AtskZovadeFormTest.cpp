@@ -118,12 +118,11 @@ TEST_F(AtskZovadeTests, WalkTheTabsAndTheirSelections) {
         EXPECT_EQ(testlib::clippedTexts(h), QStringList());
         // the reports of the other tabs come with their tabs
         // (the price lists' second report as well)
-        // the gross-profit tab's sales file comes with the sales analytics files
         EXPECT_EQ(testlib::disabledCommands(h),
-                  t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 5 || t == 7 || t == 8 || t == 14
+                  t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 5 || t == 6 || t == 7 || t == 8 ||
+                          t == 12 || t == 13 || t == 14
                       ? QStringList()
-                  : t == 6 ? QStringList{QStringLiteral("Fails SALES.XLS")}
-                           : QStringList(t == 9 ? 2 : 1, QStringLiteral("Atskaite")));
+                      : QStringList(t == 9 ? 2 : 1, QStringLiteral("Atskaite")));
         TAtlaseAtsk* redzeta = nullptr;
         bool nodalas = false, klienti = false;
         klerks.inDialog([&](testlib::Window& d) {

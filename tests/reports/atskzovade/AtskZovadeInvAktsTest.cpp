@@ -22,6 +22,13 @@ protected:
         AtlaseAtsk6->NodaluIsn = isn;
         AtlaseAtsk6->NodaluSkaits = int(isn.size());
     }
+    // The tab's supplier choice: the test client, named.
+    void piegadatajs() {
+        AtlasesIzvele p;
+        p.atslegas = {klients};
+        p.teksts = QStringLiteral("SIA Piegādātājs");
+        AtlaseAtsk6->KlientuNosacijumi(p);
+    }
     // Runs a kind with a price number typed; the message shown, if any.
     QString palaist(TAtskZovade* h, int veids, const QString& cena = QStringLiteral("1")) {
         klerks.clearShown();
@@ -217,10 +224,7 @@ TEST_F(InvAktsTests, PriceNumberFromTheChosenDepartment) {
 TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
     TAtskZovade* h = Tabs();
     nodalas({nodala});
-    AtlasesIzvele piegadatajs;
-    piegadatajs.atslegas = {klients};
-    piegadatajs.teksts = QStringLiteral("SIA Piegādātājs");
-    AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
+    piegadatajs();
     h->shDienasPasiv->setText(QStringLiteral("30"));
     h->shDienasPasiv2->setText(QStringLiteral("nav"));
     h->chkInvNeaktZovade->setChecked(true);
@@ -295,3 +299,80 @@ TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
 }
 
 } // namespace
+
+// The by-department stock kinds: the compared department only with its box ticked (the form is made before
+// that check), the group limits with the turnover tab's approval and the suppliers, titles with the period.
+TEST_F(InvAktsTests, ByDepartmentKindsHandTheirValues) {
+    TAtskZovade* h = Tabs();
+    nodalas({nodala});
+    piegadatajs();
+    izvelet(h->rdApstApgrAtsk, 2);
+    izvelet(h->rdApstInvAkts, 1);
+    IestatitLookupAtslegu(h->cmbNodaluSaraksts, int(veikals));
+
+    izvelet(h->InvAktsVeids, 6);
+    h->chkNodTikaiNesakrit->setChecked(true);
+    IestatitLookupAtslegu(h->cmbNodaluSaraksts, 0);
+    EXPECT_EQ(palaist(h, 6), QStringLiteral("Jāizvēlas nodaļa ar kuru salīdzināt !!!"));
+    ASSERT_TRUE(forma(Window::PrAtlikumiUnRealizPaNodalam));
+    EXPECT_EQ(forma(Window::PrAtlikumiUnRealizPaNodalam)->skatits, 0);
+    IestatitLookupAtslegu(h->cmbNodaluSaraksts, int(veikals));
+    h->chkAtlSalidzTekatlik->setChecked(true);
+    EXPECT_EQ(palaist(h, 6), QString());
+    EXPECT_EQ(forma(Window::PrAtlikumiUnRealizPaNodalam)->opcijas["SalidzinamaNodala"],
+              QVariant(int(veikals)));
+    h->chkNodTikaiNesakrit->setChecked(false);
+    EXPECT_EQ(palaist(h, 6), QString());
+
+    const struct {
+        int veids;
+        Window forma;
+        const char* virsraksts;
+        std::vector<std::pair<const char*, QVariant>> ir;
+        bool piegadataji;
+    } gadijumi[] = {
+        {6,
+         Window::PrAtlikumiUnRealizPaNodalam,
+         "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM (TEKOŠIE ATLIKUMI)  PAR PERIODU "
+         "01.03.2024-31.03.2024",
+         {{"SalidzinamaNodala", 0}, {"NemtTekAtlikumus", true}, {"ArtikulaNr", "1"}},
+         false},
+        {12,
+         Window::PrNelikvidiCrastel,
+         "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi) 01.03.2024-31.03.2024",
+         {{"ArtikulaNr", "1"}},
+         false},
+        {16,
+         Window::PrPrecuGrupuLimiti,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.03.2024-31.03.2024 (30 dienas) uz "
+         "31.03.2024",
+         {{"Apstiprinasana", 2}},
+         true},
+        {17,
+         Window::PrPrecuGrLimitiNodalas,
+         "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.03.2024-31.03.2024 (30 dienas) Tekošie "
+         "atlikumi uz 31.03.2024 ",
+         {{"Apstiprinasana", 2}},
+         true},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        EXPECT_EQ(palaist(h, g.veids), QString());
+        IerakstosaForma* f = forma(g.forma);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->virsraksts.startsWith(QString::fromUtf8(g.virsraksts))) << f->virsraksts.toStdString();
+        EXPECT_EQ(f->no, marts1);
+        EXPECT_EQ(f->lidz, marts31);
+        EXPECT_EQ(f->teksti["NodaluAtlase"], QStringLiteral("Noliktava Rīga"));
+        EXPECT_EQ(f->teksti.count("KlientuAtlase") == 1, g.piegadataji);
+        EXPECT_EQ(f->nosacijumi["PiegadatajuWhere"].isEmpty(), !g.piegadataji);
+        EXPECT_FALSE(f->nosacijumi["NodaluWhere"].isEmpty());
+        for (const auto& [n, v] : g.ir)
+            EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
+        // none of them takes this tab's approval, inactive goods or the other kinds' switches
+        EXPECT_EQ(f->opcijas.count(QStringLiteral("TikaiNeaktivas")), 0u);
+        if (g.veids != 16 && g.veids != 17) EXPECT_EQ(f->opcijas.count(QStringLiteral("Apstiprinasana")), 0u);
+    }
+    EXPECT_EQ(forma(Window::PrPrecuGrupuLimiti)->teksti["KlientuAtlase"], QStringLiteral("SIA Piegādātājs"));
+    EXPECT_EQ(forma(Window::PrPrecuGrLimitiNodalas)->teksti["PrecuAtlase"], QString());
+}

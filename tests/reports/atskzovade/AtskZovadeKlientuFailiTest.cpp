@@ -90,17 +90,7 @@ protected:
         p.apstiprinasana = apstiprinasana;
         return p;
     }
-    // The file as written: code page 1257 with CR LF after every line, given back with "\n" line ends.
-    QString fails(const QString& nosaukums) {
-        QFile f(tmp.file(nosaukums));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nosaukums.toStdString();
-        const QByteArray b = f.readAll();
-        EXPECT_EQ(b.count('\n'), b.count("\r\n")) << "a line without CR LF";
-        EXPECT_EQ(core::toCp1257(core::fromCp1257(b)), b);
-        QString t = core::fromCp1257(b);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        return t;
-    }
+    QString fails(const QString& nosaukums) { return HubaFailaTeksts(tmp.file(nosaukums)); }
     qint64 agentsA = 0, agentsB = 0, semikols = 0, vardabralis = 0, atgriezejs = 0;
 };
 
@@ -319,24 +309,7 @@ protected:
         sanemsana("01.03.2024", koks, 2, 7.50);
         s.commit();
     }
-    // Every sheet as read back: its name, its column titles and its rows.
-    static QString izdruka(const QString& cels) {
-        QVector<office::SheetTable> lapas;
-        QString kluda;
-        EXPECT_TRUE(office::SheetReader::read(cels, lapas, &kluda)) << kluda.toStdString();
-        QString t;
-        for (const office::SheetTable& l : lapas) {
-            t += QStringLiteral("== ") + l.name + QLatin1Char('\n') + l.fieldNames.join(QLatin1Char(';')) +
-                 QLatin1Char('\n');
-            for (const auto& r : l.rows) {
-                QStringList c;
-                for (const QVariant& v : r)
-                    c << (v.typeId() == QMetaType::Double ? core::shortestText(v.toDouble()) : v.toString());
-                t += c.join(QLatin1Char(';')) + QLatin1Char('\n');
-            }
-        }
-        return t;
-    }
+    static QString izdruka(const QString& cels) { return HubaDarbgramata(cels); }
     qint64 otrs = 0;
 };
 

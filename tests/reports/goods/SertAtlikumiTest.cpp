@@ -72,6 +72,32 @@ TEST_F(SertAtlikumiTests, BalancesPerGoodsDepartmentAndCertificateWithTheGoodsSt
     EXPECT_TRUE(a.kopa.atskiriba());
 }
 
+// Salt under a second certificate from another supplier, received in both departments: each row names
+// its own certificate's latest supplier, whatever the department, and its department's own price.
+TEST_F(SertAtlikumiTests, EachCertificatesOwnLatestSupplierAndDepartmentsPrice) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 s7 = ins("INSERT INTO N_SERTIF (GNOS) VALUES ('Sert-7') RETURNING ISN");
+        for (const auto& [nod, cena] : {std::pair{veikals, 0.40}, std::pair{nodala, 0.45}}) {
+            const qint64 pz = sanemsana("05.03.2024", sals, 2, cena, 0.50);
+            exec(QStringLiteral("UPDATE O_PRECE SET ISSERTIF = %1 WHERE ISPAVADZ = %2").arg(s7).arg(pz));
+            exec(QStringLiteral("UPDATE O_PAVADZ SET ISNODALA = %1, ISKLIENT = %2 WHERE ISN = %3")
+                     .arg(nod)
+                     .arg(pircejs)
+                     .arg(pz));
+        }
+        save.commit();
+    }
+    QStringList rindas;
+    for (const SertAtlikumuRinda& r : LasitSertAtlikumus(z.conn(), pieprasijums()).rindas)
+        if (r.IsPrece == sals)
+            rindas << QStringLiteral("%1|%2|%3|%4")
+                          .arg(r.Nodala, r.Sertifikats, r.Klients, QString::number(r.IepCena, 'f', 2));
+    EXPECT_EQ(rindas, (QStringList{"Noliktava Rīga|Sert-5|SIA Piegādātājs|0.30",
+                                   "Noliktava Rīga|Sert-7|SIA Pircējs|0.45",
+                                   "Veikals Cēsis|Sert-7|SIA Pircējs|0.40"}));
+}
+
 TEST_F(SertAtlikumiTests, FormPrintsFootersAndWritesTheSheet) {
     DokumentuIzvade::AtskaisuKatalogs = dir.path();
     std::unique_ptr<TPrSertAtlikumi> f(GetPrSertAtlikumi(nullptr));

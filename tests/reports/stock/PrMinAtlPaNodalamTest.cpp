@@ -78,6 +78,33 @@ TEST_F(MinPaNodalamTests, MinimumsBalancesMissingAndValues) {
     EXPECT_TRUE(saites.isEmpty()); // no mail unless asked
 }
 
+// The missing value's price is the newest non-zero purchase price with VAT up to the date, a transfer in
+// counting as a receipt: a transfer in at 2.00 after the receipt wins, a newer receipt at 0 and one after
+// the date are passed over (the lines move no stock).
+TEST_F(MinPaNodalamTests, MissingValueAtTheNewestPrice) {
+    minimums(maize, nodala, 8);
+    {
+        db::SaveScope save(z.conn());
+        const qint64 parv =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, NELEGALIZ) "
+                               "VALUES ('10.03.2024', 'PV-9', %1, %2, 'F') RETURNING ISN")
+                    .arg(veikals)
+                    .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (%1, %2, "
+                 "0, 2.00, 21)")
+                 .arg(parv)
+                 .arg(maize));
+        sanemsana("15.03.2024", maize, 0, 0);
+        sanemsana("02.04.2024", maize, 0, 5.00);
+        save.commit();
+    }
+    forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(teksts(d, "MEN_1B"), "3.00");
+    EXPECT_EQ(teksts(d, "MEN_1C"), "7.26");
+}
+
 // Fourteen departments with minimums: the first twelve by name get columns; the water, whose
 // minimum lies only in a later one, still prints, with empty cells.
 TEST_F(MinPaNodalamTests, TwelveColumnsOfFourteen) {

@@ -150,3 +150,41 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A buyer's order is valued at what its goods cost in stock at the order date, not at its own price 10:
+// receipts that make up exactly the stock in hand leave the latest purchase price (4.00; 2.00 for the
+// goods bought twice).
+TEST_F(PasizmaksaTests, BuyerOrderAtStockCost) {
+    const auto sanemts = [this](qint64 prece, const char* datums, double daudz, double cena) {
+        const qint64 h = ins(QStringLiteral("INSERT INTO O_PAVADZ (NR_PAVADZ, DAT_SANEM, ISKLIENT, ISNODALA) "
+                                            "VALUES ('S-1', '%1', %2, %3) RETURNING ISN")
+                                 .arg(QString::fromLatin1(datums))
+                                 .arg(klients)
+                                 .arg(nodala));
+        exec(
+            QStringLiteral(
+                "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE) VALUES (%1, %2, %3, %4, 0)")
+                .arg(h)
+                .arg(prece)
+                .arg(daudz)
+                .arg(cena));
+    };
+    sanemts(maize, "01.03.2024", 5, 4);
+    sanemts(udens, "01.03.2024", 3, 1);
+    sanemts(udens, "04.03.2024", 2, 2);
+    const qint64 p = pasutijums(2);
+    rinda(p, maize, 2, 10, 21);
+    rinda(p, udens, 2, 10, 21);
+    saglabat();
+    TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(nullptr);
+    f->PasutijumaIsn = int(p);
+    f->Rezims = 1;
+    const rep::Document d = f->QuickRep1.prepare();
+    EXPECT_EQ(teksts(d, "ShCena"), "4.00|2.00");
+    EXPECT_EQ(teksts(d, "ShSumma"), "8.00|4.00");
+    EXPECT_EQ(teksts(d, "ApgrozProporcija"), "66.67|33.33");
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// Four order reports over a month of 200,000 order lines and 2,000,000 sales lines: the price-deviation
+// report of one department, the list with goods groups of one department and client, the orders made by
+// goods of one supplier over all departments and the supplier-order suggestion of one supplier's goods
+// (each line with its month's sales over all departments), each prepared beside the bare SQL reading
+// the same rows, in one run (best and median of three rounds).
+// bench_order_reports [database]: the data set is built when missing (ZOVADE_ORDER_REPORTS_SCALE shrinks
+// the documents), and reused.
+#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
+#include "documents/pasutijumi/druka/PrPasRavendoForm.h"
+#include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
+#include "documents/pasutijumi/druka/PrPasutPiegadForm.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Sql.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int nodalas = 10, pirmaNodala = 100, klienti = 1000, pirmaisKlients = 1000, grupas = 50,
+              pirmaGrupa = 1000, piegadataji = 200, preces = 20000, pirmaPrece = 100000;
+// a month: 10,000 orders and 100,000 sales waybills of 20 lines each at scale 1
+constexpr int pasutijumi = 10000, pavadzimes = 100000;
+
+void rinda(const char* nosaukums, const AbuLaiki& l) {
+    atskaisuDati::rinda("order_reports", nosaukums, l);
+}
+
+double merogs() {
+    return qEnvironmentVariableIsSet("ZOVADE_ORDER_REPORTS_SCALE")
+               ? qEnvironmentVariable("ZOVADE_ORDER_REPORTS_SCALE").toDouble()
+               : 1.0;
+}
+
+// `galvas` headers of 20 lines each, 5,000 headers a statement; I the header's number, J the line's.
+void dokumenti(db::Connection& c, int galvas, const QString& galva, const QString& rinda) {
+    for (int no = 0; no < galvas; no += 5000)
+        izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H "
+                                   "INTEGER; DECLARE X INTEGER; BEGIN "
+                                   // the documents' totals are not read here; summing them per line would
+                                   // take minutes
+                                   "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', '1'); "
+                                   "WHILE (I < %2) DO BEGIN %3 J = 0; WHILE (J < 20) DO BEGIN %4 J = J + 1; "
+                                   "END I = I + 1; END END")
+                        .arg(no)
+                        .arg(std::min(no + 5000, galvas))
+                        .arg(galva, rinda));
+}
+
+void piepildit(db::Connection& c) {
+    QElapsedTimer t;
+    t.start();
+    izpildit(c, QStringLiteral("ALTER TRIGGER UPD_O_PAVOUT_SUM_1 INACTIVE"));
+    izpildit(c, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                    "INSERT INTO N_DEPART (ISN, GNOS, GRUPA) VALUES (%2 + :I, 'Nodaļa ' || :I, '|Visas|'); "
+                    "I = I + 1; END I = 0; WHILE (I < %3) DO BEGIN INSERT INTO N_KLIENT (ISN, GNOS) VALUES "
+                    "(%4 + :I, 'Klients ' || :I); I = I + 1; END I = 0; WHILE (I < %5) DO BEGIN INSERT INTO "
+                    "N_PRGRUP (ISN, ISPARENT, GNOS, MANAGER) VALUES (%6 + :I, 0, 'Grupa ' || :I, "
+                    "MOD(:I, 7) || ','); I = I + 1; END I = 0; WHILE (I < %7) DO BEGIN INSERT INTO N_KLPREC "
+                    "(ISN, GNOS, ARTIKULS, ISPRGRUPA, ISPRKLIENT, NODOKLIS, SKKASTE, PARDCENA1) VALUES (%8 + "
+                    ":I, 'Prece ' || :I, 'A' || (%8 + :I), %6 + MOD(:I, %5), %4 + MOD(:I, %9), 21, 6, "
+                    "2.42); I = I + 1; END END")
+                    .arg(nodalas)
+                    .arg(pirmaNodala)
+                    .arg(klienti)
+                    .arg(pirmaisKlients)
+                    .arg(grupas)
+                    .arg(pirmaGrupa)
+                    .arg(preces)
+                    .arg(pirmaPrece)
+                    .arg(piegadataji));
+    const QString prece = QStringLiteral("%1 + MOD(:I * 37 + :J * 1009, %2)").arg(pirmaPrece).arg(preces);
+    const QString diena = QStringLiteral("DATEADD(MOD(:I, 31) DAY TO CAST('01.12.2026' AS TIMESTAMP))");
+    const QString kas = QStringLiteral("%1 + MOD(:I, %2), %3 + MOD(:I * 13, %4)")
+                            .arg(pirmaNodala)
+                            .arg(nodalas)
+                            .arg(pirmaisKlients)
+                            .arg(klienti);
+    // every hundredth order line sold a cent off its price: the deviation report has a little to print
+    dokumenti(
+        c, std::max(1, int(pasutijumi * merogs())),
+        QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, DAT_PIEGADE, ISNODALA, ISKLIENT, "
+                       "NR_PAVADZ) VALUES (1 + MOD(:I, 2), %1, DATEADD(2 DAY TO %1), %2, :I) RETURNING "
+                       "ISN INTO :H;")
+            .arg(diena, kas),
+        QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, CENA, NODOKLIS, "
+                       "ATLAIDE) VALUES (:H, %1, 1 + MOD(:J, 5), 1 + MOD(:J, 5), IIF(MOD(:I + :J, 100) = "
+                       "0, 1.99, 2), 21, 0);")
+            .arg(prece));
+    dokumenti(c, std::max(1, int(pavadzimes * merogs())),
+              QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, ISNODALA, ISKLIENT, NELEGALIZ, NR_PAVADZ) VALUES "
+                             "(%1, %2, 'F', :I) RETURNING ISN INTO :H;")
+                  .arg(diena, kas),
+              QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                             "PIECENOJ) VALUES (:H, %1, 1 + MOD(:J, 3), 2.5, 1.5, 21, 0);")
+                  .arg(prece));
+    izpildit(c, QStringLiteral("ALTER TRIGGER UPD_O_PAVOUT_SUM_1 ACTIVE"));
+    atskaisuDati::indeksuStatistika(c);
+    std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return BenchMain(argc, argv, [&] {
+        BenchDataModule dm(argc, argv, QStringLiteral("order_reports.fdb"), piepildit);
+        db::Connection& c = dm.c();
+        dm.d.LietotajaVards = QStringLiteral("ADMIN");
+        std::printf("lines: orders %d, sales %d\n",
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
+        constexpr int reizes = 3;
+        const QDate no(2026, 12, 1), lidz(2026, 12, 31);
+        const int nodala = pirmaNodala + 3, klients = pirmaisKlients + 13 * 3,
+                  piegadatajs = pirmaisKlients + 7;
+
+        // the price deviations of one department's orders in the month: every line with its goods'
+        // defined price
+        TPrPasutNobideNoDefCenam* nob = GetPrPasutNobideNoDefCenam(nullptr);
+        nob->Nosacijumi =
+            db::Condition()
+                .add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between, {db::Value(no), db::Value(lidz)})
+                .add(QStringLiteral("O_PASPAV.ISNODALA"), db::Op::Equal, {db::Value(nodala)});
+        rinda("price deviations, one department",
+              laiki(
+                  reizes, [&] { nob->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(c,
+                                 QStringLiteral("SELECT H.ISNODALA, H.DATUMS, H.NR_PAVADZ, H.ISKLIENT, "
+                                                "G.ARTIKULS, G.GNOS, L.CENA*(1+L.NODOKLIS/100)*(1+L.ATLAIDE/"
+                                                "100), L.DAUDZUMS, L.ISPRECE, L.ATLAIDE, K.ATLAIDE, K.GNOS, "
+                                                "G.PARDCENA1, G.NODOKLIS FROM O_PASPAV H JOIN O_PASPRC L ON "
+                                                "H.ISN = L.ISPASPAV JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
+                                                "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN "
+                                                "'01.12.2026' AND '31.12.2026' AND H.ISNODALA = %1 ORDER BY "
+                                                "H.DATUMS, H.NR_PAVADZ, G.ARTIKULS, L.ISN")
+                                     .arg(nodala));
+                  }));
+
+        // the order list with goods groups of one department and client in the month
+        TPrPasRavendo* rav = GetPrPasRavendo(nullptr);
+        rav->DatumsNo = no;
+        rav->DatumsLidz = lidz;
+        rav->TerminsNo = no;
+        rav->TerminsLidz = lidz.addDays(2);
+        rav->IzpildesStatuss = -1;
+        rav->NodalaIsn = nodala;
+        rav->KlientaIsn = klients;
+        rinda("order list with goods groups",
+              laiki(
+                  reizes, [&] { rav->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(
+                          c, QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, H.DAT_PIEGADE, K.GNOS, "
+                                            "L.DAUDZUMS, L.CENA, G.GNOS, P.GNOS FROM O_PASPAV H JOIN "
+                                            "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN O_PASPRC L ON "
+                                            "L.ISPASPAV = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN "
+                                            "N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE H.DATUMS BETWEEN "
+                                            "'01.12.2026' AND '31.12.2026' AND H.DAT_PIEGADE BETWEEN "
+                                            "'01.12.2026' AND '02.01.2027' AND H.ISNODALA = %1 AND "
+                                            "H.ISKLIENT = %2 ORDER BY H.DATUMS, H.NR_PAVADZ, L.ISN")
+                                 .arg(nodala)
+                                 .arg(klients));
+                  }));
+
+        // what every run costs whatever its rows: the report-run log row, the settings and one page
+        rav->KlientaIsn = pirmaisKlients + klienti + 1;
+        rinda("fixed part of a run (the list, no rows)",
+              laiki(
+                  reizes, [&] { rav->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(c, QStringLiteral("SELECT H.ISN FROM O_PASPAV H WHERE H.ISKLIENT = %1")
+                                        .arg(pirmaisKlients + klienti + 1));
+                  }));
+
+        // the orders made of one supplier's goods over all departments, goods by goods
+        TPrIzdarPasutVirsel* izd = GetPrIzdarPasutVirsel(nullptr);
+        izd->KlientaIsn = piegadatajs;
+        izd->DatumsNo = no;
+        izd->DatumsLidz = lidz;
+        rinda("orders made by goods, one supplier",
+              laiki(
+                  reizes, [&] { izd->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(
+                          c, QStringLiteral("SELECT D.GNOS, L.APSTIPRIN_DAUDZ, H.ISNODALA, L.ISN, G.GNOS, "
+                                            "G.ARTIKULS, G.GNOS4, L.ISPRECE, G.SKKASTE FROM N_DEPART D, "
+                                            "O_PASPAV H, O_PASPRC L, N_KLPREC G WHERE H.ISN = L.ISPASPAV "
+                                            "AND H.ISNODALA = D.ISN AND L.ISPRECE = G.ISN AND H.DATUMS "
+                                            "BETWEEN '01.12.2026' AND '31.12.2026' AND G.ISPRKLIENT = %1 "
+                                            "ORDER BY G.GNOS, L.ISPRECE, D.KARTIBA, D.GNOS, L.ISN")
+                                 .arg(piegadatajs));
+                  }));
+
+        // the suggestion of the supplier's goods as the ordering window lists them, each line with what
+        // all departments sold of it in the month
+        db::MemTable saraksts;
+        saraksts.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+        for (const char* l : {"ARTIKULS", "PRECE"})
+            saraksts.defineField(QString::fromLatin1(l), db::FieldType::Text, 60);
+        for (const char* l : {"Daudzums", "DaudzumsPeletes"})
+            saraksts.defineField(QString::fromLatin1(l), db::FieldType::Real);
+        saraksts.open();
+        {
+            db::Query q(
+                c, QStringLiteral("SELECT ISN, ARTIKULS, GNOS FROM N_KLPREC WHERE ISPRKLIENT = :P ORDER BY "
+                                  "GNOS"));
+            q.setParam(u"P", piegadatajs);
+            for (q.open(); !q.eof(); q.next()) {
+                saraksts.append();
+                saraksts.field(u"ISN").setValue(q.field(0).asInt());
+                saraksts.field(u"ARTIKULS").setValue(q.field(1).asString());
+                saraksts.field(u"PRECE").setValue(q.field(2).asString());
+                saraksts.field(u"Daudzums").setValue(12.0);
+                saraksts.field(u"DaudzumsPeletes").setValue(0.5);
+                saraksts.post();
+            }
+        }
+        TPrPasutPiegad* pieg = GetPrPasutPiegad(nullptr);
+        pieg->Ievade.Saraksts = &saraksts;
+        pieg->Ievade.No = no;
+        pieg->Ievade.Lidz = lidz;
+        std::printf("suggestion lines: %d\n", saraksts.count());
+        rinda("supplier-order suggestion, sales per line",
+              laiki(
+                  reizes, [&] { pieg->QuickRep1.prepare(); },
+                  [&] {
+                      lasitVisas(
+                          c, QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT "
+                                            "L ON H.ISN = L.ISPAVOUT JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
+                                            "WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' AND "
+                                            "G.ISPRKLIENT = %1 GROUP BY L.ISPRECE")
+                                 .arg(piegadatajs));
+                  }));
+    });
+}

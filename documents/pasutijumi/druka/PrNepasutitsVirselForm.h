@@ -1,0 +1,18 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutDrukasForma.h"
+
+#include "common/data/Accessors.h"
+
+// "Nepasūtītās zovade": the supplier's active goods with no order line in any order of the period, as
+// the order editor names them (its supplier, the text of its supplier box and its two dates).
+class TPrNepasutitsVirsel : public TPasutDrukasForma {
+public:
+    explicit TPrNepasutitsVirsel(QWidget* owner);
+
+    PrNepasutitsVirselIevade Ievade;
+
+    void QuickRep1BeforePrint() override;
+};
+
+TPrNepasutitsVirsel* GetPrNepasutitsVirsel(QWidget* owner);
+extern TPrNepasutitsVirsel* PrNepasutitsVirsel;

@@ -1,0 +1,21 @@
+#pragma once
+#include "documents/pasutijumi/druka/PasutDrukasForma.h"
+
+#include "common/data/Accessors.h"
+
+// "Pasūtījumu saraksts" of the assortment ordering window: its list as it stands, with the window's
+// period, departments and suppliers; the form queries nothing of its own.
+class TPrPasutVirselSortim : public TPasutDrukasForma {
+public:
+    explicit TPrPasutVirselSortim(QWidget* owner);
+
+    PrPasutVirselSortimIevade Ievade;
+
+    void QuickRep1BeforePrint() override;
+
+private:
+    rep::MemRows m_rindas;
+};
+
+TPrPasutVirselSortim* GetPrPasutVirselSortim(QWidget* owner);
+extern TPrPasutVirselSortim* PrPasutVirselSortim;

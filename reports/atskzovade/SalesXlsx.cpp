@@ -1,0 +1,103 @@
+#include "reports/atskzovade/SalesXlsx.h"
+
+#include "common/data/Atlase.h"
+#include "common/output/Excelexport.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kSalesNo =
+    QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
+                   "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN WHERE "
+                   "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
+
+db::ColumnList SalesKolonnas() {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"));
+    return k;
+}
+
+// The cost cells: 0 below a tenth of a cent, else the general form.
+QString Izmaksas(double v) {
+    return core::shortestText(std::fabs(v) < 0.001 ? 0.0 : v);
+}
+
+} // namespace
+
+QString SalesVaicajums(const HubaFailuPieprasijums& p) {
+    return QStringLiteral(
+               "SELECT O_PRCOUT.DAUDZUMS SKAITS, O_PRCOUT.IEP_CENA EXP_2, O_PAVOUT.DATUMS, "
+               "O_PAVOUT.NR_PAVADZ, "
+               "N_KLPREC.GNOS, N_KLPREC.ARTIKULS, "
+               "O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100) CENA, "
+               "N_KLIENT.GNOS KLIENTS, O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA EXP_10, "
+               "O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+               "100) EXP_11") +
+           kSalesNo + p.nodalas.andSql(SalesKolonnas()) +
+           QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PRCOUT.ISN");
+}
+
+KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& p,
+                                const KlientuFailuGaita& gaita) {
+    const auto periods = [&p](db::Query& q) {
+        klientufaili::Periods(q, KlientuFailuPieprasijums{p.no, p.lidz});
+        p.nodalas.bind(q);
+    };
+    // the count first, so that the progress shows the total while the rows stream past
+    db::Query skaits(c, QStringLiteral("SELECT COUNT(*)") + kSalesNo + p.nodalas.andSql(SalesKolonnas()));
+    periods(skaits);
+    skaits.open();
+    const qint64 n = skaits.field(0).asInt64();
+    skaits.close();
+
+    db::Query q(c, SalesVaicajums(p));
+    periods(q);
+    q.open();
+
+    KlientuFailuRezultats rez;
+    TExcelExport x(QStringLiteral("Sales.XLSX"));
+    const int izmaksuVeids = p.neraditIepCenu ? 1 : 6;
+    const struct {
+        const char* nosaukums;
+        int veids;
+    } kolonnas[] = {{"SKAITS", 6},
+                    {"EXP_2", izmaksuVeids},
+                    {"DATUMS", 1},
+                    {"NR_PAVADZ", 1},
+                    {"GNOS", 1},
+                    {"ARTIKULS", 1},
+                    {"CENA", 6},
+                    {"KLIENTS", 1},
+                    {"EXP_10", izmaksuVeids},
+                    {"EXP_11", 6}};
+    for (const auto& k : kolonnas)
+        x.AddColumn(QString::fromLatin1(k.nosaukums), k.veids);
+    qint64 rinda = 0;
+    for (; !q.eof(); q.next()) {
+        ++rinda;
+        // the status bar every hundred rows and at the last: a repaint per row would cost more than the row
+        if (gaita && (rinda % 100 == 1 || rinda == n)) gaita(QStringLiteral("%1 no %2").arg(rinda).arg(n));
+        x.SetValue(QStringLiteral("SKAITS"), core::shortestText(q.field(0).asDouble()));
+        x.SetValue(QStringLiteral("EXP_2"),
+                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(1).asDouble()));
+        x.SetValue(QStringLiteral("DATUMS"), q.field(2).asDate().toString(QStringLiteral("dd.MM.yyyy")));
+        x.SetValue(QStringLiteral("NR_PAVADZ"), q.field(3).asString());
+        x.SetValue(QStringLiteral("GNOS"), q.field(4).asString());
+        x.SetValue(QStringLiteral("ARTIKULS"), q.field(5).asString());
+        x.SetValue(QStringLiteral("CENA"), core::shortestText(q.field(6).asDouble()));
+        x.SetValue(QStringLiteral("KLIENTS"), q.field(7).asString());
+        x.SetValue(QStringLiteral("EXP_10"),
+                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(8).asDouble()));
+        x.SetValue(QStringLiteral("EXP_11"), Izmaksas(q.field(9).asDouble()));
+        if (!x.InsertLine()) {
+            x.Atmest();
+            return rez; // the writer has said why
+        }
+    }
+    if (!x.Close()) return rez;
+    if (rinda > 0) rez.faili << x.FailaNosaukums();
+    return rez;
+}
