@@ -2,6 +2,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <array>
+#include <cmath>
+#include <limits>
 
 namespace rep {
 
@@ -10,7 +13,10 @@ namespace rep {
 // the many short values of a long run need not be shaped to be measured or placed.
 class LetterWidths {
 public:
-    void clear() { m_letters.clear(); }
+    void clear() {
+        m_letters.clear();
+        m_low.fill(kUnknown);
+    }
 
     bool surelyFits(const QFontMetricsF& fm, const QString& text, double widthPx) {
         const double limit = widthPx * 0.9;
@@ -30,8 +36,8 @@ public:
             if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
                 c.category() == QChar::Separator_Paragraph)
                 return false;
-            const auto it = m_letters.constFind(c.unicode());
-            if (it == m_letters.constEnd() || *it < 0) return false;
+            const double a = known(c);
+            if (std::isnan(a) || a < 0) return false;
         }
         return true;
     }
@@ -39,12 +45,31 @@ public:
 private:
     // The advance; stored negative (less one) for a letter the font itself lacks.
     double advance(const QFontMetricsF& fm, QChar c) {
-        auto it = m_letters.constFind(c.unicode());
-        if (it == m_letters.constEnd()) {
+        double a = known(c);
+        if (std::isnan(a)) {
             const double adv = fm.horizontalAdvance(c);
-            it = m_letters.insert(c.unicode(), fm.inFont(c) ? adv : -adv - 1);
+            a = fm.inFont(c) ? adv : -adv - 1;
+            if (c.unicode() < kLow)
+                m_low[c.unicode()] = a;
+            else
+                m_letters.insert(c.unicode(), a);
         }
-        return *it;
+        return a;
+    }
+    // NaN while not measured yet
+    double known(QChar c) const {
+        if (c.unicode() < kLow) return m_low[c.unicode()];
+        const auto it = m_letters.constFind(c.unicode());
+        return it == m_letters.constEnd() ? kUnknown : *it;
+    }
+    // Latin, Latvian and the digits are looked up in place; the rest (Cyrillic, symbols) by hash.
+    static constexpr char16_t kLow = 0x180;
+    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, kLow> m_low = filled();
+    static std::array<double, kLow> filled() {
+        std::array<double, kLow> a;
+        a.fill(kUnknown);
+        return a;
     }
     QHash<char16_t, double> m_letters;
 };

@@ -166,27 +166,43 @@ const QImage& measureDevice() {
     return img;
 }
 
-// Metrics of the few fonts a report uses, kept with their letters' widths: every text of a run is
-// measured.
+// Metrics of the few fonts a report uses, kept with their letters' widths and the measures of the
+// texts laid out with them: a long run prints the same captions, names and numbers again and again,
+// and shaping a text is what laying out a page costs.
 struct Measure {
     QFont font;
     QFontMetricsF metrics;
-    LetterWidths letters;   // device pixels
-    double lineHeight = -1; // device pixels of one wrapped line; unknown while negative
+    LetterWidths letters;          // device pixels
+    double lineHeight = -1;        // device pixels of one wrapped line; unknown while negative
+    QHash<QString, double> widths; // device pixels of a text's widest line
+    QHash<QString, double> widest; // millimetres of a text's widest word
+    struct Wrap {
+        QString text;
+        double px;
+        int flags;
+        bool operator==(const Wrap& o) const { return px == o.px && flags == o.flags && text == o.text; }
+    };
+    friend size_t qHash(const Wrap& w, size_t seed = 0) { return qHashMulti(seed, w.text, w.px, w.flags); }
+    QHash<Wrap, double> wrapped; // device pixels of a wrapped text's height
 };
+
+// The measures kept per font; past this many texts a font's measures start afresh.
+constexpr qsizetype kKeptTexts = 20000;
+
+template <class K> void keepBounded(QHash<K, double>& h) {
+    if (h.size() >= kKeptTexts) h.clear();
+}
 
 Measure& measureOf(const QFont& font) {
     static std::vector<std::unique_ptr<Measure>> cache;
+    static Measure* last = nullptr; // most texts of a band share the previous one's font
+    if (last && last->font == font) return *last;
     for (const auto& m : cache)
-        if (m->font == font) return *m;
+        if (m->font == font) return *(last = m.get());
     if (cache.size() >= 64) cache.clear();
-    cache.push_back(
-        std::make_unique<Measure>(Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}}));
-    return *cache.back();
-}
-
-const QFontMetricsF& measureMetrics(const QFont& font) {
-    return measureOf(font).metrics;
+    cache.push_back(std::make_unique<Measure>(
+        Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}}));
+    return *(last = cache.back().get());
 }
 
 // True when the text surely fits its width without shaping it.
@@ -202,27 +218,50 @@ double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, c
     // Most wrapped cells of a long run hold one short line: its height is the font's, laid out once.
     const bool oneLine = m.letters.surelyFits(m.metrics, text, px) && m.letters.ownLetters(text);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
-    const QRectF br = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), int(align) | Qt::TextWordWrap, text);
-    if (oneLine) m.lineHeight = br.height();
-    return br.height() * 25.4 / kMeasureDpi;
+    const int flags = int(align) | Qt::TextWordWrap;
+    Measure::Wrap key{text, px, flags};
+    auto it = m.wrapped.constFind(key);
+    if (it == m.wrapped.constEnd()) {
+        keepBounded(m.wrapped);
+        it = m.wrapped.insert(std::move(key),
+                              m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height());
+    }
+    if (oneLine) m.lineHeight = *it;
+    return *it * 25.4 / kMeasureDpi;
+}
+
+double textWidthPx(Measure& m, const QString& text) {
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.constEnd()) return *it;
+    double w = 0;
+    if (!text.contains(QLatin1Char('\n'))) {
+        w = m.metrics.horizontalAdvance(text);
+    } else {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            w = std::max(w, m.metrics.horizontalAdvance(line));
+    }
+    keepBounded(m.widths);
+    m.widths.insert(text, w);
+    return w;
 }
 
 double textWidthMm(const QFont& font, const QString& text) {
-    const QFontMetricsF& fm = measureMetrics(font);
-    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text) * 25.4 / kMeasureDpi;
-    double w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line));
-    return w * 25.4 / kMeasureDpi;
+    return textWidthPx(measureOf(font), text) * 25.4 / kMeasureDpi;
 }
 
 // Width of the widest word: what word wrapping cannot break.
 double widestWordMm(const QFont& font, const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    double w = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        w = std::max(w, textWidthMm(font, word));
-    return w;
+    Measure& m = measureOf(font);
+    auto it = m.widest.constFind(text);
+    if (it == m.widest.constEnd()) {
+        double w = 0;
+        for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+            w = std::max(w, textWidthMm(font, word));
+        keepBounded(m.widest);
+        it = m.widest.insert(text, w);
+    }
+    return *it;
 }
 
 // A text wider than its slot is never cut: it gets a smaller font, down to this share of its own

@@ -194,23 +194,30 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
         QStringLiteral(" GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_PRGRUP.GNOS, N_KLPREC.NERIEPCENUUSER")
             .arg(art);
 
-    QString sql = QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, %2 REALIZETS, "
-                                 "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA, N_PRGRUP.GNOS GRUPA, 1 FLAG, "
-                                 "N_KLPREC.NERIEPCENUUSER, %2 - %3 PELNA, %4 REALIZ_ARPVN, %5 IEPSUMARPVN, "
-                                 "%4 - %5 PELNAARPVN")
-                      .arg(art, S, C, SV, CV) +
-                  tukss;
-    // goods without a goods group are sold too: they keep their rows
-    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                          "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
-                          "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
-                          "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-                          "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
+    // The sales lines summed per goods item by keys alone and named after, so the grouping sort carries
+    // no names; the names depend on the goods key, so the rows and their order stay the same.
+    QString sql =
+        QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, S.REALIZETS, S.SKAITS, "
+                       "S.IEP_SUMMA, N_PRGRUP.GNOS GRUPA, 1 FLAG, N_KLPREC.NERIEPCENUUSER, "
+                       "S.REALIZETS - S.IEP_SUMMA PELNA, S.REALIZ_ARPVN, S.IEPSUMARPVN, "
+                       "S.REALIZ_ARPVN - S.IEPSUMARPVN PELNAARPVN")
+            .arg(art) +
+        tukss;
+    sql +=
+        QStringLiteral(" FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, %1 REALIZETS, SUM(O_PRCOUT.DAUDZUMS) SKAITS, "
+                       "%2 IEP_SUMMA, %3 REALIZ_ARPVN, %4 IEPSUMARPVN "
+                       "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
+                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
+                       "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+                       "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ")
+            .arg(S, C, SV, CV) +
+        BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
     const db::Condition pard = Atlase(false);
     if (!pard.isEmpty())
         sql += " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("S"));
-    sql += grupesana;
+    // goods without a goods group are sold too: they keep their rows
+    sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
+                          "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
     if (!ArAtgriesanu) return sql;
 
     const QString R =

@@ -390,20 +390,25 @@ QString TPrBruttoPelna::BazesSql() const {
     const bool klientsGrupesana = v != 1 && v != 2;
     const QString tukss = QStringLiteral("CAST(' ' AS VARCHAR(60))");
 
-    // the sales part
-    QString sql = QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, %2 REALIZETS, "
-                                 "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA, N_PRGRUP.GNOS GRUPA, "
-                                 "N_PRGRUP.GRUPKOD, 1 FLAG, N_KLPREC.NERIEPCENUUSER, %2 - %3 PELNA")
-                      .arg(art, S, C);
+    // The sales part: the lines are summed per goods item (and client) by keys alone, and named after,
+    // so the sort of the grouping carries no names. The names depend on the keys, so the rows and
+    // their order (goods key, then client name and key) are those of grouping by the names.
+    QString sql = QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, S.REALIZETS, "
+                                 "S.SKAITS, S.IEP_SUMMA, N_PRGRUP.GNOS GRUPA, N_PRGRUP.GRUPKOD, 1 FLAG, "
+                                 "N_KLPREC.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA")
+                      .arg(art);
     sql += piegadatajaKolonna ? QStringLiteral(", N_KLIENT.GNOS PIEGADATAJS") : ", " + tukss + " PIEGADATAJS";
     sql += PircejuVeids(v) ? QStringLiteral(", N_KLIENT.GNOS PIRCEJS, N_KLIENT.ISN ISPIRCEJS")
                            : ", " + tukss + " PIRCEJS, 0 ISPIRCEJS";
-    sql += QStringLiteral(", CASE WHEN %2 < 0.0009 THEN 0 ELSE %1 * 100.00 / %2 - 100.00 END PIECEN_ORDER")
-               .arg(S, C);
-    // goods without a goods group are sold too: they keep their rows under an empty group
+    sql += QStringLiteral(", CASE WHEN S.IEP_SUMMA < 0.0009 THEN 0 ELSE S.REALIZETS * 100.00 / S.IEP_SUMMA - "
+                          "100.00 END PIECEN_ORDER");
+    sql +=
+        QStringLiteral(" FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, %1 REALIZETS, SUM(O_PRCOUT.DAUDZUMS) SKAITS, "
+                       "%2 IEP_SUMMA")
+            .arg(S, C);
+    if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS KLIENTA_GNOS, N_KLIENT.ISN ISKLIENTS");
     sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                          "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
-                          "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
+                          "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
     if (kl == Klients::Pircejs)
         sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
     else if (kl == Klients::Piegadatajs)
@@ -415,11 +420,15 @@ QString TPrBruttoPelna::BazesSql() const {
         sql += " AND " +
                pard.sql(BruttoPardosanasKolonnas(kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
                         QStringLiteral("S"));
+    sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
+    if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS, N_KLIENT.ISN");
+    // goods without a goods group are sold too: they keep their rows under an empty group
+    sql += QStringLiteral(") S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
+                          "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
+    if (klientsGrupesana) sql += QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENTS");
     const QString grupesana = QStringLiteral(" GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
                                              "N_PRGRUP.GRUPKOD, N_KLPREC.NERIEPCENUUSER")
                                   .arg(art);
-    sql += grupesana;
-    if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS, N_KLIENT.ISN");
     if (!ArAtgriesanu) return sql;
 
     // the returns without a matching sale: rows of their own

@@ -188,30 +188,32 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
     const QString art = BruttoArtikulaKolonna(ArtikulaNr);
     const QString S = BruttoPardosana();
     const QString C = BruttoIzmaksas(0, false);
-    // the unit's name comes with its rows, for the footers and the workbook
+    // The lines are summed per goods item, client and unit by keys alone and named after (OrderBy
+    // closes the sums), so the grouping sort carries no names; the names depend on the keys.
+    // The unit's name comes with its rows, for the footers and the workbook.
     return QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, "
-                          "SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO, "
+                          "S.BRUTTO, S.NETTO, S.REALIZETS, S.SKAITS, S.IEP_SUMMA, 1 FLAG, "
+                          "N_KLPREC.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA, N_KLIENT.GNOS PIRCEJS, "
+                          "N_KLIENT.ISN ISPIRCEJS, S.ISKLSTRV, N_KL_STRV.GNOS STRUKTURV "
+                          "FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, O_PAVOUT.ISKLIENT ISKLIENT, "
+                          "O_PAVOUT.ISKLSTRV ISKLSTRV, SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO, "
                           "SUM(N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS) NETTO, %2 REALIZETS, "
-                          "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA, 1 FLAG, N_KLPREC.NERIEPCENUUSER, "
-                          "%2 - %3 PELNA, N_KLIENT.GNOS PIRCEJS, N_KLIENT.ISN ISPIRCEJS, O_PAVOUT.ISKLSTRV, "
-                          "N_KL_STRV.GNOS STRUKTURV "
+                          "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA "
                           "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
                           "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                          "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                           "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-                          "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = O_PAVOUT.ISKLSTRV "
                           "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ")
                .arg(art, S, C) +
            BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
-// The frame puts the conditions before this: the grouping goes with the order.
+// The frame puts the conditions before this: the grouping and the names go with the order.
 QString TPrBruttoPelnaStrukturv::OrderBy(int) const {
     return QStringLiteral(
-               " GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_KLPREC.MERVIENIBA, "
-               "N_KLPREC.NERIEPCENUUSER, N_KLIENT.GNOS, N_KLIENT.ISN, O_PAVOUT.ISKLSTRV, N_KL_STRV.GNOS "
-               "ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, O_PAVOUT.ISKLSTRV, N_KLPREC.GNOS")
-        .arg(BruttoArtikulaKolonna(ArtikulaNr));
+        " GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, O_PAVOUT.ISKLSTRV) S "
+        "JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENT "
+        "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = S.ISKLSTRV "
+        "ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, S.ISKLSTRV, N_KLPREC.GNOS");
 }
 
 void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {

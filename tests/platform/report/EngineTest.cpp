@@ -514,3 +514,49 @@ TEST(ReportEngine, NoBandCrossesThePageFooterReserve) {
     EXPECT_EQ(lines, 300);
     EXPECT_GT(doc.pages.size(), 20u);
 }
+
+// The same texts again and again, in other widths, fonts and alignments: each keeps its own measure,
+// and a second run lays the pages out exactly as the first.
+TEST(ReportEngine, RepeatedTextsMeasureByWidthFontAndAlignment) {
+    const QString text = QStringLiteral("Ļoti gara rinda, kas neietilpst vienā rindiņā un jāaplauž");
+    MemRows rows({"TEXT"});
+    for (int i = 0; i < 3; ++i)
+        rows.append({text});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 5);
+    struct Slot {
+        const char* name;
+        double width;
+        double points;
+        Qt::Alignment align;
+        bool stretch;
+    };
+    const Slot places[] = {
+        {"wrap30", 30, 8, Qt::AlignLeft, true},     {"wrap60", 60, 8, Qt::AlignLeft, true},
+        {"wrap30big", 30, 12, Qt::AlignLeft, true}, {"wrap30right", 30, 8, Qt::AlignRight, true},
+        {"shrink60", 60, 8, Qt::AlignLeft, false},  {"shrink70", 70, 8, Qt::AlignLeft, false},
+    };
+    double left = 0;
+    for (const Slot& s : places) {
+        Element* e = det->addField(s.name, left, 0, s.width, 4, "TEXT");
+        e->font = defaultFont(s.points);
+        e->align = s.align | Qt::AlignTop;
+        e->stretch = s.stretch;
+        left += 1;
+    }
+    const Document doc = r.prepare();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::map<QString, const Item*> items;
+    for (const Item& it : doc.pages[0].bands.at(2).items)
+        items[it.element] = &it;
+    EXPECT_GT(items["wrap30"]->mm.height(), items["wrap60"]->mm.height());
+    EXPECT_GT(items["wrap30big"]->mm.height(), items["wrap30"]->mm.height());
+    EXPECT_TRUE(items["shrink60"]->shrunk && items["shrink70"]->shrunk);
+    EXPECT_LT(items["shrink60"]->font.pointSizeF(), items["shrink70"]->font.pointSizeF());
+    // every row alike, and a second run alike
+    const QString first = dump(doc);
+    EXPECT_EQ(dump(r.prepare()), first);
+    for (const PlacedBand& b : doc.pages[0].bands)
+        EXPECT_EQ(b.height, doc.pages[0].bands[0].height);
+}
