@@ -42,9 +42,12 @@ int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums
                                                                                  {&p.grupas, "GR"},
                                                                                  {&p.klienti, "KL"},
                                                                                  {&p.nodalasUz, "UZ"},
-                                                                                 {&p.preces, "PR"}})
-            for (const auto& [v, x] : cond->params(QString::fromLatin1(pref)).items())
+                                                                                 {&p.preces, "PR"}}) {
+            // kept by name: the loop must not walk the items of a temporary that is gone
+            const db::Params parametri = cond->params(QString::fromLatin1(pref));
+            for (const auto& [v, x] : parametri.items())
                 if (vardi.contains(v, Qt::CaseInsensitive)) q.setParam(v, x);
+        }
         // the balances statement runs once per chosen department, as the report runs it
         std::vector<qint64> nodalas{0};
         if (vardi.contains(QStringLiteral("NODALA")) && !p.nodalas.isEmpty()) {

@@ -16,33 +16,6 @@ namespace {
 
 constexpr int reizes = 3;
 
-void izpilditSaglabajot(db::Connection& c, const QString& sql) {
-    db::SaveScope s(c);
-    c.executeImmediate(sql, &c.shared());
-    s.commit();
-}
-
-class KlientuGrupa {
-public:
-    explicit KlientuGrupa(db::Connection& c) : m_c(c) {
-        atdot();
-        izpilditSaglabajot(
-            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(Grupa));
-        izpilditSaglabajot(
-            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(Grupa));
-    }
-    ~KlientuGrupa() { atdot(); }
-
-private:
-    static constexpr int Grupa = 990002;
-    void atdot() {
-        izpilditSaglabajot(
-            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(Grupa));
-        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(Grupa));
-    }
-    db::Connection& m_c;
-};
-
 // Reads every row of `sql` with the period under both of the forms' names and the 21 clients.
 int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz, int klienti) {
     db::Query q(c, sql);
@@ -71,7 +44,7 @@ int main(int argc, char** argv) {
         DokumentuIzvade::AtskaisuKatalogs = mape.path();
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30);
-        KlientuGrupa grupa(c);
+        atskaisuDati::KlientuGrupa grupa(c, 990002);
         {
             std::unique_ptr<TPrRealizAtskCrastel> f(new TPrRealizAtskCrastel(nullptr));
             f->UzstaditPeriodu(jun1, jun30);

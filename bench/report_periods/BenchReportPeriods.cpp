@@ -70,23 +70,15 @@ QString realizacijaBare(const QString& nodala) {
         .arg(w);
 }
 
-void izpilditSaglabajot(db::Connection& c, const QString& sql) {
-    db::SaveScope s(c);
-    c.executeImmediate(sql, &c.shared());
-    s.commit();
-}
+using atskaisuDati::izpilditSaglabajot;
 
 // The data set keeps no current stock and no client groups: the run lends each of 14 departments 5,000
 // goods in stock and the clients one group, and takes them back at its end (and at its start, after a
 // run that stopped half-way).
 class Aizdevums {
 public:
-    explicit Aizdevums(db::Connection& c) : m_c(c) {
+    explicit Aizdevums(db::Connection& c) : m_c(c), m_grupa(c, 990001) {
         atdot();
-        izpilditSaglabajot(
-            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(Grupa));
-        izpilditSaglabajot(
-            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(Grupa));
         izpilditSaglabajot(
             c, QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; BEGIN "
                               "WHILE (D < 14) DO BEGIN I = 0; WHILE (I < 5000) DO BEGIN "
@@ -100,15 +92,13 @@ public:
     ~Aizdevums() { atdot(); }
 
 private:
-    static constexpr int Grupa = 990001, PirmaisAtlikums = 900000000;
+    static constexpr int PirmaisAtlikums = 900000000;
     void atdot() {
         izpilditSaglabajot(m_c,
                            QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
-        izpilditSaglabajot(
-            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(Grupa));
-        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(Grupa));
     }
     db::Connection& m_c;
+    const atskaisuDati::KlientuGrupa m_grupa;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // shrinks the documents and the acts' lines alike.
 #include "../BenchDataModule.h"
 #include "platform/db/Condition.h"
+#include "platform/db/SaveScope.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -205,5 +206,37 @@ inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
                 nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
     std::fflush(stdout);
 }
+
+// One statement run and committed on its own, through a save scope.
+inline void izpilditSaglabajot(db::Connection& c, const QString& sql) {
+    db::SaveScope s(c);
+    c.executeImmediate(sql, &c.shared());
+    s.commit();
+}
+
+// The data set gives its clients no group: a run that needs one lends them group `grupa` and takes it
+// back at its end (and at its start, after a run that stopped half-way).
+class KlientuGrupa {
+public:
+    KlientuGrupa(db::Connection& c, int grupa) : m_c(c), m_grupa(grupa) {
+        atdot();
+        izpilditSaglabajot(
+            c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Bench')").arg(grupa));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISKLGRUPA IS NULL").arg(grupa));
+    }
+    ~KlientuGrupa() { atdot(); }
+    KlientuGrupa(const KlientuGrupa&) = delete;
+    KlientuGrupa& operator=(const KlientuGrupa&) = delete;
+
+private:
+    void atdot() {
+        izpilditSaglabajot(
+            m_c, QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL WHERE ISKLGRUPA = %1").arg(m_grupa));
+        izpilditSaglabajot(m_c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN = %1").arg(m_grupa));
+    }
+    db::Connection& m_c;
+    int m_grupa;
+};
 
 } // namespace atskaisuDati

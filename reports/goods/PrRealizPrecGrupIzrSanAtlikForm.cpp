@@ -42,16 +42,7 @@ TPrRealizPrecGrupIzrSanAtlik::TPrRealizPrecGrupIzrSanAtlik(QWidget* owner)
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
-    RealizAtlasesJosla(QuickRep1, QRBand1,
-                       {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                        {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},
-                        {"KlientuAtlase", "Klients(-i) :"},
-                        {"AgentuAtlase", "Aģents(i):"},
-                        {"PrecuGrupuAtlase", "Preču grupa (s):"},
-                        {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
-                        {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
-                        {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
-                        {"PrecuAtlase", "Prece (s):"}});
+    RealizAtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes());
 
     // column header
     QRBand3->height = 10;

@@ -24,16 +24,6 @@ double KolonnasX(int k) {
     return NosPlatums + KopaPlatums + k * KolPlatums;
 }
 
-// The selection lines under the title, in print order: value label, fixed caption.
-const std::pair<const char*, const char*> AtlasesJoslas[] = {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
-                                                             {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},
-                                                             {"KlientuAtlase", "Klients(-i) :"},
-                                                             {"AgentuAtlase", "Aģents(i):"},
-                                                             {"PrecuGrupuAtlase", "Preču grupa (s):"},
-                                                             {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
-                                                             {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
-                                                             {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
-                                                             {"PrecuAtlase", "Prece (s):"}};
 constexpr double AtlasesSakums = 14;
 
 db::Value Vertiba(const QVariant& v) {
@@ -62,10 +52,7 @@ TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(QWidget* owner)
     // and firm
     QRBand5->enabled = false;
     QRBand5->height = 0;
-    RealizAtlasesJosla(
-        QuickRep1, QRBand1,
-        std::vector<std::pair<const char*, const char*>>(std::begin(AtlasesJoslas), std::end(AtlasesJoslas)),
-        nullptr);
+    RealizAtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes(), nullptr);
     QRBand1
         ->addSysData(QStringLiteral("QRSysData2"), platums - 50, 0, 50, 4, rep::SysDataKind::PageNumber,
                      QStringLiteral("Lappuse : "))
@@ -292,8 +279,9 @@ void TPrRealizPreceKlientsTab2::AtlasesRindas() {
                                                &AgentuWhere,       &PrecuGrupuWhere,   &Papild1GrupuWhere,
                                                &Papild2GrupuWhere, &Papild3GrupuWhere, &PrecuWhere};
     double y = AtlasesSakums;
-    for (size_t i = 0; i < std::size(AtlasesJoslas); ++i) {
-        const QString e = QString::fromLatin1(AtlasesJoslas[i].first);
+    const auto& joslas = RealizAtlasesEtiketes(); // in the order of the conditions above
+    for (size_t i = 0; i < joslas.size(); ++i) {
+        const QString e = QString::fromLatin1(joslas[i].first);
         const bool drukat = !nosacijumi[i]->isEmpty();
         for (rep::Element* x : {QuickRep1.element(e + QStringLiteral("Teksts")), QuickRep1.element(e)}) {
             x->enabled = drukat;

@@ -4,6 +4,20 @@
 
 #include <QDateTime>
 
+const std::vector<std::pair<const char*, const char*>>& RealizAtlasesEtiketes() {
+    static const std::vector<std::pair<const char*, const char*>> etiketes = {
+        {"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
+        {"KlientuGrupuAtlase", "Klientu grupa(-s) :"},
+        {"KlientuAtlase", "Klients(-i) :"},
+        {"AgentuAtlase", "Aģents(i):"},
+        {"PrecuGrupuAtlase", "Preču grupa (s):"},
+        {"Papild1GrupuAtlase", "1.Papildus grupa(-s) :"},
+        {"Papild2GrupuAtlase", "2.Papildus grupa(-s) :"},
+        {"Papild3GrupuAtlase", "3.Papildus grupa(-s) :"},
+        {"PrecuAtlase", "Prece (s):"}};
+    return etiketes;
+}
+
 double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
                           const std::vector<std::pair<const char*, const char*>>& etiketes,
                           const char* beigas) {

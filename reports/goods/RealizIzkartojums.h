@@ -14,6 +14,9 @@
 double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
                           const std::vector<std::pair<const char*, const char*>>& etiketes,
                           const char* beigas = "lbAtgriesana");
+// The sales forms' usual selection captions in their print order: departments, client groups, clients,
+// agents, goods groups, the three extra groups, goods.
+const std::vector<std::pair<const char*, const char*>>& RealizAtlasesEtiketes();
 
 // A run of a sales-by-months form: the returns label and the captions MEN_1TXT … of its month columns.
 void RealizMenesuVirsraksti(rep::Report& r, bool nemtAtgriesanu, const QDate& no, const QDate& lidz,

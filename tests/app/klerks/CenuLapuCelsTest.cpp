@@ -29,6 +29,8 @@ QString pdfTeksts(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+} // namespace
+
 class CenuLapuCels : public KlerkaDiena {
 protected:
     void SetUp() override {
@@ -49,8 +51,6 @@ protected:
         return h;
     }
 };
-
-} // namespace
 
 // A new user prints the price lists of the central warehouse in every layout, the picture list of a
 // goods item with its picture, and saves that one as PDF from the preview.

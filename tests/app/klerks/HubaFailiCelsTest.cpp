@@ -20,8 +20,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-namespace {
-
 // The hub over the demo's January 2026 with the report folder the test's own.
 class HubaFailiCels : public KlerkaDiena {
 protected:
@@ -56,8 +54,6 @@ protected:
         return lapas.isEmpty() ? 0 : int(lapas[0].rows.size());
     }
 };
-
-} // namespace
 
 // ADMIN writes the sales workbook of January from the gross-profit tab: the file in the report folder with
 // the month's lines, the progress in the status bar and no message.

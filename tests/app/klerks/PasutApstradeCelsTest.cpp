@@ -2,10 +2,13 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
+#include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
+#include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -79,6 +82,8 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     // the prompt on first use: index 0, the typed start number
     klerks.answer(ui::Yes);
     klerks.inDialog([](testlib::Window& d) {
+        ASSERT_TRUE(dynamic_cast<TGetNumursSerija*>(d.widget()));
+        EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         d.type(QStringLiteral("edNumurs1"), QStringLiteral("777"));
         d.type(QStringLiteral("edNumurs2"), QStringLiteral("abc"));
         d.press(QStringLiteral("Apstiprināt"));
@@ -122,6 +127,7 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     ww.press(QStringLiteral("Apstiprinātais->Daudzums P/Z"));
     klerks.answer(ui::Yes);
     klerks.inDialog([](testlib::Window& d) {
+        ASSERT_TRUE(dynamic_cast<TGetNumursSerija*>(d.widget()));
         d.type(QStringLiteral("edNumurs1"), QStringLiteral("900"));
         d.widget()->close();
     });
@@ -144,6 +150,7 @@ TEST_F(KlerkaDiena, WaybillFromChosenOrderLines) {
     QAction* a = r->Komanda(QStringLiteral("VeidotPZArAtlasi"));
     ASSERT_TRUE(a && a->isEnabled());
     klerks.inDialog([&](testlib::Window& d) {
+        ASSERT_TRUE(dynamic_cast<TPZArAtlasi*>(d.widget()));
         EXPECT_EQ(d.rows(QStringLiteral("grdPasutAtlase")), 1);
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         EXPECT_TRUE(testlib::disabledCommands(d.widget()).contains(QStringLiteral("Veidot pavadzīmi")));
@@ -266,6 +273,7 @@ TEST_F(KlerkaDiena, NewOrderFromMarkedOrders) {
         if (nr == QStringLiteral("PM-1") || nr == QStringLiteral("PM-2")) r->grdO_PASPAV->markRow(i);
     }
     klerks.inDialog([](testlib::Window& d) {
+        ASSERT_TRUE(dynamic_cast<TPasutijumsNoIezimetajiem*>(d.widget()));
         EXPECT_EQ(testlib::clippedTexts(d.widget()), QStringList());
         EXPECT_FALSE(d.text(QStringLiteral("shKlients")).isEmpty());
         d.widget()->findChild<QCheckBox*>(QStringLiteral("chkKopetNodaluUz"))->setChecked(true);
@@ -299,6 +307,7 @@ TEST_F(KlerkaDiena, SupplierOrdersFromBuyersOrders) {
     QAction* a = r->Komanda(QStringLiteral("PasutijumsPiegadatajiem"));
     ASSERT_TRUE(a && !a->isVisible());
     klerks.inDialog([this](testlib::Window& d) {
+        ASSERT_TRUE(dynamic_cast<TPasutPiegadat*>(d.widget()));
         EXPECT_TRUE(
             testlib::disabledCommands(d.widget()).contains(QStringLiteral("Apstiprināt pasūtījumus")));
         d.press(QStringLiteral("Pārrēķināt"));

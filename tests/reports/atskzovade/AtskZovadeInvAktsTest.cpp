@@ -4,8 +4,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-namespace {
-
 class InvAktsTests : public AtskZovadeTests {
 protected:
     TAtskZovade* Tabs() {
@@ -38,6 +36,8 @@ protected:
         return klerks.shown().join(QLatin1Char('|'));
     }
 };
+
+namespace {
 
 const QString NavNodalas = QStringLiteral("Lai veidotu atskaiti obligāti jāizvēlas nodaļa !!!");
 const QString CenasIntervals = QStringLiteral("Cenas Nr jābūt intervālā no 1 līdz 16 !!!");
@@ -371,7 +371,9 @@ TEST_F(InvAktsTests, ByDepartmentKindsHandTheirValues) {
             EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
         // none of them takes this tab's approval, inactive goods or the other kinds' switches
         EXPECT_EQ(f->opcijas.count(QStringLiteral("TikaiNeaktivas")), 0u);
-        if (g.veids != 16 && g.veids != 17) EXPECT_EQ(f->opcijas.count(QStringLiteral("Apstiprinasana")), 0u);
+        if (g.veids != 16 && g.veids != 17) {
+            EXPECT_EQ(f->opcijas.count(QStringLiteral("Apstiprinasana")), 0u);
+        }
     }
     EXPECT_EQ(forma(Window::PrPrecuGrupuLimiti)->teksti["KlientuAtlase"], QStringLiteral("SIA Piegādātājs"));
     EXPECT_EQ(forma(Window::PrPrecuGrLimitiNodalas)->teksti["PrecuAtlase"], QString());

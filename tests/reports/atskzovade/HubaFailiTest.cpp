@@ -18,8 +18,6 @@
 
 #include <QFile>
 
-namespace {
-
 // Beyond the report fixture: goods groups (one without a code), a supplier for the water and the wood
 // and none for the bread, two departments with one long name, transfers in March (a pair that cancels
 // out, one after the period), a receipt, orders of both kinds, a minimum, a buyer whose name holds ";",
@@ -177,8 +175,6 @@ protected:
 
     qint64 gar1 = 0, gar2 = 0, semikols = 0;
 };
-
-} // namespace
 
 namespace {
 
