@@ -22,10 +22,16 @@ void xlsNoklusetaisZinojums(const QString& teksts) {
 }
 
 bool xlsLasitSkaitli(const QString& teksts, double* vertiba) {
-    QString s = teksts.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    *vertiba = s.toDouble(&ok);
+    const QStringView v = QStringView(teksts).trimmed();
+    if (v.contains(QLatin1Char(','))) {
+        QString s = v.toString();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        *vertiba = s.toDouble(&ok);
+    } else {
+        // the usual cell, read where it stands: every number of a workbook passes here twice
+        *vertiba = v.toDouble(&ok);
+    }
     return ok && std::isfinite(*vertiba);
 }
 
