@@ -16,9 +16,11 @@ namespace {
 
 constexpr int reizes = 3;
 
-// Reads every row of `sql` with the period under both of the forms' names and the 21 clients.
-int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz, int klienti) {
-    db::Query q(c, sql);
+// Reads, in the run's snapshot `tr`, every row of `sql` with the period under both of the forms' names and
+// the 21 clients.
+int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDate& no, const QDate& lidz,
+          int klienti) {
+    db::Query q(c, sql, &tr);
     for (const char* p : {"DATNO", "DAT_NO"})
         if (sql.contains(QLatin1Char(':') + QLatin1String(p)))
             q.setParam(QString::fromLatin1(p), QDateTime(no, QTime(0, 0)));
@@ -53,7 +55,11 @@ int main(int argc, char** argv) {
             int lapas = 0, rindas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] { rindas = lasit(c, sql, jun1, jun30, 0); });
+                [&] {
+                    // a snapshot of its own, as the report reads: its statements are prepared afresh
+                    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                    rindas = lasit(c, *tr, sql, jun1, jun30, 0);
+                });
             std::printf("sold goods with clients: %d lines, %d pages, workbook written\n", rindas, lapas);
             atskaisuDati::rinda("bench_report_client_lists", "sold goods with clients, June 2024", l);
         }
@@ -70,8 +76,9 @@ int main(int argc, char** argv) {
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
                 [&] {
-                    rindas = lasit(c, kolonnas, jun1, jun30, int(klienti.size())) +
-                             lasit(c, preces, jun1, jun30, int(klienti.size()));
+                    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                    rindas = lasit(c, *tr, kolonnas, jun1, jun30, int(klienti.size())) +
+                             lasit(c, *tr, preces, jun1, jun30, int(klienti.size()));
                 });
             std::printf("goods by 21 clients: %d rows read, %d pages\n", rindas, lapas);
             atskaisuDati::rinda("bench_report_client_lists", "goods by 21 clients table, June 2024", l);
