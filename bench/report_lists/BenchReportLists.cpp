@@ -19,8 +19,10 @@ namespace {
 constexpr int reizes = 3;
 const char* const bench = "bench_report_lists";
 
-int lasit(db::Connection& c, const QString& sql, const db::Params& p = {}) {
-    db::Query q(c, sql);
+// Reads every row; in `tr` when given: a report's run reads in a read-only snapshot of its own, so the bare
+// side beside a run does too, its statements prepared afresh, not kept from the round before.
+int lasit(db::Connection& c, const QString& sql, const db::Params& p = {}, db::Transaction* tr = nullptr) {
+    db::Query q(c, sql, tr);
     q.setParams(p);
     int n = 0;
     for (q.open(); !q.eof(); q.next())
@@ -89,7 +91,10 @@ int main(int argc, char** argv) {
             int lapas = 0, rindas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] { rindas = lasit(c, sql, p); });
+                [&] {
+                    rindas =
+                        lasit(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+                });
             std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
         }
@@ -130,7 +135,11 @@ int main(int argc, char** argv) {
             atskaisuDati::rinda(bench, "packaging tax totals, both kinds, Q2 2024",
                                 laiki(
                                     reizes, [&] { k->QuickRep1.prepare(); },
-                                    [&] { (void)(lasit(c, kopaS, p) + lasit(c, kopaI, p)); }));
+                                    [&] {
+                                        const auto tr =
+                                            c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                                        (void)(lasit(c, kopaS, p, tr.get()) + lasit(c, kopaI, p, tr.get()));
+                                    }));
             const QString precuSql =
                 QStringLiteral("SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), ") + s12 +
                 QStringLiteral(
@@ -140,14 +149,15 @@ int main(int argc, char** argv) {
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(d->QuickRep1.prepare().pages.size()); },
                 [&] {
+                    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
                     rindas = lasit(c,
                                    precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
                                                 QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
-                                   p) +
+                                   p, tr.get()) +
                              lasit(c,
                                    precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
                                                 QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
-                                   p);
+                                   p, tr.get());
                 });
             std::printf("packaging tax per goods item: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "packaging tax per goods, both kinds, Q2 2024", l);
@@ -186,7 +196,10 @@ int main(int argc, char** argv) {
             int rindas = 0, lapas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] { rindas = lasit(c, sql, p); });
+                [&] {
+                    rindas =
+                        lasit(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+                });
             std::printf("promotions: %d lines, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "promotions report, 1,000 lines, June 2024", l);
             const QString formasSql = f->Vaicajums();

@@ -7,6 +7,7 @@
 // bench_report_periods [database]
 #include "../reportdata/ReportData.h"
 #include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "reports/goods/PrPrecuPietiekamibaForm.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int reizes = 3;
 
-int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
-    db::Query q(c, sql);
+int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDate& no, const QDate& lidz) {
+    db::Query q(c, sql, &tr);
     for (const char* n : {"DAT_NO", "DATNO"})
         if (sql.contains(QLatin1Char(':') + QLatin1String(n)))
             q.setParam(QString::fromLatin1(n), QDateTime(no, QTime(0, 0)));
@@ -43,10 +44,15 @@ void izdrukat(const char* nosaukums, const AbuLaiki& l, int lapas, int rindas) {
         nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }
 
-void salidzinat(const char* nosaukums, TPrAtskaite& f, const std::function<int()>& bare) {
+// The bare side reads each round in a read-only snapshot of its own, as a report's run does: its
+// statements prepared afresh, not kept by the shared transaction from the round before.
+void salidzinat(const char* nosaukums, TPrAtskaite& f, const std::function<int(db::Transaction&)>& bare) {
     int lapas = 0, rindas = 0;
     const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
+        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
+        [&] {
+            rindas = bare(*GalvenaisSavienojums().newTransaction(db::Transaction::Kind::ReadOnlySnapshot));
+        });
     izdrukat(nosaukums, l, lapas, rindas);
 }
 
@@ -121,16 +127,17 @@ int main(int argc, char** argv) {
             TPrRealizPrecGrup f(nullptr);
             f.UzstaditPeriodu(gads, dec31);
             salidzinat("sales by groups and months, 2024, all departments at once", f,
-                       [&] { return lasit(c, realizacijaBare({}), gads, dec31); });
+                       [&](db::Transaction& tr) { return lasit(c, tr, realizacijaBare({}), gads, dec31); });
             f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
             f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);
-            salidzinat("sales by groups and months, 2024, 20 departments by the period total", f, [&] {
-                int n = 0;
-                for (const QVariant& v : visas)
-                    n += lasit(c, realizacijaBare(v.toString()), gads, dec31);
-                return n;
-            });
+            salidzinat("sales by groups and months, 2024, 20 departments by the period total", f,
+                       [&](db::Transaction& tr) {
+                           int n = 0;
+                           for (const QVariant& v : visas)
+                               n += lasit(c, tr, realizacijaBare(v.toString()), gads, dec31);
+                           return n;
+                       });
         }
         {
             TPrRealizPrecGrupIzrSanAtlik f(nullptr);
@@ -138,48 +145,50 @@ int main(int argc, char** argv) {
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas.mid(0, 5));
             f.UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
-            salidzinat("received, sold and balances, 10 months of 5 departments", f, [&] {
-                const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
-                                      .arg(atskaisuDati::pirmaNodala)
-                                      .arg(atskaisuDati::pirmaNodala + 4);
-                int n = 0;
-                for (const auto& [galva, rindas, saite, datums] :
-                     {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS"},
-                      std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS"},
-                      std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM"}})
-                    n += lasit(
-                        c,
-                        QStringLiteral("SELECT G.GNOS, K.GNOS, K.ISPRGRUPA, H.%4, K.ARTIKULS, L.ISPRECE, "
-                                       "H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 H JOIN %2 L ON L.%3 = H.ISN "
-                                       "JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
-                                       "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.%4 "
-                                       "BETWEEN :DAT_NO AND :DAT_LIDZ%5 GROUP BY 1, 2, 3, 4, 5, 6, 7")
-                            .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(saite),
-                                 QLatin1String(datums), w),
-                        gads, okt31);
-                // each goods item's balances before and at the end of the period in each department, by
-                // the stock procedure the report shows them from
-                return n +
-                       lasit(
-                           c,
-                           QStringLiteral(
-                               "SELECT P.ISPRECE, N.ISN, (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
-                               "'31.12.2023')), (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
-                               "'31.10.2024')) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H JOIN O_PRCOUT "
-                               "L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN '01.01.2024' AND "
-                               "'31.10.2024'%1) P CROSS JOIN N_DEPART N WHERE N.ISN BETWEEN %2 AND %3")
-                               .arg(w)
-                               .arg(atskaisuDati::pirmaNodala)
-                               .arg(atskaisuDati::pirmaNodala + 4),
-                           gads, okt31);
-            });
+            salidzinat(
+                "received, sold and balances, 10 months of 5 departments", f, [&](db::Transaction& tr) {
+                    const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
+                                          .arg(atskaisuDati::pirmaNodala)
+                                          .arg(atskaisuDati::pirmaNodala + 4);
+                    int n = 0;
+                    for (const auto& [galva, rindas, saite, datums] :
+                         {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS"},
+                          std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS"},
+                          std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM"}})
+                        n += lasit(
+                            c, tr,
+                            QStringLiteral("SELECT G.GNOS, K.GNOS, K.ISPRGRUPA, H.%4, K.ARTIKULS, L.ISPRECE, "
+                                           "H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 H JOIN %2 L ON L.%3 = H.ISN "
+                                           "JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
+                                           "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.%4 "
+                                           "BETWEEN :DAT_NO AND :DAT_LIDZ%5 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                                .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(saite),
+                                     QLatin1String(datums), w),
+                            gads, okt31);
+                    // each goods item's balances before and at the end of the period in each department, by
+                    // the stock procedure the report shows them from
+                    return n +
+                           lasit(c, tr,
+                                 QStringLiteral(
+                                     "SELECT P.ISPRECE, N.ISN, (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, "
+                                     "N.ISN, "
+                                     "'31.12.2023')), (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
+                                     "'31.10.2024')) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H JOIN "
+                                     "O_PRCOUT "
+                                     "L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN '01.01.2024' AND "
+                                     "'31.10.2024'%1) P CROSS JOIN N_DEPART N WHERE N.ISN BETWEEN %2 AND %3")
+                                     .arg(w)
+                                     .arg(atskaisuDati::pirmaNodala)
+                                     .arg(atskaisuDati::pirmaNodala + 4),
+                                 gads, okt31);
+                });
         }
         {
             TPrZovadeABC f(nullptr);
             f.UzstaditPeriodu(apr1, jun30);
-            salidzinat("goods ABC, Q2 2024", f, [&] {
+            salidzinat("goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
                 return lasit(
-                    c,
+                    c, tr,
                     QStringLiteral(
                         "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
                         "SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*(1+L.NODOKLIS/"
@@ -201,8 +210,8 @@ int main(int argc, char** argv) {
             p.NodaluNoWhere = nodalas(QStringLiteral("ISNODALANO"), 5);
             // the same statement by hand: its parameters set as the form sets them
             const RealizSql s = PietiekamibasSql(p);
-            salidzinat("goods sufficiency, Q2 2024, 5 departments", f, [&] {
-                db::Query q(c, s.teksts);
+            salidzinat("goods sufficiency, Q2 2024, 5 departments", f, [&](db::Transaction& tr) {
+                db::Query q(c, s.teksts, &tr);
                 for (const auto& [n, v] : s.parametri.items())
                     q.setParam(n, v);
                 q.setParam(u"DAT_NO", QDateTime(apr1, QTime(0, 0)));
@@ -226,15 +235,15 @@ int main(int argc, char** argv) {
             const QString w = QStringLiteral(" BETWEEN %1 AND %2")
                                   .arg(atskaisuDati::pirmaNodala)
                                   .arg(atskaisuDati::pirmaNodala + 13);
-            salidzinat("sales by 14 departments with stock, June 2024", f, [&] {
-                return lasit(c,
+            salidzinat("sales by 14 departments with stock, June 2024", f, [&](db::Transaction& tr) {
+                return lasit(c, tr,
                              QStringLiteral(
                                  "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
                                  "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, 2, "
                                  "3 ORDER BY 1")
                                  .arg(w),
                              jun1, jun30) +
-                       lasit(c,
+                       lasit(c, tr,
                              QStringLiteral(
                                  "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
                                  "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
@@ -268,7 +277,8 @@ int main(int argc, char** argv) {
                     (void)kopa;
                 },
                 [&] {
-                    bare = lasit(c,
+                    // the window reads in the shared transaction, and so does its bare side
+                    bare = lasit(c, c.shared(),
                                  QStringLiteral(
                                      "SELECT K.ARTIKULS, K.GNOS, K.ISN, K.PARDCENA1, SUM(T.ATLIKUMS), G.GNOS "
                                      "FROM N_KLPREC K JOIN O_TEKATLIK T ON T.ISPRECE = K.ISN JOIN N_PRGRUP G "
@@ -276,7 +286,7 @@ int main(int argc, char** argv) {
                                      "ORDER BY 1")
                                      .arg(atskaisuDati::pirmaNodala),
                                  jun1, jun30) +
-                           lasit(c,
+                           lasit(c, c.shared(),
                                  QStringLiteral(
                                      "SELECT L.ISPRECE, H.DATUMS, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
                                      "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
