@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
         dm->d.LietotajaVards = QStringLiteral("ADMIN");
         dm->d.NERADITIEPCENU = false;
         sagatavot(c);
-        skaiti(c);
         QTemporaryDir izvade;
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         ui::ScriptedMessages zinas;

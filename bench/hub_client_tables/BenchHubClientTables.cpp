@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
         db::SaveScope s(c); // never committed: the added clients go when it ends
         const int bija = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
         if (bija < 20000) {

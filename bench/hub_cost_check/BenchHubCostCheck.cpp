@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
         const QDate no(2024, 6, 1), lidz(2024, 6, 30);
         const auto parbaude = [&] { return int(AtrastBezPasizmaksas(c, nullptr, no, lidz)); };
 

@@ -85,10 +85,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
-        QTemporaryDir mape;
-        DokumentuIzvade::AtskaisuKatalogs = mape.path();
-        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        const atskaisuDati::AtskaisuMape mape(true);
 
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
         const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };

@@ -92,9 +92,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
-        QTemporaryDir mape;
-        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        const atskaisuDati::AtskaisuMape mape;
         const QDate apr1(2024, 4, 1), jun30(2024, 6, 30);
 
         KartinasPieprasijums p;
@@ -155,6 +153,5 @@ int main(int argc, char** argv) {
             auto [f, bare] = kartina(KartinasForma::Sertifikati, new TPrSertifKartina(nullptr));
             salidzinat("certificate card, Q2 2024", f, bare);
         }
-        DokumentuIzvade::AtskaisuKatalogs.clear();
     });
 }

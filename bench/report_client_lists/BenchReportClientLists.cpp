@@ -41,10 +41,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
-        QTemporaryDir mape;
-        DokumentuIzvade::AtskaisuKatalogs = mape.path();
-        reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
+        const atskaisuDati::AtskaisuMape mape(true);
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30);
         atskaisuDati::KlientuGrupa grupa(c, 990002);
         {

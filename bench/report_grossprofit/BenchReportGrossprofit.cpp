@@ -104,9 +104,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
-        QTemporaryDir mape;
-        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        const atskaisuDati::AtskaisuMape mape;
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30), apr1(2024, 4, 1), gads(2024, 1, 1),
             dec31(2024, 12, 31);
         for (const auto& [veids, no, nosaukums] : {std::tuple{1, jun1, "kind 1 with returns, June 2024"},
@@ -166,6 +164,5 @@ int main(int argc, char** argv) {
                     jun1, jun30);
             },
             jun1, jun30);
-        DokumentuIzvade::AtskaisuKatalogs.clear();
     });
 }

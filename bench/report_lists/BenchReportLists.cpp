@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
         using atskaisuDati::pirmaNodala, atskaisuDati::pirmaPrece, atskaisuDati::preces;
         novakt(c);
         // every goods item in stock in the first department with a price; glass and polystyrene in

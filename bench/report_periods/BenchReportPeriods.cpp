@@ -113,9 +113,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
-        QTemporaryDir mape;
-        DokumentuIzvade::AtskaisuKatalogs = mape.path();
+        const atskaisuDati::AtskaisuMape mape;
         const Aizdevums aizdevums(c);
         const QDate gads(2024, 1, 1), dec31(2024, 12, 31), okt31(2024, 10, 31), apr1(2024, 4, 1),
             jun1(2024, 6, 1), jun30(2024, 6, 30);
@@ -300,6 +298,5 @@ int main(int argc, char** argv) {
                 "most 2)\n",
                 rindas, l.minA, l.medA, bare, l.minB, l.medB, l.medA / l.medB);
         }
-        DokumentuIzvade::AtskaisuKatalogs.clear();
     });
 }

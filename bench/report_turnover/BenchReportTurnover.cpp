@@ -168,7 +168,6 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
         struct Gadijums {
             const char* nosaukums;
             QDate no, lidz;

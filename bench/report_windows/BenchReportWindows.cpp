@@ -138,7 +138,6 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
-        atskaisuDati::skaiti(c);
         const QDate no(2024, 6, 1), lidz(2024, 6, 30);
         const int n1 = atskaisuDati::pirmaNodala, n2 = atskaisuDati::pirmaNodala + 1;
 

@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         std::printf("%s\n", qPrintable(dm->path));
-        atskaisuDati::skaiti(dm->c());
     });
 }

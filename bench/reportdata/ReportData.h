@@ -6,11 +6,14 @@
 // 5,000 goods at every year's end; the acts of even years are marked optimised. A smaller scale
 // shrinks the documents and the acts' lines alike.
 #include "../BenchDataModule.h"
+#include "common/output/Excelexport.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
+#include "platform/registry/RegKey.h"
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace atskaisuDati {
 
@@ -174,7 +177,8 @@ inline void skaiti(db::Connection& c) {
                 db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")));
 }
 
-// The data module on the kept data set, built first when missing (scale from ZOVADE_REPORTDATA_SCALE).
+// The data module on the kept data set, built first when missing (scale from ZOVADE_REPORTDATA_SCALE);
+// its line counts printed for the record.
 inline std::unique_ptr<BenchDataModule> atvert(int argc, char** argv) {
     const QString c = cels(argc, argv);
     const double merogs = qEnvironmentVariableIsSet("ZOVADE_REPORTDATA_SCALE")
@@ -182,9 +186,27 @@ inline std::unique_ptr<BenchDataModule> atvert(int argc, char** argv) {
                               : 1.0;
     QByteArray arg = c.toLocal8Bit();
     char* args[] = {argv[0], arg.data()};
-    return std::make_unique<BenchDataModule>(
+    auto dm = std::make_unique<BenchDataModule>(
         2, args, QString(), [merogs](db::Connection& k) { piepildit(k, merogs); }, BenchDb::Reuse, true);
+    skaiti(dm->c());
+    return dm;
 }
+
+// A folder of the run's own where the forms write their workbooks and files; with `iestatijumi` the
+// settings file there too, so a run changes none of the user's.
+class AtskaisuMape {
+public:
+    explicit AtskaisuMape(bool iestatijumi = false) {
+        DokumentuIzvade::AtskaisuKatalogs = m_mape.path();
+        if (iestatijumi) reg::setFile(m_mape.filePath(QStringLiteral("reg.ini")));
+    }
+    ~AtskaisuMape() { DokumentuIzvade::AtskaisuKatalogs.clear(); }
+    AtskaisuMape(const AtskaisuMape&) = delete;
+    AtskaisuMape& operator=(const AtskaisuMape&) = delete;
+
+private:
+    QTemporaryDir m_mape;
+};
 
 // The data set's first `skaits` departments: as a condition on ISNODALA, and as the keys' list text.
 inline db::Condition nodalasNo(int skaits) {
