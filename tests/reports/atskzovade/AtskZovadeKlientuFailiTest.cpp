@@ -428,6 +428,8 @@ TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
 TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     TAtlaseAtsk& atlase = *h->TabasAtlase(4);
     atlase.KlientsWhere = db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klients});
     atlase.KlientuTeksts = QStringLiteral("SIA Piegādātājs");

@@ -157,6 +157,7 @@ TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
     QCoreApplication::processEvents();
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     IerakstosaForma f;
     std::vector<std::pair<qint64, qsizetype>> dalas; // agent, columns
     f.skatot = [&] {
