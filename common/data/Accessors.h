@@ -358,42 +358,34 @@ inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs
     PasutijumaFormasVieta(f) = std::move(a);
 }
 
+// A form opened typed with one input struct: the forms' library sets the opener of each input type;
+// the window that prints hands it its input. False while no opener is set for that input.
+template <class Ievade> using IevadesFormasAtvertajs = void (*)(QWidget* owner, const Ievade& ievade);
+template <class Ievade> IevadesFormasAtvertajs<Ievade>& IevadesFormasSlot() {
+    static IevadesFormasAtvertajs<Ievade> f = nullptr;
+    return f;
+}
+template <class Ievade> bool AtvertIevadesFormu(QWidget* owner, const Ievade& ievade) {
+    const IevadesFormasAtvertajs<Ievade> f = IevadesFormasSlot<Ievade>();
+    if (f) f(owner, ievade);
+    return f != nullptr;
+}
+
 // The comparison window's report of ordered against delivered goods: the compared order and waybill
 // keys ("1,2"), the department and the client's buyer flag ("T": sales waybill lines, else receiving).
-// The order forms' library sets the opener; false while none is set.
 struct PrPasutPzSalidzinIevade {
     QString PasutijumuISN, PavadzimjuISN;
     int NodalasISN = 0;
     QString Pircejs;
 };
-using PrPasutPzSalidzinAtvertajs = void (*)(QWidget* owner, const PrPasutPzSalidzinIevade& ievade);
-inline PrPasutPzSalidzinAtvertajs& PrPasutPzSalidzinSlot() {
-    static PrPasutPzSalidzinAtvertajs f = nullptr;
-    return f;
-}
-inline bool AtvertPrPasutPzSalidzin(QWidget* owner, const PrPasutPzSalidzinIevade& ievade) {
-    const PrPasutPzSalidzinAtvertajs f = PrPasutPzSalidzinSlot();
-    if (f) f(owner, ievade);
-    return f != nullptr;
-}
 
 // The order schedule window's print: its schedule rows (read from the first, never moved or changed),
-// its period and the text of its department box. The order forms' library sets the opener.
+// its period and the text of its department box.
 struct PrPasutGrafiksIevade {
     const db::DataSet* Grafiks = nullptr;
     QDate No, Lidz;
     QString Nodala;
 };
-using PrPasutGrafiksAtvertajs = void (*)(QWidget* owner, const PrPasutGrafiksIevade& ievade);
-inline PrPasutGrafiksAtvertajs& PrPasutGrafiksSlot() {
-    static PrPasutGrafiksAtvertajs f = nullptr;
-    return f;
-}
-inline bool AtvertPrPasutGrafiks(QWidget* owner, const PrPasutGrafiksIevade& ievade) {
-    const PrPasutGrafiksAtvertajs f = PrPasutGrafiksSlot();
-    if (f) f(owner, ievade);
-    return f != nullptr;
-}
 
 // The goods memory list of the goods library, opened typed: each goods item with its quantity goes
 // into the list for the department (0: the list's own choice), the list created with `owner` when it
@@ -453,18 +445,6 @@ struct PrPasutPiegadIevade {
     QDate No, Lidz;
     QString PrecuGrupa, Piegadatajs, LaikaPeriods, Koeficients;
 };
-
-template <class Ievade> using PiegAtskaitesAtvertajs = void (*)(QWidget* owner, const Ievade& ievade);
-template <class Ievade> PiegAtskaitesAtvertajs<Ievade>& PiegAtskaitesSlot() {
-    static PiegAtskaitesAtvertajs<Ievade> f = nullptr;
-    return f;
-}
-// False while the forms' library has set no opener for this input.
-template <class Ievade> bool AtvertPiegAtskaiti(QWidget* owner, const Ievade& ievade) {
-    const PiegAtskaitesAtvertajs<Ievade> f = PiegAtskaitesSlot<Ievade>();
-    if (f) f(owner, ievade);
-    return f != nullptr;
-}
 
 // The structural-unit choice of the goods-by-clients table, opened typed by the goods reports hub: the
 // query of the clients' structural units (GNOS, STRUTURV and the unit's key as ADRESEFREE) with its bound

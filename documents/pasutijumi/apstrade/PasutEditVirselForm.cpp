@@ -85,22 +85,22 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
         m_komandas->add(atskaites, QString::fromLatin1(vards), QString::fromUtf8(teksts), {}, std::move(f));
     };
     atskaite("Nepasttszovade1", "Nepasūtītās zovade",
-             [this] { AtvertPiegAtskaiti(this, NepasutitasIevade()); });
+             [this] { AtvertIevadesFormu(this, NepasutitasIevade()); });
     // "viena prece" prints with or without the balances as the last of the other two did
     atskaite("Izdartiepasutijumi1", "Izdarītie pasutijumi - visas zovade", [this] {
         m_arAtlikumiem = false;
-        AtvertPiegAtskaiti(this, IzdaritieIevade(true, false));
+        AtvertIevadesFormu(this, IzdaritieIevade(true, false));
     });
     atskaite("Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece",
-             [this] { AtvertPiegAtskaiti(this, IzdaritieIevade(false, m_arAtlikumiem)); });
+             [this] { AtvertIevadesFormu(this, IzdaritieIevade(false, m_arAtlikumiem)); });
     atskaite("Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa",
-             [this] { AtvertPiegAtskaiti(this, IzdaritieNodalaIevade(false)); });
+             [this] { AtvertIevadesFormu(this, IzdaritieNodalaIevade(false)); });
     atskaite("Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas",
-             [this] { AtvertPiegAtskaiti(this, IzdaritieNodalaIevade(true)); });
+             [this] { AtvertIevadesFormu(this, IzdaritieNodalaIevade(true)); });
     atskaite("IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1",
              "Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu", [this] {
                  m_arAtlikumiem = true;
-                 AtvertPiegAtskaiti(this, IzdaritieIevade(true, true));
+                 AtvertIevadesFormu(this, IzdaritieIevade(true, true));
              });
     m_komandas->finalize();
 
@@ -532,9 +532,9 @@ void TPasutEditVirsel::ieslegtKomandas() {
                                                            : !m_nodalasRindas.empty());
     // the reports act once the forms' library has set their openers; the single ones need their goods
     // or department
-    const bool nepasutitas = PiegAtskaitesSlot<PrNepasutitsVirselIevade>() != nullptr;
-    const bool izdaritie = PiegAtskaitesSlot<PrIzdarPasutVirselIevade>() != nullptr;
-    const bool nodalas = PiegAtskaitesSlot<PrIzdarPasutVirselNodalaIevade>() != nullptr;
+    const bool nepasutitas = IevadesFormasSlot<PrNepasutitsVirselIevade>() != nullptr;
+    const bool izdaritie = IevadesFormasSlot<PrIzdarPasutVirselIevade>() != nullptr;
+    const bool nodalas = IevadesFormasSlot<PrIzdarPasutVirselNodalaIevade>() != nullptr;
     const auto ieslegt = [this](const char* vards, bool var) {
         if (QAction* a = m_komandas->action(QString::fromLatin1(vards))) a->setEnabled(var);
     };

@@ -159,7 +159,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     pogas->addStretch();
     poga(btClose, "btClose", "Aizvērt");
     // the report is the order forms' library's: it acts once that library has set its opener
-    btPrint->setEnabled(PrPasutPzSalidzinSlot() != nullptr);
+    btPrint->setEnabled(IevadesFormasSlot<PrPasutPzSalidzinIevade>() != nullptr);
 
     connect(dtDatNo, &QDateEdit::dateChanged, this, [this] { AtjaunotVisu(); });
     connect(dtDatLidz, &QDateEdit::dateChanged, this, [this] { AtjaunotVisu(); });
@@ -210,7 +210,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
             return ui::msg().show(salidzTeksts(
                 QStringLiteral("btPrintClick1"),
                 QStringLiteral("Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!")));
-        AtvertPrPasutPzSalidzin(this, DrukasIevade());
+        AtvertIevadesFormu(this, DrukasIevade());
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 

@@ -227,7 +227,7 @@ void RegistretPasutijumuFormas() {
                                 izvadit(*f, o, d);
                             });
     // the comparison window's report
-    PrPasutPzSalidzinSlot() = [](QWidget* o, const PrPasutPzSalidzinIevade& i) {
+    IevadesFormasSlot<PrPasutPzSalidzinIevade>() = [](QWidget* o, const PrPasutPzSalidzinIevade& i) {
         TPrPasutPzSalidzin* f = GetPrPasutPzSalidzin(o);
         f->PasutijumuSaraksts = i.PasutijumuISN;
         f->PavadzimjuSaraksts = i.PavadzimjuISN;
@@ -236,18 +236,18 @@ void RegistretPasutijumuFormas() {
         f->QuickRep1.preview(o);
     };
     // the order schedule window's print
-    PrPasutGrafiksSlot() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
+    IevadesFormasSlot<PrPasutGrafiksIevade>() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
         TPrPasutGrafiks* f = GetPrPasutGrafiks(o);
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
     // the supplier-ordering windows' reports
-    PiegAtskaitesSlot<PrNepasutitsVirselIevade>() = [](QWidget* o, const PrNepasutitsVirselIevade& i) {
+    IevadesFormasSlot<PrNepasutitsVirselIevade>() = [](QWidget* o, const PrNepasutitsVirselIevade& i) {
         TPrNepasutitsVirsel* f = GetPrNepasutitsVirsel(o);
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
-    PiegAtskaitesSlot<PrIzdarPasutVirselIevade>() = [](QWidget* o, const PrIzdarPasutVirselIevade& i) {
+    IevadesFormasSlot<PrIzdarPasutVirselIevade>() = [](QWidget* o, const PrIzdarPasutVirselIevade& i) {
         TPrIzdarPasutVirsel* f = GetPrIzdarPasutVirsel(o);
         f->ZovadeIsn = i.Prece;
         f->KlientaIsn = i.Piegadatajs;
@@ -261,7 +261,7 @@ void RegistretPasutijumuFormas() {
         f->NodaluGrupa2 = i.NodaluGrupa2;
         f->QuickRep1.preview(o);
     };
-    PiegAtskaitesSlot<PrIzdarPasutVirselNodalaIevade>() = [](QWidget* o,
+    IevadesFormasSlot<PrIzdarPasutVirselNodalaIevade>() = [](QWidget* o,
                                                              const PrIzdarPasutVirselNodalaIevade& i) {
         TPrIzdarPasutVirselNodala* f = GetPrIzdarPasutVirselNodala(o);
         f->NodalaIsn = i.Nodala;
@@ -271,12 +271,12 @@ void RegistretPasutijumuFormas() {
         f->DatumsLidz = i.Lidz;
         f->QuickRep1.preview(o);
     };
-    PiegAtskaitesSlot<PrPasutVirselSortimIevade>() = [](QWidget* o, const PrPasutVirselSortimIevade& i) {
+    IevadesFormasSlot<PrPasutVirselSortimIevade>() = [](QWidget* o, const PrPasutVirselSortimIevade& i) {
         TPrPasutVirselSortim* f = GetPrPasutVirselSortim(o);
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
-    PiegAtskaitesSlot<PrPasutPiegadIevade>() = [](QWidget* o, const PrPasutPiegadIevade& i) {
+    IevadesFormasSlot<PrPasutPiegadIevade>() = [](QWidget* o, const PrPasutPiegadIevade& i) {
         TPrPasutPiegad* f = GetPrPasutPiegad(o);
         f->Ievade = i;
         f->QuickRep1.preview(o);

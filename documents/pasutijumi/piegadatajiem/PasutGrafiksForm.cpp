@@ -165,7 +165,7 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     apaksa->addStretch();
     apaksa->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("Aizvērt")));
     // the print form is the order forms' library's: it acts once that library has set its opener
-    brPrint->setEnabled(PrPasutGrafiksSlot() != nullptr);
+    brPrint->setEnabled(IevadesFormasSlot<PrPasutGrafiksIevade>() != nullptr);
 
     tmRefresh = new QTimer(this);
     tmRefresh->setObjectName(QStringLiteral("tmRefresh"));
@@ -177,8 +177,8 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     connect(AtzmeNestspastjumu1, &QAction::triggered, this, [this] { AtzmeNestspastjumu1Click(); });
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
     connect(brPrint, &QPushButton::clicked, this, [this] {
-        AtvertPrPasutGrafiks(this,
-                             {&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(), cmbNodalas->currentText()});
+        AtvertIevadesFormu(this, PrPasutGrafiksIevade{&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(),
+                                                      cmbNodalas->currentText()});
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btNodalas, &QPushButton::clicked, this, [this] {

@@ -328,7 +328,7 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
         i.Piegadatajs = shPiegadatajs->text();
         i.LaikaPeriods = core::dateText(i.No) + QLatin1Char('-') + core::dateText(i.Lidz);
         i.Koeficients = edKoeficients->text();
-        AtvertPiegAtskaiti(this, i);
+        AtvertIevadesFormu(this, i);
     });
     connect(chkLautLabotCenu, &QCheckBox::toggled, this,
             [this](bool on) { Panelis.edRindasCena->setReadOnly(!on); });
@@ -595,6 +595,6 @@ void TPasutPiegNoMinimuma::ieslegtKomandas() {
     btUzPasut->setEnabled(saraksts);
     btUzPasutAuto->setEnabled(saraksts);
     // the suggestion prints the list, once the forms' library has set the opener
-    btAtskaite->setEnabled(qSaraksts.active() && PiegAtskaitesSlot<PrPasutPiegadIevade>() != nullptr);
+    btAtskaite->setEnabled(qSaraksts.active() && IevadesFormasSlot<PrPasutPiegadIevade>() != nullptr);
     Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
 }

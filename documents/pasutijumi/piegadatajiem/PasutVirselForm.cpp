@@ -153,7 +153,7 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
     p->addStretch();
     p->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("&Aizvērt")));
     // the list prints once the forms' library has set the opener
-    btPrint->setEnabled(PiegAtskaitesSlot<PrPasutVirselSortimIevade>() != nullptr);
+    btPrint->setEnabled(IevadesFormasSlot<PrPasutVirselSortimIevade>() != nullptr);
 
     m_grupas = std::make_unique<SortimIzvele>(cmbPrGrupas, 1);
     m_kategorijas = std::make_unique<SortimIzvele>(cmbKategorijas, 1);
@@ -161,7 +161,7 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { MakeSQL(); });
     connect(btPrint, &QPushButton::clicked, this, [this] {
-        AtvertPiegAtskaiti(this,
+        AtvertIevadesFormu(this,
                            PrPasutVirselSortimIevade{&sqlSaraksts, dtDatNo->date(), dtDatLidz->date(),
                                                      cmbNodalas->currentText(), cmbKlients->currentText()});
     });
