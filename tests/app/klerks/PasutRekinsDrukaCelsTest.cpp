@@ -1,5 +1,8 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/druka/PrAngliskiForm.h"
+#include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
+#include "documents/pasutijumi/druka/PrAutoPasutForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "platform/db/Query.h"
@@ -110,6 +113,10 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         {"LigumaPielikums", "Līguma pielikums"},
         {"ParadaApstiprinajums", "Parāda apstiprinājums"},
     };
+    // the fixed-layout and English forms are made by their items below, not by an earlier test
+    delete PrAutoPasut;
+    delete PrAngliski;
+    delete PrAngliskiTezvor;
     const QStringList pelekie = testlib::disabledCommands(r);
     for (const auto& [vards, virsraksts] : vienumi) {
         SCOPED_TRACE(vards);
@@ -128,6 +135,9 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         rep::setPreviewRunner({});
         EXPECT_EQ(skati, QStringList{QString::fromUtf8(virsraksts)});
     }
+    EXPECT_TRUE(dynamic_cast<TPasutFiksetaForma*>(PrAutoPasut));
+    EXPECT_TRUE(dynamic_cast<TPasutAngliskaForma*>(PrAngliski));
+    EXPECT_TRUE(dynamic_cast<TPasutAngliskaForma*>(PrAngliskiTezvor));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
