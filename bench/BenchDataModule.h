@@ -21,12 +21,14 @@ inline void izpildit(db::Connection& c, const QString& sql) {
     t.commit();
 }
 
-// Reads every row of a statement, as a report fetches all of its rows; returns how many.
-inline int lasitVisas(db::Connection& c, const QString& sql) {
-    db::Query q(c, sql);
-    q.open();
+// Reads every row of a statement with its parameters, as a report fetches all of its rows, in `tr` when
+// given (else the shared transaction); returns how many.
+inline int lasitVisas(db::Connection& c, const QString& sql, const db::Params& p = {},
+                      db::Transaction* tr = nullptr) {
+    db::Query q(c, sql, tr);
+    q.setParams(p);
     int n = 0;
-    for (; !q.eof(); q.next())
+    for (q.open(); !q.eof(); q.next())
         ++n;
     return n;
 }

@@ -54,15 +54,6 @@ void piepildit(db::Connection& c) {
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql);
-    q.setParams(p);
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,9 +126,9 @@ int main(int argc, char** argv) {
                 const QString bare = bareSql(forma == 1, apst);
                 int rindas = 0, bareRindas = 0;
                 const AbuLaiki l = laiki(
-                    reizes, [&] { rindas = lasit(c, v.sql, v.params); },
+                    reizes, [&] { rindas = lasitVisas(c, v.sql, v.params); },
                     [&] {
-                        bareRindas = lasit(c, bare, {{"G", lielaGrupa}});
+                        bareRindas = lasitVisas(c, bare, {{"G", lielaGrupa}});
                     });
                 std::printf(
                     "%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "

@@ -51,15 +51,6 @@ void aizpildit(db::Connection& c) {
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
-    db::Query q(c, sql);
-    q.setParams(p);
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
-}
-
 // What the supplier-wide change writes, in set statements: the percentage and NET price, the
 // markups over price 2, one log row a goods item; the formula columns read as the change reads them.
 void bareMaina(db::Connection& c, double procents) {
@@ -71,12 +62,12 @@ void bareMaina(db::Connection& c, double procents) {
                                  "WHERE ISPRKLIENT = :K"));
     net.setParam(u"P", procents).setParam(u"K", piegadatajs);
     net.exec();
-    lasit(c,
-          QStringLiteral(
-              "SELECT ISN, GNOS, CENA1ALGORITM, CENA2ALGORITM, CENA12ALGORITM, CENA13ALGORITM, "
-              "CENA14ALGORITM, NEWCENA1ALGORITM, NEWCENA2ALGORITM, NEWIEPCENA, PARDCENA2 FROM N_KLPREC "
-              "WHERE ISPRKLIENT = :K"),
-          {{"K", piegadatajs}});
+    lasitVisas(c,
+               QStringLiteral(
+                   "SELECT ISN, GNOS, CENA1ALGORITM, CENA2ALGORITM, CENA12ALGORITM, CENA13ALGORITM, "
+                   "CENA14ALGORITM, NEWCENA1ALGORITM, NEWCENA2ALGORITM, NEWIEPCENA, PARDCENA2 FROM N_KLPREC "
+                   "WHERE ISPRKLIENT = :K"),
+               {{"K", piegadatajs}});
     db::Query m(
         c, QStringLiteral("UPDATE N_KLPREC SET PIECEN3 = PARDCENA3 / PARDCENA2 * 100 - 100, PIECEN4 = "
                           "PARDCENA4 / PARDCENA2 * 100 - 100, PIECEN5 = PARDCENA5 / PARDCENA2 * 100 - 100, "
@@ -138,7 +129,8 @@ int main(int argc, char** argv) {
                 .arg(summas.join(QStringLiteral(", ")));
         int rindas = 0, bareRindas = 0;
         AbuLaiki l = laiki(
-            reizes, [&] { rindas = lasit(c, v.sql, v.params); }, [&] { bareRindas = lasit(c, bare, {}); });
+            reizes, [&] { rindas = lasitVisas(c, v.sql, v.params); },
+            [&] { bareRindas = lasitVisas(c, bare, {}); });
         std::printf(
             "list with the total and 5 department stock columns: %d rows in %.0f / %.0f ms (min / "
             "median), bare statement (%d rows) %.0f / %.0f ms, ratio of medians %.2f (target at most 2)\n",

@@ -22,15 +22,7 @@ constexpr int reizes = 3, precu = 500, sertifikatu = 50;
 // Each run in a snapshot of its own, as the report reads: its statement is prepared afresh each time,
 // not taken from the shared transaction's cache of statements it prepared in the runs before.
 int lasit(db::Connection& c, const QString& sql, const db::Params& p) {
-    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-    int n = 0;
-    {
-        db::Query q(c, sql, tr.get());
-        q.setParams(p);
-        for (q.open(); !q.eof(); q.next())
-            ++n;
-    }
-    return n; // the read-only snapshot ends with its object
+    return lasitVisas(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
 }
 
 // The first 500 goods sold in the period: the data set spreads its lines thinly over 100,000 goods.

@@ -18,17 +18,8 @@ namespace {
 
 constexpr int reizes = 3;
 const char* const bench = "bench_report_lists";
-
-// Reads every row; in `tr` when given: a report's run reads in a read-only snapshot of its own, so the bare
-// side beside a run does too, its statements prepared afresh, not kept from the round before.
-int lasit(db::Connection& c, const QString& sql, const db::Params& p = {}, db::Transaction* tr = nullptr) {
-    db::Query q(c, sql, tr);
-    q.setParams(p);
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
-}
+// The bare side beside a form's run reads in a read-only snapshot of its own, as the run does: its
+// statements prepared afresh, not kept by the shared transaction from the round before.
 
 void saglabat(db::Connection& c, const QString& sql) {
     db::SaveScope s(c);
@@ -91,8 +82,8 @@ int main(int argc, char** argv) {
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
                 [&] {
-                    rindas =
-                        lasit(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+                    rindas = lasitVisas(c, sql, p,
+                                        c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
                 });
             std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
@@ -131,14 +122,14 @@ int main(int argc, char** argv) {
                                            QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS"));
             const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(a.no, QTime(0, 0))},
                                {QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0))}};
-            atskaisuDati::rinda(bench, "packaging tax totals, both kinds, Q2 2024",
-                                laiki(
-                                    reizes, [&] { k->QuickRep1.prepare(); },
-                                    [&] {
-                                        const auto tr =
-                                            c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                                        (void)(lasit(c, kopaS, p, tr.get()) + lasit(c, kopaI, p, tr.get()));
-                                    }));
+            atskaisuDati::rinda(
+                bench, "packaging tax totals, both kinds, Q2 2024",
+                laiki(
+                    reizes, [&] { k->QuickRep1.prepare(); },
+                    [&] {
+                        const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                        (void)(lasitVisas(c, kopaS, p, tr.get()) + lasitVisas(c, kopaI, p, tr.get()));
+                    }));
             const QString precuSql =
                 QStringLiteral("SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), ") + s12 +
                 QStringLiteral(
@@ -149,11 +140,12 @@ int main(int argc, char** argv) {
                 reizes, [&] { lapas = int(d->QuickRep1.prepare().pages.size()); },
                 [&] {
                     const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    rindas = lasit(c,
+                    rindas =
+                        lasitVisas(c,
                                    precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
                                                 QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
                                    p, tr.get()) +
-                             lasit(c,
+                        lasitVisas(c,
                                    precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
                                                 QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
                                    p, tr.get());
@@ -166,16 +158,16 @@ int main(int argc, char** argv) {
             atskaisuDati::rinda(
                 bench, "  its statement alone",
                 laiki(
-                    reizes, [&] { lasit(c, formasSql, fp); },
+                    reizes, [&] { lasitVisas(c, formasSql, fp); },
                     [&] {
-                        lasit(c,
-                              precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
-                                           QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
-                              p);
-                        lasit(c,
-                              precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
-                                           QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
-                              p);
+                        lasitVisas(c,
+                                   precuSql.arg(QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"),
+                                                QStringLiteral("ISPAVADZ"), QStringLiteral("DAT_PAVADZ")),
+                                   p);
+                        lasitVisas(c,
+                                   precuSql.arg(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
+                                                QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS")),
+                                   p);
                     }));
         }
         {
@@ -196,15 +188,16 @@ int main(int argc, char** argv) {
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
                 [&] {
-                    rindas =
-                        lasit(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+                    rindas = lasitVisas(c, sql, p,
+                                        c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
                 });
             std::printf("promotions: %d lines, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "promotions report, 1,000 lines, June 2024", l);
             const QString formasSql = f->Vaicajums();
-            atskaisuDati::rinda(bench, "  its statement alone",
-                                laiki(
-                                    reizes, [&] { lasit(c, formasSql, p); }, [&] { lasit(c, sql, p); }));
+            atskaisuDati::rinda(
+                bench, "  its statement alone",
+                laiki(
+                    reizes, [&] { lasitVisas(c, formasSql, p); }, [&] { lasitVisas(c, sql, p); }));
         }
         novakt(c);
     });
