@@ -21,20 +21,19 @@ const char* const bench = "bench_report_lists";
 // The bare side beside a form's run reads in a read-only snapshot of its own, as the run does: its
 // statements prepared afresh, not kept by the shared transaction from the round before.
 
-void saglabat(db::Connection& c, const QString& sql) {
-    db::SaveScope s(c);
-    c.executeImmediate(sql, &c.shared());
-    s.commit();
-}
+using atskaisuDati::izpilditSaglabajot;
 
 void novakt(db::Connection& c) {
-    saglabat(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA = %1").arg(atskaisuDati::pirmaNodala));
-    saglabat(c, QStringLiteral("DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE "
-                               "NR_PAVADZ STARTING WITH 'BENCH-AK-')"));
-    saglabat(c, QStringLiteral("DELETE FROM O_PARCPV WHERE NR_PAVADZ STARTING WITH 'BENCH-AK-'"));
-    saglabat(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = NULL, IEPAK_STIKLS = NULL, IEPAK_PET = NULL "
-                               "WHERE ISN >= %1")
-                    .arg(atskaisuDati::pirmaPrece));
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA = %1").arg(atskaisuDati::pirmaNodala));
+    izpilditSaglabajot(
+        c, QStringLiteral("DELETE FROM O_PARCPR WHERE ISPARCPV IN (SELECT ISN FROM O_PARCPV WHERE "
+                          "NR_PAVADZ STARTING WITH 'BENCH-AK-')"));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_PARCPV WHERE NR_PAVADZ STARTING WITH 'BENCH-AK-'"));
+    izpilditSaglabajot(
+        c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = NULL, IEPAK_STIKLS = NULL, IEPAK_PET = NULL "
+                          "WHERE ISN >= %1")
+               .arg(atskaisuDati::pirmaPrece));
 }
 
 } // namespace
@@ -47,18 +46,19 @@ int main(int argc, char** argv) {
         novakt(c);
         // every goods item in stock in the first department with a price; glass and polystyrene in
         // each unit
-        saglabat(c,
-                 QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.42, IEPAK_STIKLS = 0.2, IEPAK_PET = 0.05 "
-                                "WHERE ISN >= %1")
-                     .arg(pirmaPrece));
-        saglabat(c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-                                   "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES "
-                                   "(%2 + :I, %3, 'F', 1 + MOD(:I, 5)); I = I + 1; END END")
-                        .arg(preces)
-                        .arg(pirmaPrece)
-                        .arg(pirmaNodala));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.42, IEPAK_STIKLS = 0.2, IEPAK_PET = 0.05 "
+                              "WHERE ISN >= %1")
+                   .arg(pirmaPrece));
+        izpilditSaglabajot(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES "
+                              "(%2 + :I, %3, 'F', 1 + MOD(:I, 5)); I = I + 1; END END")
+                   .arg(preces)
+                   .arg(pirmaPrece)
+                   .arg(pirmaNodala));
         // 50 promotion acts of 20 lines over June 2024 in the first 10 departments
-        saglabat(
+        izpilditSaglabajot(
             c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
                               "BEGIN WHILE (I < 50) DO BEGIN INSERT INTO O_PARCPV (ISNODALA, PZ_VEIDS, "
                               "NR_PAVADZ, DATUMS, AKCIJA_NO, AKCIJA_LIDZ) VALUES (%1 + MOD(:I, 10), 1, "
