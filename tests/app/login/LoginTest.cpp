@@ -242,6 +242,10 @@ TEST_F(Login, DialogWideEnoughForItsMessages) {
 
 // The program itself, logged in from its command line, ended by a signal as by "Beigt darbu".
 TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
+    // Held while the program runs: the polls below attach and detach, and an embedded engine whose
+    // last attachment in this process goes away may drop the shared lock file while the program is
+    // attaching, leaving both spinning on two lock tables.
+    auto pidurs = tdb.connect();
     {
         // the login dialog in English has attached already; a signal then ends the program too
         reg::RegKey r;
@@ -260,8 +264,9 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         for (int i = 0; i < 600 && !attached && p.state() == QProcess::Running; ++i) {
             QThread::msleep(100);
             auto c = tdb.connect();
+            // the program's two attachments beside the one held above
             attached = db::scalar<int>(*c, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 2;
+                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 3;
         }
         ASSERT_TRUE(attached);
         QThread::msleep(500);
