@@ -41,13 +41,28 @@ const Cp1257Tables& cp1257Tables() {
 } // namespace
 
 QByteArray toCp1257(QStringView text) {
-    const auto& t = cp1257Tables();
-    QByteArray out(text.size(), '?');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        auto it = t.fromNormal.constFind(text[i].unicode());
-        if (it != t.fromNormal.constEnd()) out[i] = char(*it);
-    }
+    QByteArray out;
+    appendCp1257(out, text);
     return out;
+}
+
+void appendCp1257(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* o = out.data() + start;
+    const char16_t* in = text.utf16();
+    const Cp1257Tables* t = nullptr;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        // ASCII is itself in the code page: a file's text is nearly all ASCII, no lookup for it
+        if (c < 0x80) {
+            o[i] = char(c);
+            continue;
+        }
+        if (!t) t = &cp1257Tables();
+        auto it = t->fromNormal.constFind(c);
+        o[i] = it != t->fromNormal.constEnd() ? char(*it) : '?';
+    }
 }
 
 QString fromCp1257(const QByteArray& bytes) {
@@ -75,6 +90,10 @@ QByteArray toCp1257Total(QStringView text) {
     QByteArray out(text.size(), '?');
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
+        if (c < 0x80) { // ASCII, 0x00 included, is itself in the code page
+            out[i] = char(c);
+            continue;
+        }
         auto it = t.fromTotal.constFind(c);
         if (it != t.fromTotal.constEnd()) {
             out[i] = char(*it);

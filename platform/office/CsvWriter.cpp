@@ -10,21 +10,55 @@ namespace office {
 
 CsvWriter::CsvWriter(QChar separator, TextEncoding encoding) : m_sep(separator), m_encoding(encoding) {}
 
+namespace {
+bool csvNeedsQuotes(QStringView f, QChar sep) {
+    for (const QChar c : f)
+        if (c == sep || c == u'"' || c == u'\n' || c == u'\r') return true;
+    return false;
+}
+
+QString csvQuoted(QStringView f) {
+    QString q = f.toString();
+    q.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+} // namespace
+
 QString CsvWriter::formatLine(const QStringList& fields) const {
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i) line += m_sep;
         const QString& f = fields[i];
-        if (f.contains(m_sep) || f.contains(QLatin1Char('"')) || f.contains(QLatin1Char('\n')) ||
-            f.contains(QLatin1Char('\r'))) {
-            QString q = f;
-            q.replace(QLatin1String("\""), QLatin1String("\"\""));
-            line += QLatin1Char('"') + q + QLatin1Char('"');
-        } else {
-            line += f;
-        }
+        line += csvNeedsQuotes(f, m_sep) ? csvQuoted(f) : f;
     }
     return line;
+}
+
+void CsvWriter::append(QStringView text) {
+    if (m_encoding == TextEncoding::Cp1257)
+        core::appendCp1257(m_data, text);
+    else
+        m_data += text.toUtf8();
+}
+
+void CsvWriter::addField(QStringView field) {
+    if (m_fields++) append(QStringView(&m_sep, 1));
+    if (csvNeedsQuotes(field, m_sep))
+        append(csvQuoted(field));
+    else
+        append(field);
+}
+
+void CsvWriter::endLine() {
+    m_data += "\r\n";
+    m_fields = 0;
+    ++m_lineCount;
+}
+
+void CsvWriter::addLine(const QStringList& fields) {
+    for (const QString& f : fields)
+        addField(f);
+    endLine();
 }
 
 bool CsvWriter::save(const QString& path, QString* error) const {
@@ -33,10 +67,9 @@ bool CsvWriter::save(const QString& path, QString* error) const {
         if (error) *error = QStringLiteral("Nevar izveidot failu %1: %2").arg(path, f.errorString());
         return false;
     }
-    for (const QString& l : m_lines) {
-        const QString withEnd = l + QStringLiteral("\r\n");
-        f.write(m_encoding == TextEncoding::Cp1257 ? core::toCp1257(withEnd) : withEnd.toUtf8());
-    }
+    // a line left open is written as it stands, ended as the others
+    f.write(m_data);
+    if (m_fields) f.write("\r\n");
     if (!f.commit()) {
         if (error) *error = QStringLiteral("Kļūda rakstot failu %1: %2").arg(path, f.errorString());
         return false;

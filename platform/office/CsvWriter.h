@@ -9,21 +9,28 @@ namespace office {
 enum class TextEncoding { Cp1257, Utf8 };
 
 // Writes lines of fields. A field that holds the separator, a quote or a line break is quoted
-// as RFC 4180 does (inner quotes doubled); every line ends in CR LF.
+// as RFC 4180 does (inner quotes doubled); every line ends in CR LF. Lines are kept encoded, so a
+// file of millions of cells costs its bytes once.
 class CsvWriter {
 public:
     explicit CsvWriter(QChar separator = QLatin1Char(';'), TextEncoding encoding = TextEncoding::Cp1257);
 
     QString formatLine(const QStringList& fields) const;
-    void addLine(const QStringList& fields) { m_lines.append(formatLine(fields)); }
-    int lineCount() const { return int(m_lines.size()); }
+    void addLine(const QStringList& fields);
+    // A line field by field, without building its list: the next field of the open line, and its end.
+    void addField(QStringView field);
+    void endLine();
+    int lineCount() const { return m_lineCount; }
     // Replaces any file of that name.
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
+    void append(QStringView text);
     QChar m_sep;
     TextEncoding m_encoding;
-    QStringList m_lines;
+    QByteArray m_data;
+    int m_lineCount = 0;
+    int m_fields = 0; // of the open line
 };
 
 // Reads a file written as above back into lines of fields. A file over its size limit, or one

@@ -307,32 +307,48 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
                                              const KlientuFailuGaita& gaita) {
     std::vector<Tabula> tabulas = LasitTabulas(c, p, false, gaita);
     const Tabula t = tabulas.empty() ? Tabula{} : std::move(tabulas.front());
-    QStringList galva1{QString(), QString()}, galva2{QString(), QString()};
-    for (const Klients& k : t.klienti) {
-        galva1 << k.nosaukums << QStringLiteral("Daudzums");
-        galva2 << k.nosaukums;
+    // a goods line has a cell per client, most of them zeros: the cells go straight into the files
+    office::CsvWriter faila1 = CsvRakstitajs(), faila2 = CsvRakstitajs();
+    for (office::CsvWriter* w : {&faila1, &faila2}) {
+        w->addField({});
+        w->addField({});
     }
-    galva1 << QStringLiteral("Kopā summa") << QStringLiteral("Kopā daudzums");
-    galva2 << QStringLiteral("Kopā daudzums");
-    QVector<QStringList> faila1{galva1}, faila2{galva2};
+    for (const Klients& k : t.klienti) {
+        faila1.addField(k.nosaukums);
+        faila1.addField(u"Daudzums");
+        faila2.addField(k.nosaukums);
+    }
+    faila1.addField(u"Kopā summa");
+    faila1.addField(u"Kopā daudzums");
+    faila1.endLine();
+    faila2.addField(u"Kopā daudzums");
+    faila2.endLine();
 
     const QHash<qint64, int> poz = Pozicijas(t);
     const size_t n = t.klienti.size();
     std::vector<double> daudz(n), summas(n);
     for (const PrecesRinda& r : t.preces) {
         Sadalit(r, poz, daudz, summas);
-        QStringList l1{r.artikuls, r.prece}, l2{r.artikuls, r.prece};
+        for (office::CsvWriter* w : {&faila1, &faila2}) {
+            w->addField(r.artikuls);
+            w->addField(r.prece);
+        }
         double kopDaudz = 0, kopSumma = 0;
         for (size_t i = 0; i < n; ++i) {
-            l1 << Sk(summas[i]) << Sk(daudz[i]);
-            l2 << Sk(daudz[i]);
+            const QString d = Sk(daudz[i]);
+            faila1.addField(Sk(summas[i]));
+            faila1.addField(d);
+            faila2.addField(d);
             kopDaudz += daudz[i];
             kopSumma += summas[i];
         }
-        l1 << Sk(kopSumma) << Sk(kopDaudz) << QString();
-        l2 << Sk(kopDaudz) << QString();
-        faila1 << l1;
-        faila2 << l2;
+        faila1.addField(Sk(kopSumma));
+        faila1.addField(Sk(kopDaudz));
+        faila1.addField({});
+        faila1.endLine();
+        faila2.addField(Sk(kopDaudz));
+        faila2.addField({});
+        faila2.endLine();
     }
     KlientuFailuRezultats rez;
     rez.faili << Saglabat(QStringLiteral("RealizPreceKlients.CSV"), faila1)

@@ -34,6 +34,19 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
         const QString path = dir.file(QStringLiteral("x.csv"));
         ASSERT_TRUE(w.save(path));
         EXPECT_EQ(readCsv(path, QLatin1Char(';'), enc), lines);
+        // the same lines field by field make the same bytes
+        CsvWriter f(QLatin1Char(';'), enc);
+        for (const auto& l : lines) {
+            for (const QString& v : l)
+                f.addField(v);
+            f.endLine();
+        }
+        const QString path2 = dir.file(QStringLiteral("y.csv"));
+        ASSERT_TRUE(f.save(path2));
+        EXPECT_EQ(f.lineCount(), lines.size());
+        QFile a(path), b(path2);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
     }
     EXPECT_EQ(CsvWriter().formatLine({"a;b", "c\"d", "e"}), QStringLiteral("\"a;b\";\"c\"\"d\";e"));
     EXPECT_EQ(CsvWriter(QLatin1Char(',')).formatLine({"a;b", "1,5"}), QStringLiteral("a;b,\"1,5\""));
