@@ -40,7 +40,8 @@ WrapHeader::WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     connect(this, &QHeaderView::sectionResized, this, [this](int l, int, int size) {
         // the width the owner or the user asked for; shown wider only while the title needs it
         if (!m_widening && size > 0) m_asked[l] = size;
-        recount();
+        // widening is part of a recount, which counts the lines once it has widened every column
+        if (!m_widening) recount();
     });
     connect(this, &QHeaderView::sectionCountChanged, this, [this] { recount(); });
 }
@@ -63,13 +64,12 @@ int WrapHeader::minimumTitleWidth(int logicalIndex) const {
     if (!model()) return 0;
     const QString caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     if (caption.isEmpty()) return 0;
-    const QFontMetrics fm = fontMetrics();
     int need = 0;
     if (m_wrap) {
         for (const QString& w : caption.split(QLatin1Char(' ')))
-            need = qMax(need, fm.horizontalAdvance(w));
+            need = qMax(need, textWidth(w));
     } else {
-        need = fm.horizontalAdvance(caption);
+        need = textWidth(caption);
     }
     return need + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
 }
@@ -101,8 +101,7 @@ void WrapHeader::recount() {
     widenToTitles();
     int lines = 1;
     if (m_wrap && model()) {
-        const QFontMetrics fm = fontMetrics();
-        auto measure = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+        auto measure = [this](const QString& s) { return textWidth(s); };
         for (int l = 0; l < count(); ++l) {
             if (isSectionHidden(l)) continue;
             const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
@@ -117,9 +116,19 @@ void WrapHeader::recount() {
     viewport()->update();
 }
 
+int WrapHeader::textWidth(const QString& text) const {
+    auto it = m_widths.constFind(text);
+    if (it != m_widths.constEnd()) return *it;
+    if (m_widths.size() > 100000) m_widths.clear();
+    const int w = fontMetrics().horizontalAdvance(text);
+    m_widths.insert(text, w);
+    return w;
+}
+
 void WrapHeader::changeEvent(QEvent* e) {
     QHeaderView::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        m_widths.clear();
         const int before = m_lines;
         recount();
         if (before == m_lines && heightChanged) heightChanged(); // same lines, new text height

@@ -72,6 +72,10 @@ protected:
 
 private:
     void widenToTitles();
+    // A text's width at the present font: a grid of a thousand columns measures the same captions
+    // and words on every layout change.
+    int textWidth(const QString& text) const;
+    mutable QHash<QString, int> m_widths;
     bool m_wrap = false;
     bool m_widening = false;
     int m_batch = 0;
