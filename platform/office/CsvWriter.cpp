@@ -43,6 +43,21 @@ void CsvWriter::append(QStringView text) {
 
 void CsvWriter::addField(QStringView field) {
     if (m_fields++) append(QStringView(&m_sep, 1));
+    // the usual field, ASCII with nothing to quote, is its own bytes in either encoding
+    const char16_t* in = field.utf16();
+    const qsizetype n = field.size();
+    qsizetype i = 0;
+    while (i < n && in[i] < 0x80 && in[i] != m_sep.unicode() && in[i] != u'"' && in[i] != u'\n' &&
+           in[i] != u'\r')
+        ++i;
+    if (i == n) {
+        const qsizetype at = m_data.size();
+        m_data.resize(at + n);
+        char* out = m_data.data() + at;
+        for (qsizetype k = 0; k < n; ++k)
+            out[k] = char(in[k]);
+        return;
+    }
     if (csvNeedsQuotes(field, m_sep))
         append(csvQuoted(field));
     else

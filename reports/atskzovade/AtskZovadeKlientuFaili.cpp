@@ -327,6 +327,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
     const QHash<qint64, int> poz = Pozicijas(t);
     const size_t n = t.klienti.size();
     std::vector<double> daudz(n), summas(n);
+    const QString nulle = Sk(0);
     for (const PrecesRinda& r : t.preces) {
         Sadalit(r, poz, daudz, summas);
         for (office::CsvWriter* w : {&faila1, &faila2}) {
@@ -335,6 +336,12 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
         }
         double kopDaudz = 0, kopSumma = 0;
         for (size_t i = 0; i < n; ++i) {
+            if (daudz[i] == 0 && summas[i] == 0) {
+                faila1.addField(nulle);
+                faila1.addField(nulle);
+                faila2.addField(nulle);
+                continue;
+            }
             const QString d = Sk(daudz[i]);
             faila1.addField(Sk(summas[i]));
             faila1.addField(d);
