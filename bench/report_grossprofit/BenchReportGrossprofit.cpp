@@ -3,7 +3,8 @@
 // and 12 with returns over a month and a quarter of all departments, the goods-group sums by months
 // over a year and by the 20 departments over a quarter, the gross profit by structural units for a
 // month and the mark-ups of a month of receipts.
-// bench_report_grossprofit [database]
+// bench_report_grossprofit [database [part of a line's name]]: the second argument runs only the lines
+// whose names hold it (for profiling one form).
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int reizes = 3;
+QString atlase;
 
 int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql);
@@ -84,6 +86,7 @@ int grupasBare(db::Connection& c, const QDate& no, const QDate& lidz, const QStr
 template <class F>
 void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
                 const QDate& no, const QDate& lidz) {
+    if (!QString::fromUtf8(nosaukums).contains(atlase)) return;
     int lapas = 0, rindas = 0;
     std::unique_ptr<TPrAtskaite> f(forma());
     f->UzstaditPeriodu(no, lidz);
@@ -101,6 +104,7 @@ void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::fu
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
