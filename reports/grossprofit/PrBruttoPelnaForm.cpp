@@ -407,19 +407,25 @@ QString TPrBruttoPelna::BazesSql() const {
                        "%2 IEP_SUMMA")
             .arg(S, C);
     if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS KLIENTA_GNOS, N_KLIENT.ISN ISKLIENTS");
-    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                          "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
+    const db::Condition pard = Atlase(false);
+    const QString pardSql =
+        pard.isEmpty() ? QString()
+                       : " AND " + pard.sql(BruttoPardosanasKolonnas(
+                                                kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
+                                            QStringLiteral("S"));
+    // The goods card per sold line only where the cost, the supplier or a condition needs it: the
+    // lookups of the whole card table per line cost more than the sums. A line of a missing goods
+    // item still falls out, at the join that names the rows.
+    const bool precesKarte = C.contains(QLatin1String("N_KLPREC.")) || kl == Klients::Piegadatajs ||
+                             pardSql.contains(QLatin1String("N_KLPREC."));
+    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0");
+    if (precesKarte) sql += QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
     if (kl == Klients::Pircejs)
         sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
     else if (kl == Klients::Piegadatajs)
         sql += QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
-    const db::Condition pard = Atlase(false);
-    if (!pard.isEmpty())
-        sql += " AND " +
-               pard.sql(BruttoPardosanasKolonnas(kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
-                        QStringLiteral("S"));
+           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
     if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS, N_KLIENT.ISN");
     // goods without a goods group are sold too: they keep their rows under an empty group
