@@ -36,8 +36,8 @@ const QString pardosana =
     QStringLiteral("SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS*(1+COALESCE(L.SKONTO_ATL,0)/100)), "
                    "SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS)");
 
-// The sales per goods item (and buyer), the returns without a sale as rows of their own and the matched
-// returns per goods item and buyer.
+// The sales per goods item (and buyer), the returns without a sale (to that buyer) as rows of their
+// own and the matched returns per goods item and buyer.
 int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircejam) {
     const QString pircejs = pircejam ? QStringLiteral(", H.ISKLIENT") : QString();
     int n = lasit(
@@ -50,16 +50,19 @@ int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircej
         no, lidz);
     n += lasit(
         c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), "
+        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
+                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
                        "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
                        "JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN "
                        ":DAT_NO AND :DAT_LIDZ AND NOT EXISTS (SELECT 1 FROM O_PRCOUT S JOIN O_PAVOUT P ON "
                        "P.ISN = S.ISPAVOUT WHERE P.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND S.ISPRECE = "
-                       "L.ISPRECE) GROUP BY L.ISPRECE, H.ISKLIENT"),
+                       "L.ISPRECE%1) GROUP BY L.ISPRECE, H.ISKLIENT")
+            .arg(pircejam ? QStringLiteral(" AND P.ISKLIENT = H.ISKLIENT") : QString()),
         no, lidz);
     n += lasit(
         c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), "
+        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
+                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
                        "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
                        "WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
                        "GROUP BY L.ISPRECE, H.ISKLIENT"),
@@ -142,15 +145,17 @@ int main(int argc, char** argv) {
             c, "gross profit by structural units, June 2024",
             [] { return new TPrBruttoPelnaStrukturv(nullptr); },
             [&] {
-                return lasit(c,
-                             QStringLiteral(
-                                 "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, %1, SUM(K.BRUTOSVARS*L.DAUDZUMS) "
-                                 "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
-                                 "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
-                                 "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                                 ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 2, 3")
-                                 .arg(pardosana),
-                             jun1, jun30);
+                return lasit(
+                    c,
+                    QStringLiteral(
+                        "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, %1, SUM(K.BRUTOSVARS*L.DAUDZUMS), "
+                        "SUM(K.NETTO*L.DAUDZUMS) "
+                        "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
+                        "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
+                        "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                        ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 2, 3")
+                        .arg(pardosana),
+                    jun1, jun30);
             },
             jun1, jun30);
         salidzinat(
