@@ -3,7 +3,8 @@
 // and 12 with returns over a month and a quarter of all departments, the goods-group sums by months
 // over a year and by the 20 departments over a quarter, the gross profit by structural units for a
 // month and the mark-ups of a month of receipts.
-// bench_report_grossprofit [database]
+// bench_report_grossprofit [database [part of a line's name]]: the second argument runs only the lines
+// whose names hold it (for profiling one form).
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int reizes = 3;
+QString atlase;
 
 int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql);
@@ -34,8 +36,8 @@ const QString pardosana =
     QStringLiteral("SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS*(1+COALESCE(L.SKONTO_ATL,0)/100)), "
                    "SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS)");
 
-// The sales per goods item (and buyer), the returns without a sale as rows of their own and the matched
-// returns per goods item and buyer.
+// The sales per goods item (and buyer), the returns without a sale (to that buyer) as rows of their
+// own and the matched returns per goods item and buyer.
 int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircejam) {
     const QString pircejs = pircejam ? QStringLiteral(", H.ISKLIENT") : QString();
     int n = lasit(
@@ -48,16 +50,19 @@ int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircej
         no, lidz);
     n += lasit(
         c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), "
+        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
+                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
                        "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
                        "JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN "
                        ":DAT_NO AND :DAT_LIDZ AND NOT EXISTS (SELECT 1 FROM O_PRCOUT S JOIN O_PAVOUT P ON "
                        "P.ISN = S.ISPAVOUT WHERE P.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND S.ISPRECE = "
-                       "L.ISPRECE) GROUP BY L.ISPRECE, H.ISKLIENT"),
+                       "L.ISPRECE%1) GROUP BY L.ISPRECE, H.ISKLIENT")
+            .arg(pircejam ? QStringLiteral(" AND P.ISKLIENT = H.ISKLIENT") : QString()),
         no, lidz);
     n += lasit(
         c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), "
+        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
+                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
                        "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
                        "WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
                        "GROUP BY L.ISPRECE, H.ISKLIENT"),
@@ -84,6 +89,7 @@ int grupasBare(db::Connection& c, const QDate& no, const QDate& lidz, const QStr
 template <class F>
 void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
                 const QDate& no, const QDate& lidz) {
+    if (!QString::fromUtf8(nosaukums).contains(atlase)) return;
     int lapas = 0, rindas = 0;
     std::unique_ptr<TPrAtskaite> f(forma());
     f->UzstaditPeriodu(no, lidz);
@@ -101,6 +107,7 @@ void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::fu
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
@@ -138,15 +145,17 @@ int main(int argc, char** argv) {
             c, "gross profit by structural units, June 2024",
             [] { return new TPrBruttoPelnaStrukturv(nullptr); },
             [&] {
-                return lasit(c,
-                             QStringLiteral(
-                                 "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, %1, SUM(K.BRUTOSVARS*L.DAUDZUMS) "
-                                 "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
-                                 "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
-                                 "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                                 ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 2, 3")
-                                 .arg(pardosana),
-                             jun1, jun30);
+                return lasit(
+                    c,
+                    QStringLiteral(
+                        "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, %1, SUM(K.BRUTOSVARS*L.DAUDZUMS), "
+                        "SUM(K.NETTO*L.DAUDZUMS) "
+                        "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
+                        "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
+                        "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                        ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 2, 3")
+                        .arg(pardosana),
+                    jun1, jun30);
             },
             jun1, jun30);
         salidzinat(

@@ -74,7 +74,13 @@ db::ColumnList BruttoAtgriesanasKolonnas(const QString& klients) {
 
 BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, const QDate& no,
                                        const QDate& lidz, int apstiprinasana, const db::Condition& atlase) {
-    // the goods table too: a client chosen as supplier is a condition on the goods' supplier
+    const QString atlasesSql =
+        atlase.isEmpty() ? QString()
+                         : " AND " + atlase.sql(BruttoAtgriesanasKolonnas(QStringLiteral("N_KLIENT")),
+                                                QStringLiteral("M"));
+    // the goods table only for a condition on it (a client chosen as supplier is one on the goods'
+    // supplier): a return of a goods item without a card matches no row anyway
+    const bool precesKarte = atlasesSql.contains(QLatin1String("N_KLPREC."));
     QString sql = QStringLiteral(
         "SELECT O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT, "
         "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)) PARD_SUMMA, "
@@ -83,13 +89,10 @@ BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, c
         "*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)) PARD_AR_PVN, "
         "SUM(O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)*O_ATGPRC.DAUDZUMS) IEP_AR_PVN "
         "FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
-        "JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN "
-        "JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE "
-        "WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ");
-    sql += BruttoApstiprinWhere(apstiprinasana, QStringLiteral("O_ATGPAV"));
-    if (!atlase.isEmpty())
-        sql +=
-            " AND " + atlase.sql(BruttoAtgriesanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("M"));
+        "JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN ");
+    if (precesKarte) sql += QStringLiteral("JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE ");
+    sql += QStringLiteral("WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ");
+    sql += BruttoApstiprinWhere(apstiprinasana, QStringLiteral("O_ATGPAV")) + atlasesSql;
     sql += QStringLiteral(" GROUP BY O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT");
     db::Query q(c, sql, tr);
     q.setParam(u"DATNO", QDateTime(no, QTime(0, 0)));
@@ -97,17 +100,23 @@ BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, c
     atlase.bind(q, QStringLiteral("M"));
     BruttoAtgrieztie r;
     for (q.open(); !q.eof(); q.next())
-        r[{q.field(u"ISPRECE").asInt(), q.field(u"ISKLIENT").asInt()}].pieskaitit(
-            {q.field(u"PARD_SUMMA").asDouble(), q.field(u"IEP_SUMMA").asDouble(),
-             q.field(u"DAUDZUMS").asDouble(), q.field(u"PARD_AR_PVN").asDouble(),
-             q.field(u"IEP_AR_PVN").asDouble()});
+        r.pecPirceja[{q.field(0).asInt(), q.field(1).asInt()}].pieskaitit(
+            {q.field(2).asDouble(), q.field(3).asDouble(), q.field(4).asDouble(), q.field(5).asDouble(),
+             q.field(6).asDouble()});
+    // the sums of every buyer once, added in the order of the table by buyer, so each row looks
+    // up its goods item instead of passing every return
+    for (auto it = r.pecPirceja.cbegin(); it != r.pecPirceja.cend(); ++it)
+        r.pecPreces[it.key().first].pieskaitit(*it);
     return r;
 }
 
 BruttoAtgriezts BruttoAtgrieztsPrecei(const BruttoAtgrieztie& a, int prece, int pircejs) {
     BruttoAtgriezts s;
-    for (auto it = a.cbegin(); it != a.cend(); ++it)
-        if (it.key().first == prece && (pircejs <= 0 || it.key().second == pircejs)) s.pieskaitit(*it);
+    if (pircejs <= 0) {
+        if (const auto it = a.pecPreces.constFind(prece); it != a.pecPreces.cend()) s.pieskaitit(*it);
+    } else if (const auto it = a.pecPirceja.constFind({prece, pircejs}); it != a.pecPirceja.cend()) {
+        s.pieskaitit(*it);
+    }
     return s;
 }
 

@@ -38,7 +38,11 @@ struct BruttoAtgriezts {
         pard += a.pard, iep += a.iep, daudz += a.daudz, pardArPvn += a.pardArPvn, iepArPvn += a.iepArPvn;
     }
 };
-using BruttoAtgrieztie = QHash<QPair<int, int>, BruttoAtgriezts>;
+struct BruttoAtgrieztie {
+    QHash<QPair<int, int>, BruttoAtgriezts> pecPirceja; // by goods item and buyer
+    QHash<int, BruttoAtgriezts> pecPreces;              // of every buyer, by goods item
+    void clear() { pecPirceja.clear(), pecPreces.clear(); }
+};
 // `atlase` on the return (ISNODALA, ISKLIENT, ISPRKLIENT, ISKLGRUPA, O_ATGPAV.ISAGENTS).
 BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, const QDate& no,
                                        const QDate& lidz, int apstiprinasana, const db::Condition& atlase);

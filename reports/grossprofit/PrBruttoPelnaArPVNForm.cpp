@@ -203,18 +203,23 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
                        "S.REALIZ_ARPVN - S.IEPSUMARPVN PELNAARPVN")
             .arg(art) +
         tukss;
+    const db::Condition pard = Atlase(false);
+    const QString pardSql =
+        pard.isEmpty()
+            ? QString()
+            : " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("S"));
+    // the goods card per sold line only where the costs or a condition need it (a line of a goods
+    // item without a card still falls out where the rows are named)
+    const bool precesKarte = (C + CV + pardSql).contains(QLatin1String("N_KLPREC."));
     sql +=
         QStringLiteral(" FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, %1 REALIZETS, SUM(O_PRCOUT.DAUDZUMS) SKAITS, "
                        "%2 IEP_SUMMA, %3 REALIZ_ARPVN, %4 IEPSUMARPVN "
-                       "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                       "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE "
-                       "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-                       "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ")
-            .arg(S, C, SV, CV) +
-        BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
-    const db::Condition pard = Atlase(false);
-    if (!pard.isEmpty())
-        sql += " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("S"));
+                       "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 ")
+            .arg(S, C, SV, CV);
+    if (precesKarte) sql += QStringLiteral("JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE ");
+    sql += QStringLiteral("JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+                          "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
+           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     // goods without a goods group are sold too: they keep their rows
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");

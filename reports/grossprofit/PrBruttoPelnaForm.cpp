@@ -93,6 +93,7 @@ struct TPrBruttoPelna::Kajene {
 
 TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")) {
+    m_kol.fill(-1);
     BruttoAinava(*this);
     BruttoKartibasRindas(*this);
     for (const char* e : {"shAtgreisana", "shKartiba"})
@@ -163,25 +164,23 @@ TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
         "StarpibasProcents", [](const Rinda& r) { return vai(r.StarpibasProcents); }, false);
 
     // the groups: QRGroup1 by kind; QRGroup2 (goods groups under a buyer) in kind 6 only
-    const auto lauks = [this](const char* f) {
-        return ReportSQL.active() && ReportSQL.row() >= 0
-                   ? QVariant(ReportSQL.field(QString::fromLatin1(f)).asString())
-                   : QVariant();
+    const auto lauks = [this](Kol k) {
+        return ReportSQL.active() && ReportSQL.row() >= 0 ? QVariant(Lauks(k).toString()) : QVariant();
     };
     QRGroup1 = QuickRep1.addGroup(
         QStringLiteral("QRGroup1"),
         [this, lauks]() -> QVariant {
             switch (AtskaitesVeids) {
             case 2:
-                return lauks("GRUPA");
+                return lauks(kGrupa);
             case 3:
             case 5:
             case 9:
-                return lauks("PIEGADATAJS");
+                return lauks(kPiegadatajs);
             case 4:
             case 6:
             case 12:
-                return lauks("PIRCEJS");
+                return lauks(kPircejaNos);
             default:
                 return {};
             }
@@ -189,7 +188,7 @@ TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
         5, 5);
     QRGroup2 = QuickRep1.addGroup(
         QStringLiteral("QRGroup2"),
-        [this, lauks]() -> QVariant { return AtskaitesVeids == 6 ? lauks("GRUPA") : QVariant(); }, 5, 5);
+        [this, lauks]() -> QVariant { return AtskaitesVeids == 6 ? lauks(kGrupa) : QVariant(); }, 5, 5);
     rep::Element* g1 =
         QRGroup1->header()->addField(QStringLiteral("QRDBText1"), 11, 0.5, 180, 4, QStringLiteral("GRUPA"));
     g1->font = rep::defaultFont(8, true);
@@ -227,21 +226,17 @@ void TPrBruttoPelna::IzveidotKajeni(rep::Band* josla, Kajene& k, rep::Group* gru
             return r ? r->*lauks : 0.0;
         };
     };
-    const auto glabatais = [this](const char* f) {
-        return [this, f] { return ReportSQL.field(QString::fromLatin1(f)).asDouble(); };
-    };
+    const auto glabatais = [this](Kol kol) { return [this, kol] { return Lauks(kol).toDouble(); }; };
     k.iep = QuickRep1.addSum(prefikss + "Iep", tekosa(&Rinda::IepSumma), grupa);
     k.real = QuickRep1.addSum(prefikss + "Real", tekosa(&Rinda::RealizetaSumma), grupa);
     k.starp = QuickRep1.addSum(prefikss + "Starp", tekosa(&Rinda::Starpiba), grupa);
     k.skaits = QuickRep1.addSum(prefikss + "Skaits", tekosa(&Rinda::Skaits), grupa);
-    k.realizets = QuickRep1.addSum(prefikss + "REALIZETS", glabatais("REALIZETS"), grupa);
-    k.iepSumma = QuickRep1.addSum(prefikss + "IEP_SUMMA", glabatais("IEP_SUMMA"), grupa);
-    k.skaitsGlab = QuickRep1.addSum(prefikss + "SKAITS", glabatais("SKAITS"), grupa);
-    k.pelna = QuickRep1.addSum(prefikss + "PELNA", glabatais("PELNA"), grupa);
+    k.realizets = QuickRep1.addSum(prefikss + "REALIZETS", glabatais(kRealizets), grupa);
+    k.iepSumma = QuickRep1.addSum(prefikss + "IEP_SUMMA", glabatais(kIepSumma), grupa);
+    k.skaitsGlab = QuickRep1.addSum(prefikss + "SKAITS", glabatais(kSkaits), grupa);
+    k.pelna = QuickRep1.addSum(prefikss + "PELNA", glabatais(kPelna), grupa);
     k.iezimetas = QuickRep1.addSum(
-        prefikss + "Iezimetas",
-        [this] { return ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T") ? 1.0 : 0.0; },
-        grupa);
+        prefikss + "Iezimetas", [this] { return Iezimeta() ? 1.0 : 0.0; }, grupa);
     const bool kopsumma = grupa == nullptr;
     Kajene* kp = &k;
     const auto suna = [&](const char* kol, std::function<QVariant()> vertiba, bool iepirkums) {
@@ -287,8 +282,20 @@ const TPrBruttoPelna::Rinda* TPrBruttoPelna::Tekosa() {
 }
 
 bool TPrBruttoPelna::RindaSlepta() {
-    return IepirkumaCenaSlepta(ReportSQL.active() && ReportSQL.row() >= 0 &&
-                               ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
+    return IepirkumaCenaSlepta(ReportSQL.active() && ReportSQL.row() >= 0 && Iezimeta());
+}
+
+void TPrBruttoPelna::AtrastKolonnas() {
+    static const char16_t* const nosaukumi[kKolSk] = {
+        u"ISN",       u"REALIZETS", u"IEP_SUMMA",   u"SKAITS",  u"PELNA",    u"NERIEPCENUUSER", u"FLAG",
+        u"ISPIRCEJS", u"GRUPA",     u"PIEGADATAJS", u"PIRCEJS", u"ARTIKULS", u"PRECE",          u"GRUPKOD"};
+    for (int i = 0; i < kKolSk; ++i)
+        m_kol[size_t(i)] = ReportSQL.active() ? ReportSQL.fieldIndex(QStringView(nosaukumi[i])) : -1;
+}
+
+db::Value TPrBruttoPelna::Lauks(Kol k) {
+    const int i = m_kol[size_t(k)];
+    return i >= 0 && ReportSQL.active() ? ReportSQL.field(i).value() : db::Value();
 }
 
 // A footer's cost figures: hidden from a user who sees no purchase prices; in the kinds printing
@@ -407,19 +414,25 @@ QString TPrBruttoPelna::BazesSql() const {
                        "%2 IEP_SUMMA")
             .arg(S, C);
     if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS KLIENTA_GNOS, N_KLIENT.ISN ISKLIENTS");
-    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                          "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
+    const db::Condition pard = Atlase(false);
+    const QString pardSql =
+        pard.isEmpty() ? QString()
+                       : " AND " + pard.sql(BruttoPardosanasKolonnas(
+                                                kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
+                                            QStringLiteral("S"));
+    // The goods card per sold line only where the cost, the supplier or a condition needs it: the
+    // lookups of the whole card table per line cost more than the sums. A line of a missing goods
+    // item still falls out, at the join that names the rows.
+    const bool precesKarte = C.contains(QLatin1String("N_KLPREC.")) || kl == Klients::Piegadatajs ||
+                             pardSql.contains(QLatin1String("N_KLPREC."));
+    sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0");
+    if (precesKarte) sql += QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
     if (kl == Klients::Pircejs)
         sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
     else if (kl == Klients::Piegadatajs)
         sql += QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
-    const db::Condition pard = Atlase(false);
-    if (!pard.isEmpty())
-        sql += " AND " +
-               pard.sql(BruttoPardosanasKolonnas(kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
-                        QStringLiteral("S"));
+           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
     if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS, N_KLIENT.ISN");
     // goods without a goods group are sold too: they keep their rows under an empty group
@@ -550,21 +563,20 @@ void TPrBruttoPelna::Aprekinat() {
     if (!ReportSQL.active() || ReportSQL.isEmpty()) return;
     // the totals over the stored values of every row, rows of returns included
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
-        const double r = ReportSQL.field(u"REALIZETS").asDouble();
+        const double r = Lauks(kRealizets).toDouble();
         KopaRealizets += r;
-        KopaStarpiba += r - ReportSQL.field(u"IEP_SUMMA").asDouble();
-        KopaSkaits += ReportSQL.field(u"SKAITS").asDouble();
+        KopaStarpiba += r - Lauks(kIepSumma).toDouble();
+        KopaSkaits += Lauks(kSkaits).toDouble();
     }
     const bool pircejam = PircejuVeids(AtskaitesVeids);
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         Rinda r;
-        r.IepSumma = ReportSQL.field(u"IEP_SUMMA").asDouble();
-        r.RealizetaSumma = ReportSQL.field(u"REALIZETS").asDouble();
-        r.Skaits = ReportSQL.field(u"SKAITS").asDouble();
-        if (ArAtgriesanu && ReportSQL.field(u"FLAG").asInt() == 1) {
-            const BruttoAtgriezts a =
-                BruttoAtgrieztsPrecei(m_atgriezti, ReportSQL.field(u"ISN").asInt(),
-                                      pircejam ? ReportSQL.field(u"ISPIRCEJS").asInt() : 0);
+        r.IepSumma = Lauks(kIepSumma).toDouble();
+        r.RealizetaSumma = Lauks(kRealizets).toDouble();
+        r.Skaits = Lauks(kSkaits).toDouble();
+        if (ArAtgriesanu && Lauks(kFlag).toInt() == 1) {
+            const BruttoAtgriezts a = BruttoAtgrieztsPrecei(m_atgriezti, Lauks(kIsn).toInt(),
+                                                            pircejam ? Lauks(kPircejs).toInt() : 0);
             r.IepSumma -= a.iep;
             r.RealizetaSumma -= a.pard;
             r.Skaits -= a.daudz;
@@ -584,6 +596,7 @@ void TPrBruttoPelna::Aprekinat() {
 }
 
 void TPrBruttoPelna::Sagatavot() {
+    AtrastKolonnas();
     m_atgriezti.clear();
     if (ArAtgriesanu) {
         const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);
@@ -626,13 +639,13 @@ void TPrBruttoPelna::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
-    const auto teksts = [this](const char* f) { return ReportSQL.field(QString::fromLatin1(f)).asString(); };
+    const auto teksts = [this](Kol k) { return Lauks(k).toString(); };
     const auto liels = [](double v) { return std::abs(v) > 0.00009; };
-    e.SetValue(QStringLiteral("ARTIKULS"), teksts("ARTIKULS"));
-    e.SetValue(QStringLiteral("NOSAUKUMS"), teksts("PRECE"));
-    e.SetValue(QStringLiteral("PIEGADATAJS"), teksts("PIEGADATAJS"));
-    e.SetValue(QStringLiteral("PRECU_GRUPA"), teksts("GRUPA"));
-    e.SetValue(QStringLiteral("GRUPAS_KODS"), teksts("GRUPKOD"));
+    e.SetValue(QStringLiteral("ARTIKULS"), teksts(kArtikuls));
+    e.SetValue(QStringLiteral("NOSAUKUMS"), teksts(kPrece));
+    e.SetValue(QStringLiteral("PIEGADATAJS"), teksts(kPiegadatajs));
+    e.SetValue(QStringLiteral("PRECU_GRUPA"), teksts(kGrupa));
+    e.SetValue(QStringLiteral("GRUPAS_KODS"), teksts(kGrupkod));
     const auto vertiba = [](const std::optional<double>& v) {
         return v ? skaitlis(*v) : QStringLiteral("0");
     };
@@ -666,7 +679,7 @@ void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("REALIZ_SUM_PROC"), vertiba(r->RealizSumProc));
     e.SetValue(QStringLiteral("STARIBAS_PROC"), vertiba(r->StarpibasProcents));
     e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(r->RealizetaSumma));
-    const int prece = ReportSQL.field(u"ISN").asInt();
+    const int prece = Lauks(kIsn).toInt();
     for (const Nodala& n : m_nodalas)
         e.SetValue(n.nosaukums + QStringLiteral("_") + QString::number(n.isn),
                    skaitlis(m_tekAtlikumi.value({prece, n.isn}, 0.0)));

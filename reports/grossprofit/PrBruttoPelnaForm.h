@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,29 @@ private:
     bool RindaSlepta();
     bool GrupaSlepta(const Kajene& k);
     void IzveidotKajeni(rep::Band* josla, Kajene& k, rep::Group* grupa, const QString& prefikss);
+
+    // The result's columns the rows read, found once per run; -1 reads as NULL.
+    enum Kol {
+        kIsn,
+        kRealizets,
+        kIepSumma,
+        kSkaits,
+        kPelna,
+        kAtzime,
+        kFlag,
+        kPircejs,
+        kGrupa,
+        kPiegadatajs,
+        kPircejaNos,
+        kArtikuls,
+        kPrece,
+        kGrupkod,
+        kKolSk
+    };
+    std::array<int, kKolSk> m_kol;
+    void AtrastKolonnas();
+    db::Value Lauks(Kol k);
+    bool Iezimeta() { return Lauks(kAtzime).toString() == QLatin1String("T"); }
 
     // Matched returns by goods item and buyer.
     BruttoAtgrieztie m_atgriezti;

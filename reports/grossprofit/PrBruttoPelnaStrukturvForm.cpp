@@ -105,11 +105,11 @@ TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
     Kajene(strv->footer(), strv, QStringLiteral("S"));
     Kajene(pircejs->footer(), pircejs, QStringLiteral("P"));
     Kajene(QRBand4, nullptr, QStringLiteral("Kopa"));
-    const auto klients = [this] { return ReportSQL.field(u"PIRCEJS").asString(); };
+    const auto klients = [this] { return Vertiba("PIRCEJS").toString(); };
     strv->footer()
         ->addExpression(QStringLiteral("QRLabel10"), 0, 1, 98, 4,
                         [this, klients] {
-                            const QString v = ReportSQL.field(u"STRUKTURV").asString();
+                            const QString v = Vertiba("STRUKTURV").toString();
                             return QVariant(QStringLiteral("Kopā ") + klients() +
                                             (v.isEmpty() ? QString() : QStringLiteral(" struktūrv.") + v));
                         })
@@ -121,9 +121,15 @@ TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
 }
 
 double TPrBruttoPelnaStrukturv::Lauks(const char* nosaukums) {
-    return ReportSQL.active() && ReportSQL.row() >= 0
-               ? ReportSQL.field(QString::fromLatin1(nosaukums)).asDouble()
-               : 0.0;
+    return ReportSQL.active() && ReportSQL.row() >= 0 ? Vertiba(nosaukums).toDouble() : 0.0;
+}
+
+db::Value TPrBruttoPelnaStrukturv::Vertiba(const char* nosaukums) {
+    for (const auto& [n, i] : m_lauki)
+        if (n == nosaukums) return ReportSQL.field(i).value();
+    const int i = ReportSQL.field(QString::fromLatin1(nosaukums)).index();
+    m_lauki.emplace_back(nosaukums, i);
+    return ReportSQL.field(i).value();
 }
 
 void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const QString& prefikss) {
@@ -163,7 +169,7 @@ void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const 
 
 bool TPrBruttoPelnaStrukturv::RindaSlepta() {
     return IepirkumaCenaSlepta(ReportSQL.active() && ReportSQL.row() >= 0 &&
-                               ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
+                               Vertiba("NERIEPCENUUSER").toString() == QLatin1String("T"));
 }
 
 void TPrBruttoPelnaStrukturv::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
@@ -233,7 +239,7 @@ void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrBruttoPelnaStrukturv::EksportaRinda(TExcelExport& e) {
-    const auto teksts = [this](const char* f) { return ReportSQL.field(QString::fromLatin1(f)).asString(); };
+    const auto teksts = [this](const char* f) { return Vertiba(f).toString(); };
     const auto skaitlis = [this](const char* f) { return core::shortestText(Lauks(f)); };
     e.SetValue(QStringLiteral("PIRCEJS"), teksts("PIRCEJS"));
     e.SetValue(QStringLiteral("STRUKTURVIENIBA"), teksts("STRUKTURV"));

@@ -29,6 +29,10 @@ private:
     void Kajene(rep::Band* josla, rep::Group* grupa, const QString& prefikss);
     bool RindaSlepta();
     double Lauks(const char* nosaukums);
+    // The current row's value of a result column, its position found once per run.
+    db::Value Vertiba(const char* nosaukums);
+    void Sagatavot() override { m_lauki.clear(); }
+    std::vector<std::pair<const char*, int>> m_lauki;
     db::Condition m_agents; // the agent condition of the run
 };
 

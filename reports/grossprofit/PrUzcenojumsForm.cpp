@@ -118,19 +118,29 @@ void TPrUzcenojums::EksportaKolonnas(TExcelExport& e) {
         e.AddColumn(QStringLiteral("PIECEN_%1").arg(n), 6);
 }
 
-void TPrUzcenojums::EksportaRinda(TExcelExport& e) {
-    const auto skaitlis = [this](const QString& f) {
-        const db::Value v = ReportSQL.field(f).value();
-        return v.isNull() ? QString() : core::shortestText(v.toDouble());
+void TPrUzcenojums::Sagatavot() {
+    m_eksporta.clear();
+    if (!ReportSQL.active()) return;
+    const auto lauks = [this](const QString& kolonna, const QString& lauks, bool teksts) {
+        m_eksporta.push_back({kolonna, ReportSQL.field(lauks).index(), teksts});
     };
-    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
-    e.SetValue(QStringLiteral("PRECU_GRUPA"), ReportSQL.field(u"PR_GRUPA").asString());
-    e.SetValue(QStringLiteral("IEP_CENA"), skaitlis(QStringLiteral("CENA")));
+    lauks(QStringLiteral("ARTIKULS"), QStringLiteral("ARTIKULS"), true);
+    lauks(QStringLiteral("NOSAUKUMS"), QStringLiteral("PRECE"), true);
+    lauks(QStringLiteral("PRECU_GRUPA"), QStringLiteral("PR_GRUPA"), true);
+    lauks(QStringLiteral("IEP_CENA"), QStringLiteral("CENA"), false);
     QStringList lauki = {QStringLiteral("PARD_CENA"), QStringLiteral("NODOKLIS"),
                          QStringLiteral("PIECEN_GR")};
     for (int n = 1; n <= 10; ++n)
         lauki << QStringLiteral("PARDCENA%1").arg(n) << QStringLiteral("PIECEN_%1").arg(n);
     for (const QString& f : lauki)
-        e.SetValue(f, skaitlis(f));
+        lauks(f, f, false);
+}
+
+void TPrUzcenojums::EksportaRinda(TExcelExport& e) {
+    for (const EksportaLauks& l : m_eksporta) {
+        const db::Value v = ReportSQL.field(l.lauks).value();
+        e.SetValue(l.kolonna, l.teksts     ? v.toString()
+                              : v.isNull() ? QString()
+                                           : core::shortestText(v.toDouble()));
+    }
 }

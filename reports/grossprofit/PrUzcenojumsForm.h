@@ -19,6 +19,16 @@ protected:
     void EksportaRinda(TExcelExport& e) override;
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
+    void Sagatavot() override;
+
+private:
+    // The workbook's columns with the result column each takes, found once per run.
+    struct EksportaLauks {
+        QString kolonna;
+        int lauks;
+        bool teksts;
+    };
+    std::vector<EksportaLauks> m_eksporta;
 };
 
 extern TPrUzcenojums* PrUzcenojums;

@@ -136,6 +136,51 @@ TEST_F(BruttoPelnaTests, ClientAsSupplierAndClientAgentWithReturns) {
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000"}));
 }
 
+// Returns of one goods item from two buyers come off its row together, and off each buyer's row
+// alone; a goods-group condition reaches the sales and the returns; lines of a goods item without a
+// card print nothing.
+TEST_F(BruttoPelnaTests, ReturnsOfSeveralBuyersGroupConditionAndLinesWithoutCard) {
+    const qint64 bezKartes = 999999;
+    saglabat(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA) "
+                            "VALUES (%1, %2, 1, 2.00, 1.20)")
+                 .arg(atgriezta)
+                 .arg(bezKartes));
+    {
+        db::SaveScope save(z.conn());
+        const qint64 otra =
+            ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                               "FROM_WHAT) VALUES ('16.03.2024', 'A-2', %1, %2, 2) RETURNING ISN")
+                    .arg(pircejs)
+                    .arg(veikals));
+        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA) "
+                            "VALUES (%1, %2, 2, 2.50, 1.20)")
+                 .arg(otra)
+                 .arg(maize));
+        rinda(pavadzime("18.03.2024", nodala, pircejs, "F"), bezKartes, 7, 1.00, 0.50);
+        save.commit();
+    }
+    iestatit(1, true);
+    rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize"}));
+    // bread: 6 sold, 1 and 2 returned
+    EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "3.000", "3.000"}));
+
+    iestatit(12, true);
+    d = forma->QuickRep1.prepare();
+    // by buyer: the supplier client bought water and 2 bread (1 returned), the buyer timber and 4
+    // bread (2 returned)
+    EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Maize", "Kokmateriāli", "Maize"}));
+    EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000", "3.000", "2.000"}));
+
+    forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), uz("ISPRGRUPA", {augsta}));
+    d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "PRECE"), QStringList{"Kokmateriāli"});
+    forma->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"), uz("ISPRGRUPA", {grupa}));
+    d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000", "2.000"}));
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
+}
+
 TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {
     iestatit(2, false);
     forma->QuickRep1.prepare();
