@@ -290,6 +290,7 @@ void DataSet::setDefinitions(std::vector<FieldDef> defs) {
 
 void DataSet::rebuildIndex() {
     m_index.clear();
+    ++m_indexGen;
     for (int i = 0; i < int(m_defs.size()); ++i)
         if (!m_index.contains(m_defs[size_t(i)].name)) m_index.insert(m_defs[size_t(i)].name, i);
 }
@@ -323,6 +324,7 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
         m_rows.clear();
         m_defs.clear();
         m_index.clear();
+        ++m_indexGen;
         m_row = -1;
         m_eof = m_bof = true;
         m_state = State::Inactive;
@@ -363,6 +365,7 @@ void DataSet::close() {
     m_rows.clear();
     m_defs.clear();
     m_index.clear();
+    ++m_indexGen;
     m_buffer.clear();
     m_old.clear();
     m_row = -1;
@@ -649,8 +652,23 @@ void DataSet::remove() {
 }
 
 int DataSet::fieldIndex(QStringView name) const {
+    NameSlot& s = m_nameSlots[((quintptr(name.data()) >> 4) ^ quintptr(name.size())) & 63];
+    if (s.gen == m_indexGen && s.data == name.data() && s.size == name.size() &&
+        size_t(s.index) < m_defs.size()) {
+        // the same text as the field's stored (upper-case) name, ASCII letters folded
+        const QString& stored = m_defs[size_t(s.index)].name;
+        bool same = stored.size() == name.size();
+        for (qsizetype i = 0; same && i < name.size(); ++i) {
+            char16_t c = name[i].unicode();
+            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+            same = c < 0x80 && c == stored[i].unicode();
+        }
+        if (same) return s.index;
+    }
     auto it = m_index.constFind(name.toString().toUpper());
-    return it == m_index.cend() ? -1 : *it;
+    if (it == m_index.cend()) return -1;
+    s = {name.data(), name.size(), *it, m_indexGen};
+    return *it;
 }
 
 DataField DataSet::field(QStringView name) {

@@ -217,6 +217,16 @@ private:
     QHash<QString, QString> m_masks;
     std::vector<FieldDef> m_defs;
     QHash<QString, int> m_index;
+    // Names asked again and again (a literal per row in a calculation) found by where they stand;
+    // a slot counts only for the index generation it was filled in and the same text.
+    struct NameSlot {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        int index = -1;
+        quint32 gen = 0;
+    };
+    mutable NameSlot m_nameSlots[64];
+    quint32 m_indexGen = 1;
     std::vector<Record> m_rows;
     std::unique_ptr<Query> m_cursor; // while rows of the select remain unread
     qint64 m_cursorRows = 0;         // rows the cursor handed over, including those passed over

@@ -216,6 +216,30 @@ TEST_F(DataSetDb, CalculatedFieldsMasksAndLocate) {
     EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("4.500"));
 }
 
+// A name asked again is found again where it stands: after reopening with other columns, in any case,
+// and a buffer reused for another name finds that one.
+TEST_F(DataSetDb, NamesAskedAgainFollowReopenedColumns) {
+    DataSet ds;
+    ds.setConnection(*conn);
+    ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS, CENA FROM T ORDER BY ISN"));
+    ds.open();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ds.field(u"cena").asDouble(), 1.5);
+    EXPECT_EQ(ds.fieldIndex(u"CENA"), 2);
+    ds.close();
+    ds.setSelectSql(QStringLiteral("SELECT CENA, ISN, DAUDZ FROM T ORDER BY ISN"));
+    ds.open();
+    EXPECT_EQ(ds.fieldIndex(u"CENA"), 0);
+    EXPECT_EQ(ds.fieldIndex(u"cena"), 0);
+    EXPECT_EQ(ds.fieldIndex(u"GNOS"), -1);
+    QString buffer = QString::fromLatin1("ISN"); // its own storage, changed in place below
+    EXPECT_EQ(ds.fieldIndex(buffer), 1);
+    buffer[0] = QLatin1Char('X'); // same place, same length, another name
+    EXPECT_EQ(ds.fieldIndex(buffer), -1);
+    buffer = QStringLiteral("DAUDZ");
+    EXPECT_EQ(ds.fieldIndex(buffer), 2);
+}
+
 TEST_F(DataSetDb, FailingCalculationLeavesTheDataSetClosed) {
     DataSet ds;
     prepare(ds);
