@@ -35,28 +35,33 @@ QString CsvWriter::formatLine(const QStringList& fields) const {
 }
 
 void CsvWriter::append(QStringView text) {
-    if (m_encoding == TextEncoding::Cp1257)
-        core::appendCp1257(m_data, text);
-    else
-        m_data += text.toUtf8();
+    const QByteArray b = m_encoding == TextEncoding::Cp1257 ? core::toCp1257(text) : text.toUtf8();
+    m_data.append(b.constData(), size_t(b.size()));
 }
 
 void CsvWriter::addField(QStringView field) {
-    if (m_fields++) append(QStringView(&m_sep, 1));
-    // the usual field, ASCII with nothing to quote, is its own bytes in either encoding
+    const char16_t sep = m_sep.unicode();
+    if (m_fields++) {
+        if (sep < 0x80)
+            m_data.push_back(char(sep));
+        else
+            append(QStringView(&m_sep, 1));
+    }
+    // the usual field, short ASCII with nothing to quote, is its own bytes in either encoding
     const char16_t* in = field.utf16();
     const qsizetype n = field.size();
-    qsizetype i = 0;
-    while (i < n && in[i] < 0x80 && in[i] != m_sep.unicode() && in[i] != u'"' && in[i] != u'\n' &&
-           in[i] != u'\r')
-        ++i;
-    if (i == n) {
-        const qsizetype at = m_data.size();
-        m_data.resize(at + n);
-        char* out = m_data.data() + at;
-        for (qsizetype k = 0; k < n; ++k)
-            out[k] = char(in[k]);
-        return;
+    if (n <= 64) {
+        char bytes[64];
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = in[i];
+            if (c >= 0x80 || c == sep || c == u'"' || c == u'\n' || c == u'\r') break;
+            bytes[i] = char(c);
+        }
+        if (i == n) {
+            m_data.append(bytes, size_t(n));
+            return;
+        }
     }
     if (csvNeedsQuotes(field, m_sep))
         append(csvQuoted(field));
@@ -83,7 +88,7 @@ bool CsvWriter::save(const QString& path, QString* error) const {
         return false;
     }
     // a line left open is written as it stands, ended as the others
-    f.write(m_data);
+    f.write(m_data.data(), qint64(m_data.size()));
     if (m_fields) f.write("\r\n");
     if (!f.commit()) {
         if (error) *error = QStringLiteral("Kļūda rakstot failu %1: %2").arg(path, f.errorString());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <string>
 
 namespace office {
 
@@ -28,7 +29,7 @@ private:
     void append(QStringView text);
     QChar m_sep;
     TextEncoding m_encoding;
-    QByteArray m_data;
+    std::string m_data; // appends far cheaper than QByteArray's
     int m_lineCount = 0;
     int m_fields = 0; // of the open line
 };
