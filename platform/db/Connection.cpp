@@ -89,8 +89,10 @@ void prepareEmbeddedEngine() {
     const QString root = embeddedEngineFolder();
     ensurePrivateFolder(root);
     ensurePrivateFolder(root + QStringLiteral("/lock"));
+    // A report's sort of wide name columns outgrows the classic modes' 8 MB of sort memory and goes
+    // to temporary files; 64 MB keeps the usual report in memory.
     writeFresh(root + QStringLiteral("/firebird.conf"),
-               "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\n");
+               "ServerMode = SuperClassic\nDefaultDbCachePages = 4096\nTempCacheLimit = 64M\n");
     // Everything else of the installation (character sets, messages, plugins) is
     // reached through links, since FIREBIRD moves the engine's whole root.
     QString sysRoot = qEnvironmentVariable("ZOVADE_FIREBIRD_ROOT", QStringLiteral(ZOVADE_FIREBIRD_ROOT));
