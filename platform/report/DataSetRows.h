@@ -35,7 +35,22 @@ public:
     }
     QVariant value(const QString& field) const override {
         if (isEmpty() || !m_ds.hasField(field)) return QVariant();
-        const db::Value v = m_ds.value(m_ds.row(), field);
+        return variant(m_ds.value(m_ds.row(), field));
+    }
+    QVariant value(FieldRef& ref) const override {
+        if (isEmpty()) return QVariant();
+        if (ref.column < 0 || ref.column >= m_ds.fieldCount() ||
+            m_ds.fieldDef(ref.column).name != ref.columnName) {
+            ref.column = m_ds.fieldIndex(ref.field);
+            if (ref.column < 0) return QVariant();
+            ref.columnName = m_ds.fieldDef(ref.column).name;
+        }
+        return variant(m_ds.value(m_ds.row(), ref.column));
+    }
+    QString displayFormat(const QString& field) const override { return m_ds.displayFormat(field); }
+
+private:
+    static QVariant variant(const db::Value& v) {
         if (v.isInt()) return QVariant(qlonglong(v.toInt64()));
         if (v.isDouble()) return QVariant(v.toDouble());
         if (v.isString()) return QVariant(v.toString());
@@ -43,9 +58,6 @@ public:
         if (v.isBytes()) return QVariant(v.toBytes());
         return QVariant();
     }
-    QString displayFormat(const QString& field) const override { return m_ds.displayFormat(field); }
-
-private:
     db::DataSet& m_ds;
 };
 

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -184,12 +185,30 @@ struct Measure {
     };
     friend size_t qHash(const Wrap& w, size_t seed = 0) { return qHashMulti(seed, w.text, w.px, w.flags); }
     QHash<Wrap, double> wrapped; // device pixels of a wrapped text's height
+    // How a text that may not fit its slot is printed: all a slot needs, found in one look-up.
+    struct Fit {
+        bool shrunk = false, wrap = false;
+        QFont font;          // the smaller font when shrunk
+        double heightMm = 0; // of the wrapped text
+    };
+    struct Slot {
+        QString text;
+        double widthMm;
+        int align;
+        bool operator==(const Slot& o) const {
+            return widthMm == o.widthMm && align == o.align && text == o.text;
+        }
+    };
+    friend size_t qHash(const Slot& k, size_t seed = 0) {
+        return qHashMulti(seed, k.text, k.widthMm, k.align);
+    }
+    QHash<Slot, Fit> fits;
 };
 
 // The measures kept per font; past this many texts a font's measures start afresh.
 constexpr qsizetype kKeptTexts = 20000;
 
-template <class K> void keepBounded(QHash<K, double>& h) {
+template <class K, class V> void keepBounded(QHash<K, V>& h) {
     if (h.size() >= kKeptTexts) h.clear();
 }
 
@@ -201,7 +220,7 @@ Measure& measureOf(const QFont& font) {
         if (m->font == font) return *(last = m.get());
     if (cache.size() >= 64) cache.clear();
     cache.push_back(std::make_unique<Measure>(
-        Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}}));
+        Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}, {}}));
     return *(last = cache.back().get());
 }
 
@@ -211,7 +230,9 @@ bool surelyFits(const QFont& font, const QString& text, double widthMm) {
     return m.letters.surelyFits(m.metrics, text, widthMm * kMeasureDpi / 25.4);
 }
 
-double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text) {
+// `keep`: also keep the height for the next time the same text comes.
+double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text,
+                       bool keep = true) {
     if (text.isEmpty()) return 0;
     Measure& m = measureOf(font);
     const double px = widthMm * kMeasureDpi / 25.4;
@@ -219,6 +240,11 @@ double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, c
     const bool oneLine = m.letters.surelyFits(m.metrics, text, px) && m.letters.ownLetters(text);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
     const int flags = int(align) | Qt::TextWordWrap;
+    if (!keep) {
+        const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
+        if (oneLine) m.lineHeight = h;
+        return h * 25.4 / kMeasureDpi;
+    }
     Measure::Wrap key{text, px, flags};
     auto it = m.wrapped.constFind(key);
     if (it == m.wrapped.constEnd()) {
@@ -230,16 +256,19 @@ double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, c
     return *it * 25.4 / kMeasureDpi;
 }
 
+// Device pixels of the widest line, shaped now.
+double shapedWidthPx(const Measure& m, const QString& text) {
+    if (!text.contains(QLatin1Char('\n'))) return m.metrics.horizontalAdvance(text);
+    double w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, m.metrics.horizontalAdvance(line));
+    return w;
+}
+
 double textWidthPx(Measure& m, const QString& text) {
     auto it = m.widths.constFind(text);
     if (it != m.widths.constEnd()) return *it;
-    double w = 0;
-    if (!text.contains(QLatin1Char('\n'))) {
-        w = m.metrics.horizontalAdvance(text);
-    } else {
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            w = std::max(w, m.metrics.horizontalAdvance(line));
-    }
+    const double w = shapedWidthPx(m, text);
     keepBounded(m.widths);
     m.widths.insert(text, w);
     return w;
@@ -247,6 +276,13 @@ double textWidthPx(Measure& m, const QString& text) {
 
 double textWidthMm(const QFont& font, const QString& text) {
     return textWidthPx(measureOf(font), text) * 25.4 / kMeasureDpi;
+}
+
+// True when the text is one word for widestWordMm (its blanks are those of "\\s": ASCII only).
+bool oneWord(const QString& text) {
+    for (QChar c : text)
+        if (c == QLatin1Char(' ') || (c.unicode() >= 9 && c.unicode() <= 13)) return false;
+    return true;
 }
 
 // Width of the widest word: what word wrapping cannot break.
@@ -267,6 +303,35 @@ double widestWordMm(const QFont& font, const QString& text) {
 // A text wider than its slot is never cut: it gets a smaller font, down to this share of its own
 // size, and past that it wraps (shrunk only as far as its longest word needs) and its band grows.
 constexpr double kMinShrink = 0.7;
+
+// How a text is printed in a slot of this width. Most such texts of a long run (row numbers, codes)
+// come once, so a new one is measured directly instead of through the per-text measures as well.
+const Measure::Fit& fitOf(const QFont& font, const QString& text, double widthMm, Qt::Alignment align) {
+    Measure& m = measureOf(font);
+    Measure::Slot key{text, widthMm, int(align)};
+    auto it = m.fits.constFind(key);
+    if (it != m.fits.constEnd()) return *it;
+    Measure::Fit f{false, false, font, 0};
+    const double w = shapedWidthPx(m, text) * 25.4 / kMeasureDpi;
+    if (w > widthMm + 0.01) {
+        double scale = widthMm / w;
+        if (scale < kMinShrink) {
+            f.wrap = true;
+            // one word is as wide as the text
+            scale = std::min(1.0, widthMm / (oneWord(text) ? w : widestWordMm(font, text)));
+        }
+        if (scale < 1) {
+            // a tenth of a point below the exact fit, so rounding cannot push it over
+            f.font.setPointSizeF(std::floor(font.pointSizeF() * scale * 10 - 1) / 10);
+            f.shrunk = true;
+        }
+        if (f.wrap) f.heightMm = wrappedHeightMm(f.font, widthMm, align, text, false);
+    }
+    // measureOf may have made room for other fonts meanwhile: look the font's measures up again
+    Measure& mine = measureOf(font);
+    keepBounded(mine.fits);
+    return *mine.fits.insert(std::move(key), std::move(f));
+}
 
 QString groupKeyText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
@@ -292,7 +357,50 @@ struct ReportRunner {
 
     enum class Place { Flow, Fixed, Top };
 
+    // What an element keeps from row to row within one run: its field resolved to a column, the
+    // field's own display format and the texts of the numbers it printed. Every cached thing is
+    // checked against what it was made from, so handlers may still change the element.
+    struct ElementRun {
+        Rows* rows = nullptr; // the rows `field` and `fieldMask` belong to
+        FieldRef field;
+        bool fieldMaskKnown = false;
+        QString fieldMask;
+        QString numberMask;
+        QHash<quint64, QString> numbers; // by the value's bits: -0 and NaN stay apart
+    };
+    QHash<const Band*, std::vector<ElementRun>> elementRuns;
+    std::vector<FieldRef> sumFields;                // one per sum of the report
+    std::vector<std::vector<FieldRef>> groupFields; // per group, its key fields
+
     explicit ReportRunner(Report& report) : r(report) {}
+
+    std::vector<ElementRun>& runsOf(const Band& b) {
+        std::vector<ElementRun>& runs = elementRuns[&b];
+        if (runs.size() < b.elements().size()) runs.resize(b.elements().size());
+        return runs;
+    }
+
+    static QVariant valueOf(Rows* rows, ElementRun& run, const QString& field) {
+        if (run.rows != rows || run.field.field != field) {
+            run.rows = rows;
+            run.field = FieldRef(field);
+            run.fieldMaskKnown = false;
+        }
+        return rows->value(run.field);
+    }
+
+    // The text of a number under a mask; a column prints the same few values again and again.
+    static QString numberText(ElementRun& run, double v, const QString& mask) {
+        if (run.numberMask != mask) {
+            run.numberMask = mask;
+            run.numbers.clear();
+        }
+        const quint64 bits = std::bit_cast<quint64>(v);
+        auto it = run.numbers.constFind(bits);
+        if (it != run.numbers.constEnd()) return *it;
+        if (run.numbers.size() >= 4096) run.numbers.clear();
+        return *run.numbers.insert(bits, formatNumber(v, mask));
+    }
 
     Page& page() { return doc.pages.back(); }
 
@@ -325,15 +433,21 @@ struct ReportRunner {
     }
 
     // The printed text; `value` and `mask` get what it was made of, for typed spreadsheet cells.
-    QString sourceText(const Band& b, const Element& e, QVariant* value = nullptr,
+    QString sourceText(const Band& b, const Element& e, ElementRun& run, QVariant* value = nullptr,
                        QString* mask = nullptr) const {
         QVariant v;
         QString m = e.mask;
         if (!e.field.isEmpty()) {
             Rows* rows = rowsOf(&b, &e);
             if (!usable(rows)) return QString();
-            v = rows->value(e.field);
-            if (m.isEmpty()) m = rows->displayFormat(e.field);
+            v = valueOf(rows, run, e.field);
+            if (m.isEmpty()) {
+                if (!run.fieldMaskKnown) {
+                    run.fieldMask = rows->displayFormat(e.field);
+                    run.fieldMaskKnown = true;
+                }
+                m = run.fieldMask;
+            }
         } else if (e.expression) {
             v = e.expression();
         } else {
@@ -341,6 +455,7 @@ struct ReportRunner {
         }
         if (value) *value = v;
         if (mask) *mask = m;
+        if (v.isValid() && !v.isNull() && isNumber(v)) return numberText(run, v.toDouble(), m);
         return formatValue(v, m);
     }
 
@@ -361,23 +476,24 @@ struct ReportRunner {
         // one allocation per band: growing item by item moved every item again several times per
         // band, which dominated reports that print a wide line per row
         pb.items.reserve(pb.items.size() + b.elements().size() + 4);
-        for (const auto& ep : b.elements()) {
-            Element& e = *ep;
+        std::vector<ElementRun>& runs = runsOf(b);
+        for (size_t n = 0; n < b.elements().size(); ++n) {
+            Element& e = *b.elements()[n];
             if (!e.enabled) continue;
-            Item it;
-            it.element = e.name;
+            Item it{.element = e.name, .font = e.font};
             QString text;
             switch (e.kind) {
             case ElementKind::Label:
             case ElementKind::Field:
             case ElementKind::Expression:
-                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e, &it.value, &it.mask);
+                text =
+                    e.kind == ElementKind::Label ? e.caption : sourceText(b, e, runs[n], &it.value, &it.mask);
                 break;
             case ElementKind::Sum:
                 if (e.sum) {
                     it.value = e.sum->mode == Sum::Mode::Count ? double(e.sum->count()) : e.sum->value();
                     it.mask = e.mask;
-                    text = formatNumber(it.value.toDouble(), e.mask);
+                    text = numberText(runs[n], it.value.toDouble(), e.mask);
                 }
                 break;
             case ElementKind::SysData:
@@ -385,7 +501,7 @@ struct ReportRunner {
                 break;
             case ElementKind::Qr:
             case ElementKind::Ean13:
-                text = sourceText(b, e);
+                text = sourceText(b, e, runs[n]);
                 break;
             case ElementKind::Image:
             case ElementKind::Shape:
@@ -400,7 +516,7 @@ struct ReportRunner {
             }
             e.printedText = text;
             it.text = text;
-            it.font = e.font;
+            it.font = e.font; // a handler may have changed it
             it.align = e.align;
             it.rotation = e.rotation;
             double h = e.height, left = e.left, width = e.width;
@@ -438,19 +554,14 @@ struct ReportRunner {
                     width = w;
                 } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0 &&
                            !surelyFits(e.font, text, e.width)) {
-                    const double w = textWidthMm(e.font, text);
-                    if (w > e.width + 0.01) {
-                        double scale = e.width / w;
-                        if (scale < kMinShrink) {
-                            it.wrap = true;
-                            scale = std::min(1.0, e.width / widestWordMm(e.font, text));
-                        }
-                        if (scale < 1) {
-                            // a tenth of a point below the exact fit, so rounding cannot push it over
-                            it.font.setPointSizeF(std::floor(e.font.pointSizeF() * scale * 10 - 1) / 10);
-                            it.shrunk = true;
-                        }
-                        if (it.wrap) h = std::max(h, wrappedHeightMm(it.font, e.width, e.align, text));
+                    const Measure::Fit& fit = fitOf(e.font, text, e.width, e.align);
+                    if (fit.shrunk) {
+                        it.font = fit.font;
+                        it.shrunk = true;
+                    }
+                    if (fit.wrap) {
+                        it.wrap = true;
+                        h = std::max(h, fit.heightMm);
                     }
                 }
                 if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
@@ -576,15 +687,27 @@ struct ReportRunner {
         if (r.onRow) r.onRow();
     }
 
-    std::vector<QVariant> keys() const {
+    // A field read on every row by name: `ref` keeps it resolved while the name stays.
+    static QVariant fieldValue(Rows* rows, FieldRef& ref, const QString& field) {
+        if (ref.field != field) ref = FieldRef(field);
+        return rows->value(ref);
+    }
+
+    std::vector<QVariant> keys() {
         std::vector<QVariant> k;
-        for (const auto& g : r.m_groups) {
-            if (g->key) {
-                k.push_back(g->key());
+        k.reserve(r.m_groups.size());
+        groupFields.resize(r.m_groups.size());
+        for (size_t i = 0; i < r.m_groups.size(); ++i) {
+            const Group& g = *r.m_groups[i];
+            if (g.key) {
+                k.push_back(g.key());
             } else {
+                std::vector<FieldRef>& refs = groupFields[i];
+                refs.resize(size_t(g.fields.size()));
                 QString s;
-                for (const QString& f : g->fields)
-                    s += groupKeyText(r.rows ? r.rows->value(f) : QVariant());
+                for (qsizetype f = 0; f < g.fields.size(); ++f)
+                    s += groupKeyText(r.rows ? fieldValue(r.rows, refs[size_t(f)], g.fields.at(f))
+                                             : QVariant());
                 k.push_back(s);
             }
         }
@@ -592,7 +715,9 @@ struct ReportRunner {
     }
 
     void addSums(Band* over, bool suppressed) {
-        for (const auto& s : r.m_sums) {
+        sumFields.resize(r.m_sums.size());
+        for (size_t i = 0; i < r.m_sums.size(); ++i) {
+            Sum* s = r.m_sums[i].get();
             Band* target = s->over ? s->over : detail;
             if (target != over || (suppressed && !s->includeSuppressed)) continue;
             if (s->mode == Sum::Mode::Count) {
@@ -601,7 +726,7 @@ struct ReportRunner {
                 s->add(s->valueOf());
             } else {
                 Rows* rows = over && over->rows ? over->rows : r.rows;
-                s->add(usable(rows) ? rows->value(s->field).toDouble() : 0.0);
+                s->add(usable(rows) ? fieldValue(rows, sumFields[i], s->field).toDouble() : 0.0);
             }
         }
     }

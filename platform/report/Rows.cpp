@@ -30,14 +30,29 @@ bool MemRows::prior() {
     return true;
 }
 
+int MemRows::column(const QString& field) const {
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 QVariant MemRows::value(const QString& field) const {
     if (isEmpty()) return QVariant();
-    int col = -1;
-    for (int i = 0; i < m_fields.size() && col < 0; ++i)
-        if (m_fields.at(i).compare(field, Qt::CaseInsensitive) == 0) col = i;
+    const int col = column(field);
     if (col < 0) return QVariant();
     const QVariantList& row = m_rows[size_t(m_pos)];
     return col < row.size() ? row.at(col) : QVariant();
+}
+
+QVariant MemRows::value(FieldRef& ref) const {
+    if (isEmpty()) return QVariant();
+    if (ref.column < 0 || ref.column >= m_fields.size() || m_fields.at(ref.column) != ref.columnName) {
+        ref.column = column(ref.field);
+        if (ref.column < 0) return QVariant();
+        ref.columnName = m_fields.at(ref.column);
+    }
+    const QVariantList& row = m_rows[size_t(m_pos)];
+    return ref.column < row.size() ? row.at(ref.column) : QVariant();
 }
 
 } // namespace rep

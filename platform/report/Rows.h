@@ -6,6 +6,16 @@
 
 namespace rep {
 
+// A field of the rows as a report reads it on every row: resolved to its column on the first read
+// and checked against the column's name on the next ones, so a long run neither looks names up
+// nor breaks when the rows are opened again with other columns.
+struct FieldRef {
+    explicit FieldRef(QString name = QString()) : field(std::move(name)) {}
+    QString field;
+    int column = -1;
+    QString columnName; // the resolved column's own name
+};
+
 // The rows a report walks: a data set fetched whole before the first page.
 // As in the original data sets, moving past the last row sets eof() and leaves the
 // cursor on the last row, so footers and the summary still read it.
@@ -20,6 +30,8 @@ public:
     virtual bool isEmpty() const = 0;
     virtual bool isLast() const = 0; // the current row is the last one
     virtual QVariant value(const QString& field) const = 0;
+    // The same value; rows that keep their fields in columns read it by the resolved column.
+    virtual QVariant value(FieldRef& ref) const { return value(ref.field); }
     // The field's own display mask, used when the printing element has none.
     virtual QString displayFormat(const QString& field) const {
         Q_UNUSED(field);
@@ -47,8 +59,10 @@ public:
     bool isEmpty() const override { return !m_open || m_rows.empty(); }
     bool isLast() const override { return m_open && !m_rows.empty() && m_pos == int(m_rows.size()) - 1; }
     QVariant value(const QString& field) const override;
+    QVariant value(FieldRef& ref) const override;
 
 private:
+    int column(const QString& field) const;
     QStringList m_fields;
     std::vector<QVariantList> m_rows;
     int m_pos = 0;

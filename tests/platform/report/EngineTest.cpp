@@ -560,3 +560,44 @@ TEST(ReportEngine, RepeatedTextsMeasureByWidthFontAndAlignment) {
     for (const PlacedBand& b : doc.pages[0].bands)
         EXPECT_EQ(b.height, doc.pages[0].bands[0].height);
 }
+
+TEST(ReportEngine, RowsAndElementsChangedMidRunPrintAsChanged) {
+    // The columns swap places before the third row; a handler changes masks, fields and widths.
+    MemRows rows({"A", "B"});
+    rows.append({1.0, 2.0});
+    rows.append({-0.0, 0.0});
+    rows.append({3.0, 4.0});
+    rows.append({3.0, 4.0});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 5);
+    Element* a = det->addField("a", 0, 0, 20, 5, "A");
+    Element* b = det->addField("b", 30, 0, 20, 5, "B", "0.00");
+    Element* name = det->addExpression("name", 60, 0, 40, 5, [] { return QStringLiteral("Garš nosaukums"); });
+    Sum* sumA = r.addSum("sumA", "A");
+    r.addBand(BandKind::Summary, "sum", 5)->addSum("total", 0, 0, 20, 5, sumA, "0.0");
+    int row = 0;
+    det->beforePrint = [&] {
+        ++row;
+        if (row == 3) {
+            rows.setFields({"B", "A"});
+            rows.first();
+            rows.next();
+            rows.next();
+        }
+        b->mask = row >= 3 ? QStringLiteral("0.0") : QStringLiteral("0.00");
+        a->field = row == 4 ? QStringLiteral("B") : QStringLiteral("A");
+        name->width = row % 2 ? 40 : 10;
+        return true;
+    };
+    const Document doc = r.prepare();
+    // after the swap column "A" holds 4.0 and "B" 3.0
+    EXPECT_EQ(textsOf(doc, "a"), (QStringList{"1", formatValue(-0.0, QString()), "4", "3"}));
+    EXPECT_EQ(textsOf(doc, "b"), (QStringList{"2.00", "0.00", "3.0", "3.0"}));
+    EXPECT_EQ(textsOf(doc, "total"), QStringList{"9.0"});
+    QStringList shrunk;
+    for (const PlacedBand& pb : doc.pages.at(0).bands)
+        for (const Item& it : pb.items)
+            if (it.element == "name") shrunk << (it.shrunk ? "shrunk" : "whole");
+    EXPECT_EQ(shrunk, (QStringList{"whole", "shrunk", "whole", "shrunk"}));
+}

@@ -22,6 +22,17 @@ public:
                                     {db::Value("B"), db::Value(0.25), db::Value(QDate(2024, 3, 6))}};
         openWith(std::move(defs), std::move(rows));
     }
+    // One row of a text and a number column, in either order.
+    void fillLine(const QString& nos, double daudz, bool nosFirst) {
+        std::vector<db::FieldDef> defs(2);
+        defs[0].name = nosFirst ? "NOS" : "DAUDZ";
+        defs[1].name = nosFirst ? "DAUDZ" : "NOS";
+        defs[nosFirst ? 1 : 0].type = db::FieldType::Real;
+        const db::Value n(nos), d(daudz);
+        std::vector<Record> rows{nosFirst ? Record{n, d} : Record{d, n}};
+        close();
+        openWith(std::move(defs), std::move(rows));
+    }
 };
 
 } // namespace
@@ -58,4 +69,37 @@ TEST(ReportDataSet, ReportMovesTheDataSetCursorAndUsesItsDisplayFormats) {
     EXPECT_EQ(dat, (QStringList{"05.03.2024", "", "06.03.2024"}));
     EXPECT_EQ(sums, (QStringList{"3.50", "0.25"}));
     EXPECT_EQ(last, (QStringList{"2.000", "0.250"}));
+}
+
+TEST(ReportDataSet, SubDetailOpenedAgainWithOtherColumnsReadsFieldsByName) {
+    MemRows orders({"NR"});
+    orders.append({"P-1"});
+    orders.append({"P-2"});
+    FilledDataSet lines;
+    DataSetRows sub(lines);
+    Report r;
+    r.rows = &orders;
+    r.addBand(BandKind::Detail, "det", 5)->addField("nr", 0, 0, 20, 5, "NR");
+    SubDetail* sd = r.addSubDetail("lines", &sub, 5);
+    sd->onMasterRow = [&] {
+        // the second order's lines come with their columns the other way round
+        if (orders.value("NR") == QStringLiteral("P-1"))
+            lines.fillLine(QStringLiteral("Ābols"), 2.0, true);
+        else
+            lines.fillLine(QStringLiteral("Bumbieris"), 5.0, false);
+    };
+    sd->band()->addField("nos", 10, 0, 30, 5, "NOS");
+    sd->band()->addField("daudz", 50, 0, 30, 5, "DAUDZ", "0.0");
+    Sum* qty = r.addSum("qty", "DAUDZ");
+    qty->over = sd->band();
+    r.addBand(BandKind::Summary, "sum", 5)->addSum("total", 0, 0, 20, 5, qty, "0.0");
+    const Document doc = r.prepare();
+    QStringList nos, daudz, total;
+    for (const Page& p : doc.pages)
+        for (const PlacedBand& b : p.bands)
+            for (const Item& it : b.items)
+                (it.element == "nos" ? nos : it.element == "daudz" ? daudz : total) << it.text;
+    EXPECT_EQ(nos, (QStringList{"Ābols", "Bumbieris"}));
+    EXPECT_EQ(daudz, (QStringList{"2.0", "5.0"}));
+    EXPECT_EQ(total, (QStringList{"P-1", "P-2", "7.0"}));
 }
