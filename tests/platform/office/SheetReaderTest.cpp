@@ -123,6 +123,25 @@ TEST(XlsxWriter, DatesWithoutSpreadsheetDaysBooleansAndOverlongTexts) {
     EXPECT_EQ(t.rows[3][0], QVariant(QStringLiteral("pēc")));
 }
 
+// Texts are encoded into a reused buffer; the bytes must be those of QString::toUtf8, lone
+// surrogates included, so a value reads the same whichever way it reached the workbook.
+TEST(XlsxWriter, TextBytesAreThoseOfQtsOwnEncoding) {
+    const QString teksti[] = {QString(),
+                              QStringLiteral("Ābols ŽŪ"),
+                              QStringLiteral("Молоко"),
+                              QString::fromUtf8("€ 😀 x"),
+                              QString(QChar(0xD800)),
+                              QString(QChar(0xDC00)) + QLatin1Char('a'),
+                              QLatin1Char('a') + QString(QChar(0xD83D)),
+                              QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00)};
+    QByteArray buferis("x");
+    for (const QString& t : teksti) {
+        buferis.resize(1);
+        EXPECT_EQ(appendUtf8(buferis, t), t.toUtf8().size());
+        EXPECT_EQ(buferis.mid(1), t.toUtf8()) << t.toUtf8().toHex().toStdString();
+    }
+}
+
 TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
     testlib::TempDir dir;
     XlsxWriter w(dir.file(QStringLiteral("x.xlsx")));
