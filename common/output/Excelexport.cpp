@@ -23,15 +23,46 @@ void xlsNoklusetaisZinojums(const QString& teksts) {
     ui::msg().show(teksts, ProgrammasNosaukums(), ui::Icon::Error);
 }
 
+// The plain decimals of most cells, -?(0|[1-9][0-9]*)([.,][0-9]+)? with at most 15 digits: their
+// digits and the power of ten are exact doubles, so one division rounds as the full parser does.
+bool xlsVienkarssSkaitlis(QStringView v, double* vertiba) {
+    static constexpr double kDesmit[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const qsizetype n = v.size();
+    const bool minus = n > 0 && v[0] == QLatin1Char('-');
+    if (minus) ++i;
+    if (i == n || n - i > 16) return false;
+    qint64 cipari = 0;
+    int skaits = 0, aizKomata = -1;
+    if (v[i] == QLatin1Char('0') && i + 1 < n && v[i + 1].isDigit()) return false; // leading zeros
+    for (; i < n; ++i) {
+        const char16_t c = v[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            cipari = cipari * 10 + (c - u'0');
+            ++skaits;
+            if (aizKomata >= 0) ++aizKomata;
+        } else if ((c == u'.' || c == u',') && aizKomata < 0 && skaits > 0) {
+            aizKomata = 0;
+        } else {
+            return false;
+        }
+    }
+    if (aizKomata == 0 || skaits > 15) return false;
+    const double d = double(cipari) / kDesmit[aizKomata < 0 ? 0 : aizKomata];
+    *vertiba = minus ? -d : d;
+    return true;
+}
+
 bool xlsLasitSkaitli(QStringView teksts, double* vertiba) {
     bool ok = false;
     const QStringView v = teksts.trimmed();
+    if (xlsVienkarssSkaitlis(v, vertiba)) return true;
     if (v.contains(QLatin1Char(','))) {
         QString s = v.toString();
         s.replace(QLatin1Char(','), QLatin1Char('.'));
         *vertiba = s.toDouble(&ok);
     } else {
-        // the usual cell, read where it stands: every number of a workbook passes here twice
         *vertiba = v.toDouble(&ok);
     }
     return ok && std::isfinite(*vertiba);
