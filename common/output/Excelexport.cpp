@@ -110,7 +110,6 @@ public:
             QDir(QDir::tempPath()).filePath(QStringLiteral("zovade-xlsx-XXXXXX")));
         skaits = 0;
         m_bloks.clear();
-        m_bloks.reserve(BlokaIzmers + 4096);
         return m_fails->open();
     }
 
@@ -181,10 +180,12 @@ private:
     }
     bool Izliet() {
         const auto garums = quint32(m_bloks.size());
-        if (!m_fails->seek(m_fails->size()) ||
-            m_fails->write(reinterpret_cast<const char*>(&garums), 4) != 4 ||
-            m_fails->write(m_bloks) != m_bloks.size())
+        const qint64 lidz = m_fails->size();
+        if (!m_fails->seek(lidz) || m_fails->write(reinterpret_cast<const char*>(&garums), 4) != 4 ||
+            m_fails->write(m_bloks) != m_bloks.size() || !m_fails->flush()) {
+            m_fails->resize(lidz); // a block half written would spoil the blocks after it
             return false;
+        }
         m_bloks.resize(0); // keeps its room for the next block
         return true;
     }
