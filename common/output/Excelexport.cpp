@@ -7,13 +7,15 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <cstring>
 
 namespace {
 
@@ -21,15 +23,46 @@ void xlsNoklusetaisZinojums(const QString& teksts) {
     ui::msg().show(teksts, ProgrammasNosaukums(), ui::Icon::Error);
 }
 
-bool xlsLasitSkaitli(const QString& teksts, double* vertiba) {
+// The plain decimals of most cells, -?(0|[1-9][0-9]*)([.,][0-9]+)? with at most 15 digits: their
+// digits and the power of ten are exact doubles, so one division rounds as the full parser does.
+bool xlsVienkarssSkaitlis(QStringView v, double* vertiba) {
+    static constexpr double kDesmit[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const qsizetype n = v.size();
+    const bool minus = n > 0 && v[0] == QLatin1Char('-');
+    if (minus) ++i;
+    if (i == n || n - i > 16) return false;
+    qint64 cipari = 0;
+    int skaits = 0, aizKomata = -1;
+    if (v[i] == QLatin1Char('0') && i + 1 < n && v[i + 1].isDigit()) return false; // leading zeros
+    for (; i < n; ++i) {
+        const char16_t c = v[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            cipari = cipari * 10 + (c - u'0');
+            ++skaits;
+            if (aizKomata >= 0) ++aizKomata;
+        } else if ((c == u'.' || c == u',') && aizKomata < 0 && skaits > 0) {
+            aizKomata = 0;
+        } else {
+            return false;
+        }
+    }
+    if (aizKomata == 0 || skaits > 15) return false;
+    const double d = double(cipari) / kDesmit[aizKomata < 0 ? 0 : aizKomata];
+    *vertiba = minus ? -d : d;
+    return true;
+}
+
+bool xlsLasitSkaitli(QStringView teksts, double* vertiba) {
     bool ok = false;
-    const QStringView v = QStringView(teksts).trimmed();
+    const QStringView v = teksts.trimmed();
+    if (xlsVienkarssSkaitlis(v, vertiba)) return true;
     if (v.contains(QLatin1Char(','))) {
         QString s = v.toString();
         s.replace(QLatin1Char(','), QLatin1Char('.'));
         *vertiba = s.toDouble(&ok);
     } else {
-        // the usual cell, read where it stands: every number of a workbook passes here twice
         *vertiba = v.toDouble(&ok);
     }
     return ok && std::isfinite(*vertiba);
@@ -59,38 +92,166 @@ QString DokumentuIzvade::PilnsCels(const QString& faila) {
     return f;
 }
 
+namespace {
+
+// Rows of one sheet in a compact form: each row is its byte length (4 bytes) and its cells, a
+// number column as its double, a text column as its UTF-8 length (4 bytes), bytes and a NUL, so
+// Close hands texts to the workbook where they lie. Rows gather in a block in memory; a full block
+// goes to the temporary file as its length and its rows, so memory stays flat, and a block read
+// back can be changed and written back in place.
+class xlsRindas {
+public:
+    static constexpr qsizetype BlokaIzmers = qsizetype(1) << 20;
+
+    qint64 skaits = 0;
+
+    bool Atvert() {
+        m_fails = std::make_unique<QTemporaryFile>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("zovade-xlsx-XXXXXX")));
+        skaits = 0;
+        m_bloks.clear();
+        return m_fails->open();
+    }
+
+    // A row is begun, its cells appended in column order, then ended (or dropped).
+    qsizetype Sakt() {
+        const qsizetype sakums = m_bloks.size();
+        m_bloks.resize(sakums + 4);
+        return sakums;
+    }
+    void Skaitlis(double d) { m_bloks.append(reinterpret_cast<const char*>(&d), sizeof d); }
+    void Teksts(QStringView v) {
+        const qsizetype sakums = m_bloks.size();
+        m_bloks.resize(sakums + 4);
+        const auto garums = quint32(office::appendUtf8(m_bloks, v));
+        std::memcpy(m_bloks.data() + sakums, &garums, 4);
+        m_bloks.append('\0');
+    }
+    void Baiti(const char* p, qsizetype n) { m_bloks.append(p, n); }
+    void Atcelt(qsizetype sakums) { m_bloks.resize(sakums); }
+    bool Pabeigt(qsizetype sakums) {
+        const auto garums = quint32(m_bloks.size() - sakums - 4);
+        std::memcpy(m_bloks.data() + sakums, &garums, 4);
+        if (m_bloks.size() >= BlokaIzmers && !Izliet()) {
+            Atcelt(sakums);
+            return false;
+        }
+        ++skaits;
+        return true;
+    }
+
+    // Visits every row in order as (bytes, length); the visitor may change cells in place without
+    // changing their size, and stops the walk by returning false.
+    template <class F> bool Apstaigat(F&& f) {
+        if (!m_fails->flush() || !m_fails->seek(0)) return false;
+        bool turpinat = true;
+        while (turpinat && m_fails->pos() < m_fails->size()) {
+            const qint64 vieta = m_fails->pos();
+            quint32 garums = 0;
+            if (m_fails->read(reinterpret_cast<char*>(&garums), 4) != 4) return false;
+            m_lasitais.resize(garums);
+            if (m_fails->read(m_lasitais.data(), garums) != qint64(garums)) return false;
+            bool mainits = false;
+            turpinat = Rindas(m_lasitais, f, &mainits);
+            if (mainits && (!m_fails->seek(vieta + 4) || m_fails->write(m_lasitais) != qint64(garums)))
+                return false;
+        }
+        if (turpinat) {
+            bool mainits = false;
+            Rindas(m_bloks, f, &mainits);
+        }
+        return true;
+    }
+
+private:
+    template <class F> static bool Rindas(QByteArray& bloks, F& f, bool* mainits) {
+        char* p = bloks.data();
+        char* const beigas = p + bloks.size();
+        while (p < beigas) {
+            quint32 garums = 0;
+            std::memcpy(&garums, p, 4);
+            bool mainit = false;
+            const bool turpinat = f(p + 4, garums, &mainit);
+            *mainits = *mainits || mainit;
+            if (!turpinat) return false;
+            p += 4 + garums;
+        }
+        return true;
+    }
+    bool Izliet() {
+        const auto garums = quint32(m_bloks.size());
+        const qint64 lidz = m_fails->size();
+        if (!m_fails->seek(lidz) || m_fails->write(reinterpret_cast<const char*>(&garums), 4) != 4 ||
+            m_fails->write(m_bloks) != m_bloks.size() || !m_fails->flush()) {
+            m_fails->resize(lidz); // a block half written would spoil the blocks after it
+            return false;
+        }
+        m_bloks.resize(0); // keeps its room for the next block
+        return true;
+    }
+
+    std::unique_ptr<QTemporaryFile> m_fails;
+    QByteArray m_bloks;
+    QByteArray m_lasitais;
+};
+
+// One cell of a stored row: where it lies and what it holds.
+struct xlsSuna {
+    char* vieta = nullptr; // the double, or the text's bytes
+    quint32 garums = 0;    // of a text
+};
+
+// The cells of a stored row, one per table column; `skaitli` says which columns hold numbers.
+void xlsSunas(char* p, const QVector<bool>& skaitli, int lidz, xlsSuna* sunas) {
+    for (int c = 0; c < lidz; ++c) {
+        if (skaitli[c]) {
+            sunas[c] = {p, 8};
+            p += 8;
+        } else {
+            std::memcpy(&sunas[c].garums, p, 4);
+            sunas[c].vieta = p + 4;
+            p += 4 + sunas[c].garums + 1;
+        }
+    }
+}
+
+double xlsSkaitlis(const xlsSuna& s) {
+    double d = 0;
+    std::memcpy(&d, s.vieta, 8);
+    return d;
+}
+
+// A key value as the rows hold it: a number in a number column, else its UTF-8 text.
+class xlsAtslega {
+public:
+    xlsAtslega(bool skaitliska, const QString& vertiba) : m_skaitliska(skaitliska) {
+        if (skaitliska)
+            m_derigs = xlsLasitSkaitli(vertiba, &m_skaitlis);
+        else
+            m_teksts = vertiba.toUtf8();
+    }
+    bool Sakrit(const xlsSuna& s) const {
+        if (m_skaitliska) return m_derigs && xlsSkaitlis(s) == m_skaitlis;
+        return s.garums == quint32(m_teksts.size()) &&
+               std::memcmp(s.vieta, m_teksts.constData(), s.garums) == 0;
+    }
+
+private:
+    bool m_skaitliska;
+    bool m_derigs = false;
+    double m_skaitlis = 0;
+    QByteArray m_teksts;
+};
+
+} // namespace
+
 struct TExcelExport::Lapa {
     QString vards;
     QVector<int> kolonnas;
-    std::unique_ptr<QTemporaryFile> fails;
-    qint64 rindas = 0;
+    QVector<bool> skaitli; // per table column: a number kind
+    xlsRindas rindas;
 
-    bool Atvert() {
-        fails = std::make_unique<QTemporaryFile>(
-            QDir(QDir::tempPath()).filePath(QStringLiteral("zovade-xlsx-XXXXXX")));
-        rindas = 0;
-        return fails->open();
-    }
-    bool Pievienot(const QStringList& rinda) {
-        QDataStream s(fails.get());
-        s << rinda;
-        ++rindas;
-        return s.status() == QDataStream::Ok;
-    }
-    // Visits every row in order; the visitor may change it in place.
-    template <class F> bool Apstaigat(F&& f) {
-        fails->flush();
-        if (!fails->seek(0)) return false;
-        QDataStream s(fails.get());
-        for (qint64 i = 0; i < rindas; ++i) {
-            QStringList r;
-            s >> r;
-            if (s.status() != QDataStream::Ok) return false;
-            if (!f(r)) break;
-        }
-        fails->seek(fails->size());
-        return true;
-    }
+    bool Atvert() { return rindas.Atvert(); }
 };
 
 TExcelExport::TExcelExport(const QString& faila) {
@@ -136,18 +297,36 @@ bool TExcelExport::AddColumn(const QString& kolonna, int veids) {
                 .arg(MaxKolonnas));
         return false;
     }
-    m_kolonnas.append({m_lapa, Tirs(kolonna), QString(), veids});
+    const QString tirs = Tirs(kolonna);
+    LapasKolonnas& lk = m_lapuKolonnas[m_lapa];
+    lk.visas.append(int(m_kolonnas.size()));
+    if (!lk.pecTira.contains(tirs)) lk.pecTira.insert(tirs, int(m_kolonnas.size()));
+    lk.pecVarda.clear(); // a name not found before may be found now
+    m_kolonnas.append({m_lapa, tirs, QString(), veids});
     return true;
 }
 
+TExcelExport::LapasKolonnas* TExcelExport::Kolonnas(const QString& lapa) {
+    if (m_tekosas && m_tekosasVards == lapa) return m_tekosas;
+    const auto it = m_lapuKolonnas.find(lapa);
+    if (it == m_lapuKolonnas.end()) return nullptr;
+    m_tekosasVards = lapa;
+    m_tekosas = &it->second;
+    return m_tekosas;
+}
+
 bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
-    const QString v = Tirs(kolonna);
-    for (Kolonna& k : m_kolonnas)
-        if (k.lapa == m_lapa && k.nosaukums == v) {
-            k.vertiba = vertiba;
-            return true;
-        }
-    return false;
+    LapasKolonnas* lk = Kolonnas(m_lapa);
+    if (!lk) return false;
+    auto it = lk->pecVarda.constFind(kolonna);
+    if (it == lk->pecVarda.constEnd()) {
+        const int i = lk->pecTira.value(Tirs(kolonna), -1);
+        if (lk->pecVarda.size() >= 10000) lk->pecVarda.clear();
+        it = lk->pecVarda.insert(kolonna, i);
+    }
+    if (*it < 0) return false;
+    m_kolonnas[*it].vertiba = vertiba;
+    return true;
 }
 
 void TExcelExport::Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
@@ -162,8 +341,8 @@ TExcelExport::Lapa* TExcelExport::TekosaTabula() {
     return nullptr;
 }
 
-int TExcelExport::KolonnasIndekss(const Lapa& t, const QString& nosaukums) const {
-    const QString v = CleanName(nosaukums).toUpper();
+int TExcelExport::KolonnasIndekss(const Lapa& t, const QString& nosaukums) {
+    const QString v = Tirs(nosaukums);
     for (int i = 0; i < t.kolonnas.size(); ++i)
         if (m_kolonnas[t.kolonnas[i]].nosaukums == v) return i;
     return -1;
@@ -191,14 +370,15 @@ bool TExcelExport::IzveidotTabulu() {
         }
     auto lapa = std::make_unique<Lapa>();
     lapa->vards = m_lapa;
-    QStringList nosaukumi;
-    for (int i = 0; i < m_kolonnas.size(); ++i)
-        if (m_kolonnas[i].lapa == m_lapa) {
+    QSet<QString> nosaukumi;
+    if (const LapasKolonnas* lk = Kolonnas(m_lapa))
+        for (int i : lk->visas) {
             if (nosaukumi.contains(m_kolonnas[i].nosaukums))
                 return kluda(
                     QStringLiteral("Kolonna %1 lapā %2 atkārtojas").arg(m_kolonnas[i].nosaukums, m_lapa));
-            nosaukumi.append(m_kolonnas[i].nosaukums);
+            nosaukumi.insert(m_kolonnas[i].nosaukums);
             lapa->kolonnas.append(i);
+            lapa->skaitli.append(xlsIrSkaitlis(m_kolonnas[i].veids));
         }
     if (lapa->kolonnas.isEmpty()) return kluda(QStringLiteral("Lapai %1 nav kolonnu").arg(m_lapa));
     const QString tabula = TabulasVards(m_lapa);
@@ -233,14 +413,17 @@ bool TExcelExport::InsertLine() {
     if (m_tabulaIzveidota == 0 && !IzveidotTabulu()) return false;
 
     Lapa* t = TekosaTabula();
-    QStringList rinda, vertibas; // the values for the error text, built only when it is shown
+    static const QVector<int> kNav;
+    const LapasKolonnas* lk = Kolonnas(m_lapa);
+    const QVector<int>& kolonnas = lk ? lk->visas : kNav;
     QString problema;
+    const qsizetype sakums = t ? t->rindas.Sakt() : 0;
     int nakamaTabulas = 0; // both lists run in entry order
-    for (int i = 0; i < m_kolonnas.size(); ++i) {
+    for (int i : kolonnas) {
         Kolonna& k = m_kolonnas[i];
-        if (k.lapa != m_lapa) continue;
-        if (xlsIrSkaitlis(k.veids) && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
-        QString v = k.vertiba;
+        const bool skaitlis = xlsIrSkaitlis(k.veids);
+        if (skaitlis && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
+        QStringView v = k.vertiba;
         // Memo columns take what a spreadsheet cell holds, the others 255 characters.
         const int garums = k.veids == 15 ? MaxSunasGarums : MaxGarums;
         if (v.size() > garums) {
@@ -250,30 +433,36 @@ bool TExcelExport::InsertLine() {
                 m_bridinajumi.append(
                     QStringLiteral("Lapas %1 kolonnas %2 vērtība %3. rindā nogriezta līdz %4 simboliem")
                         .arg(m_lapa, k.nosaukums)
-                        .arg(t ? t->rindas + 1 : 1)
+                        .arg(t ? t->rindas.skaits + 1 : 1)
                         .arg(garums));
         }
         double d = 0;
-        if (xlsIrSkaitlis(k.veids) && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
+        if (skaitlis && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
             problema = QStringLiteral("Kolonnā %1 vērtība \"%2\" nav skaitlis").arg(k.nosaukums, v);
         if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
-            rinda.append(v);
+            if (skaitlis)
+                t->rindas.Skaitlis(d);
+            else
+                t->rindas.Teksts(v);
             ++nakamaTabulas;
         }
-        vertibas.append(std::exchange(k.vertiba, QString()));
     }
     if (!t)
         problema = QStringLiteral("Tabula %1 nav izveidota").arg(TabulasVards(m_lapa));
-    else if (rinda.size() != t->kolonnas.size())
+    else if (nakamaTabulas != t->kolonnas.size())
         problema = QStringLiteral("Lapas %1 kolonnas mainījušās pēc tabulas izveides").arg(m_lapa);
-    if (problema.isEmpty() && !t->Pievienot(rinda)) problema = QStringLiteral("Kļūda rakstot pagaidu failu");
+    if (t && !problema.isEmpty()) t->rindas.Atcelt(sakums);
+    if (problema.isEmpty() && !t->rindas.Pabeigt(sakums))
+        problema = QStringLiteral("Kļūda rakstot pagaidu failu");
     if (!problema.isEmpty()) {
-        QStringList lauki, parametri;
-        for (int i = 0; i < m_kolonnas.size(); ++i)
-            if (m_kolonnas[i].lapa == m_lapa) {
-                lauki << m_kolonnas[i].nosaukums;
-                parametri << QStringLiteral(":PRM1%1").arg(i);
-            }
+        QStringList lauki, parametri, vertibas;
+        for (int i : kolonnas) {
+            lauki << m_kolonnas[i].nosaukums;
+            parametri << QStringLiteral(":PRM1%1").arg(i);
+            vertibas << m_kolonnas[i].vertiba;
+        }
+        for (int i : kolonnas)
+            m_kolonnas[i].vertiba = QString();
         const QString komanda =
             QStringLiteral("insert into [%1] (%2) values (%3);")
                 .arg(TabulasVards(m_lapa), lauki.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')));
@@ -283,6 +472,9 @@ bool TExcelExport::InsertLine() {
               komanda + QLatin1Char('\n') + rindasTeksts + QLatin1Char('\n') + problema);
         return false;
     }
+    // Nothing carries over to the next row.
+    for (int i : kolonnas)
+        m_kolonnas[i].vertiba = QString();
     return true;
 }
 
@@ -309,19 +501,22 @@ double TExcelExport::SelectDouble(const QString& lapa, const QString& kolonna, c
     const int ki = KolonnasIndekss(*t, kolonna), ai = KolonnasIndekss(*t, atslegasKolonna);
     if (ki < 0 || ai < 0)
         return kluda(QStringLiteral("Nav kolonnas %1").arg(ki < 0 ? Tirs(kolonna) : Tirs(atslegasKolonna)));
-    const bool skaitliska = xlsIrSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
-    double atslega = 0;
-    const bool atslegaSkaitlis = xlsLasitSkaitli(atslegasVertiba, &atslega);
+    const xlsAtslega atslega(t->skaitli[ai], atslegasVertiba);
+    const int lidz = std::max(ki, ai) + 1;
+    QVarLengthArray<xlsSuna, 32> sunas(lidz);
     double rezultats = 0;
     bool nav = false;
-    const bool ok = t->Apstaigat([&](QStringList& r) {
-        double rv = 0;
-        const bool sakrit = skaitliska ? (atslegaSkaitlis && xlsLasitSkaitli(r[ai], &rv) && rv == atslega)
-                                       : r[ai] == atslegasVertiba;
-        if (!sakrit) return true;
-        if (!xlsLasitSkaitli(r[ki], &rezultats)) {
-            rezultats = 0;
-            nav = !r[ki].trimmed().isEmpty();
+    const bool ok = t->rindas.Apstaigat([&](char* r, quint32, bool*) {
+        xlsSunas(r, t->skaitli, lidz, sunas.data());
+        if (!atslega.Sakrit(sunas[ai])) return true;
+        if (t->skaitli[ki]) {
+            rezultats = xlsSkaitlis(sunas[ki]);
+        } else {
+            const QString teksts = QString::fromUtf8(sunas[ki].vieta, sunas[ki].garums);
+            if (!xlsLasitSkaitli(teksts, &rezultats)) {
+                rezultats = 0;
+                nav = !teksts.trimmed().isEmpty();
+            }
         }
         return false;
     });
@@ -349,21 +544,44 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     const int ki = KolonnasIndekss(*t, kolonna), ai = KolonnasIndekss(*t, atslegasKolonna);
     if (ki < 0 || ai < 0)
         return kluda(QStringLiteral("Nav kolonnas %1").arg(ki < 0 ? Tirs(kolonna) : Tirs(atslegasKolonna)));
-    const bool skaitliska = xlsIrSkaitlis(m_kolonnas[t->kolonnas[ai]].veids);
-    double atslega = 0;
-    const bool atslegaSkaitlis = xlsLasitSkaitli(atslegasVertiba, &atslega);
+    const xlsAtslega atslega(t->skaitli[ai], atslegasVertiba);
+    const int lidz = std::max(ki, ai) + 1;
+    QVarLengthArray<xlsSuna, 32> sunas(lidz);
+    if (t->skaitli[ki]) {
+        // A number keeps its size: the rows are changed where they lie.
+        double d = 0;
+        xlsLasitSkaitli(jauna, &d);
+        const bool ok = t->rindas.Apstaigat([&](char* r, quint32, bool* mainits) {
+            xlsSunas(r, t->skaitli, lidz, sunas.data());
+            if (atslega.Sakrit(sunas[ai])) {
+                std::memcpy(sunas[ki].vieta, &d, 8);
+                *mainits = true;
+            }
+            return true;
+        });
+        if (!ok) return kluda(QStringLiteral("Kļūda rakstot pagaidu failu"));
+        return true;
+    }
+    // A text may change its length: the rows are copied with the new text into a new store.
     auto jaunais = std::make_unique<Lapa>();
     jaunais->vards = t->vards;
     jaunais->kolonnas = t->kolonnas;
+    jaunais->skaitli = t->skaitli;
     if (!jaunais->Atvert()) return kluda(QStringLiteral("Nevar izveidot pagaidu failu"));
     bool rakstits = true;
-    const bool ok = t->Apstaigat([&](QStringList& r) {
-        double rv = 0;
-        const bool sakrit = skaitliska ? (atslegaSkaitlis && xlsLasitSkaitli(r[ai], &rv) && rv == atslega)
-                                       : r[ai] == atslegasVertiba;
-        if (sakrit) r[ki] = jauna;
-        rakstits = rakstits && jaunais->Pievienot(r);
-        return true;
+    const bool ok = t->rindas.Apstaigat([&](char* r, quint32 garums, bool*) {
+        xlsSunas(r, t->skaitli, lidz, sunas.data());
+        const qsizetype sakums = jaunais->rindas.Sakt();
+        if (atslega.Sakrit(sunas[ai])) {
+            const char* sunasBeigas = sunas[ki].vieta + sunas[ki].garums + 1;
+            jaunais->rindas.Baiti(r, sunas[ki].vieta - 4 - r);
+            jaunais->rindas.Teksts(jauna);
+            jaunais->rindas.Baiti(sunasBeigas, r + garums - sunasBeigas);
+        } else {
+            jaunais->rindas.Baiti(r, garums);
+        }
+        rakstits = rakstits && jaunais->rindas.Pabeigt(sakums);
+        return rakstits;
     });
     if (!ok || !rakstits) return kluda(QStringLiteral("Kļūda rakstot pagaidu failu"));
     for (auto& l : m_lapas)
@@ -398,35 +616,35 @@ bool TExcelExport::Close() {
     bool ok = true;
     for (auto& l : m_lapas) {
         if (!(ok = w.addSheet(TabulasVards(l->vards), &kluda))) break;
-        QVector<QVariant> galva;
-        QVector<int> veidi;
-        for (int k : l->kolonnas) {
-            galva.append(m_kolonnas[k].nosaukums);
-            veidi.append(m_kolonnas[k].veids);
-        }
         // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
-        auto rinda = [&](const QVector<QVariant>& vertibas, qint64 nr) {
+        auto rinda = [&](const QVector<office::XlsxWriter::Cell>& sunas, qint64 nr) {
             QString sunasKluda;
-            if (!w.writeRow(vertibas, &sunasKluda) && m_bridinajumi.size() < 100)
+            if (!w.writeCells(sunas.constData(), sunas.size(), &sunasKluda) && m_bridinajumi.size() < 100)
                 m_bridinajumi.append(
                     QStringLiteral("Lapas %1 %2. rinda: %3").arg(l->vards).arg(nr).arg(sunasKluda));
         };
-        rinda(galva, 0);
-        QVector<QVariant> vertibas(veidi.size());
+        const int n = int(l->kolonnas.size());
+        QVector<office::XlsxWriter::Cell> sunas(n);
+        QVector<QByteArray> galva(n);
+        for (int c = 0; c < n; ++c) {
+            galva[c] = m_kolonnas[l->kolonnas[c]].nosaukums.toUtf8();
+            sunas[c].text = galva[c].constData();
+        }
+        rinda(sunas, 0);
+        QVarLengthArray<xlsSuna, 32> vietas(n);
         qint64 nr = 0;
-        ok = l->Apstaigat([&](QStringList& r) {
-            for (int c = 0; c < veidi.size(); ++c) {
-                double d = 0;
-                if (xlsIrSkaitlis(veidi[c]) && xlsLasitSkaitli(r[c], &d))
-                    vertibas[c] = d;
+        ok = l->rindas.Apstaigat([&](char* r, quint32, bool*) {
+            xlsSunas(r, l->skaitli, n, vietas.data());
+            for (int c = 0; c < n; ++c)
+                if (l->skaitli[c])
+                    sunas[c] = {nullptr, xlsSkaitlis(vietas[c])};
                 else
-                    vertibas[c] = r[c].isEmpty() ? QVariant() : QVariant(r[c]);
-            }
-            rinda(vertibas, ++nr);
+                    sunas[c] = {vietas[c].vieta, 0};
+            rinda(sunas, ++nr);
             return true;
         });
         if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
-        l->fails.reset();
+        l.reset(); // its temporary file goes as soon as it is written
         if (!ok) break;
     }
     ok = w.close(ok ? &kluda : nullptr) && ok;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVector>
 #include <memory>
+#include <unordered_map>
 
 // What the file writers call of the data module and the shared procedure library, replaceable so
 // tests can collect the reports instead of showing them.
@@ -19,9 +20,10 @@ struct DokumentuIzvade {
     static QString PilnsCels(const QString& faila);
 };
 
-// Writes typed rows into the sheets of an .xlsx workbook. Rows wait in a temporary file per sheet
-// (so memory stays flat and SelectDouble/UpdateDouble can still reach them) and go into the
-// workbook, written in constant-memory mode, at Close.
+// Writes typed rows into the sheets of an .xlsx workbook. Rows wait per sheet in a compact form, in
+// a small block in memory and past it in a temporary file (so memory stays flat and
+// SelectDouble/UpdateDouble can still reach them), and go into the workbook, written in
+// constant-memory mode, at Close.
 class TExcelExport {
 public:
     explicit TExcelExport(const QString& faila);
@@ -73,12 +75,19 @@ private:
         QString vertiba;
         int veids = 1;
     };
+    // The columns of one sheet, found by name without a scan.
+    struct LapasKolonnas {
+        QVector<int> visas;           // into m_kolonnas, in entry order
+        QHash<QString, int> pecTira;  // cleaned name -> the first such column
+        QHash<QString, int> pecVarda; // the names callers pass, as resolved (-1: none)
+    };
     struct Lapa;
 
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
     bool IzveidotTabulu();
     Lapa* TekosaTabula();
-    int KolonnasIndekss(const Lapa& t, const QString& nosaukums) const;
+    int KolonnasIndekss(const Lapa& t, const QString& nosaukums);
+    LapasKolonnas* Kolonnas(const QString& lapa);
     void Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
                const QString& papildus);
     QString Tirs(const QString& nosaukums);
@@ -90,6 +99,9 @@ private:
     QString m_lapa;
     int m_tabulaIzveidota = 0;
     QVector<Kolonna> m_kolonnas;
+    std::unordered_map<QString, LapasKolonnas> m_lapuKolonnas;
+    QString m_tekosasVards; // the sheet m_tekosas belongs to
+    LapasKolonnas* m_tekosas = nullptr;
     std::vector<std::unique_ptr<Lapa>> m_lapas; // in the order the tables were created
     QStringList m_bridinajumi;
     int m_nogrieztas = 0;

@@ -18,9 +18,56 @@ struct XlsxWriter::Impl {
     lxw_format* dateTimeFormat = nullptr;
     lxw_format* timeFormat = nullptr;
     QVector<std::pair<lxw_worksheet*, int>> rows; // next row per sheet
+    qsizetype current = -1;                       // the current sheet's entry in rows
     int total = 0;
     bool closed = false;
+    // Every text cell is encoded into this one buffer rather than a fresh array per cell.
+    QByteArray utf8;
+
+    const char* utf8Of(QStringView s) {
+        utf8.resize(0);
+        appendUtf8(utf8, s);
+        return utf8.constData(); // a QByteArray keeps a NUL past its end
+    }
+    // The row to write next, or false when the sheet cannot take one.
+    bool beginRow(lxw_row_t* row, QString* error);
+    void endRow() {
+        ++rows[current].second;
+        ++total;
+    }
 };
+
+qsizetype appendUtf8(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    const qsizetype n = text.size();
+    out.resize(start + 3 * n); // no UTF-16 unit takes more than three bytes
+    auto* p = reinterpret_cast<uchar*>(out.data()) + start;
+    const char16_t* u = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80) {
+            *p++ = uchar(c);
+        } else if (c < 0x800) {
+            *p++ = uchar(0xC0 | (c >> 6));
+            *p++ = uchar(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *p++ = uchar(0xE0 | (c >> 12));
+            *p++ = uchar(0x80 | ((c >> 6) & 0x3F));
+            *p++ = uchar(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+            const char32_t cp = QChar::surrogateToUcs4(c, u[++i]);
+            *p++ = uchar(0xF0 | (cp >> 18));
+            *p++ = uchar(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = uchar(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = uchar(0x80 | (cp & 0x3F));
+        } else {
+            *p++ = '?';
+        }
+    }
+    const qsizetype end = reinterpret_cast<char*>(p) - out.data();
+    out.resize(end);
+    return end - start;
+}
 
 namespace {
 void setXlsxError(QString* error, const QString& text) {
@@ -75,23 +122,27 @@ bool XlsxWriter::addSheet(const QString& name, QString* error) {
         setXlsxError(error, QStringLiteral("Nevar pievienot lapu \"%1\"").arg(name));
         return false;
     }
+    d->current = d->rows.size();
     d->rows.append({d->sheet, 0});
     return true;
 }
 
-bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
-    if (!d->sheet || d->closed) {
+bool XlsxWriter::Impl::beginRow(lxw_row_t* row, QString* error) {
+    if (!sheet || closed) {
         setXlsxError(error, QStringLiteral("Nav lapas, kurā rakstīt"));
         return false;
     }
-    int* rowp = nullptr;
-    for (auto& r : d->rows)
-        if (r.first == d->sheet) rowp = &r.second;
-    if (*rowp >= LXW_ROW_MAX) {
+    if (rows[current].second >= int(LXW_ROW_MAX)) {
         setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk rindām"));
         return false;
     }
-    const auto row = lxw_row_t(*rowp);
+    *row = lxw_row_t(rows[current].second);
+    return true;
+}
+
+bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
+    lxw_row_t row = 0;
+    if (!d->beginRow(&row, error)) return false;
     QString firstError;
     for (qsizetype c = 0; c < values.size(); ++c) {
         if (c >= LXW_COL_MAX) {
@@ -125,7 +176,7 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
                 // Spreadsheet days start with 1900: an older date is written as its text.
                 const QString text = dt.toString(dateOnly ? QStringLiteral("dd.MM.yyyy")
                                                           : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-                e = worksheet_write_string(d->sheet, row, col, text.toUtf8().constData(), nullptr);
+                e = worksheet_write_string(d->sheet, row, col, d->utf8Of(text), nullptr);
                 break;
             }
             lxw_datetime x{dt.date().year(),   dt.date().month(),
@@ -145,7 +196,7 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
         }
         default: {
             const QString s = v.toString();
-            if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, s.toUtf8().constData(), nullptr);
+            if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, d->utf8Of(s), nullptr);
         }
         }
         if (e != LXW_NO_ERROR && firstError.isEmpty())
@@ -153,8 +204,35 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
                 QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
     }
     // The row stays, with the cells that could be written; the next row goes below it.
-    ++*rowp;
-    ++d->total;
+    d->endRow();
+    if (!firstError.isEmpty()) {
+        setXlsxError(error, firstError);
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWriter::writeCells(const Cell* cells, qsizetype count, QString* error) {
+    lxw_row_t row = 0;
+    if (!d->beginRow(&row, error)) return false;
+    QString firstError;
+    for (qsizetype c = 0; c < count; ++c) {
+        if (c >= LXW_COL_MAX) {
+            firstError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
+            break;
+        }
+        const Cell& cell = cells[c];
+        lxw_error e = LXW_NO_ERROR;
+        if (cell.text) {
+            if (*cell.text) e = worksheet_write_string(d->sheet, row, lxw_col_t(c), cell.text, nullptr);
+        } else if (std::isfinite(cell.number)) {
+            e = worksheet_write_number(d->sheet, row, lxw_col_t(c), cell.number, nullptr);
+        }
+        if (e != LXW_NO_ERROR && firstError.isEmpty())
+            firstError =
+                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
+    }
+    d->endRow();
     if (!firstError.isEmpty()) {
         setXlsxError(error, firstError);
         return false;

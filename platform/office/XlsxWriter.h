@@ -6,6 +6,10 @@
 
 namespace office {
 
+// Appends a text's UTF-8 bytes to a buffer, the same bytes as QString::toUtf8 (a lone surrogate
+// as '?') without a new array per text; returns how many bytes it appended.
+qsizetype appendUtf8(QByteArray& out, QStringView text);
+
 // Writes an .xlsx workbook row by row through libxlsxwriter. In constant-memory mode each row goes
 // to a temporary file as soon as the next one starts, so memory stays flat however many rows come;
 // rows of one sheet must then be written top to bottom.
@@ -24,6 +28,16 @@ public:
     // invalid date or a non-finite number as an empty cell. A cell that cannot be written (a text
     // past 32,767 characters) makes it false, naming the cell; the row's other cells are written.
     bool writeRow(const QVector<QVariant>& values, QString* error = nullptr);
+
+    // One cell for writeCells: a NUL-terminated UTF-8 text when text is set, else a number. A null
+    // or empty text and a non-finite number are empty cells.
+    struct Cell {
+        const char* text = nullptr;
+        double number = 0;
+    };
+    // The next row from unboxed values, for writers that keep their rows compact; the same limits
+    // and errors as writeRow.
+    bool writeCells(const Cell* cells, qsizetype count, QString* error = nullptr);
     // Writes the file. False when it cannot be written; then no file of that name is left.
     bool close(QString* error = nullptr);
 

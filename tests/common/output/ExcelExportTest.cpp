@@ -191,6 +191,62 @@ TEST_F(IzvadesTests, ExcelSelectAndUpdateDoubleUseBoundKeys) {
     EXPECT_EQ(t.rows[1][0].toString(), grupas[1]);
 }
 
+// Rows written long ago wait in the temporary file, not in memory; SelectDouble and UpdateDouble
+// reach them there as well, a changed number in place and a changed text of another length by
+// moving the rows after it, and rows still go on after both.
+TEST_F(IzvadesTests, ExcelSelectAndUpdateReachRowsWrittenLongAgo) {
+    const QString path = dir.file(QStringLiteral("tali.xlsx"));
+    const int n = 60000; // several megabytes of rows
+    auto summa = [](int i) { return i % 7 == 3 ? 7.78 : i * 0.5; };
+    {
+        TExcelExport x(path);
+        x.AddColumn(QStringLiteral("Grupa"), 1);
+        x.AddColumn(QStringLiteral("Nr"), 3);
+        x.AddColumn(QStringLiteral("Summa"), 6);
+        x.AddColumn(QStringLiteral("Piezīme"), 1);
+        for (int i = 0; i < n; ++i) {
+            x.SetValue(QStringLiteral("Grupa"), QStringLiteral("G%1").arg(i % 7));
+            x.SetValue(QStringLiteral("Nr"), QString::number(i));
+            x.SetValue(QStringLiteral("Summa"), QString::number(i * 0.5));
+            x.SetValue(QStringLiteral("Piezīme"),
+                       QStringLiteral("rinda %1 ar tekstu, kas pilda bloku").arg(i));
+            ASSERT_TRUE(x.InsertLine());
+        }
+        for (int nr : {0, 31234, n - 1})
+            EXPECT_DOUBLE_EQ(
+                x.SelectDouble(QString(), QStringLiteral("Summa"), QStringLiteral("Nr"), QString::number(nr)),
+                nr * 0.5);
+        EXPECT_TRUE(x.UpdateDouble(QString(), QStringLiteral("Summa"), 7.777, QStringLiteral("Grupa"),
+                                   QStringLiteral("G3")));
+        EXPECT_TRUE(x.UpdateDouble(QString(), QStringLiteral("Piezīme"), 1, QStringLiteral("Nr"),
+                                   QStringLiteral("40000")));
+        EXPECT_DOUBLE_EQ(x.SelectDouble(QString(), QStringLiteral("Piezīme"), QStringLiteral("Nr"),
+                                        QStringLiteral("40000")),
+                         1);
+        for (int nr : {3, 40000, 50003, n - 1})
+            EXPECT_DOUBLE_EQ(
+                x.SelectDouble(QString(), QStringLiteral("Summa"), QStringLiteral("Nr"), QString::number(nr)),
+                summa(nr))
+                << nr;
+        x.SetValue(QStringLiteral("Grupa"), QStringLiteral("pēdējā"));
+        ASSERT_TRUE(x.InsertLine());
+        EXPECT_TRUE(x.Close());
+    }
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    const SheetTable t = lasit(path, QString());
+    ASSERT_EQ(t.rows.size(), n + 1);
+    for (int i = 0; i < n; ++i) {
+        const auto& r = t.rows[i];
+        ASSERT_EQ(r[1].toInt(), i);
+        ASSERT_DOUBLE_EQ(r[2].toDouble(), summa(i)) << i;
+        ASSERT_EQ(r[3].toString(), i == 40000 ? QStringLiteral("1.00")
+                                              : QStringLiteral("rinda %1 ar tekstu, kas pilda bloku").arg(i))
+            << i;
+    }
+    EXPECT_EQ(t.rows[n][0].toString(), QStringLiteral("pēdējā"));
+    EXPECT_DOUBLE_EQ(t.rows[n][2].toDouble(), 0);
+}
+
 TEST_F(IzvadesTests, ExcelFailuresAreReportedNeverSilent) {
     { // A sheet without columns cannot be created.
         TExcelExport x(QStringLiteral("tukss.xlsx"));

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace office;
@@ -121,6 +122,53 @@ TEST(XlsxWriter, DatesWithoutSpreadsheetDaysBooleansAndOverlongTexts) {
     EXPECT_EQ(t.rows[2][1], QVariant(2.0));
     EXPECT_EQ(t.rows[2][2], QVariant(QDate(9999, 12, 31)));
     EXPECT_EQ(t.rows[3][0], QVariant(QStringLiteral("pēc")));
+}
+
+// Unboxed rows: texts as given, numbers as numbers, an empty text or a non-finite number as an
+// empty cell, and a text past what a cell holds refused by name while the rest of its row stays.
+TEST(XlsxWriter, UnboxedCellsKeepTheRulesOfRows) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("c.xlsx"));
+    using C = XlsxWriter::Cell;
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("L")));
+        const C galva[] = {{"A"}, {"B"}, {"C"}};
+        ASSERT_TRUE(w.writeCells(galva, 3));
+        const C rinda[] = {{"Ābols"}, {nullptr, -0.5}, {""}};
+        ASSERT_TRUE(w.writeCells(rinda, 3));
+        const QByteArray gars(40000, 'x');
+        const C garaRinda[] = {{nullptr, std::nan("")}, {gars.constData()}, {nullptr, 3}};
+        QString err;
+        EXPECT_FALSE(w.writeCells(garaRinda, 3, &err));
+        EXPECT_TRUE(err.contains(QStringLiteral("(3, 2)"))) << err.toStdString();
+        ASSERT_TRUE(w.close(&err)) << err.toStdString();
+    }
+    SheetTable t;
+    QString err;
+    ASSERT_TRUE(SheetReader::readSheet(path, QString(), t, &err)) << err.toStdString();
+    ASSERT_EQ(t.rows.size(), 2);
+    EXPECT_EQ(t.rows[0], (QVector<QVariant>{QStringLiteral("Ābols"), -0.5, QVariant()}));
+    EXPECT_EQ(t.rows[1], (QVector<QVariant>{QVariant(), QVariant(), 3.0}));
+}
+
+// Texts are encoded into a reused buffer; the bytes must be those of QString::toUtf8, lone
+// surrogates included, so a value reads the same whichever way it reached the workbook.
+TEST(XlsxWriter, TextBytesAreThoseOfQtsOwnEncoding) {
+    const QString teksti[] = {QString(),
+                              QStringLiteral("Ābols ŽŪ"),
+                              QStringLiteral("Молоко"),
+                              QString::fromUtf8("€ 😀 x"),
+                              QString(QChar(0xD800)),
+                              QString(QChar(0xDC00)) + QLatin1Char('a'),
+                              QLatin1Char('a') + QString(QChar(0xD83D)),
+                              QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00)};
+    QByteArray buferis("x");
+    for (const QString& t : teksti) {
+        buferis.resize(1);
+        EXPECT_EQ(appendUtf8(buferis, t), t.toUtf8().size());
+        EXPECT_EQ(buferis.mid(1), t.toUtf8()) << t.toUtf8().toHex().toStdString();
+    }
 }
 
 TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
