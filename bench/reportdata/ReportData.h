@@ -97,7 +97,7 @@ inline void piepildit(db::Connection& c, double merogs) {
     izpildit(c, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                     "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, ISPRKLIENT, NODOKLIS, LITRAZA, "
-                    "BRUTOSVARS) VALUES (%2 + :I, 'Prece ' || :I, 'A' || (%2 + :I), %3 + MOD(:I, %4), %5 "
+                    "BRUTOSVARS) VALUES (%2 + :I, 'Prece ' || :I, 'A' || CAST(%2 + :I AS INTEGER), %3 + MOD(:I, %4), %5 "
                     "+ MOD(:I, %6), 21, 0.5, 1.2); I = I + 1; END END")
                     .arg(preces)
                     .arg(pirmaPrece)
