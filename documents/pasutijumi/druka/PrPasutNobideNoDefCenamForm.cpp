@@ -1,9 +1,11 @@
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 
+#include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
@@ -11,6 +13,15 @@
 #include <cmath>
 
 TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
+
+namespace {
+
+const QString kNobidesNo =
+    QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
+                   "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
+                   "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1");
+
+} // namespace
 
 TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner) {
     return ui::getOrCreate(PrPasutNobideNoDefCenam, owner);
@@ -106,15 +117,43 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     QuickRep1.title = Virsraksts;
     el("PRECE")->charset = IrKrievuFonts();
     ui::Busy busy;
+    // the defined prices of the whole list come from rows read for it at once
+    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
+    if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
+    {
+        QString sql =
+            QStringLiteral("SELECT O_PASPRC.ISPRECE, O_PASPAV.ISKLIENT, O_PASPAV.ISNODALA, O_PASPAV.DATUMS") +
+            kNobidesNo;
+        if (!Nosacijumi.isEmpty())
+            sql += QStringLiteral(" AND ") + Nosacijumi.sql(PasutijumuSarakstaKolonnas());
+        db::Query q(GalvenaisSavienojums(), sql, &MainFormDati->ZOVADE_DB_TRAN());
+        if (!Nosacijumi.isEmpty()) q.setParams(Nosacijumi.params());
+        QSet<int> preces, klienti, nodalas;
+        QDateTime no, lidz;
+        for (q.open(); !q.eof(); q.next()) {
+            preces.insert(q.field(0).asInt());
+            klienti.insert(q.field(1).asInt());
+            nodalas.insert(q.field(2).asInt());
+            const QDateTime d = q.field(3).asDateTime();
+            if (!no.isValid() || TN_KlprecCenuAvots::Laiks(d) < TN_KlprecCenuAvots::Laiks(no)) no = d;
+            if (!lidz.isValid() || TN_KlprecCenuAvots::Laiks(d) > TN_KlprecCenuAvots::Laiks(lidz)) lidz = d;
+        }
+        m_avots->Ieladet(preces, klienti, nodalas, no, lidz);
+    }
+    m_info->CenuAvots = m_avots.get();
+    // rows calculated later (after the run) read the database again
+    struct Atlaist {
+        TN_KlprecInfo& i;
+        ~Atlaist() { i.CenuAvots = nullptr; }
+    } atlaist{*m_info};
     AtvertSarakstu(
         QStringLiteral(
             "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
             "N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, "
             "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
             "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
-            "N_KLIENT.GNOS KLIENTS FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
-            "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
-            "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1"),
+            "N_KLIENT.GNOS KLIENTS") +
+            kNobidesNo,
         Nosacijumi,
         QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
 }
