@@ -60,8 +60,8 @@ qint64 TN_KlprecCenuAvots::Laiks(const QDate& d, const QTime& t) {
     return d.toJulianDay() * 86400000 + t.msecsSinceStartOfDay();
 }
 
-void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
-                                 const QDateTime& no, const QDateTime& lidz) {
+void TN_KlprecCenuAvots::sakt(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
+                              const QDateTime& no, const QDateTime& lidz) {
     m_preces = preces;
     m_klienti = klienti;
     m_nodalas = nodalas;
@@ -76,20 +76,76 @@ void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klien
     m_spec.clear();
     m_grupuCenas.clear();
     m_akcijas.clear();
-    const db::Params datumi{
-        {"NO", no}, {"LIDZ", lidz}, {"MNO", QDate(1900, 1, 1)}, {"MLIDZ", QDate(3000, 12, 31)}};
+}
 
+void TN_KlprecCenuAvots::pievienotPreci(std::vector<db::Value> rinda) {
+    const int isn = rinda[size_t(m_precesKolonnas.value(QStringLiteral("ISN")))].toInt();
+    if (m_precesRindas.contains(isn)) return;
+    m_grupas.insert(rinda[size_t(m_precesKolonnas.value(QStringLiteral("ISPRGRUPA")))].toInt());
+    m_precesRindas.insert(isn, std::move(rinda));
+}
+
+namespace {
+
+const QString kPrecesPapildus = QStringLiteral(", PASTAVIGATLAID, MINCENFLAG, MINCENA");
+
+} // namespace
+
+void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
+                                 const QDateTime& no, const QDateTime& lidz) {
+    sakt(preces, klienti, nodalas, no, lidz);
     pakas(m_c, m_tr,
-          QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() +
-              QStringLiteral(", PASTAVIGATLAID, MINCENFLAG, MINCENA FROM N_KLPREC WHERE ISN IN (%1)"),
+          QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + kPrecesPapildus +
+              QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
           preces, {}, [&](const db::Query& q) {
               if (m_precesKolonnas.isEmpty())
                   for (int i = 0; i < q.fieldCount(); ++i)
                       m_precesKolonnas.insert(q.fieldName(i).toUpper(), i);
-              std::vector<db::Value> r = q.rowValues();
-              m_grupas.insert(r[size_t(m_precesKolonnas.value(QStringLiteral("ISPRGRUPA")))].toInt());
-              m_precesRindas.insert(q.field(u"ISN").asInt(), std::move(r));
+              pievienotPreci(q.rowValues());
           });
+    ieladetParejo(no, lidz);
+}
+
+void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
+                                          const QString& datums, const QString& no, const db::Params& p) {
+    db::Query q(m_c,
+                QStringLiteral("SELECT %1, %2, %3, %4, ").arg(prece, klients, nodala, datums) +
+                    TN_KlprecInfo::PrecesKolonnas(QStringLiteral("N_KLPREC")) +
+                    QString(kPrecesPapildus).replace(QStringLiteral(", "), QStringLiteral(", N_KLPREC.")) +
+                    QLatin1Char(' ') + no,
+                m_tr);
+    q.setParams(p);
+    QSet<int> preces, klienti, nodalas;
+    qint64 pirmais = 0, pedejais = 0;
+    QDateTime dNo, dLidz;
+    std::vector<std::vector<db::Value>> rindas;
+    for (q.open(); !q.eof(); q.next()) {
+        preces.insert(q.field(0).asInt());
+        klienti.insert(q.field(1).asInt());
+        nodalas.insert(q.field(2).asInt());
+        const QDateTime d = q.field(3).asDateTime();
+        const qint64 l = Laiks(d);
+        if (!dNo.isValid() || l < pirmais) dNo = d, pirmais = l;
+        if (!dLidz.isValid() || l > pedejais) dLidz = d, pedejais = l;
+        std::vector<db::Value> r = q.rowValues();
+        r.erase(r.begin(), r.begin() + 4);
+        rindas.push_back(std::move(r));
+    }
+    sakt(preces, klienti, nodalas, dNo, dLidz);
+    for (int i = 4; i < q.fieldCount(); ++i)
+        m_precesKolonnas.insert(q.fieldName(i).toUpper(), i - 4);
+    for (std::vector<db::Value>& r : rindas)
+        pievienotPreci(std::move(r));
+    ieladetParejo(dNo, dLidz);
+}
+
+void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {
+    const QSet<int>& preces = m_preces;
+    const QSet<int>& klienti = m_klienti;
+    const QSet<int>& nodalas = m_nodalas;
+    const db::Params datumi{
+        {"NO", no}, {"LIDZ", lidz}, {"MNO", QDate(1900, 1, 1)}, {"MLIDZ", QDate(3000, 12, 31)}};
+
     pakas(m_c, m_tr,
           QStringLiteral("SELECT ISN, ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
                          "ATLAIDE8 FROM N_PRGRUP WHERE ISN IN (%1)"),

@@ -32,6 +32,11 @@ public:
     // price dates from `no` to `lidz`; replaces what was loaded before.
     void Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
                  const QDateTime& no, const QDateTime& lidz);
+    // The same for the lines of a statement of the caller's, whose goods rows come with its lines:
+    // `no` is its FROM clause with its conditions (bound by `p`) and joins the goods as N_KLPREC; the
+    // expressions give a line's goods, client, department and price date.
+    void IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
+                          const QString& datums, const QString& no, const db::Params& p);
 
     // A timestamp as the database compares it: date and time of day, whatever the time zone.
     static qint64 Laiks(const QDateTime& d);
@@ -78,6 +83,11 @@ public:
     const std::vector<Akcija>& Akcijas(int prece) const;
 
 private:
+    void sakt(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
+              const QDateTime& no, const QDateTime& lidz);
+    void pievienotPreci(std::vector<db::Value> rinda);
+    void ieladetParejo(const QDateTime& no, const QDateTime& lidz);
+
     db::Connection& m_c;
     db::Transaction* m_tr;
     QSet<int> m_preces, m_klienti, m_nodalas, m_grupas;

@@ -23,16 +23,8 @@ struct TN_KlprecInfo::Rinda {
 
 namespace {
 
-const QString kKlprecSaraksts = QStringLiteral(
-    "ISN, GNOS, LITRAZA, NEWCENDAT, PARDCENA1, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, "
-    "PARDCENA6, PARDCENA7, PARDCENA8, PARDCENA9, PARDCENA10, PARDCENA11, PARDCENA12, PARDCENA13, "
-    "PARDCENA14, PARDCENA15, PARDCENA16, NEWCENA1, NEWCENA2, NEWCENA3, NEWCENA4, NEWCENA5, NEWCENA6, "
-    "NEWCENA7, NEWCENA8, NEWCENA9, NEWCENA10, NEWCENA11, NEWCENA12, NEWCENA13, NEWCENA14, NEWCENA15, "
-    "NEWCENA16, NODOKLIS, PAKALPOJ, ISSERTIF1, ARTIKULS, ISPRGRUPA, PIECEN1, ARTIKULI_N, ARTIKULS6, "
-    "ARTIKULS7, NERIEPCENUUSER, NEWIEPCENA, PVN_REVERSS, SKKASTE, "
-    "COALESCE(DEPOZITATARA, 'F') DEPOZITATARA");
 const QString kKlprecKolonnas =
-    QStringLiteral("SELECT ") + kKlprecSaraksts + QStringLiteral(" FROM N_KLPREC");
+    QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + QStringLiteral(" FROM N_KLPREC");
 
 // Equality of the first six article columns with the first 25 characters, of ARTIKULS7 with
 // the whole text.
@@ -74,8 +66,21 @@ bool klprecIr(const std::optional<int>& kolonna, int vertiba) {
 
 } // namespace
 
-QString TN_KlprecInfo::PrecesKolonnas() {
-    return kKlprecSaraksts;
+QString TN_KlprecInfo::PrecesKolonnas(const QString& tabula) {
+    static const char* const kolonnas[] = {
+        "ISN",        "GNOS",       "LITRAZA",    "NEWCENDAT",      "PARDCENA1",  "PARDCENA2",   "PARDCENA3",
+        "PARDCENA4",  "PARDCENA5",  "PARDCENA6",  "PARDCENA7",      "PARDCENA8",  "PARDCENA9",   "PARDCENA10",
+        "PARDCENA11", "PARDCENA12", "PARDCENA13", "PARDCENA14",     "PARDCENA15", "PARDCENA16",  "NEWCENA1",
+        "NEWCENA2",   "NEWCENA3",   "NEWCENA4",   "NEWCENA5",       "NEWCENA6",   "NEWCENA7",    "NEWCENA8",
+        "NEWCENA9",   "NEWCENA10",  "NEWCENA11",  "NEWCENA12",      "NEWCENA13",  "NEWCENA14",   "NEWCENA15",
+        "NEWCENA16",  "NODOKLIS",   "PAKALPOJ",   "ISSERTIF1",      "ARTIKULS",   "ISPRGRUPA",   "PIECEN1",
+        "ARTIKULI_N", "ARTIKULS6",  "ARTIKULS7",  "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"};
+    const QString t = tabula.isEmpty() ? QString() : tabula + QLatin1Char('.');
+    QStringList s;
+    for (const char* k : kolonnas)
+        s << t + QLatin1String(k) + (t.isEmpty() ? QString() : QLatin1Char(' ') + QLatin1String(k));
+    s << QStringLiteral("COALESCE(%1DEPOZITATARA, 'F') DEPOZITATARA").arg(t);
+    return s.join(QStringLiteral(", "));
 }
 
 QDateTime TN_KlprecInfo::NullesDatums() {

@@ -121,24 +121,12 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
     if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
     {
-        QString sql =
-            QStringLiteral("SELECT O_PASPRC.ISPRECE, O_PASPAV.ISKLIENT, O_PASPAV.ISNODALA, O_PASPAV.DATUMS") +
-            kNobidesNo;
+        QString no = kNobidesNo;
         if (!Nosacijumi.isEmpty())
-            sql += QStringLiteral(" AND ") + Nosacijumi.sql(PasutijumuSarakstaKolonnas());
-        db::Query q(GalvenaisSavienojums(), sql, &MainFormDati->ZOVADE_DB_TRAN());
-        if (!Nosacijumi.isEmpty()) q.setParams(Nosacijumi.params());
-        QSet<int> preces, klienti, nodalas;
-        QDateTime no, lidz;
-        for (q.open(); !q.eof(); q.next()) {
-            preces.insert(q.field(0).asInt());
-            klienti.insert(q.field(1).asInt());
-            nodalas.insert(q.field(2).asInt());
-            const QDateTime d = q.field(3).asDateTime();
-            if (!no.isValid() || TN_KlprecCenuAvots::Laiks(d) < TN_KlprecCenuAvots::Laiks(no)) no = d;
-            if (!lidz.isValid() || TN_KlprecCenuAvots::Laiks(d) > TN_KlprecCenuAvots::Laiks(lidz)) lidz = d;
-        }
-        m_avots->Ieladet(preces, klienti, nodalas, no, lidz);
+            no += QStringLiteral(" AND ") + Nosacijumi.sql(PasutijumuSarakstaKolonnas());
+        m_avots->IeladetSarakstam(QStringLiteral("O_PASPRC.ISPRECE"), QStringLiteral("O_PASPAV.ISKLIENT"),
+                                  QStringLiteral("O_PASPAV.ISNODALA"), QStringLiteral("O_PASPAV.DATUMS"), no,
+                                  Nosacijumi.isEmpty() ? db::Params() : Nosacijumi.params());
     }
     m_info->CenuAvots = m_avots.get();
     // rows calculated later (after the run) read the database again

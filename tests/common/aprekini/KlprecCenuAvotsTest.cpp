@@ -219,6 +219,16 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
     klienti.unite(nodalas);
     TN_KlprecCenuAvots avots(c());
     avots.Ieladet(preces, klienti, nodalas, QDateTime(kNo, QTime(0, 0)), QDateTime(kLidz, QTime(23, 59)));
+    // the same read along a list of lines that brings its goods rows: every goods, client and
+    // department on the first and the last day
+    TN_KlprecCenuAvots sarakstam(c());
+    sarakstam.IeladetSarakstam(
+        QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_DEPART.ISN"),
+        QStringLiteral("X.D"),
+        QStringLiteral("FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN (SELECT CAST(:NO AS "
+                       "TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT CAST(:LIDZ AS TIMESTAMP) D FROM "
+                       "RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"),
+        {{"NO", QDateTime(kNo, QTime(0, 0))}, {"LIDZ", QDateTime(kLidz, QTime(23, 59))}});
 
     const QDateTime dienas[] = {
         QDateTime(kNo, QTime(0, 0)),
@@ -259,9 +269,9 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
     };
     const QList<int> visasPreces = QList<int>(v.preces) << 999999;
     const QList<int> visasNodalas = QList<int>(v.nodalas) << 0; // 0: none, promotions of every department
-    int jautajumi = 0, noAvota = 0;
+    int jautajumi = 0, noAvota = 0, noSaraksta = 0;
     for (const Iestatijumi& ie : iestatijumi) {
-        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0);
         for (int prece : visasPreces)
             for (int veids : {1, 2})
                 for (int klients : veids == 1 ? v.klienti : v.nodalas)
@@ -271,7 +281,7 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                 d.PARDCENASAR = false;
                                 d.AizliegtasCenas.clear();
                                 d.LietotajaVards = QStringLiteral("ADMIN");
-                                for (TN_KlprecInfo* i : {&db, &atm}) {
+                                for (TN_KlprecInfo* i : {&db, &atm, &sar}) {
                                     i->BezPVN = i->ArPaskaidrojumu = false;
                                     i->CenasNrFiltrs = i->ISNODALA2 = 0;
                                     i->PasreizejaCena = 0;
@@ -283,20 +293,30 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                     jautat(db, nullptr, prece, klients, veids, nodala, diena, atlaide);
                                 const Atbilde b =
                                     jautat(atm, &avots, prece, klients, veids, nodala, diena, atlaide);
+                                const Atbilde b2 =
+                                    jautat(sar, &sarakstam, prece, klients, veids, nodala, diena, atlaide);
                                 ++jautajumi;
                                 if (avots.Sedz(prece, atm.ISPRGRUPA, klients, veids == 1 ? nodala : klients,
                                                diena))
                                     ++noAvota;
+                                if (sarakstam.Sedz(prece, sar.ISPRGRUPA, klients,
+                                                   veids == 1 ? nodala : klients, diena))
+                                    ++noSaraksta;
                                 EXPECT_EQ(a, b)
                                     << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
                                     << " counterparty " << klients << " department " << nodala << " "
                                     << diena.toString(Qt::ISODate).toStdString() << " discount " << atlaide
                                     << "\n  db  " << teksts(a) << "\n  mem " << teksts(b);
+                                EXPECT_EQ(a, b2)
+                                    << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
+                                    << " counterparty " << klients << " department " << nodala << " "
+                                    << diena.toString(Qt::ISODate).toStdString();
                             }
     }
     // most questions are answered from the loaded rows, the rest read the database
     EXPECT_GT(noAvota, jautajumi / 2) << noAvota << " of " << jautajumi;
     EXPECT_LT(noAvota, jautajumi);
+    EXPECT_GT(noSaraksta, jautajumi / 3) << noSaraksta << " of " << jautajumi;
 }
 
 TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) {
