@@ -232,8 +232,9 @@ const std::vector<db::Value>* TN_KlprecCenuAvots::Prece(int isn) const {
     return it == m_precesRindas.constEnd() ? nullptr : &*it;
 }
 
-db::Value TN_KlprecCenuAvots::PrecesKolonna(const std::vector<db::Value>& rinda, QStringView kolonna) const {
-    const int i = m_precesKolonnas.value(kolonna.toString(), -1);
+db::Value TN_KlprecCenuAvots::PrecesKolonna(const std::vector<db::Value>& rinda,
+                                            const QString& kolonna) const {
+    const int i = m_precesKolonnas.value(kolonna, -1);
     return i < 0 ? db::Value() : rinda[size_t(i)];
 }
 

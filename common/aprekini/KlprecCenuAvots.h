@@ -71,7 +71,7 @@ public:
 
     // The goods row by the column names of `PrecesKolonna`; nullptr when there is none.
     const std::vector<db::Value>* Prece(int isn) const;
-    db::Value PrecesKolonna(const std::vector<db::Value>& rinda, QStringView kolonna) const;
+    db::Value PrecesKolonna(const std::vector<db::Value>& rinda, const QString& kolonna) const;
     // A client column: NODALAS_CENAS, CENUGRUPA, ATLGRUPA or ARZEMPIEG; NULL without the row.
     db::Value Klients(int isn, QStringView kolonna) const;
     // CENKODS of a department; 0 without the row or value.

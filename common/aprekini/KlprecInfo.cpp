@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -177,36 +178,47 @@ void TN_KlprecInfo::NolasitRindu() {
         q->open();
         ir = !q->eof() && ISN != 0;
     }
-    auto v = [&](QStringView k) {
+    auto v = [&](const QString& k) {
         return atmina ? CenuAvots->PrecesKolonna(*atmina, k) : q->field(k).value();
     };
-    auto f = [&](QStringView k) { return ir ? v(k).toDouble() : 0.0; };
-    auto t = [&](QStringView k) { return ir ? v(k).toString() : QString(); };
-    ISN = ir ? v(u"ISN").toInt() : 0;
-    NODOKLIS = f(u"NODOKLIS");
+    auto f = [&](const QString& k) { return ir ? v(k).toDouble() : 0.0; };
+    auto t = [&](const QString& k) { return ir ? v(k).toString() : QString(); };
+    ISN = ir ? v(QStringLiteral("ISN")).toInt() : 0;
+    NODOKLIS = f(QStringLiteral("NODOKLIS"));
     m_r->nodoklis = NODOKLIS;
     NODOKLIS = PrecesPVNLikme(NODOKLIS);
-    PVN_REVERSS = int(f(u"PVN_REVERSS"));
-    PARDCENA1 = PardCena = f(u"PARDCENA1");
-    NEWIEPCENA = f(u"NEWIEPCENA");
-    LITRAZA = f(u"LITRAZA");
-    GNOS = t(u"GNOS");
-    PAKALPOJ = t(u"PAKALPOJ");
-    ISSERTIF1 = int(f(u"ISSERTIF1"));
-    ISPRGRUPA = int(f(u"ISPRGRUPA"));
-    ARTIKULS = t(u"ARTIKULS");
-    PIECEN1 = f(u"PIECEN1");
-    ARTIKULI_N = t(u"ARTIKULI_N");
-    ARTIKULS6 = t(u"ARTIKULS6");
-    ARTIKULS7 = t(u"ARTIKULS7");
-    NERIEPCENUUSER = t(u"NERIEPCENUUSER");
-    SKKASTE = f(u"SKKASTE");
+    PVN_REVERSS = int(f(QStringLiteral("PVN_REVERSS")));
+    PARDCENA1 = PardCena = f(QStringLiteral("PARDCENA1"));
+    NEWIEPCENA = f(QStringLiteral("NEWIEPCENA"));
+    LITRAZA = f(QStringLiteral("LITRAZA"));
+    GNOS = t(QStringLiteral("GNOS"));
+    PAKALPOJ = t(QStringLiteral("PAKALPOJ"));
+    ISSERTIF1 = int(f(QStringLiteral("ISSERTIF1")));
+    ISPRGRUPA = int(f(QStringLiteral("ISPRGRUPA")));
+    ARTIKULS = t(QStringLiteral("ARTIKULS"));
+    PIECEN1 = f(QStringLiteral("PIECEN1"));
+    ARTIKULI_N = t(QStringLiteral("ARTIKULI_N"));
+    ARTIKULS6 = t(QStringLiteral("ARTIKULS6"));
+    ARTIKULS7 = t(QStringLiteral("ARTIKULS7"));
+    NERIEPCENUUSER = t(QStringLiteral("NERIEPCENUUSER"));
+    SKKASTE = f(QStringLiteral("SKKASTE"));
     m_r->grupa = ISPRGRUPA;
-    m_r->depozitatara = ir ? t(u"DEPOZITATARA") : QString();
-    m_r->newcendat = ir && !v(u"NEWCENDAT").isNull() ? v(u"NEWCENDAT").toDateTime() : QDateTime();
-    for (int n = 1; n <= 16; ++n) {
-        m_r->pard[n - 1] = f(QStringLiteral("PARDCENA%1").arg(n));
-        m_r->jauna[n - 1] = f(QStringLiteral("NEWCENA%1").arg(n));
+    m_r->depozitatara = ir ? t(QStringLiteral("DEPOZITATARA")) : QString();
+    m_r->newcendat = ir && !v(QStringLiteral("NEWCENDAT")).isNull()
+                         ? v(QStringLiteral("NEWCENDAT")).toDateTime()
+                         : QDateTime();
+    // the names are built once: a goods row is read for every line of a list
+    static const auto vardi = [] {
+        std::array<QString, 32> v;
+        for (int n = 1; n <= 16; ++n) {
+            v[size_t(n - 1)] = QStringLiteral("PARDCENA%1").arg(n);
+            v[size_t(n + 15)] = QStringLiteral("NEWCENA%1").arg(n);
+        }
+        return v;
+    }();
+    for (int n = 0; n < 16; ++n) {
+        m_r->pard[n] = f(vardi[size_t(n)]);
+        m_r->jauna[n] = f(vardi[size_t(n + 16)]);
     }
 }
 
@@ -714,7 +726,7 @@ double TN_KlprecInfo::Cena() {
                     m_c, QStringLiteral("SELECT PASTAVIGATLAID FROM N_KLPREC WHERE ISN = :P"), {{"P", ISN}},
                     0.0, m_tr);
             else if (const std::vector<db::Value>* g = avots->Prece(ISN))
-                pastaviga = avots->PrecesKolonna(*g, u"PASTAVIGATLAID").toDouble();
+                pastaviga = avots->PrecesKolonna(*g, QStringLiteral("PASTAVIGATLAID")).toDouble();
             if (pastaviga != 0)
                 Atlaide = pastaviga;
             else if (Atlaide == 0)
@@ -749,7 +761,8 @@ double TN_KlprecInfo::Cena() {
         std::optional<std::pair<db::Value, db::Value>> min;
         if (avots) {
             if (const std::vector<db::Value>* g = avots->Prece(ISN))
-                min.emplace(avots->PrecesKolonna(*g, u"MINCENFLAG"), avots->PrecesKolonna(*g, u"MINCENA"));
+                min.emplace(avots->PrecesKolonna(*g, QStringLiteral("MINCENFLAG")),
+                            avots->PrecesKolonna(*g, QStringLiteral("MINCENA")));
         } else {
             db::Query q(m_c, QStringLiteral("SELECT MINCENFLAG, MINCENA FROM N_KLPREC WHERE ISN = :P"), m_tr);
             q.setParam(u"P", ISN);
