@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 
 // The columns of the loaded row that the price operations read.
@@ -23,6 +24,23 @@ struct TN_KlprecInfo::Rinda {
 };
 
 namespace {
+
+// The goods columns in the order of the select list, DEPOZITATARA last; read by position.
+constexpr std::string_view kKlprecKolonnuVardi[] = {
+    "ISN",        "GNOS",       "LITRAZA",    "NEWCENDAT",      "PARDCENA1",  "PARDCENA2",   "PARDCENA3",
+    "PARDCENA4",  "PARDCENA5",  "PARDCENA6",  "PARDCENA7",      "PARDCENA8",  "PARDCENA9",   "PARDCENA10",
+    "PARDCENA11", "PARDCENA12", "PARDCENA13", "PARDCENA14",     "PARDCENA15", "PARDCENA16",  "NEWCENA1",
+    "NEWCENA2",   "NEWCENA3",   "NEWCENA4",   "NEWCENA5",       "NEWCENA6",   "NEWCENA7",    "NEWCENA8",
+    "NEWCENA9",   "NEWCENA10",  "NEWCENA11",  "NEWCENA12",      "NEWCENA13",  "NEWCENA14",   "NEWCENA15",
+    "NEWCENA16",  "NODOKLIS",   "PAKALPOJ",   "ISSERTIF1",      "ARTIKULS",   "ISPRGRUPA",   "PIECEN1",
+    "ARTIKULI_N", "ARTIKULS6",  "ARTIKULS7",  "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"};
+
+consteval int klprecKol(std::string_view v) {
+    if (v == "DEPOZITATARA") return int(std::size(kKlprecKolonnuVardi));
+    for (size_t i = 0; i < std::size(kKlprecKolonnuVardi); ++i)
+        if (kKlprecKolonnuVardi[i] == v) return int(i);
+    throw "no such goods column";
+}
 
 const QString kKlprecKolonnas =
     QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + QStringLiteral(" FROM N_KLPREC");
@@ -68,18 +86,12 @@ bool klprecIr(const std::optional<int>& kolonna, int vertiba) {
 } // namespace
 
 QString TN_KlprecInfo::PrecesKolonnas(const QString& tabula) {
-    static const char* const kolonnas[] = {
-        "ISN",        "GNOS",       "LITRAZA",    "NEWCENDAT",      "PARDCENA1",  "PARDCENA2",   "PARDCENA3",
-        "PARDCENA4",  "PARDCENA5",  "PARDCENA6",  "PARDCENA7",      "PARDCENA8",  "PARDCENA9",   "PARDCENA10",
-        "PARDCENA11", "PARDCENA12", "PARDCENA13", "PARDCENA14",     "PARDCENA15", "PARDCENA16",  "NEWCENA1",
-        "NEWCENA2",   "NEWCENA3",   "NEWCENA4",   "NEWCENA5",       "NEWCENA6",   "NEWCENA7",    "NEWCENA8",
-        "NEWCENA9",   "NEWCENA10",  "NEWCENA11",  "NEWCENA12",      "NEWCENA13",  "NEWCENA14",   "NEWCENA15",
-        "NEWCENA16",  "NODOKLIS",   "PAKALPOJ",   "ISSERTIF1",      "ARTIKULS",   "ISPRGRUPA",   "PIECEN1",
-        "ARTIKULI_N", "ARTIKULS6",  "ARTIKULS7",  "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"};
     const QString t = tabula.isEmpty() ? QString() : tabula + QLatin1Char('.');
     QStringList s;
-    for (const char* k : kolonnas)
-        s << t + QLatin1String(k) + (t.isEmpty() ? QString() : QLatin1Char(' ') + QLatin1String(k));
+    for (std::string_view k : kKlprecKolonnuVardi) {
+        const QLatin1String v(k.data(), qsizetype(k.size()));
+        s << t + v + (t.isEmpty() ? QString() : QLatin1Char(' ') + v);
+    }
     s << QStringLiteral("COALESCE(%1DEPOZITATARA, 'F') DEPOZITATARA").arg(t);
     return s.join(QStringLiteral(", "));
 }
@@ -178,47 +190,35 @@ void TN_KlprecInfo::NolasitRindu() {
         q->open();
         ir = !q->eof() && ISN != 0;
     }
-    auto v = [&](const QString& k) {
-        return atmina ? CenuAvots->PrecesKolonna(*atmina, k) : q->field(k).value();
-    };
-    auto f = [&](const QString& k) { return ir ? v(k).toDouble() : 0.0; };
-    auto t = [&](const QString& k) { return ir ? v(k).toString() : QString(); };
-    ISN = ir ? v(QStringLiteral("ISN")).toInt() : 0;
-    NODOKLIS = f(QStringLiteral("NODOKLIS"));
+    auto v = [&](int k) { return atmina ? (*atmina)[size_t(k)] : q->field(k).value(); };
+    auto f = [&](int k) { return ir ? v(k).toDouble() : 0.0; };
+    auto t = [&](int k) { return ir ? v(k).toString() : QString(); };
+    ISN = ir ? v(klprecKol("ISN")).toInt() : 0;
+    NODOKLIS = f(klprecKol("NODOKLIS"));
     m_r->nodoklis = NODOKLIS;
     NODOKLIS = PrecesPVNLikme(NODOKLIS);
-    PVN_REVERSS = int(f(QStringLiteral("PVN_REVERSS")));
-    PARDCENA1 = PardCena = f(QStringLiteral("PARDCENA1"));
-    NEWIEPCENA = f(QStringLiteral("NEWIEPCENA"));
-    LITRAZA = f(QStringLiteral("LITRAZA"));
-    GNOS = t(QStringLiteral("GNOS"));
-    PAKALPOJ = t(QStringLiteral("PAKALPOJ"));
-    ISSERTIF1 = int(f(QStringLiteral("ISSERTIF1")));
-    ISPRGRUPA = int(f(QStringLiteral("ISPRGRUPA")));
-    ARTIKULS = t(QStringLiteral("ARTIKULS"));
-    PIECEN1 = f(QStringLiteral("PIECEN1"));
-    ARTIKULI_N = t(QStringLiteral("ARTIKULI_N"));
-    ARTIKULS6 = t(QStringLiteral("ARTIKULS6"));
-    ARTIKULS7 = t(QStringLiteral("ARTIKULS7"));
-    NERIEPCENUUSER = t(QStringLiteral("NERIEPCENUUSER"));
-    SKKASTE = f(QStringLiteral("SKKASTE"));
+    PVN_REVERSS = int(f(klprecKol("PVN_REVERSS")));
+    PARDCENA1 = PardCena = f(klprecKol("PARDCENA1"));
+    NEWIEPCENA = f(klprecKol("NEWIEPCENA"));
+    LITRAZA = f(klprecKol("LITRAZA"));
+    GNOS = t(klprecKol("GNOS"));
+    PAKALPOJ = t(klprecKol("PAKALPOJ"));
+    ISSERTIF1 = int(f(klprecKol("ISSERTIF1")));
+    ISPRGRUPA = int(f(klprecKol("ISPRGRUPA")));
+    ARTIKULS = t(klprecKol("ARTIKULS"));
+    PIECEN1 = f(klprecKol("PIECEN1"));
+    ARTIKULI_N = t(klprecKol("ARTIKULI_N"));
+    ARTIKULS6 = t(klprecKol("ARTIKULS6"));
+    ARTIKULS7 = t(klprecKol("ARTIKULS7"));
+    NERIEPCENUUSER = t(klprecKol("NERIEPCENUUSER"));
+    SKKASTE = f(klprecKol("SKKASTE"));
     m_r->grupa = ISPRGRUPA;
-    m_r->depozitatara = ir ? t(QStringLiteral("DEPOZITATARA")) : QString();
-    m_r->newcendat = ir && !v(QStringLiteral("NEWCENDAT")).isNull()
-                         ? v(QStringLiteral("NEWCENDAT")).toDateTime()
-                         : QDateTime();
-    // the names are built once: a goods row is read for every line of a list
-    static const auto vardi = [] {
-        std::array<QString, 32> v;
-        for (int n = 1; n <= 16; ++n) {
-            v[size_t(n - 1)] = QStringLiteral("PARDCENA%1").arg(n);
-            v[size_t(n + 15)] = QStringLiteral("NEWCENA%1").arg(n);
-        }
-        return v;
-    }();
+    m_r->depozitatara = ir ? t(klprecKol("DEPOZITATARA")) : QString();
+    m_r->newcendat =
+        ir && !v(klprecKol("NEWCENDAT")).isNull() ? v(klprecKol("NEWCENDAT")).toDateTime() : QDateTime();
     for (int n = 0; n < 16; ++n) {
-        m_r->pard[n] = f(vardi[size_t(n)]);
-        m_r->jauna[n] = f(vardi[size_t(n + 16)]);
+        m_r->pard[n] = f(klprecKol("PARDCENA1") + n);
+        m_r->jauna[n] = f(klprecKol("NEWCENA1") + n);
     }
 }
 
