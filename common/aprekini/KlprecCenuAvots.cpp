@@ -120,15 +120,20 @@ void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& k
     QDateTime dNo, dLidz;
     std::vector<std::vector<db::Value>> rindas;
     for (q.open(); !q.eof(); q.next()) {
-        preces.insert(q.field(0).asInt());
+        const int isn = q.field(0).asInt();
         klienti.insert(q.field(1).asInt());
         nodalas.insert(q.field(2).asInt());
         const QDateTime d = q.field(3).asDateTime();
         const qint64 l = Laiks(d);
         if (!dNo.isValid() || l < pirmais) dNo = d, pirmais = l;
         if (!dLidz.isValid() || l > pedejais) dLidz = d, pedejais = l;
-        std::vector<db::Value> r = q.rowValues();
-        r.erase(r.begin(), r.begin() + 4);
+        // goods that repeat in the list are read once
+        if (preces.contains(isn)) continue;
+        preces.insert(isn);
+        std::vector<db::Value> r;
+        r.reserve(size_t(q.fieldCount() - 4));
+        for (int i = 4; i < q.fieldCount(); ++i)
+            r.push_back(q.field(i).value());
         rindas.push_back(std::move(r));
     }
     sakt(preces, klienti, nodalas, dNo, dLidz);
