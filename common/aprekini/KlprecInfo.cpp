@@ -1,4 +1,5 @@
 #include "common/aprekini/KlprecInfo.h"
+#include "common/aprekini/KlprecCenuAvots.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Cenas.h"
@@ -6,7 +7,11 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 // The columns of the loaded row that the price operations read.
 struct TN_KlprecInfo::Rinda {
@@ -20,14 +25,25 @@ struct TN_KlprecInfo::Rinda {
 
 namespace {
 
-const QString kKlprecKolonnas = QStringLiteral(
-    "SELECT ISN, GNOS, LITRAZA, NEWCENDAT, PARDCENA1, PARDCENA2, PARDCENA3, PARDCENA4, PARDCENA5, "
-    "PARDCENA6, PARDCENA7, PARDCENA8, PARDCENA9, PARDCENA10, PARDCENA11, PARDCENA12, PARDCENA13, "
-    "PARDCENA14, PARDCENA15, PARDCENA16, NEWCENA1, NEWCENA2, NEWCENA3, NEWCENA4, NEWCENA5, NEWCENA6, "
-    "NEWCENA7, NEWCENA8, NEWCENA9, NEWCENA10, NEWCENA11, NEWCENA12, NEWCENA13, NEWCENA14, NEWCENA15, "
-    "NEWCENA16, NODOKLIS, PAKALPOJ, ISSERTIF1, ARTIKULS, ISPRGRUPA, PIECEN1, ARTIKULI_N, ARTIKULS6, "
-    "ARTIKULS7, NERIEPCENUUSER, NEWIEPCENA, PVN_REVERSS, SKKASTE, "
-    "COALESCE(DEPOZITATARA, 'F') DEPOZITATARA FROM N_KLPREC");
+// The goods columns in the order of the select list, DEPOZITATARA last; read by position.
+constexpr std::string_view kKlprecKolonnuVardi[] = {
+    "ISN",        "GNOS",       "LITRAZA",    "NEWCENDAT",      "PARDCENA1",  "PARDCENA2",   "PARDCENA3",
+    "PARDCENA4",  "PARDCENA5",  "PARDCENA6",  "PARDCENA7",      "PARDCENA8",  "PARDCENA9",   "PARDCENA10",
+    "PARDCENA11", "PARDCENA12", "PARDCENA13", "PARDCENA14",     "PARDCENA15", "PARDCENA16",  "NEWCENA1",
+    "NEWCENA2",   "NEWCENA3",   "NEWCENA4",   "NEWCENA5",       "NEWCENA6",   "NEWCENA7",    "NEWCENA8",
+    "NEWCENA9",   "NEWCENA10",  "NEWCENA11",  "NEWCENA12",      "NEWCENA13",  "NEWCENA14",   "NEWCENA15",
+    "NEWCENA16",  "NODOKLIS",   "PAKALPOJ",   "ISSERTIF1",      "ARTIKULS",   "ISPRGRUPA",   "PIECEN1",
+    "ARTIKULI_N", "ARTIKULS6",  "ARTIKULS7",  "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"};
+
+consteval int klprecKol(std::string_view v) {
+    if (v == "DEPOZITATARA") return int(std::size(kKlprecKolonnuVardi));
+    for (size_t i = 0; i < std::size(kKlprecKolonnuVardi); ++i)
+        if (kKlprecKolonnuVardi[i] == v) return int(i);
+    throw "no such goods column";
+}
+
+const QString kKlprecKolonnas =
+    QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + QStringLiteral(" FROM N_KLPREC");
 
 // Equality of the first six article columns with the first 25 characters, of ARTIKULS7 with
 // the whole text.
@@ -62,10 +78,28 @@ bool klprecIrDatums(const QDateTime& d) {
 
 const QDate kMuzigsNo(1900, 1, 1), kMuzigsLidz(3000, 12, 31), kTuksLidz(1899, 12, 30);
 
+// A key column equal to a bound value: NULL equals nothing.
+bool klprecIr(const std::optional<int>& kolonna, int vertiba) {
+    return kolonna && *kolonna == vertiba;
+}
+
 } // namespace
 
+QString TN_KlprecInfo::PrecesKolonnas(const QString& tabula) {
+    const QString t = tabula.isEmpty() ? QString() : tabula + QLatin1Char('.');
+    QStringList s;
+    for (std::string_view k : kKlprecKolonnuVardi) {
+        const QLatin1String v(k.data(), qsizetype(k.size()));
+        s << t + v + (t.isEmpty() ? QString() : QLatin1Char(' ') + v);
+    }
+    s << QStringLiteral("COALESCE(%1DEPOZITATARA, 'F') DEPOZITATARA").arg(t);
+    return s.join(QStringLiteral(", "));
+}
+
 QDateTime TN_KlprecInfo::NullesDatums() {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // built once: every local date-time built asks the time zone
+    static const QDateTime nulle(QDate(1899, 12, 30), QTime(0, 0));
+    return nulle;
 }
 
 std::optional<double> TN_KlprecInfo::RindasVertiba(const QString& rinda) {
@@ -144,37 +178,47 @@ bool TN_KlprecInfo::IeladetPecISN() {
 }
 
 void TN_KlprecInfo::NolasitRindu() {
-    db::Query q(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
-    q.setParam(u"ISN", ISN);
-    q.open();
-    const bool ir = !q.eof() && ISN != 0;
-    auto f = [&](QStringView k) { return ir ? q.field(k).asDouble() : 0.0; };
-    auto t = [&](QStringView k) { return ir ? q.field(k).asString() : QString(); };
-    ISN = ir ? q.field(u"ISN").asInt() : 0;
-    NODOKLIS = f(u"NODOKLIS");
+    const std::vector<db::Value>* atmina = nullptr;
+    std::optional<db::Query> q;
+    bool ir;
+    if (CenuAvots && CenuAvots->IrPrece(ISN)) {
+        atmina = CenuAvots->Prece(ISN);
+        ir = atmina && ISN != 0;
+    } else {
+        q.emplace(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
+        q->setParam(u"ISN", ISN);
+        q->open();
+        ir = !q->eof() && ISN != 0;
+    }
+    auto v = [&](int k) { return atmina ? (*atmina)[size_t(k)] : q->field(k).value(); };
+    auto f = [&](int k) { return ir ? v(k).toDouble() : 0.0; };
+    auto t = [&](int k) { return ir ? v(k).toString() : QString(); };
+    ISN = ir ? v(klprecKol("ISN")).toInt() : 0;
+    NODOKLIS = f(klprecKol("NODOKLIS"));
     m_r->nodoklis = NODOKLIS;
     NODOKLIS = PrecesPVNLikme(NODOKLIS);
-    PVN_REVERSS = int(f(u"PVN_REVERSS"));
-    PARDCENA1 = PardCena = f(u"PARDCENA1");
-    NEWIEPCENA = f(u"NEWIEPCENA");
-    LITRAZA = f(u"LITRAZA");
-    GNOS = t(u"GNOS");
-    PAKALPOJ = t(u"PAKALPOJ");
-    ISSERTIF1 = int(f(u"ISSERTIF1"));
-    ISPRGRUPA = int(f(u"ISPRGRUPA"));
-    ARTIKULS = t(u"ARTIKULS");
-    PIECEN1 = f(u"PIECEN1");
-    ARTIKULI_N = t(u"ARTIKULI_N");
-    ARTIKULS6 = t(u"ARTIKULS6");
-    ARTIKULS7 = t(u"ARTIKULS7");
-    NERIEPCENUUSER = t(u"NERIEPCENUUSER");
-    SKKASTE = f(u"SKKASTE");
+    PVN_REVERSS = int(f(klprecKol("PVN_REVERSS")));
+    PARDCENA1 = PardCena = f(klprecKol("PARDCENA1"));
+    NEWIEPCENA = f(klprecKol("NEWIEPCENA"));
+    LITRAZA = f(klprecKol("LITRAZA"));
+    GNOS = t(klprecKol("GNOS"));
+    PAKALPOJ = t(klprecKol("PAKALPOJ"));
+    ISSERTIF1 = int(f(klprecKol("ISSERTIF1")));
+    ISPRGRUPA = int(f(klprecKol("ISPRGRUPA")));
+    ARTIKULS = t(klprecKol("ARTIKULS"));
+    PIECEN1 = f(klprecKol("PIECEN1"));
+    ARTIKULI_N = t(klprecKol("ARTIKULI_N"));
+    ARTIKULS6 = t(klprecKol("ARTIKULS6"));
+    ARTIKULS7 = t(klprecKol("ARTIKULS7"));
+    NERIEPCENUUSER = t(klprecKol("NERIEPCENUUSER"));
+    SKKASTE = f(klprecKol("SKKASTE"));
     m_r->grupa = ISPRGRUPA;
-    m_r->depozitatara = ir ? t(u"DEPOZITATARA") : QString();
-    m_r->newcendat = ir && !q.field(u"NEWCENDAT").isNull() ? q.field(u"NEWCENDAT").asDateTime() : QDateTime();
-    for (int n = 1; n <= 16; ++n) {
-        m_r->pard[n - 1] = f(QStringLiteral("PARDCENA%1").arg(n));
-        m_r->jauna[n - 1] = f(QStringLiteral("NEWCENA%1").arg(n));
+    m_r->depozitatara = ir ? t(klprecKol("DEPOZITATARA")) : QString();
+    m_r->newcendat =
+        ir && !v(klprecKol("NEWCENDAT")).isNull() ? v(klprecKol("NEWCENDAT")).toDateTime() : QDateTime();
+    for (int n = 0; n < 16; ++n) {
+        m_r->pard[n] = f(klprecKol("PARDCENA1") + n);
+        m_r->jauna[n] = f(klprecKol("NEWCENA1") + n);
     }
 }
 
@@ -306,8 +350,23 @@ void TN_KlprecInfo::AkcijasCena() {
     if (!CenuSaraksts) CenuSaraksts = SavsSaraksts.get();
     const KlprecNosaukumi nosaukumi = ArPaskaidrojumu ? klprecNosaukumi(m_c, m_tr) : KlprecNosaukumi();
 
+    // the goods' promotions and department prices do not depend on the client
+    const TN_KlprecCenuAvots* avots = CenuAvots && CenuAvots->SedzPreci(ISN, DATUMS) ? CenuAvots : nullptr;
+    const qint64 laiks = TN_KlprecCenuAvots::Laiks(DATUMS);
     std::vector<KlprecAkcija> akcijas;
-    {
+    if (avots) {
+        std::vector<const TN_KlprecCenuAvots::Akcija*> der;
+        for (const TN_KlprecCenuAvots::Akcija& a : avots->Akcijas(ISN))
+            if (a.sakums <= laiks && a.beigas >= laiks && (ISNODALA <= 0 || klprecIr(a.nodala, ISNODALA)) &&
+                (CenasNrFiltrs <= 0 || klprecIr(a.kadaCena, CenasNrFiltrs)))
+                der.push_back(&a);
+        // lines of one act keep the order they were entered in
+        std::sort(der.begin(), der.end(), [](auto* x, auto* y) {
+            return std::tuple(y->beigas, y->akts, x->isn) < std::tuple(x->beigas, x->akts, y->isn);
+        });
+        for (const TN_KlprecCenuAvots::Akcija* a : der)
+            akcijas.push_back({a->kadaCena.value_or(0), a->no, a->uz, a->sakumsDat, a->beigasDat});
+    } else {
         QString sql = QStringLiteral(
             "SELECT R.KADA_CENA, R.CENA_NO, R.CENA_UZ, V.AKCIJA_NO, V.AKCIJA_LIDZ FROM O_PARCPR R "
             "JOIN O_PARCPV V ON V.ISN = R.ISPARCPV WHERE R.ISPRECE = :P AND V.PZ_VEIDS = 1 "
@@ -341,6 +400,25 @@ void TN_KlprecInfo::AkcijasCena() {
                 saraksts << klprecRinda(v) + (ArPaskaidrojumu ? QStringLiteral(" <AKCIJA !>") : QString());
             } else {
                 auto nodalasCenas = [&](int nodala) {
+                    if (avots) {
+                        std::vector<const TN_KlprecCenuAvots::Spec*> der;
+                        for (const TN_KlprecCenuAvots::Spec& r : avots->SpecCenas(ISN))
+                            if (klprecIr(r.veids, 2) && klprecIr(r.klients, nodala) && r.no && r.lidz &&
+                                *r.no <= laiks && *r.lidz >= laiks &&
+                                (CenasNrFiltrs <= 0 || klprecIr(r.cenasNr, CenasNrFiltrs)))
+                                der.push_back(&r);
+                        // an empty price number sorts first
+                        std::sort(der.begin(), der.end(), [](auto* x, auto* y) {
+                            return std::tuple(x->cenasNr.has_value(), x->cenasNr.value_or(0), x->isn) <
+                                   std::tuple(y->cenasNr.has_value(), y->cenasNr.value_or(0), y->isn);
+                        });
+                        for (const TN_KlprecCenuAvots::Spec* r : der)
+                            saraksts << klprecRinda(BezPVN ? r->cena1 / pvn : r->cena1) +
+                                            (ArPaskaidrojumu
+                                                 ? klprecPaskaidrojums(nosaukumi, r->cenasNr.value_or(0))
+                                                 : QString());
+                        return int(der.size());
+                    }
                     QString sql = QStringLiteral("SELECT CENA_1, CENAS_NR FROM O_SPECCENAS WHERE ISPRECE = "
                                                  ":P AND KLIENTNODALAFLAG = 2 "
                                                  "AND ISKLIENT = :N AND DAT_NO <= :D AND DAT_LIDZ >= :D");
@@ -409,20 +487,70 @@ void TN_KlprecInfo::AkcijasCena() {
     if (!atbilst && PasreizejaCena > 0) saraksts << klprecFiksets(PasreizejaCena);
 }
 
+namespace {
+
+using KlprecRinda = TN_KlprecCenuAvots::Spec;
+
+// The boundaries the special-price statements compare dates with, on the database's scale.
+struct KlprecLaiki {
+    qint64 d, mno, mlidz, tlidz;
+};
+
+bool klprecDatets(const KlprecRinda& r, const KlprecLaiki& l) {
+    return r.no && r.lidz && *r.no <= l.d && *r.lidz >= l.d && *r.no != l.mno && *r.lidz != l.mlidz;
+}
+
+bool klprecMuzigs(const KlprecRinda& r, const KlprecLaiki& l) {
+    return (r.no && r.lidz && *r.no == l.mno && *r.lidz == l.mlidz) || (!r.no && !r.lidz);
+}
+
+// The first row in `lab` order of the rows that pass `der`.
+template <class Der, class Lab>
+KlprecSpec klprecPirma(const std::vector<KlprecRinda>& rindas, Der der, Lab lab) {
+    const KlprecRinda* b = nullptr;
+    for (const KlprecRinda& r : rindas)
+        if (der(r) && (!b || lab(r, *b))) b = &r;
+    KlprecSpec s;
+    if (!b) return s;
+    s.ir = true;
+    s.flag = b->flag;
+    s.cena1 = b->cena1;
+    s.atlaide = b->atlaide.value_or(0);
+    return s;
+}
+
+bool klprecJaunaka(const KlprecRinda& a, const KlprecRinda& b) {
+    return a.isn > b.isn;
+}
+
+// ORDER BY ATLAIDE DESC, ISN DESC: an empty discount sorts last.
+bool klprecLielakaAtlaide(const KlprecRinda& a, const KlprecRinda& b) {
+    return std::tuple(a.atlaide.has_value(), a.atlaide.value_or(0), a.isn) >
+           std::tuple(b.atlaide.has_value(), b.atlaide.value_or(0), b.isn);
+}
+
+} // namespace
+
 double TN_KlprecInfo::Cena() {
     Atlaide = 0;
     PardCena = 0;
     SpecCena = false;
+    const TN_KlprecCenuAvots* avots =
+        CenuAvots && CenuAvots->Sedz(ISN, m_r->grupa, ISKLIENT, KLIENTNODALAFLAG == 1 ? ISNODALA : ISKLIENT,
+                                     DATUMS)
+            ? CenuAvots
+            : nullptr;
     auto klients = [&](const char* kol) {
+        if (avots) return avots->Klients(ISKLIENT, QString::fromLatin1(kol));
         return db::scalarValue(
             m_c, QStringLiteral("SELECT %1 FROM N_KLIENT WHERE ISN = :K").arg(QLatin1String(kol)),
             {{"K", ISKLIENT}}, m_tr);
     };
     auto cenkods = [&](int nodala) {
+        if (avots) return avots->Cenkods(nodala);
         return db::scalar<int>(m_c, QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
                                {{"N", nodala}}, 0, m_tr);
     };
-
     // price number
     int cenasNr = 0, nodalasNr = 0;
     if (KLIENTNODALAFLAG == 1) {
@@ -456,61 +584,106 @@ double TN_KlprecInfo::Cena() {
 
     // the goods group's discount by the client's discount group
     {
-        db::Query q(
-            m_c,
-            QStringLiteral("SELECT ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
-                           "ATLAIDE8 FROM N_PRGRUP WHERE ISN = :G"),
-            m_tr);
-        q.setParam(u"G", m_r->grupa);
-        q.open();
-        if (!q.eof()) {
-            double a[8];
-            bool kada = false;
-            for (int i = 0; i < 8; ++i) {
-                a[i] = q.field(i).asDouble();
-                kada = kada || a[i] != 0;
+        std::optional<std::vector<double>> a;
+        if (avots) {
+            if (const std::vector<double>* g = avots->GrupasAtlaides(m_r->grupa)) a = *g;
+        } else {
+            db::Query q(
+                m_c,
+                QStringLiteral("SELECT ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
+                               "ATLAIDE8 FROM N_PRGRUP WHERE ISN = :G"),
+                m_tr);
+            q.setParam(u"G", m_r->grupa);
+            q.open();
+            if (!q.eof()) {
+                a.emplace(8);
+                for (int i = 0; i < 8; ++i)
+                    (*a)[size_t(i)] = q.field(i).asDouble();
             }
+        }
+        if (a) {
+            const bool kada = std::any_of(a->begin(), a->end(), [](double x) { return x != 0; });
             if (kada) {
                 const db::Value g = klients("ATLGRUPA");
                 const int grupa = g.isNull() ? 0 : int(g.toInt64());
-                const double v = a[grupa >= 2 && grupa <= 8 ? grupa - 1 : 0];
+                const double v = (*a)[size_t(grupa >= 2 && grupa <= 8 ? grupa - 1 : 0)];
                 if (std::fabs(v) > 0.01) Atlaide = v;
             }
         }
     }
 
     // special price: the first row of the first query that has one
-    const QString veids = KLIENTNODALAFLAG == 1
-                              ? QStringLiteral("(KLIENTNODALAFLAG = 1 OR KLIENTNODALAFLAG IS NULL)")
-                              : QStringLiteral("KLIENTNODALAFLAG = 2");
-    const QString kolonnas = QStringLiteral("SELECT ISN, FLAG, CENA_1, ATLAIDE FROM ");
-    const db::Params p{{"P", ISN}, {"K", ISKLIENT}, {"N", ISNODALA}, {"D", DATUMS}, {"G", m_r->grupa}};
-    QString sql = kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") + veids +
-                  QStringLiteral(" AND ") + kKlprecDatets;
-    if (KLIENTNODALAFLAG == 1)
-        sql += QStringLiteral(" UNION ") + kolonnas +
-               QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND KLIENTNODALAFLAG = 2 AND ISKLIENT = :N AND "
-                              "DAT_NO <= :D AND DAT_LIDZ >= :D");
-    KlprecSpec s = klprecSpec(m_c, m_tr, sql + QStringLiteral(" ORDER BY 4 DESC, 1 DESC"), p);
-    if (!s.ir)
-        s = klprecSpec(m_c, m_tr,
-                       kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") +
-                           veids + QStringLiteral(" AND ") + kKlprecMuzigs +
-                           QStringLiteral(" ORDER BY ISN DESC"),
-                       p);
-    if (!s.ir && KLIENTNODALAFLAG == 1)
-        s = klprecSpec(m_c, m_tr,
-                       kolonnas +
-                           QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND ") +
-                           kKlprecDatets + QStringLiteral(" ORDER BY ISN DESC"),
-                       p);
-    if (!s.ir && KLIENTNODALAFLAG == 1)
-        s = klprecSpec(m_c, m_tr,
-                       kolonnas +
-                           QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND (") +
-                           kKlprecMuzigs + QStringLiteral(" OR (DAT_NO IS NULL AND DAT_LIDZ = :TLIDZ))") +
-                           QStringLiteral(" ORDER BY ISN DESC"),
-                       p);
+    KlprecSpec s;
+    if (avots) {
+        const KlprecLaiki l{TN_KlprecCenuAvots::Laiks(DATUMS), TN_KlprecCenuAvots::Laiks(kMuzigsNo),
+                            TN_KlprecCenuAvots::Laiks(kMuzigsLidz), TN_KlprecCenuAvots::Laiks(kTuksLidz)};
+        auto veidam = [&](const KlprecRinda& r) {
+            return KLIENTNODALAFLAG == 1 ? (!r.veids || *r.veids == 1) : klprecIr(r.veids, 2);
+        };
+        const std::vector<KlprecRinda>& spec = avots->SpecCenas(ISN);
+        s = klprecPirma(
+            spec,
+            [&](const KlprecRinda& r) {
+                return (klprecIr(r.klients, ISKLIENT) && veidam(r) && klprecDatets(r, l)) ||
+                       (KLIENTNODALAFLAG == 1 && klprecIr(r.veids, 2) && klprecIr(r.klients, ISNODALA) &&
+                        r.no && r.lidz && *r.no <= l.d && *r.lidz >= l.d);
+            },
+            klprecLielakaAtlaide);
+        if (!s.ir)
+            s = klprecPirma(
+                spec,
+                [&](const KlprecRinda& r) {
+                    return klprecIr(r.klients, ISKLIENT) && veidam(r) && klprecMuzigs(r, l);
+                },
+                klprecJaunaka);
+        const std::vector<KlprecRinda>& grupas = avots->GrupuCenas(ISKLIENT);
+        if (!s.ir && KLIENTNODALAFLAG == 1)
+            s = klprecPirma(
+                grupas,
+                [&](const KlprecRinda& r) { return klprecIr(r.prece, m_r->grupa) && klprecDatets(r, l); },
+                klprecJaunaka);
+        if (!s.ir && KLIENTNODALAFLAG == 1)
+            s = klprecPirma(
+                grupas,
+                [&](const KlprecRinda& r) {
+                    return klprecIr(r.prece, m_r->grupa) &&
+                           (klprecMuzigs(r, l) || (!r.no && r.lidz && *r.lidz == l.tlidz));
+                },
+                klprecJaunaka);
+    } else {
+        const QString veids = KLIENTNODALAFLAG == 1
+                                  ? QStringLiteral("(KLIENTNODALAFLAG = 1 OR KLIENTNODALAFLAG IS NULL)")
+                                  : QStringLiteral("KLIENTNODALAFLAG = 2");
+        const QString kolonnas = QStringLiteral("SELECT ISN, FLAG, CENA_1, ATLAIDE FROM ");
+        const db::Params p{{"P", ISN}, {"K", ISKLIENT}, {"N", ISNODALA}, {"D", DATUMS}, {"G", m_r->grupa}};
+        QString sql = kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") +
+                      veids + QStringLiteral(" AND ") + kKlprecDatets;
+        if (KLIENTNODALAFLAG == 1)
+            sql += QStringLiteral(" UNION ") + kolonnas +
+                   QStringLiteral(
+                       "O_SPECCENAS WHERE ISPRECE = :P AND KLIENTNODALAFLAG = 2 AND ISKLIENT = :N AND "
+                       "DAT_NO <= :D AND DAT_LIDZ >= :D");
+        s = klprecSpec(m_c, m_tr, sql + QStringLiteral(" ORDER BY 4 DESC, 1 DESC"), p);
+        if (!s.ir)
+            s = klprecSpec(
+                m_c, m_tr,
+                kolonnas + QStringLiteral("O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :K AND ") + veids +
+                    QStringLiteral(" AND ") + kKlprecMuzigs + QStringLiteral(" ORDER BY ISN DESC"),
+                p);
+        if (!s.ir && KLIENTNODALAFLAG == 1)
+            s = klprecSpec(m_c, m_tr,
+                           kolonnas +
+                               QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND ") +
+                               kKlprecDatets + QStringLiteral(" ORDER BY ISN DESC"),
+                           p);
+        if (!s.ir && KLIENTNODALAFLAG == 1)
+            s = klprecSpec(
+                m_c, m_tr,
+                kolonnas + QStringLiteral("O_CENASPRGRUPAS WHERE ISPRGRUPA = :G AND ISKLIENT = :K AND (") +
+                    kKlprecMuzigs + QStringLiteral(" OR (DAT_NO IS NULL AND DAT_LIDZ = :TLIDZ))") +
+                    QStringLiteral(" ORDER BY ISN DESC"),
+                p);
+    }
 
     auto rinda = [&](int i) -> std::optional<double> {
         if (i < 0 || i >= CenuSaraksts->size()) return std::nullopt;
@@ -547,35 +720,59 @@ double TN_KlprecInfo::Cena() {
         if (s.ir && s.flag == 2) {
             Atlaide = s.atlaide;
         } else {
-            const double pastaviga =
-                db::scalar<double>(m_c, QStringLiteral("SELECT PASTAVIGATLAID FROM N_KLPREC WHERE ISN = :P"),
-                                   {{"P", ISN}}, 0.0, m_tr);
+            double pastaviga = 0;
+            if (!avots)
+                pastaviga = db::scalar<double>(
+                    m_c, QStringLiteral("SELECT PASTAVIGATLAID FROM N_KLPREC WHERE ISN = :P"), {{"P", ISN}},
+                    0.0, m_tr);
+            else if (const std::vector<db::Value>* g = avots->Prece(ISN))
+                pastaviga = avots->PrecesKolonna(*g, QStringLiteral("PASTAVIGATLAID")).toDouble();
             if (pastaviga != 0)
                 Atlaide = pastaviga;
             else if (Atlaide == 0)
                 Atlaide = NoklAtlaide;
         }
         if (Atlaide != 0) {
-            const QString bez = db::scalar<QString>(
-                m_c,
-                QStringLiteral(
-                    "SELECT FIRST 1 V.AKCNEDOTATL FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.ISNODALA = :N "
-                    "AND V.AKCIJA_NO <= :D AND V.AKCIJA_LIDZ >= :D AND EXISTS (SELECT 1 FROM O_PARCPR R "
-                    "WHERE R.ISPARCPV = V.ISN AND R.ISPRECE = :P)"),
-                {{"N", ISNODALA}, {"D", DATUMS}, {"P", ISN}}, QString(), m_tr);
+            QString bez;
+            if (avots) {
+                // the statement takes any one act; this takes the first one entered
+                const TN_KlprecCenuAvots::Akcija* b = nullptr;
+                const qint64 laiks = TN_KlprecCenuAvots::Laiks(DATUMS);
+                for (const TN_KlprecCenuAvots::Akcija& a : avots->Akcijas(ISN))
+                    if (klprecIr(a.nodala, ISNODALA) && a.sakums <= laiks && a.beigas >= laiks &&
+                        (!b || a.akts < b->akts))
+                        b = &a;
+                if (b) bez = b->bezAtlaides;
+            } else
+                bez = db::scalar<QString>(
+                    m_c,
+                    QStringLiteral(
+                        "SELECT FIRST 1 V.AKCNEDOTATL FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.ISNODALA = "
+                        ":N "
+                        "AND V.AKCIJA_NO <= :D AND V.AKCIJA_LIDZ >= :D AND EXISTS (SELECT 1 FROM O_PARCPR R "
+                        "WHERE R.ISPARCPV = V.ISN AND R.ISPRECE = :P)"),
+                    {{"N", ISNODALA}, {"D", DATUMS}, {"P", ISN}}, QString(), m_tr);
             if (bez == QLatin1String("T")) Atlaide = 0;
         }
     }
 
     // the goods' largest reduction
     if (Atlaide != 0) {
-        db::Query q(m_c, QStringLiteral("SELECT MINCENFLAG, MINCENA FROM N_KLPREC WHERE ISN = :P"), m_tr);
-        q.setParam(u"P", ISN);
-        q.open();
+        std::optional<std::pair<db::Value, db::Value>> min;
+        if (avots) {
+            if (const std::vector<db::Value>* g = avots->Prece(ISN))
+                min.emplace(avots->PrecesKolonna(*g, QStringLiteral("MINCENFLAG")),
+                            avots->PrecesKolonna(*g, QStringLiteral("MINCENA")));
+        } else {
+            db::Query q(m_c, QStringLiteral("SELECT MINCENFLAG, MINCENA FROM N_KLPREC WHERE ISN = :P"), m_tr);
+            q.setParam(u"P", ISN);
+            q.open();
+            if (!q.eof()) min.emplace(q.field(u"MINCENFLAG").value(), q.field(u"MINCENA").value());
+        }
         const bool varZem = MainFormDati && (MainFormDati->VARZEMMINCEN ||
                                              MainFormDati->LietotajaVards == QLatin1String("ADMIN"));
-        if (!q.eof() && q.field(u"MINCENFLAG").asInt() == 1) {
-            const double minCena = q.field(u"MINCENA").asDouble();
+        if (min && min->first.toInt() == 1) {
+            const double minCena = min->second.toDouble();
             if (minCena != 0 && !varZem && minCena > Atlaide) Atlaide = minCena;
         }
     }

@@ -9,6 +9,7 @@ namespace db {
 class Connection;
 class Transaction;
 } // namespace db
+class TN_KlprecCenuAvots;
 
 // One goods row of N_KLPREC and the state of one price question about it. Created per line,
 // document or dialog, never shared. Works in the shared transaction or in the one it is given;
@@ -68,6 +69,9 @@ public:
     bool SpecCena = false;
     QDateTime AKCIJA_NO[16];
     QDateTime AKCIJA_LIDZ[16];
+    // Not owned. When set, the goods row and the price questions it covers are answered from its
+    // rows instead of the database.
+    const TN_KlprecCenuAvots* CenuAvots = nullptr;
 
     // Reloads the goods of ISN and clears the price state; true when the row exists.
     bool IeladetPecISN();
@@ -83,6 +87,8 @@ public:
     static std::optional<double> RindasVertiba(const QString& rinda);
     // The zero date of the date scale.
     static QDateTime NullesDatums();
+    // The goods columns the object loads, as a select list; of the table or alias `tabula` when given.
+    static QString PrecesKolonnas(const QString& tabula = {});
 
 private:
     struct Rinda;

@@ -1,9 +1,11 @@
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 
+#include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
@@ -11,6 +13,15 @@
 #include <cmath>
 
 TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
+
+namespace {
+
+const QString kNobidesNo =
+    QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
+                   "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
+                   "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1");
+
+} // namespace
 
 TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner) {
     return ui::getOrCreate(PrPasutNobideNoDefCenam, owner);
@@ -106,15 +117,31 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     QuickRep1.title = Virsraksts;
     el("PRECE")->charset = IrKrievuFonts();
     ui::Busy busy;
+    // the defined prices of the whole list come from rows read for it at once
+    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
+    if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
+    {
+        QString no = kNobidesNo;
+        if (!Nosacijumi.isEmpty())
+            no += QStringLiteral(" AND ") + Nosacijumi.sql(PasutijumuSarakstaKolonnas());
+        m_avots->IeladetSarakstam(QStringLiteral("O_PASPRC.ISPRECE"), QStringLiteral("O_PASPAV.ISKLIENT"),
+                                  QStringLiteral("O_PASPAV.ISNODALA"), QStringLiteral("O_PASPAV.DATUMS"), no,
+                                  Nosacijumi.isEmpty() ? db::Params() : Nosacijumi.params());
+    }
+    m_info->CenuAvots = m_avots.get();
+    // rows calculated later (after the run) read the database again
+    struct Atlaist {
+        TN_KlprecInfo& i;
+        ~Atlaist() { i.CenuAvots = nullptr; }
+    } atlaist{*m_info};
     AtvertSarakstu(
         QStringLiteral(
             "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
             "N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, "
             "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
             "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
-            "N_KLIENT.GNOS KLIENTS FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
-            "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
-            "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1"),
+            "N_KLIENT.GNOS KLIENTS") +
+            kNobidesNo,
         Nosacijumi,
         QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
 }

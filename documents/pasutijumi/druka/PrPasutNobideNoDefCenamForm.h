@@ -6,6 +6,7 @@
 #include <memory>
 
 class TN_KlprecInfo;
+class TN_KlprecCenuAvots;
 
 // The order lines whose price with VAT after discount differs from the defined sale price for the
 // client, department and date by at least 0.01, with the difference per unit, in per cent and over the
@@ -24,6 +25,7 @@ public:
 
 private:
     std::unique_ptr<TN_KlprecInfo> m_info;
+    std::unique_ptr<TN_KlprecCenuAvots> m_avots;
 };
 
 // The defined price a line is measured against: the rule's price, after the line's discount when the

@@ -1,5 +1,7 @@
 #include "tests/documents/pasutijumi/druka/PasutDrukasTesti.h"
 
+#include "common/aprekini/KlprecInfo.h"
+
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
 #include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
@@ -189,6 +191,70 @@ TEST_F(PasutSarakstiTests, PriceDeviations) {
     EXPECT_EQ(teksts(d, "KopaNobide"), "-0.07");
     EXPECT_EQ(teksts(d, "DatumsNr"), "05.03.2024 5");
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/nobides.dump"));
+}
+
+// Over a list with special prices, a department price number and a promotion every line is measured
+// against the price the goods object gives for its own client, department and date, line by line.
+TEST_F(PasutSarakstiTests, DeviationsMeasureEachLineAgainstItsOwnDefinedPrice) {
+    const qint64 alfa = otrsKlients();
+    exec(QStringLiteral(
+             "UPDATE N_KLPREC SET PARDCENA1=12.1, PARDCENA2=11, PARDCENA3=10.5 WHERE ISN IN (%1, %2)")
+             .arg(maize)
+             .arg(udens));
+    exec(QStringLiteral("UPDATE N_DEPART SET CENKODS=2 WHERE ISN=%1").arg(nodala));
+    auto spec = [&](qint64 prece, qint64 kam, int veids, int flag, double cena, double atlaide,
+                    const char* no, const char* lidz) {
+        exec(QStringLiteral(
+                 "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENA_1, ATLAIDE, "
+                 "DAT_NO, DAT_LIDZ) VALUES (%1, %2, %3, %4, %5, %6, '%7', '%8')")
+                 .arg(prece)
+                 .arg(kam)
+                 .arg(veids)
+                 .arg(flag)
+                 .arg(cena)
+                 .arg(atlaide)
+                 .arg(QLatin1String(no), QLatin1String(lidz)));
+    };
+    spec(maize, klients, 1, 1, 9, 0, "01.03.2024", "05.03.2024");
+    spec(udens, alfa, 1, 2, 0, 5, "01.01.1900", "31.12.3000");
+    spec(udens, nodala, 2, 3, 3, 0, "06.03.2024", "06.03.2024");
+    const qint64 akts =
+        ins(QStringLiteral("INSERT INTO O_PARCPV (PZ_VEIDS, ISNODALA, AKCIJA_NO, AKCIJA_LIDZ, "
+                           "AKCNEDOTATL) VALUES (1, %1, '04.03.2024', '06.03.2024', 'T') "
+                           "RETURNING ISN")
+                .arg(nodala));
+    exec(QStringLiteral(
+             "INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ) VALUES (%1, %2, 2, "
+             "11, 8)")
+             .arg(akts)
+             .arg(maize));
+    int n = 0;
+    for (const char* datums : {"05.03.2024", "06.03.2024", "07.03.2024"})
+        for (qint64 kl : {klients, alfa}) {
+            const qint64 p = dienasPasutijums(datums, kl, QString::number(++n), maize, 1);
+            rinda(p, udens, 2, 10, 21, 5);
+        }
+    saglabat();
+    TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(nullptr);
+    f->Nosacijumi = db::Condition().add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between,
+                                        {db::Value(QDate(2024, 3, 1)), db::Value(QDate(2024, 3, 31))});
+    f->QuickRep1.prepare();
+    db::DataSet& r = f->ReportSQL;
+    ASSERT_EQ(r.count(), 12);
+    QSet<double> cenas;
+    for (int i = 0; i < r.count(); ++i) {
+        TN_KlprecInfo info(z.conn(), r.value(i, u"ISPRECE").toInt());
+        info.ISKLIENT = r.value(i, u"ISKLIENT").toInt();
+        info.KLIENTNODALAFLAG = 1;
+        info.ISNODALA = r.value(i, u"ISNODALA").toInt();
+        info.DATUMS = r.value(i, u"DATUMS").toDateTime();
+        info.NoklAtlaide = r.value(i, u"ATLAIDE").toDouble();
+        const double cena = info.Cena();
+        const double gaidits = DefinetaCena(cena, info.Atlaide, r.value(i, u"ATLAIDE").toDouble());
+        EXPECT_DOUBLE_EQ(r.value(i, u"DefinetaPardCena").toDouble(), gaidits) << i;
+        cenas.insert(gaidits);
+    }
+    EXPECT_GE(cenas.size(), 4); // the special prices, the promotion and the price number all show
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+#include "common/aprekini/KlprecCenuAvots.h"
+#include "common/aprekini/KlprecInfo.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Keys a statement binds at a time; a short last batch repeats its last key so every batch runs
+// the same statement text.
+constexpr int kPaka = 100;
+
+// Runs `sql` (whose " IN (%1)" takes the key list) for every batch of keys and hands each row over.
+void pakas(db::Connection& c, db::Transaction* tr, const QString& sql, const QSet<int>& atslegas,
+           const db::Params& p, const std::function<void(const db::Query&)>& rinda) {
+    if (atslegas.isEmpty()) return;
+    QList<int> a(atslegas.begin(), atslegas.end());
+    std::sort(a.begin(), a.end());
+    QStringList vardi;
+    for (int i = 0; i < std::min<qsizetype>(kPaka, a.size()); ++i)
+        vardi << QStringLiteral(":K%1").arg(i);
+    db::Query q(c, sql.arg(vardi.join(QStringLiteral(", "))), tr);
+    for (qsizetype no = 0; no < a.size(); no += kPaka) {
+        q.close();
+        q.setParams(p);
+        for (int i = 0; i < vardi.size(); ++i)
+            q.setParam(QStringLiteral("K%1").arg(i), a[std::min<qsizetype>(no + i, a.size() - 1)]);
+        for (q.open(); !q.eof(); q.next())
+            rinda(q);
+    }
+}
+
+std::optional<int> veselsVaiNull(const db::Query& q, int i) {
+    return q.field(i).isNull() ? std::nullopt : std::optional<int>(q.field(i).asInt());
+}
+
+std::optional<qint64> laiksVaiNull(const db::Query& q, int i) {
+    return q.field(i).isNull() ? std::nullopt
+                               : std::optional<qint64>(TN_KlprecCenuAvots::Laiks(q.field(i).asDateTime()));
+}
+
+// Rows that may answer a dated question in the range, a permanent one or one with an empty date.
+const QString kDatumuFiltrs =
+    QStringLiteral(" AND (DAT_NO IS NULL OR DAT_LIDZ IS NULL OR (DAT_NO <= :LIDZ AND DAT_LIDZ >= :NO) OR "
+                   "(DAT_NO = :MNO AND DAT_LIDZ = :MLIDZ))");
+
+const std::vector<TN_KlprecCenuAvots::Spec> kBezSpec;
+const std::vector<TN_KlprecCenuAvots::Akcija> kBezAkcijam;
+
+} // namespace
+
+TN_KlprecCenuAvots::TN_KlprecCenuAvots(db::Connection& c, db::Transaction* tr) : m_c(c), m_tr(tr) {}
+
+qint64 TN_KlprecCenuAvots::Laiks(const QDateTime& d) {
+    return Laiks(d.date(), d.time());
+}
+
+qint64 TN_KlprecCenuAvots::Laiks(const QDate& d, const QTime& t) {
+    return d.toJulianDay() * 86400000 + t.msecsSinceStartOfDay();
+}
+
+void TN_KlprecCenuAvots::sakt(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
+                              const QDateTime& no, const QDateTime& lidz) {
+    m_preces = preces;
+    m_klienti = klienti;
+    m_nodalas = nodalas;
+    m_grupas.clear();
+    m_no = Laiks(no);
+    m_lidz = Laiks(lidz);
+    m_precesKolonnas.clear();
+    m_precesRindas.clear();
+    m_klientuRindas.clear();
+    m_cenkodi.clear();
+    m_grupuAtlaides.clear();
+    m_spec.clear();
+    m_grupuCenas.clear();
+    m_akcijas.clear();
+}
+
+void TN_KlprecCenuAvots::pievienotPreci(std::vector<db::Value> rinda) {
+    const int isn = rinda[size_t(m_precesKolonnas.value(QStringLiteral("ISN")))].toInt();
+    if (m_precesRindas.contains(isn)) return;
+    m_grupas.insert(rinda[size_t(m_precesKolonnas.value(QStringLiteral("ISPRGRUPA")))].toInt());
+    m_precesRindas.insert(isn, std::move(rinda));
+}
+
+namespace {
+
+const QString kPrecesPapildus = QStringLiteral(", PASTAVIGATLAID, MINCENFLAG, MINCENA");
+
+} // namespace
+
+void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
+                                 const QDateTime& no, const QDateTime& lidz) {
+    sakt(preces, klienti, nodalas, no, lidz);
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + kPrecesPapildus +
+              QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
+          preces, {}, [&](const db::Query& q) {
+              if (m_precesKolonnas.isEmpty())
+                  for (int i = 0; i < q.fieldCount(); ++i)
+                      m_precesKolonnas.insert(q.fieldName(i).toUpper(), i);
+              pievienotPreci(q.rowValues());
+          });
+    ieladetParejo(no, lidz);
+}
+
+void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
+                                          const QString& datums, const QString& no, const db::Params& p) {
+    db::Query q(m_c,
+                QStringLiteral("SELECT %1, %2, %3, %4, ").arg(prece, klients, nodala, datums) +
+                    TN_KlprecInfo::PrecesKolonnas(QStringLiteral("N_KLPREC")) +
+                    QString(kPrecesPapildus).replace(QStringLiteral(", "), QStringLiteral(", N_KLPREC.")) +
+                    QLatin1Char(' ') + no,
+                m_tr);
+    q.setParams(p);
+    QSet<int> preces, klienti, nodalas;
+    qint64 pirmais = 0, pedejais = 0;
+    QDateTime dNo, dLidz;
+    std::vector<std::vector<db::Value>> rindas;
+    for (q.open(); !q.eof(); q.next()) {
+        const int isn = q.field(0).asInt();
+        klienti.insert(q.field(1).asInt());
+        nodalas.insert(q.field(2).asInt());
+        const QDateTime d = q.field(3).asDateTime();
+        const qint64 l = Laiks(d);
+        if (!dNo.isValid() || l < pirmais) dNo = d, pirmais = l;
+        if (!dLidz.isValid() || l > pedejais) dLidz = d, pedejais = l;
+        // goods that repeat in the list are read once
+        if (preces.contains(isn)) continue;
+        preces.insert(isn);
+        std::vector<db::Value> r;
+        r.reserve(size_t(q.fieldCount() - 4));
+        for (int i = 4; i < q.fieldCount(); ++i)
+            r.push_back(q.field(i).value());
+        rindas.push_back(std::move(r));
+    }
+    sakt(preces, klienti, nodalas, dNo, dLidz);
+    for (int i = 4; i < q.fieldCount(); ++i)
+        m_precesKolonnas.insert(q.fieldName(i).toUpper(), i - 4);
+    for (std::vector<db::Value>& r : rindas)
+        pievienotPreci(std::move(r));
+    ieladetParejo(dNo, dLidz);
+}
+
+void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {
+    const QSet<int>& preces = m_preces;
+    const QSet<int>& klienti = m_klienti;
+    const QSet<int>& nodalas = m_nodalas;
+    const db::Params datumi{
+        {"NO", no}, {"LIDZ", lidz}, {"MNO", QDate(1900, 1, 1)}, {"MLIDZ", QDate(3000, 12, 31)}};
+
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ISN, ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
+                         "ATLAIDE8 FROM N_PRGRUP WHERE ISN IN (%1)"),
+          m_grupas, {}, [&](const db::Query& q) {
+              std::vector<double> a(8);
+              for (int i = 0; i < 8; ++i)
+                  a[size_t(i)] = q.field(i + 1).asDouble();
+              m_grupuAtlaides.insert(q.field(0).asInt(), std::move(a));
+          });
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ISN, NODALAS_CENAS, CENUGRUPA, ATLGRUPA, ARZEMPIEG FROM N_KLIENT WHERE ISN "
+                         "IN (%1)"),
+          klienti, {},
+          [&](const db::Query& q) { m_klientuRindas.insert(q.field(0).asInt(), q.rowValues()); });
+    pakas(m_c, m_tr, QStringLiteral("SELECT ISN, CENKODS FROM N_DEPART WHERE ISN IN (%1)"), nodalas, {},
+          [&](const db::Query& q) { m_cenkodi.insert(q.field(0).asInt(), q.field(1).asInt()); });
+
+    auto spec = [](const db::Query& q) {
+        Spec s;
+        s.isn = q.field(0).asInt();
+        s.prece = veselsVaiNull(q, 1);
+        s.klients = veselsVaiNull(q, 2);
+        s.veids = veselsVaiNull(q, 3);
+        s.cenasNr = veselsVaiNull(q, 4);
+        s.flag = q.field(5).asInt();
+        s.cena1 = q.field(6).asDouble();
+        if (!q.field(7).isNull()) s.atlaide = q.field(7).asDouble();
+        s.no = laiksVaiNull(q, 8);
+        s.lidz = laiksVaiNull(q, 9);
+        return s;
+    };
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
+                         "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
+              kDatumuFiltrs,
+          preces, datumi, [&](const db::Query& q) {
+              Spec s = spec(q);
+              m_spec[*s.prece].push_back(s);
+          });
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
+                         "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
+              kDatumuFiltrs,
+          klienti, datumi, [&](const db::Query& q) {
+              Spec s = spec(q);
+              m_grupuCenas[*s.klients].push_back(s);
+          });
+    pakas(
+        m_c, m_tr,
+        QStringLiteral("SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
+                       "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
+                       "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
+                       "AND R.ISPRECE IN (%1)"),
+        preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
+            Akcija a;
+            a.isn = q.field(0).asInt();
+            a.akts = q.field(1).asInt();
+            a.kadaCena = veselsVaiNull(q, 3);
+            a.nodala = veselsVaiNull(q, 4);
+            a.no = q.field(5).asDouble();
+            a.uz = q.field(6).asDouble();
+            a.sakumsDat = q.field(7).asDateTime();
+            a.beigasDat = q.field(8).asDateTime();
+            a.sakums = Laiks(a.sakumsDat);
+            a.beigas = Laiks(a.beigasDat);
+            a.bezAtlaides = q.field(9).asString();
+            m_akcijas[q.field(2).asInt()].push_back(a);
+        });
+}
+
+bool TN_KlprecCenuAvots::SedzPreci(int prece, const QDateTime& datums) const {
+    if (!datums.isValid()) return false;
+    const qint64 d = Laiks(datums);
+    return d >= m_no && d <= m_lidz && m_preces.contains(prece);
+}
+
+bool TN_KlprecCenuAvots::Sedz(int prece, int grupa, int klients, int nodala, const QDateTime& datums) const {
+    return SedzPreci(prece, datums) && m_grupas.contains(grupa) && m_klienti.contains(klients) &&
+           m_nodalas.contains(nodala);
+}
+
+const std::vector<db::Value>* TN_KlprecCenuAvots::Prece(int isn) const {
+    auto it = m_precesRindas.constFind(isn);
+    return it == m_precesRindas.constEnd() ? nullptr : &*it;
+}
+
+db::Value TN_KlprecCenuAvots::PrecesKolonna(const std::vector<db::Value>& rinda,
+                                            const QString& kolonna) const {
+    const int i = m_precesKolonnas.value(kolonna, -1);
+    return i < 0 ? db::Value() : rinda[size_t(i)];
+}
+
+db::Value TN_KlprecCenuAvots::Klients(int isn, QStringView kolonna) const {
+    auto it = m_klientuRindas.constFind(isn);
+    if (it == m_klientuRindas.constEnd()) return {};
+    static const QStringList kolonnas{QStringLiteral("ISN"), QStringLiteral("NODALAS_CENAS"),
+                                      QStringLiteral("CENUGRUPA"), QStringLiteral("ATLGRUPA"),
+                                      QStringLiteral("ARZEMPIEG")};
+    const qsizetype i = kolonnas.indexOf(kolonna.toString());
+    return i < 0 ? db::Value() : (*it)[size_t(i)];
+}
+
+int TN_KlprecCenuAvots::Cenkods(int isn) const {
+    return m_cenkodi.value(isn, 0);
+}
+
+const std::vector<double>* TN_KlprecCenuAvots::GrupasAtlaides(int isn) const {
+    auto it = m_grupuAtlaides.constFind(isn);
+    return it == m_grupuAtlaides.constEnd() ? nullptr : &*it;
+}
+
+const std::vector<TN_KlprecCenuAvots::Spec>& TN_KlprecCenuAvots::SpecCenas(int prece) const {
+    auto it = m_spec.constFind(prece);
+    return it == m_spec.constEnd() ? kBezSpec : *it;
+}
+
+const std::vector<TN_KlprecCenuAvots::Spec>& TN_KlprecCenuAvots::GrupuCenas(int klients) const {
+    auto it = m_grupuCenas.constFind(klients);
+    return it == m_grupuCenas.constEnd() ? kBezSpec : *it;
+}
+
+const std::vector<TN_KlprecCenuAvots::Akcija>& TN_KlprecCenuAvots::Akcijas(int prece) const {
+    auto it = m_akcijas.constFind(prece);
+    return it == m_akcijas.constEnd() ? kBezAkcijam : *it;
+}
