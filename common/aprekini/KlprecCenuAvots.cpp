@@ -108,40 +108,23 @@ void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klien
 
 void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
                                           const QString& datums, const QString& no, const db::Params& p) {
-    db::Query q(m_c,
-                QStringLiteral("SELECT %1, %2, %3, %4, ").arg(prece, klients, nodala, datums) +
-                    TN_KlprecInfo::PrecesKolonnas(QStringLiteral("N_KLPREC")) +
-                    QString(kPrecesPapildus).replace(QStringLiteral(", "), QStringLiteral(", N_KLPREC.")) +
-                    QLatin1Char(' ') + no,
-                m_tr);
+    // the list's lines give only their keys; each goods row then comes once, in batches, rather than
+    // with every line that names it
+    db::Query q(m_c, QStringLiteral("SELECT %1, %2, %3, %4 ").arg(prece, klients, nodala, datums) + no, m_tr);
     q.setParams(p);
     QSet<int> preces, klienti, nodalas;
     qint64 pirmais = 0, pedejais = 0;
     QDateTime dNo, dLidz;
-    std::vector<std::vector<db::Value>> rindas;
     for (q.open(); !q.eof(); q.next()) {
-        const int isn = q.field(0).asInt();
+        preces.insert(q.field(0).asInt());
         klienti.insert(q.field(1).asInt());
         nodalas.insert(q.field(2).asInt());
         const QDateTime d = q.field(3).asDateTime();
         const qint64 l = Laiks(d);
         if (!dNo.isValid() || l < pirmais) dNo = d, pirmais = l;
         if (!dLidz.isValid() || l > pedejais) dLidz = d, pedejais = l;
-        // goods that repeat in the list are read once
-        if (preces.contains(isn)) continue;
-        preces.insert(isn);
-        std::vector<db::Value> r;
-        r.reserve(size_t(q.fieldCount() - 4));
-        for (int i = 4; i < q.fieldCount(); ++i)
-            r.push_back(q.field(i).value());
-        rindas.push_back(std::move(r));
     }
-    sakt(preces, klienti, nodalas, dNo, dLidz);
-    for (int i = 4; i < q.fieldCount(); ++i)
-        m_precesKolonnas.insert(q.fieldName(i).toUpper(), i - 4);
-    for (std::vector<db::Value>& r : rindas)
-        pievienotPreci(std::move(r));
-    ieladetParejo(dNo, dLidz);
+    Ieladet(preces, klienti, nodalas, dNo, dLidz);
 }
 
 void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {

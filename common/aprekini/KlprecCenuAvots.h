@@ -32,9 +32,8 @@ public:
     // price dates from `no` to `lidz`; replaces what was loaded before.
     void Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
                  const QDateTime& no, const QDateTime& lidz);
-    // The same for the lines of a statement of the caller's, whose goods rows come with its lines:
-    // `no` is its FROM clause with its conditions (bound by `p`) and joins the goods as N_KLPREC; the
-    // expressions give a line's goods, client, department and price date.
+    // The same for the lines of a statement of the caller's: `no` is its FROM clause with its
+    // conditions (bound by `p`); the expressions give a line's goods, client, department and price date.
     void IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
                           const QString& datums, const QString& no, const db::Params& p);
 
