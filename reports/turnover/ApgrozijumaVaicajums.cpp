@@ -193,11 +193,12 @@ db::Condition Nosacijumi(const ApgrozijumaPieprasijums& p, Suffikss s) {
     return r;
 }
 
-QString AktaApstiprinasana(int veids) {
+// The act's NEAPSTIPR, on the act header or on the summed act lines W that carry it.
+QString AktaApstiprinasana(int veids, const QString& tabula = QStringLiteral("O_PRATL_PAV")) {
     if (veids == 1)
-        return QStringLiteral(" AND (O_PRATL_PAV.NEAPSTIPR != 'T' OR O_PRATL_PAV.NEAPSTIPR IS NULL OR "
-                              "O_PRATL_PAV.NEAPSTIPR='') ");
-    if (veids == 2) return QStringLiteral(" AND O_PRATL_PAV.NEAPSTIPR = 'T' ");
+        return QStringLiteral(" AND (%1.NEAPSTIPR != 'T' OR %1.NEAPSTIPR IS NULL OR %1.NEAPSTIPR='') ")
+            .arg(tabula);
+    if (veids == 2) return QStringLiteral(" AND %1.NEAPSTIPR = 'T' ").arg(tabula);
     return {};
 }
 
@@ -336,9 +337,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             else if (baze.optimizets)
                 kur = QStringLiteral("O_PRATL_PAV.DATUMS = :PEDATLDAT");
             else
-                // the bound, implied by the MAX, lets the act headers come from their date index
-                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO AND O_PRATL_PAV.DATUMS = ") +
-                      PedejaisAkts(nodala, prece);
+                // every act before the period; the latest per department and goods item is picked below
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO");
         } else if (!z.pirmsPerioda) {
             kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
         } else if (baze.optimizets) {
@@ -362,8 +362,12 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             for (const auto& [n, v] : vertibas.items())
                 r.parametri.set(n, v);
         }
-        kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
-                                      : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
+        // the per-goods opening acts: the latest act is chosen whatever its approval, and only then
+        // the approval decides whether its lines count
+        const bool pedejieAkti = z.avots == Avots::Akts && z.pirmsPerioda && !baze.optimizets;
+        if (!pedejieAkti)
+            kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
+                                          : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
         const QString nauda = p.TikaiDaudzumi ? QString() : Nauda(z.avots, p);
         const QString summa =
@@ -374,13 +378,34 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                 ? QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece + QStringLiteral(" + 0")
                 : QString();
         const QString nodNos = g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString();
+        const QString no = QStringLiteral(" FROM ") + galva + QStringLiteral(" JOIN ") + rindas +
+                           QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                           QStringLiteral(".ISN + 0") + prece0 +
+                           QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = ") + nodala +
+                           QStringLiteral(" + 0 WHERE ") + kur;
+        if (pedejieAkti) {
+            // Each act line carries the latest act date of its department and goods item, found by
+            // one window over the acts read once, not by a lookup per line.
+            zari << QStringLiteral("SELECT ") +
+                        (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
+                        QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
+                        (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
+                        QStringLiteral(" %1 FLAG FROM (SELECT ").arg(z.flag) + nodNos + prece +
+                        QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
+                        (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
+                        QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
+                                       "MAX(O_PRATL_PAV.DATUMS) OVER (PARTITION BY O_PRATL_PAV.ISNODALA, ") +
+                        prece + QStringLiteral(") PEDEJAIS") + no +
+                        QStringLiteral(") W WHERE W.DATUMS = W.PEDEJAIS") +
+                        AktaApstiprinasana(p.ApstiprinasanasVeids, QStringLiteral("W")) +
+                        QStringLiteral(" GROUP BY ") +
+                        (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
+                        QStringLiteral("W.ISPRECE");
+            continue;
+        }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
-                    QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +
-                    QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
-                    QStringLiteral(".ISN + 0") + prece0 +
-                    QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = ") + nodala +
-                    QStringLiteral(" + 0 WHERE ") + kur + QStringLiteral(" GROUP BY ") +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
     // The branches sum their lines per goods item (and department name) on small keys; the goods

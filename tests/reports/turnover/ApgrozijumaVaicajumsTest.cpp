@@ -204,6 +204,16 @@ TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
          true,
          0,
          {{"Maize", {7.5, 0, 0, 1, 1.5, 0.5, 5.5, 13.2}}, {"Ūdens 0,5 l", {0, 0, 0, 0, 0, 0, 0, 33.0}}}},
+        // last: it adds an act
+        {"a later act of wood in the shop: each department's own base",
+         [this](ApgrozijumaPieprasijums& p) {
+             akts("25.02.2024", "F", {{koks, 50}}, veikals);
+             p.GrupesanasVeids = 4;
+             p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::Equal, {koks});
+         },
+         true,
+         0,
+         {{"Noliktava Rīga", {5, 0, 0, 0, 0, 0, 5, 4.4}}, {"Veikals Cēsis", {50, 0, 0, 0, 0, 0, 50, 60}}}},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
@@ -282,7 +292,7 @@ namespace {
 // the goods card is reached by its key from the summed rows X.
 TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\(X (\\w+) INDEX \\((\\w+)\\), X (\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     for (const bool nodalas : {false, true})
         for (const bool optimizets : {true, false}) {
             SCOPED_TRACE(std::to_string(nodalas) + std::to_string(optimizets));
@@ -317,7 +327,7 @@ namespace {
 // a header date index to its lines by header key, nothing read whole.
 TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\(X (\\w+) INDEX \\((\\w+)\\), X (\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     struct {
         const char* nosaukums;
         std::function<void(ApgrozijumaPieprasijums&)> izvele;
