@@ -282,6 +282,13 @@ TEST_F(ApgrozijumsTests, EveryCombinationPrepares) {
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
     p.ArtikulaNr = QStringLiteral("1 FROM X");
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+    // a department column among the goods conditions, and a goods column among the department ones
+    p = pieprasijums();
+    p.PrecuGrupasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {nodala});
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+    p = pieprasijums();
+    p.NodalasWhere = db::Condition().add("ISPRGRUPA", db::Op::Equal, {1});
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
 }
 
 } // namespace
