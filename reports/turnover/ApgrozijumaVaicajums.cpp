@@ -117,44 +117,37 @@ QString Artikuls(const ApgrozijumaPieprasijums& p) {
     return QString::fromLatin1(kolonnas[n - 1]);
 }
 
+// The select head over the summed branches X: the names come from the goods card, its group and
+// supplier, read once per summed row instead of once per document line. With the department grouping
+// the branches carry their department's name, NOD_GNOS.
 struct Galva {
-    QString select, grupas, pievienot;
+    QString select, pievienot;
+    bool nodalasNosaukums = false;
 };
 
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
     if (p.TikaiDaudzumi || p.AktaForma || p.SummaraForma) {
-        if (p.KartosanasVeids == 1)
-            return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", art + ", N_KLPREC.GNOS, ", {}};
-        return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", art + ", N_KLPREC.GNOS, ", {}};
+        if (p.KartosanasVeids == 1) return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, ", {}};
+        return {"SELECT  " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, ", {}};
     }
     const QString merv = QStringLiteral("N_KLPREC.LITRAZA, N_KLPREC.BRUTOSVARS, ");
     switch (p.GrupesanasVeids) {
     case 2:
-        return {"SELECT N_PRGRUP.GNOS PRECE, " + art + " ARTIKULS, " + merv,
-                " N_PRGRUP.GNOS, " + art + ", " + merv,
-                {}};
+        return {"SELECT N_PRGRUP.GNOS PRECE, " + art + " ARTIKULS, " + merv, {}};
     case 3:
         return {"SELECT  N_KLIENT.GNOS PRECE, " + art + " ARTIKULS, " + merv,
-                " N_KLIENT.GNOS, " + art + ", " + merv,
                 QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT + 0")};
     case 4:
-        return {"SELECT  N_DEPART.GNOS PRECE, " + art + " ARTIKULS, " + merv,
-                " N_DEPART.GNOS," + art + ", " + merv,
-                {}};
+        return {"SELECT  X.NOD_GNOS PRECE, " + art + " ARTIKULS, " + merv, {}, true};
     default:
-        if (p.KartosanasVeids == 1)
-            return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, " + merv,
-                    art + ", N_KLPREC.GNOS, " + merv,
-                    {}};
-        return {"SELECT " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, " + merv,
-                art + ", N_KLPREC.GNOS, " + merv,
-                {}};
+        if (p.KartosanasVeids == 1) return {"SELECT  N_KLPREC.GNOS PRECE, " + art + " ARTIKULS, " + merv, {}};
+        return {"SELECT " + art + " ARTIKULS, N_KLPREC.GNOS PRECE, " + merv, {}};
     }
 }
 
-// The columns the conditions may name in a branch whose header is `galva`.
-db::ColumnList Kolonnas(const QString& galva) {
+// The columns the goods conditions may name, on the goods card.
+db::ColumnList PrecuKolonnas() {
     db::ColumnList k;
     k.add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
         .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
@@ -164,6 +157,12 @@ db::ColumnList Kolonnas(const QString& galva) {
         .add(QStringLiteral("ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
         .add(QStringLiteral("ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
         .add(QStringLiteral("ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
+    return k;
+}
+
+// The columns the department and client conditions may name in a branch whose header is `galva`.
+db::ColumnList Kolonnas(const QString& galva) {
+    db::ColumnList k;
     if (galva == QLatin1String("O_PARPAV"))
         k.add(QStringLiteral("ISNODALANO"), QStringLiteral("O_PARPAV.ISNODALANO"))
             .add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
@@ -173,24 +172,33 @@ db::ColumnList Kolonnas(const QString& galva) {
     return k;
 }
 
+// The goods conditions: the same in every branch, so they apply once to the summed rows.
+db::Condition PrecuNosacijumi(const ApgrozijumaPieprasijums& p) {
+    db::Condition r;
+    for (const db::Condition* c : {&p.PrecuGrupasWhere, &p.KlientuWhere, &p.ZovadeIsnWhere, &p.Papild1Where,
+                                   &p.Papild2Where, &p.Papild3Where})
+        r.add(*c);
+    return r;
+}
+
+// The department and client conditions of a branch; the goods conditions are PrecuNosacijumi.
 db::Condition Nosacijumi(const ApgrozijumaPieprasijums& p, Suffikss s) {
     db::Condition r;
     const db::Condition* nodalas = &p.NodalasWhere;
     if (s == Suffikss::ParvNo) nodalas = &p.NodalaNoWhere;
     if (s == Suffikss::ParvUz) nodalas = &p.NodalaUzWhere;
-    for (const db::Condition* c : {nodalas, &p.PrecuGrupasWhere, &p.KlientuWhere, &p.ZovadeIsnWhere,
-                                   &p.Papild1Where, &p.Papild2Where, &p.Papild3Where})
-        r.add(*c);
+    r.add(*nodalas);
     if (s == Suffikss::Sanemsana) r.add(p.PiegadatajiWhere);
     if (s == Suffikss::Pardosana) r.add(p.PircejiWhere);
     return r;
 }
 
-QString AktaApstiprinasana(int veids) {
+// The act's NEAPSTIPR, on the act header or on the summed act lines W that carry it.
+QString AktaApstiprinasana(int veids, const QString& tabula = QStringLiteral("O_PRATL_PAV")) {
     if (veids == 1)
-        return QStringLiteral(" AND (O_PRATL_PAV.NEAPSTIPR != 'T' OR O_PRATL_PAV.NEAPSTIPR IS NULL OR "
-                              "O_PRATL_PAV.NEAPSTIPR='') ");
-    if (veids == 2) return QStringLiteral(" AND O_PRATL_PAV.NEAPSTIPR = 'T' ");
+        return QStringLiteral(" AND (%1.NEAPSTIPR != 'T' OR %1.NEAPSTIPR IS NULL OR %1.NEAPSTIPR='') ")
+            .arg(tabula);
+    if (veids == 2) return QStringLiteral(" AND %1.NEAPSTIPR = 'T' ").arg(tabula);
     return {};
 }
 
@@ -277,7 +285,7 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     ApgrozijumaSql r;
     // The plan is fixed, whatever the statistics: each branch drives from its header's date (or
     // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
-    // from starting at the goods, groups or departments and reaching millions of lines from there.
+    // from starting at the goods or departments and reaching millions of lines from there.
     QStringList zari;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
@@ -329,9 +337,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             else if (baze.optimizets)
                 kur = QStringLiteral("O_PRATL_PAV.DATUMS = :PEDATLDAT");
             else
-                // the bound, implied by the MAX, lets the act headers come from their date index
-                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO AND O_PRATL_PAV.DATUMS = ") +
-                      PedejaisAkts(nodala, prece);
+                // every act before the period; the latest per department and goods item is picked below
+                kur = QStringLiteral("O_PRATL_PAV.DATUMS < :DAT_NO");
         } else if (!z.pirmsPerioda) {
             kur = QStringLiteral("%1 >= :DAT_NO AND %1 <= :DAT_LIDZ").arg(datums);
         } else if (baze.optimizets) {
@@ -355,27 +362,70 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             for (const auto& [n, v] : vertibas.items())
                 r.parametri.set(n, v);
         }
-        kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
-                                      : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
+        // the per-goods opening acts: the latest act is chosen whatever its approval, and only then
+        // the approval decides whether its lines count
+        const bool pedejieAkti = z.avots == Avots::Akts && z.pirmsPerioda && !baze.optimizets;
+        if (!pedejieAkti)
+            kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
+                                          : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const QString summa = p.TikaiDaudzumi
-                                  ? QString()
-                                  : QStringLiteral(" SUM(") + Nauda(z.avots, p) + QStringLiteral(") SUMMA,");
-        zari << g.select + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa +
-                    QStringLiteral(" %1 FLAG FROM ").arg(z.flag) + galva + QStringLiteral(" JOIN ") + rindas +
-                    QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
-                    QStringLiteral(".ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece +
-                    QStringLiteral(
-                        " + 0 JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON "
-                        "N_DEPART.ISN = ") +
-                    nodala + QStringLiteral(" + 0") + g.pievienot + QStringLiteral(" WHERE ") + kur +
-                    QStringLiteral(" GROUP BY ") + g.grupas + prece;
+        const QString nauda = p.TikaiDaudzumi ? QString() : Nauda(z.avots, p);
+        const QString summa =
+            nauda.isEmpty() ? QString() : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
+        // the goods card only where the money takes its VAT rate from it
+        const QString prece0 =
+            nauda.contains(QLatin1String("N_KLPREC."))
+                ? QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece + QStringLiteral(" + 0")
+                : QString();
+        const QString nodNos = g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString();
+        const QString no = QStringLiteral(" FROM ") + galva + QStringLiteral(" JOIN ") + rindas +
+                           QStringLiteral(" ON ") + saite + QStringLiteral(" = ") + galva +
+                           QStringLiteral(".ISN + 0") + prece0 +
+                           QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = ") + nodala +
+                           QStringLiteral(" + 0 WHERE ") + kur;
+        if (pedejieAkti) {
+            // Each act line carries the latest act date of its department and goods item, found by
+            // one window over the acts read once, not by a lookup per line.
+            zari << QStringLiteral("SELECT ") +
+                        (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
+                        QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
+                        (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
+                        QStringLiteral(" %1 FLAG FROM (SELECT ").arg(z.flag) + nodNos + prece +
+                        QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
+                        (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
+                        QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
+                                       "MAX(O_PRATL_PAV.DATUMS) OVER (PARTITION BY O_PRATL_PAV.ISNODALA, ") +
+                        prece + QStringLiteral(") PEDEJAIS") + no +
+                        QStringLiteral(") W WHERE W.DATUMS = W.PEDEJAIS") +
+                        AktaApstiprinasana(p.ApstiprinasanasVeids, QStringLiteral("W")) +
+                        QStringLiteral(" GROUP BY ") +
+                        (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
+                        QStringLiteral("W.ISPRECE");
+            continue;
+        }
+        zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    no + QStringLiteral(" GROUP BY ") +
+                    (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
-    // each branch keeps its rows apart by FLAG, so nothing is lost to the union's duplicate removal
-    r.teksts =
-        zari.join(QStringLiteral(" UNION ALL ")) +
-        (p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3") : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
+    // The branches sum their lines per goods item (and department name) on small keys; the goods
+    // card, its group and supplier are then read once per summed row, and the goods conditions apply
+    // there. Each branch keeps its rows apart by FLAG, so nothing is lost to a duplicate removal.
+    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE, X.DAUDZUMS DAUDZUMS,") +
+                     (p.TikaiDaudzumi ? QString() : QStringLiteral(" X.SUMMA SUMMA,")) +
+                     QStringLiteral(" X.FLAG FLAG FROM (") + zari.join(QStringLiteral(" UNION ALL ")) +
+                     QStringLiteral(") X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP ON "
+                                    "N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0") +
+                     g.pievienot;
+    const db::Condition precem = PrecuNosacijumi(p);
+    if (!precem.isEmpty()) {
+        teksts += QStringLiteral(" WHERE ") + precem.sql(PrecuKolonnas(), QStringLiteral("G_"));
+        const db::Params vertibas = precem.params(QStringLiteral("G_"));
+        for (const auto& [n, v] : vertibas.items())
+            r.parametri.set(n, v);
+    }
+    r.teksts = teksts + (p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3")
+                                         : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
     r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
     r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
     if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));

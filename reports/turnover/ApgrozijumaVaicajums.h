@@ -10,9 +10,11 @@ class Connection;
 class Transaction;
 } // namespace db
 
-// What a turnover form asks for. The conditions name the columns the selection dialog names:
-// ISNODALA (NodalasWhere), ISNODALANO, ISNODALAUZ, ISPRGRUPA, ISPRKLIENT, N_KLPREC.ISN,
-// ISPAPILDGRUP1 to 3, and ISKLIENT (PiegadatajiWhere, PircejiWhere).
+// What a turnover form asks for. The conditions name the columns the selection dialog names: the
+// department ones ISNODALA (NodalasWhere), ISNODALANO, ISNODALAUZ and ISKLIENT (PiegadatajiWhere,
+// PircejiWhere) on the documents; the goods ones (PrecuGrupasWhere, KlientuWhere, ZovadeIsnWhere,
+// Papild1Where to Papild3Where) ISPRGRUPA, ISPRKLIENT, N_KLPREC.ISN (or ISPRECE) and ISPAPILDGRUP1
+// to 3 on the goods card. A column of the other kind is refused.
 struct ApgrozijumaPieprasijums {
     QDate DatNo, DatLidz;
     int CenuPamats = 0;           // 0 purchase prices, 1 sale prices

@@ -186,6 +186,15 @@ TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
          true,
          0,
          {{"SIA Piegādātājs", {15, 0, 0, 2, 3, 1, 11, 13.2}}}},
+        {"goods conditions: the goods' supplier and group pick bread",
+         [this](ApgrozijumaPieprasijums& p) {
+             tikaiNoliktava(p);
+             p.KlientuWhere = db::Condition().add("ISPRKLIENT", db::Op::Equal, {klients});
+             p.PrecuGrupasWhere = db::Condition().add("ISPRGRUPA", db::Op::IsNotNull);
+         },
+         true,
+         0,
+         {{"Maize", {15, 0, 0, 2, 3, 1, 11, 13.2}}}},
         {"gross weight: water has none, its money stays",
          [this](ApgrozijumaPieprasijums& p) {
              tikaiNoliktava(p);
@@ -195,6 +204,16 @@ TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
          true,
          0,
          {{"Maize", {7.5, 0, 0, 1, 1.5, 0.5, 5.5, 13.2}}, {"Ūdens 0,5 l", {0, 0, 0, 0, 0, 0, 0, 33.0}}}},
+        // last: it adds an act
+        {"a later act of wood in the shop: each department's own base",
+         [this](ApgrozijumaPieprasijums& p) {
+             akts("25.02.2024", "F", {{koks, 50}}, veikals);
+             p.GrupesanasVeids = 4;
+             p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::Equal, {koks});
+         },
+         true,
+         0,
+         {{"Noliktava Rīga", {5, 0, 0, 0, 0, 0, 5, 4.4}}, {"Veikals Cēsis", {50, 0, 0, 0, 0, 0, 50, 60}}}},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
@@ -263,16 +282,24 @@ TEST_F(ApgrozijumsTests, EveryCombinationPrepares) {
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
     p.ArtikulaNr = QStringLiteral("1 FROM X");
     EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+    // a department column among the goods conditions, and a goods column among the department ones
+    p = pieprasijums();
+    p.PrecuGrupasWhere = db::Condition().add("ISNODALA", db::Op::Equal, {nodala});
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
+    p = pieprasijums();
+    p.NodalasWhere = db::Condition().add("ISPRGRUPA", db::Op::Equal, {1});
+    EXPECT_THROW(ApgrozijumaVaicajums(p, {}), core::Error);
 }
 
 } // namespace
 namespace {
 
 // Each branch drives from its header's date (or department and date) index and reaches its lines by
-// header key, with or without departments, in both variants; no document table is read whole.
+// header key, with or without departments, in both variants; no document table is read whole, and
+// the goods card is reached by its key from the summed rows X.
 TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\((\\w+) INDEX \\((\\w+)\\), (\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     for (const bool nodalas : {false, true})
         for (const bool optimizets : {true, false}) {
             SCOPED_TRACE(std::to_string(nodalas) + std::to_string(optimizets));
@@ -283,6 +310,8 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
             EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+            EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
+                << plans.toStdString();
             int zari = 0;
             for (auto m = sakums.globalMatch(plans); m.hasNext();) {
                 const auto g = m.next();
@@ -305,7 +334,7 @@ namespace {
 // a header date index to its lines by header key, nothing read whole.
 TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\((\\w+) INDEX \\((\\w+)\\), (\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     struct {
         const char* nosaukums;
         std::function<void(ApgrozijumaPieprasijums&)> izvele;
