@@ -107,6 +107,9 @@ void TPrInvSalidzAtskaite::PirmsVaicajuma() {
 // act, department, goods item and entry mark first and names each sum after, since the card decides
 // its names: the same rows as a grouping by all of them, without sorting every line by its names.
 QString TPrInvSalidzAtskaite::BazesSql() const {
+    // only the purchase value with VAT takes the card's rate per act line; without it the act's
+    // lines need the card once per goods item, for its names
+    const bool arPvn = CenuTips == 2;
     if (!m_vietas)
         return QStringLiteral(
                    "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
@@ -116,10 +119,13 @@ QString TPrInvSalidzAtskaite::BazesSql() const {
                    "(SELECT O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
                    "O_PRATL_PRC.AUTO_FLAG, O_PRATL_PAV.DATUMS, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
                    "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
-                   "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, "
-                   "SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / 100) * O_PRATL_PRC.DAUDZUMS) "
-                   "IEP_ARPVNSUM FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = "
-                   "O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE WHERE 1 = 1") +
+                   "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, %1 IEP_ARPVNSUM FROM "
+                   "O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV%2 WHERE 1 = 1")
+                   .arg(arPvn ? QStringLiteral("SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / "
+                                               "100) * O_PRATL_PRC.DAUDZUMS)")
+                              : QStringLiteral("CAST(0 AS DOUBLE PRECISION)"),
+                        arPvn ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE")
+                              : QString()) +
                InvSalidzinasana::AktaNosacijums(AktaNr) +
                QStringLiteral(
                    " GROUP BY O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, O_PRATL_PRC.AUTO_FLAG, "
@@ -190,8 +196,8 @@ void TPrInvSalidzAtskaite::SagatavotGramatvedibu(db::DataSet& ds) {
     db::Transaction* tr = &Lasisana();
     if (CenuTips == 1 || CenuTips == 2) {
         // also without the optimised balances: these kinds value the book from the previous act on
-        m_iepSummas =
-            InvSalidzinasana::IepSummas(c, tr, d, InvSalidzinasana::IepriekshejaAkta(c, tr, d, a), a);
+        m_iepSummas = InvSalidzinasana::IepSummas(c, tr, d, InvSalidzinasana::IepriekshejaAkta(c, tr, d, a),
+                                                  a, CenuTips == 2);
         return;
     }
     if (!BezOptimizacijas || m_vietas)
