@@ -173,6 +173,7 @@ void TPrInvSalidzAtskaite::Parametri() {
     for (const auto& [n, v] : akts.items())
         ReportSQL.setParam(n, v);
     m_sagatavots = false;
+    m_lauki = {};
     m_iepSummas.clear();
     m_atlikumi.reset();
     m_precuAtlikumi.clear();
@@ -231,19 +232,31 @@ double TPrInvSalidzAtskaite::Atlikums(int prece, int nodala, const QDate& datums
     return it->value(prece);
 }
 
+void TPrInvSalidzAtskaite::AtrastLaukus(db::DataSet& ds) {
+    const auto i = [&ds](const char16_t* nosaukums) { return ds.field(nosaukums).index(); };
+    m_lauki = {i(u"ISPRECE"),    i(u"ISNODALA"),     i(u"FAKT_DAUDZUMS"), i(u"PARDCENA1"),
+               i(u"PARD_SUMMA"), i(u"IEP_SUMMA"),    i(u"IEP_ARPVNSUM"),  i(u"NEWIEPCENA"),
+               i(u"DATUMS"),     i(u"Cena"),         i(u"FaktSumma"),     i(u"GramatvDaudzums"),
+               i(u"GramSumma"),  i(u"VairakDaudz"),  i(u"VairakSumma"),   i(u"MazakDaudz"),
+               i(u"MazakSumma"), i(u"CenuStarpiba"), i(u"AtskArtikuls"),  i(u"ARTIKULS"),
+               i(u"ARTIKULS2")};
+}
+
 void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
+    if (m_lauki.prece < 0) AtrastLaukus(ds);
     if (!m_sagatavots) SagatavotGramatvedibu(ds);
-    const int prece = ds.field(u"ISPRECE").asInt(), nodala = ds.field(u"ISNODALA").asInt();
-    const double q = ds.field(u"FAKT_DAUDZUMS").asDouble();
+    const Lauki& l = m_lauki;
+    const int prece = ds.field(l.prece).asInt(), nodala = ds.field(l.nodala).asInt();
+    const double q = ds.field(l.fakts).asDouble();
     std::optional<double> cena;
     double atsauce = 0, b = 0;
     std::optional<double> gramSumma;
     try {
         switch (CenuTips) {
         case 0:
-            atsauce = ds.field(u"PARDCENA1").asDouble();
+            atsauce = ds.field(l.pardCena1).asDouble();
             if (std::fabs(q) > 0)
-                cena = ds.field(u"PARD_SUMMA").asDouble() / q;
+                cena = ds.field(l.pardSumma).asDouble() / q;
             else
                 cena = m_aktaCenas.value({prece, nodala}, atsauce);
             break;
@@ -253,7 +266,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             b = s.daudzums;
             if (!m_vietas) gramSumma = CenuTips == 1 ? s.bezPvn : s.arPvn;
             if (q != 0)
-                cena = ds.field(CenuTips == 1 ? u"IEP_SUMMA" : u"IEP_ARPVNSUM").asDouble() / q;
+                cena = ds.field(CenuTips == 1 ? l.iepSumma : l.iepArPvn).asDouble() / q;
             else if (!m_vietas && std::fabs(b) > 0.000001)
                 cena = *gramSumma / b;
             break;
@@ -271,7 +284,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             break;
         }
         case 5:
-            cena = ds.field(u"NEWIEPCENA").asDouble();
+            cena = ds.field(l.jaunaCena).asDouble();
             break;
         default:
             break;
@@ -279,34 +292,38 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
     } catch (const std::exception&) {
         cena = 0;
     }
-    if (cena) ds.field(u"Cena").setValue(*cena);
+    if (cena) ds.field(l.cena).setValue(*cena);
     const double c = cena.value_or(0);
-    ds.field(u"FaktSumma").setValue(q * c);
+    ds.field(l.faktSumma).setValue(q * c);
     if (CenuTips != 1 && CenuTips != 2) {
-        const QDate datums = ds.field(u"DATUMS").asDate();
+        const QDate datums = ds.field(l.datums).asDate();
         b = m_atlikumi ? m_atlikumi->value(prece) : Atlikums(prece, nodala, datums.addDays(-1));
         b += m_apgrozijums.value(prece);
         gramSumma = b * c;
     }
-    ds.field(u"GramatvDaudzums").setValue(b);
-    if (gramSumma && !m_vietas) ds.field(u"GramSumma").setValue(*gramSumma);
+    ds.field(l.gramDaudz).setValue(b);
+    if (gramSumma && !m_vietas) ds.field(l.gramSumma).setValue(*gramSumma);
     if (b != q) {
         const InvSalidzinasana::Starpiba s = InvSalidzinasana::Salidzinat(q, b, c);
-        const std::pair<const char16_t*, const std::optional<double>*> lauki[] = {
-            {u"VairakDaudz", &s.vairakDaudz},
-            {u"VairakSumma", &s.vairakSumma},
-            {u"MazakDaudz", &s.mazakDaudz},
-            {u"MazakSumma", &s.mazakSumma}};
-        for (const auto& [lauks, v] : lauki)
-            if (*v && (!m_vietas || QStringView(lauks).endsWith(u"Daudz"))) ds.field(lauks).setValue(**v);
+        // the act by places takes the quantities only
+        const struct {
+            int lauks;
+            const std::optional<double>* v;
+            bool summa;
+        } lauki[] = {{l.vairakDaudz, &s.vairakDaudz, false},
+                     {l.vairakSumma, &s.vairakSumma, true},
+                     {l.mazakDaudz, &s.mazakDaudz, false},
+                     {l.mazakSumma, &s.mazakSumma, true}};
+        for (const auto& [lauks, v, summa] : lauki)
+            if (*v && (!m_vietas || !summa)) ds.field(lauks).setValue(**v);
     }
-    if (!m_vietas) ds.field(u"CenuStarpiba").setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
-    ds.field(u"AtskArtikuls")
-        .setValue(ds.field(OtraisArtikuls ? u"ARTIKULS2" : u"ARTIKULS").asString().left(20));
+    if (!m_vietas) ds.field(l.cenuStarpiba).setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
+    ds.field(l.atskArtikuls)
+        .setValue(ds.field(OtraisArtikuls ? l.artikuls2 : l.artikuls).asString().left(20));
 }
 
-double TPrInvSalidzAtskaite::Vertiba(const char* lauks) {
-    return ReportSQL.active() ? ReportSQL.field(QString::fromLatin1(lauks)).asDouble() : 0;
+double TPrInvSalidzAtskaite::Vertiba(int lauks) {
+    return ReportSQL.active() && lauks >= 0 ? ReportSQL.field(lauks).asDouble() : 0;
 }
 
 // The result works on the printed, rounded sums.
@@ -322,11 +339,13 @@ void TPrInvSalidzAtskaite::RezultataRinda(rep::Element* etikete, const QString& 
 
 bool TPrInvSalidzAtskaite::RadaRindu() {
     if (!ReportSQL.active()) return false;
-    const auto mazs = [this](const char* lauks, double robeza) { return std::fabs(Vertiba(lauks)) < robeza; };
-    if (TikaiNesakritosie && mazs("VairakDaudz", 0.001) && mazs("MazakDaudz", 0.001) &&
-        (m_vietas || (mazs("VairakSumma", 0.01) && mazs("MazakSumma", 0.01))))
+    // the row was calculated, so its columns were found
+    const Lauki& l = m_lauki;
+    const auto mazs = [this](int lauks, double robeza) { return std::fabs(Vertiba(lauks)) < robeza; };
+    if (TikaiNesakritosie && mazs(l.vairakDaudz, 0.001) && mazs(l.mazakDaudz, 0.001) &&
+        (m_vietas || (mazs(l.vairakSumma, 0.01) && mazs(l.mazakSumma, 0.01))))
         return false;
-    if (NeraditNulles && mazs("GramatvDaudzums", 0.001) && mazs("FAKT_DAUDZUMS", 0.001)) return false;
+    if (NeraditNulles && mazs(l.gramDaudz, 0.001) && mazs(l.fakts, 0.001)) return false;
     if (ShNrPk) ShNrPk->caption = QString::number(RindasNr);
     return true;
 }
