@@ -92,6 +92,21 @@ const QString gramatvediba = QStringLiteral(
     "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALANO = 101 AND H.DATUMS >= "
     "'02.03.2024' AND H.DATUMS < '01.04.2024') R GROUP BY 1");
 
+// The last purchase prices: every receipt and transfer in of the department up to the act day,
+// newest first per goods item.
+const QString pedejasCenas = QStringLiteral(
+    "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA * (1 + L.ATLAIDE / 100) FROM O_PRECE L JOIN O_PAVADZ H ON "
+    "H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND H.DAT_SANEM < '01.04.2024' ORDER BY 1, 2 DESC");
+const QString parvietotasCenas = QStringLiteral(
+    "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+    "H.ISNODALAUZ = 101 AND H.DATUMS < '01.04.2024' ORDER BY 1, 2 DESC");
+
+// The sales of the period after the previous act, value and quantity per goods item.
+const QString realizacija = QStringLiteral(
+    "SELECT L.ISPRECE, SUM(L.DAUDZUMS * L.IEP_CENA), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+    "H.ISN = L.ISPAVOUT WHERE H.ISNODALA = 101 AND H.DATUMS >= '02.03.2024' AND H.DATUMS < '01.04.2024' "
+    "GROUP BY 1");
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,12 +136,14 @@ int main(int argc, char** argv) {
                 [&] { s->QuickRep1.prepare(); },
                 [&] {
                     lasitVisas(c, aktaRindas);
-                    if (cenas == 1)
+                    if (cenas == 1) {
                         lasitVisas(c, gramatvediba);
-                    else
+                    } else {
+                        lasitVisas(c, pedejasCenas);
+                        lasitVisas(c, parvietotasCenas);
                         lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
-                                                     "'30.03.2024') GROUP "
-                                                     "BY 1"));
+                                                     "'30.03.2024') GROUP BY 1"));
+                    }
                 });
         }
 
@@ -140,6 +157,8 @@ int main(int argc, char** argv) {
                 lasitVisas(c, aktaRindas);
                 lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM "
                                              "ATLSARNODALA(101, '30.03.2024') GROUP BY 1"));
+                lasitVisas(c, gramatvediba);
+                lasitVisas(c, realizacija);
             });
 
         TPrInvNeievadits* n = GetPrInvNeievadits(nullptr);
