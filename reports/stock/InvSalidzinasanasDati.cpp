@@ -1,5 +1,6 @@
 #include "reports/stock/InvSalidzinasanasDati.h"
 
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -88,8 +89,9 @@ QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int
 
 QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr, int nodala,
                                          const QDate& datums, bool arPvn) {
+    // dates as day numbers worked out by the server: a date-time per line costs a time-zone lookup
     struct Cena {
-        QDateTime datums;
+        double datums = 0;
         double cena = 0;
     };
     // the newest line of each goods item (the query orders them newest first within the goods item)
@@ -98,28 +100,31 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
         db::Query q(c, sql, tr);
         q.setParam(u"N", nodala);
         q.setParam(u"LN", pusnakts(datums.addDays(1)));
+        q.setParam(u"DIENA_NULLE", pusnakts(core::zeroDate()));
         q.open();
         for (; !q.eof(); q.next()) {
             const int prece = q.field(0).asInt();
-            if (!r.contains(prece)) r.insert(prece, {q.field(1).asDateTime(), q.field(2).asDouble()});
+            if (!r.contains(prece)) r.insert(prece, {q.field(1).asDouble(), q.field(2).asDouble()});
         }
         return r;
     };
     const QHash<int, Cena> sanemtas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DAT_SANEM, %1 FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
+            "SELECT L.ISPRECE, H.DAT_SANEM - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PRECE L JOIN "
+            "O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
             "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100) * (1 + L.NODOKLIS / 100)")
                        : QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100)")));
     const QHash<int, Cena> parvietotas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DATUMS, %1 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV "
+            "SELECT L.ISPRECE, H.DATUMS - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PARPRC L JOIN O_PARPAV "
+            "H ON H.ISN + 0 = L.ISPARVPAV "
             "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.NODOKLIS / 100)") : QStringLiteral("L.CENA")));
     QHash<int, double> r;
     for (auto it = sanemtas.cbegin(); it != sanemtas.cend(); ++it)
         r.insert(it.key(), it->cena);
-    const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
+    const double sakums = core::dayNumber(QDate(1900, 1, 1));
     for (auto it = parvietotas.cbegin(); it != parvietotas.cend(); ++it) {
         const auto s = sanemtas.constFind(it.key());
         if (it->datums > (s == sanemtas.cend() ? sakums : s->datums)) r.insert(it.key(), it->cena);

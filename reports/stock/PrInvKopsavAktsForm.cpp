@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
@@ -148,11 +149,11 @@ QString TPrInvKopsavAkts::BazesSql() const {
         .replace(QLatin1String("K."), QLatin1String("N_KLPREC."));
     return QStringLiteral(
                "SELECT N_PRGRUP.GNOS GRUPA, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
-               "SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, SUM(%1) SUMMA, O_PRATL_PAV.DATUMS, "
+               "SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, SUM(%1) SUMMA, %2 DIENA, "
                "N_KLPREC.ISPRGRUPA, N_KLPREC.ARTIKULS FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN "
                "= O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC ON O_PRATL_PRC.ISPRECE = N_KLPREC.ISN LEFT JOIN "
                "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1")
-               .arg(vertiba) +
+               .arg(vertiba, DienasNumurs(QStringLiteral("O_PRATL_PAV.DATUMS"))) +
            InvSalidzinasana::AktaNosacijums(AktaNr);
 }
 
@@ -167,6 +168,7 @@ void TPrInvKopsavAkts::Parametri() {
     const db::Params akts = InvSalidzinasana::AktaParametri(AktaNr, DatumsNo, DatumsLidz);
     for (const auto& [n, v] : akts.items())
         ReportSQL.setParam(n, v);
+    ReportSQL.setParam(QStringLiteral("DIENA_NULLE"), QDateTime(core::zeroDate(), QTime(0, 0)));
     m_sagatavots = false;
     m_lauki = {};
     m_summas.clear();
@@ -183,7 +185,8 @@ void TPrInvKopsavAkts::Parametri() {
 void TPrInvKopsavAkts::SagatavotGramatvedibu(db::DataSet& ds) {
     m_sagatavots = true;
     const int d = ds.field(u"ISNODALA").asInt();
-    const QDate a = ds.field(u"DATUMS").asDate();
+    // the act date as a day number: a date-time per row costs a time-zone lookup
+    const QDate a = core::dateFromDayNumber(ds.field(u"DIENA").asDouble());
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &Lasisana();
     const QDate p = InvSalidzinasana::IepriekshejaAkta(c, tr, d, a);

@@ -185,8 +185,7 @@ void TPrInvSalidzAkts::Sagatavot() {
     m_datums->caption.clear();
     if (!ReportSQL.active()) return;
     ReportSQL.first();
-    if (!ReportSQL.eof())
-        m_datums->caption = ReportSQL.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!ReportSQL.eof()) m_datums->caption = AktaDatums(ReportSQL).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 void TPrInvSalidzAkts::EksportaKolonnas(TExcelExport& e) {

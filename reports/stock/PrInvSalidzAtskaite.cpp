@@ -2,6 +2,7 @@
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
@@ -105,7 +106,8 @@ void TPrInvSalidzAtskaite::PirmsVaicajuma() {
 // A goods item without a group is still in the act. The act by places groups its lines by the places'
 // and agents' names together with the goods card's columns; the act without places sums the lines per
 // act, department, goods item and entry mark first and names each sum after, since the card decides
-// its names: the same rows as a grouping by all of them, without sorting every line by its names.
+// its names: the same rows as a grouping by all of them, without sorting every line by its names. It
+// takes no column it does not print or export: the server sorts every column at its full width.
 QString TPrInvSalidzAtskaite::BazesSql() const {
     // only the purchase value with VAT takes the card's rate per act line; without it the act's
     // lines need the card once per goods item, for its names
@@ -114,8 +116,8 @@ QString TPrInvSalidzAtskaite::BazesSql() const {
         return QStringLiteral(
                    "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
                    "AKTS.NR_PAVADZ, N_KLPREC.MERVIENIBA, AKTS.ISNODALA, AKTS.ISPRECE, N_KLPREC.ISPRGRUPA, "
-                   "AKTS.AUTO_FLAG, AKTS.FAKT_DAUDZUMS, AKTS.DATUMS, AKTS.IEP_SUMMA, AKTS.PARD_SUMMA, "
-                   "AKTS.IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_PRGRUP.GNOS GRUPA, N_KLPREC.PARDCENA1 FROM "
+                   "AKTS.AUTO_FLAG, AKTS.FAKT_DAUDZUMS, %3 DIENA, AKTS.IEP_SUMMA, AKTS.PARD_SUMMA, "
+                   "AKTS.IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_KLPREC.PARDCENA1 FROM "
                    "(SELECT O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
                    "O_PRATL_PRC.AUTO_FLAG, O_PRATL_PAV.DATUMS, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
                    "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
@@ -124,8 +126,8 @@ QString TPrInvSalidzAtskaite::BazesSql() const {
                    .arg(arPvn ? QStringLiteral("SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / "
                                                "100) * O_PRATL_PRC.DAUDZUMS)")
                               : QStringLiteral("CAST(0 AS DOUBLE PRECISION)"),
-                        arPvn ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE")
-                              : QString()) +
+                        arPvn ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE") : QString(),
+                        DienasNumurs(QStringLiteral("AKTS.DATUMS"))) +
                InvSalidzinasana::AktaNosacijums(AktaNr) +
                QStringLiteral(
                    " GROUP BY O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, O_PRATL_PRC.AUTO_FLAG, "
@@ -172,6 +174,8 @@ void TPrInvSalidzAtskaite::Parametri() {
     const db::Params akts = InvSalidzinasana::AktaParametri(AktaNr, DatumsNo, DatumsLidz);
     for (const auto& [n, v] : akts.items())
         ReportSQL.setParam(n, v);
+    if (!m_vietas)
+        ReportSQL.setParam(QStringLiteral("DIENA_NULLE"), QDateTime(core::zeroDate(), QTime(0, 0)));
     m_sagatavots = false;
     m_lauki = {};
     m_iepSummas.clear();
@@ -192,7 +196,7 @@ void TPrInvSalidzAtskaite::Sagatavot() {
 void TPrInvSalidzAtskaite::SagatavotGramatvedibu(db::DataSet& ds) {
     m_sagatavots = true;
     const int d = ds.field(u"ISNODALA").asInt();
-    const QDate a = ds.field(u"DATUMS").asDate();
+    const QDate a = AktaDatums(ds);
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &Lasisana();
     if (CenuTips == 1 || CenuTips == 2) {
@@ -234,12 +238,19 @@ double TPrInvSalidzAtskaite::Atlikums(int prece, int nodala, const QDate& datums
 
 void TPrInvSalidzAtskaite::AtrastLaukus(db::DataSet& ds) {
     const auto i = [&ds](const char16_t* nosaukums) { return ds.field(nosaukums).index(); };
-    m_lauki = {i(u"ISPRECE"),    i(u"ISNODALA"),     i(u"FAKT_DAUDZUMS"), i(u"PARDCENA1"),
-               i(u"PARD_SUMMA"), i(u"IEP_SUMMA"),    i(u"IEP_ARPVNSUM"),  i(u"NEWIEPCENA"),
-               i(u"DATUMS"),     i(u"Cena"),         i(u"FaktSumma"),     i(u"GramatvDaudzums"),
-               i(u"GramSumma"),  i(u"VairakDaudz"),  i(u"VairakSumma"),   i(u"MazakDaudz"),
-               i(u"MazakSumma"), i(u"CenuStarpiba"), i(u"AtskArtikuls"),  i(u"ARTIKULS"),
-               i(u"ARTIKULS2")};
+    m_lauki = {i(u"ISPRECE"),      i(u"ISNODALA"),    i(u"FAKT_DAUDZUMS"),
+               i(u"PARDCENA1"),    i(u"PARD_SUMMA"),  i(u"IEP_SUMMA"),
+               i(u"IEP_ARPVNSUM"), i(u"NEWIEPCENA"),  i(m_vietas ? u"DATUMS" : u"DIENA"),
+               i(u"Cena"),         i(u"FaktSumma"),   i(u"GramatvDaudzums"),
+               i(u"GramSumma"),    i(u"VairakDaudz"), i(u"VairakSumma"),
+               i(u"MazakDaudz"),   i(u"MazakSumma"),  i(u"CenuStarpiba"),
+               i(u"AtskArtikuls"), i(u"ARTIKULS"),    i(u"ARTIKULS2")};
+}
+
+QDate TPrInvSalidzAtskaite::AktaDatums(db::DataSet& ds) {
+    if (m_lauki.prece < 0) AtrastLaukus(ds);
+    const db::DataField f = ds.field(m_lauki.datums);
+    return m_vietas ? f.asDate() : core::dateFromDayNumber(f.asDouble());
 }
 
 void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
@@ -296,7 +307,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
     const double c = cena.value_or(0);
     ds.field(l.faktSumma).setValue(q * c);
     if (CenuTips != 1 && CenuTips != 2) {
-        const QDate datums = ds.field(l.datums).asDate();
+        const QDate datums = AktaDatums(ds);
         b = m_atlikumi ? m_atlikumi->value(prece) : Atlikums(prece, nodala, datums.addDays(-1));
         b += m_apgrozijums.value(prece);
         gramSumma = b * c;

@@ -38,6 +38,9 @@ protected:
                         const rep::Element* mazak);
     // A field of the current row by position (0 without one).
     double Vertiba(int lauks);
+    // The act date of the data set's current row. The act without places reads it as a day number:
+    // a date-time per row costs a time-zone lookup.
+    QDate AktaDatums(db::DataSet& ds);
 
     rep::Element* CenasVeids = nullptr;
     rep::Element* VaiOptimizets = nullptr;
