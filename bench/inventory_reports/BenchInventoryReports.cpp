@@ -4,8 +4,8 @@
 // prices), the summary, the goods not entered and the split by purchase prices (of one 2,000-goods
 // group), each prepared beside the bare SQL reading the same rows, in one run (best and median of
 // three rounds taken in turn).
-// bench_inventory_reports [database]: a missing database is built and filled first; an existing one
-// is reused.
+// bench_inventory_reports [database [name part]]: a missing database is built and filled first; an existing
+// one is reused.
 #include "../BenchDataModule.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
@@ -92,6 +92,21 @@ const QString gramatvediba = QStringLiteral(
     "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALANO = 101 AND H.DATUMS >= "
     "'02.03.2024' AND H.DATUMS < '01.04.2024') R GROUP BY 1");
 
+// The last purchase prices: every receipt and transfer in of the department up to the act day,
+// newest first per goods item.
+const QString pedejasCenas = QStringLiteral(
+    "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA * (1 + L.ATLAIDE / 100) FROM O_PRECE L JOIN O_PAVADZ H ON "
+    "H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND H.DAT_SANEM < '01.04.2024' ORDER BY 1, 2 DESC");
+const QString parvietotasCenas = QStringLiteral(
+    "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+    "H.ISNODALAUZ = 101 AND H.DATUMS < '01.04.2024' ORDER BY 1, 2 DESC");
+
+// The sales of the period after the previous act, value and quantity per goods item.
+const QString realizacija = QStringLiteral(
+    "SELECT L.ISPRECE, SUM(L.DAUDZUMS * L.IEP_CENA), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+    "H.ISN = L.ISPAVOUT WHERE H.ISNODALA = 101 AND H.DATUMS >= '02.03.2024' AND H.DATUMS < '01.04.2024' "
+    "GROUP BY 1");
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,79 +118,82 @@ int main(int argc, char** argv) {
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         const QDate no(2024, 3, 1), lidz(2024, 3, 31);
         constexpr int reizes = 3;
+        // an optional second argument runs only the lines whose name contains it
+        const QString filtrs = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
+            if (filtrs.isEmpty() || QString::fromUtf8(nosaukums).contains(filtrs))
+                rinda(nosaukums, laiki(reizes, forma, sql));
+        };
 
         TPrInvSalidzAkts* s = GetPrInvSalidzAkts(nullptr);
         s->UzstaditPeriodu(no, lidz);
         s->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         for (const int cenas : {1, 3}) {
             s->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
-            rinda(cenas == 1 ? "comparison act, average purchase prices"
-                             : "comparison act, last purchase prices",
-                  laiki(
-                      reizes, [&] { s->QuickRep1.prepare(); },
-                      [&] {
-                          lasitVisas(c, aktaRindas);
-                          if (cenas == 1)
-                              lasitVisas(c, gramatvediba);
-                          else
-                              lasitVisas(
-                                  c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
-                                                    "'30.03.2024') GROUP "
-                                                    "BY 1"));
-                      }));
+            merit(
+                cenas == 1 ? "comparison act, average purchase prices"
+                           : "comparison act, last purchase prices",
+                [&] { s->QuickRep1.prepare(); },
+                [&] {
+                    lasitVisas(c, aktaRindas);
+                    if (cenas == 1) {
+                        lasitVisas(c, gramatvediba);
+                    } else {
+                        lasitVisas(c, pedejasCenas);
+                        lasitVisas(c, parvietotasCenas);
+                        lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
+                                                     "'30.03.2024') GROUP BY 1"));
+                    }
+                });
         }
 
         TPrInvKopsavAkts* k = GetPrInvKopsavAkts(nullptr);
         k->UzstaditPeriodu(no, lidz);
         k->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         k->UzstaditOpciju(QStringLiteral("CenuTips"), 1);
-        rinda("inventory summary",
-              laiki(
-                  reizes, [&] { k->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c, aktaRindas);
-                      lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM "
-                                                   "ATLSARNODALA(101, '30.03.2024') GROUP BY 1"));
-                  }));
+        merit(
+            "inventory summary", [&] { k->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, aktaRindas);
+                lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM "
+                                             "ATLSARNODALA(101, '30.03.2024') GROUP BY 1"));
+                lasitVisas(c, gramatvediba);
+                lasitVisas(c, realizacija);
+            });
 
         TPrInvNeievadits* n = GetPrInvNeievadits(nullptr);
         n->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         n->UzstaditOpciju(QStringLiteral("AktaDatums"), lidz);
-        rinda("goods not entered",
-              laiki(
-                  reizes, [&] { n->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c,
-                                 QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, SUM(ATL.DAUDZUMS) "
-                                                "FROM ATLSARNODALA(101, '31.03.2024') ATL JOIN N_KLPREC K ON "
-                                                "K.ISN = ATL.ISPRECE WHERE NOT EXISTS (SELECT 1 FROM "
-                                                "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
-                                                "WHERE A.NR_PAVADZ = 'INV-2' AND L.ISPRECE = ATL.ISPRECE) "
-                                                "GROUP BY 1, 2, 3 ORDER BY 2"));
-                  }));
+        merit(
+            "goods not entered", [&] { n->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, SUM(ATL.DAUDZUMS) "
+                                             "FROM ATLSARNODALA(101, '31.03.2024') ATL JOIN N_KLPREC K ON "
+                                             "K.ISN = ATL.ISPRECE WHERE NOT EXISTS (SELECT 1 FROM "
+                                             "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
+                                             "WHERE A.NR_PAVADZ = 'INV-2' AND L.ISPRECE = ATL.ISPRECE) "
+                                             "GROUP BY 1, 2, 3 ORDER BY 2"));
+            });
 
         TPrInvAktsSadalIepCen* p = GetPrInvAktsSadalIepCen(nullptr);
         p->UzstaditPeriodu({}, QDate(2024, 3, 30));
         p->UzstaditOpciju(QStringLiteral("NodaluIsn"), QVariantList{101});
         p->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),
                               db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {qint64(12)}));
-        rinda(
-            "split by purchase prices, 2,000 goods",
-            laiki(
-                reizes, [&] { p->QuickRep1.prepare(); },
-                [&] {
-                    lasitVisas(c, QStringLiteral(
-                                      "SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
+        merit(
+            "split by purchase prices, 2,000 goods", [&] { p->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(
+                    c, QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
                                       "'30.03.2024', 101) ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE WHERE "
                                       "K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 2"));
-                    lasitVisas(
-                        c,
-                        QStringLiteral(
-                            "SELECT L.ISPRECE, H.DAT_SANEM, SUM(L.CENA * L.DAUDZUMS), SUM(L.DAUDZUMS) FROM "
-                            "O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = "
-                            "L.ISPRECE WHERE H.ISNODALA = 101 AND K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 1, "
-                            "2 DESC"));
-                }));
+                lasitVisas(
+                    c, QStringLiteral(
+                           "SELECT L.ISPRECE, H.DAT_SANEM, SUM(L.CENA * L.DAUDZUMS), SUM(L.DAUDZUMS) FROM "
+                           "O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = "
+                           "L.ISPRECE WHERE H.ISNODALA = 101 AND K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 1, "
+                           "2 DESC"));
+            });
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });
 }

@@ -4,7 +4,8 @@
 // balances and values over twelve departments, current balances by goods group, balances with
 // reserved quantities over three departments and passive goods in the age mode, each prepared
 // beside the bare SQL reading the same rows, in one run (best and median of three rounds).
-// bench_minimum_reports [database]: the report data set (ZOVADE_REPORTDATA_SCALE), built when missing.
+// bench_minimum_reports [database [name part]]: the report data set (ZOVADE_REPORTDATA_SCALE), built when
+// missing.
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
         const QDate datums(2024, 12, 31);
         const QString d = QStringLiteral("'31.12.2024'");
         constexpr int reizes = 3;
+        // an optional second argument runs only the lines whose name contains it
+        const QString filtrs = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
+            if (filtrs.isEmpty() || QString::fromUtf8(nosaukums).contains(filtrs))
+                rinda(nosaukums, laiki(reizes, forma, sql));
+        };
         auto forma = [&](auto* f, const db::Condition& n) {
             f->UzstaditPeriodu(QDate(2024, 12, 1), datums);
             f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), n);
@@ -78,113 +85,98 @@ int main(int argc, char** argv) {
         };
 
         TPrMinAtl* min = forma(GetPrMinAtl(nullptr), {});
-        rinda("minimum report, all departments",
-              laiki(
-                  reizes, [&] { min->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT A.ISPRECE, A.ISNODALA, SUM(A.DAUDZUMS), K.GNOS, "
-                                            "K.ARTIKULS, G.GNOS, K.MINIMUMS FROM ATLIKUMUSARAKSTS(%1, 0) A "
-                                            "JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G ON "
-                                            "G.ISN = K.ISPRGRUPA WHERE K.MINIMUMS > 0 GROUP BY 1, 2, 4, 5, "
-                                            "6, 7 ORDER BY 4, 5")
-                                 .arg(d));
-                  }));
+        merit(
+            "minimum report, all departments", [&] { min->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT A.ISPRECE, A.ISNODALA, SUM(A.DAUDZUMS), K.GNOS, "
+                                             "K.ARTIKULS, G.GNOS, K.MINIMUMS FROM ATLIKUMUSARAKSTS(%1, 0) A "
+                                             "JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G ON "
+                                             "G.ISN = K.ISPRGRUPA WHERE K.MINIMUMS > 0 GROUP BY 1, 2, 4, 5, "
+                                             "6, 7 ORDER BY 4, 5")
+                                  .arg(d));
+            });
 
         TPrMinAtlOmberlin* centr = forma(GetPrMinAtlOmberlin(nullptr), nodalasNo(4));
         centr->UzstaditOpciju(QStringLiteral("CentralaNodala"), pirmaNodala);
-        rinda("central warehouse and three departments",
-              laiki(
-                  reizes, [&] { centr->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c, QStringLiteral("SELECT K.ARTIKULS, K.GNOS, M.DAUDZUMS, M.ISPRECE FROM "
-                                                   "N_KLPREC K JOIN O_MINIMUMI M ON K.ISN = M.ISPRECE WHERE "
-                                                   "M.ISNODALA = %1 AND M.DAUDZUMS > 0 ORDER BY 2")
-                                        .arg(pirmaNodala));
-                      lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE "
-                                                   "ISNODALA IN (%1)")
-                                        .arg(sarakstsNo(4)));
-                      lasitVisas(
-                          c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
-                                            "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) GROUP BY 1, 2")
-                                 .arg(d, sarakstsNo(4)));
-                  }));
+        merit(
+            "central warehouse and three departments", [&] { centr->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT K.ARTIKULS, K.GNOS, M.DAUDZUMS, M.ISPRECE FROM "
+                                             "N_KLPREC K JOIN O_MINIMUMI M ON K.ISN = M.ISPRECE WHERE "
+                                             "M.ISNODALA = %1 AND M.DAUDZUMS > 0 ORDER BY 2")
+                                  .arg(pirmaNodala));
+                lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE "
+                                             "ISNODALA IN (%1)")
+                                  .arg(sarakstsNo(4)));
+                lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
+                                             "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) GROUP BY 1, 2")
+                                  .arg(d, sarakstsNo(4)));
+            });
 
         TPrMinAtlPaNodalam* pn = forma(GetPrMinAtlPaNodalam(nullptr), nodalasNo(12));
         pn->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
-        rinda("minimums by department, kind 2, twelve",
-              laiki(
-                  reizes, [&] { pn->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c,
-                                 QStringLiteral("SELECT DISTINCT K.ARTIKULS, K.GNOS, K.ISN, K.ISPAPILDGRUP1, "
-                                                "K.PARDCENA1 FROM N_KLPREC K JOIN O_MINIMUMI M ON K.ISN = "
-                                                "M.ISPRECE WHERE M.DAUDZUMS > 0 AND M.ISNODALA IN (%1) ORDER "
-                                                "BY 1, 2")
-                                     .arg(sarakstsNo(12)));
-                      lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE "
-                                                   "ISNODALA IN (%1)")
-                                        .arg(sarakstsNo(12)));
-                      lasitVisas(
-                          c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
-                                            "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) GROUP BY 1, 2")
-                                 .arg(d, sarakstsNo(12)));
-                  }));
+        merit(
+            "minimums by department, kind 2, twelve", [&] { pn->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT DISTINCT K.ARTIKULS, K.GNOS, K.ISN, K.ISPAPILDGRUP1, "
+                                             "K.PARDCENA1 FROM N_KLPREC K JOIN O_MINIMUMI M ON K.ISN = "
+                                             "M.ISPRECE WHERE M.DAUDZUMS > 0 AND M.ISNODALA IN (%1) ORDER "
+                                             "BY 1, 2")
+                                  .arg(sarakstsNo(12)));
+                lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE "
+                                             "ISNODALA IN (%1)")
+                                  .arg(sarakstsNo(12)));
+                lasitVisas(c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
+                                             "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) GROUP BY 1, 2")
+                                  .arg(d, sarakstsNo(12)));
+            });
 
         TPrAtlikumiPrGrupasTek* gr = forma(GetPrAtlikumiPrGrupasTek(nullptr), nodalasNo(nodalas));
-        rinda("current balances by goods group",
-              laiki(
-                  reizes, [&] { gr->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.ATLIKUMS), "
-                                            "A.IEP_CENA_AR_PVN, A.PARD_CENA_AR, A.PIECENOJUMS, G.GNOS, "
-                                            "SUM(A.ATLIKUMS * A.IEP_CENA_AR_PVN) FROM TEKATLIKIEPCENA('K') "
-                                            "A JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G "
-                                            "ON G.ISN = K.ISPRGRUPA GROUP BY 1, 2, 3, 5, 6, 7, 8 ORDER BY "
-                                            "8, 7"));
-                  }));
+        merit(
+            "current balances by goods group", [&] { gr->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.ATLIKUMS), "
+                                             "A.IEP_CENA_AR_PVN, A.PARD_CENA_AR, A.PIECENOJUMS, G.GNOS, "
+                                             "SUM(A.ATLIKUMS * A.IEP_CENA_AR_PVN) FROM TEKATLIKIEPCENA('K') "
+                                             "A JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G "
+                                             "ON G.ISN = K.ISPRGRUPA GROUP BY 1, 2, 3, 5, 6, 7, 8 ORDER BY "
+                                             "8, 7"));
+            });
 
         TPrAtlikUnRezervets* rez = forma(GetPrAtlikUnRezervets(nullptr), nodalasNo(3));
-        rinda("reserved quantities, three departments",
-              laiki(
-                  reizes, [&] { rez->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.DAUDZUMS), "
-                                            "K.PARDCENA1 FROM ATLIKUMUSARAKSTS(%1, 0) A JOIN N_KLPREC K ON "
-                                            "K.ISN = A.ISPRECE WHERE A.ISNODALA IN (%2) GROUP BY 1, 2, 3, "
-                                            "5 ORDER BY 2, 3")
-                                 .arg(d, sarakstsNo(3)));
-                      lasitVisas(
-                          c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ - L.ATKR_DAUDZ) FROM "
-                                            "O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE "
-                                            "H.PIEGADPIRCEJS = 2 AND H.ISNODALA IN (%1) GROUP BY 1")
-                                 .arg(sarakstsNo(3)));
-                  }));
+        merit(
+            "reserved quantities, three departments", [&] { rez->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.DAUDZUMS), "
+                                             "K.PARDCENA1 FROM ATLIKUMUSARAKSTS(%1, 0) A JOIN N_KLPREC K ON "
+                                             "K.ISN = A.ISPRECE WHERE A.ISNODALA IN (%2) GROUP BY 1, 2, 3, "
+                                             "5 ORDER BY 2, 3")
+                                  .arg(d, sarakstsNo(3)));
+                lasitVisas(c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ - L.ATKR_DAUDZ) FROM "
+                                             "O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE "
+                                             "H.PIEGADPIRCEJS = 2 AND H.ISNODALA IN (%1) GROUP BY 1")
+                                  .arg(sarakstsNo(3)));
+            });
 
         TPrPasivPrec* pas = forma(GetPrPasivPrec(nullptr), nodalasNo(1));
         pas->UzstaditOpciju(QStringLiteral("PasivasDienas"), 30);
-        rinda("passive goods, age mode",
-              laiki(
-                  reizes, [&] { pas->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, K.GNOS, K.ARTIKULS, G.GNOS, "
-                                            "K.PARDCENA1, SUM(T.ATLIKUMS) FROM O_TEKATLIK T JOIN N_KLPREC K "
-                                            "ON K.ISN = T.ISPRECE LEFT JOIN N_PRGRUP G ON G.ISN = "
-                                            "K.ISPRGRUPA WHERE T.ISNODALA = %1 GROUP BY 1, 2, 3, 4, 5, 6 "
-                                            "ORDER BY 3")
-                                 .arg(pirmaNodala));
-                      lasitVisas(
-                          c, QStringLiteral("SELECT L.ISPRECE, MAX(H.DATUMS) FROM O_PRCOUT L JOIN O_PAVOUT "
-                                            "H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS < '02.12.2024' AND "
-                                            "H.ISNODALA = %1 GROUP BY 1")
-                                 .arg(pirmaNodala));
-                      lasitVisas(c, QStringLiteral("SELECT L.ISPRECE, MIN(H.DAT_SANEM) FROM O_PRECE L JOIN "
-                                                   "O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM < "
-                                                   "'02.12.2024' AND H.ISNODALA = %1 GROUP BY 1")
-                                        .arg(pirmaNodala));
-                  }));
+        merit(
+            "passive goods, age mode", [&] { pas->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, K.GNOS, K.ARTIKULS, G.GNOS, "
+                                             "K.PARDCENA1, SUM(T.ATLIKUMS) FROM O_TEKATLIK T JOIN N_KLPREC K "
+                                             "ON K.ISN = T.ISPRECE LEFT JOIN N_PRGRUP G ON G.ISN = "
+                                             "K.ISPRGRUPA WHERE T.ISNODALA = %1 GROUP BY 1, 2, 3, 4, 5, 6 "
+                                             "ORDER BY 3")
+                                  .arg(pirmaNodala));
+                lasitVisas(c, QStringLiteral("SELECT L.ISPRECE, MAX(H.DATUMS) FROM O_PRCOUT L JOIN O_PAVOUT "
+                                             "H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS < '02.12.2024' AND "
+                                             "H.ISNODALA = %1 GROUP BY 1")
+                                  .arg(pirmaNodala));
+                lasitVisas(c, QStringLiteral("SELECT L.ISPRECE, MIN(H.DAT_SANEM) FROM O_PRECE L JOIN "
+                                             "O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM < "
+                                             "'02.12.2024' AND H.ISNODALA = %1 GROUP BY 1")
+                                  .arg(pirmaNodala));
+            });
     });
 }

@@ -3,8 +3,8 @@
 // several, balances by department at a date, current balances with purchase prices and the 3D
 // balances, each prepared beside the bare SQL reading the same rows, in one run (best and median of
 // three rounds taken in turn).
-// bench_stock_reports [database]: a missing database is built and filled first; an existing one is
-// reused.
+// bench_stock_reports [database [name part]]: a missing database is built and filled first; an existing one
+// is reused.
 #include "../BenchDataModule.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
@@ -75,86 +75,82 @@ int main(int argc, char** argv) {
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         const QDate datums(2024, 4, 30);
         constexpr int reizes = 3;
+        // an optional second argument runs only the lines whose name contains it
+        const QString filtrs = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
+            if (filtrs.isEmpty() || QString::fromUtf8(nosaukums).contains(filtrs))
+                rinda(nosaukums, laiki(reizes, forma, sql));
+        };
 
         TPrInvAkts* akts = GetPrInvAkts(nullptr);
         akts->UzstaditPeriodu({}, datums);
         akts->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(1));
         akts->UzstaditOpciju(QStringLiteral("NodaluIsn"), QVariantList{101});
-        rinda("inventory act, one department",
-              laiki(
-                  reizes, [&] { akts->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral(
-                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
-                                 "K.PARDCENA1 FROM ATLSARNODALA(101, '30.04.2024') ATL JOIN N_KLPREC K ON "
-                                 "K.ISN = ATL.ISPRECE GROUP BY 1, 2, 3, 4, 6 ORDER BY 2"));
-                  }));
+        merit(
+            "inventory act, one department", [&] { akts->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral(
+                                  "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
+                                  "K.PARDCENA1 FROM ATLSARNODALA(101, '30.04.2024') ATL JOIN N_KLPREC K ON "
+                                  "K.ISN = ATL.ISPRECE GROUP BY 1, 2, 3, 4, 6 ORDER BY 2"));
+            });
         akts->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
         QVariantList visas;
         for (int n = 0; n < bsNodalas; ++n)
             visas << 101 + n;
         akts->UzstaditOpciju(QStringLiteral("NodaluIsn"), visas);
-        rinda("inventory act, five departments",
-              laiki(
-                  reizes, [&] { akts->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral(
-                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
-                                 "K.PARDCENA1 FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K "
-                                 "ON K.ISN = ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY "
-                                 "1, 2, 3, 4, 6 ORDER BY 2"));
-                  }));
+        merit(
+            "inventory act, five departments", [&] { akts->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral(
+                                  "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, K.MERVIENIBA, SUM(ATL.DAUDZUMS), "
+                                  "K.PARDCENA1 FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K "
+                                  "ON K.ISN = ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY "
+                                  "1, 2, 3, 4, 6 ORDER BY 2"));
+            });
 
         TPrAtlikumiPaNodalam* pn = GetPrAtlikumiPaNodalam(nullptr);
         pn->UzstaditPeriodu({}, datums);
         pn->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
-        rinda("balances by department at a date",
-              laiki(
-                  reizes, [&] { pn->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral(
-                                 "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, ATL.ISNODALA, SUM(ATL.DAUDZUMS) "
-                                 "FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K ON K.ISN = "
-                                 "ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY 1, 2, 3, 4 "
-                                 "ORDER BY 2, 3, 4"));
-                  }));
+        merit(
+            "balances by department at a date", [&] { pn->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral(
+                                  "SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, ATL.ISNODALA, SUM(ATL.DAUDZUMS) "
+                                  "FROM ATLIKUMUSARAKSTS('30.04.2024', 0) ATL JOIN N_KLPREC K ON K.ISN = "
+                                  "ATL.ISPRECE WHERE ATL.ISNODALA BETWEEN 101 AND 105 GROUP BY 1, 2, 3, 4 "
+                                  "ORDER BY 2, 3, 4"));
+            });
 
         TPrInvAktsIepPard* ip = GetPrInvAktsIepPard(nullptr);
         ip->UzstaditPeriodu({}, datums);
         ip->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 9);
         ip->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
-        rinda("current balances, purchase and sale prices",
-              laiki(
-                  reizes, [&] { ip->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c,
-                          QStringLiteral(
-                              "SELECT T.ISPRECE, K.GNOS, K.ARTIKULS, SUM(T.ATLIKUMS), K.PARDCENA1, (SELECT "
-                              "FIRST 1 "
-                              "L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE = "
-                              "T.ISPRECE AND H.DAT_SANEM < '01.05.2024' ORDER BY H.DAT_SANEM DESC) FROM "
-                              "O_TEKATLIK T "
-                              "JOIN N_KLPREC K ON K.ISN = T.ISPRECE WHERE T.ISNODALA BETWEEN 101 AND 105 "
-                              "GROUP BY "
-                              "1, 2, 3, 5 ORDER BY 2"));
-                  }));
+        merit(
+            "current balances, purchase and sale prices", [&] { ip->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(
+                    c, QStringLiteral(
+                           "SELECT T.ISPRECE, K.GNOS, K.ARTIKULS, SUM(T.ATLIKUMS), K.PARDCENA1, (SELECT "
+                           "FIRST 1 "
+                           "L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE = "
+                           "T.ISPRECE AND H.DAT_SANEM < '01.05.2024' ORDER BY H.DAT_SANEM DESC) FROM "
+                           "O_TEKATLIK T "
+                           "JOIN N_KLPREC K ON K.ISN = T.ISPRECE WHERE T.ISNODALA BETWEEN 101 AND 105 "
+                           "GROUP BY "
+                           "1, 2, 3, 5 ORDER BY 2"));
+            });
 
         TPrInvAkts3D* d3 = GetPrInvAkts3D(nullptr);
         d3->UzstaditPeriodu({}, datums);
-        rinda("balances by 3D places",
-              laiki(
-                  reizes, [&] { d3->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral(
-                                 "SELECT K.ARTIKULS, K.GNOS, V.GNOS, SUM(ATL.DAUDZUMS) FROM "
-                                 "ATLIKSAR3D('30.04.2024') ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE JOIN "
-                                 "N_DEPART V ON V.ISN = ATL.IS3DVIETA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
-                  }));
+        merit(
+            "balances by 3D places", [&] { d3->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral(
+                                  "SELECT K.ARTIKULS, K.GNOS, V.GNOS, SUM(ATL.DAUDZUMS) FROM "
+                                  "ATLIKSAR3D('30.04.2024') ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE JOIN "
+                                  "N_DEPART V ON V.ISN = ATL.IS3DVIETA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+            });
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });
 }

@@ -1,5 +1,6 @@
 #include "reports/stock/InvSalidzinasanasDati.h"
 
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -88,8 +89,9 @@ QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int
 
 QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr, int nodala,
                                          const QDate& datums, bool arPvn) {
+    // dates as day numbers worked out by the server: a date-time per line costs a time-zone lookup
     struct Cena {
-        QDateTime datums;
+        double datums = 0;
         double cena = 0;
     };
     // the newest line of each goods item (the query orders them newest first within the goods item)
@@ -98,28 +100,31 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
         db::Query q(c, sql, tr);
         q.setParam(u"N", nodala);
         q.setParam(u"LN", pusnakts(datums.addDays(1)));
+        q.setParam(u"DIENA_NULLE", pusnakts(core::zeroDate()));
         q.open();
         for (; !q.eof(); q.next()) {
             const int prece = q.field(0).asInt();
-            if (!r.contains(prece)) r.insert(prece, {q.field(1).asDateTime(), q.field(2).asDouble()});
+            if (!r.contains(prece)) r.insert(prece, {q.field(1).asDouble(), q.field(2).asDouble()});
         }
         return r;
     };
     const QHash<int, Cena> sanemtas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DAT_SANEM, %1 FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
+            "SELECT L.ISPRECE, H.DAT_SANEM - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PRECE L JOIN "
+            "O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
             "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100) * (1 + L.NODOKLIS / 100)")
                        : QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100)")));
     const QHash<int, Cena> parvietotas = jaunakas(
         QStringLiteral(
-            "SELECT L.ISPRECE, H.DATUMS, %1 FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV "
+            "SELECT L.ISPRECE, H.DATUMS - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PARPRC L JOIN O_PARPAV "
+            "H ON H.ISN + 0 = L.ISPARVPAV "
             "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.NODOKLIS / 100)") : QStringLiteral("L.CENA")));
     QHash<int, double> r;
     for (auto it = sanemtas.cbegin(); it != sanemtas.cend(); ++it)
         r.insert(it.key(), it->cena);
-    const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
+    const double sakums = core::dayNumber(QDate(1900, 1, 1));
     for (auto it = parvietotas.cbegin(); it != parvietotas.cend(); ++it) {
         const auto s = sanemtas.constFind(it.key());
         if (it->datums > (s == sanemtas.cend() ? sakums : s->datums)) r.insert(it.key(), it->cena);
@@ -154,56 +159,60 @@ bool lasaKarti(const QString& izteiksme) {
 }
 
 // The previous act's lines on its date and every movement after it up to and including the act
-// date, summed by goods item: quantity and two values, outgoing lines negative. Only lines whose
-// goods card exists count; a branch whose values do not read the card checks that once per goods
-// item after summing instead of looking the card up for every line. Each branch drives from its
-// header's date index and reaches the lines by header key, whatever the statistics ("+ 0" keeps
-// the headers from being reached from every line of their kind).
-QString pecIepriekshejaAktaSql(const Vertibas& v1, const Vertibas& v2) {
-    const auto karte = [](const QString& a, const QString& b) {
-        return lasaKarti(a) || lasaKarti(b) ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE")
-                                            : QString();
+// date, summed by goods item: quantity and one or two values, outgoing lines negative. A branch
+// joins the goods card only when its values read it: a card lookup per line costs more than the
+// rest of the line, and the callers look up only goods whose card their own rows have. Each branch
+// drives from its header's date index and reaches the lines by header key, whatever the
+// statistics ("+ 0" keeps the headers from being reached from every line of their kind).
+QString pecIepriekshejaAktaSql(const Vertibas& v1, const Vertibas* v2) {
+    const auto karte = [v2](const QString& a, const QString& b) {
+        return lasaKarti(a) || (v2 && lasaKarti(b)) ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE")
+                                                    : QString();
+    };
+    const auto vertibas = [v2](const QString& zime, const QString& a, const QString& b) {
+        return v2 ? QStringLiteral("%1(%2), %1(%3)").arg(zime, a, b) : QStringLiteral("%1(%2)").arg(zime, a);
     };
     const auto zars = [&](const QString& zime, const QString& a, const QString& b, const QString& avots,
                           const QString& kur) {
-        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %1(%2), %1(%3) FROM %4%5 WHERE %6")
-            .arg(zime, a, b, avots, karte(a, b), kur);
+        return QStringLiteral(" UNION ALL SELECT L.ISPRECE, %1L.DAUDZUMS, %2 FROM %3%4 WHERE %5")
+            .arg(zime, vertibas(zime, a, b), avots, karte(a, b), kur);
     };
+    const Vertibas& otra = v2 ? *v2 : v1;
     QString sql =
-        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1), SUM(R.V2) FROM (SELECT "
-                       "L.ISPRECE, L.DAUDZUMS, %1 V1, %2 V2 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON "
-                       "H.ISN + 0 = L.ISPRATLPAV%3 WHERE H.ISNODALA = :N AND H.DATUMS >= :P AND "
-                       "H.DATUMS < :PN")
-            .arg(v1.akts, v2.akts, karte(v1.akts, v2.akts));
+        QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS), SUM(R.V1)%1 FROM (SELECT L.ISPRECE, L.DAUDZUMS, "
+                       "%2 V1%3 FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON H.ISN + 0 = L.ISPRATLPAV%4 WHERE "
+                       "H.ISNODALA = :N AND H.DATUMS >= :P AND H.DATUMS < :PN")
+            .arg(v2 ? QStringLiteral(", SUM(R.V2)") : QString(), v1.akts,
+                 v2 ? QStringLiteral(", %1 V2").arg(v2->akts) : QString(), karte(v1.akts, otra.akts));
     const QString periods = QStringLiteral(" >= :PN AND H.%1 < :LN");
-    sql += zars({}, v1.sanemsana, v2.sanemsana,
+    sql += zars({}, v1.sanemsana, otra.sanemsana,
                 QStringLiteral("O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ"),
                 QStringLiteral("H.ISNODALA = :N AND H.DAT_SANEM") + periods.arg(QStringLiteral("DAT_SANEM")));
-    sql += zars(QStringLiteral("-"), v1.pardosana, v2.pardosana,
+    sql += zars(QStringLiteral("-"), v1.pardosana, otra.pardosana,
                 QStringLiteral("O_PRCOUT L JOIN O_PAVOUT H ON H.ISN + 0 = L.ISPAVOUT"),
                 QStringLiteral("H.ISNODALA = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += zars(QStringLiteral("-"), v1.atgriesana1, v2.atgriesana1,
+    sql += zars(QStringLiteral("-"), v1.atgriesana1, otra.atgriesana1,
                 QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
                 QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 1 AND H.DATUMS") +
                     periods.arg(QStringLiteral("DATUMS")));
-    sql += zars({}, v1.atgriesana2, v2.atgriesana2,
+    sql += zars({}, v1.atgriesana2, otra.atgriesana2,
                 QStringLiteral("O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"),
                 QStringLiteral("H.ISNODALA = :N AND H.FROM_WHAT = 2 AND H.DATUMS") +
                     periods.arg(QStringLiteral("DATUMS")));
-    sql += zars(QStringLiteral("-"), v1.parvietosana, v2.parvietosana,
+    sql += zars(QStringLiteral("-"), v1.parvietosana, otra.parvietosana,
                 QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"),
                 QStringLiteral("H.ISNODALANO = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += zars({}, v1.parvietosana, v2.parvietosana,
+    sql += zars({}, v1.parvietosana, otra.parvietosana,
                 QStringLiteral("O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"),
                 QStringLiteral("H.ISNODALAUZ = :N AND H.DATUMS") + periods.arg(QStringLiteral("DATUMS")));
-    sql += QStringLiteral(") R GROUP BY R.ISPRECE HAVING EXISTS (SELECT 1 FROM N_KLPREC WHERE N_KLPREC.ISN = "
-                          "R.ISPRECE)");
+    sql += QStringLiteral(") R GROUP BY R.ISPRECE");
     return sql;
 }
 
+// Without v2 the second value is the first one's (`abas`) or stays 0.
 QHash<int, IepSumma> pecIepriekshejaAkta(db::Connection& c, db::Transaction* tr, int nodala,
                                          const QDate& iepriekshejais, const QDate& lidz, const Vertibas& v1,
-                                         const Vertibas& v2) {
+                                         const Vertibas* v2, bool abas) {
     db::Query q(c, pecIepriekshejaAktaSql(v1, v2), tr);
     q.setParam(u"N", nodala);
     q.setParam(u"P", pusnakts(iepriekshejais));
@@ -211,8 +220,10 @@ QHash<int, IepSumma> pecIepriekshejaAkta(db::Connection& c, db::Transaction* tr,
     q.setParam(u"LN", pusnakts(lidz.addDays(1)));
     q.open();
     QHash<int, IepSumma> r;
-    for (; !q.eof(); q.next())
-        r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
+    for (; !q.eof(); q.next()) {
+        const double v = q.field(2).asDouble();
+        r.insert(q.field(0).asInt(), {q.field(1).asDouble(), v, v2 ? q.field(3).asDouble() : abas ? v : 0.0});
+    }
     return r;
 }
 
@@ -252,13 +263,15 @@ Vertibas KopsavilkumaVertibas(int cenuTips) {
 
 } // namespace
 
-QString IepSummuSql() {
-    return pecIepriekshejaAktaSql(BezPvn, ArPvn());
+QString IepSummuSql(bool arPvn) {
+    const Vertibas ar = ArPvn();
+    return pecIepriekshejaAktaSql(BezPvn, arPvn ? &ar : nullptr);
 }
 
 QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
-                               const QDate& iepriekshejais, const QDate& lidz) {
-    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, BezPvn, ArPvn());
+                               const QDate& iepriekshejais, const QDate& lidz, bool arPvn) {
+    const Vertibas ar = ArPvn();
+    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, BezPvn, arPvn ? &ar : nullptr, false);
 }
 
 QString PardosanasVertiba(int cenuTips) {
@@ -273,23 +286,25 @@ QString AktaVertiba(int cenuTips) {
 }
 
 QString KopsavilkumaSummuSql(int cenuTips) {
-    const Vertibas v = KopsavilkumaVertibas(cenuTips);
-    return pecIepriekshejaAktaSql(v, v);
+    return pecIepriekshejaAktaSql(KopsavilkumaVertibas(cenuTips), nullptr);
 }
 
 QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                         const QDate& iepriekshejais, const QDate& lidz, int cenuTips) {
-    const Vertibas v = KopsavilkumaVertibas(cenuTips);
-    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, v, v);
+    return pecIepriekshejaAkta(c, tr, nodala, iepriekshejais, lidz, KopsavilkumaVertibas(cenuTips), nullptr,
+                               true);
 }
 
-// Driven from the sales waybills by department and date; lines by waybill key, their goods by key.
+// Driven from the sales waybills by department and date; lines by waybill key, their goods by key
+// only where the value reads the card (the callers look up only goods whose card their rows have).
 QString RealizacijuSql(int cenuTips) {
+    const QString vertiba = PardosanasVertiba(cenuTips);
     return QStringLiteral(
                "SELECT L.ISPRECE, SUM(%1), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN "
-               "+ 0 = L.ISPAVOUT JOIN N_KLPREC K ON K.ISN = L.ISPRECE + 0 WHERE H.ISNODALA = :N "
-               "AND H.DATUMS >= :NO AND H.DATUMS < :LN GROUP BY L.ISPRECE")
-        .arg(PardosanasVertiba(cenuTips));
+               "+ 0 = L.ISPAVOUT%2 WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LN "
+               "GROUP BY L.ISPRECE")
+        .arg(vertiba,
+             lasaKarti(vertiba) ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = L.ISPRECE + 0") : QString());
 }
 
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,

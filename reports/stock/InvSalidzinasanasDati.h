@@ -45,19 +45,21 @@ struct IepSumma {
     double daudzums = 0, bezPvn = 0, arPvn = 0;
 };
 // The previous act's lines on its date and every movement after it up to and including `lidz`,
-// with their quantities and purchase values.
+// with their quantities and purchase values, by goods item whether or not its card still exists
+// (the reports look up only the goods of their own rows, which are joined to the card). Without
+// `arPvn` the value with VAT is not read and stays 0: it alone needs the card's rate per act line.
 QHash<int, IepSumma> IepSummas(db::Connection& c, db::Transaction* tr, int nodala,
-                               const QDate& iepriekshejais, const QDate& lidz);
+                               const QDate& iepriekshejais, const QDate& lidz, bool arPvn = true);
 // Its statement: parameters N (department), P and PN (the previous act's day) and LN (the day after
 // `lidz`).
-QString IepSummuSql();
+QString IepSummuSql(bool arPvn = true);
 
 // The inventory summary values everything at one price kind: average purchase prices without VAT
 // (kinds 0, 1 and 3), with the card's VAT (2 and 4) or the card's first new purchase price (5).
 // The value of act lines (and of sales lines) for a price kind, over L with the goods card K.
 QString AktaVertiba(int cenuTips);
 QString PardosanasVertiba(int cenuTips);
-// As IepSummas, the value (bezPvn) at the price kind.
+// As IepSummas, the value (bezPvn, read once and repeated in arPvn) at the price kind.
 QHash<int, IepSumma> KopsavilkumaSummas(db::Connection& c, db::Transaction* tr, int nodala,
                                         const QDate& iepriekshejais, const QDate& lidz, int cenuTips);
 // Its statement, as IepSummuSql.
@@ -65,7 +67,8 @@ QString KopsavilkumaSummuSql(int cenuTips);
 struct Realizacija {
     double summa = 0, daudzums = 0;
 };
-// The department's sales lines from `no` to `lidz` by goods item, valued at the price kind.
+// The department's sales lines from `no` to `lidz` by goods item, valued at the price kind; as
+// with IepSummas, a goods item without a card may be among them.
 QHash<int, Realizacija> Realizacijas(db::Connection& c, db::Transaction* tr, int nodala, const QDate& no,
                                      const QDate& lidz, int cenuTips);
 // Its statement: parameters N (department), NO (the first day) and LN (the day after the last).

@@ -78,14 +78,16 @@ TPrAtlikumiPrGrupasTek::TPrAtlikumiPrGrupasTek(QWidget* owner)
 
     rep::Element* nr = RindasNumurs();
     QRBand2->beforePrint = [this, nr] {
-        if (!AriNullesAtlikumi && std::fabs(ReportSQL.field(u"ATLIKUMS").asDouble()) < 0.001) return false;
+        if (!AriNullesAtlikumi &&
+            std::fabs(ReportSQL.field(RezultataLauki(ReportSQL).atlikums).asDouble()) < 0.001)
+            return false;
         nr->caption = QString::number(RindasNr);
         return true;
     };
     // the spreadsheet takes every row but the exact zeros, printed or not
     QRBand2->afterPrint = [this](bool printed) {
         if (printed) ++RindasNr;
-        if (ReportSQL.field(u"ATLIKUMS").asDouble() != 0) EksportetRindu();
+        if (ReportSQL.field(RezultataLauki(ReportSQL).atlikums).asDouble() != 0) EksportetRindu();
     };
 }
 
@@ -99,6 +101,28 @@ bool TPrAtlikumiPrGrupasTek::Opcija(const QString& nosaukums, const QVariant& ve
 
 void TPrAtlikumiPrGrupasTek::PirmsVaicajuma() {
     m_ielasits = false;
+    m_lauki = {};
+}
+
+const TPrAtlikumiPrGrupasTek::Lauki& TPrAtlikumiPrGrupasTek::RezultataLauki(db::DataSet& ds) {
+    if (m_lauki.atlikums >= 0) return m_lauki;
+    Lauki l;
+    l.atlikums = ds.field(u"ATLIKUMS").index();
+    l.prece = ds.field(u"ISPRECE").index();
+    l.pardCenaAr = ds.field(u"PARD_CENA_AR").index();
+    l.specCena = ds.field(u"ShParcCenaArPVN").index();
+    for (int i = 1; i <= 7; ++i) {
+        const QString artikuls = QStringLiteral("ARTIKULS%1").arg(i);
+        l.teksti.emplace_back(artikuls, ds.field(artikuls).index());
+    }
+    l.teksti.emplace_back(QStringLiteral("PRECE"), ds.field(u"PRECE").index());
+    l.teksti.emplace_back(QStringLiteral("PR_GRUPA"), ds.field(u"PRGRUPA").index());
+    for (const auto& [k, f] :
+         {std::pair{"ATLIKUMS", u"ATLIKUMS"}, std::pair{"IEP_CENA_AR_PVN", u"IEP_CENA_AR_PVN"},
+          std::pair{"PARD_CENA_AR_PVN", u"ShParcCenaArPVN"}, std::pair{"SUMMA", u"IEP_SUMMA"}})
+        l.skaitli.emplace_back(QString::fromLatin1(k), ds.field(f).index());
+    m_lauki = std::move(l);
+    return m_lauki;
 }
 
 // The procedure's rows carry their approval state, so the approval choice restricts them.
@@ -142,10 +166,10 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
 
 void TPrAtlikumiPrGrupasTek::Aprekinat(db::DataSet& ds) {
     IelasitSpecCenas();
+    const Lauki& l = RezultataLauki(ds);
     const bool spec = MainFormDati && MainFormDati->PARDCENASAR;
-    ds.field(u"ShParcCenaArPVN")
-        .setValue(spec ? m_specCenas.value(ds.field(u"ISPRECE").asInt())
-                       : ds.field(u"PARD_CENA_AR").asDouble());
+    ds.field(l.specCena)
+        .setValue(spec ? m_specCenas.value(ds.field(l.prece).asInt()) : ds.field(l.pardCenaAr).asDouble());
 }
 
 void TPrAtlikumiPrGrupasTek::EksportaKolonnas(TExcelExport& e) {
@@ -159,13 +183,9 @@ void TPrAtlikumiPrGrupasTek::EksportaKolonnas(TExcelExport& e) {
 
 // SUMMA carries the row's purchase value, which the file's column is named for.
 void TPrAtlikumiPrGrupasTek::EksportaRinda(TExcelExport& e) {
-    for (int i = 1; i <= 7; ++i)
-        e.SetValue(QStringLiteral("ARTIKULS%1").arg(i),
-                   ReportSQL.field(QStringLiteral("ARTIKULS%1").arg(i)).asString());
-    e.SetValue(QStringLiteral("PRECE"), ReportSQL.field(u"PRECE").asString());
-    e.SetValue(QStringLiteral("PR_GRUPA"), ReportSQL.field(u"PRGRUPA").asString());
-    for (const auto& [k, f] :
-         {std::pair{"ATLIKUMS", u"ATLIKUMS"}, std::pair{"IEP_CENA_AR_PVN", u"IEP_CENA_AR_PVN"},
-          std::pair{"PARD_CENA_AR_PVN", u"ShParcCenaArPVN"}, std::pair{"SUMMA", u"IEP_SUMMA"}})
-        e.SetValue(QString::fromLatin1(k), QString::number(ReportSQL.field(f).asDouble(), 'g', 15));
+    const Lauki& l = RezultataLauki(ReportSQL);
+    for (const auto& [k, f] : l.teksti)
+        e.SetValue(k, ReportSQL.field(f).asString());
+    for (const auto& [k, f] : l.skaitli)
+        e.SetValue(k, QString::number(ReportSQL.field(f).asDouble(), 'g', 15));
 }

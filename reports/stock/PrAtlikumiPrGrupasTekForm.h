@@ -32,8 +32,17 @@ private:
     // The departments' special prices valid today, the first by key per goods item, once per run.
     void IelasitSpecCenas();
 
+    // The positions of the result columns, found with the first row of a run (atlikums < 0 before),
+    // and the workbook's columns with the column each takes.
+    struct Lauki {
+        int atlikums = -1, prece = -1, pardCenaAr = -1, specCena = -1;
+        std::vector<std::pair<QString, int>> teksti, skaitli;
+    };
+    const Lauki& RezultataLauki(db::DataSet& ds);
+
     QHash<int, double> m_specCenas;
     bool m_ielasits = false;
+    Lauki m_lauki;
 };
 
 extern TPrAtlikumiPrGrupasTek* PrAtlikumiPrGrupasTek;

@@ -163,6 +163,19 @@ void TPrAtlikumiUnRealizPaNodalam::Parametri() {
 
 void TPrAtlikumiUnRealizPaNodalam::PirmsVaicajuma() {
     m_ielasits = false;
+    m_lauki = {};
+}
+
+const TPrAtlikumiUnRealizPaNodalam::Lauki& TPrAtlikumiUnRealizPaNodalam::RezultataLauki(db::DataSet& ds) {
+    if (m_lauki.prece < 0) {
+        for (int k = 0; k < Kolonnas30; ++k) {
+            m_lauki.men[size_t(k)] = ds.field(rlMenLauks(k)).index();
+            m_lauki.realiz[size_t(k)] = ds.field(rlRealizLauks(k)).index();
+        }
+        m_lauki.iepCena = ds.field(u"IepCena").index();
+        m_lauki.prece = ds.field(u"ISPRECE").index();
+    }
+    return m_lauki;
 }
 
 void TPrAtlikumiUnRealizPaNodalam::Sagatavot() {
@@ -242,28 +255,30 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
 
 void TPrAtlikumiUnRealizPaNodalam::Aprekinat(db::DataSet& ds) {
     Ielasit();
-    const int prece = ds.field(u"ISPRECE").asInt();
-    for (int k = 0; k < Kolonnas30; ++k) {
+    const Lauki& l = RezultataLauki(ds);
+    const int prece = ds.field(l.prece).asInt();
+    for (size_t k = 0; k < size_t(Kolonnas30); ++k) {
         if (!m_irNodalas) {
-            ds.field(rlMenLauks(k)).clear();
-            ds.field(rlRealizLauks(k)).clear();
+            ds.field(l.men[k]).clear();
+            ds.field(l.realiz[k]).clear();
             continue;
         }
         const QPair<int, int> a{prece, NodalaKolonnai[k]};
-        ds.field(rlMenLauks(k)).setValue(NodalaKolonnai[k] ? m_atlikumi.value(a) : 0.0);
-        ds.field(rlRealizLauks(k)).setValue(NodalaKolonnai[k] ? m_pardots.value(a) : 0.0);
+        ds.field(l.men[k]).setValue(NodalaKolonnai[k] ? m_atlikumi.value(a) : 0.0);
+        ds.field(l.realiz[k]).setValue(NodalaKolonnai[k] ? m_pardots.value(a) : 0.0);
     }
-    ds.field(u"IepCena").setValue(m_cenas.value({prece, 0}));
+    ds.field(l.iepCena).setValue(m_cenas.value({prece, 0}));
 }
 
 // The comparison: the goods the compared department has while a printed department has none
 // (a negative balance is no gap).
 bool TPrAtlikumiUnRealizPaNodalam::Drukat() {
     if (SalidzinamaNodala == 0) return true;
-    const double salidzinamais = m_salidzinamie.value(ReportSQL.field(u"ISPRECE").asInt(), 0.0);
+    const Lauki& l = RezultataLauki(ReportSQL);
+    const double salidzinamais = m_salidzinamie.value(ReportSQL.field(l.prece).asInt(), 0.0);
     if (salidzinamais <= 0) return false;
-    for (int k = 0; k < Drukatas; ++k)
-        if (NodalaKolonnai[k] != 0 && ReportSQL.field(rlMenLauks(k)).asDouble() == 0) return true;
+    for (size_t k = 0; k < size_t(Drukatas); ++k)
+        if (NodalaKolonnai[k] != 0 && ReportSQL.field(l.men[k]).asDouble() == 0) return true;
     return false;
 }
 
@@ -272,9 +287,12 @@ void TPrAtlikumiUnRealizPaNodalam::EksportaKolonnas(TExcelExport& e) {
         e.AddColumn(QString::fromLatin1(k), 1);
     for (const char* k : {"Iepirkuma_Cena", "Pard_Cena"})
         e.AddColumn(QString::fromLatin1(k), 6);
+    m_eksportaKolonnas.clear();
     for (const auto& [isn, nosaukums] : m_kolonnas) {
-        e.AddColumn(QStringLiteral("Atlik_%1").arg(isn), 6);
-        e.AddColumn(QStringLiteral("Realiz_%1").arg(isn), 6);
+        m_eksportaKolonnas.emplace_back(QStringLiteral("Atlik_%1").arg(isn),
+                                        QStringLiteral("Realiz_%1").arg(isn));
+        e.AddColumn(m_eksportaKolonnas.back().first, 6);
+        e.AddColumn(m_eksportaKolonnas.back().second, 6);
     }
 }
 
@@ -284,11 +302,9 @@ void TPrAtlikumiUnRealizPaNodalam::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("Zovade_Grupa"), ReportSQL.field(u"GRUPA").asString());
     e.SetValue(QStringLiteral("Iepirkuma_Cena"), core::shortestText(ReportSQL.field(u"IepCena").asDouble()));
     e.SetValue(QStringLiteral("Pard_Cena"), core::shortestText(ReportSQL.field(u"PARDCENA1").asDouble()));
-    for (int k = 0; k < m_kolonnas.size(); ++k) {
-        const int isn = m_kolonnas[k].first;
-        e.SetValue(QStringLiteral("Atlik_%1").arg(isn),
-                   core::shortestText(ReportSQL.field(rlMenLauks(k)).asDouble()));
-        e.SetValue(QStringLiteral("Realiz_%1").arg(isn),
-                   core::shortestText(ReportSQL.field(rlRealizLauks(k)).asDouble()));
+    const Lauki& l = RezultataLauki(ReportSQL);
+    for (size_t k = 0; k < m_eksportaKolonnas.size(); ++k) {
+        e.SetValue(m_eksportaKolonnas[k].first, core::shortestText(ReportSQL.field(l.men[k]).asDouble()));
+        e.SetValue(m_eksportaKolonnas[k].second, core::shortestText(ReportSQL.field(l.realiz[k]).asDouble()));
     }
 }

@@ -49,6 +49,15 @@ private:
     QHash<int, double> m_salidzinamie;
     QHash<QPair<int, int>, double> m_cenas;
     std::array<rep::Element*, Drukatas> m_virsraksti{};
+    // The positions of the result columns, found with the first row of a run (prece < 0 before).
+    struct Lauki {
+        int prece = -1, iepCena = -1;
+        std::array<int, Kolonnas30> men{}, realiz{};
+    };
+    const Lauki& RezultataLauki(db::DataSet& ds);
+    Lauki m_lauki;
+    // Each listed department's two workbook columns, named once per run.
+    std::vector<std::pair<QString, QString>> m_eksportaKolonnas;
 };
 
 extern TPrAtlikumiUnRealizPaNodalam* PrAtlikumiUnRealizPaNodalam;

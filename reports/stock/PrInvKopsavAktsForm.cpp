@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
@@ -91,12 +92,10 @@ TPrInvKopsavAkts::TPrInvKopsavAkts(QWidget* owner)
     nr->align = Qt::AlignRight;
     nr->onPrint = [this](QString& t) { t = QString::number(m_grupa); };
     beigas->addField(QStringLiteral("QRDBText1"), 13, 0.5, 62, 4, QStringLiteral("GRUPA"));
-    const auto lauks = [this](const char16_t* f) {
-        return [this, f] { return ReportSQL.field(f).asDouble(); };
-    };
-    rep::Sum* grupasPardots = QuickRep1.addSum(QStringLiteral("GrupasPardots"), lauks(u"PardSumma"), g);
+    const auto lauks = [this](int Lauki::*f) { return [this, f] { return Skaitlis(f); }; };
+    rep::Sum* grupasPardots = QuickRep1.addSum(QStringLiteral("GrupasPardots"), lauks(&Lauki::pardSumma), g);
     rep::Sum* grupasIztrukums =
-        QuickRep1.addSum(QStringLiteral("GrupasIztrukums"), lauks(u"IztrukumsSumma"), g);
+        QuickRep1.addSum(QStringLiteral("GrupasIztrukums"), lauks(&Lauki::iztrSumma), g);
     beigas->addSum(QStringLiteral("QRExpr1"), 76, 0.5, 38, 4, grupasPardots, QStringLiteral("#0.000"))
         ->align = Qt::AlignRight;
     beigas->addSum(QStringLiteral("QRExpr2"), 115, 0.5, 28, 4, grupasIztrukums, QStringLiteral("#0.00"))
@@ -117,8 +116,8 @@ TPrInvKopsavAkts::TPrInvKopsavAkts(QWidget* owner)
         if (printed) ++m_grupa;
     };
 
-    rep::Sum* pardots = QuickRep1.addSum(QStringLiteral("KopaPardots"), lauks(u"PardSumma"));
-    rep::Sum* iztrukums = QuickRep1.addSum(QStringLiteral("KopaIztrukums"), lauks(u"IztrukumsSumma"));
+    rep::Sum* pardots = QuickRep1.addSum(QStringLiteral("KopaPardots"), lauks(&Lauki::pardSumma));
+    rep::Sum* iztrukums = QuickRep1.addSum(QStringLiteral("KopaIztrukums"), lauks(&Lauki::iztrSumma));
     QRBand4->addSum(QStringLiteral("QRExpr3"), 76, 1, 38, 4, pardots, QStringLiteral("#0.000"))->align =
         Qt::AlignRight;
     QRBand4->addSum(QStringLiteral("QRExpr4"), 115, 1, 28, 4, iztrukums, QStringLiteral("#0.00"))->align =
@@ -150,11 +149,11 @@ QString TPrInvKopsavAkts::BazesSql() const {
         .replace(QLatin1String("K."), QLatin1String("N_KLPREC."));
     return QStringLiteral(
                "SELECT N_PRGRUP.GNOS GRUPA, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
-               "SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, SUM(%1) SUMMA, O_PRATL_PAV.DATUMS, "
+               "SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, SUM(%1) SUMMA, %2 DIENA, "
                "N_KLPREC.ISPRGRUPA, N_KLPREC.ARTIKULS FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN "
                "= O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC ON O_PRATL_PRC.ISPRECE = N_KLPREC.ISN LEFT JOIN "
                "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1")
-               .arg(vertiba) +
+               .arg(vertiba, DienasNumurs(QStringLiteral("O_PRATL_PAV.DATUMS"))) +
            InvSalidzinasana::AktaNosacijums(AktaNr);
 }
 
@@ -169,7 +168,9 @@ void TPrInvKopsavAkts::Parametri() {
     const db::Params akts = InvSalidzinasana::AktaParametri(AktaNr, DatumsNo, DatumsLidz);
     for (const auto& [n, v] : akts.items())
         ReportSQL.setParam(n, v);
+    ReportSQL.setParam(QStringLiteral("DIENA_NULLE"), QDateTime(core::zeroDate(), QTime(0, 0)));
     m_sagatavots = false;
+    m_lauki = {};
     m_summas.clear();
     m_atlikumi.clear();
     m_apgrozijums.clear();
@@ -184,7 +185,8 @@ void TPrInvKopsavAkts::Parametri() {
 void TPrInvKopsavAkts::SagatavotGramatvedibu(db::DataSet& ds) {
     m_sagatavots = true;
     const int d = ds.field(u"ISNODALA").asInt();
-    const QDate a = ds.field(u"DATUMS").asDate();
+    // the act date as a day number: a date-time per row costs a time-zone lookup
+    const QDate a = core::dateFromDayNumber(ds.field(u"DIENA").asDouble());
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &Lasisana();
     const QDate p = InvSalidzinasana::IepriekshejaAkta(c, tr, d, a);
@@ -207,29 +209,39 @@ void TPrInvKopsavAkts::SagatavotGramatvedibu(db::DataSet& ds) {
                                    QLatin1Char('-') + DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+const TPrInvKopsavAkts::Lauki& TPrInvKopsavAkts::RezultataLauki() {
+    if (m_lauki.prece < 0) {
+        const auto i = [this](const char16_t* nosaukums) { return ReportSQL.field(nosaukums).index(); };
+        m_lauki = {i(u"ISPRECE"),        i(u"ISNODALA"),  i(u"FAKT_DAUDZUMS"),
+                   i(u"SUMMA"),          i(u"PardSumma"), i(u"IztrukumsDaudzums"),
+                   i(u"IztrukumsSumma"), i(u"ARTIKULS"),  i(u"GRUPA")};
+    }
+    return m_lauki;
+}
+
 void TPrInvKopsavAkts::Aprekinat(db::DataSet& ds) {
     if (!m_sagatavots) SagatavotGramatvedibu(ds);
-    const int prece = ds.field(u"ISPRECE").asInt();
-    const double q = ds.field(u"FAKT_DAUDZUMS").asDouble();
+    const Lauki& l = RezultataLauki();
+    const int prece = ds.field(l.prece).asInt();
+    const double q = ds.field(l.fakts).asDouble();
     double u = 0;
-    if (std::fabs(q) > 0.00001) u = ds.field(u"SUMMA").asDouble() / q;
+    if (std::fabs(q) > 0.00001) u = ds.field(l.summa).asDouble() / q;
     if (u == 0) {
         const InvSalidzinasana::IepSumma s = m_summas.value(prece);
         if (std::fabs(s.daudzums) > 0.00001)
             u = std::fabs(s.bezPvn / s.daudzums);
         else
-            u = PedejaIepirkumaCena(prece, ds.field(u"ISNODALA").asInt(),
-                                    QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                    DatumsLidz);
+            u = PedejaIepirkumaCena(prece, ds.field(l.nodala).asInt(), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                    QStringLiteral("CENA"), DatumsLidz);
     }
     const auto r = m_realizacija.constFind(prece);
     if (r != m_realizacija.cend()) {
         if (u == 0 && std::fabs(r->daudzums) > 0.00001) u = r->summa / r->daudzums;
-        ds.field(u"PardSumma").setValue(u == 0 ? r->summa : r->daudzums * u);
+        ds.field(l.pardSumma).setValue(u == 0 ? r->summa : r->daudzums * u);
     }
     const double b = m_atlikumi.value(prece) + m_apgrozijums.value(prece);
-    ds.field(u"IztrukumsDaudzums").setValue(b - q);
-    ds.field(u"IztrukumsSumma").setValue(core::roundHalfEven((b - q) * u, 3));
+    ds.field(l.iztrDaudz).setValue(b - q);
+    ds.field(l.iztrSumma).setValue(core::roundHalfEven((b - q) * u, 3));
 }
 
 // Both totals before the first page, from the same row values that print.
@@ -239,8 +251,8 @@ void TPrInvKopsavAkts::Sagatavot() {
     m_pardots = m_iztrukums = 0;
     if (!ReportSQL.active()) return;
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
-        m_pardots += ReportSQL.field(u"PardSumma").asDouble();
-        m_iztrukums += ReportSQL.field(u"IztrukumsSumma").asDouble();
+        m_pardots += Skaitlis(&Lauki::pardSumma);
+        m_iztrukums += Skaitlis(&Lauki::iztrSumma);
     }
     ReportSQL.first();
 }
@@ -257,14 +269,14 @@ void TPrInvKopsavAkts::EksportaKolonnas(TExcelExport& e) {
 // them per group.
 void TPrInvKopsavAkts::EksportaRinda(TExcelExport& e) {
     const auto skaitlis = [](double v) { return QString::number(v, 'g', 15); };
-    const double pardots = ReportSQL.field(u"PardSumma").asDouble();
-    const double iztrukums = ReportSQL.field(u"IztrukumsSumma").asDouble();
+    const double pardots = Skaitlis(&Lauki::pardSumma);
+    const double iztrukums = Skaitlis(&Lauki::iztrSumma);
     e.SetValue(QStringLiteral("NR_PK"), QString::number(m_grupa));
-    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("GRUPA"), ReportSQL.field(u"GRUPA").asString());
+    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(RezultataLauki().artikuls).asString());
+    e.SetValue(QStringLiteral("GRUPA"), ReportSQL.field(RezultataLauki().grupa).asString());
     e.SetValue(QStringLiteral("PARDOTS"), skaitlis(pardots));
     e.SetValue(QStringLiteral("IZTRUKUMS"), skaitlis(iztrukums));
     e.SetValue(QStringLiteral("IZTR_PROC"), skaitlis(m_iztrukums == 0 ? 0 : iztrukums / m_iztrukums * 100));
     e.SetValue(QStringLiteral("REALIZPROC"), skaitlis(m_pardots == 0 ? 0 : pardots / m_pardots * 100));
-    e.SetValue(QStringLiteral("IZTR_DAUDZ"), skaitlis(ReportSQL.field(u"IztrukumsDaudzums").asDouble()));
+    e.SetValue(QStringLiteral("IZTR_DAUDZ"), skaitlis(Skaitlis(&Lauki::iztrDaudz)));
 }

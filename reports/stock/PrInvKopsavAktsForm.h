@@ -31,6 +31,14 @@ private:
     void Aprekinat(db::DataSet& ds);
     void SagatavotGramatvedibu(db::DataSet& ds);
     static QString Procenti(double dala, double kopa);
+    // The positions of the result columns the rows, sums and workbook read, found once per run.
+    struct Lauki {
+        int prece = -1, nodala = -1, fakts = -1, summa = -1, pardSumma = -1, iztrDaudz = -1, iztrSumma = -1,
+            artikuls = -1, grupa = -1;
+    };
+    const Lauki& RezultataLauki();
+    double Skaitlis(int Lauki::*lauks) { return ReportSQL.field(RezultataLauki().*lauks).asDouble(); }
+    Lauki m_lauki;
 
     int m_grupa = 1;
     double m_pardots = 0, m_iztrukums = 0;

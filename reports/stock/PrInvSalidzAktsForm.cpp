@@ -181,11 +181,11 @@ TPrInvSalidzAkts::TPrInvSalidzAkts(QWidget* owner)
 
 void TPrInvSalidzAkts::Sagatavot() {
     TPrInvSalidzAtskaite::Sagatavot();
+    m_eksporta.clear();
     m_datums->caption.clear();
     if (!ReportSQL.active()) return;
     ReportSQL.first();
-    if (!ReportSQL.eof())
-        m_datums->caption = ReportSQL.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!ReportSQL.eof()) m_datums->caption = AktaDatums(ReportSQL).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 void TPrInvSalidzAkts::EksportaKolonnas(TExcelExport& e) {
@@ -199,21 +199,28 @@ void TPrInvSalidzAkts::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrInvSalidzAkts::EksportaRinda(TExcelExport& e) {
-    const std::pair<const char*, const char16_t*> teksti[] = {
-        {"ARTIKULS", u"ARTIKULS"},     {"ARTIKULS2", u"ARTIKULS2"},   {"ARTIKULS6", u"ARTIKULS6"},
-        {"ZovadeNosaukums", u"PRECE"}, {"Mervieniba", u"MERVIENIBA"}, {"StarpibasPazime", u"CenuStarpiba"},
-        {"AutoPazime", u"AUTO_FLAG"}};
-    for (const auto& [k, f] : teksti)
-        e.SetValue(QString::fromLatin1(k), ReportSQL.field(f).asString());
-    const std::pair<const char*, const char16_t*> skaitli[] = {{"Cena", u"Cena"},
-                                                               {"FaktiskaisDaudzums", u"FAKT_DAUDZUMS"},
-                                                               {"FaktiskaSumma", u"FaktSumma"},
-                                                               {"GramatvDaudzums", u"GramatvDaudzums"},
-                                                               {"GramatvSumma", u"GramSumma"},
-                                                               {"VairakDaudzums", u"VairakDaudz"},
-                                                               {"VairakSumma", u"VairakSumma"},
-                                                               {"MazakDaudzums", u"MazakDaudz"},
-                                                               {"MazakSumma", u"MazakSumma"}};
-    for (const auto& [k, f] : skaitli)
-        e.SetValue(QString::fromLatin1(k), eksportaSkaitlis(ReportSQL.field(f).asDouble()));
+    if (m_eksporta.empty()) {
+        const std::pair<const char*, const char16_t*> teksti[] = {
+            {"ARTIKULS", u"ARTIKULS"},     {"ARTIKULS2", u"ARTIKULS2"},
+            {"ARTIKULS6", u"ARTIKULS6"},   {"ZovadeNosaukums", u"PRECE"},
+            {"Mervieniba", u"MERVIENIBA"}, {"StarpibasPazime", u"CenuStarpiba"},
+            {"AutoPazime", u"AUTO_FLAG"}};
+        for (const auto& [k, f] : teksti)
+            m_eksporta.push_back({QString::fromLatin1(k), ReportSQL.field(f).index(), false});
+        const std::pair<const char*, const char16_t*> skaitli[] = {{"Cena", u"Cena"},
+                                                                   {"FaktiskaisDaudzums", u"FAKT_DAUDZUMS"},
+                                                                   {"FaktiskaSumma", u"FaktSumma"},
+                                                                   {"GramatvDaudzums", u"GramatvDaudzums"},
+                                                                   {"GramatvSumma", u"GramSumma"},
+                                                                   {"VairakDaudzums", u"VairakDaudz"},
+                                                                   {"VairakSumma", u"VairakSumma"},
+                                                                   {"MazakDaudzums", u"MazakDaudz"},
+                                                                   {"MazakSumma", u"MazakSumma"}};
+        for (const auto& [k, f] : skaitli)
+            m_eksporta.push_back({QString::fromLatin1(k), ReportSQL.field(f).index(), true});
+    }
+    for (const EksportaLauks& l : m_eksporta) {
+        const db::DataField f = ReportSQL.field(l.lauks);
+        e.SetValue(l.kolonna, l.skaitlis ? eksportaSkaitlis(f.asDouble()) : f.asString());
+    }
 }

@@ -18,6 +18,13 @@ protected:
 
 private:
     rep::Element* m_datums = nullptr;
+    // The workbook's columns with the result column each takes, found with the first row of a run.
+    struct EksportaLauks {
+        QString kolonna;
+        int lauks;
+        bool skaitlis;
+    };
+    std::vector<EksportaLauks> m_eksporta;
 };
 
 extern TPrInvSalidzAkts* PrInvSalidzAkts;

@@ -2,6 +2,7 @@
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
@@ -105,21 +106,28 @@ void TPrInvSalidzAtskaite::PirmsVaicajuma() {
 // A goods item without a group is still in the act. The act by places groups its lines by the places'
 // and agents' names together with the goods card's columns; the act without places sums the lines per
 // act, department, goods item and entry mark first and names each sum after, since the card decides
-// its names: the same rows as a grouping by all of them, without sorting every line by its names.
+// its names: the same rows as a grouping by all of them, without sorting every line by its names. It
+// takes no column it does not print or export: the server sorts every column at its full width.
 QString TPrInvSalidzAtskaite::BazesSql() const {
+    // only the purchase value with VAT takes the card's rate per act line; without it the act's
+    // lines need the card once per goods item, for its names
+    const bool arPvn = CenuTips == 2;
     if (!m_vietas)
         return QStringLiteral(
                    "SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS6, N_KLPREC.GNOS PRECE, "
                    "AKTS.NR_PAVADZ, N_KLPREC.MERVIENIBA, AKTS.ISNODALA, AKTS.ISPRECE, N_KLPREC.ISPRGRUPA, "
-                   "AKTS.AUTO_FLAG, AKTS.FAKT_DAUDZUMS, AKTS.DATUMS, AKTS.IEP_SUMMA, AKTS.PARD_SUMMA, "
-                   "AKTS.IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_PRGRUP.GNOS GRUPA, N_KLPREC.PARDCENA1 FROM "
+                   "AKTS.AUTO_FLAG, AKTS.FAKT_DAUDZUMS, %3 DIENA, AKTS.IEP_SUMMA, AKTS.PARD_SUMMA, "
+                   "AKTS.IEP_ARPVNSUM, N_KLPREC.NEWIEPCENA, N_KLPREC.PARDCENA1 FROM "
                    "(SELECT O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, "
                    "O_PRATL_PRC.AUTO_FLAG, O_PRATL_PAV.DATUMS, SUM(O_PRATL_PRC.DAUDZUMS) FAKT_DAUDZUMS, "
                    "SUM(O_PRATL_PRC.IEP_CENA * O_PRATL_PRC.DAUDZUMS) IEP_SUMMA, "
-                   "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, "
-                   "SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / 100) * O_PRATL_PRC.DAUDZUMS) "
-                   "IEP_ARPVNSUM FROM O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = "
-                   "O_PRATL_PRC.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE WHERE 1 = 1") +
+                   "SUM(O_PRATL_PRC.PARD_CENA * O_PRATL_PRC.DAUDZUMS) PARD_SUMMA, %1 IEP_ARPVNSUM FROM "
+                   "O_PRATL_PAV JOIN O_PRATL_PRC ON O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV%2 WHERE 1 = 1")
+                   .arg(arPvn ? QStringLiteral("SUM(O_PRATL_PRC.IEP_CENA * (1 + COALESCE(K.NODOKLIS, 0) / "
+                                               "100) * O_PRATL_PRC.DAUDZUMS)")
+                              : QStringLiteral("CAST(0 AS DOUBLE PRECISION)"),
+                        arPvn ? QStringLiteral(" JOIN N_KLPREC K ON K.ISN = O_PRATL_PRC.ISPRECE") : QString(),
+                        DienasNumurs(QStringLiteral("AKTS.DATUMS"))) +
                InvSalidzinasana::AktaNosacijums(AktaNr) +
                QStringLiteral(
                    " GROUP BY O_PRATL_PAV.ISNODALA, O_PRATL_PRC.ISPRECE, O_PRATL_PRC.AUTO_FLAG, "
@@ -166,7 +174,10 @@ void TPrInvSalidzAtskaite::Parametri() {
     const db::Params akts = InvSalidzinasana::AktaParametri(AktaNr, DatumsNo, DatumsLidz);
     for (const auto& [n, v] : akts.items())
         ReportSQL.setParam(n, v);
+    if (!m_vietas)
+        ReportSQL.setParam(QStringLiteral("DIENA_NULLE"), QDateTime(core::zeroDate(), QTime(0, 0)));
     m_sagatavots = false;
+    m_lauki = {};
     m_iepSummas.clear();
     m_atlikumi.reset();
     m_precuAtlikumi.clear();
@@ -185,13 +196,13 @@ void TPrInvSalidzAtskaite::Sagatavot() {
 void TPrInvSalidzAtskaite::SagatavotGramatvedibu(db::DataSet& ds) {
     m_sagatavots = true;
     const int d = ds.field(u"ISNODALA").asInt();
-    const QDate a = ds.field(u"DATUMS").asDate();
+    const QDate a = AktaDatums(ds);
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction* tr = &Lasisana();
     if (CenuTips == 1 || CenuTips == 2) {
         // also without the optimised balances: these kinds value the book from the previous act on
-        m_iepSummas =
-            InvSalidzinasana::IepSummas(c, tr, d, InvSalidzinasana::IepriekshejaAkta(c, tr, d, a), a);
+        m_iepSummas = InvSalidzinasana::IepSummas(c, tr, d, InvSalidzinasana::IepriekshejaAkta(c, tr, d, a),
+                                                  a, CenuTips == 2);
         return;
     }
     if (!BezOptimizacijas || m_vietas)
@@ -225,19 +236,38 @@ double TPrInvSalidzAtskaite::Atlikums(int prece, int nodala, const QDate& datums
     return it->value(prece);
 }
 
+void TPrInvSalidzAtskaite::AtrastLaukus(db::DataSet& ds) {
+    const auto i = [&ds](const char16_t* nosaukums) { return ds.field(nosaukums).index(); };
+    m_lauki = {i(u"ISPRECE"),      i(u"ISNODALA"),    i(u"FAKT_DAUDZUMS"),
+               i(u"PARDCENA1"),    i(u"PARD_SUMMA"),  i(u"IEP_SUMMA"),
+               i(u"IEP_ARPVNSUM"), i(u"NEWIEPCENA"),  i(m_vietas ? u"DATUMS" : u"DIENA"),
+               i(u"Cena"),         i(u"FaktSumma"),   i(u"GramatvDaudzums"),
+               i(u"GramSumma"),    i(u"VairakDaudz"), i(u"VairakSumma"),
+               i(u"MazakDaudz"),   i(u"MazakSumma"),  i(u"CenuStarpiba"),
+               i(u"AtskArtikuls"), i(u"ARTIKULS"),    i(u"ARTIKULS2")};
+}
+
+QDate TPrInvSalidzAtskaite::AktaDatums(db::DataSet& ds) {
+    if (m_lauki.prece < 0) AtrastLaukus(ds);
+    const db::DataField f = ds.field(m_lauki.datums);
+    return m_vietas ? f.asDate() : core::dateFromDayNumber(f.asDouble());
+}
+
 void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
+    if (m_lauki.prece < 0) AtrastLaukus(ds);
     if (!m_sagatavots) SagatavotGramatvedibu(ds);
-    const int prece = ds.field(u"ISPRECE").asInt(), nodala = ds.field(u"ISNODALA").asInt();
-    const double q = ds.field(u"FAKT_DAUDZUMS").asDouble();
+    const Lauki& l = m_lauki;
+    const int prece = ds.field(l.prece).asInt(), nodala = ds.field(l.nodala).asInt();
+    const double q = ds.field(l.fakts).asDouble();
     std::optional<double> cena;
     double atsauce = 0, b = 0;
     std::optional<double> gramSumma;
     try {
         switch (CenuTips) {
         case 0:
-            atsauce = ds.field(u"PARDCENA1").asDouble();
+            atsauce = ds.field(l.pardCena1).asDouble();
             if (std::fabs(q) > 0)
-                cena = ds.field(u"PARD_SUMMA").asDouble() / q;
+                cena = ds.field(l.pardSumma).asDouble() / q;
             else
                 cena = m_aktaCenas.value({prece, nodala}, atsauce);
             break;
@@ -247,7 +277,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             b = s.daudzums;
             if (!m_vietas) gramSumma = CenuTips == 1 ? s.bezPvn : s.arPvn;
             if (q != 0)
-                cena = ds.field(CenuTips == 1 ? u"IEP_SUMMA" : u"IEP_ARPVNSUM").asDouble() / q;
+                cena = ds.field(CenuTips == 1 ? l.iepSumma : l.iepArPvn).asDouble() / q;
             else if (!m_vietas && std::fabs(b) > 0.000001)
                 cena = *gramSumma / b;
             break;
@@ -265,7 +295,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             break;
         }
         case 5:
-            cena = ds.field(u"NEWIEPCENA").asDouble();
+            cena = ds.field(l.jaunaCena).asDouble();
             break;
         default:
             break;
@@ -273,34 +303,38 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
     } catch (const std::exception&) {
         cena = 0;
     }
-    if (cena) ds.field(u"Cena").setValue(*cena);
+    if (cena) ds.field(l.cena).setValue(*cena);
     const double c = cena.value_or(0);
-    ds.field(u"FaktSumma").setValue(q * c);
+    ds.field(l.faktSumma).setValue(q * c);
     if (CenuTips != 1 && CenuTips != 2) {
-        const QDate datums = ds.field(u"DATUMS").asDate();
+        const QDate datums = AktaDatums(ds);
         b = m_atlikumi ? m_atlikumi->value(prece) : Atlikums(prece, nodala, datums.addDays(-1));
         b += m_apgrozijums.value(prece);
         gramSumma = b * c;
     }
-    ds.field(u"GramatvDaudzums").setValue(b);
-    if (gramSumma && !m_vietas) ds.field(u"GramSumma").setValue(*gramSumma);
+    ds.field(l.gramDaudz).setValue(b);
+    if (gramSumma && !m_vietas) ds.field(l.gramSumma).setValue(*gramSumma);
     if (b != q) {
         const InvSalidzinasana::Starpiba s = InvSalidzinasana::Salidzinat(q, b, c);
-        const std::pair<const char16_t*, const std::optional<double>*> lauki[] = {
-            {u"VairakDaudz", &s.vairakDaudz},
-            {u"VairakSumma", &s.vairakSumma},
-            {u"MazakDaudz", &s.mazakDaudz},
-            {u"MazakSumma", &s.mazakSumma}};
-        for (const auto& [lauks, v] : lauki)
-            if (*v && (!m_vietas || QStringView(lauks).endsWith(u"Daudz"))) ds.field(lauks).setValue(**v);
+        // the act by places takes the quantities only
+        const struct {
+            int lauks;
+            const std::optional<double>* v;
+            bool summa;
+        } lauki[] = {{l.vairakDaudz, &s.vairakDaudz, false},
+                     {l.vairakSumma, &s.vairakSumma, true},
+                     {l.mazakDaudz, &s.mazakDaudz, false},
+                     {l.mazakSumma, &s.mazakSumma, true}};
+        for (const auto& [lauks, v, summa] : lauki)
+            if (*v && (!m_vietas || !summa)) ds.field(lauks).setValue(**v);
     }
-    if (!m_vietas) ds.field(u"CenuStarpiba").setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
-    ds.field(u"AtskArtikuls")
-        .setValue(ds.field(OtraisArtikuls ? u"ARTIKULS2" : u"ARTIKULS").asString().left(20));
+    if (!m_vietas) ds.field(l.cenuStarpiba).setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
+    ds.field(l.atskArtikuls)
+        .setValue(ds.field(OtraisArtikuls ? l.artikuls2 : l.artikuls).asString().left(20));
 }
 
-double TPrInvSalidzAtskaite::Vertiba(const char* lauks) {
-    return ReportSQL.active() ? ReportSQL.field(QString::fromLatin1(lauks)).asDouble() : 0;
+double TPrInvSalidzAtskaite::Vertiba(int lauks) {
+    return ReportSQL.active() && lauks >= 0 ? ReportSQL.field(lauks).asDouble() : 0;
 }
 
 // The result works on the printed, rounded sums.
@@ -316,11 +350,13 @@ void TPrInvSalidzAtskaite::RezultataRinda(rep::Element* etikete, const QString& 
 
 bool TPrInvSalidzAtskaite::RadaRindu() {
     if (!ReportSQL.active()) return false;
-    const auto mazs = [this](const char* lauks, double robeza) { return std::fabs(Vertiba(lauks)) < robeza; };
-    if (TikaiNesakritosie && mazs("VairakDaudz", 0.001) && mazs("MazakDaudz", 0.001) &&
-        (m_vietas || (mazs("VairakSumma", 0.01) && mazs("MazakSumma", 0.01))))
+    // the row was calculated, so its columns were found
+    const Lauki& l = m_lauki;
+    const auto mazs = [this](int lauks, double robeza) { return std::fabs(Vertiba(lauks)) < robeza; };
+    if (TikaiNesakritosie && mazs(l.vairakDaudz, 0.001) && mazs(l.mazakDaudz, 0.001) &&
+        (m_vietas || (mazs(l.vairakSumma, 0.01) && mazs(l.mazakSumma, 0.01))))
         return false;
-    if (NeraditNulles && mazs("GramatvDaudzums", 0.001) && mazs("FAKT_DAUDZUMS", 0.001)) return false;
+    if (NeraditNulles && mazs(l.gramDaudz, 0.001) && mazs(l.fakts, 0.001)) return false;
     if (ShNrPk) ShNrPk->caption = QString::number(RindasNr);
     return true;
 }

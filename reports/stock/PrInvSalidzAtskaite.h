@@ -36,8 +36,11 @@ protected:
     // "Daudzums " or "Summa " with the difference of two printed sums, on a label of the summary.
     void RezultataRinda(rep::Element* etikete, const QString& vards, const rep::Element* vairak,
                         const rep::Element* mazak);
-    // A field of the current row (0 without one).
-    double Vertiba(const char* lauks);
+    // A field of the current row by position (0 without one).
+    double Vertiba(int lauks);
+    // The act date of the data set's current row. The act without places reads it as a day number:
+    // a date-time per row costs a time-zone lookup.
+    QDate AktaDatums(db::DataSet& ds);
 
     rep::Element* CenasVeids = nullptr;
     rep::Element* VaiOptimizets = nullptr;
@@ -48,8 +51,18 @@ private:
     void SagatavotGramatvedibu(db::DataSet& ds);
     double Atlikums(int prece, int nodala, const QDate& datums);
 
+    // The positions of the result columns every row reads, found with the first row of a run.
+    struct Lauki {
+        int prece = -1, nodala = -1, fakts = -1, pardCena1 = -1, pardSumma = -1, iepSumma = -1, iepArPvn = -1,
+            jaunaCena = -1, datums = -1, cena = -1, faktSumma = -1, gramDaudz = -1, gramSumma = -1,
+            vairakDaudz = -1, vairakSumma = -1, mazakDaudz = -1, mazakSumma = -1, cenuStarpiba = -1,
+            atskArtikuls = -1, artikuls = -1, artikuls2 = -1;
+    };
+    void AtrastLaukus(db::DataSet& ds);
+
     bool m_vietas;
     bool m_sagatavots = false;
+    Lauki m_lauki;
     QHash<int, InvSalidzinasana::IepSumma> m_iepSummas;
     std::optional<QHash<int, double>> m_atlikumi;
     QHash<QPair<int, qint64>, QHash<int, double>>
