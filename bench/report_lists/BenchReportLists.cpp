@@ -4,7 +4,7 @@
 // (bench_reportdata). The reports read in snapshots of their own, so what they need beyond the data
 // set (a stock row and a price per goods item, packaging quantities, the promotion acts) is committed
 // for the run and taken away again at its end (and at its start, after a run that did not finish).
-// bench_report_lists [database]
+// bench_report_lists [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -15,6 +15,13 @@
 #include "reports/goods/PrPriceListArKlientuForm.h"
 
 namespace {
+
+// Only the lines whose name holds this text run (all when empty).
+QString atlase;
+
+bool ietvert(const char* nosaukums) {
+    return QString::fromUtf8(nosaukums).contains(atlase);
+}
 
 constexpr int reizes = 3;
 const char* const bench = "bench_report_lists";
@@ -39,6 +46,7 @@ void novakt(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
@@ -71,7 +79,7 @@ int main(int argc, char** argv) {
                    .arg(preces));
 
         const db::Condition nodala = atskaisuDati::nodalasNo(1);
-        {
+        if (ietvert("price list")) {
             std::unique_ptr<TPrPriceListArKlientu> f(new TPrPriceListArKlientu(nullptr));
             f->TikaiArAtlikumiem = true;
             f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
@@ -88,7 +96,7 @@ int main(int argc, char** argv) {
             std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
         }
-        {
+        if (ietvert("packaging tax")) {
             IepakojumaAtlase a;
             a.no = QDate(2024, 4, 1);
             a.lidz = QDate(2024, 6, 30);
@@ -170,7 +178,7 @@ int main(int argc, char** argv) {
                                    p);
                     }));
         }
-        {
+        if (ietvert("promotions")) {
             std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
             f->UzstaditPeriodu(QDate(2024, 6, 1), QDate(2024, 6, 30));
             // the bare side: the act lines and, per line, its sales at the promotion price
