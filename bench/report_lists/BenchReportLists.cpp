@@ -181,15 +181,29 @@ int main(int argc, char** argv) {
         if (ietvert("promotions")) {
             std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
             f->UzstaditPeriodu(QDate(2024, 6, 1), QDate(2024, 6, 30));
-            // the bare side: the act lines and, per line, its sales at the promotion price
-            const QString sql = QStringLiteral(
-                "SELECT V.AKCIJA_NO, V.AKCIJA_LIDZ, G.GNOS, R.ISPRECE, V.ISNODALA, R.CENA_UZ, G.ARTIKULS, "
-                "V.NR_PAVADZ, V.DATUMS, G.PARDCENA1, (SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H "
-                "ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = R.ISPRECE AND H.ISNODALA = V.ISNODALA AND H.DATUMS "
-                "BETWEEN V.AKCIJA_NO AND V.AKCIJA_LIDZ AND L.CENA * 1.21 BETWEEN R.CENA_UZ - 0.01 AND "
-                "R.CENA_UZ + 0.01) FROM O_PARCPV V JOIN O_PARCPR R ON R.ISPARCPV = V.ISN JOIN N_KLPREC G ON "
-                "G.ISN = R.ISPRECE WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :DAT_NO AND V.AKCIJA_LIDZ >= "
-                ":DAT_LIDZ ORDER BY V.AKCIJA_NO, V.AKCIJA_LIDZ, G.ARTIKULS");
+            // the bare side: the act lines with the department's price, and per line its sales at the
+            // promotion price, quantity and amount with VAT, as the report prints them
+            const QString pardoti = QStringLiteral(
+                "(SELECT SUM(%1) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = "
+                "R.ISPRECE AND H.ISNODALA = V.ISNODALA AND H.DATUMS BETWEEN V.AKCIJA_NO AND "
+                "V.AKCIJA_LIDZ AND L.CENA * 1.21 BETWEEN R.CENA_UZ - 0.01 AND R.CENA_UZ + 0.01)");
+            QString cena = QStringLiteral("CASE COALESCE(N.CENKODS, 0)");
+            for (int i = 2; i <= 16; ++i)
+                cena += QStringLiteral(" WHEN %1 THEN G.PARDCENA%1").arg(i);
+            cena += QStringLiteral(" ELSE G.PARDCENA1 END");
+            const QString sql =
+                QStringLiteral(
+                    "SELECT V.AKCIJA_NO, V.AKCIJA_LIDZ, G.GNOS, R.ISPRECE, V.ISNODALA, R.CENA_UZ, "
+                    "G.ARTIKULS, V.NR_PAVADZ, V.DATUMS, %3, %1, %2 FROM O_PARCPV V JOIN O_PARCPR R ON "
+                    "R.ISPARCPV = V.ISN JOIN N_KLPREC G ON G.ISN = R.ISPRECE LEFT JOIN N_DEPART N ON N.ISN = "
+                    "V.ISNODALA WHERE "
+                    "V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :DAT_NO AND V.AKCIJA_LIDZ >= :DAT_LIDZ ORDER BY "
+                    "V.AKCIJA_NO, V.AKCIJA_LIDZ, G.ARTIKULS")
+                    .arg(pardoti.arg(QStringLiteral("L.DAUDZUMS")),
+                         pardoti.arg(QStringLiteral(
+                             "L.CENA * L.DAUDZUMS * (1 + L.NODOKLIS / 100) * (1 + L.PIECENOJ / 100) * (1 + "
+                             "COALESCE(L.SKONTO_ATL, 0) / 100)")),
+                         cena);
             const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
                                {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 6, 30), QTime(0, 0))}};
             int rindas = 0, lapas = 0;
