@@ -35,8 +35,8 @@ db::ColumnList RealizRinduKolonnas();
 db::ColumnList RealizKlientuKolonnas();
 
 // The positions of a form's result columns, found by name at the first row of a run and then read by
-// position: a name lookup for every value of every row costs more than the row. Clear before each run,
-// as the statement (and its columns) may change between runs.
+// position, instead of a lookup by name for every value of every row of a long report. Clear it before
+// each run: the statement, and with it the columns' positions, may change between runs.
 class RezultataKolonnas {
 public:
     explicit RezultataKolonnas(QStringList nosaukumi) : m_nosaukumi(std::move(nosaukumi)) {}
