@@ -2,7 +2,7 @@
 // table for 21 clients, both for June 2024 on the shared report data set, each beside bare SQL reading
 // the same rows. The data set's clients have no group, which the first report joins: the run lends
 // them one and takes it back at its end (and at its start, after a run that stopped half-way).
-// bench_report_client_lists [database]
+// bench_report_client_lists [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -13,6 +13,13 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// Only the lines whose name holds this text run (all when empty).
+QString atlase;
+
+bool ietvert(const char* nosaukums) {
+    return QString::fromUtf8(nosaukums).contains(atlase);
+}
 
 constexpr int reizes = 3;
 
@@ -38,13 +45,14 @@ int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDat
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
         const atskaisuDati::AtskaisuMape mape(true);
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30);
         atskaisuDati::KlientuGrupa grupa(c, 990002);
-        {
+        if (ietvert("sold goods with clients")) {
             std::unique_ptr<TPrRealizAtskCrastel> f(new TPrRealizAtskCrastel(nullptr));
             f->UzstaditPeriodu(jun1, jun30);
             f->QuickRep1.prepare();
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
             std::printf("sold goods with clients: %d lines, %d pages, workbook written\n", rindas, lapas);
             atskaisuDati::rinda("bench_report_client_lists", "sold goods with clients, June 2024", l);
         }
-        {
+        if (ietvert("goods by 21 clients")) {
             std::unique_ptr<TPrRealizPreceKlientsTab2> f(new TPrRealizPreceKlientsTab2(nullptr));
             f->UzstaditPeriodu(jun1, jun30);
             QVariantList klienti;

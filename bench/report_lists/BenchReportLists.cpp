@@ -4,7 +4,7 @@
 // (bench_reportdata). The reports read in snapshots of their own, so what they need beyond the data
 // set (a stock row and a price per goods item, packaging quantities, the promotion acts) is committed
 // for the run and taken away again at its end (and at its start, after a run that did not finish).
-// bench_report_lists [database]
+// bench_report_lists [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -15,6 +15,13 @@
 #include "reports/goods/PrPriceListArKlientuForm.h"
 
 namespace {
+
+// Only the lines whose name holds this text run (all when empty).
+QString atlase;
+
+bool ietvert(const char* nosaukums) {
+    return QString::fromUtf8(nosaukums).contains(atlase);
+}
 
 constexpr int reizes = 3;
 const char* const bench = "bench_report_lists";
@@ -39,6 +46,7 @@ void novakt(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
@@ -71,7 +79,7 @@ int main(int argc, char** argv) {
                    .arg(preces));
 
         const db::Condition nodala = atskaisuDati::nodalasNo(1);
-        {
+        if (ietvert("price list")) {
             std::unique_ptr<TPrPriceListArKlientu> f(new TPrPriceListArKlientu(nullptr));
             f->TikaiArAtlikumiem = true;
             f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
@@ -88,7 +96,7 @@ int main(int argc, char** argv) {
             std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
             atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
         }
-        {
+        if (ietvert("packaging tax")) {
             IepakojumaAtlase a;
             a.no = QDate(2024, 4, 1);
             a.lidz = QDate(2024, 6, 30);
@@ -170,18 +178,32 @@ int main(int argc, char** argv) {
                                    p);
                     }));
         }
-        {
+        if (ietvert("promotions")) {
             std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
             f->UzstaditPeriodu(QDate(2024, 6, 1), QDate(2024, 6, 30));
-            // the bare side: the act lines and, per line, its sales at the promotion price
-            const QString sql = QStringLiteral(
-                "SELECT V.AKCIJA_NO, V.AKCIJA_LIDZ, G.GNOS, R.ISPRECE, V.ISNODALA, R.CENA_UZ, G.ARTIKULS, "
-                "V.NR_PAVADZ, V.DATUMS, G.PARDCENA1, (SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H "
-                "ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = R.ISPRECE AND H.ISNODALA = V.ISNODALA AND H.DATUMS "
-                "BETWEEN V.AKCIJA_NO AND V.AKCIJA_LIDZ AND L.CENA * 1.21 BETWEEN R.CENA_UZ - 0.01 AND "
-                "R.CENA_UZ + 0.01) FROM O_PARCPV V JOIN O_PARCPR R ON R.ISPARCPV = V.ISN JOIN N_KLPREC G ON "
-                "G.ISN = R.ISPRECE WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :DAT_NO AND V.AKCIJA_LIDZ >= "
-                ":DAT_LIDZ ORDER BY V.AKCIJA_NO, V.AKCIJA_LIDZ, G.ARTIKULS");
+            // the bare side: the act lines with the department's price, and per line its sales at the
+            // promotion price, quantity and amount with VAT, as the report prints them
+            const QString pardoti = QStringLiteral(
+                "(SELECT SUM(%1) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE = "
+                "R.ISPRECE AND H.ISNODALA = V.ISNODALA AND H.DATUMS BETWEEN V.AKCIJA_NO AND "
+                "V.AKCIJA_LIDZ AND L.CENA * 1.21 BETWEEN R.CENA_UZ - 0.01 AND R.CENA_UZ + 0.01)");
+            QString cena = QStringLiteral("CASE COALESCE(N.CENKODS, 0)");
+            for (int i = 2; i <= 16; ++i)
+                cena += QStringLiteral(" WHEN %1 THEN G.PARDCENA%1").arg(i);
+            cena += QStringLiteral(" ELSE G.PARDCENA1 END");
+            const QString sql =
+                QStringLiteral(
+                    "SELECT V.AKCIJA_NO, V.AKCIJA_LIDZ, G.GNOS, R.ISPRECE, V.ISNODALA, R.CENA_UZ, "
+                    "G.ARTIKULS, V.NR_PAVADZ, V.DATUMS, %3, %1, %2 FROM O_PARCPV V JOIN O_PARCPR R ON "
+                    "R.ISPARCPV = V.ISN JOIN N_KLPREC G ON G.ISN = R.ISPRECE LEFT JOIN N_DEPART N ON N.ISN = "
+                    "V.ISNODALA WHERE "
+                    "V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :DAT_NO AND V.AKCIJA_LIDZ >= :DAT_LIDZ ORDER BY "
+                    "V.AKCIJA_NO, V.AKCIJA_LIDZ, G.ARTIKULS")
+                    .arg(pardoti.arg(QStringLiteral("L.DAUDZUMS")),
+                         pardoti.arg(QStringLiteral(
+                             "L.CENA * L.DAUDZUMS * (1 + L.NODOKLIS / 100) * (1 + L.PIECENOJ / 100) * (1 + "
+                             "COALESCE(L.SKONTO_ATL, 0) / 100)")),
+                         cena);
             const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
                                {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 6, 30), QTime(0, 0))}};
             int rindas = 0, lapas = 0;

@@ -4,7 +4,7 @@
 // department ordered by the period total), received, sold and balances over 10 months of 5 departments,
 // the goods ABC and the sufficiency over a quarter, the sales by 14 departments with stock over a month
 // and the sales-by-days list of a month over the 5,000 goods one department holds.
-// bench_report_periods [database]
+// bench_report_periods [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Vaicajumi.h"
@@ -22,6 +22,12 @@
 namespace {
 
 constexpr int reizes = 3;
+// Only the lines whose name holds this text run (all when empty).
+QString atlase;
+
+bool ietvert(const char* nosaukums) {
+    return QString::fromUtf8(nosaukums).contains(atlase);
+}
 
 int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql, &tr);
@@ -47,6 +53,7 @@ void izdrukat(const char* nosaukums, const AbuLaiki& l, int lapas, int rindas) {
 // The bare side reads each round in a read-only snapshot of its own, as a report's run does: its
 // statements prepared afresh, not kept by the shared transaction from the round before.
 void salidzinat(const char* nosaukums, TPrAtskaite& f, const std::function<int(db::Transaction&)>& bare) {
+    if (!ietvert(nosaukums)) return;
     int lapas = 0, rindas = 0;
     const AbuLaiki l = laiki(
         reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
@@ -110,6 +117,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
@@ -250,7 +258,7 @@ int main(int argc, char** argv) {
                              jun1, jun30);
             });
         }
-        {
+        if (ietvert("sales by days")) {
             // the window's two reads: the department's goods in stock and their sales by day
             TAtlasesRezultati a;
             a.NodaluNosacijumi(AtlasesIzvele{{atskaisuDati::pirmaNodala}, false, QStringLiteral("Nodaļa 0")});

@@ -152,12 +152,15 @@ void TPrAkcijas::PirmsVaicajuma() {
             "FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN = R.ISPARCPV "
             "JOIN O_PRCOUT ON O_PRCOUT.ISPRECE = R.ISPRECE "
             "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-            "WHERE O_PAVOUT.ISNODALA = V.ISNODALA AND O_PAVOUT.DATUMS BETWEEN V.AKCIJA_NO AND V.AKCIJA_LIDZ "
+            // only the acts the report shows: not the sales of every promotion ever held
+            "WHERE %4 AND O_PAVOUT.ISNODALA = V.ISNODALA AND O_PAVOUT.DATUMS BETWEEN V.AKCIJA_NO AND "
+            "V.AKCIJA_LIDZ "
             // within a cent of the promotion price, compared in cents
             "AND ABS(%2 - R.CENA_UZ) * 100 <= 1.000001 "
             "GROUP BY R.ISN) S ON S.ISN = O_PARCPR.ISN "
             "WHERE %3")
-            .arg(cenas, VienibasCena, AktuNosacijumi(DatumiNoDokumenta, QStringLiteral("O_PARCPV")));
+            .arg(cenas, VienibasCena, AktuNosacijumi(DatumiNoDokumenta, QStringLiteral("O_PARCPV")),
+                 AktuNosacijumi(DatumiNoDokumenta, QStringLiteral("V")));
     m_sql += atlase.andSql(Kolonnas());
     m_params = atlase.params();
 }

@@ -25,9 +25,9 @@ TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
     QRBand5->element(QStringLiteral("QRSysData3"))->width = 277;
 
     ReportSQL.addCalcField(QStringLiteral("Piecenojums"), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        ds.field(u"Piecenojums")
-            .setValue(ds.field(u"REALIZ_SUM").asDouble() - ds.field(u"IEP_SUMMA").asDouble());
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
+        m_kolonnas(ds, KolPiecenojums)
+            .setValue(m_kolonnas(ds, KolRealizSum).asDouble() - m_kolonnas(ds, KolIepSumma).asDouble());
     };
     const QString trim = QStringLiteral("0.000"), nauda = QStringLiteral("#0.00");
     const auto skaitlis = [&](const char* virsraksts, const char* lauks, const char* summa, double platums) {
@@ -59,7 +59,7 @@ TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
 
     // purchase figures hidden from the user: per line, and in the sums once a hidden line is counted
     m_marketas = QuickRep1.addSum(QStringLiteral("Marketas"), [this] {
-        return ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T") ? 1.0 : 0.0;
+        return m_kolonnas(ReportSQL, KolNeriepcenuuser).asString() == QLatin1String("T") ? 1.0 : 0.0;
     });
     for (const char* n : {"IEP_SUMMA", "Piecenojums"})
         t.value(QString::fromLatin1(n))->onPrint = [this](QString& teksts) {
@@ -72,7 +72,7 @@ TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
 }
 
 bool TPrRealizAtskCrastel::RindaSlepta() {
-    return IepirkumaCenaSlepta(ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
+    return IepirkumaCenaSlepta(m_kolonnas(ReportSQL, KolNeriepcenuuser).asString() == QLatin1String("T"));
 }
 
 QString TPrRealizAtskCrastel::BazesSql() const {
@@ -111,34 +111,61 @@ void TPrRealizAtskCrastel::EksportaKolonnas(TExcelExport& e) {
     e.AddColumn(QStringLiteral("SERTIF"), 1);
 }
 
-void TPrRealizAtskCrastel::EksportaRinda(TExcelExport& e) {
-    const auto sk = [](double v) { return core::shortestText(v); };
-    for (const char* k :
-         {"KL_GRUPA", "IDKODS", "PR_GRUPA", "ARTIKULS", "PRECE", "MERVIENIBA", "NODALA", "PRECKOMENT"})
-        e.SetValue(QString::fromLatin1(k), ReportSQL.field(QString::fromLatin1(k)).asString());
-    e.SetValue(QStringLiteral("DATUMS"),
-               ReportSQL.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")));
-    e.SetValue(QStringLiteral("DAUDZUMS"), sk(ReportSQL.field(u"DAUDZUMS").asDouble()));
-    e.SetValue(QStringLiteral("REALIZ_SUM"), sk(ReportSQL.field(u"REALIZ_SUM").asDouble()));
-    if (!RindaSlepta()) {
-        e.SetValue(QStringLiteral("IEP_SUMMA"), sk(ReportSQL.field(u"IEP_SUMMA").asDouble()));
-        e.SetValue(QStringLiteral("PIECEN"), sk(ReportSQL.field(u"Piecenojums").asDouble()));
+void TPrRealizAtskCrastel::PirmsVaicajuma() {
+    m_kolonnas.Notirit();
+    m_sertifikati.clear();
+}
+
+const TPrRealizAtskCrastel::Sertifikats& TPrRealizAtskCrastel::SertifikatsRindai(int atslega) {
+    const auto it = m_sertifikati.constFind(atslega);
+    if (it != m_sertifikati.constEnd()) return *it;
+    Sertifikats s;
+    s.nosaukums = GetNotUseString(QStringLiteral("N_SERTIF"), atslega, QStringLiteral("GNOS"));
+    if (!s.nosaukums.isEmpty()) {
+        int atrastais = 0;
+        if (const int prece = SertifikatiPrecei(s.nosaukums, atrastais)) {
+            db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM "
+                                                               "N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
+            q.setParam(u"ISN", prece);
+            q.open();
+            if (!q.eof()) {
+                s.arPreci = true;
+                s.artikuls = q.field(u"ARTIKULS").asString();
+                s.prece = q.field(u"GNOS").asString();
+            }
+        }
     }
-    const int sertifikats = ReportSQL.field(u"ISSERTIF").asInt();
-    const QString nosaukums =
-        sertifikats ? GetNotUseString(QStringLiteral("N_SERTIF"), sertifikats, QStringLiteral("GNOS"))
-                    : QString();
-    e.SetValue(QStringLiteral("SERTIF"), nosaukums);
-    if (nosaukums.isEmpty()) return;
-    int atrastais = 0;
-    const int prece = SertifikatiPrecei(nosaukums, atrastais);
-    if (!prece) return;
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
-    q.setParam(u"ISN", prece);
-    q.open();
-    if (q.eof()) return;
-    e.SetValue(QStringLiteral("ARTIK_IMEI"), q.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("PRECE_IMEI"), q.field(u"GNOS").asString());
+    return *m_sertifikati.insert(atslega, s);
+}
+
+void TPrRealizAtskCrastel::EksportaRinda(TExcelExport& e) {
+    static const QString kolonnas[] = {QStringLiteral("KL_GRUPA"), QStringLiteral("IDKODS"),
+                                       QStringLiteral("PR_GRUPA"), QStringLiteral("ARTIKULS"),
+                                       QStringLiteral("PRECE"),    QStringLiteral("MERVIENIBA"),
+                                       QStringLiteral("NODALA"),   QStringLiteral("PRECKOMENT")};
+    static const QString datums = QStringLiteral("DATUMS"), daudzums = QStringLiteral("DAUDZUMS"),
+                         realizSum = QStringLiteral("REALIZ_SUM"), iepSumma = QStringLiteral("IEP_SUMMA"),
+                         piecen = QStringLiteral("PIECEN"), sertif = QStringLiteral("SERTIF"),
+                         artikImei = QStringLiteral("ARTIK_IMEI"), preceImei = QStringLiteral("PRECE_IMEI");
+    const auto sk = [](double v) { return core::shortestText(v); };
+    for (int i = 0; i < 8; ++i)
+        e.SetValue(kolonnas[i], m_kolonnas(ReportSQL, KolKlGrupa + i).asString());
+    e.SetValue(datums, m_kolonnas(ReportSQL, KolDatums).asDate().toString(QStringLiteral("dd.MM.yyyy")));
+    e.SetValue(daudzums, sk(m_kolonnas(ReportSQL, KolDaudzums).asDouble()));
+    e.SetValue(realizSum, sk(m_kolonnas(ReportSQL, KolRealizSum).asDouble()));
+    if (!RindaSlepta()) {
+        e.SetValue(iepSumma, sk(m_kolonnas(ReportSQL, KolIepSumma).asDouble()));
+        e.SetValue(piecen, sk(m_kolonnas(ReportSQL, KolPiecenojums).asDouble()));
+    }
+    // the lines of one certificate look it up once per run
+    const int sertifikats = m_kolonnas(ReportSQL, KolIsSertif).asInt();
+    if (!sertifikats) {
+        e.SetValue(sertif, QString());
+        return;
+    }
+    const Sertifikats& s = SertifikatsRindai(sertifikats);
+    e.SetValue(sertif, s.nosaukums);
+    if (!s.arPreci) return;
+    e.SetValue(artikImei, s.artikuls);
+    e.SetValue(preceImei, s.prece);
 }

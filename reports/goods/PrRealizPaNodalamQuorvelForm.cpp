@@ -44,19 +44,21 @@ TPrRealizPaNodalamQuorvel::TPrRealizPaNodalamQuorvel(QWidget* owner)
                         {"PrecuAtlase", "Prece(-s):"}},
                        nullptr);
 
-    for (int i = 1; i <= NodKolonnas + 1; ++i)
-        ReportSQL.addCalcField(QStringLiteral("Realiz_%1").arg(i), db::FieldType::Real);
+    for (int i = 1; i <= NodKolonnas + 1; ++i) {
+        m_kolonnuVardi.push_back(QStringLiteral("Realiz_%1").arg(i));
+        ReportSQL.addCalcField(m_kolonnuVardi.back(), db::FieldType::Real);
+    }
     ReportSQL.addCalcField(QStringLiteral("KopaRealiz"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         double kopa = 0;
-        const auto it = m_realizacija.constFind(ds.field(u"ISPRECE").value().toInt64());
+        const auto it = m_realizacija.constFind(m_kolonnas(ds, KolIsPrece).value().toInt64());
         if (it != m_realizacija.constEnd())
             for (size_t i = 0; i < m_kolonnuNodalas.size(); ++i)
                 if ((*it)[i] != 0) {
-                    ds.field(QStringLiteral("Realiz_%1").arg(i + 1)).setValue((*it)[i]);
+                    m_kolonnas(ds, KolRealiz1 + int(i)).setValue((*it)[i]);
                     kopa += (*it)[i];
                 }
-        ds.field(u"KopaRealiz").setValue(kopa);
+        m_kolonnas(ds, KolKopaRealiz).setValue(kopa);
     };
 
     // the department names read upwards above their columns
@@ -143,6 +145,7 @@ QString TPrRealizPaNodalamQuorvel::OrderBy(int kartosana) const {
 }
 
 void TPrRealizPaNodalamQuorvel::PirmsVaicajuma() {
+    m_kolonnas.Notirit();
     db::Connection& c = GalvenaisSavienojums();
     // the columns: the chosen departments in key order, so they come the same at every run
     m_kolonnuNodalas.clear();
@@ -193,13 +196,15 @@ void TPrRealizPaNodalamQuorvel::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrRealizPaNodalamQuorvel::EksportaRinda(TExcelExport& e) {
+    static const QString artikuls = QStringLiteral("ARTIKULS"), nosaukums = QStringLiteral("NOSAUKUMS"),
+                         atlikums = QStringLiteral("ATLIKUMS"), kopaRealiz = QStringLiteral("KopaRealiz");
     const auto sk = [](double v) { return QString::number(v, 'g', 15); };
-    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
-    e.SetValue(QStringLiteral("ATLIKUMS"), sk(ReportSQL.field(u"ATLIKUMS").asDouble()));
-    for (size_t i = 1; i <= m_kolonnuNodalas.size(); ++i) {
-        const QString lauks = QStringLiteral("Realiz_%1").arg(i);
-        if (!ReportSQL.field(lauks).isNull()) e.SetValue(lauks, sk(ReportSQL.field(lauks).asDouble()));
+    e.SetValue(artikuls, m_kolonnas(ReportSQL, KolArtikuls).asString());
+    e.SetValue(nosaukums, m_kolonnas(ReportSQL, KolPrece).asString());
+    e.SetValue(atlikums, sk(m_kolonnas(ReportSQL, KolAtlikums).asDouble()));
+    for (size_t i = 0; i < m_kolonnuNodalas.size(); ++i) {
+        const db::DataField f = m_kolonnas(ReportSQL, KolRealiz1 + int(i));
+        if (!f.isNull()) e.SetValue(m_kolonnuVardi[i], sk(f.asDouble()));
     }
-    e.SetValue(QStringLiteral("KopaRealiz"), sk(ReportSQL.field(u"KopaRealiz").asDouble()));
+    e.SetValue(kopaRealiz, sk(m_kolonnas(ReportSQL, KolKopaRealiz).asDouble()));
 }

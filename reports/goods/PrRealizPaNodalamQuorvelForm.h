@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/goods/RealizIzkartojums.h"
 #include "reports/goods/RealizPrecGrupDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
@@ -32,6 +33,16 @@ protected:
     QString NosaukumaLauks() const override { return {}; }
 
 private:
+    // the result columns the rows read, in this order
+    enum { KolIsPrece, KolArtikuls, KolPrece, KolAtlikums, KolKopaRealiz, KolRealiz1 };
+    RezultataKolonnas m_kolonnas{[] {
+        QStringList l = {QStringLiteral("ISPRECE"), QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"),
+                         QStringLiteral("ATLIKUMS"), QStringLiteral("KopaRealiz")};
+        for (int i = 1; i <= NodKolonnas; ++i)
+            l << QStringLiteral("Realiz_%1").arg(i);
+        return l;
+    }()};
+    std::vector<QString> m_kolonnuVardi; // Realiz_1 …
     std::vector<qint64> m_kolonnuNodalas;
     QHash<qint64, std::array<double, NodKolonnas>> m_realizacija; // per goods item, per column
 };

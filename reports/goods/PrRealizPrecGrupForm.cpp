@@ -72,14 +72,14 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("KOPA"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("Nosaukums"), db::FieldType::Text, 100);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        const int k = MenesaKolonna(ds.field(u"DATUMS").asDate(), DatumsNo, Menesi);
-        const double v = ds.field(u"DAUDZUMS").asDouble();
-        if (k >= 0) ds.field(QStringLiteral("MEN_%1").arg(k + 1)).setValue(v);
-        ds.field(u"KOPA").setValue(k >= 0 ? v : 0.0);
-        ds.field(u"Nosaukums")
-            .setValue(Grupesana != 0 ? ds.field(u"GRUPA").asString()
-                                     : ds.field(u"ARTIKULS").asString().trimmed() + QLatin1Char(' ') +
-                                           ds.field(u"GRUPA").asString());
+        const int k = MenesaKolonna(m_kolonnas(ds, KolDatums).asDate(), DatumsNo, Menesi);
+        const double v = m_kolonnas(ds, KolDaudzums).asDouble();
+        if (k >= 0) m_kolonnas(ds, KolMen1 + k).setValue(v);
+        m_kolonnas(ds, KolKopa).setValue(k >= 0 ? v : 0.0);
+        m_kolonnas(ds, KolNosaukums)
+            .setValue(Grupesana != 0 ? m_kolonnas(ds, KolGrupa).asString()
+                                     : m_kolonnas(ds, KolArtikuls).asString().trimmed() + QLatin1Char(' ') +
+                                           m_kolonnas(ds, KolGrupa).asString());
     };
 
     // the rows themselves never print: one line per group of rows
@@ -87,8 +87,8 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
     QRGroup1 = QuickRep1.addGroup(
         QStringLiteral("QRGroup1"),
         [this] {
-            return QVariant(
-                qlonglong(ReportSQL.field(Grupesana == 1 ? u"ISPRGRUPA" : u"ISPRECE").value().toInt64()));
+            return QVariant(qlonglong(
+                m_kolonnas(ReportSQL, Grupesana == 1 ? KolIsPrGrupa : KolIsPrece).value().toInt64()));
         },
         0, 5);
     GrupasBeigas = QRGroup1->footer();
@@ -102,7 +102,7 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
     // purchase figures of marked goods counted into a line or the total hide them from a user who may
     // not see those
     const auto marketas = [this] {
-        return ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T") ? 1.0 : 0.0;
+        return m_kolonnas(ReportSQL, KolNeriepcenuuser).asString() == QLatin1String("T") ? 1.0 : 0.0;
     };
     m_grupaMarketa = QuickRep1.addSum(QStringLiteral("GrMarketas"), marketas, QRGroup1);
     m_visasMarketas = QuickRep1.addSum(QStringLiteral("KopMarketas"), marketas);
@@ -110,8 +110,12 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
         m->includeSuppressed = true;
     for (int k = 0; k <= Menesi; ++k) {
         const QString lauks = k < Menesi ? QStringLiteral("MEN_%1").arg(k + 1) : QStringLiteral("KOPA");
+        m_kolonnuVardi.push_back(lauks);
         const double platums = k < Menesi ? RpgMenPlatums : RpgKopaPlatums;
-        rep::Sum* grupai = QuickRep1.addSum(QStringLiteral("Gr") + lauks, lauks, QRGroup1);
+        const auto vertiba = [this, k] { return m_kolonnas(ReportSQL, KolMen1 + k).asDouble(); };
+        const auto kopai = [this] { return m_kolonnas(ReportSQL, KolKopa).asDouble(); };
+        const std::function<double()> lauka = k < Menesi ? std::function<double()>(vertiba) : kopai;
+        rep::Sum* grupai = QuickRep1.addSum(QStringLiteral("Gr") + lauks, lauka, QRGroup1);
         grupai->includeSuppressed = true;
         m_grupasSummas.push_back(grupai);
         rep::Element* e = GrupasBeigas->addSum(QStringLiteral("Gr") + lauks, RpgMenX(k), 0.5, platums, 4,
@@ -121,7 +125,7 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
         e->onPrint = [this](QString& t) {
             if (SummasSleptas(m_grupaMarketa)) t = Slepts;
         };
-        rep::Sum* visiem = QuickRep1.addSum(QStringLiteral("Kop") + lauks, lauks);
+        rep::Sum* visiem = QuickRep1.addSum(QStringLiteral("Kop") + lauks, lauka);
         visiem->includeSuppressed = true;
         rep::Element* s = QRBand4->addSum(QStringLiteral("Kop") + lauks, RpgMenX(k), 1, platums, 4, visiem,
                                           QStringLiteral("#0.00"));
@@ -135,6 +139,7 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
 }
 
 void TPrRealizPrecGrup::PirmsVaicajuma() {
+    m_kolonnas.Notirit();
     RealizMenesuVirsraksti(QuickRep1, NemtAtgriesanu, DatumsNo, DatumsLidz, Menesi);
 
     RealizPrecGrupPieprasijums p;
@@ -170,12 +175,12 @@ void TPrRealizPrecGrup::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrRealizPrecGrup::EksportaRinda(TExcelExport& e) {
-    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"GRUPA").asString());
+    static const QString artikuls = QStringLiteral("ARTIKULS"), nosaukums = QStringLiteral("NOSAUKUMS");
+    e.SetValue(artikuls, m_kolonnas(ReportSQL, KolArtikuls).asString());
+    e.SetValue(nosaukums, m_kolonnas(ReportSQL, KolGrupa).asString());
     if (SummasSleptas(m_grupaMarketa)) return; // hidden in print, not written either
     for (int k = 0; k <= Menesi; ++k)
-        e.SetValue(k < Menesi ? QStringLiteral("MEN_%1").arg(k + 1) : QStringLiteral("KOPA"),
-                   QString::number(m_grupasSummas[size_t(k)]->value(), 'g', 15));
+        e.SetValue(m_kolonnuVardi[size_t(k)], QString::number(m_grupasSummas[size_t(k)]->value(), 'g', 15));
 }
 
 bool TPrRealizPrecGrup::SummasSleptas(const rep::Sum* marketas) const {

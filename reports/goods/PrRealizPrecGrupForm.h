@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/goods/RealizIzkartojums.h"
 #include "reports/goods/RealizPrecGrupDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
@@ -39,6 +40,29 @@ private:
     // `marketas` counts.
     bool SummasSleptas(const rep::Sum* marketas) const;
 
+    // the result columns the rows read, in this order; the workbook's month and total column names
+    enum {
+        KolDatums,
+        KolDaudzums,
+        KolGrupa,
+        KolArtikuls,
+        KolIsPrGrupa,
+        KolIsPrece,
+        KolNeriepcenuuser,
+        KolNosaukums,
+        KolKopa,
+        KolMen1
+    };
+    RezultataKolonnas m_kolonnas{[] {
+        QStringList l = {
+            QStringLiteral("DATUMS"),         QStringLiteral("DAUDZUMS"),  QStringLiteral("GRUPA"),
+            QStringLiteral("ARTIKULS"),       QStringLiteral("ISPRGRUPA"), QStringLiteral("ISPRECE"),
+            QStringLiteral("NERIEPCENUUSER"), QStringLiteral("Nosaukums"), QStringLiteral("KOPA")};
+        for (int k = 1; k <= Menesi; ++k)
+            l << QStringLiteral("MEN_%1").arg(k);
+        return l;
+    }()};
+    std::vector<QString> m_kolonnuVardi;   // MEN_1 … MEN_12, KOPA
     std::vector<rep::Sum*> m_grupasSummas; // MEN_1 … MEN_12, KOPA of the line
     rep::Sum *m_grupaMarketa = nullptr, *m_visasMarketas = nullptr;
 };

@@ -48,13 +48,13 @@ TPrZovadeABC::TPrZovadeABC(QWidget* owner)
 
     ReportSQL.addCalcField(QStringLiteral("Cena"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("ShPrecePiegadatajs"), db::FieldType::Text, 200);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        const QString pieg = ds.field(u"PIEGADATAJS").asString();
-        ds.field(u"ShPrecePiegadatajs")
-            .setValue(pieg.isEmpty() ? ds.field(u"PRECE").asString()
-                                     : ds.field(u"PRECE").asString() + QStringLiteral(" / ") + pieg);
-        const double d = ds.field(u"DAUDZUMS").asDouble();
-        if (d != 0) ds.field(u"Cena").setValue(ds.field(u"SUMMA").asDouble() / d);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
+        const QString pieg = m_kolonnas(ds, KolPiegadatajs).asString();
+        m_kolonnas(ds, KolShPrecePiegadatajs)
+            .setValue(pieg.isEmpty() ? m_kolonnas(ds, KolPrece).asString()
+                                     : m_kolonnas(ds, KolPrece).asString() + QStringLiteral(" / ") + pieg);
+        const double d = m_kolonnas(ds, KolDaudzums).asDouble();
+        if (d != 0) m_kolonnas(ds, KolCena).setValue(m_kolonnas(ds, KolSumma).asDouble() / d);
     };
     QRBand3->height = 10;
     rep::Table t = rep::addColumns(
@@ -98,7 +98,7 @@ TPrZovadeABC::TPrZovadeABC(QWidget* owner)
     kolonna(8, "QRSysData4", [this] { return QVariant(QString::number(m_pozicija)); });
     kolonna(9, "QRLabel20", [this] { return QVariant(Procenti(m_pozProc)); });
     QRBand2->beforePrint = [this] {
-        m_kumSumma += ReportSQL.field(u"SUMMA").asDouble();
+        m_kumSumma += m_kolonnas(ReportSQL, KolSumma).asDouble();
         m_kumProc = m_kopSumma != 0 ? m_kumSumma * 100 / m_kopSumma : 0;
         ++m_pozicija;
         m_pozProc = m_rindas ? m_pozicija * 100.0 / m_rindas : 0;
@@ -147,6 +147,7 @@ std::vector<const db::Condition*> TPrZovadeABC::Nosacijumi() const {
 }
 
 void TPrZovadeABC::PirmsVaicajuma() {
+    m_kolonnas.Notirit();
     m_nodalas.clear();
     m_nodaluDati.clear();
     m_nodaluDatuSql.clear();
@@ -202,8 +203,9 @@ void TPrZovadeABC::Sagatavot() {
     m_kopSumma = m_kumSumma = m_kumProc = m_pozProc = 0;
     m_rindas = m_pozicija = 0;
     if (!ReportSQL.active()) return;
+    const int summa = m_kolonnas(ReportSQL, KolSumma).index();
     for (int i = 0; i < ReportSQL.count(); ++i)
-        m_kopSumma += ReportSQL.value(i, u"SUMMA").toDouble();
+        m_kopSumma += ReportSQL.value(i, summa).toDouble();
     m_rindas = ReportSQL.count();
     ReportSQL.first();
 }
@@ -222,21 +224,27 @@ void TPrZovadeABC::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrZovadeABC::EksportaRinda(TExcelExport& e) {
+    static const QString artikuls = QStringLiteral("ARTIKULS"), nosaukums = QStringLiteral("NOSAUKUMS"),
+                         piegadatajs = QStringLiteral("PIEGADATAJS"), skaits = QStringLiteral("SKAITS"),
+                         cenaK = QStringLiteral("CENA"), summa = QStringLiteral("SUMMA"),
+                         grupa = QStringLiteral("GRUPA"), kumSumma = QStringLiteral("KUM_SUMMA"),
+                         kumPrSum = QStringLiteral("KUM_PR_SUM"), pozNum = QStringLiteral("POZ_NUM"),
+                         kumPrSk = QStringLiteral("KUM_PR_SK");
     const auto sk = [](double v) { return QString::number(v, 'g', 15); };
-    e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
-    e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
-    e.SetValue(QStringLiteral("PIEGADATAJS"), ReportSQL.field(u"PIEGADATAJS").asString());
-    e.SetValue(QStringLiteral("SKAITS"), sk(ReportSQL.field(u"DAUDZUMS").asDouble()));
-    if (!ReportSQL.field(u"Cena").isNull())
-        e.SetValue(QStringLiteral("CENA"), sk(ReportSQL.field(u"Cena").asDouble()));
-    e.SetValue(QStringLiteral("SUMMA"), sk(ReportSQL.field(u"SUMMA").asDouble()));
-    e.SetValue(QStringLiteral("GRUPA"), ReportSQL.field(u"GRUPA").asString());
-    e.SetValue(QStringLiteral("KUM_SUMMA"), sk(m_kumSumma));
-    if (m_kopSumma != 0) e.SetValue(QStringLiteral("KUM_PR_SUM"), sk(m_kumProc));
-    e.SetValue(QStringLiteral("POZ_NUM"), QString::number(m_pozicija));
-    e.SetValue(QStringLiteral("KUM_PR_SK"), sk(m_pozProc));
+    e.SetValue(artikuls, m_kolonnas(ReportSQL, KolArtikuls).asString());
+    e.SetValue(nosaukums, m_kolonnas(ReportSQL, KolPrece).asString());
+    e.SetValue(piegadatajs, m_kolonnas(ReportSQL, KolPiegadatajs).asString());
+    e.SetValue(skaits, sk(m_kolonnas(ReportSQL, KolDaudzums).asDouble()));
+    if (const db::DataField c = m_kolonnas(ReportSQL, KolCena); !c.isNull())
+        e.SetValue(cenaK, sk(c.asDouble()));
+    e.SetValue(summa, sk(m_kolonnas(ReportSQL, KolSumma).asDouble()));
+    e.SetValue(grupa, m_kolonnas(ReportSQL, KolGrupa).asString());
+    e.SetValue(kumSumma, sk(m_kumSumma));
+    if (m_kopSumma != 0) e.SetValue(kumPrSum, sk(m_kumProc));
+    e.SetValue(pozNum, QString::number(m_pozicija));
+    e.SetValue(kumPrSk, sk(m_pozProc));
     if (AtskaitesVeids != 2) return;
-    const int prece = ReportSQL.field(u"ISPRECE").asInt();
+    const int prece = m_kolonnas(ReportSQL, KolIsPrece).asInt();
     double cena = 0;
     for (const auto& [isn, nosaukums] : m_nodalas) {
         const auto dati = m_nodaluDati.constFind({prece, isn});

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/goods/RealizIzkartojums.h"
 #include "reports/goods/RealizPrecGrupDati.h"
 #include "reports/goods/frame/PrAtskaite.h"
 
@@ -44,6 +45,22 @@ private:
     // departments variant: the balance at the period end and the last receipt by goods item and department
     QHash<std::pair<qint64, qint64>, std::pair<double, QDateTime>> m_nodaluDati;
     QString m_nodaluDatuSql;
+    // the result columns the rows read, in this order
+    enum {
+        KolArtikuls,
+        KolPrece,
+        KolGrupa,
+        KolIsPrece,
+        KolDaudzums,
+        KolSumma,
+        KolPiegadatajs,
+        KolCena,
+        KolShPrecePiegadatajs
+    };
+    RezultataKolonnas m_kolonnas{
+        {QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("GRUPA"),
+         QStringLiteral("ISPRECE"), QStringLiteral("DAUDZUMS"), QStringLiteral("SUMMA"),
+         QStringLiteral("PIEGADATAJS"), QStringLiteral("Cena"), QStringLiteral("ShPrecePiegadatajs")}};
 };
 
 extern TPrZovadeABC* PrZovadeABC;

@@ -218,4 +218,21 @@ TEST_F(RealizPrecGrupTests, OrderByTotalRunsOneStatementPerDepartment) {
     EXPECT_TRUE(forma->Vaicajums().endsWith(QStringLiteral(" ORDER BY 1, 2 ")));
 }
 
+TEST_F(RealizPrecGrupTests, ARunAfterOneWithOtherColumnsReadsItsOwn) {
+    // ordering by the total adds a result column before the calculated ones: each run of the same
+    // window prints and writes its own rows, whatever the run before it read
+    forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{nodala, veikals, trese});
+    const QStringList visas = {"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=6.00 =6.00"};
+    for (const bool pecSummas : {false, true, false}) {
+        forma->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), pecSummas);
+        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), visas) << pecSummas;
+        const office::SheetTable t = lapa("RealizPrecGrup.XLSX");
+        ASSERT_EQ(t.rows.size(), 2);
+        EXPECT_EQ(t.rows[1][1].toString(), "Maize");
+        EXPECT_DOUBLE_EQ(t.rows[1][2].toDouble(), 6);
+        EXPECT_DOUBLE_EQ(t.rows[1][14].toDouble(), 6);
+    }
+}
+
 } // namespace
