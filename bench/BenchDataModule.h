@@ -122,6 +122,19 @@ inline std::pair<double, double> medianas(int reizes, const std::function<void()
     return {l.medA, l.medB};
 }
 
+// The report benches' optional name part after the database: only the lines whose name holds it run
+// (all when there is none), so one line can be timed or profiled alone.
+inline QString& benchAtlase() {
+    static QString teksts;
+    return teksts;
+}
+inline void BenchAtlase(int argc, char** argv) {
+    if (argc > 2) benchAtlase() = QString::fromLocal8Bit(argv[2]);
+}
+inline bool ietvert(const char* nosaukums) {
+    return QString::fromUtf8(nosaukums).contains(benchAtlase());
+}
+
 // The frame of a bench's main: an offscreen application, output by lines, a failure's text on stderr
 // and exit code 1.
 inline int BenchMain(int argc, char** argv, const std::function<void()>& bench) {

@@ -72,11 +72,9 @@ int main(int argc, char** argv) {
         const QDate datums(2024, 12, 31);
         const QString d = QStringLiteral("'31.12.2024'");
         constexpr int reizes = 3;
-        // an optional second argument runs only the lines whose name contains it
-        const QString filtrs = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        BenchAtlase(argc, argv);
         const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
-            if (filtrs.isEmpty() || QString::fromUtf8(nosaukums).contains(filtrs))
-                rinda(nosaukums, laiki(reizes, forma, sql));
+            if (ietvert(nosaukums)) rinda(nosaukums, laiki(reizes, forma, sql));
         };
         auto forma = [&](auto* f, const db::Condition& n) {
             f->UzstaditPeriodu(QDate(2024, 12, 1), datums);

@@ -14,13 +14,6 @@
 
 namespace {
 
-// Only the lines whose name holds this text run (all when empty).
-QString atlase;
-
-bool ietvert(const char* nosaukums) {
-    return QString::fromUtf8(nosaukums).contains(atlase);
-}
-
 constexpr int reizes = 3;
 
 // Reads, in the run's snapshot `tr`, every row of `sql` with the period under both of the forms' names and
@@ -45,7 +38,7 @@ int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDat
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
+    BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int reizes = 3;
-QString atlase;
-
 int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql);
     if (sql.contains(QLatin1String(":DAT_NO"))) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
@@ -89,7 +87,7 @@ int grupasBare(db::Connection& c, const QDate& no, const QDate& lidz, const QStr
 template <class F>
 void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
                 const QDate& no, const QDate& lidz) {
-    if (!QString::fromUtf8(nosaukums).contains(atlase)) return;
+    if (!ietvert(nosaukums)) return;
     int lapas = 0, rindas = 0;
     std::unique_ptr<TPrAtskaite> f(forma());
     f->UzstaditPeriodu(no, lidz);
@@ -107,7 +105,7 @@ void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::fu
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
+    BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();

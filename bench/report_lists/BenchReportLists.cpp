@@ -16,13 +16,6 @@
 
 namespace {
 
-// Only the lines whose name holds this text run (all when empty).
-QString atlase;
-
-bool ietvert(const char* nosaukums) {
-    return QString::fromUtf8(nosaukums).contains(atlase);
-}
-
 constexpr int reizes = 3;
 const char* const bench = "bench_report_lists";
 // The bare side beside a form's run reads in a read-only snapshot of its own, as the run does: its
@@ -46,7 +39,7 @@ void novakt(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
+    BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();

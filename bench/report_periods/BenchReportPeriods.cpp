@@ -22,13 +22,6 @@
 namespace {
 
 constexpr int reizes = 3;
-// Only the lines whose name holds this text run (all when empty).
-QString atlase;
-
-bool ietvert(const char* nosaukums) {
-    return QString::fromUtf8(nosaukums).contains(atlase);
-}
-
 int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDate& no, const QDate& lidz) {
     db::Query q(c, sql, &tr);
     for (const char* n : {"DAT_NO", "DATNO"})
@@ -117,7 +110,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) atlase = QString::fromLocal8Bit(argv[2]);
+    BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();

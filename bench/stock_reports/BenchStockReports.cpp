@@ -75,11 +75,9 @@ int main(int argc, char** argv) {
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         const QDate datums(2024, 4, 30);
         constexpr int reizes = 3;
-        // an optional second argument runs only the lines whose name contains it
-        const QString filtrs = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        BenchAtlase(argc, argv);
         const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
-            if (filtrs.isEmpty() || QString::fromUtf8(nosaukums).contains(filtrs))
-                rinda(nosaukums, laiki(reizes, forma, sql));
+            if (ietvert(nosaukums)) rinda(nosaukums, laiki(reizes, forma, sql));
         };
 
         TPrInvAkts* akts = GetPrInvAkts(nullptr);

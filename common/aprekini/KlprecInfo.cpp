@@ -85,14 +85,11 @@ bool klprecIr(const std::optional<int>& kolonna, int vertiba) {
 
 } // namespace
 
-QString TN_KlprecInfo::PrecesKolonnas(const QString& tabula) {
-    const QString t = tabula.isEmpty() ? QString() : tabula + QLatin1Char('.');
+QString TN_KlprecInfo::PrecesKolonnas() {
     QStringList s;
-    for (std::string_view k : kKlprecKolonnuVardi) {
-        const QLatin1String v(k.data(), qsizetype(k.size()));
-        s << t + v + (t.isEmpty() ? QString() : QLatin1Char(' ') + v);
-    }
-    s << QStringLiteral("COALESCE(%1DEPOZITATARA, 'F') DEPOZITATARA").arg(t);
+    for (std::string_view k : kKlprecKolonnuVardi)
+        s << QLatin1String(k.data(), qsizetype(k.size()));
+    s << QStringLiteral("COALESCE(DEPOZITATARA, 'F') DEPOZITATARA");
     return s.join(QStringLiteral(", "));
 }
 

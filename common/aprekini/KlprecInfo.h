@@ -87,8 +87,8 @@ public:
     static std::optional<double> RindasVertiba(const QString& rinda);
     // The zero date of the date scale.
     static QDateTime NullesDatums();
-    // The goods columns the object loads, as a select list; of the table or alias `tabula` when given.
-    static QString PrecesKolonnas(const QString& tabula = {});
+    // The goods columns the object loads, as a select list of N_KLPREC.
+    static QString PrecesKolonnas();
 
 private:
     struct Rinda;
