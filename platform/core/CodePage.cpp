@@ -41,15 +41,8 @@ const Cp1257Tables& cp1257Tables() {
 } // namespace
 
 QByteArray toCp1257(QStringView text) {
-    QByteArray out;
-    appendCp1257(out, text);
-    return out;
-}
-
-void appendCp1257(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* o = out.data() + start;
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* o = out.data();
     const char16_t* in = text.utf16();
     const Cp1257Tables* t = nullptr;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -63,6 +56,7 @@ void appendCp1257(QByteArray& out, QStringView text) {
         auto it = t->fromNormal.constFind(c);
         o[i] = it != t->fromNormal.constEnd() ? char(*it) : '?';
     }
+    return out;
 }
 
 QString fromCp1257(const QByteArray& bytes) {

@@ -9,8 +9,6 @@ namespace core {
 // Windows code page 1257 (Baltic), the 8-bit text of files, devices and banks.
 // One byte per UTF-16 unit: a character without a place in the code page becomes '?'.
 QByteArray toCp1257(QStringView text);
-// The same bytes appended to `out`, for writers that build a whole file.
-void appendCp1257(QByteArray& out, QStringView text);
 QString fromCp1257(const QByteArray& bytes);
 // Text as it survives a trip through the code page: characters it lacks become '?'.
 QString through1257(QStringView text);

@@ -29,12 +29,9 @@ struct XlsxWriter::Impl {
         appendUtf8(utf8, s);
         return utf8.constData(); // a QByteArray keeps a NUL past its end
     }
-    // The row to write next, or false when the sheet cannot take one.
-    bool beginRow(lxw_row_t* row, QString* error);
-    void endRow() {
-        ++rows[current].second;
-        ++total;
-    }
+    // Writes the next row of the current sheet, `cell(row, column, index)` writing each of its `count`
+    // cells: the limits and error texts of both kinds of row.
+    template <class F> bool writeNextRow(qsizetype count, QString* error, F cell);
 };
 
 qsizetype appendUtf8(QByteArray& out, QStringView text) {
@@ -127,7 +124,7 @@ bool XlsxWriter::addSheet(const QString& name, QString* error) {
     return true;
 }
 
-bool XlsxWriter::Impl::beginRow(lxw_row_t* row, QString* error) {
+template <class F> bool XlsxWriter::Impl::writeNextRow(qsizetype count, QString* error, F cell) {
     if (!sheet || closed) {
         setXlsxError(error, QStringLiteral("Nav lapas, kurā rakstīt"));
         return false;
@@ -136,23 +133,33 @@ bool XlsxWriter::Impl::beginRow(lxw_row_t* row, QString* error) {
         setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk rindām"));
         return false;
     }
-    *row = lxw_row_t(rows[current].second);
-    return true;
-}
-
-bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
-    lxw_row_t row = 0;
-    if (!d->beginRow(&row, error)) return false;
+    const auto row = lxw_row_t(rows[current].second);
     QString firstError;
-    for (qsizetype c = 0; c < values.size(); ++c) {
+    for (qsizetype c = 0; c < count; ++c) {
         if (c >= LXW_COL_MAX) {
             firstError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
             break;
         }
+        const lxw_error e = cell(row, lxw_col_t(c), c);
+        if (e != LXW_NO_ERROR && firstError.isEmpty())
+            firstError =
+                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
+    }
+    // The row stays, with the cells that could be written; the next row goes below it.
+    ++rows[current].second;
+    ++total;
+    if (!firstError.isEmpty()) {
+        setXlsxError(error, firstError);
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
+    return d->writeNextRow(values.size(), error, [&](lxw_row_t row, lxw_col_t col, qsizetype c) {
         const QVariant& v = values[c];
-        const auto col = lxw_col_t(c);
         lxw_error e = LXW_NO_ERROR;
-        if (!v.isValid() || v.isNull()) continue;
+        if (!v.isValid() || v.isNull()) return e;
         switch (v.typeId()) {
         case QMetaType::Bool:
             e = worksheet_write_boolean(d->sheet, row, col, v.toBool(), nullptr);
@@ -199,45 +206,18 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
             if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, d->utf8Of(s), nullptr);
         }
         }
-        if (e != LXW_NO_ERROR && firstError.isEmpty())
-            firstError =
-                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
-    }
-    // The row stays, with the cells that could be written; the next row goes below it.
-    d->endRow();
-    if (!firstError.isEmpty()) {
-        setXlsxError(error, firstError);
-        return false;
-    }
-    return true;
+        return e;
+    });
 }
 
 bool XlsxWriter::writeCells(const Cell* cells, qsizetype count, QString* error) {
-    lxw_row_t row = 0;
-    if (!d->beginRow(&row, error)) return false;
-    QString firstError;
-    for (qsizetype c = 0; c < count; ++c) {
-        if (c >= LXW_COL_MAX) {
-            firstError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
-            break;
-        }
+    return d->writeNextRow(count, error, [&](lxw_row_t row, lxw_col_t col, qsizetype c) {
         const Cell& cell = cells[c];
-        lxw_error e = LXW_NO_ERROR;
-        if (cell.text) {
-            if (*cell.text) e = worksheet_write_string(d->sheet, row, lxw_col_t(c), cell.text, nullptr);
-        } else if (std::isfinite(cell.number)) {
-            e = worksheet_write_number(d->sheet, row, lxw_col_t(c), cell.number, nullptr);
-        }
-        if (e != LXW_NO_ERROR && firstError.isEmpty())
-            firstError =
-                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
-    }
-    d->endRow();
-    if (!firstError.isEmpty()) {
-        setXlsxError(error, firstError);
-        return false;
-    }
-    return true;
+        if (cell.text)
+            return *cell.text ? worksheet_write_string(d->sheet, row, col, cell.text, nullptr) : LXW_NO_ERROR;
+        return std::isfinite(cell.number) ? worksheet_write_number(d->sheet, row, col, cell.number, nullptr)
+                                          : LXW_NO_ERROR;
+    });
 }
 
 bool XlsxWriter::close(QString* error) {
