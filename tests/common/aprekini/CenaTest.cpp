@@ -2,7 +2,7 @@
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/common/aprekini/CenuRindas.h"
 #include <functional>
 
 namespace {
@@ -17,7 +17,7 @@ const QDateTime kCenuDiena(QDate(2024, 5, 10), QTime(12, 0));
 
 } // namespace
 
-class CenaTest : public BibliotekasVide {
+class CenaTest : public CenuRindas {
 protected:
     CenasVide vide() {
         CenasVide v;
@@ -35,36 +35,16 @@ protected:
         v.nodala = nodala(2);
         return v;
     }
+    // dates as QVariant (null: empty), a kind of 0 left empty
+    static db::Value dat(const QVariant& x) { return x.isNull() ? db::Value() : db::Value(x.toDate()); }
     void spec(int prece, int kam, int kn, int flag, double cena1, double atlaide, const QVariant& no,
               const QVariant& lidz, int cenasNr = 0) {
-        auto dat = [](const QVariant& x) { return x.isNull() ? db::Value() : db::Value(x.toDate()); };
-        const db::Value veids = kn == 0 ? db::Value() : db::Value(kn); // 0: left empty
-        ievietot(QStringLiteral(
-                     "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENA_1, ATLAIDE, "
-                     "DAT_NO, DAT_LIDZ, CENAS_NR) VALUES (:P, :K, :KN, :F, :C, :A, :NO, :LIDZ, :NR)"),
-                 {{"P", prece},
-                  {"K", kam},
-                  {"KN", veids},
-                  {"F", flag},
-                  {"C", cena1},
-                  {"A", atlaide},
-                  {"NO", dat(no)},
-                  {"LIDZ", dat(lidz)},
-                  {"NR", cenasNr}});
+        specCena(prece, kam, kn == 0 ? db::Value() : db::Value(kn), flag, cena1, atlaide, dat(no), dat(lidz),
+                 cenasNr);
     }
     void grupasCena(int grupa, int klients, int flag, double cena1, double atlaide, const QVariant& no,
                     const QVariant& lidz) {
-        auto dat = [](const QVariant& x) { return x.isNull() ? db::Value() : db::Value(x.toDate()); };
-        ievietot(
-            QStringLiteral("INSERT INTO O_CENASPRGRUPAS (ISPRGRUPA, ISKLIENT, FLAG, CENA_1, ATLAIDE, DAT_NO, "
-                           "DAT_LIDZ) VALUES (:G, :K, :F, :C, :A, :NO, :LIDZ)"),
-            {{"G", grupa},
-             {"K", klients},
-             {"F", flag},
-             {"C", cena1},
-             {"A", atlaide},
-             {"NO", dat(no)},
-             {"LIDZ", dat(lidz)}});
+        grupasCenaRinda(grupa, klients, flag, cena1, atlaide, dat(no), dat(lidz));
     }
     int akcija(int nodala, int prece, int kada, double no, double uz, const QDate& sak, const QDate& beig,
                const char* nedot = "F") {

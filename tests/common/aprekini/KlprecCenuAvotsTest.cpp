@@ -1,6 +1,6 @@
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/common/aprekini/CenuRindas.h"
 
 #include <functional>
 
@@ -46,35 +46,15 @@ void PrintTo(const Atbilde& a, std::ostream* os) {
 
 } // namespace
 
-class KlprecCenuAvotsTest : public BibliotekasVide {
+class KlprecCenuAvotsTest : public CenuRindas {
 protected:
     int spec(int prece, int kam, const db::Value& veids, int flag, double cena1, const db::Value& atlaide,
              const db::Value& no, const db::Value& lidz, const db::Value& cenasNr = {}) {
-        return ievietot(
-            QStringLiteral("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, "
-                           "CENA_1, ATLAIDE, DAT_NO, DAT_LIDZ, CENAS_NR) VALUES (:P, :K, :KN, :F, "
-                           ":C, :A, :NO, :LIDZ, :NR)"),
-            {{"P", prece},
-             {"K", kam},
-             {"KN", veids},
-             {"F", flag},
-             {"C", cena1},
-             {"A", atlaide},
-             {"NO", no},
-             {"LIDZ", lidz},
-             {"NR", cenasNr}});
+        return specCena(prece, kam, veids, flag, cena1, atlaide, no, lidz, cenasNr);
     }
     void grupasCena(int grupa, int klients, int flag, double cena1, const db::Value& atlaide,
                     const db::Value& no, const db::Value& lidz) {
-        ievietot(QStringLiteral("INSERT INTO O_CENASPRGRUPAS (ISPRGRUPA, ISKLIENT, FLAG, CENA_1, ATLAIDE, "
-                                "DAT_NO, DAT_LIDZ) VALUES (:G, :K, :F, :C, :A, :NO, :LIDZ)"),
-                 {{"G", grupa},
-                  {"K", klients},
-                  {"F", flag},
-                  {"C", cena1},
-                  {"A", atlaide},
-                  {"NO", no},
-                  {"LIDZ", lidz}});
+        grupasCenaRinda(grupa, klients, flag, cena1, atlaide, no, lidz);
     }
     int akts(int nodala, const QDateTime& sak, const QDateTime& beig, const char* nedot) {
         return ievietot(QStringLiteral("INSERT INTO O_PARCPV (PZ_VEIDS, ISNODALA, AKCIJA_NO, AKCIJA_LIDZ, "
