@@ -2,6 +2,7 @@
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
+#include "reports/goods/frame/RezultataKolonnas.h"
 
 #include <QDate>
 #include <QStringList>
@@ -33,26 +34,3 @@ db::ColumnList RealizRinduKolonnas();
 // The same with the column names a hub's sales tab gives: the waybill's department, client and agent
 // under their own names and bare, the client's group.
 db::ColumnList RealizKlientuKolonnas();
-
-// The positions of a form's result columns, found by name at the first row of a run and then read by
-// position, instead of a lookup by name for every value of every row of a long report. Clear it before
-// each run: the statement, and with it the columns' positions, may change between runs.
-class RezultataKolonnas {
-public:
-    explicit RezultataKolonnas(QStringList nosaukumi) : m_nosaukumi(std::move(nosaukumi)) {}
-    void Notirit() { m_vietas.clear(); }
-    // The column `i` of the names given, in the current (or calculated) row of `ds`.
-    db::DataField operator()(db::DataSet& ds, int i) {
-        if (m_vietas.empty()) {
-            std::vector<int> v;
-            for (const QString& n : m_nosaukumi)
-                v.push_back(ds.field(n).index());
-            m_vietas = std::move(v);
-        }
-        return ds.field(m_vietas[size_t(i)]);
-    }
-
-private:
-    QStringList m_nosaukumi;
-    std::vector<int> m_vietas;
-};

@@ -92,8 +92,12 @@ struct TPrBruttoPelna::Kajene {
 };
 
 TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")) {
-    m_kol.fill(-1);
+    : TPrAtskaite(owner, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")),
+      m_kolonnas({QStringLiteral("ISN"), QStringLiteral("REALIZETS"), QStringLiteral("IEP_SUMMA"),
+                  QStringLiteral("SKAITS"), QStringLiteral("PELNA"), QStringLiteral("NERIEPCENUUSER"),
+                  QStringLiteral("FLAG"), QStringLiteral("ISPIRCEJS"), QStringLiteral("GRUPA"),
+                  QStringLiteral("PIEGADATAJS"), QStringLiteral("PIRCEJS"), QStringLiteral("ARTIKULS"),
+                  QStringLiteral("PRECE"), QStringLiteral("GRUPKOD")}) {
     BruttoAinava(*this);
     BruttoKartibasRindas(*this);
     for (const char* e : {"shAtgreisana", "shKartiba"})
@@ -285,17 +289,8 @@ bool TPrBruttoPelna::RindaSlepta() {
     return IepirkumaCenaSlepta(ReportSQL.active() && ReportSQL.row() >= 0 && Iezimeta());
 }
 
-void TPrBruttoPelna::AtrastKolonnas() {
-    static const char16_t* const nosaukumi[kKolSk] = {
-        u"ISN",       u"REALIZETS", u"IEP_SUMMA",   u"SKAITS",  u"PELNA",    u"NERIEPCENUUSER", u"FLAG",
-        u"ISPIRCEJS", u"GRUPA",     u"PIEGADATAJS", u"PIRCEJS", u"ARTIKULS", u"PRECE",          u"GRUPKOD"};
-    for (int i = 0; i < kKolSk; ++i)
-        m_kol[size_t(i)] = ReportSQL.active() ? ReportSQL.fieldIndex(QStringView(nosaukumi[i])) : -1;
-}
-
 db::Value TPrBruttoPelna::Lauks(Kol k) {
-    const int i = m_kol[size_t(k)];
-    return i >= 0 && ReportSQL.active() ? ReportSQL.field(i).value() : db::Value();
+    return ReportSQL.active() ? m_kolonnas.Vertiba(ReportSQL, k) : db::Value();
 }
 
 // A footer's cost figures: hidden from a user who sees no purchase prices; in the kinds printing
@@ -596,7 +591,7 @@ void TPrBruttoPelna::Aprekinat() {
 }
 
 void TPrBruttoPelna::Sagatavot() {
-    AtrastKolonnas();
+    m_kolonnas.Notirit();
     m_atgriezti.clear();
     if (ArAtgriesanu) {
         const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);

@@ -1,10 +1,10 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
+#include "reports/goods/frame/RezultataKolonnas.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
 #include <QHash>
 #include <QPair>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -63,7 +63,8 @@ private:
     bool GrupaSlepta(const Kajene& k);
     void IzveidotKajeni(rep::Band* josla, Kajene& k, rep::Group* grupa, const QString& prefikss);
 
-    // The result's columns the rows read, found once per run; -1 reads as NULL.
+    // The result's columns the rows read, by their place in m_kolonnas' names; one the layout does not
+    // select reads as NULL.
     enum Kol {
         kIsn,
         kRealizets,
@@ -81,8 +82,7 @@ private:
         kGrupkod,
         kKolSk
     };
-    std::array<int, kKolSk> m_kol;
-    void AtrastKolonnas();
+    RezultataKolonnas m_kolonnas;
     db::Value Lauks(Kol k);
     bool Iezimeta() { return Lauks(kAtzime).toString() == QLatin1String("T"); }
 

@@ -51,7 +51,11 @@ QVariant piecenojums(double realizets, double iep) {
 
 TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
     : TPrAtskaite(owner, QStringLiteral("PrBruttoPelnaStrukturv"),
-                  QStringLiteral("PREČU BRUTTO PEĻŅA PA KLIENTU STRUKTŪTVIENĪBĀM")) {
+                  QStringLiteral("PREČU BRUTTO PEĻŅA PA KLIENTU STRUKTŪTVIENĪBĀM")),
+      m_lauki({QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("MERVIENIBA"),
+               QStringLiteral("SKAITS"), QStringLiteral("BRUTTO"), QStringLiteral("NETTO"),
+               QStringLiteral("IEP_SUMMA"), QStringLiteral("REALIZETS"), QStringLiteral("PELNA"),
+               QStringLiteral("PIRCEJS"), QStringLiteral("STRUKTURV"), QStringLiteral("NERIEPCENUUSER")}) {
     BruttoAinava(*this);
 
     BruttoAtlasesEtiketes(*this, {{"KlientuGrupuAtlase", "Klientu grupa (-s) :"},
@@ -75,12 +79,9 @@ TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
         if (nosaukums == QLatin1String("PiecenProc"))
             e = QRBand2->addExpression(
                 nosaukums, k.left, 0.3, k.width, 4,
-                [this] { return piecenojums(Lauks("REALIZETS"), Lauks("IEP_SUMMA")); }, StrvMaska);
+                [this] { return piecenojums(Lauks(kRealizets), Lauks(kIepSumma)); }, StrvMaska);
         else if (nosaukums.startsWith(QLatin1String("sh"))) {
-            const char* lauks = nosaukums == QLatin1String("shSkaits")           ? "SKAITS"
-                                : nosaukums == QLatin1String("shIepSumma")       ? "IEP_SUMMA"
-                                : nosaukums == QLatin1String("shRealizetaSumma") ? "REALIZETS"
-                                                                                 : "PELNA";
+            const Kol lauks = SummasKolonna(nosaukums);
             e = QRBand2->addExpression(
                 nosaukums, k.left, 0.3, k.width, 4, [this, lauks] { return Lauks(lauks); }, StrvMaska);
         } else {
@@ -105,11 +106,11 @@ TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
     Kajene(strv->footer(), strv, QStringLiteral("S"));
     Kajene(pircejs->footer(), pircejs, QStringLiteral("P"));
     Kajene(QRBand4, nullptr, QStringLiteral("Kopa"));
-    const auto klients = [this] { return Vertiba("PIRCEJS").toString(); };
+    const auto klients = [this] { return Vertiba(kPircejs).toString(); };
     strv->footer()
         ->addExpression(QStringLiteral("QRLabel10"), 0, 1, 98, 4,
                         [this, klients] {
-                            const QString v = Vertiba("STRUKTURV").toString();
+                            const QString v = Vertiba(kStrukturv).toString();
                             return QVariant(QStringLiteral("Kopā ") + klients() +
                                             (v.isEmpty() ? QString() : QStringLiteral(" struktūrv.") + v));
                         })
@@ -120,16 +121,21 @@ TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
         ->font = rep::defaultFont(7, true);
 }
 
-double TPrBruttoPelnaStrukturv::Lauks(const char* nosaukums) {
-    return ReportSQL.active() && ReportSQL.row() >= 0 ? Vertiba(nosaukums).toDouble() : 0.0;
+TPrBruttoPelnaStrukturv::Kol TPrBruttoPelnaStrukturv::SummasKolonna(const QString& elements) {
+    return elements == QLatin1String("shSkaits")           ? kSkaits
+           : elements == QLatin1String("shIepSumma")       ? kIepSumma
+           : elements == QLatin1String("shRealizetaSumma") ? kRealizets
+           : elements == QLatin1String("shStarpiba")       ? kPelna
+           : elements == QLatin1String("BRUTTO")           ? kBrutto
+                                                           : kNetto;
 }
 
-db::Value TPrBruttoPelnaStrukturv::Vertiba(const char* nosaukums) {
-    for (const auto& [n, i] : m_lauki)
-        if (n == nosaukums) return ReportSQL.field(i).value();
-    const int i = ReportSQL.field(QString::fromLatin1(nosaukums)).index();
-    m_lauki.emplace_back(nosaukums, i);
-    return ReportSQL.field(i).value();
+double TPrBruttoPelnaStrukturv::Lauks(Kol k) {
+    return ReportSQL.active() && ReportSQL.row() >= 0 ? Vertiba(k).toDouble() : 0.0;
+}
+
+db::Value TPrBruttoPelnaStrukturv::Vertiba(Kol k) {
+    return m_lauki(ReportSQL, k).value();
 }
 
 void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const QString& prefikss) {
@@ -142,11 +148,7 @@ void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const 
         if (!k.summa && nosaukums != QLatin1String("PiecenProc")) continue;
         std::function<QVariant()> vertiba;
         if (k.summa) {
-            const char* lauks = nosaukums == QLatin1String("shSkaits")           ? "SKAITS"
-                                : nosaukums == QLatin1String("shIepSumma")       ? "IEP_SUMMA"
-                                : nosaukums == QLatin1String("shRealizetaSumma") ? "REALIZETS"
-                                : nosaukums == QLatin1String("shStarpiba")       ? "PELNA"
-                                                                                 : k.nosaukums;
+            const Kol lauks = SummasKolonna(nosaukums);
             rep::Sum* s = QuickRep1.addSum(
                 prefikss + nosaukums, [this, lauks] { return Lauks(lauks); }, grupa);
             if (nosaukums == QLatin1String("shIepSumma")) iep = s;
@@ -169,7 +171,7 @@ void TPrBruttoPelnaStrukturv::Kajene(rep::Band* josla, rep::Group* grupa, const 
 
 bool TPrBruttoPelnaStrukturv::RindaSlepta() {
     return IepirkumaCenaSlepta(ReportSQL.active() && ReportSQL.row() >= 0 &&
-                               Vertiba("NERIEPCENUUSER").toString() == QLatin1String("T"));
+                               Vertiba(kNeriepcenuuser).toString() == QLatin1String("T"));
 }
 
 void TPrBruttoPelnaStrukturv::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
@@ -239,20 +241,20 @@ void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrBruttoPelnaStrukturv::EksportaRinda(TExcelExport& e) {
-    const auto teksts = [this](const char* f) { return Vertiba(f).toString(); };
-    const auto skaitlis = [this](const char* f) { return core::shortestText(Lauks(f)); };
-    e.SetValue(QStringLiteral("PIRCEJS"), teksts("PIRCEJS"));
-    e.SetValue(QStringLiteral("STRUKTURVIENIBA"), teksts("STRUKTURV"));
-    e.SetValue(QStringLiteral("ARTIKULS"), teksts("ARTIKULS"));
-    e.SetValue(QStringLiteral("NOSAUKUMS"), teksts("PRECE"));
-    e.SetValue(QStringLiteral("BRUTTO"), skaitlis("BRUTTO"));
-    e.SetValue(QStringLiteral("NETTO"), skaitlis("NETTO"));
-    e.SetValue(QStringLiteral("DAUDZUMS"), skaitlis("SKAITS"));
-    e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis("REALIZETS"));
+    const auto teksts = [this](Kol k) { return Vertiba(k).toString(); };
+    const auto skaitlis = [this](Kol k) { return core::shortestText(Lauks(k)); };
+    e.SetValue(QStringLiteral("PIRCEJS"), teksts(kPircejs));
+    e.SetValue(QStringLiteral("STRUKTURVIENIBA"), teksts(kStrukturv));
+    e.SetValue(QStringLiteral("ARTIKULS"), teksts(kArtikuls));
+    e.SetValue(QStringLiteral("NOSAUKUMS"), teksts(kPrece));
+    e.SetValue(QStringLiteral("BRUTTO"), skaitlis(kBrutto));
+    e.SetValue(QStringLiteral("NETTO"), skaitlis(kNetto));
+    e.SetValue(QStringLiteral("DAUDZUMS"), skaitlis(kSkaits));
+    e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(kRealizets));
     if (RindaSlepta()) return; // hidden in print: no value in the file either
-    e.SetValue(QStringLiteral("MERVIENIBA"), teksts("MERVIENIBA"));
-    e.SetValue(QStringLiteral("IEP_SUMMA_BEZ_PVN"), skaitlis("IEP_SUMMA"));
-    e.SetValue(QStringLiteral("STARPIBA"), skaitlis("PELNA"));
-    const QVariant p = piecenojums(Lauks("REALIZETS"), Lauks("IEP_SUMMA"));
+    e.SetValue(QStringLiteral("MERVIENIBA"), teksts(kMervieniba));
+    e.SetValue(QStringLiteral("IEP_SUMMA_BEZ_PVN"), skaitlis(kIepSumma));
+    e.SetValue(QStringLiteral("STARPIBA"), skaitlis(kPelna));
+    const QVariant p = piecenojums(Lauks(kRealizets), Lauks(kIepSumma));
     e.SetValue(QStringLiteral("PIECEN_PROC"), core::shortestText(p.isNull() ? 0.0 : p.toDouble()));
 }

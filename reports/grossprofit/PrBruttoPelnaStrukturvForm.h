@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
+#include "reports/goods/frame/RezultataKolonnas.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
 // The gross profit of sold goods per buyer and per the buyer's structural unit named on the
@@ -28,11 +29,27 @@ protected:
 private:
     void Kajene(rep::Band* josla, rep::Group* grupa, const QString& prefikss);
     bool RindaSlepta();
-    double Lauks(const char* nosaukums);
-    // The current row's value of a result column, its position found once per run.
-    db::Value Vertiba(const char* nosaukums);
-    void Sagatavot() override { m_lauki.clear(); }
-    std::vector<std::pair<const char*, int>> m_lauki;
+    // The result columns the rows read, by their place in m_lauki's names.
+    enum Kol {
+        kArtikuls,
+        kPrece,
+        kMervieniba,
+        kSkaits,
+        kBrutto,
+        kNetto,
+        kIepSumma,
+        kRealizets,
+        kPelna,
+        kPircejs,
+        kStrukturv,
+        kNeriepcenuuser
+    };
+    // The column a summed element (shSkaits, BRUTTO, …) reads.
+    static Kol SummasKolonna(const QString& elements);
+    double Lauks(Kol k);
+    db::Value Vertiba(Kol k);
+    void Sagatavot() override { m_lauki.Notirit(); }
+    RezultataKolonnas m_lauki;
     db::Condition m_agents; // the agent condition of the run
 };
 

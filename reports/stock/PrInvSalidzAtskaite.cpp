@@ -20,7 +20,28 @@ const char* const CenuVeidi[] = {"Pārdošanas cenās ar PVN ",   "Vid.Iepirkuma
 
 TPrInvSalidzAtskaite::TPrInvSalidzAtskaite(QWidget* owner, const QString& name, const QString& caption,
                                            bool vietas)
-    : TPrKrajumuAtskaite(owner, name, caption, false), m_vietas(vietas) {
+    : TPrKrajumuAtskaite(owner, name, caption, false), m_vietas(vietas),
+      m_lauki({QStringLiteral("ISPRECE"),
+               QStringLiteral("ISNODALA"),
+               QStringLiteral("FAKT_DAUDZUMS"),
+               QStringLiteral("PARDCENA1"),
+               QStringLiteral("PARD_SUMMA"),
+               QStringLiteral("IEP_SUMMA"),
+               QStringLiteral("IEP_ARPVNSUM"),
+               QStringLiteral("NEWIEPCENA"),
+               vietas ? QStringLiteral("DATUMS") : QStringLiteral("DIENA"),
+               QStringLiteral("Cena"),
+               QStringLiteral("FaktSumma"),
+               QStringLiteral("GramatvDaudzums"),
+               QStringLiteral("GramSumma"),
+               QStringLiteral("VairakDaudz"),
+               QStringLiteral("VairakSumma"),
+               QStringLiteral("MazakDaudz"),
+               QStringLiteral("MazakSumma"),
+               QStringLiteral("CenuStarpiba"),
+               QStringLiteral("AtskArtikuls"),
+               QStringLiteral("ARTIKULS"),
+               QStringLiteral("ARTIKULS2")}) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.page.landscape = true;
     for (const char* e : {"QRSysData2", "QRSysData1"})
@@ -177,7 +198,7 @@ void TPrInvSalidzAtskaite::Parametri() {
     if (!m_vietas)
         ReportSQL.setParam(QStringLiteral("DIENA_NULLE"), QDateTime(core::zeroDate(), QTime(0, 0)));
     m_sagatavots = false;
-    m_lauki = {};
+    m_lauki.Notirit();
     m_iepSummas.clear();
     m_atlikumi.reset();
     m_precuAtlikumi.clear();
@@ -236,38 +257,24 @@ double TPrInvSalidzAtskaite::Atlikums(int prece, int nodala, const QDate& datums
     return it->value(prece);
 }
 
-void TPrInvSalidzAtskaite::AtrastLaukus(db::DataSet& ds) {
-    const auto i = [&ds](const char16_t* nosaukums) { return ds.field(nosaukums).index(); };
-    m_lauki = {i(u"ISPRECE"),      i(u"ISNODALA"),    i(u"FAKT_DAUDZUMS"),
-               i(u"PARDCENA1"),    i(u"PARD_SUMMA"),  i(u"IEP_SUMMA"),
-               i(u"IEP_ARPVNSUM"), i(u"NEWIEPCENA"),  i(m_vietas ? u"DATUMS" : u"DIENA"),
-               i(u"Cena"),         i(u"FaktSumma"),   i(u"GramatvDaudzums"),
-               i(u"GramSumma"),    i(u"VairakDaudz"), i(u"VairakSumma"),
-               i(u"MazakDaudz"),   i(u"MazakSumma"),  i(u"CenuStarpiba"),
-               i(u"AtskArtikuls"), i(u"ARTIKULS"),    i(u"ARTIKULS2")};
-}
-
 QDate TPrInvSalidzAtskaite::AktaDatums(db::DataSet& ds) {
-    if (m_lauki.prece < 0) AtrastLaukus(ds);
-    const db::DataField f = ds.field(m_lauki.datums);
+    const db::DataField f = m_lauki(ds, kDatums);
     return m_vietas ? f.asDate() : core::dateFromDayNumber(f.asDouble());
 }
 
 void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
-    if (m_lauki.prece < 0) AtrastLaukus(ds);
     if (!m_sagatavots) SagatavotGramatvedibu(ds);
-    const Lauki& l = m_lauki;
-    const int prece = ds.field(l.prece).asInt(), nodala = ds.field(l.nodala).asInt();
-    const double q = ds.field(l.fakts).asDouble();
+    const int prece = m_lauki(ds, kPrece).asInt(), nodala = m_lauki(ds, kNodala).asInt();
+    const double q = m_lauki(ds, kFakts).asDouble();
     std::optional<double> cena;
     double atsauce = 0, b = 0;
     std::optional<double> gramSumma;
     try {
         switch (CenuTips) {
         case 0:
-            atsauce = ds.field(l.pardCena1).asDouble();
+            atsauce = m_lauki(ds, kPardCena1).asDouble();
             if (std::fabs(q) > 0)
-                cena = ds.field(l.pardSumma).asDouble() / q;
+                cena = m_lauki(ds, kPardSumma).asDouble() / q;
             else
                 cena = m_aktaCenas.value({prece, nodala}, atsauce);
             break;
@@ -277,7 +284,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             b = s.daudzums;
             if (!m_vietas) gramSumma = CenuTips == 1 ? s.bezPvn : s.arPvn;
             if (q != 0)
-                cena = ds.field(CenuTips == 1 ? l.iepSumma : l.iepArPvn).asDouble() / q;
+                cena = m_lauki(ds, CenuTips == 1 ? kIepSumma : kIepArPvn).asDouble() / q;
             else if (!m_vietas && std::fabs(b) > 0.000001)
                 cena = *gramSumma / b;
             break;
@@ -295,7 +302,7 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             break;
         }
         case 5:
-            cena = ds.field(l.jaunaCena).asDouble();
+            cena = m_lauki(ds, kJaunaCena).asDouble();
             break;
         default:
             break;
@@ -303,38 +310,38 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
     } catch (const std::exception&) {
         cena = 0;
     }
-    if (cena) ds.field(l.cena).setValue(*cena);
+    if (cena) m_lauki(ds, kCena).setValue(*cena);
     const double c = cena.value_or(0);
-    ds.field(l.faktSumma).setValue(q * c);
+    m_lauki(ds, kFaktSumma).setValue(q * c);
     if (CenuTips != 1 && CenuTips != 2) {
         const QDate datums = AktaDatums(ds);
         b = m_atlikumi ? m_atlikumi->value(prece) : Atlikums(prece, nodala, datums.addDays(-1));
         b += m_apgrozijums.value(prece);
         gramSumma = b * c;
     }
-    ds.field(l.gramDaudz).setValue(b);
-    if (gramSumma && !m_vietas) ds.field(l.gramSumma).setValue(*gramSumma);
+    m_lauki(ds, kGramDaudz).setValue(b);
+    if (gramSumma && !m_vietas) m_lauki(ds, kGramSumma).setValue(*gramSumma);
     if (b != q) {
         const InvSalidzinasana::Starpiba s = InvSalidzinasana::Salidzinat(q, b, c);
         // the act by places takes the quantities only
         const struct {
-            int lauks;
+            Kol lauks;
             const std::optional<double>* v;
             bool summa;
-        } lauki[] = {{l.vairakDaudz, &s.vairakDaudz, false},
-                     {l.vairakSumma, &s.vairakSumma, true},
-                     {l.mazakDaudz, &s.mazakDaudz, false},
-                     {l.mazakSumma, &s.mazakSumma, true}};
+        } lauki[] = {{kVairakDaudz, &s.vairakDaudz, false},
+                     {kVairakSumma, &s.vairakSumma, true},
+                     {kMazakDaudz, &s.mazakDaudz, false},
+                     {kMazakSumma, &s.mazakSumma, true}};
         for (const auto& [lauks, v, summa] : lauki)
-            if (*v && (!m_vietas || !summa)) ds.field(lauks).setValue(**v);
+            if (*v && (!m_vietas || !summa)) m_lauki(ds, lauks).setValue(**v);
     }
-    if (!m_vietas) ds.field(l.cenuStarpiba).setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
-    ds.field(l.atskArtikuls)
-        .setValue(ds.field(OtraisArtikuls ? l.artikuls2 : l.artikuls).asString().left(20));
+    if (!m_vietas) m_lauki(ds, kCenuStarpiba).setValue(InvSalidzinasana::CenuStarpiba(atsauce, c));
+    m_lauki(ds, kAtskArtikuls)
+        .setValue(m_lauki(ds, OtraisArtikuls ? kArtikuls2 : kArtikuls).asString().left(20));
 }
 
-double TPrInvSalidzAtskaite::Vertiba(int lauks) {
-    return ReportSQL.active() && lauks >= 0 ? ReportSQL.field(lauks).asDouble() : 0;
+double TPrInvSalidzAtskaite::Vertiba(Kol k) {
+    return ReportSQL.active() ? m_lauki.Vertiba(ReportSQL, k).toDouble() : 0;
 }
 
 // The result works on the printed, rounded sums.
@@ -351,12 +358,11 @@ void TPrInvSalidzAtskaite::RezultataRinda(rep::Element* etikete, const QString& 
 bool TPrInvSalidzAtskaite::RadaRindu() {
     if (!ReportSQL.active()) return false;
     // the row was calculated, so its columns were found
-    const Lauki& l = m_lauki;
-    const auto mazs = [this](int lauks, double robeza) { return std::fabs(Vertiba(lauks)) < robeza; };
-    if (TikaiNesakritosie && mazs(l.vairakDaudz, 0.001) && mazs(l.mazakDaudz, 0.001) &&
-        (m_vietas || (mazs(l.vairakSumma, 0.01) && mazs(l.mazakSumma, 0.01))))
+    const auto mazs = [this](Kol k, double robeza) { return std::fabs(Vertiba(k)) < robeza; };
+    if (TikaiNesakritosie && mazs(kVairakDaudz, 0.001) && mazs(kMazakDaudz, 0.001) &&
+        (m_vietas || (mazs(kVairakSumma, 0.01) && mazs(kMazakSumma, 0.01))))
         return false;
-    if (NeraditNulles && mazs(l.gramDaudz, 0.001) && mazs(l.fakts, 0.001)) return false;
+    if (NeraditNulles && mazs(kGramDaudz, 0.001) && mazs(kFakts, 0.001)) return false;
     if (ShNrPk) ShNrPk->caption = QString::number(RindasNr);
     return true;
 }

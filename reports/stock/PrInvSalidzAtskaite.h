@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/goods/frame/RezultataKolonnas.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 #include "reports/stock/PrKrajumuAtskaite.h"
 
@@ -36,8 +37,32 @@ protected:
     // "Daudzums " or "Summa " with the difference of two printed sums, on a label of the summary.
     void RezultataRinda(rep::Element* etikete, const QString& vards, const rep::Element* vairak,
                         const rep::Element* mazak);
-    // A field of the current row by position (0 without one).
-    double Vertiba(int lauks);
+    // The result columns every row reads, by their place in m_lauki's names.
+    enum Kol {
+        kPrece,
+        kNodala,
+        kFakts,
+        kPardCena1,
+        kPardSumma,
+        kIepSumma,
+        kIepArPvn,
+        kJaunaCena,
+        kDatums,
+        kCena,
+        kFaktSumma,
+        kGramDaudz,
+        kGramSumma,
+        kVairakDaudz,
+        kVairakSumma,
+        kMazakDaudz,
+        kMazakSumma,
+        kCenuStarpiba,
+        kAtskArtikuls,
+        kArtikuls,
+        kArtikuls2
+    };
+    // A column of the current row (0 without one).
+    double Vertiba(Kol k);
     // The act date of the data set's current row. The act without places reads it as a day number:
     // a date-time per row costs a time-zone lookup.
     QDate AktaDatums(db::DataSet& ds);
@@ -51,18 +76,9 @@ private:
     void SagatavotGramatvedibu(db::DataSet& ds);
     double Atlikums(int prece, int nodala, const QDate& datums);
 
-    // The positions of the result columns every row reads, found with the first row of a run.
-    struct Lauki {
-        int prece = -1, nodala = -1, fakts = -1, pardCena1 = -1, pardSumma = -1, iepSumma = -1, iepArPvn = -1,
-            jaunaCena = -1, datums = -1, cena = -1, faktSumma = -1, gramDaudz = -1, gramSumma = -1,
-            vairakDaudz = -1, vairakSumma = -1, mazakDaudz = -1, mazakSumma = -1, cenuStarpiba = -1,
-            atskArtikuls = -1, artikuls = -1, artikuls2 = -1;
-    };
-    void AtrastLaukus(db::DataSet& ds);
-
     bool m_vietas;
     bool m_sagatavots = false;
-    Lauki m_lauki;
+    RezultataKolonnas m_lauki; // the act by places reads its date from DATUMS, the other from DIENA
     QHash<int, InvSalidzinasana::IepSumma> m_iepSummas;
     std::optional<QHash<int, double>> m_atlikumi;
     QHash<QPair<int, qint64>, QHash<int, double>>
