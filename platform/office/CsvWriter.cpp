@@ -24,16 +24,6 @@ QString csvQuoted(QStringView f) {
 }
 } // namespace
 
-QString CsvWriter::formatLine(const QStringList& fields) const {
-    QString line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i) line += m_sep;
-        const QString& f = fields[i];
-        line += csvNeedsQuotes(f, m_sep) ? csvQuoted(f) : f;
-    }
-    return line;
-}
-
 void CsvWriter::append(QStringView text) {
     const QByteArray b = m_encoding == TextEncoding::Cp1257 ? core::toCp1257(text) : text.toUtf8();
     m_data.append(b.constData(), size_t(b.size()));

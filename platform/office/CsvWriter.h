@@ -16,7 +16,6 @@ class CsvWriter {
 public:
     explicit CsvWriter(QChar separator = QLatin1Char(';'), TextEncoding encoding = TextEncoding::Cp1257);
 
-    QString formatLine(const QStringList& fields) const;
     void addLine(const QStringList& fields);
     // A line field by field, without building its list: the next field of the open line, and its end.
     void addField(QStringView field);

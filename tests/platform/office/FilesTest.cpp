@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace office;
 
 namespace {
@@ -48,8 +50,19 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll());
     }
-    EXPECT_EQ(CsvWriter().formatLine({"a;b", "c\"d", "e"}), QStringLiteral("\"a;b\";\"c\"\"d\";e"));
-    EXPECT_EQ(CsvWriter(QLatin1Char(',')).formatLine({"a;b", "1,5"}), QStringLiteral("a;b,\"1,5\""));
+    // only the separator in use, quotes and line breaks are quoted
+    for (const auto& [sep, line, bytes] :
+         {std::tuple{QLatin1Char(';'), QStringList{"a;b", "c\"d", "e"},
+                     QByteArray("\"a;b\";\"c\"\"d\";e\r\n")},
+          std::tuple{QLatin1Char(','), QStringList{"a;b", "1,5"}, QByteArray("a;b,\"1,5\"\r\n")}}) {
+        CsvWriter w(sep);
+        w.addLine(line);
+        const QString path = dir.file(QStringLiteral("q.csv"));
+        ASSERT_TRUE(w.save(path));
+        QFile q(path);
+        ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+        EXPECT_EQ(q.readAll(), bytes);
+    }
 }
 
 // A quote never closed would swallow the rest of the file into one field: no lines, and the line
