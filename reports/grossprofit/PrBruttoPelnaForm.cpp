@@ -478,15 +478,23 @@ QString TPrBruttoPelna::BazesSql() const {
     else if (kl == Klients::Piegadatajs)
         sql += QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ AND O_ATGPAV.FROM_WHAT = 2");
-    // no sale of the goods in the period under the same selection (in the buyer kinds, to that buyer)
-    sql += QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-        "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-        "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-        "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ "
-        "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE");
-    if (!pard.isEmpty())
-        sql += " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
+    // no sale of the goods in the period under the same selection (in the buyer kinds, to that buyer);
+    // the client and goods tables only for a condition on them: the return's goods card is joined
+    // above, and so is its client in the buyer kinds, where the sale's must be the same; the other
+    // kinds count a sale without naming its client, as the sales part does
+    const QString nSql =
+        pard.isEmpty()
+            ? QString()
+            : " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = "
+                          "O_PAVOUT.ISN");
+    if (nSql.contains(QLatin1String("N_KLIENT.")))
+        sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
+    if (nSql.contains(QLatin1String("N_KLPREC.")))
+        sql += QStringLiteral(" JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN");
+    sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ "
+                          "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE") +
+           nSql;
     if (PircejuVeids(v)) sql += QStringLiteral(" AND O_ATGPAV.ISKLIENT = O_PAVOUT.ISKLIENT");
     sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + QStringLiteral(")");
     sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
