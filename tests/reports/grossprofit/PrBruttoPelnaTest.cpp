@@ -215,6 +215,24 @@ TEST_F(BruttoPelnaTests, ReturnsOfSeveralBuyersGroupConditionAndLinesWithoutCard
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
 }
 
+// A sale on a waybill whose client row is gone still counts in the plain list, so its goods' return
+// comes off that row and gets no row of its own besides.
+TEST_F(BruttoPelnaTests, ReturnOfASaleToAMissingClientComesOffTheSale) {
+    {
+        db::SaveScope save(z.conn());
+        rinda(pavadzime("18.03.2024", nodala, 999998, "F"), tara, 3, 0.10, 0.10);
+        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA) "
+                            "VALUES (%1, %2, 2, 0.10, 0.10)")
+                 .arg(atgriezta)
+                 .arg(tara));
+        save.commit();
+    }
+    iestatit(1, true);
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
+    EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "3.000", "5.000", "1.000"}));
+}
+
 TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {
     iestatit(2, false);
     forma->QuickRep1.prepare();
