@@ -393,8 +393,8 @@ QString TPrBruttoPelna::BazesSql() const {
     const QString tukss = QStringLiteral("CAST(' ' AS VARCHAR(60))");
 
     // The sales part: the lines are summed per goods item (and client) by keys alone, and named after,
-    // so the sort of the grouping carries no names. The names depend on the keys, so the rows and
-    // their order (goods key, then client name and key) are those of grouping by the names.
+    // so the sort of the grouping carries no names. The names depend on the keys, so the rows are
+    // those of grouping by the names.
     QString sql = QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, S.REALIZETS, "
                                  "S.SKAITS, S.IEP_SUMMA, N_PRGRUP.GNOS GRUPA, N_PRGRUP.GRUPKOD, 1 FLAG, "
                                  "N_KLPREC.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA")
@@ -408,32 +408,43 @@ QString TPrBruttoPelna::BazesSql() const {
         QStringLiteral(" FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, %1 REALIZETS, SUM(O_PRCOUT.DAUDZUMS) SKAITS, "
                        "%2 IEP_SUMMA")
             .arg(S, C);
-    if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS KLIENTA_GNOS, N_KLIENT.ISN ISKLIENTS");
     const db::Condition pard = Atlase(false);
     const QString pardSql =
         pard.isEmpty() ? QString()
                        : " AND " + pard.sql(BruttoPardosanasKolonnas(
                                                 kl == Klients::Nav ? QString() : QStringLiteral("N_KLIENT")),
                                             QStringLiteral("S"));
+    // The client table per sold line only for a condition on its columns; else the rows are named
+    // after the sums by the buyer's key of the waybill or the supplier's key of the goods card. A line
+    // of a missing client still falls out, at the join that names the rows.
+    const bool klientsRindai = kl != Klients::Nav && pardSql.contains(QLatin1String("N_KLIENT."));
+    const bool pircejaAtslega = klientsGrupesana && kl == Klients::Pircejs && !klientsRindai;
+    if (klientsGrupesana && klientsRindai) sql += QStringLiteral(", N_KLIENT.ISN ISKLIENTS");
+    if (pircejaAtslega) sql += QStringLiteral(", O_PAVOUT.ISKLIENT ISKLIENTS");
     // The goods card per sold line only where the cost, the supplier or a condition needs it: the
     // lookups of the whole card table per line cost more than the sums. A line of a missing goods
     // item still falls out, at the join that names the rows.
-    const bool precesKarte = C.contains(QLatin1String("N_KLPREC.")) || kl == Klients::Piegadatajs ||
+    const bool precesKarte = C.contains(QLatin1String("N_KLPREC.")) ||
+                             (klientsRindai && kl == Klients::Piegadatajs) ||
                              pardSql.contains(QLatin1String("N_KLPREC."));
     sql += QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0");
     if (precesKarte) sql += QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE");
-    if (kl == Klients::Pircejs)
-        sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
-    else if (kl == Klients::Piegadatajs)
-        sql += QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
+    if (klientsRindai)
+        sql += kl == Klients::Pircejs
+                   ? QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")
+                   : QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
            BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
-    if (klientsGrupesana) sql += QStringLiteral(", N_KLIENT.GNOS, N_KLIENT.ISN");
+    if (klientsGrupesana && klientsRindai) sql += QStringLiteral(", N_KLIENT.ISN");
+    if (pircejaAtslega) sql += QStringLiteral(", O_PAVOUT.ISKLIENT");
     // goods without a goods group are sold too: they keep their rows under an empty group
     sql += QStringLiteral(") S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
-    if (klientsGrupesana) sql += QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENTS");
+    if (klientsGrupesana)
+        sql += klientsRindai || pircejaAtslega
+                   ? QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENTS")
+                   : QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT");
     const QString grupesana = QStringLiteral(" GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
                                              "N_PRGRUP.GRUPKOD, N_KLPREC.NERIEPCENUUSER")
                                   .arg(art);
@@ -462,15 +473,23 @@ QString TPrBruttoPelna::BazesSql() const {
     else if (kl == Klients::Piegadatajs)
         sql += QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ AND O_ATGPAV.FROM_WHAT = 2");
-    // no sale of the goods in the period under the same selection (in the buyer kinds, to that buyer)
-    sql += QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN "
-        "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
-        "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-        "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ "
-        "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE");
-    if (!pard.isEmpty())
-        sql += " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
+    // no sale of the goods in the period under the same selection (in the buyer kinds, to that buyer);
+    // the client and goods tables only for a condition on them: the return's goods card is joined
+    // above, and so is its client in the buyer kinds, where the sale's must be the same; the other
+    // kinds count a sale without naming its client, as the sales part does
+    const QString nSql =
+        pard.isEmpty()
+            ? QString()
+            : " AND " + pard.sql(BruttoPardosanasKolonnas(QStringLiteral("N_KLIENT")), QStringLiteral("N"));
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_PRCOUT JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = "
+                          "O_PAVOUT.ISN");
+    if (nSql.contains(QLatin1String("N_KLIENT.")))
+        sql += QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN");
+    if (nSql.contains(QLatin1String("N_KLPREC.")))
+        sql += QStringLiteral(" JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN");
+    sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ "
+                          "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE") +
+           nSql;
     if (PircejuVeids(v)) sql += QStringLiteral(" AND O_ATGPAV.ISKLIENT = O_PAVOUT.ISKLIENT");
     sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + QStringLiteral(")");
     sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
@@ -610,8 +629,11 @@ void TPrBruttoPelna::Sagatavot() {
     db::Query q(GalvenaisSavienojums(), sql + QStringLiteral(" ORDER BY GNOS"), &Lasisana());
     nodalas.bind(q, QStringLiteral("D"));
     q.open();
-    for (; !q.eof(); q.next())
-        m_nodalas.push_back({q.field(u"ISN").asInt(), q.field(u"GNOS").asString()});
+    for (; !q.eof(); q.next()) {
+        const int isn = q.field(u"ISN").asInt();
+        const QString nosaukums = q.field(u"GNOS").asString();
+        m_nodalas.push_back({isn, nosaukums + QStringLiteral("_") + QString::number(isn)});
+    }
     // the current balances of those departments, read once for every row of the workbook
     m_tekAtlikumi.clear();
     if (m_nodalas.empty()) return;
@@ -630,7 +652,7 @@ void TPrBruttoPelna::EksportaKolonnas(TExcelExport& e) {
     for (size_t i = 0; i < std::size(BpEksporta); ++i)
         e.AddColumn(QString::fromLatin1(BpEksporta[i]), BpEksportaTeksts[i] ? 1 : 6);
     for (const Nodala& n : m_nodalas)
-        e.AddColumn(n.nosaukums + QStringLiteral("_") + QString::number(n.isn), 6);
+        e.AddColumn(n.kolonna, 6);
 }
 
 void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
@@ -676,8 +698,7 @@ void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(r->RealizetaSumma));
     const int prece = Lauks(kIsn).toInt();
     for (const Nodala& n : m_nodalas)
-        e.SetValue(n.nosaukums + QStringLiteral("_") + QString::number(n.isn),
-                   skaitlis(m_tekAtlikumi.value({prece, n.isn}, 0.0)));
+        e.SetValue(n.kolonna, skaitlis(m_tekAtlikumi.value({prece, n.isn}, 0.0)));
     if (RindaSlepta()) return; // hidden in print: no value in the file either
     if (r->VienibasPasizm && liels(*r->VienibasPasizm))
         e.SetValue(QStringLiteral("PASIZMAKSA"), skaitlis(*r->VienibasPasizm));

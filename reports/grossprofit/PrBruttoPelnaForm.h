@@ -91,7 +91,7 @@ private:
     std::vector<Rinda> m_rindas;
     struct Nodala {
         int isn;
-        QString nosaukums;
+        QString kolonna; // the workbook's column: the name, "_" and the key
     };
     std::vector<Nodala> m_nodalas;
     // current balance by goods item and department, for the workbook's department columns

@@ -196,6 +196,13 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
     const QString art = BruttoArtikulaKolonna(ArtikulaNr);
     const QString S = BruttoPardosana();
     const QString C = BruttoIzmaksas(0, false);
+    // The client table per sold line only for a condition on its columns (the frame appends them
+    // here); a line of a missing client still falls out, at the join that names the rows.
+    db::Condition atlase;
+    for (const db::Condition* n : Nosacijumi())
+        if (n) atlase.add(*n);
+    const bool klientsRindai =
+        !atlase.isEmpty() && atlase.sql(Kolonnas()).contains(QLatin1String("N_KLIENT."));
     // The lines are summed per goods item, client and unit by keys alone and named after (OrderBy
     // closes the sums), so the grouping sort carries no names; the names depend on the keys.
     // The unit's name comes with its rows, for the footers and the workbook.
@@ -208,10 +215,11 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
                           "SUM(N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS) NETTO, %2 REALIZETS, "
                           "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA "
                           "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
-                          "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-                          "JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
+                          "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN%4 "
                           "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ")
-               .arg(art, S, C) +
+               .arg(art, S, C,
+                    klientsRindai ? QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")
+                                  : QString()) +
            BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 

@@ -4,6 +4,8 @@
 #include "reports/grossprofit/BruttoIzkartojums.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
+#include <cmath>
+
 TPrUzcenojums* PrUzcenojums = nullptr;
 
 TPrUzcenojums* GetPrUzcenojums(QWidget* owner) {
@@ -49,6 +51,42 @@ TPrUzcenojums::TPrUzcenojums(QWidget* owner)
     for (int n = 1; n <= 10; ++n)
         kolonna(QStringLiteral("PIECEN_%1").arg(n), 118 + (n - 1) * 16, 15,
                 QStringLiteral("%1 pārd. piecen. %").arg(n), QStringLiteral("0.00"));
+
+    // The mark-ups of the card's prices depend on the row's own columns alone, so they leave the
+    // distinct rows as they are and are worked out per row here rather than by the server per line.
+    for (int n = 1; n <= 10; ++n)
+        ReportSQL.addCalcField(QStringLiteral("PIECEN_%1").arg(n), db::FieldType::Real);
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) { Piecenojumi(ds); };
+}
+
+// As the server's IIF(CENA=0 OR PARDCENAn=0 OR PARDCENAn IS NULL, 0, ((PARDCENAn/(1.00+NODOKLIS/
+// 100.00))*100.00)/CENA-100.00) would give it, in the same order of operations on the same doubles:
+// 0 when the condition holds, NULL when it is unknown or an operand of the quotient is missing.
+void TPrUzcenojums::Piecenojumi(db::DataSet& ds) {
+    if (m_piecenLauki.empty()) {
+        for (const char16_t* n : {u"CENA", u"NODOKLIS"})
+            m_piecenLauki.push_back(ds.fieldIndex(QStringView(n)));
+        for (int n = 1; n <= 10; ++n) {
+            m_piecenLauki.push_back(ds.fieldIndex(QStringLiteral("PARDCENA%1").arg(n)));
+            m_piecenLauki.push_back(ds.fieldIndex(QStringLiteral("PIECEN_%1").arg(n)));
+        }
+    }
+    const db::Value cena = ds.field(m_piecenLauki[0]).value();
+    const db::Value nodoklis = ds.field(m_piecenLauki[1]).value();
+    for (size_t i = 2; i + 1 < m_piecenLauki.size(); i += 2) {
+        const db::Value cenaN = ds.field(m_piecenLauki[i]).value();
+        db::Value v;
+        if ((!cena.isNull() && cena.toDouble() == 0) || cenaN.isNull() || cenaN.toDouble() == 0) {
+            v = 0.0;
+        } else if (!cena.isNull() && !nodoklis.isNull()) {
+            const double d =
+                ((cenaN.toDouble() / (1.00 + nodoklis.toDouble() / 100.00)) * 100.00) / cena.toDouble() -
+                100.00;
+            // the server stops the query on a quotient it cannot hold; nothing prints for one here
+            if (std::isfinite(d)) v = d;
+        }
+        ds.field(m_piecenLauki[i + 1]).setValue(v);
+    }
 }
 
 bool TPrUzcenojums::Opcija(const QString& nosaukums, const QVariant& vertiba) {
@@ -70,12 +108,6 @@ QString TPrUzcenojums::BazesSql() const {
         QStringLiteral(", N_KLPREC.NODOKLIS, IIF(%1=0, 0, ((O_PRECE.PARD_CENA/(1.00+O_PRECE.NODOKLIS/100.00))"
                        "*100.00)/%1-100.00) PIECEN_GR")
             .arg(NetoCena);
-    for (int n = 1; n <= 10; ++n)
-        sql += QStringLiteral(
-                   ", IIF(%1=0 OR N_KLPREC.PARDCENA%2=0 OR N_KLPREC.PARDCENA%2 IS NULL, 0, "
-                   "((N_KLPREC.PARDCENA%2/(1.00+N_KLPREC.NODOKLIS/100.00))*100.00)/%1-100.00) PIECEN_%2")
-                   .arg(NetoCena)
-                   .arg(n);
     // goods without a goods group are received too: they keep their rows
     return sql +
            QStringLiteral(" FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "

@@ -20,6 +20,7 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
     void Sagatavot() override;
+    void PirmsVaicajuma() override { m_piecenLauki.clear(); }
 
 private:
     // The workbook's columns with the result column each takes, found once per run.
@@ -29,6 +30,9 @@ private:
         bool teksts;
     };
     std::vector<EksportaLauks> m_eksporta;
+    void Piecenojumi(db::DataSet& ds);
+    // CENA, NODOKLIS, then each sale price with its mark-up field, found on the run's first row
+    std::vector<int> m_piecenLauki;
 };
 
 extern TPrUzcenojums* PrUzcenojums;

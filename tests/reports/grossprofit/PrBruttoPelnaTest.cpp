@@ -136,6 +136,40 @@ TEST_F(BruttoPelnaTests, ClientAsSupplierAndClientAgentWithReturns) {
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000"}));
 }
 
+// A client-group condition in the kinds that group by client: on the buyer it keeps that buyer's rows,
+// on the supplier the rows of the goods it supplies, named as without the condition.
+TEST_F(BruttoPelnaTests, ClientGroupConditionInTheKindsByClient) {
+    const qint64 pirceji = ins("INSERT INTO N_KLGRUP (GNOS) VALUES ('Pircēji') RETURNING ISN");
+    const qint64 piegadataji = ins("INSERT INTO N_KLGRUP (GNOS) VALUES ('Piegādātāji') RETURNING ISN");
+    saglabat(QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISN = %2").arg(pirceji).arg(pircejs));
+    saglabat(
+        QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 WHERE ISN = %2").arg(piegadataji).arg(klients));
+    struct Gadijums {
+        int veids;
+        bool piegadataji;
+        qint64 grupa;
+        QStringList preces, skaiti, klienti; // the rows and the group lines' names
+    } const gadijumi[] = {
+        {12, false, pirceji, {"Kokmateriāli", "Maize"}, {"3.000", "4.000"}, {"SIA Pircējs"}},
+        {12, false, piegadataji, {"Ūdens 0,5 l", "Maize"}, {"5.000", "2.000"}, {"SIA Piegādātājs"}},
+        // the client chosen as buyer names the supplier column too
+        {5, false, pirceji, {"Kokmateriāli", "Maize"}, {"3.000", "4.000"}, {"SIA Pircējs"}},
+        {5, true, piegadataji, {"Ūdens 0,5 l", "Maize"}, {"5.000", "6.000"}, {"SIA Piegādātājs"}},
+        {5, true, pirceji, {}, {}, {}},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(g.veids).arg(g.piegadataji).arg(g.grupa).toStdString());
+        iestatit(g.veids, false);
+        forma->UzstaditOpciju(QStringLiteral("KlientiPiegadataji"), g.piegadataji);
+        forma->UzstaditNosacijumu(QStringLiteral("KlGrupuWhere"), uz("ISKLGRUPA", {g.grupa}));
+        const rep::Document d = forma->QuickRep1.prepare();
+        EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
+        EXPECT_EQ(textsOf(d, "PRECE"), g.preces);
+        EXPECT_EQ(textsOf(d, "shSkaits"), g.skaiti);
+        EXPECT_EQ(textsOf(d, "QRDBText1"), g.klienti);
+    }
+}
+
 // Returns of one goods item from two buyers come off its row together, and off each buyer's row
 // alone; a goods-group condition reaches the sales and the returns; lines of a goods item without a
 // card print nothing.
@@ -179,6 +213,24 @@ TEST_F(BruttoPelnaTests, ReturnsOfSeveralBuyersGroupConditionAndLinesWithoutCard
     d = forma->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "1.000", "2.000"}));
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('\n').toStdString();
+}
+
+// A sale on a waybill whose client row is gone still counts in the plain list, so its goods' return
+// comes off that row and gets no row of its own besides.
+TEST_F(BruttoPelnaTests, ReturnOfASaleToAMissingClientComesOffTheSale) {
+    {
+        db::SaveScope save(z.conn());
+        rinda(pavadzime("18.03.2024", nodala, 999998, "F"), tara, 3, 0.10, 0.10);
+        exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA) "
+                            "VALUES (%1, %2, 2, 0.10, 0.10)")
+                 .arg(atgriezta)
+                 .arg(tara));
+        save.commit();
+    }
+    iestatit(1, true);
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(textsOf(d, "PRECE"), (QStringList{"Ūdens 0,5 l", "Kokmateriāli", "Maize", "Depozīta pudele"}));
+    EXPECT_EQ(textsOf(d, "shSkaits"), (QStringList{"5.000", "3.000", "5.000", "1.000"}));
 }
 
 TEST_F(BruttoPelnaTests, SheetRowsPerRowOrPerGroupAndDepartmentStock) {

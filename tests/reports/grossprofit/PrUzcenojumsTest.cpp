@@ -58,6 +58,51 @@ TEST_F(UzcenojumsTests, MarkUpsOverTheNetPurchasePrice) {
     EXPECT_NEAR(lapas[0].rows[2][lauki.indexOf("PIECEN_1")].toDouble(), 11.111, 0.001);
 }
 
+// The card's mark-ups are the server's own IIF over the row's values, bit for bit, also where a price,
+// the net price or the card's VAT is missing or 0.
+TEST_F(UzcenojumsTests, CardMarkUpsAsTheServerWorksThemOut) {
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral(
+                 "UPDATE N_KLPREC SET PARDCENA2 = 9.99, PARDCENA3 = 0, PARDCENA5 = 3.33 WHERE ISN = %1")
+                 .arg(maize));
+        exec(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = NULL WHERE ISN = %1").arg(udens));
+        sanemsana("09.03.2024", udens, 3, 3.33, 1.21);
+        const qint64 bezCenas = sanemsana("10.03.2024", koks, 1, 1.00, 12.10);
+        exec(QStringLiteral("UPDATE O_PRECE SET CENA = NULL WHERE ISPAVADZ = %1").arg(bezCenas));
+        save.commit();
+    }
+    forma->QuickRep1.prepare();
+    db::DataSet& ds = forma->ReportSQL;
+    ASSERT_EQ(ds.count(), 6);
+    db::Query serveris(
+        z.conn(),
+        QStringLiteral("SELECT IIF(CAST(:C AS DOUBLE PRECISION)=0 OR CAST(:P AS DOUBLE PRECISION)=0 "
+                       "OR CAST(:P AS DOUBLE PRECISION) IS NULL, 0, ((CAST(:P AS DOUBLE PRECISION)"
+                       "/(1.00+CAST(:N AS DOUBLE PRECISION)/100.00))*100.00)/CAST(:C AS DOUBLE "
+                       "PRECISION)-100.00) FROM RDB$DATABASE"));
+    int tuksas = 0;
+    for (int r = 0; r < ds.count(); ++r)
+        for (int n = 1; n <= 10; ++n) {
+            SCOPED_TRACE(QStringLiteral("row %1 price %2").arg(r).arg(n).toStdString());
+            serveris.setParam(u"C", ds.value(r, u"CENA"));
+            serveris.setParam(u"P", ds.value(r, QStringLiteral("PARDCENA%1").arg(n)));
+            serveris.setParam(u"N", ds.value(r, u"NODOKLIS"));
+            serveris.open();
+            const db::Value gaidits = serveris.field(0).value();
+            const db::Value v = ds.value(r, QStringLiteral("PIECEN_%1").arg(n));
+            serveris.close();
+            ASSERT_EQ(v.isNull(), gaidits.isNull());
+            if (v.isNull()) {
+                ++tuksas;
+                continue;
+            }
+            EXPECT_EQ(v.toDouble(), gaidits.toDouble());
+        }
+    // the water at 3.33 without the card's VAT and the timber without a net price print nothing
+    EXPECT_GT(tuksas, 0);
+}
+
 TEST_F(UzcenojumsTests, OrderByBookMarkUpAndTheOthersByName) {
     struct {
         int kartosana;
