@@ -93,6 +93,13 @@ QString TN_KlprecInfo::PrecesKolonnas() {
     return s.join(QStringLiteral(", "));
 }
 
+QStringList TN_KlprecInfo::PrecesKolonnuVardi() {
+    QStringList s;
+    for (std::string_view k : kKlprecKolonnuVardi)
+        s << QLatin1String(k.data(), qsizetype(k.size()));
+    return s << QStringLiteral("DEPOZITATARA");
+}
+
 QDateTime TN_KlprecInfo::NullesDatums() {
     // built once: every local date-time built asks the time zone
     static const QDateTime nulle(QDate(1899, 12, 30), QTime(0, 0));

@@ -1,5 +1,7 @@
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Error.h"
+#include "platform/db/DataSet.h"
 #include "tests/common/aprekini/CenuRindas.h"
 
 #include <functional>
@@ -209,6 +211,25 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                        "TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT CAST(:LIDZ AS TIMESTAMP) D FROM "
                        "RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"),
         {{"NO", QDateTime(kNo, QTime(0, 0))}, {"LIDZ", QDateTime(kLidz, QTime(23, 59))}});
+    // and from the caller's own lines that carry their goods columns
+    db::DataSet rindas(c());
+    rindas.setSelectSql(
+        QStringLiteral("SELECT N_KLPREC.ISN PRECE, N_KLIENT.ISN KLIENTS, N_DEPART.ISN NODALA, "
+                       "X.D DATUMS, ") +
+        TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), QStringLiteral("KP_")) +
+        QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
+                       "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
+                       "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"));
+    rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
+    rindas.setParam(QStringLiteral("LIDZ"), QDateTime(kLidz, QTime(23, 59)));
+    rindas.open();
+    TN_KlprecCenuAvots noRindam(c());
+    noRindam.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
+                           QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"));
+    EXPECT_THROW(TN_KlprecCenuAvots(c()).IeladetRindam(rindas, QStringLiteral("PRECE"),
+                                                       QStringLiteral("KLIENTS"), QStringLiteral("NODALA"),
+                                                       QStringLiteral("DATUMS"), QStringLiteral("X_")),
+                 core::Error);
 
     const QDateTime dienas[] = {
         QDateTime(kNo, QTime(0, 0)),
@@ -249,9 +270,9 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
     };
     const QList<int> visasPreces = QList<int>(v.preces) << 999999;
     const QList<int> visasNodalas = QList<int>(v.nodalas) << 0; // 0: none, promotions of every department
-    int jautajumi = 0, noAvota = 0, noSaraksta = 0;
+    int jautajumi = 0, noAvota = 0, noSaraksta = 0, noRindu = 0;
     for (const Iestatijumi& ie : iestatijumi) {
-        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0);
+        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0), rin(c(), 0);
         for (int prece : visasPreces)
             for (int veids : {1, 2})
                 for (int klients : veids == 1 ? v.klienti : v.nodalas)
@@ -261,7 +282,7 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                 d.PARDCENASAR = false;
                                 d.AizliegtasCenas.clear();
                                 d.LietotajaVards = QStringLiteral("ADMIN");
-                                for (TN_KlprecInfo* i : {&db, &atm, &sar}) {
+                                for (TN_KlprecInfo* i : {&db, &atm, &sar, &rin}) {
                                     i->BezPVN = i->ArPaskaidrojumu = false;
                                     i->CenasNrFiltrs = i->ISNODALA2 = 0;
                                     i->PasreizejaCena = 0;
@@ -275,7 +296,12 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                     jautat(atm, &avots, prece, klients, veids, nodala, diena, atlaide);
                                 const Atbilde b2 =
                                     jautat(sar, &sarakstam, prece, klients, veids, nodala, diena, atlaide);
+                                const Atbilde b3 =
+                                    jautat(rin, &noRindam, prece, klients, veids, nodala, diena, atlaide);
                                 ++jautajumi;
+                                if (noRindam.Sedz(prece, rin.ISPRGRUPA, klients,
+                                                  veids == 1 ? nodala : klients, diena))
+                                    ++noRindu;
                                 if (avots.Sedz(prece, atm.ISPRGRUPA, klients, veids == 1 ? nodala : klients,
                                                diena))
                                     ++noAvota;
@@ -291,12 +317,17 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                     << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
                                     << " counterparty " << klients << " department " << nodala << " "
                                     << diena.toString(Qt::ISODate).toStdString();
+                                EXPECT_EQ(a, b3)
+                                    << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
+                                    << " counterparty " << klients << " department " << nodala << " "
+                                    << diena.toString(Qt::ISODate).toStdString();
                             }
     }
     // most questions are answered from the loaded rows, the rest read the database
     EXPECT_GT(noAvota, jautajumi / 2) << noAvota << " of " << jautajumi;
     EXPECT_LT(noAvota, jautajumi);
     EXPECT_GT(noSaraksta, jautajumi / 3) << noSaraksta << " of " << jautajumi;
+    EXPECT_EQ(noRindu, noSaraksta);
 }
 
 TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) {
