@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <algorithm>
 #include <functional>
@@ -222,14 +223,21 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
         s.lidz = laiksVaiNull(q, 9);
         return s;
     };
-    pakas(m_c, m_tr,
-          QStringLiteral("SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
-                         "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
-              kDatumuFiltrs,
-          preces, datumi, [&](const db::Query& q) {
-              Spec s = spec(q);
-              m_spec[*s.prece].push_back(s);
-          });
+    // a long list asks in many batches: a firm without special prices or promotions in the range is
+    // told by one statement
+    auto irRindas = [&](const QSet<int>& atslegas, const QString& sql, const db::Params& p) {
+        return atslegas.size() <= kPaka || db::scalar<int>(m_c, sql, p, 0, m_tr) != 0;
+    };
+    if (irRindas(preces, QStringLiteral("SELECT FIRST 1 1 FROM O_SPECCENAS"), {}))
+        pakas(m_c, m_tr,
+              QStringLiteral(
+                  "SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
+                  "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
+                  kDatumuFiltrs,
+              preces, datumi, [&](const db::Query& q) {
+                  Spec s = spec(q);
+                  m_spec[*s.prece].push_back(s);
+              });
     pakas(m_c, m_tr,
           QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
                          "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
@@ -238,27 +246,31 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
               Spec s = spec(q);
               m_grupuCenas[*s.klients].push_back(s);
           });
-    pakas(
-        m_c, m_tr,
-        QStringLiteral("SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
-                       "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
-                       "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
-                       "AND R.ISPRECE IN (%1)"),
-        preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
-            Akcija a;
-            a.isn = q.field(0).asInt();
-            a.akts = q.field(1).asInt();
-            a.kadaCena = veselsVaiNull(q, 3);
-            a.nodala = veselsVaiNull(q, 4);
-            a.no = q.field(5).asDouble();
-            a.uz = q.field(6).asDouble();
-            a.sakumsDat = q.field(7).asDateTime();
-            a.beigasDat = q.field(8).asDateTime();
-            a.sakums = Laiks(a.sakumsDat);
-            a.beigas = Laiks(a.beigasDat);
-            a.bezAtlaides = q.field(9).asString();
-            m_akcijas[q.field(2).asInt()].push_back(a);
-        });
+    if (irRindas(preces,
+                 QStringLiteral("SELECT FIRST 1 1 FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= "
+                                ":LIDZ AND V.AKCIJA_LIDZ >= :NO"),
+                 {{"NO", no}, {"LIDZ", lidz}}))
+        pakas(m_c, m_tr,
+              QStringLiteral(
+                  "SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
+                  "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
+                  "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
+                  "AND R.ISPRECE IN (%1)"),
+              preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
+                  Akcija a;
+                  a.isn = q.field(0).asInt();
+                  a.akts = q.field(1).asInt();
+                  a.kadaCena = veselsVaiNull(q, 3);
+                  a.nodala = veselsVaiNull(q, 4);
+                  a.no = q.field(5).asDouble();
+                  a.uz = q.field(6).asDouble();
+                  a.sakumsDat = q.field(7).asDateTime();
+                  a.beigasDat = q.field(8).asDateTime();
+                  a.sakums = Laiks(a.sakumsDat);
+                  a.beigas = Laiks(a.beigasDat);
+                  a.bezAtlaides = q.field(9).asString();
+                  m_akcijas[q.field(2).asInt()].push_back(a);
+              });
 }
 
 bool TN_KlprecCenuAvots::SedzPreci(int prece, const QDateTime& datums) const {

@@ -353,3 +353,42 @@ TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) 
           std::tuple(klients, nodala, QDateTime(QDate(2024, 6, 1), QTime(0, 0)))})
         EXPECT_EQ(jautat(i, &avots, prece, k, 1, n, diena, 0), jautat(i, nullptr, prece, k, 1, n, diena, 0));
 }
+
+// A list long enough to ask in several batches still finds its goods' special prices and promotions,
+// and finds none once there are none.
+TEST_F(KlprecCenuAvotsTest, LongListsAnswerAsTheStatements) {
+    const AvotaVide v = vide();
+    QSet<int> preces(v.preces.begin(), v.preces.end());
+    for (int k = 0; k < 250; ++k)
+        preces << 900000 + k; // keys without rows
+    QSet<int> klienti(v.klienti.begin(), v.klienti.end()), nodalas(v.nodalas.begin(), v.nodalas.end());
+    for (bool tuksas : {false, true}) {
+        if (tuksas) {
+            izpildit(QStringLiteral("DELETE FROM O_SPECCENAS"));
+            izpildit(QStringLiteral("DELETE FROM O_CENASPRGRUPAS"));
+            izpildit(QStringLiteral("DELETE FROM O_PARCPR"));
+            izpildit(QStringLiteral("DELETE FROM O_PARCPV"));
+        }
+        TN_KlprecCenuAvots avots(c());
+        avots.Ieladet(preces, klienti, nodalas, QDateTime(kNo, QTime(0, 0)), QDateTime(kLidz, QTime(23, 59)));
+        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        int atskiras = 0;
+        for (int prece : v.preces)
+            for (int klients : v.klienti)
+                for (int nodala : v.nodalas)
+                    for (const QDate& diena : {QDate(2024, 5, 3), QDate(2024, 5, 12), QDate(2024, 5, 22)}) {
+                        const QDateTime d(diena, QTime(0, 0));
+                        const Atbilde a = jautat(db, nullptr, prece, klients, 1, nodala, d, 0);
+                        const Atbilde b = jautat(atm, &avots, prece, klients, 1, nodala, d, 0);
+                        EXPECT_EQ(a, b) << "empty " << tuksas << " goods " << v.preces.indexOf(prece)
+                                        << " client " << klients << " department " << nodala << " "
+                                        << diena.toString(Qt::ISODate).toStdString();
+                        atskiras += a.spec || a.uz[0] != 0 || a.uz[1] != 0;
+                    }
+        // the special prices and promotions show while they are there
+        if (tuksas)
+            EXPECT_EQ(atskiras, 0);
+        else
+            EXPECT_GT(atskiras, 0);
+    }
+}
