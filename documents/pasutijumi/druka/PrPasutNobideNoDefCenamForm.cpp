@@ -16,10 +16,11 @@ TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
 
 namespace {
 
+// the department (only the list's conditions name it) is joined to the order, not to each of its lines
 const QString kNobidesNo =
-    QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
-                   "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
-                   "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1");
+    QStringLiteral(" FROM O_PASPAV LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN JOIN O_PASPRC ON "
+                   "O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN "
+                   "N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE 1=1");
 
 // the goods columns each line carries for the price source
 const QString kPrecesPrefikss = QStringLiteral("KP_");
