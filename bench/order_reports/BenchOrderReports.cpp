@@ -15,6 +15,7 @@
 #include "platform/db/Sql.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -25,6 +26,11 @@ constexpr int pasutijumi = 10000, pavadzimes = 100000;
 
 void rinda(const char* nosaukums, const AbuLaiki& l) {
     atskaisuDati::rinda("order_reports", nosaukums, l);
+}
+
+// One line of figures, when the command line's name part lets it run.
+void merit(const char* nosaukums, const std::function<void()>& forma, const std::function<void()>& sql) {
+    if (ietvert(nosaukums)) rinda(nosaukums, laiki(3, forma, sql));
 }
 
 double merogs() {
@@ -105,13 +111,13 @@ void piepildit(db::Connection& c) {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
+        BenchAtlase(argc, argv);
         BenchDataModule dm(argc, argv, QStringLiteral("order_reports.fdb"), piepildit);
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         std::printf("lines: orders %d, sales %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
-        constexpr int reizes = 3;
         const QDate no(2026, 12, 1), lidz(2026, 12, 31);
         const int nodala = pirmaNodala + 3, klients = pirmaisKlients + 13 * 3,
                   piegadatajs = pirmaisKlients + 7;
@@ -123,21 +129,19 @@ int main(int argc, char** argv) {
             db::Condition()
                 .add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between, {db::Value(no), db::Value(lidz)})
                 .add(QStringLiteral("O_PASPAV.ISNODALA"), db::Op::Equal, {db::Value(nodala)});
-        rinda("price deviations, one department",
-              laiki(
-                  reizes, [&] { nob->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c,
-                                 QStringLiteral("SELECT H.ISNODALA, H.DATUMS, H.NR_PAVADZ, H.ISKLIENT, "
-                                                "G.ARTIKULS, G.GNOS, L.CENA*(1+L.NODOKLIS/100)*(1+L.ATLAIDE/"
-                                                "100), L.DAUDZUMS, L.ISPRECE, L.ATLAIDE, K.ATLAIDE, K.GNOS, "
-                                                "G.PARDCENA1, G.NODOKLIS FROM O_PASPAV H JOIN O_PASPRC L ON "
-                                                "H.ISN = L.ISPASPAV JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
-                                                "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN "
-                                                "'01.12.2026' AND '31.12.2026' AND H.ISNODALA = %1 ORDER BY "
-                                                "H.DATUMS, H.NR_PAVADZ, G.ARTIKULS, L.ISN")
-                                     .arg(nodala));
-                  }));
+        merit(
+            "price deviations, one department", [&] { nob->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT H.ISNODALA, H.DATUMS, H.NR_PAVADZ, H.ISKLIENT, "
+                                             "G.ARTIKULS, G.GNOS, L.CENA*(1+L.NODOKLIS/100)*(1+L.ATLAIDE/"
+                                             "100), L.DAUDZUMS, L.ISPRECE, L.ATLAIDE, K.ATLAIDE, K.GNOS, "
+                                             "G.PARDCENA1, G.NODOKLIS FROM O_PASPAV H JOIN O_PASPRC L ON "
+                                             "H.ISN = L.ISPASPAV JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
+                                             "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN "
+                                             "'01.12.2026' AND '31.12.2026' AND H.ISNODALA = %1 ORDER BY "
+                                             "H.DATUMS, H.NR_PAVADZ, G.ARTIKULS, L.ISN")
+                                  .arg(nodala));
+            });
 
         // the order list with goods groups of one department and client in the month
         TPrPasRavendo* rav = GetPrPasRavendo(nullptr);
@@ -148,51 +152,46 @@ int main(int argc, char** argv) {
         rav->IzpildesStatuss = -1;
         rav->NodalaIsn = nodala;
         rav->KlientaIsn = klients;
-        rinda("order list with goods groups",
-              laiki(
-                  reizes, [&] { rav->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, H.DAT_PIEGADE, K.GNOS, "
-                                            "L.DAUDZUMS, L.CENA, G.GNOS, P.GNOS FROM O_PASPAV H JOIN "
-                                            "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN O_PASPRC L ON "
-                                            "L.ISPASPAV = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN "
-                                            "N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE H.DATUMS BETWEEN "
-                                            "'01.12.2026' AND '31.12.2026' AND H.DAT_PIEGADE BETWEEN "
-                                            "'01.12.2026' AND '02.01.2027' AND H.ISNODALA = %1 AND "
-                                            "H.ISKLIENT = %2 ORDER BY H.DATUMS, H.NR_PAVADZ, L.ISN")
-                                 .arg(nodala)
-                                 .arg(klients));
-                  }));
+        merit(
+            "order list with goods groups", [&] { rav->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, H.DAT_PIEGADE, K.GNOS, "
+                                             "L.DAUDZUMS, L.CENA, G.GNOS, P.GNOS FROM O_PASPAV H JOIN "
+                                             "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN O_PASPRC L ON "
+                                             "L.ISPASPAV = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN "
+                                             "N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE H.DATUMS BETWEEN "
+                                             "'01.12.2026' AND '31.12.2026' AND H.DAT_PIEGADE BETWEEN "
+                                             "'01.12.2026' AND '02.01.2027' AND H.ISNODALA = %1 AND "
+                                             "H.ISKLIENT = %2 ORDER BY H.DATUMS, H.NR_PAVADZ, L.ISN")
+                                  .arg(nodala)
+                                  .arg(klients));
+            });
 
         // what every run costs whatever its rows: the report-run log row, the settings and one page
         rav->KlientaIsn = pirmaisKlients + klienti + 1;
-        rinda("fixed part of a run (the list, no rows)",
-              laiki(
-                  reizes, [&] { rav->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(c, QStringLiteral("SELECT H.ISN FROM O_PASPAV H WHERE H.ISKLIENT = %1")
-                                        .arg(pirmaisKlients + klienti + 1));
-                  }));
+        merit(
+            "fixed part of a run (the list, no rows)", [&] { rav->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT H.ISN FROM O_PASPAV H WHERE H.ISKLIENT = %1")
+                                  .arg(pirmaisKlients + klienti + 1));
+            });
 
         // the orders made of one supplier's goods over all departments, goods by goods
         TPrIzdarPasutVirsel* izd = GetPrIzdarPasutVirsel(nullptr);
         izd->KlientaIsn = piegadatajs;
         izd->DatumsNo = no;
         izd->DatumsLidz = lidz;
-        rinda("orders made by goods, one supplier",
-              laiki(
-                  reizes, [&] { izd->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT D.GNOS, L.APSTIPRIN_DAUDZ, H.ISNODALA, L.ISN, G.GNOS, "
-                                            "G.ARTIKULS, G.GNOS4, L.ISPRECE, G.SKKASTE FROM N_DEPART D, "
-                                            "O_PASPAV H, O_PASPRC L, N_KLPREC G WHERE H.ISN = L.ISPASPAV "
-                                            "AND H.ISNODALA = D.ISN AND L.ISPRECE = G.ISN AND H.DATUMS "
-                                            "BETWEEN '01.12.2026' AND '31.12.2026' AND G.ISPRKLIENT = %1 "
-                                            "ORDER BY G.GNOS, L.ISPRECE, D.KARTIBA, D.GNOS, L.ISN")
-                                 .arg(piegadatajs));
-                  }));
+        merit(
+            "orders made by goods, one supplier", [&] { izd->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c, QStringLiteral("SELECT D.GNOS, L.APSTIPRIN_DAUDZ, H.ISNODALA, L.ISN, G.GNOS, "
+                                             "G.ARTIKULS, G.GNOS4, L.ISPRECE, G.SKKASTE FROM N_DEPART D, "
+                                             "O_PASPAV H, O_PASPRC L, N_KLPREC G WHERE H.ISN = L.ISPASPAV "
+                                             "AND H.ISNODALA = D.ISN AND L.ISPRECE = G.ISN AND H.DATUMS "
+                                             "BETWEEN '01.12.2026' AND '31.12.2026' AND G.ISPRKLIENT = %1 "
+                                             "ORDER BY G.GNOS, L.ISPRECE, D.KARTIBA, D.GNOS, L.ISN")
+                                  .arg(piegadatajs));
+            });
 
         // the suggestion of the supplier's goods as the ordering window lists them, each line with what
         // all departments sold of it in the month
@@ -223,16 +222,15 @@ int main(int argc, char** argv) {
         pieg->Ievade.No = no;
         pieg->Ievade.Lidz = lidz;
         std::printf("suggestion lines: %d\n", saraksts.count());
-        rinda("supplier-order suggestion, sales per line",
-              laiki(
-                  reizes, [&] { pieg->QuickRep1.prepare(); },
-                  [&] {
-                      lasitVisas(
-                          c, QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT "
-                                            "L ON H.ISN = L.ISPAVOUT JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
-                                            "WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' AND "
-                                            "G.ISPRKLIENT = %1 GROUP BY L.ISPRECE")
-                                 .arg(piegadatajs));
-                  }));
+        merit(
+            "supplier-order suggestion, sales per line", [&] { pieg->QuickRep1.prepare(); },
+            [&] {
+                lasitVisas(c,
+                           QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT "
+                                          "L ON H.ISN = L.ISPAVOUT JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
+                                          "WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' AND "
+                                          "G.ISPRKLIENT = %1 GROUP BY L.ISPRECE")
+                               .arg(piegadatajs));
+            });
     });
 }

@@ -1,6 +1,9 @@
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Error.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <algorithm>
 #include <functional>
@@ -88,6 +91,30 @@ void TN_KlprecCenuAvots::pievienotPreci(std::vector<db::Value> rinda) {
 namespace {
 
 const QString kPrecesPapildus = QStringLiteral(", PASTAVIGATLAID, MINCENFLAG, MINCENA");
+const char* const kPrecesPapildusVardi[] = {"PASTAVIGATLAID", "MINCENFLAG", "MINCENA"};
+
+// The goods row's column names in the order of its values.
+QStringList precesVardi() {
+    QStringList v = TN_KlprecInfo::PrecesKolonnuVardi();
+    for (const char* k : kPrecesPapildusVardi)
+        v << QString::fromLatin1(k);
+    return v;
+}
+
+// The keys and the date range of a list's lines.
+struct SarakstaAtslegas {
+    QSet<int> preces, klienti, nodalas;
+    qint64 pirmais = 0, pedejais = 0;
+    QDateTime no, lidz;
+    void pievienot(int prece, int klients, int nodala, const QDateTime& d) {
+        preces.insert(prece);
+        klienti.insert(klients);
+        nodalas.insert(nodala);
+        const qint64 l = TN_KlprecCenuAvots::Laiks(d);
+        if (!no.isValid() || l < pirmais) no = d, pirmais = l;
+        if (!lidz.isValid() || l > pedejais) lidz = d, pedejais = l;
+    }
+};
 
 } // namespace
 
@@ -112,19 +139,50 @@ void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& k
     // with every line that names it
     db::Query q(m_c, QStringLiteral("SELECT %1, %2, %3, %4 ").arg(prece, klients, nodala, datums) + no, m_tr);
     q.setParams(p);
-    QSet<int> preces, klienti, nodalas;
-    qint64 pirmais = 0, pedejais = 0;
-    QDateTime dNo, dLidz;
-    for (q.open(); !q.eof(); q.next()) {
-        preces.insert(q.field(0).asInt());
-        klienti.insert(q.field(1).asInt());
-        nodalas.insert(q.field(2).asInt());
-        const QDateTime d = q.field(3).asDateTime();
-        const qint64 l = Laiks(d);
-        if (!dNo.isValid() || l < pirmais) dNo = d, pirmais = l;
-        if (!dLidz.isValid() || l > pedejais) dLidz = d, pedejais = l;
+    SarakstaAtslegas a;
+    for (q.open(); !q.eof(); q.next())
+        a.pievienot(q.field(0).asInt(), q.field(1).asInt(), q.field(2).asInt(), q.field(3).asDateTime());
+    Ieladet(a.preces, a.klienti, a.nodalas, a.no, a.lidz);
+}
+
+QString TN_KlprecCenuAvots::PrecesIzvele(const QString& tabula, const QString& prefikss) {
+    QStringList s;
+    for (const QString& v : precesVardi())
+        s << (v == QLatin1String("DEPOZITATARA")
+                  ? QStringLiteral("COALESCE(%1.%2, 'F') %3%2").arg(tabula, v, prefikss)
+                  : QStringLiteral("%1.%2 %3%2").arg(tabula, v, prefikss));
+    return s.join(QStringLiteral(", "));
+}
+
+void TN_KlprecCenuAvots::IeladetRindam(const db::DataSet& ds, const QString& prece, const QString& klients,
+                                       const QString& nodala, const QString& datums,
+                                       const QString& prefikss) {
+    const int p = ds.fieldIndex(prece), k = ds.fieldIndex(klients), n = ds.fieldIndex(nodala),
+              d = ds.fieldIndex(datums);
+    const QStringList vardi = precesVardi();
+    std::vector<int> kolonnas;
+    for (const QString& v : vardi) {
+        kolonnas.push_back(ds.fieldIndex(prefikss + v));
+        if (kolonnas.back() < 0)
+            throw core::Error(QStringLiteral("Rindās nav preces kolonnas ") + prefikss + v);
     }
-    Ieladet(preces, klienti, nodalas, dNo, dLidz);
+    if (p < 0 || k < 0 || n < 0 || d < 0) throw core::Error(QStringLiteral("Rindās nav cenas atslēgu"));
+    SarakstaAtslegas a;
+    for (int i = 0; i < ds.count(); ++i)
+        a.pievienot(ds.value(i, p).toInt(), ds.value(i, k).toInt(), ds.value(i, n).toInt(),
+                    ds.value(i, d).toDateTime());
+    sakt(a.preces, a.klienti, a.nodalas, a.no, a.lidz);
+    for (int i = 0; i < vardi.size(); ++i)
+        m_precesKolonnas.insert(vardi[i], i);
+    for (int i = 0; i < ds.count(); ++i) {
+        if (m_precesRindas.contains(ds.value(i, p).toInt())) continue;
+        std::vector<db::Value> r;
+        r.reserve(kolonnas.size());
+        for (int c : kolonnas)
+            r.push_back(ds.value(i, c));
+        pievienotPreci(std::move(r));
+    }
+    ieladetParejo(a.no, a.lidz);
 }
 
 void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {
@@ -165,14 +223,21 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
         s.lidz = laiksVaiNull(q, 9);
         return s;
     };
-    pakas(m_c, m_tr,
-          QStringLiteral("SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
-                         "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
-              kDatumuFiltrs,
-          preces, datumi, [&](const db::Query& q) {
-              Spec s = spec(q);
-              m_spec[*s.prece].push_back(s);
-          });
+    // a long list asks in many batches: a firm without special prices or promotions in the range is
+    // told by one statement
+    auto irRindas = [&](const QSet<int>& atslegas, const QString& sql, const db::Params& p) {
+        return atslegas.size() <= kPaka || db::scalar<int>(m_c, sql, p, 0, m_tr) != 0;
+    };
+    if (irRindas(preces, QStringLiteral("SELECT FIRST 1 1 FROM O_SPECCENAS"), {}))
+        pakas(m_c, m_tr,
+              QStringLiteral(
+                  "SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
+                  "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
+                  kDatumuFiltrs,
+              preces, datumi, [&](const db::Query& q) {
+                  Spec s = spec(q);
+                  m_spec[*s.prece].push_back(s);
+              });
     pakas(m_c, m_tr,
           QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
                          "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
@@ -181,27 +246,31 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
               Spec s = spec(q);
               m_grupuCenas[*s.klients].push_back(s);
           });
-    pakas(
-        m_c, m_tr,
-        QStringLiteral("SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
-                       "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
-                       "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
-                       "AND R.ISPRECE IN (%1)"),
-        preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
-            Akcija a;
-            a.isn = q.field(0).asInt();
-            a.akts = q.field(1).asInt();
-            a.kadaCena = veselsVaiNull(q, 3);
-            a.nodala = veselsVaiNull(q, 4);
-            a.no = q.field(5).asDouble();
-            a.uz = q.field(6).asDouble();
-            a.sakumsDat = q.field(7).asDateTime();
-            a.beigasDat = q.field(8).asDateTime();
-            a.sakums = Laiks(a.sakumsDat);
-            a.beigas = Laiks(a.beigasDat);
-            a.bezAtlaides = q.field(9).asString();
-            m_akcijas[q.field(2).asInt()].push_back(a);
-        });
+    if (irRindas(preces,
+                 QStringLiteral("SELECT FIRST 1 1 FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= "
+                                ":LIDZ AND V.AKCIJA_LIDZ >= :NO"),
+                 {{"NO", no}, {"LIDZ", lidz}}))
+        pakas(m_c, m_tr,
+              QStringLiteral(
+                  "SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
+                  "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
+                  "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
+                  "AND R.ISPRECE IN (%1)"),
+              preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
+                  Akcija a;
+                  a.isn = q.field(0).asInt();
+                  a.akts = q.field(1).asInt();
+                  a.kadaCena = veselsVaiNull(q, 3);
+                  a.nodala = veselsVaiNull(q, 4);
+                  a.no = q.field(5).asDouble();
+                  a.uz = q.field(6).asDouble();
+                  a.sakumsDat = q.field(7).asDateTime();
+                  a.beigasDat = q.field(8).asDateTime();
+                  a.sakums = Laiks(a.sakumsDat);
+                  a.beigas = Laiks(a.beigasDat);
+                  a.bezAtlaides = q.field(9).asString();
+                  m_akcijas[q.field(2).asInt()].push_back(a);
+              });
 }
 
 bool TN_KlprecCenuAvots::SedzPreci(int prece, const QDateTime& datums) const {

@@ -11,6 +11,7 @@
 
 namespace db {
 class Connection;
+class DataSet;
 class Transaction;
 } // namespace db
 
@@ -36,6 +37,14 @@ public:
     // conditions (bound by `p`); the expressions give a line's goods, client, department and price date.
     void IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
                           const QString& datums, const QString& no, const db::Params& p);
+    // The goods columns a source keeps, as a select list for a caller's statement that joins N_KLPREC
+    // as `tabula`: each column named `prefikss` and its own name.
+    static QString PrecesIzvele(const QString& tabula, const QString& prefikss);
+    // The same for the lines the caller has read, each with its goods columns of PrecesIzvele: the
+    // fields named give a line's goods, client, department and price date. The goods rows come from
+    // the lines; only the other rows are read.
+    void IeladetRindam(const db::DataSet& ds, const QString& prece, const QString& klients,
+                       const QString& nodala, const QString& datums, const QString& prefikss);
 
     // A timestamp as the database compares it: date and time of day, whatever the time zone.
     static qint64 Laiks(const QDateTime& d);

@@ -60,7 +60,18 @@ qint64 klprecSeptini(double v) {
 }
 
 QString klprecRinda(double v) {
-    return core::shortestText(double(klprecSeptini(v)) / 1e7, core::decimalSeparator());
+    // a goods' sixteen prices repeat (most often 0): the last text is kept
+    thread_local qint64 pedejais = 0;
+    thread_local QChar atdalitajs;
+    thread_local QString teksts;
+    const qint64 s = klprecSeptini(v);
+    const QChar a = core::decimalSeparator();
+    if (teksts.isNull() || s != pedejais || a != atdalitajs) {
+        teksts = core::shortestText(double(s) / 1e7, a);
+        pedejais = s;
+        atdalitajs = a;
+    }
+    return teksts;
 }
 
 QString klprecFiksets(double v) {
@@ -91,6 +102,13 @@ QString TN_KlprecInfo::PrecesKolonnas() {
         s << QLatin1String(k.data(), qsizetype(k.size()));
     s << QStringLiteral("COALESCE(DEPOZITATARA, 'F') DEPOZITATARA");
     return s.join(QStringLiteral(", "));
+}
+
+QStringList TN_KlprecInfo::PrecesKolonnuVardi() {
+    QStringList s;
+    for (std::string_view k : kKlprecKolonnuVardi)
+        s << QLatin1String(k.data(), qsizetype(k.size()));
+    return s << QStringLiteral("DEPOZITATARA");
 }
 
 QDateTime TN_KlprecInfo::NullesDatums() {
@@ -175,19 +193,22 @@ bool TN_KlprecInfo::IeladetPecISN() {
 }
 
 void TN_KlprecInfo::NolasitRindu() {
-    const std::vector<db::Value>* atmina = nullptr;
-    std::optional<db::Query> q;
+    // the row is read by reference: a source answers for every line of a report
+    const std::vector<db::Value>* rinda = nullptr;
+    std::vector<db::Value> nolasita;
     bool ir;
     if (CenuAvots && CenuAvots->IrPrece(ISN)) {
-        atmina = CenuAvots->Prece(ISN);
-        ir = atmina && ISN != 0;
+        rinda = CenuAvots->Prece(ISN);
+        ir = rinda && ISN != 0;
     } else {
-        q.emplace(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
-        q->setParam(u"ISN", ISN);
-        q->open();
-        ir = !q->eof() && ISN != 0;
+        db::Query q(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
+        q.setParam(u"ISN", ISN);
+        q.open();
+        ir = !q.eof() && ISN != 0;
+        if (ir) nolasita = q.rowValues();
+        rinda = &nolasita;
     }
-    auto v = [&](int k) { return atmina ? (*atmina)[size_t(k)] : q->field(k).value(); };
+    auto v = [&](int k) -> const db::Value& { return (*rinda)[size_t(k)]; };
     auto f = [&](int k) { return ir ? v(k).toDouble() : 0.0; };
     auto t = [&](int k) { return ir ? v(k).toString() : QString(); };
     ISN = ir ? v(klprecKol("ISN")).toInt() : 0;
@@ -451,8 +472,11 @@ void TN_KlprecInfo::AkcijasCena() {
             }
         } else {
             const bool irAkcijas = !akcijas.empty() && akcijas.front().kadaCena >= 1;
+            // most firms forbid no price number: the list's text is looked at only when it has one
+            const bool irAizliegtas = MainFormDati && !MainFormDati->AizliegtasCenas.isEmpty();
+            saraksts.reserve(17);
             for (int n = 1; n <= 16; ++n) {
-                if (klprecAizliegta(n)) {
+                if (irAizliegtas && klprecAizliegta(n)) {
                     saraksts << QStringLiteral("-1");
                     continue;
                 }

@@ -89,6 +89,8 @@ public:
     static QDateTime NullesDatums();
     // The goods columns the object loads, as a select list of N_KLPREC.
     static QString PrecesKolonnas();
+    // The names of those columns in the same order.
+    static QStringList PrecesKolonnuVardi();
 
 private:
     struct Rinda;

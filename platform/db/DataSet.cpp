@@ -257,6 +257,21 @@ void DataSet::fetchAll() {
         fetchMore(INT_MAX);
 }
 
+void DataSet::recalculate() {
+    requireState(active(), "Datu kopa nav atvērta");
+    requireState(!editing(), "Vispirms saglabājiet vai atceliet labojumu");
+    notify(DataChange::BeginReset, -1);
+    try {
+        for (Record& r : m_rows)
+            calcRecord(r);
+    } catch (...) {
+        // the rows stay, those not reached with their earlier values
+        notify(DataChange::EndReset, -1);
+        throw;
+    }
+    notify(DataChange::EndReset, -1);
+}
+
 bool DataSet::ensureRow(int row) const {
     auto* self = const_cast<DataSet*>(this); // reading further changes no row already seen
     while (row >= fetchedCount() && self->m_cursor && active())

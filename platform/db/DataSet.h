@@ -130,6 +130,9 @@ public:
     // Reads up to `rows` more rows; returns how many were added.
     int fetchMore(int rows = FetchBlock);
     void fetchAll();
+    // Runs onCalcFields again over every row read, so a calculation can use what was loaded from
+    // those rows (keys gathered first, then looked up at once); views see the new values.
+    void recalculate();
     // Rows read on open and by each fetchMore().
     static constexpr int FetchBlock = 200;
     int row() const { return m_row; } // -1 when empty

@@ -10,7 +10,8 @@
 #include <functional>
 
 // The frame of the order print forms: the caller sets PasutijumaIsn and the form's own members, then
-// previews, prints or exports QuickRep1. Every run reads the settings rows anew. A form that locks
+// previews, prints or exports QuickRep1. A form that prints settings reads their rows anew in every run;
+// one that prints none reads none. A form that locks
 // (Bloket) locks the order after a run to a printer only, in a short transaction of its own, and not
 // for a user exempt from locking (read once, when the form is made).
 class TPasutDrukasForma : public TDrukasForma {
@@ -35,7 +36,8 @@ protected:
     // An element of the report; core::Error when the layout lacks it.
     rep::Element* el(const char* name) const;
     rep::Band* josla(const char* name) const;
-    // Reads the settings rows anew; forms call it first in every run.
+    // Reads the settings rows anew; forms that print settings (Isi, cenasMaska, the party blocks) call
+    // it first in every run.
     void SaktIzdruku();
     // Opens the lines of the order with the order clause; when that fails (a grid column this query
     // lacks), in entry order. Fetches every row and stands on the first.

@@ -182,7 +182,6 @@ TPrIzdarPasutVirsel::TPrIzdarPasutVirsel(QWidget* owner)
 }
 
 void TPrIzdarPasutVirsel::QuickRep1BeforePrint() {
-    SaktIzdruku();
     VirselGalvasTeksti(*this, KlientaIsn, DatumsNo, DatumsLidz);
     QString sql = QStringLiteral("SELECT N_DEPART.GNOS NODALA, O_PASPRC.APSTIPRIN_DAUDZ, O_PASPAV.ISNODALA, "
                                  "O_PASPRC.ISN, N_KLPREC.GNOS PRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS4, "

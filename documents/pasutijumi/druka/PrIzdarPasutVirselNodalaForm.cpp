@@ -66,7 +66,6 @@ TPrIzdarPasutVirselNodala::TPrIzdarPasutVirselNodala(QWidget* owner)
 }
 
 void TPrIzdarPasutVirselNodala::QuickRep1BeforePrint() {
-    SaktIzdruku();
     VirselGalvasTeksti(*this, KlientaIsn, DatumsNo, DatumsLidz);
     QString sql = QStringLiteral(
         "SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_KLPREC.GNOS4, O_PASPRC.DAUDZUMS, "

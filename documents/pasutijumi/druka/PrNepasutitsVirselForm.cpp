@@ -28,7 +28,6 @@ TPrNepasutitsVirsel::TPrNepasutitsVirsel(QWidget* owner)
 }
 
 void TPrNepasutitsVirsel::QuickRep1BeforePrint() {
-    SaktIzdruku();
     el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
     el("lbPiegadatajs")->caption = Ievade.PiegadatajaNosaukums;
     el("lbPeriods")->caption = core::dateText(Ievade.No) + QLatin1Char('-') + core::dateText(Ievade.Lidz);

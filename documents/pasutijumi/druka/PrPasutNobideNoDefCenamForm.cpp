@@ -16,10 +16,14 @@ TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
 
 namespace {
 
+// the department (only the list's conditions name it) is joined to the order, not to each of its lines
 const QString kNobidesNo =
-    QStringLiteral(" FROM O_PASPAV JOIN O_PASPRC ON O_PASPAV.ISN = O_PASPRC.ISPASPAV "
-                   "JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN N_KLPREC ON O_PASPRC.ISPRECE = "
-                   "N_KLPREC.ISN LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN WHERE 1=1");
+    QStringLiteral(" FROM O_PASPAV LEFT JOIN N_DEPART ON O_PASPAV.ISNODALA = N_DEPART.ISN JOIN O_PASPRC ON "
+                   "O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN "
+                   "N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE 1=1");
+
+// the goods columns each line carries for the price source
+const QString kPrecesPrefikss = QStringLiteral("KP_");
 
 } // namespace
 
@@ -46,6 +50,8 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
     ReportSQL.setDisplayFormat(u"NobProcents", QStringLiteral("0.00"));
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     ReportSQL.onCalcFields = [this](db::DataSet& d) {
+        // the lines are calculated once the price rows for all of them are here
+        if (m_lasaRindas) return;
         if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
         TN_KlprecInfo& i = *m_info;
         i.ISN = d.field(u"ISPRECE").asInt();
@@ -117,31 +123,33 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     QuickRep1.title = Virsraksts;
     el("PRECE")->charset = IrKrievuFonts();
     ui::Busy busy;
-    // the defined prices of the whole list come from rows read for it at once
     if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
     if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
-    {
-        QString no = kNobidesNo;
-        if (!Nosacijumi.isEmpty())
-            no += QStringLiteral(" AND ") + Nosacijumi.sql(PasutijumuSarakstaKolonnas());
-        m_avots->IeladetSarakstam(QStringLiteral("O_PASPRC.ISPRECE"), QStringLiteral("O_PASPAV.ISKLIENT"),
-                                  QStringLiteral("O_PASPAV.ISNODALA"), QStringLiteral("O_PASPAV.DATUMS"), no,
-                                  Nosacijumi.isEmpty() ? db::Params() : Nosacijumi.params());
-    }
-    m_info->CenuAvots = m_avots.get();
-    // rows calculated later (after the run) read the database again
+    // the list is read once, its lines carrying their goods' price columns; their defined prices come
+    // from rows read for the whole list at once
     struct Atlaist {
-        TN_KlprecInfo& i;
-        ~Atlaist() { i.CenuAvots = nullptr; }
-    } atlaist{*m_info};
+        TPrPasutNobideNoDefCenam& f;
+        ~Atlaist() {
+            // rows calculated later (after the run) read the database again
+            f.m_lasaRindas = false;
+            f.m_info->CenuAvots = nullptr;
+        }
+    } atlaist{*this};
+    m_lasaRindas = true;
     AtvertSarakstu(
         QStringLiteral(
             "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
             "N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, "
             "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
             "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
-            "N_KLIENT.GNOS KLIENTS") +
-            kNobidesNo,
+            "N_KLIENT.GNOS KLIENTS, ") +
+            TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss) + kNobidesNo,
         Nosacijumi,
         QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
+    m_avots->IeladetRindam(ReportSQL, QStringLiteral("ISPRECE"), QStringLiteral("ISKLIENT"),
+                           QStringLiteral("ISNODALA"), QStringLiteral("DATUMS"), kPrecesPrefikss);
+    m_info->CenuAvots = m_avots.get();
+    m_lasaRindas = false;
+    ReportSQL.recalculate();
+    ReportSQL.first();
 }

@@ -26,6 +26,7 @@ public:
 private:
     std::unique_ptr<TN_KlprecInfo> m_info;
     std::unique_ptr<TN_KlprecCenuAvots> m_avots;
+    bool m_lasaRindas = false; // the list is being read, its lines not calculated yet
 };
 
 // The defined price a line is measured against: the rule's price, after the line's discount when the

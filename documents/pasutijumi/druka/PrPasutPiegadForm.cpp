@@ -98,7 +98,6 @@ TPrPasutPiegad::TPrPasutPiegad(QWidget* owner)
 }
 
 void TPrPasutPiegad::QuickRep1BeforePrint() {
-    SaktIzdruku();
     el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
     el("shPrecuGrupa")->caption = Ievade.PrecuGrupa;
     el("shPiegadatajs")->caption = Ievade.Piegadatajs;

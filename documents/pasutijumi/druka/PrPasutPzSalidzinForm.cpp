@@ -121,7 +121,6 @@ TPrPasutPzSalidzin::TPrPasutPzSalidzin(QWidget* owner)
 }
 
 void TPrPasutPzSalidzin::QuickRep1BeforePrint() {
-    SaktIzdruku();
     el("lbNodala")->caption = GetNotUseString(QStringLiteral("N_DEPART"), NodalaIsn, QStringLiteral("GNOS"));
     m_rindas.clear();
     for (const PzSalidzinRinda& x :

@@ -99,7 +99,6 @@ TPrPasutSaraksts::TPrPasutSaraksts(QWidget* owner)
 }
 
 void TPrPasutSaraksts::QuickRep1BeforePrint() {
-    SaktIzdruku();
     db::Condition n = Nosacijumi;
     // the marked orders are one statement whatever their count
     if (!Pasutijumi.empty()) n.add(pasutijumuNosacijums(Pasutijumi));

@@ -1,5 +1,7 @@
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Error.h"
+#include "platform/db/DataSet.h"
 #include "tests/common/aprekini/CenuRindas.h"
 
 #include <functional>
@@ -209,6 +211,25 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                        "TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT CAST(:LIDZ AS TIMESTAMP) D FROM "
                        "RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"),
         {{"NO", QDateTime(kNo, QTime(0, 0))}, {"LIDZ", QDateTime(kLidz, QTime(23, 59))}});
+    // and from the caller's own lines that carry their goods columns
+    db::DataSet rindas(c());
+    rindas.setSelectSql(
+        QStringLiteral("SELECT N_KLPREC.ISN PRECE, N_KLIENT.ISN KLIENTS, N_DEPART.ISN NODALA, "
+                       "X.D DATUMS, ") +
+        TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), QStringLiteral("KP_")) +
+        QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
+                       "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
+                       "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"));
+    rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
+    rindas.setParam(QStringLiteral("LIDZ"), QDateTime(kLidz, QTime(23, 59)));
+    rindas.open();
+    TN_KlprecCenuAvots noRindam(c());
+    noRindam.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
+                           QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"));
+    EXPECT_THROW(TN_KlprecCenuAvots(c()).IeladetRindam(rindas, QStringLiteral("PRECE"),
+                                                       QStringLiteral("KLIENTS"), QStringLiteral("NODALA"),
+                                                       QStringLiteral("DATUMS"), QStringLiteral("X_")),
+                 core::Error);
 
     const QDateTime dienas[] = {
         QDateTime(kNo, QTime(0, 0)),
@@ -249,9 +270,9 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
     };
     const QList<int> visasPreces = QList<int>(v.preces) << 999999;
     const QList<int> visasNodalas = QList<int>(v.nodalas) << 0; // 0: none, promotions of every department
-    int jautajumi = 0, noAvota = 0, noSaraksta = 0;
+    int jautajumi = 0, noAvota = 0, noSaraksta = 0, noRindu = 0;
     for (const Iestatijumi& ie : iestatijumi) {
-        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0);
+        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0), rin(c(), 0);
         for (int prece : visasPreces)
             for (int veids : {1, 2})
                 for (int klients : veids == 1 ? v.klienti : v.nodalas)
@@ -261,7 +282,7 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                 d.PARDCENASAR = false;
                                 d.AizliegtasCenas.clear();
                                 d.LietotajaVards = QStringLiteral("ADMIN");
-                                for (TN_KlprecInfo* i : {&db, &atm, &sar}) {
+                                for (TN_KlprecInfo* i : {&db, &atm, &sar, &rin}) {
                                     i->BezPVN = i->ArPaskaidrojumu = false;
                                     i->CenasNrFiltrs = i->ISNODALA2 = 0;
                                     i->PasreizejaCena = 0;
@@ -275,7 +296,12 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                     jautat(atm, &avots, prece, klients, veids, nodala, diena, atlaide);
                                 const Atbilde b2 =
                                     jautat(sar, &sarakstam, prece, klients, veids, nodala, diena, atlaide);
+                                const Atbilde b3 =
+                                    jautat(rin, &noRindam, prece, klients, veids, nodala, diena, atlaide);
                                 ++jautajumi;
+                                if (noRindam.Sedz(prece, rin.ISPRGRUPA, klients,
+                                                  veids == 1 ? nodala : klients, diena))
+                                    ++noRindu;
                                 if (avots.Sedz(prece, atm.ISPRGRUPA, klients, veids == 1 ? nodala : klients,
                                                diena))
                                     ++noAvota;
@@ -291,12 +317,17 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
                                     << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
                                     << " counterparty " << klients << " department " << nodala << " "
                                     << diena.toString(Qt::ISODate).toStdString();
+                                EXPECT_EQ(a, b3)
+                                    << ie.nos << " goods " << v.preces.indexOf(prece) << " kind " << veids
+                                    << " counterparty " << klients << " department " << nodala << " "
+                                    << diena.toString(Qt::ISODate).toStdString();
                             }
     }
     // most questions are answered from the loaded rows, the rest read the database
     EXPECT_GT(noAvota, jautajumi / 2) << noAvota << " of " << jautajumi;
     EXPECT_LT(noAvota, jautajumi);
     EXPECT_GT(noSaraksta, jautajumi / 3) << noSaraksta << " of " << jautajumi;
+    EXPECT_EQ(noRindu, noSaraksta);
 }
 
 TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) {
@@ -321,4 +352,43 @@ TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) 
          {std::tuple(v.klienti[1], nodala, d), std::tuple(klients, v.nodalas[1], d),
           std::tuple(klients, nodala, QDateTime(QDate(2024, 6, 1), QTime(0, 0)))})
         EXPECT_EQ(jautat(i, &avots, prece, k, 1, n, diena, 0), jautat(i, nullptr, prece, k, 1, n, diena, 0));
+}
+
+// A list long enough to ask in several batches still finds its goods' special prices and promotions,
+// and finds none once there are none.
+TEST_F(KlprecCenuAvotsTest, LongListsAnswerAsTheStatements) {
+    const AvotaVide v = vide();
+    QSet<int> preces(v.preces.begin(), v.preces.end());
+    for (int k = 0; k < 250; ++k)
+        preces << 900000 + k; // keys without rows
+    QSet<int> klienti(v.klienti.begin(), v.klienti.end()), nodalas(v.nodalas.begin(), v.nodalas.end());
+    for (bool tuksas : {false, true}) {
+        if (tuksas) {
+            izpildit(QStringLiteral("DELETE FROM O_SPECCENAS"));
+            izpildit(QStringLiteral("DELETE FROM O_CENASPRGRUPAS"));
+            izpildit(QStringLiteral("DELETE FROM O_PARCPR"));
+            izpildit(QStringLiteral("DELETE FROM O_PARCPV"));
+        }
+        TN_KlprecCenuAvots avots(c());
+        avots.Ieladet(preces, klienti, nodalas, QDateTime(kNo, QTime(0, 0)), QDateTime(kLidz, QTime(23, 59)));
+        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        int atskiras = 0;
+        for (int prece : v.preces)
+            for (int klients : v.klienti)
+                for (int nodala : v.nodalas)
+                    for (const QDate& diena : {QDate(2024, 5, 3), QDate(2024, 5, 12), QDate(2024, 5, 22)}) {
+                        const QDateTime d(diena, QTime(0, 0));
+                        const Atbilde a = jautat(db, nullptr, prece, klients, 1, nodala, d, 0);
+                        const Atbilde b = jautat(atm, &avots, prece, klients, 1, nodala, d, 0);
+                        EXPECT_EQ(a, b) << "empty " << tuksas << " goods " << v.preces.indexOf(prece)
+                                        << " client " << klients << " department " << nodala << " "
+                                        << diena.toString(Qt::ISODate).toStdString();
+                        atskiras += a.spec || a.uz[0] != 0 || a.uz[1] != 0;
+                    }
+        // the special prices and promotions show while they are there
+        if (tuksas)
+            EXPECT_EQ(atskiras, 0);
+        else
+            EXPECT_GT(atskiras, 0);
+    }
 }

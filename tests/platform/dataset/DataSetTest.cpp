@@ -256,6 +256,38 @@ TEST_F(DataSetDb, FailingCalculationLeavesTheDataSetClosed) {
     EXPECT_EQ(m.rowCount(), 3);
 }
 
+// A calculation that needs lookups gathered from all rows: the rows are read first, then calculated
+// again; the model and the current row follow, and an edit or a closed data set is refused.
+TEST_F(DataSetDb, RecalculateUsesWhatTheRowsLoaded) {
+    DataSet ds;
+    prepare(ds);
+    int atjaunots = 0;
+    ds.addListener([&](db::DataChange c, int) { atjaunots += c == db::DataChange::EndReset; });
+    QHash<int, double> koef;
+    ds.addCalcField(QStringLiteral("K"), db::FieldType::Real);
+    ds.onCalcFields = [&](DataSet& d) {
+        const int isn = d.field(u"ISN").asInt();
+        if (koef.contains(isn)) d.field(u"K").setValue(koef.value(isn) * d.field(u"CENA").asDouble());
+    };
+    EXPECT_THROW(ds.recalculate(), db::Error);
+    ds.open();
+    ds.fetchAll();
+    ds.setRow(1);
+    EXPECT_TRUE(ds.field(u"K").isNull());
+    for (int i = 0; i < ds.count(); ++i)
+        koef.insert(ds.value(i, u"ISN").toInt(), 10.0 * (i + 1));
+    atjaunots = 0;
+    ds.recalculate();
+    EXPECT_EQ(atjaunots, 1);
+    EXPECT_EQ(ds.row(), 1);
+    EXPECT_DOUBLE_EQ(ds.field(u"K").asDouble(), 45.0);
+    EXPECT_DOUBLE_EQ(ds.value(2, u"K").toDouble(), 24.0);
+    EXPECT_EQ(ds.count(), 3);
+    ds.edit();
+    EXPECT_THROW(ds.recalculate(), db::Error);
+    ds.cancel();
+}
+
 TEST_F(DataSetDb, RefreshKeepsTheKeyAndParametersStay) {
     DataSet ds(*conn);
     ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM T WHERE CENA > :MIN ORDER BY ISN DESC"));
