@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
@@ -14,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -70,6 +72,17 @@ bool xlsLasitSkaitli(QStringView teksts, double* vertiba) {
 
 bool xlsIrSkaitlis(int veids) {
     return veids == 3 || veids == 6;
+}
+
+// A finite number as its general form (fifteen significant digits) reads back: the same digits parsed
+// again, a zero of either sign as 0.
+double xlsKaTeksts(double v) {
+    if (v == 0) return 0;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d, std::chars_format::scientific);
+    return d;
 }
 
 } // namespace
@@ -315,17 +328,42 @@ TExcelExport::LapasKolonnas* TExcelExport::Kolonnas(const QString& lapa) {
     return m_tekosas;
 }
 
-bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
+TExcelExport::Kolonna* TExcelExport::Atrast(const QString& kolonna) {
     LapasKolonnas* lk = Kolonnas(m_lapa);
-    if (!lk) return false;
+    if (!lk) return nullptr;
     auto it = lk->pecVarda.constFind(kolonna);
     if (it == lk->pecVarda.constEnd()) {
         const int i = lk->pecTira.value(Tirs(kolonna), -1);
         if (lk->pecVarda.size() >= 10000) lk->pecVarda.clear();
         it = lk->pecVarda.insert(kolonna, i);
     }
-    if (*it < 0) return false;
-    m_kolonnas[*it].vertiba = vertiba;
+    return *it < 0 ? nullptr : &m_kolonnas[*it];
+}
+
+bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
+    Kolonna* k = Atrast(kolonna);
+    if (!k) return false;
+    k->vertiba = vertiba;
+    k->irSkaitlis = false;
+    return true;
+}
+
+bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
+    Kolonna* k = Atrast(kolonna);
+    if (!k) return false;
+    const QChar atdalitajs = core::decimalSeparator();
+    // far out of the usual range the text path reads it back by its own rules
+    const double a = std::fabs(vertiba);
+    if (!xlsIrSkaitlis(k->veids) || !(a == 0 || (a > 1e-300 && a < 1e300)) ||
+        (atdalitajs != QLatin1Char('.') && atdalitajs != QLatin1Char(','))) {
+        // a text column, or a text that would not read back as a number: the text decides
+        k->vertiba = core::shortestText(vertiba, atdalitajs);
+        k->irSkaitlis = false;
+        return true;
+    }
+    k->vertiba = QString();
+    k->irSkaitlis = true;
+    k->skaitlis = xlsKaTeksts(vertiba);
     return true;
 }
 
@@ -422,7 +460,15 @@ bool TExcelExport::InsertLine() {
     for (int i : kolonnas) {
         Kolonna& k = m_kolonnas[i];
         const bool skaitlis = xlsIrSkaitlis(k.veids);
-        if (skaitlis && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
+        if (skaitlis && (k.irSkaitlis || k.vertiba.isEmpty())) {
+            // set as a number, or empty: 0
+            const double d = k.irSkaitlis ? k.skaitlis : 0;
+            if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
+                t->rindas.Skaitlis(d);
+                ++nakamaTabulas;
+            }
+            continue;
+        }
         QStringView v = k.vertiba;
         // Memo columns take what a spreadsheet cell holds, the others 255 characters.
         const int garums = k.veids == 15 ? MaxSunasGarums : MaxGarums;
@@ -457,12 +503,20 @@ bool TExcelExport::InsertLine() {
     if (!problema.isEmpty()) {
         QStringList lauki, parametri, vertibas;
         for (int i : kolonnas) {
-            lauki << m_kolonnas[i].nosaukums;
+            const Kolonna& k = m_kolonnas[i];
+            lauki << k.nosaukums;
             parametri << QStringLiteral(":PRM1%1").arg(i);
-            vertibas << m_kolonnas[i].vertiba;
+            if (k.irSkaitlis)
+                vertibas << core::shortestText(k.skaitlis);
+            else if (xlsIrSkaitlis(k.veids) && k.vertiba.isEmpty())
+                vertibas << QStringLiteral("0");
+            else
+                vertibas << k.vertiba;
         }
-        for (int i : kolonnas)
+        for (int i : kolonnas) {
             m_kolonnas[i].vertiba = QString();
+            m_kolonnas[i].irSkaitlis = false;
+        }
         const QString komanda =
             QStringLiteral("insert into [%1] (%2) values (%3);")
                 .arg(TabulasVards(m_lapa), lauki.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')));
@@ -473,8 +527,10 @@ bool TExcelExport::InsertLine() {
         return false;
     }
     // Nothing carries over to the next row.
-    for (int i : kolonnas)
+    for (int i : kolonnas) {
         m_kolonnas[i].vertiba = QString();
+        m_kolonnas[i].irSkaitlis = false;
+    }
     return true;
 }
 

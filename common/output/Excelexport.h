@@ -40,6 +40,9 @@ public:
     bool AddColumn(const QString& kolonna, int veids);
     // False when no column of the current sheet has that name.
     bool SetValue(const QString& kolonna, const QString& vertiba);
+    // The same as SetValue with the number's general form (core::shortestText), without the text when
+    // the column is a number column.
+    bool SetSkaitlis(const QString& kolonna, double vertiba);
     bool InsertLine();
     bool InsertLineToSheet(const QString& lapa);
     // The value of a column in the first row of the current sheet whose key column equals the key value;
@@ -74,6 +77,8 @@ private:
         QString nosaukums;
         QString vertiba;
         int veids = 1;
+        bool irSkaitlis = false; // the value is `skaitlis`, as its text would read back
+        double skaitlis = 0;
     };
     // The columns of one sheet, found by name without a scan.
     struct LapasKolonnas {
@@ -87,6 +92,7 @@ private:
     bool IzveidotTabulu();
     Lapa* TekosaTabula();
     int KolonnasIndekss(const Lapa& t, const QString& nosaukums);
+    Kolonna* Atrast(const QString& kolonna);
     LapasKolonnas* Kolonnas(const QString& lapa);
     void Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
                const QString& papildus);

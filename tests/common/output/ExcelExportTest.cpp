@@ -1,10 +1,14 @@
 #include "tests/testlib/IzvadesFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/office/SheetReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <sys/resource.h>
 
 using office::SheetReader;
@@ -387,3 +391,81 @@ TEST_F(IzvadesTests, ExcelMemoPastTheCellLimitIsCutAndTheWorkbookKept) {
 }
 
 } // namespace
+
+namespace {
+
+// A number and a text column, row by row, through SetValue with the number's general form or through
+// SetSkaitlis with the number; the sheet's rows and every report.
+struct SkaitluIzvade {
+    QVector<QVector<QVariant>> rindas;
+    QStringList zinojumi;
+};
+
+SkaitluIzvade rakstitSkaitlus(const QString& fails, const std::vector<double>& vertibas, bool kaSkaitli) {
+    IzvadesZinas::funkcijas().clear();
+    IzvadesZinas::zinojumi().clear();
+    TExcelExport x(fails);
+    x.AddColumn(QStringLiteral("Skaitlis"), 6);
+    x.AddColumn(QStringLiteral("Teksts"), 1);
+    x.AddColumn(QStringLiteral("Vesels"), 3);
+    for (double v : vertibas) {
+        for (const char* k : {"Skaitlis", "Teksts", "Vesels"}) {
+            const QString kolonna = QString::fromLatin1(k);
+            if (kaSkaitli)
+                x.SetSkaitlis(kolonna, v);
+            else
+                x.SetValue(kolonna, core::shortestText(v));
+        }
+        x.InsertLine();
+    }
+    // a number column left empty is 0 either way
+    x.SetValue(QStringLiteral("Teksts"), QStringLiteral("tukšs"));
+    x.InsertLine();
+    EXPECT_TRUE(x.Close());
+    SkaitluIzvade r;
+    r.rindas = lasit(x.FailaNosaukums(), QString()).rows;
+    r.zinojumi = IzvadesZinas::zinojumi();
+    return r;
+}
+
+} // namespace
+
+// A number handed over as a number is the number its general form reads back as: fifteen significant
+// digits, zero without a sign, the same text in a text column, and a value that is no number refused
+// with the same report.
+TEST_F(IzvadesTests, ExcelNumbersSetAsNumbersEqualTheirTexts) {
+    const std::vector<double> vertibas{0.0,
+                                       -0.0,
+                                       1.0 / 3,
+                                       0.1 + 0.2,
+                                       -2.5,
+                                       123456789.123456789,
+                                       1e20,
+                                       -1.234567890123456e-5,
+                                       0.000123456789012345,
+                                       99999999999999.99,
+                                       1e-310,
+                                       5e305,
+                                       std::numeric_limits<double>::infinity(),
+                                       std::nan("")};
+    for (QChar atdalitajs : {QChar(u'.'), QChar(u',')}) {
+        SCOPED_TRACE(QString(atdalitajs).toStdString());
+        core::setDecimalSeparator(atdalitajs);
+        const SkaitluIzvade teksti = rakstitSkaitlus(QStringLiteral("teksti.xlsx"), vertibas, false);
+        const SkaitluIzvade skaitli = rakstitSkaitlus(QStringLiteral("skaitli.xlsx"), vertibas, true);
+        EXPECT_EQ(skaitli.zinojumi, teksti.zinojumi);
+        EXPECT_EQ(teksti.zinojumi.size(), 2); // infinity and NaN
+        ASSERT_EQ(skaitli.rindas.size(), teksti.rindas.size());
+        for (qsizetype i = 0; i < teksti.rindas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto &a = teksti.rindas[i], &b = skaitli.rindas[i];
+            for (int c : {0, 2}) {
+                ASSERT_EQ(b[c].typeId(), QMetaType::Double);
+                const double x = a[c].toDouble(), y = b[c].toDouble();
+                EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " " << y;
+            }
+            EXPECT_EQ(b[1], a[1]);
+        }
+    }
+    core::setDecimalSeparator(u'.');
+}
