@@ -2,7 +2,6 @@
 
 #include "common/data/Atlase.h"
 #include "common/output/Excelexport.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
 #include <cmath>
@@ -21,8 +20,19 @@ db::ColumnList SalesKolonnas() {
 }
 
 // The cost cells: 0 below a tenth of a cent, else the general form.
-QString Izmaksas(double v) {
-    return core::shortestText(std::fabs(v) < 0.001 ? 0.0 : v);
+double Izmaksas(double v) {
+    return std::fabs(v) < 0.001 ? 0.0 : v;
+}
+
+// The number of rows the statement gives. The lines are counted per goods item before each item's row is
+// looked up, so an item sold on many lines is looked up once and in key order rather than once a line.
+QString SalesSkaits(const HubaFailuPieprasijums& p) {
+    return QStringLiteral(
+               "SELECT COALESCE(SUM(L.N), 0) FROM (SELECT O_PRCOUT.ISPRECE, COUNT(*) N FROM O_PAVOUT "
+               "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT "
+               "= N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           p.nodalas.andSql(SalesKolonnas()) +
+           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE) L JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN");
 }
 
 } // namespace
@@ -47,7 +57,7 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
         p.nodalas.bind(q);
     };
     // the count first, so that the progress shows the total while the rows stream past
-    db::Query skaits(c, QStringLiteral("SELECT COUNT(*)") + kSalesNo + p.nodalas.andSql(SalesKolonnas()));
+    db::Query skaits(c, SalesSkaits(p));
     periods(skaits);
     skaits.open();
     const qint64 n = skaits.field(0).asInt64();
@@ -80,18 +90,22 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
         ++rinda;
         // the status bar every hundred rows and at the last: a repaint per row would cost more than the row
         if (gaita && (rinda % 100 == 1 || rinda == n)) gaita(QStringLiteral("%1 no %2").arg(rinda).arg(n));
-        x.SetValue(QStringLiteral("SKAITS"), core::shortestText(q.field(0).asDouble()));
-        x.SetValue(QStringLiteral("EXP_2"),
-                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(1).asDouble()));
+        x.SetSkaitlis(QStringLiteral("SKAITS"), q.field(0).asDouble());
+        if (p.neraditIepCenu)
+            x.SetValue(QStringLiteral("EXP_2"), hubafaili::Maskets);
+        else
+            x.SetSkaitlis(QStringLiteral("EXP_2"), Izmaksas(q.field(1).asDouble()));
         x.SetValue(QStringLiteral("DATUMS"), q.field(2).asDate().toString(QStringLiteral("dd.MM.yyyy")));
         x.SetValue(QStringLiteral("NR_PAVADZ"), q.field(3).asString());
         x.SetValue(QStringLiteral("GNOS"), q.field(4).asString());
         x.SetValue(QStringLiteral("ARTIKULS"), q.field(5).asString());
-        x.SetValue(QStringLiteral("CENA"), core::shortestText(q.field(6).asDouble()));
+        x.SetSkaitlis(QStringLiteral("CENA"), q.field(6).asDouble());
         x.SetValue(QStringLiteral("KLIENTS"), q.field(7).asString());
-        x.SetValue(QStringLiteral("EXP_10"),
-                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(8).asDouble()));
-        x.SetValue(QStringLiteral("EXP_11"), Izmaksas(q.field(9).asDouble()));
+        if (p.neraditIepCenu)
+            x.SetValue(QStringLiteral("EXP_10"), hubafaili::Maskets);
+        else
+            x.SetSkaitlis(QStringLiteral("EXP_10"), Izmaksas(q.field(8).asDouble()));
+        x.SetSkaitlis(QStringLiteral("EXP_11"), Izmaksas(q.field(9).asDouble()));
         if (!x.InsertLine()) {
             x.Atmest();
             return rez; // the writer has said why
