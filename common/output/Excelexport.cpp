@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -261,7 +262,8 @@ private:
 struct TExcelExport::Lapa {
     QString vards;
     QVector<int> kolonnas;
-    QVector<bool> skaitli; // per table column: a number kind
+    QVector<bool> skaitli;     // per table column: a number kind
+    QVector<QByteArray> galva; // the column names in UTF-8, set when the sheet goes into the workbook
     xlsRindas rindas;
 
     bool Atvert() { return rindas.Atvert(); }
@@ -276,6 +278,7 @@ TExcelExport::TExcelExport(const QString& faila) {
 
 TExcelExport::~TExcelExport() {
     Close();
+    AtmestRakstitaju(); // no thread outlives the writer
 }
 
 QString TExcelExport::CleanName(const QString& nosaukums) {
@@ -374,6 +377,7 @@ void TExcelExport::Kluda(const QString& funkcija, const QString& atslega, const 
 }
 
 TExcelExport::Lapa* TExcelExport::TekosaTabula() {
+    if (m_pabeigtas.contains(m_lapa)) return nullptr;
     for (auto& l : m_lapas)
         if (l->vards == m_lapa) return l.get();
     return nullptr;
@@ -400,6 +404,7 @@ bool TExcelExport::IzveidotTabulu() {
                   iemesls);
         return false;
     };
+    if (m_pabeigtas.contains(m_lapa)) return kluda(QStringLiteral("Lapa %1 jau pabeigta").arg(m_lapa));
     // Dropping: a sheet written again starts empty.
     for (size_t i = 0; i < m_lapas.size(); ++i)
         if (m_lapas[i]->vards == m_lapa) {
@@ -493,7 +498,9 @@ bool TExcelExport::InsertLine() {
             ++nakamaTabulas;
         }
     }
-    if (!t)
+    if (!t && m_pabeigtas.contains(m_lapa))
+        problema = QStringLiteral("Lapa %1 jau pabeigta").arg(m_lapa);
+    else if (!t)
         problema = QStringLiteral("Tabula %1 nav izveidota").arg(TabulasVards(m_lapa));
     else if (nakamaTabulas != t->kolonnas.size())
         problema = QStringLiteral("Lapas %1 kolonnas mainījušās pēc tabulas izveides").arg(m_lapa);
@@ -645,8 +652,78 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     return true;
 }
 
+bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi,
+                               QString& kluda) const {
+    if (!w.addSheet(TabulasVards(l.vards), &kluda)) return false;
+    // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
+    auto rinda = [&](const QVector<office::XlsxWriter::Cell>& sunas, qint64 nr) {
+        QString sunasKluda;
+        if (!w.writeCells(sunas.constData(), sunas.size(), &sunasKluda) && bridinajumi.size() < 100)
+            bridinajumi.append(QStringLiteral("Lapas %1 %2. rinda: %3").arg(l.vards).arg(nr).arg(sunasKluda));
+    };
+    const int n = int(l.kolonnas.size());
+    QVector<office::XlsxWriter::Cell> sunas(n);
+    for (int c = 0; c < n; ++c)
+        sunas[c].text = l.galva[c].constData();
+    rinda(sunas, 0);
+    QVarLengthArray<xlsSuna, 32> vietas(n);
+    qint64 nr = 0;
+    const bool ok = l.rindas.Apstaigat([&](char* r, quint32, bool*) {
+        xlsSunas(r, l.skaitli, n, vietas.data());
+        for (int c = 0; c < n; ++c)
+            if (l.skaitli[c])
+                sunas[c] = {nullptr, xlsSkaitlis(vietas[c])};
+            else
+                sunas[c] = {vietas[c].vieta, 0};
+        rinda(sunas, ++nr);
+        return true;
+    });
+    if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
+    return ok;
+}
+
+void TExcelExport::GaiditDarbu() {
+    if (m_darbs.joinable()) m_darbs.join();
+    m_nodotas.clear(); // their temporary files go once they are written
+}
+
+void TExcelExport::AtmestRakstitaju() {
+    GaiditDarbu();
+    if (m_rakstitajs) {
+        m_rakstitajs->abandon();
+        m_rakstitajs.reset();
+    }
+}
+
+void TExcelExport::LapaPabeigta() {
+    // a sheet without a table yet is left to Close, which knows where empty sheets go
+    if (m_aizverts || m_inerts || !TekosaTabula()) return;
+    m_pabeigtas.insert(m_lapa);
+    // sheets go into the workbook in their order: the finished ones from the front
+    std::vector<Lapa*> partija;
+    GaiditDarbu();
+    while (!m_lapas.empty() && m_pabeigtas.contains(m_lapas.front()->vards)) {
+        Lapa* l = m_lapas.front().get();
+        for (int i : l->kolonnas)
+            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        partija.push_back(l);
+        m_nodotas.push_back(std::move(m_lapas.front()));
+        m_lapas.erase(m_lapas.begin());
+    }
+    if (partija.empty() || !m_darbsOk) return;
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
+    m_darbs = std::thread([this, partija] {
+        for (Lapa* l : partija)
+            if (!RakstitLapu(*m_rakstitajs, *l, m_darbaBridinajumi, m_darbaKluda)) {
+                m_darbsOk = false;
+                return;
+            }
+    });
+}
+
 void TExcelExport::Atmest() {
     m_aizverts = true;
+    AtmestRakstitaju();
     m_lapas.clear();
 }
 
@@ -658,52 +735,31 @@ bool TExcelExport::Close() {
         const QString tekosa = m_lapa;
         for (const Kolonna& k : m_kolonnas) {
             m_lapa = k.lapa;
-            if (!TekosaTabula() && !IzveidotTabulu()) {
+            if (!m_pabeigtas.contains(m_lapa) && !TekosaTabula() && !IzveidotTabulu()) {
                 m_lapa = tekosa;
                 m_lapas.clear();
+                AtmestRakstitaju();
                 return false;
             }
         }
         m_lapa = tekosa;
     }
-    if (m_lapas.empty()) return true;
-    QString kluda;
-    office::XlsxWriter w(m_fails, true);
-    bool ok = true;
+    GaiditDarbu();
+    if (m_lapas.empty() && !m_rakstitajs) return true;
+    QString kluda = m_darbaKluda;
+    bool ok = m_darbsOk;
+    for (const QString& b : std::as_const(m_darbaBridinajumi))
+        if (m_bridinajumi.size() < 100) m_bridinajumi.append(b);
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
     for (auto& l : m_lapas) {
-        if (!(ok = w.addSheet(TabulasVards(l->vards), &kluda))) break;
-        // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
-        auto rinda = [&](const QVector<office::XlsxWriter::Cell>& sunas, qint64 nr) {
-            QString sunasKluda;
-            if (!w.writeCells(sunas.constData(), sunas.size(), &sunasKluda) && m_bridinajumi.size() < 100)
-                m_bridinajumi.append(
-                    QStringLiteral("Lapas %1 %2. rinda: %3").arg(l->vards).arg(nr).arg(sunasKluda));
-        };
-        const int n = int(l->kolonnas.size());
-        QVector<office::XlsxWriter::Cell> sunas(n);
-        QVector<QByteArray> galva(n);
-        for (int c = 0; c < n; ++c) {
-            galva[c] = m_kolonnas[l->kolonnas[c]].nosaukums.toUtf8();
-            sunas[c].text = galva[c].constData();
-        }
-        rinda(sunas, 0);
-        QVarLengthArray<xlsSuna, 32> vietas(n);
-        qint64 nr = 0;
-        ok = l->rindas.Apstaigat([&](char* r, quint32, bool*) {
-            xlsSunas(r, l->skaitli, n, vietas.data());
-            for (int c = 0; c < n; ++c)
-                if (l->skaitli[c])
-                    sunas[c] = {nullptr, xlsSkaitlis(vietas[c])};
-                else
-                    sunas[c] = {vietas[c].vieta, 0};
-            rinda(sunas, ++nr);
-            return true;
-        });
-        if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
-        l.reset(); // its temporary file goes as soon as it is written
         if (!ok) break;
+        for (int i : l->kolonnas)
+            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        ok = RakstitLapu(*m_rakstitajs, *l, m_bridinajumi, kluda);
+        l.reset(); // its temporary file goes as soon as it is written
     }
-    ok = w.close(ok ? &kluda : nullptr) && ok;
+    ok = m_rakstitajs->close(ok ? &kluda : nullptr) && ok;
+    m_rakstitajs.reset();
     m_lapas.clear();
     if (!ok) {
         QFile::remove(m_fails);

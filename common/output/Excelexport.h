@@ -1,10 +1,16 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <memory>
+#include <thread>
 #include <unordered_map>
+
+namespace office {
+class XlsxWriter;
+}
 
 // What the file writers call of the data module and the shared procedure library, replaceable so
 // tests can collect the reports instead of showing them.
@@ -53,6 +59,11 @@ public:
     // equals the key value. False on failure (reported).
     bool UpdateDouble(const QString& lapa, const QString& kolonna, double vertiba,
                       const QString& atslegasKolonna, const QString& atslegasVertiba);
+    // The current sheet takes no rows or changes any more: it goes into the workbook on a thread of
+    // its own while the caller reads on, once the sheets before it have gone too. Rows, SelectDouble
+    // and UpdateDouble for it fail afterwards, and its name starts no new sheet. A sheet without rows
+    // yet is left as it is.
+    void LapaPabeigta();
     // Writes the workbook. False, after a report, when the file cannot be written.
     bool Close();
     // Drops the rows without writing anything (an export that failed half-way leaves no file).
@@ -89,6 +100,9 @@ private:
     struct Lapa;
 
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
+    bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda) const;
+    void GaiditDarbu();
+    void AtmestRakstitaju();
     bool IzveidotTabulu();
     Lapa* TekosaTabula();
     int KolonnasIndekss(const Lapa& t, const QString& nosaukums);
@@ -112,4 +126,13 @@ private:
     QStringList m_bridinajumi;
     int m_nogrieztas = 0;
     QHash<QString, QString> m_tiriNosaukumi;
+    // Sheets finished early go into the workbook on m_darbs; the main thread touches the writer and
+    // the m_darba… results only after joining it.
+    QSet<QString> m_pabeigtas;
+    std::vector<std::unique_ptr<Lapa>> m_nodotas; // freed here, not on the worker
+    std::unique_ptr<office::XlsxWriter> m_rakstitajs;
+    std::thread m_darbs;
+    bool m_darbsOk = true;
+    QString m_darbaKluda;
+    QStringList m_darbaBridinajumi;
 };

@@ -220,6 +220,13 @@ bool XlsxWriter::writeCells(const Cell* cells, qsizetype count, QString* error) 
     });
 }
 
+void XlsxWriter::abandon() {
+    if (d->closed) return;
+    d->closed = true;
+    if (d->wb) lxw_workbook_free(d->wb);
+    d->wb = nullptr;
+}
+
 bool XlsxWriter::close(QString* error) {
     if (d->closed) return true;
     d->closed = true;

@@ -529,6 +529,7 @@ KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPi
     x.TuksasLapas = true;
     QString csvCels;
     const double lielaIzmaksa = KopaLapa(c, p, x, csvCels, gaita);
+    x.LapaPabeigta(); // the widest sheet goes into the workbook while the other sheets are read
     db::Query q(c);
     if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'TOP'"));
     TopLapa(q, p, x, lielaIzmaksa);

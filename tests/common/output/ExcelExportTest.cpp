@@ -469,3 +469,67 @@ TEST_F(IzvadesTests, ExcelNumbersSetAsNumbersEqualTheirTexts) {
     }
     core::setDecimalSeparator(u'.');
 }
+
+// A sheet finished early goes into the workbook in its place while later sheets are written: one
+// finished before the sheet ahead of it waits for that one, and a finished sheet takes no more rows,
+// changes or a new start. A sheet without rows is left to Close and TuksasLapas.
+TEST_F(IzvadesTests, ExcelSheetsFinishedEarlyKeepTheirPlaceAndRefuseChanges) {
+    const auto rindas = [](TExcelExport& x, const QString& lapa, int no, int lidz) {
+        x.NewSheet(lapa);
+        x.AddColumn(QStringLiteral("NR"), 3);
+        x.AddColumn(QStringLiteral("TEKSTS"), 1);
+        for (int i = no; i < lidz; ++i) {
+            x.SetSkaitlis(QStringLiteral("NR"), i);
+            x.SetValue(QStringLiteral("TEKSTS"), QStringLiteral("%1 ā").arg(i));
+            ASSERT_TRUE(x.InsertLine());
+        }
+    };
+    const QString path = dir.file(QStringLiteral("agri.xlsx"));
+    {
+        TExcelExport x(path);
+        x.TuksasLapas = true;
+        rindas(x, QStringLiteral("A"), 0, 30000); // past one block of the row store
+        rindas(x, QStringLiteral("B"), 0, 3);
+        x.LapaPabeigta(); // waits for A
+        x.NewSheet(QStringLiteral("Tuksa"));
+        x.AddColumn(QStringLiteral("K"), 1);
+        x.LapaPabeigta(); // no table yet: nothing happens
+        x.NewSheet(QStringLiteral("A"));
+        x.LapaPabeigta(); // A and B go
+        EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+
+        x.SetSkaitlis(QStringLiteral("NR"), 1);
+        EXPECT_FALSE(x.InsertLineToSheet(QStringLiteral("A")));
+        EXPECT_TRUE(zinojumi().last().endsWith(QStringLiteral("Lapa A jau pabeigta")));
+        EXPECT_FALSE(x.UpdateDouble(QStringLiteral("B"), QStringLiteral("NR"), 5, QStringLiteral("NR"),
+                                    QStringLiteral("1")));
+        x.NewSheet(QStringLiteral("B"));
+        EXPECT_FALSE(x.InsertLine());
+        EXPECT_TRUE(zinojumi().last().endsWith(QStringLiteral("Lapa B jau pabeigta")));
+        rindas(x, QStringLiteral("C"), 5, 7);
+        EXPECT_TRUE(x.Close());
+    }
+    QVector<SheetTable> sheets;
+    ASSERT_TRUE(SheetReader::read(path, sheets));
+    ASSERT_EQ(sheets.size(), 4);
+    const QStringList vardi{"A1", "B1", "C1", "Tuksa1"};
+    const int skaits[] = {30000, 3, 2, 0};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(sheets[s].name, vardi[s]);
+        ASSERT_EQ(sheets[s].rows.size(), skaits[s]);
+    }
+    EXPECT_EQ(sheets[0].rows[29999][0].toDouble(), 29999);
+    EXPECT_EQ(sheets[0].rows[29999][1].toString(), QStringLiteral("29999 ā"));
+    EXPECT_EQ(sheets[1].rows[2][0].toDouble(), 2);
+    EXPECT_EQ(sheets[2].rows[0][0].toDouble(), 5);
+    EXPECT_EQ(sheets[3].fieldNames, QStringList{"K"});
+
+    // dropped after a sheet went ahead: no file
+    {
+        TExcelExport x(dir.file(QStringLiteral("atmests.xlsx")));
+        rindas(x, QStringLiteral("A"), 0, 10);
+        x.LapaPabeigta();
+        x.Atmest();
+    }
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("atmests.xlsx"))));
+}
