@@ -257,6 +257,48 @@ private:
     QByteArray m_teksts;
 };
 
+// Hands stored rows of one sheet to the workbook; a cell the workbook cannot take is said and left
+// out, the rest of the workbook stays.
+class xlsRakstitajs {
+public:
+    xlsRakstitajs(office::XlsxWriter& w, const QString& lapa, const QVector<bool>& skaitli,
+                  QStringList& bridinajumi)
+        : m_w(w), m_lapa(lapa), m_skaitli(skaitli), m_bridinajumi(bridinajumi), m_sunas(skaitli.size()),
+          m_vietas(skaitli.size()) {}
+
+    void Galva(const QVector<QByteArray>& nosaukumi) {
+        for (qsizetype c = 0; c < m_sunas.size(); ++c)
+            m_sunas[c] = {nosaukumi[c].constData(), 0};
+        Rakstit();
+    }
+    void Rinda(char* r) {
+        const int n = int(m_sunas.size());
+        xlsSunas(r, m_skaitli, n, m_vietas.data());
+        for (int c = 0; c < n; ++c)
+            if (m_skaitli[c])
+                m_sunas[c] = {nullptr, xlsSkaitlis(m_vietas[c])};
+            else
+                m_sunas[c] = {m_vietas[c].vieta, 0};
+        Rakstit();
+    }
+
+private:
+    void Rakstit() {
+        QString kluda;
+        if (!m_w.writeCells(m_sunas.constData(), m_sunas.size(), &kluda) && m_bridinajumi.size() < 100)
+            m_bridinajumi.append(QStringLiteral("Lapas %1 %2. rinda: %3").arg(m_lapa).arg(m_nr).arg(kluda));
+        ++m_nr;
+    }
+
+    office::XlsxWriter& m_w;
+    const QString& m_lapa;
+    const QVector<bool>& m_skaitli;
+    QStringList& m_bridinajumi;
+    QVector<office::XlsxWriter::Cell> m_sunas;
+    QVarLengthArray<xlsSuna, 32> m_vietas;
+    qint64 m_nr = 0;
+};
+
 } // namespace
 
 struct TExcelExport::Lapa {
@@ -652,30 +694,16 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     return true;
 }
 
-bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi,
-                               QString& kluda) const {
+bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
+                               const std::function<void(qint64, qint64)>* gaita) const {
     if (!w.addSheet(TabulasVards(l.vards), &kluda)) return false;
-    // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
-    auto rinda = [&](const QVector<office::XlsxWriter::Cell>& sunas, qint64 nr) {
-        QString sunasKluda;
-        if (!w.writeCells(sunas.constData(), sunas.size(), &sunasKluda) && bridinajumi.size() < 100)
-            bridinajumi.append(QStringLiteral("Lapas %1 %2. rinda: %3").arg(l.vards).arg(nr).arg(sunasKluda));
-    };
-    const int n = int(l.kolonnas.size());
-    QVector<office::XlsxWriter::Cell> sunas(n);
-    for (int c = 0; c < n; ++c)
-        sunas[c].text = l.galva[c].constData();
-    rinda(sunas, 0);
-    QVarLengthArray<xlsSuna, 32> vietas(n);
+    xlsRakstitajs r(w, l.vards, l.skaitli, bridinajumi);
+    r.Galva(l.galva);
+    const qint64 n = l.rindas.skaits;
     qint64 nr = 0;
-    const bool ok = l.rindas.Apstaigat([&](char* r, quint32, bool*) {
-        xlsSunas(r, l.skaitli, n, vietas.data());
-        for (int c = 0; c < n; ++c)
-            if (l.skaitli[c])
-                sunas[c] = {nullptr, xlsSkaitlis(vietas[c])};
-            else
-                sunas[c] = {vietas[c].vieta, 0};
-        rinda(sunas, ++nr);
+    const bool ok = l.rindas.Apstaigat([&](char* p, quint32, bool*) {
+        if (gaita && *gaita) (*gaita)(++nr, n);
+        r.Rinda(p);
         return true;
     });
     if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
@@ -755,7 +783,7 @@ bool TExcelExport::Close() {
         if (!ok) break;
         for (int i : l->kolonnas)
             l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
-        ok = RakstitLapu(*m_rakstitajs, *l, m_bridinajumi, kluda);
+        ok = RakstitLapu(*m_rakstitajs, *l, m_bridinajumi, kluda, &Gaita);
         l.reset(); // its temporary file goes as soon as it is written
     }
     ok = m_rakstitajs->close(ok ? &kluda : nullptr) && ok;

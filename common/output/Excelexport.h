@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <unordered_map>
@@ -75,6 +76,10 @@ public:
     // without rows still leaves a whole workbook (by default such a run leaves no file).
     bool TuksasLapas = false;
 
+    // Called as Close writes each row of a sheet into the workbook, with its number (from 1) and the
+    // sheet's row count, so a long writing shows its progress (not for sheets that went early).
+    std::function<void(qint64 rinda, qint64 rindas)> Gaita;
+
     QString FailaNosaukums() const { return m_fails; }
     bool Inerts() const { return m_inerts; }
     // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters
@@ -100,7 +105,8 @@ private:
     struct Lapa;
 
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
-    bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda) const;
+    bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
+                     const std::function<void(qint64, qint64)>* gaita = nullptr) const;
     void GaiditDarbu();
     void AtmestRakstitaju();
     bool IzveidotTabulu();

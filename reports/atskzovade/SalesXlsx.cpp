@@ -24,17 +24,6 @@ double Izmaksas(double v) {
     return std::fabs(v) < 0.001 ? 0.0 : v;
 }
 
-// The number of rows the statement gives. The lines are counted per goods item before each item's row is
-// looked up, so an item sold on many lines is looked up once and in key order rather than once a line.
-QString SalesSkaits(const HubaFailuPieprasijums& p) {
-    return QStringLiteral(
-               "SELECT COALESCE(SUM(L.N), 0) FROM (SELECT O_PRCOUT.ISPRECE, COUNT(*) N FROM O_PAVOUT "
-               "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT "
-               "= N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-           p.nodalas.andSql(SalesKolonnas()) +
-           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE) L JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN");
-}
-
 } // namespace
 
 QString SalesVaicajums(const HubaFailuPieprasijums& p) {
@@ -56,13 +45,6 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
         klientufaili::Periods(q, KlientuFailuPieprasijums{p.no, p.lidz});
         p.nodalas.bind(q);
     };
-    // the count first, so that the progress shows the total while the rows stream past
-    db::Query skaits(c, SalesSkaits(p));
-    periods(skaits);
-    skaits.open();
-    const qint64 n = skaits.field(0).asInt64();
-    skaits.close();
-
     db::Query q(c, SalesVaicajums(p));
     periods(q);
     q.open();
@@ -85,11 +67,12 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
                     {"EXP_11", 6}};
     for (const auto& k : kolonnas)
         x.AddColumn(QString::fromLatin1(k.nosaukums), k.veids);
+    // All rows are read before the writing, so its progress shows their number: the rows wait in the
+    // writer's compact store and the status bar follows them into the workbook, every hundred rows and
+    // at the last (a repaint per row would cost more than the row).
     qint64 rinda = 0;
     for (; !q.eof(); q.next()) {
         ++rinda;
-        // the status bar every hundred rows and at the last: a repaint per row would cost more than the row
-        if (gaita && (rinda % 100 == 1 || rinda == n)) gaita(QStringLiteral("%1 no %2").arg(rinda).arg(n));
         x.SetSkaitlis(QStringLiteral("SKAITS"), q.field(0).asDouble());
         if (p.neraditIepCenu)
             x.SetValue(QStringLiteral("EXP_2"), hubafaili::Maskets);
@@ -111,6 +94,10 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
             return rez; // the writer has said why
         }
     }
+    if (gaita)
+        x.Gaita = [&gaita](qint64 i, qint64 n) {
+            if (i % 100 == 1 || i == n) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
+        };
     if (!x.Close()) return rez;
     if (rinda > 0) rez.faili << x.FailaNosaukums();
     return rez;

@@ -533,3 +533,23 @@ TEST_F(IzvadesTests, ExcelSheetsFinishedEarlyKeepTheirPlaceAndRefuseChanges) {
     }
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("atmests.xlsx"))));
 }
+
+// Close tells its progress row by row with each sheet's row count, and only for what it writes
+// itself: a sheet that went early is not told again.
+TEST_F(IzvadesTests, ExcelCloseTellsItsProgressPerSheet) {
+    TExcelExport x(QStringLiteral("gaita.xlsx"));
+    QStringList gaita;
+    x.Gaita = [&gaita](qint64 i, qint64 n) { gaita << QStringLiteral("%1/%2").arg(i).arg(n); };
+    for (const auto& [lapa, rindas] : {std::pair{"Agri", 2}, {"A", 3}, {"B", 1}}) {
+        x.NewSheet(QString::fromLatin1(lapa));
+        x.AddColumn(QStringLiteral("NR"), 3);
+        for (int i = 0; i < rindas; ++i) {
+            x.SetSkaitlis(QStringLiteral("NR"), i);
+            ASSERT_TRUE(x.InsertLine());
+        }
+        if (QLatin1String(lapa) == QLatin1String("Agri")) x.LapaPabeigta();
+    }
+    EXPECT_TRUE(gaita.isEmpty());
+    EXPECT_TRUE(x.Close());
+    EXPECT_EQ(gaita, (QStringList{"1/3", "2/3", "3/3", "1/1"}));
+}
