@@ -76,14 +76,22 @@ int main(int argc, char** argv) {
         cells[size_t(c)].text = header.back().constData();
     }
     w.writeCells(cells.data(), 10);
-    timer.restart();
     QByteArray texts[6];
-    for (int i = 1; i <= rows; ++i) {
+    const auto buildTexts = [&texts](int i) {
         texts[0] = QStringLiteral("ART-%1").arg(i).toUtf8();
         texts[1] = QStringLiteral("Prece Nr. %1, ābolu sula 1 l").arg(i).toUtf8();
         texts[2] = QByteArrayLiteral("Dzērieni");
         texts[3] = QByteArrayLiteral("31.12.2024");
         texts[4] = QStringLiteral("SIA Klients %1").arg(i % 1000).toUtf8();
+    };
+    // the texts alone, to tell them from libxlsxwriter's share
+    timer.restart();
+    for (int i = 1; i <= rows; ++i)
+        buildTexts(i);
+    const double textsOnly = timer.elapsed() / 1000.0;
+    timer.restart();
+    for (int i = 1; i <= rows; ++i) {
+        buildTexts(i);
         const double n[4] = {double(i % 97), 1.25, (i % 97) * 1.25, (i % 97) * 1.25 * 0.21};
         cells[0] = {texts[0].constData(), 0};
         cells[1] = {texts[1].constData(), 0};
@@ -98,8 +106,9 @@ int main(int argc, char** argv) {
     const double writes = timer.elapsed() / 1000.0;
     timer.restart();
     if (!w.close()) return 1;
-    std::printf("  straight into libxlsxwriter: cell writes (with building the row's texts) %.1f s, close "
-                "(the sheet deflated into the zip) %.1f s\n",
-                writes, timer.elapsed() / 1000.0);
+    std::printf(
+        "  straight into libxlsxwriter: cell writes %.1f s (besides %.1f s building the row's texts), "
+        "close (the sheet deflated into the zip) %.1f s\n",
+        writes - textsOnly, textsOnly, timer.elapsed() / 1000.0);
     return 0;
 }
