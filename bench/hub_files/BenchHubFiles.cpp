@@ -3,7 +3,8 @@
 // departments, 300 clients, June 2024), the sales workbook (2024), the transferred goods files (2024, the
 // transfers grown to 100 departments and 1,000,000 lines) and the current balances rows (5,000 goods in
 // each of 20 departments). The additions are rolled back at the end.
-// bench_hub_files [database]
+// bench_hub_files [database [name part]]: with a name part only the lines whose name holds it run, and
+// the additions only the transfer and balance lines need are made for them alone.
 #include "../PeakMemory.h"
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
@@ -22,6 +23,13 @@
 namespace {
 
 constexpr int reizes = 3;
+const char* const kPasutijumiem =
+    "sales report for orders, June 2024 (10,000 goods, 20 departments, 300 clients)";
+const char* const kSalesWorkbook = "sales workbook, 2024";
+const char* const kParvNodalas = "transferred goods by departments, 2024";
+const char* const kParvGrupas = "transferred goods by groups, 2024";
+const char* const kParvPiegadataji = "transferred goods by suppliers, 2024";
+const char* const kAtlikumi = "current balances document rows (100,000 stock rows)";
 
 // Reads every row of the statements with the request's parameters bound by name.
 int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums& p) {
@@ -65,7 +73,12 @@ int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums
     return n;
 }
 
-void izdrukat(const char* nosaukums, const AbuLaiki& l, int rindas) {
+// Times the file against its bare reads and prints the line, when the name filter lets it run.
+void salidzinat(const char* nosaukums, const std::function<void()>& fails,
+                const std::function<int()>& lasijumi) {
+    if (!ietvert(nosaukums)) return;
+    int rindas = 0;
+    const AbuLaiki l = laiki(reizes, fails, [&] { rindas = lasijumi(); });
     std::printf(
         "%s: %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f "
         "(target at most 2); peak memory %ld MB\n",
@@ -89,14 +102,23 @@ int main(int argc, char** argv) {
 
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
         const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
+        BenchAtlase(argc, argv);
+        // the additions are for the lines other than the sales workbook
+        bool papildinat = false;
+        for (const char* n : {kPasutijumiem, kParvNodalas, kParvGrupas, kParvPiegadataji, kAtlikumi})
+            papildinat = papildinat || ietvert(n);
         // 80 more departments, and transfer lines spread over all 100
-        simulet(QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80) DO BEGIN INSERT INTO "
-                    "N_DEPART (ISN, GNOS) VALUES (%1 + :I, 'Papildnodaļa ' || :I); I = I + 1; END END")
-                    .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
+        if (papildinat)
+            simulet(QStringLiteral(
+                        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80) DO BEGIN INSERT INTO "
+                        "N_DEPART (ISN, GNOS) VALUES (%1 + :I, 'Papildnodaļa ' || :I); I = I + 1; END END")
+                        .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
         // transfers grown to 1,000,000 lines whatever the data set's scale
         const int galvas =
-            std::max(0, 1000000 - db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"))) / 20;
+            !papildinat
+                ? 0
+                : std::max(0, 1000000 - db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"))) /
+                      20;
         for (int no = 0; no < galvas; no += 5000)
             simulet(QStringLiteral(
                         "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; "
@@ -112,21 +134,22 @@ int main(int argc, char** argv) {
                         .arg(atskaisuDati::pirmaNodala)
                         .arg(atskaisuDati::pirmaPrece)
                         .arg(atskaisuDati::preces));
-        simulet(
-            QStringLiteral(
-                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-                "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-                "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', 1 + MOD(:I + :N, 7)); N = N + 1; "
-                "END I = I + 1; END END")
-                .arg(atskaisuDati::nodalas)
-                .arg(atskaisuDati::pirmaPrece)
-                .arg(atskaisuDati::pirmaNodala));
+        if (papildinat)
+            simulet(
+                QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
+                    "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+                    "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', 1 + MOD(:I + :N, 7)); N = N + "
+                    "1; "
+                    "END I = I + 1; END END")
+                    .arg(atskaisuDati::nodalas)
+                    .arg(atskaisuDati::pirmaPrece)
+                    .arg(atskaisuDati::pirmaNodala));
         std::printf("transfer lines %d, departments %d, stock rows %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
 
-        int rindas = 0;
         {
             HubaFailuPieprasijums p;
             p.no = QDate(2024, 6, 1);
@@ -136,53 +159,40 @@ int main(int argc, char** argv) {
             p.nodalas = atskaisuDati::nodalasNo(atskaisuDati::nodalas);
             p.grupas = virkne("ISPRGRUPA", atskaisuDati::pirmaGrupa, 10);
             p.klienti = virkne("ISKLIENT", atskaisuDati::pirmaisKlients, 300);
+            const char* nosaukums = kPasutijumiem;
             // where the bare reads' time goes, statement by statement
-            for (const QString& s : PardAtskaitesVaicajumi(p, true)) {
-                QElapsedTimer t;
-                t.start();
-                const int n = lasit(c, {s}, p);
-                std::printf("  %6lld ms %7d rows  %s\n", t.elapsed(), n, qPrintable(s.left(90)));
-            }
-            izdrukat("sales report for orders, June 2024 (10,000 goods, 20 departments, 300 clients)",
-                     laiki(
-                         reizes, [&] { PardAtskaitePasutijumiem(c, p); },
-                         [&] { rindas = lasit(c, PardAtskaitesVaicajumi(p, true), p); }),
-                     rindas);
+            if (ietvert(nosaukums))
+                for (const QString& s : PardAtskaitesVaicajumi(p, true)) {
+                    QElapsedTimer t;
+                    t.start();
+                    const int n = lasit(c, {s}, p);
+                    std::printf("  %6lld ms %7d rows  %s\n", t.elapsed(), n, qPrintable(s.left(90)));
+                }
+            salidzinat(
+                nosaukums, [&] { PardAtskaitePasutijumiem(c, p); },
+                [&] { return lasit(c, PardAtskaitesVaicajumi(p, true), p); });
         }
         {
             HubaFailuPieprasijums p;
             p.no = QDate(2024, 1, 1);
             p.lidz = QDate(2024, 12, 31);
-            izdrukat(
-                "sales workbook, 2024",
-                laiki(
-                    reizes, [&] { SalesXLSX(c, p); }, [&] { rindas = lasit(c, {SalesVaicajums(p)}, p); }),
-                rindas);
-            izdrukat("transferred goods by departments, 2024",
-                     laiki(
-                         reizes, [&] { ZovadeParvietotsCSV(c, p); },
-                         [&] { rindas = lasit(c, ZovadeParvietotsVaicajumi(p), p); }),
-                     rindas);
-            izdrukat("transferred goods by groups, 2024",
-                     laiki(
-                         reizes, [&] { ParvietotsXLSX(c, ParvietotsPec::Grupam, p); },
-                         [&] { rindas = lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Grupam, p)}, p); }),
-                     rindas);
-            izdrukat("transferred goods by suppliers, 2024",
-                     laiki(
-                         reizes, [&] { ParvietotsXLSX(c, ParvietotsPec::Piegadatajiem, p); },
-                         [&] {
-                             rindas = lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Piegadatajiem, p)}, p);
-                         }),
-                     rindas);
+            salidzinat(
+                kSalesWorkbook, [&] { SalesXLSX(c, p); }, [&] { return lasit(c, {SalesVaicajums(p)}, p); });
+            salidzinat(
+                kParvNodalas, [&] { ZovadeParvietotsCSV(c, p); },
+                [&] { return lasit(c, ZovadeParvietotsVaicajumi(p), p); });
+            salidzinat(
+                kParvGrupas, [&] { ParvietotsXLSX(c, ParvietotsPec::Grupam, p); },
+                [&] { return lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Grupam, p)}, p); });
+            salidzinat(
+                kParvPiegadataji, [&] { ParvietotsXLSX(c, ParvietotsPec::Piegadatajiem, p); },
+                [&] { return lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Piegadatajiem, p)}, p); });
         }
         {
             HubaFailuPieprasijums p;
-            izdrukat("current balances document rows (100,000 stock rows)",
-                     laiki(
-                         reizes, [&] { TekAtlikumiDOC(c, p); },
-                         [&] { rindas = lasit(c, {TekAtlikumiDOCVaicajums(p)}, p); }),
-                     rindas);
+            salidzinat(
+                kAtlikumi, [&] { TekAtlikumiDOC(c, p); },
+                [&] { return lasit(c, {TekAtlikumiDOCVaicajums(p)}, p); });
         }
     });
 }

@@ -2,7 +2,7 @@
 // returns by goods window on the shared report data set (bench_reportdata), each beside bare SQL reading
 // the same rows. For the files only (rolled back at the end, after the report and the window) the sales
 // get 20 agents and the current stock 100,000 rows: 5,000 goods in each of the 20 departments.
-// bench_report_clients [database]
+// bench_report_clients [database [name part]]: with a name part only the lines whose name holds it run.
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -42,6 +42,17 @@ void izdrukat(const char* nosaukums, const AbuLaiki& l, const int& rindas) {
         nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }
 
+// Times the file against its bare reads and prints the line, when the name filter lets it run.
+void salidzinat(const char* nosaukums, const std::function<void()>& fails,
+                const std::function<int()>& lasijumi) {
+    if (!ietvert(nosaukums)) return;
+    int rindas = 0;
+    izdrukat(nosaukums, laiki(reizes, fails, [&] { rindas = lasijumi(); }), rindas);
+}
+
+const char* const kDaudzSvars = "sales with quantity and weight by client, June 2024";
+const char* const kLogs = "sales and returns by goods window, June 2024";
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +61,9 @@ int main(int argc, char** argv) {
         db::Connection& c = dm->c();
         const atskaisuDati::AtskaisuMape mape(true);
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30), jan1(2024, 1, 1), dec31(2024, 12, 31);
+        BenchAtlase(argc, argv);
         int rindas = 0;
-        {
+        if (ietvert(kDaudzSvars)) {
             std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(nullptr));
             f->UzstaditPeriodu(jun1, jun30);
             f->AtskaitesVeids = 1;
@@ -62,9 +74,9 @@ int main(int argc, char** argv) {
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
                 [&] { rindas = lasit(c, sql, jun1, jun30); });
             std::printf("(%d pages) ", lapas);
-            izdrukat("sales with quantity and weight by client, June 2024", l, rindas);
+            izdrukat(kDaudzSvars, l, rindas);
         }
-        {
+        if (ietvert(kLogs)) {
             TRealizUnAtgrPaPrece logs(nullptr);
             logs.DatumsNo->setDate(jun1);
             logs.DatumsLidz->setDate(jun30);
@@ -86,7 +98,7 @@ int main(int argc, char** argv) {
                 },
                 [&] { rindas = lasitVisus(c, sql, jun1, jun30); });
             std::printf("(%d cells) ", sunas);
-            izdrukat("sales and returns by goods window, June 2024", l, rindas);
+            izdrukat(kLogs, l, rindas);
         }
         // the report form's stopwatch commits the shared transaction: the additions come after it
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
@@ -115,30 +127,20 @@ int main(int argc, char** argv) {
         const QStringList vaicM = KlientuFailuVaicajumi(men), vaicG = KlientuFailuVaicajumi(gads);
         const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
 
-        izdrukat("sales by goods and clients, June 2024 (3,000 clients)",
-                 laiki(
-                     reizes, [&] { RealizParPrecKlientCSV(c, men); },
-                     [&] { rindas = lasit(c, vaicM[0], jun1, jun30); }),
-                 rindas);
-        izdrukat("the same by 20 agents, June 2024",
-                 laiki(
-                     reizes, [&] { RealizParPrecKlientCSV2(c, men); },
-                     [&] { rindas = lasit(c, vaicM[1], jun1, jun30); }),
-                 rindas);
-        izdrukat("gross profit by clients and months with returns, 2024",
-                 laiki(
-                     reizes, [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); },
-                     [&] { rindas = lasit(c, vaicG[2], jan1, dec31); }),
-                 rindas);
-        izdrukat("gross profit by goods groups and suppliers workbook, June 2024, all departments",
-                 laiki(
-                     reizes, [&] { BrutPelnaVirselXLS(c, men); },
-                     [&] { rindas = lasitVisus(c, bruto.mid(0, 5), jun1, jun30); }),
-                 rindas);
-        izdrukat("gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
-                 laiki(
-                     reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
-                     [&] { rindas = lasitVisus(c, bruto.mid(5), jun1, jun30); }),
-                 rindas);
+        salidzinat(
+            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
+            [&] { return lasit(c, vaicM[0], jun1, jun30); });
+        salidzinat(
+            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); },
+            [&] { return lasit(c, vaicM[1], jun1, jun30); });
+        salidzinat(
+            "gross profit by clients and months with returns, 2024",
+            [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); }, [&] { return lasit(c, vaicG[2], jan1, dec31); });
+        salidzinat(
+            "gross profit by goods groups and suppliers workbook, June 2024, all departments",
+            [&] { BrutPelnaVirselXLS(c, men); }, [&] { return lasitVisus(c, bruto.mid(0, 5), jun1, jun30); });
+        salidzinat(
+            "gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
+            [&] { BrutPelnaKestrovaXLSX(c, men); }, [&] { return lasitVisus(c, bruto.mid(5), jun1, jun30); });
     });
 }

@@ -1,6 +1,10 @@
 // Writes a 500,000-row, 10-column sheet through TExcelExport and prints rows per second and
-// peak memory at every 100,000 rows: the peak must stay flat as the rows grow.
+// peak memory at every 100,000 rows: the peak must stay flat as the rows grow. Then where the time
+// went: the rows gathered by TExcelExport, and its Close; and the same cells written straight through
+// office::XlsxWriter, split into libxlsxwriter's cell writes and its close (the sheet deflated into
+// the zip).
 #include "common/output/Excelexport.h"
+#include "platform/office/XlsxWriter.h"
 
 #include "bench/PeakMemory.h"
 #include <QDir>
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     long firstPeak = 0;
+    double gathered = 0;
     {
         TExcelExport x(QStringLiteral("bench.xlsx"));
         for (int c = 0; c < 10; ++c)
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+        gathered = timer.elapsed() / 1000.0;
         if (!x.Close()) {
             std::fprintf(stderr, "Close failed\n");
             return 1;
@@ -58,6 +64,51 @@ int main(int argc, char** argv) {
                 peak);
     if (firstPeak)
         std::printf(", growth after the first 100000 rows %.2fx", double(peak) / double(firstPeak));
-    std::printf("\n");
+    std::printf("\n  TExcelExport: rows gathered %.1f s, Close %.1f s\n", gathered, secs - gathered);
+
+    // the same cells straight into libxlsxwriter
+    office::XlsxWriter w(QDir(dir.path()).filePath(QStringLiteral("direct.xlsx")));
+    if (!w.addSheet(QStringLiteral("Sheet1"))) return 1;
+    std::vector<QByteArray> header;
+    std::vector<office::XlsxWriter::Cell> cells(10);
+    for (int c = 0; c < 10; ++c) {
+        header.emplace_back(names[c]);
+        cells[size_t(c)].text = header.back().constData();
+    }
+    w.writeCells(cells.data(), 10);
+    QByteArray texts[6];
+    const auto buildTexts = [&texts](int i) {
+        texts[0] = QStringLiteral("ART-%1").arg(i).toUtf8();
+        texts[1] = QStringLiteral("Prece Nr. %1, ābolu sula 1 l").arg(i).toUtf8();
+        texts[2] = QByteArrayLiteral("Dzērieni");
+        texts[3] = QByteArrayLiteral("31.12.2024");
+        texts[4] = QStringLiteral("SIA Klients %1").arg(i % 1000).toUtf8();
+    };
+    // the texts alone, to tell them from libxlsxwriter's share
+    timer.restart();
+    for (int i = 1; i <= rows; ++i)
+        buildTexts(i);
+    const double textsOnly = timer.elapsed() / 1000.0;
+    timer.restart();
+    for (int i = 1; i <= rows; ++i) {
+        buildTexts(i);
+        const double n[4] = {double(i % 97), 1.25, (i % 97) * 1.25, (i % 97) * 1.25 * 0.21};
+        cells[0] = {texts[0].constData(), 0};
+        cells[1] = {texts[1].constData(), 0};
+        cells[2] = {texts[2].constData(), 0};
+        for (int c = 0; c < 4; ++c)
+            cells[size_t(3 + c)] = {nullptr, n[c]};
+        cells[7] = {texts[3].constData(), 0};
+        cells[8] = {texts[4].constData(), 0};
+        cells[9] = {"", 0};
+        w.writeCells(cells.data(), 10);
+    }
+    const double writes = timer.elapsed() / 1000.0;
+    timer.restart();
+    if (!w.close()) return 1;
+    std::printf(
+        "  straight into libxlsxwriter: cell writes %.1f s (besides %.1f s building the row's texts), "
+        "close (the sheet deflated into the zip) %.1f s\n",
+        writes - textsOnly, textsOnly, timer.elapsed() / 1000.0);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
@@ -14,8 +15,10 @@
 #include <QTemporaryFile>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,17 @@ bool xlsLasitSkaitli(QStringView teksts, double* vertiba) {
 
 bool xlsIrSkaitlis(int veids) {
     return veids == 3 || veids == 6;
+}
+
+// A finite number as its general form (fifteen significant digits) reads back: the same digits parsed
+// again, a zero of either sign as 0.
+double xlsKaTeksts(double v) {
+    if (v == 0) return 0;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d, std::chars_format::scientific);
+    return d;
 }
 
 } // namespace
@@ -243,12 +257,55 @@ private:
     QByteArray m_teksts;
 };
 
+// Hands stored rows of one sheet to the workbook; a cell the workbook cannot take is said and left
+// out, the rest of the workbook stays.
+class xlsRakstitajs {
+public:
+    xlsRakstitajs(office::XlsxWriter& w, const QString& lapa, const QVector<bool>& skaitli,
+                  QStringList& bridinajumi)
+        : m_w(w), m_lapa(lapa), m_skaitli(skaitli), m_bridinajumi(bridinajumi), m_sunas(skaitli.size()),
+          m_vietas(skaitli.size()) {}
+
+    void Galva(const QVector<QByteArray>& nosaukumi) {
+        for (qsizetype c = 0; c < m_sunas.size(); ++c)
+            m_sunas[c] = {nosaukumi[c].constData(), 0};
+        Rakstit();
+    }
+    void Rinda(char* r) {
+        const int n = int(m_sunas.size());
+        xlsSunas(r, m_skaitli, n, m_vietas.data());
+        for (int c = 0; c < n; ++c)
+            if (m_skaitli[c])
+                m_sunas[c] = {nullptr, xlsSkaitlis(m_vietas[c])};
+            else
+                m_sunas[c] = {m_vietas[c].vieta, 0};
+        Rakstit();
+    }
+
+private:
+    void Rakstit() {
+        QString kluda;
+        if (!m_w.writeCells(m_sunas.constData(), m_sunas.size(), &kluda) && m_bridinajumi.size() < 100)
+            m_bridinajumi.append(QStringLiteral("Lapas %1 %2. rinda: %3").arg(m_lapa).arg(m_nr).arg(kluda));
+        ++m_nr;
+    }
+
+    office::XlsxWriter& m_w;
+    const QString& m_lapa;
+    const QVector<bool>& m_skaitli;
+    QStringList& m_bridinajumi;
+    QVector<office::XlsxWriter::Cell> m_sunas;
+    QVarLengthArray<xlsSuna, 32> m_vietas;
+    qint64 m_nr = 0;
+};
+
 } // namespace
 
 struct TExcelExport::Lapa {
     QString vards;
     QVector<int> kolonnas;
-    QVector<bool> skaitli; // per table column: a number kind
+    QVector<bool> skaitli;     // per table column: a number kind
+    QVector<QByteArray> galva; // the column names in UTF-8, set when the sheet goes into the workbook
     xlsRindas rindas;
 
     bool Atvert() { return rindas.Atvert(); }
@@ -263,6 +320,7 @@ TExcelExport::TExcelExport(const QString& faila) {
 
 TExcelExport::~TExcelExport() {
     Close();
+    AtmestRakstitaju(); // no thread outlives the writer
 }
 
 QString TExcelExport::CleanName(const QString& nosaukums) {
@@ -315,17 +373,42 @@ TExcelExport::LapasKolonnas* TExcelExport::Kolonnas(const QString& lapa) {
     return m_tekosas;
 }
 
-bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
+TExcelExport::Kolonna* TExcelExport::Atrast(const QString& kolonna) {
     LapasKolonnas* lk = Kolonnas(m_lapa);
-    if (!lk) return false;
+    if (!lk) return nullptr;
     auto it = lk->pecVarda.constFind(kolonna);
     if (it == lk->pecVarda.constEnd()) {
         const int i = lk->pecTira.value(Tirs(kolonna), -1);
         if (lk->pecVarda.size() >= 10000) lk->pecVarda.clear();
         it = lk->pecVarda.insert(kolonna, i);
     }
-    if (*it < 0) return false;
-    m_kolonnas[*it].vertiba = vertiba;
+    return *it < 0 ? nullptr : &m_kolonnas[*it];
+}
+
+bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
+    Kolonna* k = Atrast(kolonna);
+    if (!k) return false;
+    k->vertiba = vertiba;
+    k->irSkaitlis = false;
+    return true;
+}
+
+bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
+    Kolonna* k = Atrast(kolonna);
+    if (!k) return false;
+    const QChar atdalitajs = core::decimalSeparator();
+    // far out of the usual range the text path reads it back by its own rules
+    const double a = std::fabs(vertiba);
+    if (!xlsIrSkaitlis(k->veids) || !(a == 0 || (a > 1e-300 && a < 1e300)) ||
+        (atdalitajs != QLatin1Char('.') && atdalitajs != QLatin1Char(','))) {
+        // a text column, or a text that would not read back as a number: the text decides
+        k->vertiba = core::shortestText(vertiba, atdalitajs);
+        k->irSkaitlis = false;
+        return true;
+    }
+    k->vertiba = QString();
+    k->irSkaitlis = true;
+    k->skaitlis = xlsKaTeksts(vertiba);
     return true;
 }
 
@@ -336,6 +419,7 @@ void TExcelExport::Kluda(const QString& funkcija, const QString& atslega, const 
 }
 
 TExcelExport::Lapa* TExcelExport::TekosaTabula() {
+    if (m_pabeigtas.contains(m_lapa)) return nullptr;
     for (auto& l : m_lapas)
         if (l->vards == m_lapa) return l.get();
     return nullptr;
@@ -362,6 +446,7 @@ bool TExcelExport::IzveidotTabulu() {
                   iemesls);
         return false;
     };
+    if (m_pabeigtas.contains(m_lapa)) return kluda(QStringLiteral("Lapa %1 jau pabeigta").arg(m_lapa));
     // Dropping: a sheet written again starts empty.
     for (size_t i = 0; i < m_lapas.size(); ++i)
         if (m_lapas[i]->vards == m_lapa) {
@@ -422,7 +507,15 @@ bool TExcelExport::InsertLine() {
     for (int i : kolonnas) {
         Kolonna& k = m_kolonnas[i];
         const bool skaitlis = xlsIrSkaitlis(k.veids);
-        if (skaitlis && k.vertiba.isEmpty()) k.vertiba = QStringLiteral("0");
+        if (skaitlis && (k.irSkaitlis || k.vertiba.isEmpty())) {
+            // set as a number, or empty: 0
+            const double d = k.irSkaitlis ? k.skaitlis : 0;
+            if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
+                t->rindas.Skaitlis(d);
+                ++nakamaTabulas;
+            }
+            continue;
+        }
         QStringView v = k.vertiba;
         // Memo columns take what a spreadsheet cell holds, the others 255 characters.
         const int garums = k.veids == 15 ? MaxSunasGarums : MaxGarums;
@@ -447,7 +540,9 @@ bool TExcelExport::InsertLine() {
             ++nakamaTabulas;
         }
     }
-    if (!t)
+    if (!t && m_pabeigtas.contains(m_lapa))
+        problema = QStringLiteral("Lapa %1 jau pabeigta").arg(m_lapa);
+    else if (!t)
         problema = QStringLiteral("Tabula %1 nav izveidota").arg(TabulasVards(m_lapa));
     else if (nakamaTabulas != t->kolonnas.size())
         problema = QStringLiteral("Lapas %1 kolonnas mainījušās pēc tabulas izveides").arg(m_lapa);
@@ -457,12 +552,20 @@ bool TExcelExport::InsertLine() {
     if (!problema.isEmpty()) {
         QStringList lauki, parametri, vertibas;
         for (int i : kolonnas) {
-            lauki << m_kolonnas[i].nosaukums;
+            const Kolonna& k = m_kolonnas[i];
+            lauki << k.nosaukums;
             parametri << QStringLiteral(":PRM1%1").arg(i);
-            vertibas << m_kolonnas[i].vertiba;
+            if (k.irSkaitlis)
+                vertibas << core::shortestText(k.skaitlis);
+            else if (xlsIrSkaitlis(k.veids) && k.vertiba.isEmpty())
+                vertibas << QStringLiteral("0");
+            else
+                vertibas << k.vertiba;
         }
-        for (int i : kolonnas)
+        for (int i : kolonnas) {
             m_kolonnas[i].vertiba = QString();
+            m_kolonnas[i].irSkaitlis = false;
+        }
         const QString komanda =
             QStringLiteral("insert into [%1] (%2) values (%3);")
                 .arg(TabulasVards(m_lapa), lauki.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')));
@@ -473,8 +576,10 @@ bool TExcelExport::InsertLine() {
         return false;
     }
     // Nothing carries over to the next row.
-    for (int i : kolonnas)
+    for (int i : kolonnas) {
         m_kolonnas[i].vertiba = QString();
+        m_kolonnas[i].irSkaitlis = false;
+    }
     return true;
 }
 
@@ -589,8 +694,64 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     return true;
 }
 
+bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
+                               const std::function<void(qint64, qint64)>* gaita) const {
+    if (!w.addSheet(TabulasVards(l.vards), &kluda)) return false;
+    xlsRakstitajs r(w, l.vards, l.skaitli, bridinajumi);
+    r.Galva(l.galva);
+    const qint64 n = l.rindas.skaits;
+    qint64 nr = 0;
+    const bool ok = l.rindas.Apstaigat([&](char* p, quint32, bool*) {
+        if (gaita && *gaita) (*gaita)(++nr, n);
+        r.Rinda(p);
+        return true;
+    });
+    if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
+    return ok;
+}
+
+void TExcelExport::GaiditDarbu() {
+    if (m_darbs.joinable()) m_darbs.join();
+    m_nodotas.clear(); // their temporary files go once they are written
+}
+
+void TExcelExport::AtmestRakstitaju() {
+    GaiditDarbu();
+    if (m_rakstitajs) {
+        m_rakstitajs->abandon();
+        m_rakstitajs.reset();
+    }
+}
+
+void TExcelExport::LapaPabeigta() {
+    // a sheet without a table yet is left to Close, which knows where empty sheets go
+    if (m_aizverts || m_inerts || !TekosaTabula()) return;
+    m_pabeigtas.insert(m_lapa);
+    // sheets go into the workbook in their order: the finished ones from the front
+    std::vector<Lapa*> partija;
+    GaiditDarbu();
+    while (!m_lapas.empty() && m_pabeigtas.contains(m_lapas.front()->vards)) {
+        Lapa* l = m_lapas.front().get();
+        for (int i : l->kolonnas)
+            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        partija.push_back(l);
+        m_nodotas.push_back(std::move(m_lapas.front()));
+        m_lapas.erase(m_lapas.begin());
+    }
+    if (partija.empty() || !m_darbsOk) return;
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
+    m_darbs = std::thread([this, partija] {
+        for (Lapa* l : partija)
+            if (!RakstitLapu(*m_rakstitajs, *l, m_darbaBridinajumi, m_darbaKluda)) {
+                m_darbsOk = false;
+                return;
+            }
+    });
+}
+
 void TExcelExport::Atmest() {
     m_aizverts = true;
+    AtmestRakstitaju();
     m_lapas.clear();
 }
 
@@ -602,52 +763,31 @@ bool TExcelExport::Close() {
         const QString tekosa = m_lapa;
         for (const Kolonna& k : m_kolonnas) {
             m_lapa = k.lapa;
-            if (!TekosaTabula() && !IzveidotTabulu()) {
+            if (!m_pabeigtas.contains(m_lapa) && !TekosaTabula() && !IzveidotTabulu()) {
                 m_lapa = tekosa;
                 m_lapas.clear();
+                AtmestRakstitaju();
                 return false;
             }
         }
         m_lapa = tekosa;
     }
-    if (m_lapas.empty()) return true;
-    QString kluda;
-    office::XlsxWriter w(m_fails, true);
-    bool ok = true;
+    GaiditDarbu();
+    if (m_lapas.empty() && !m_rakstitajs) return true;
+    QString kluda = m_darbaKluda;
+    bool ok = m_darbsOk;
+    for (const QString& b : std::as_const(m_darbaBridinajumi))
+        if (m_bridinajumi.size() < 100) m_bridinajumi.append(b);
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
     for (auto& l : m_lapas) {
-        if (!(ok = w.addSheet(TabulasVards(l->vards), &kluda))) break;
-        // A cell the workbook cannot take is said and left out; the rest of the workbook stays.
-        auto rinda = [&](const QVector<office::XlsxWriter::Cell>& sunas, qint64 nr) {
-            QString sunasKluda;
-            if (!w.writeCells(sunas.constData(), sunas.size(), &sunasKluda) && m_bridinajumi.size() < 100)
-                m_bridinajumi.append(
-                    QStringLiteral("Lapas %1 %2. rinda: %3").arg(l->vards).arg(nr).arg(sunasKluda));
-        };
-        const int n = int(l->kolonnas.size());
-        QVector<office::XlsxWriter::Cell> sunas(n);
-        QVector<QByteArray> galva(n);
-        for (int c = 0; c < n; ++c) {
-            galva[c] = m_kolonnas[l->kolonnas[c]].nosaukums.toUtf8();
-            sunas[c].text = galva[c].constData();
-        }
-        rinda(sunas, 0);
-        QVarLengthArray<xlsSuna, 32> vietas(n);
-        qint64 nr = 0;
-        ok = l->rindas.Apstaigat([&](char* r, quint32, bool*) {
-            xlsSunas(r, l->skaitli, n, vietas.data());
-            for (int c = 0; c < n; ++c)
-                if (l->skaitli[c])
-                    sunas[c] = {nullptr, xlsSkaitlis(vietas[c])};
-                else
-                    sunas[c] = {vietas[c].vieta, 0};
-            rinda(sunas, ++nr);
-            return true;
-        });
-        if (!ok) kluda = QStringLiteral("Kļūda lasot pagaidu failu");
-        l.reset(); // its temporary file goes as soon as it is written
         if (!ok) break;
+        for (int i : l->kolonnas)
+            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        ok = RakstitLapu(*m_rakstitajs, *l, m_bridinajumi, kluda, &Gaita);
+        l.reset(); // its temporary file goes as soon as it is written
     }
-    ok = w.close(ok ? &kluda : nullptr) && ok;
+    ok = m_rakstitajs->close(ok ? &kluda : nullptr) && ok;
+    m_rakstitajs.reset();
     m_lapas.clear();
     if (!ok) {
         QFile::remove(m_fails);

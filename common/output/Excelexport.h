@@ -1,10 +1,17 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <unordered_map>
+
+namespace office {
+class XlsxWriter;
+}
 
 // What the file writers call of the data module and the shared procedure library, replaceable so
 // tests can collect the reports instead of showing them.
@@ -40,6 +47,9 @@ public:
     bool AddColumn(const QString& kolonna, int veids);
     // False when no column of the current sheet has that name.
     bool SetValue(const QString& kolonna, const QString& vertiba);
+    // The same as SetValue with the number's general form (core::shortestText), without the text when
+    // the column is a number column.
+    bool SetSkaitlis(const QString& kolonna, double vertiba);
     bool InsertLine();
     bool InsertLineToSheet(const QString& lapa);
     // The value of a column in the first row of the current sheet whose key column equals the key value;
@@ -50,6 +60,11 @@ public:
     // equals the key value. False on failure (reported).
     bool UpdateDouble(const QString& lapa, const QString& kolonna, double vertiba,
                       const QString& atslegasKolonna, const QString& atslegasVertiba);
+    // The current sheet takes no rows or changes any more: it goes into the workbook on a thread of
+    // its own while the caller reads on, once the sheets before it have gone too. Rows, SelectDouble
+    // and UpdateDouble for it fail afterwards, and its name starts no new sheet. A sheet without rows
+    // yet is left as it is.
+    void LapaPabeigta();
     // Writes the workbook. False, after a report, when the file cannot be written.
     bool Close();
     // Drops the rows without writing anything (an export that failed half-way leaves no file).
@@ -60,6 +75,10 @@ public:
     // Close writes every sheet that has columns but got no row as its column row alone, so a run
     // without rows still leaves a whole workbook (by default such a run leaves no file).
     bool TuksasLapas = false;
+
+    // Called as Close writes each row of a sheet into the workbook, with its number (from 1) and the
+    // sheet's row count, so a long writing shows its progress (not for sheets that went early).
+    std::function<void(qint64 rinda, qint64 rindas)> Gaita;
 
     QString FailaNosaukums() const { return m_fails; }
     bool Inerts() const { return m_inerts; }
@@ -74,6 +93,8 @@ private:
         QString nosaukums;
         QString vertiba;
         int veids = 1;
+        bool irSkaitlis = false; // the value is `skaitlis`, as its text would read back
+        double skaitlis = 0;
     };
     // The columns of one sheet, found by name without a scan.
     struct LapasKolonnas {
@@ -84,9 +105,14 @@ private:
     struct Lapa;
 
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
+    bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
+                     const std::function<void(qint64, qint64)>* gaita = nullptr) const;
+    void GaiditDarbu();
+    void AtmestRakstitaju();
     bool IzveidotTabulu();
     Lapa* TekosaTabula();
     int KolonnasIndekss(const Lapa& t, const QString& nosaukums);
+    Kolonna* Atrast(const QString& kolonna);
     LapasKolonnas* Kolonnas(const QString& lapa);
     void Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
                const QString& papildus);
@@ -106,4 +132,13 @@ private:
     QStringList m_bridinajumi;
     int m_nogrieztas = 0;
     QHash<QString, QString> m_tiriNosaukumi;
+    // Sheets finished early go into the workbook on m_darbs; the main thread touches the writer and
+    // the m_darba… results only after joining it.
+    QSet<QString> m_pabeigtas;
+    std::vector<std::unique_ptr<Lapa>> m_nodotas; // freed here, not on the worker
+    std::unique_ptr<office::XlsxWriter> m_rakstitajs;
+    std::thread m_darbs;
+    bool m_darbsOk = true;
+    QString m_darbaKluda;
+    QStringList m_darbaBridinajumi;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <cstdio>
 #include <xlsxwriter.h>
 
 namespace office {
@@ -218,6 +219,20 @@ bool XlsxWriter::writeCells(const Cell* cells, qsizetype count, QString* error) 
         return std::isfinite(cell.number) ? worksheet_write_number(d->sheet, row, col, cell.number, nullptr)
                                           : LXW_NO_ERROR;
     });
+}
+
+void XlsxWriter::abandon() {
+    if (d->closed) return;
+    d->closed = true;
+    if (!d->wb) return;
+    // freeing a workbook leaves the constant-memory row files of its sheets open
+    lxw_worksheet* ws = nullptr;
+    STAILQ_FOREACH(ws, d->wb->worksheets, list_pointers) {
+        if (ws->optimize_tmpfile) std::fclose(ws->optimize_tmpfile);
+        ws->optimize_tmpfile = nullptr;
+    }
+    lxw_workbook_free(d->wb);
+    d->wb = nullptr;
 }
 
 bool XlsxWriter::close(QString* error) {

@@ -40,6 +40,8 @@ public:
     bool writeCells(const Cell* cells, qsizetype count, QString* error = nullptr);
     // Writes the file. False when it cannot be written; then no file of that name is left.
     bool close(QString* error = nullptr);
+    // Drops what was written without writing the file.
+    void abandon();
 
     int rowsWritten() const;
 

@@ -100,7 +100,8 @@ void AtvertLapu(db::Query& q, const QString& sql, const KlientuFailuPieprasijums
     q.open();
 }
 
-// Amounts and ratios: rounded to two decimals by the money rule, in the general form.
+// Amounts and ratios: rounded to two decimals by the money rule, in the general form (the workbook
+// takes the rounded number itself).
 QString Nauda(double v) {
     return core::shortestText(core::roundMoney(v), core::decimalSeparator());
 }
@@ -186,6 +187,12 @@ double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExpo
         if (kolonna < csvPlatums) csvRinda[kolonna] = v;
         if (kolonna < 9 + 5 * kDarbgramatasNodalas) x.SetValue(visasKolonnas[kolonna], v);
     };
+    // an amount: its text into the CSV file, the number itself into the workbook
+    const auto summa = [&](int kolonna, double v) {
+        if (kolonna < csvPlatums) csvRinda[kolonna] = Nauda(v);
+        if (kolonna < 9 + 5 * kDarbgramatasNodalas)
+            x.SetSkaitlis(visasKolonnas[kolonna], core::roundMoney(v));
+    };
     const auto atvert = [&](const KopaIeraksts* r) {
         csvRinda = QStringList();
         for (int i = 0; i < csvPlatums; ++i)
@@ -198,11 +205,11 @@ double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExpo
         vertiba(3, r->grupa);
     };
     const auto aizvert = [&] {
-        vertiba(4, Nauda(daudz));
-        vertiba(5, Nauda(iep));
-        vertiba(6, Nauda(realiz));
-        vertiba(7, Nauda(realiz - iep));
-        if (NavNulle(iep) && NavNulle(realiz)) vertiba(8, Nauda((realiz / iep - 1) * 100));
+        summa(4, daudz);
+        summa(5, iep);
+        summa(6, realiz);
+        summa(7, realiz - iep);
+        if (NavNulle(iep) && NavNulle(realiz)) summa(8, (realiz / iep - 1) * 100);
         csv << csvRinda;
         x.InsertLineToSheet(QStringLiteral("Kopā"));
     };
@@ -214,11 +221,11 @@ double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExpo
             atvert(&r);
         }
         const int k = 9 + 5 * nodalasVieta.value(r.nodala);
-        vertiba(k, Nauda(r.daudzums));
-        vertiba(k + 1, Nauda(r.iep));
-        vertiba(k + 2, Nauda(r.realiz));
-        vertiba(k + 3, Nauda(r.realiz - r.iep));
-        if (NavNulle(r.iep) && NavNulle(r.realiz)) vertiba(k + 4, Nauda((r.realiz / r.iep - 1) * 100));
+        summa(k, r.daudzums);
+        summa(k + 1, r.iep);
+        summa(k + 2, r.realiz);
+        summa(k + 3, r.realiz - r.iep);
+        if (NavNulle(r.iep) && NavNulle(r.realiz)) summa(k + 4, (r.realiz / r.iep - 1) * 100);
         daudz += core::roundMoney(r.daudzums);
         iep += core::roundMoney(r.iep);
         realiz += core::roundMoney(r.realiz);
@@ -244,31 +251,31 @@ void TopLapa(db::Query& q, const KlientuFailuPieprasijums& p, TExcelExport& x, d
     double kumulativais = 0, daudz = 0, iep = 0, realiz = 0;
     for (; !q.eof(); q.next()) {
         const double d = q.field(6).asDouble(), i = q.field(7).asDouble(), r = q.field(8).asDouble();
-        x.SetValue(QStringLiteral("Nr. P.K"), QString::number(nr++));
+        x.SetSkaitlis(QStringLiteral("Nr. P.K"), nr++);
         x.SetValue(QStringLiteral("ARTIKULS"), q.field(1).asString());
         x.SetValue(QStringLiteral("NOSAUKUMS"), q.field(2).asString());
         x.SetValue(QStringLiteral("PIEGĀDĀTĀJS"), q.field(5).asString());
         x.SetValue(QStringLiteral("PREČU_GRUPA"), q.field(3).asString());
-        x.SetValue(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), Nauda(d));
-        x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), Nauda(i));
-        x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), Nauda(r));
-        x.SetValue(QStringLiteral("BRUTO PEĻŅA"), Nauda(r - i));
+        x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), core::roundMoney(d));
+        x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), core::roundMoney(i));
+        x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), core::roundMoney(r));
+        x.SetSkaitlis(QStringLiteral("BRUTO PEĻŅA"), core::roundMoney(r - i));
         if (lielaIzmaksa != 0) {
             const double dala = i / lielaIzmaksa * 100;
-            x.SetValue(QStringLiteral("IEP.SUMMAS %"), Nauda(dala));
+            x.SetSkaitlis(QStringLiteral("IEP.SUMMAS %"), core::roundMoney(dala));
             kumulativais += dala;
         }
-        x.SetValue(QStringLiteral("KUMULATĪVAIS IEP.SUMMAS %"), Nauda(kumulativais));
+        x.SetSkaitlis(QStringLiteral("KUMULATĪVAIS IEP.SUMMAS %"), core::roundMoney(kumulativais));
         x.InsertLineToSheet(lapa);
         daudz += core::roundMoney(d);
         iep += core::roundMoney(i);
         realiz += core::roundMoney(r);
     }
     x.SetValue(QStringLiteral("NOSAUKUMS"), QStringLiteral("Kopā"));
-    x.SetValue(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), Nauda(daudz));
-    x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), Nauda(iep));
-    x.SetValue(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), Nauda(realiz));
-    x.SetValue(QStringLiteral("BRUTO PEĻŅA"), Nauda(realiz - iep));
+    x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS DAUDZUMS"), core::roundMoney(daudz));
+    x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS SUMMA IEPIRKUMA BEZ PVN"), core::roundMoney(iep));
+    x.SetSkaitlis(QStringLiteral("REALIZĀCIJAS SUMMA PĀRDOŠANAS BEZ PVN"), core::roundMoney(realiz));
+    x.SetSkaitlis(QStringLiteral("BRUTO PEĻŅA"), core::roundMoney(realiz - iep));
     x.InsertLineToSheet(lapa);
 }
 
@@ -317,32 +324,32 @@ void KopsavilkumaLapa(db::Query& q, const KlientuFailuPieprasijums& p, TExcelExp
     for (const Rinda& r : rindas) {
         const double pelna = r.realiz - r.iep;
         x.SetValue(etikete, r.etikete);
-        x.SetValue(skaitli[0], Nauda(r.daudz));
-        x.SetValue(skaitli[1], Nauda(r.iep));
-        x.SetValue(skaitli[2], Nauda(r.realiz));
-        x.SetValue(skaitli[3], Nauda(pelna));
-        if (daudzK != 0) x.SetValue(skaitli[4], Nauda(r.daudz / daudzK * 100));
-        if (iepK != 0) x.SetValue(skaitli[5], Nauda(r.iep / iepK * 100));
-        if (realizK != 0) x.SetValue(skaitli[6], Nauda(r.realiz / realizK * 100));
-        if (pelnaK != 0) x.SetValue(skaitli[7], Nauda(pelna / pelnaK * 100));
-        x.SetValue(skaitli[8], QString::number(r.artikuli));
+        x.SetSkaitlis(skaitli[0], core::roundMoney(r.daudz));
+        x.SetSkaitlis(skaitli[1], core::roundMoney(r.iep));
+        x.SetSkaitlis(skaitli[2], core::roundMoney(r.realiz));
+        x.SetSkaitlis(skaitli[3], core::roundMoney(pelna));
+        if (daudzK != 0) x.SetSkaitlis(skaitli[4], core::roundMoney(r.daudz / daudzK * 100));
+        if (iepK != 0) x.SetSkaitlis(skaitli[5], core::roundMoney(r.iep / iepK * 100));
+        if (realizK != 0) x.SetSkaitlis(skaitli[6], core::roundMoney(r.realiz / realizK * 100));
+        if (pelnaK != 0) x.SetSkaitlis(skaitli[7], core::roundMoney(pelna / pelnaK * 100));
+        x.SetSkaitlis(skaitli[8], r.artikuli);
         if (r.artikuli > 0) {
             const double uzArtikulu = core::roundMoney(pelna / r.artikuli);
-            x.SetValue(skaitli[9], Nauda(uzArtikulu));
+            x.SetSkaitlis(skaitli[9], core::roundMoney(uzArtikulu));
             // the profit per article against the sheet's (1 is the sheet's average)
-            if (pelnaK != 0) x.SetValue(skaitli[10], Nauda(artikuliK * uzArtikulu / pelnaK));
+            if (pelnaK != 0) x.SetSkaitlis(skaitli[10], core::roundMoney(artikuliK * uzArtikulu / pelnaK));
         }
-        if (r.daudz != 0) x.SetValue(skaitli[11], Nauda(pelna / r.daudz));
-        if (r.iep != 0) x.SetValue(skaitli[12], Nauda(r.realiz / r.iep * 100 - 100));
+        if (r.daudz != 0) x.SetSkaitlis(skaitli[11], core::roundMoney(pelna / r.daudz));
+        if (r.iep != 0) x.SetSkaitlis(skaitli[12], core::roundMoney(r.realiz / r.iep * 100 - 100));
         x.InsertLineToSheet(lapa);
     }
     x.SetValue(etikete, QStringLiteral("Kopā"));
-    x.SetValue(skaitli[0], Nauda(daudzK));
-    x.SetValue(skaitli[1], Nauda(iepK));
-    x.SetValue(skaitli[2], Nauda(realizK));
-    x.SetValue(skaitli[3], Nauda(pelnaK));
-    x.SetValue(skaitli[8], QString::number(artikuliK));
-    if (artikuliK != 0) x.SetValue(skaitli[9], Nauda(pelnaK / artikuliK));
+    x.SetSkaitlis(skaitli[0], core::roundMoney(daudzK));
+    x.SetSkaitlis(skaitli[1], core::roundMoney(iepK));
+    x.SetSkaitlis(skaitli[2], core::roundMoney(realizK));
+    x.SetSkaitlis(skaitli[3], core::roundMoney(pelnaK));
+    x.SetSkaitlis(skaitli[8], artikuliK);
+    if (artikuliK != 0) x.SetSkaitlis(skaitli[9], core::roundMoney(pelnaK / artikuliK));
     x.InsertLineToSheet(lapa);
 }
 
@@ -522,6 +529,7 @@ KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPi
     x.TuksasLapas = true;
     QString csvCels;
     const double lielaIzmaksa = KopaLapa(c, p, x, csvCels, gaita);
+    x.LapaPabeigta(); // the widest sheet goes into the workbook while the other sheets are read
     db::Query q(c);
     if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'TOP'"));
     TopLapa(q, p, x, lielaIzmaksa);
@@ -594,7 +602,6 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     const int n = q.fetchAll();
     q.first();
 
-    const auto skaitlis = [](double v) { return core::shortestText(v, core::decimalSeparator()); };
     Realizacija kopa;
     double atlikumi = 0;
     qint64 prece = 0;
@@ -605,18 +612,18 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     for (const auto& nod : nodalas)
         nodaluAtslegas.push_back(nod.first);
     const auto pabeigt = [&] {
-        x.SetValue(QStringLiteral("ATLIK.KOPĀ"), skaitlis(atlikumi));
-        x.SetValue(QStringLiteral("REALIZ.KOPĀ"), skaitlis(kopa.pard));
+        x.SetSkaitlis(QStringLiteral("ATLIK.KOPĀ"), atlikumi);
+        x.SetSkaitlis(QStringLiteral("REALIZ.KOPĀ"), kopa.pard);
         const double pelna = kopa.pard - kopa.iep;
-        x.SetValue(QStringLiteral("BRUTO_PEĻŅA"), skaitlis(pelna));
+        x.SetSkaitlis(QStringLiteral("BRUTO_PEĻŅA"), pelna);
         if (kopa.daudzums > 0) {
-            x.SetValue(QStringLiteral("PEĻŅA_PAR_VIENĪBU"), skaitlis(pelna / kopa.daudzums));
+            x.SetSkaitlis(QStringLiteral("PEĻŅA_PAR_VIENĪBU"), pelna / kopa.daudzums);
         } else if (prece != 0) {
             if (!pedejasCenas) pedejasCenas = PedejasIepirkumaCenas(c, nodaluAtslegas, sodien);
             for (const auto& nod : nodalas) {
                 const double cena = pedejasCenas->value({prece, nod.first});
-                x.SetValue(QStringLiteral("IEP_CENA_BEZ_PVN"), skaitlis(cena));
-                x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), skaitlis(pardCena1 / (1 + nodoklis / 100)));
+                x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), cena);
+                x.SetSkaitlis(QStringLiteral("PARD_CENA_BEZ_PVN"), pardCena1 / (1 + nodoklis / 100));
                 if (cena != 0) break;
             }
         }
@@ -638,13 +645,13 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         const qint64 nodala = q.field(5).asInt64();
         const Realizacija r = realizacija.value({rindasPrece, nodala});
         if (r.daudzums > 0) {
-            x.SetValue(QStringLiteral("IEP_CENA_BEZ_PVN"), skaitlis(r.iep / r.daudzums));
-            x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), skaitlis(r.pard / r.daudzums));
+            x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), r.iep / r.daudzums);
+            x.SetSkaitlis(QStringLiteral("PARD_CENA_BEZ_PVN"), r.pard / r.daudzums);
         }
         const double atlikums = q.field(7).asDouble();
         if (kolonnuVards.contains(nodala)) {
-            x.SetValue(QStringLiteral("ATLIK.") + kolonnuVards.value(nodala), skaitlis(atlikums));
-            x.SetValue(QStringLiteral("REALIZ.") + kolonnuVards.value(nodala), skaitlis(r.pard));
+            x.SetSkaitlis(QStringLiteral("ATLIK.") + kolonnuVards.value(nodala), atlikums);
+            x.SetSkaitlis(QStringLiteral("REALIZ.") + kolonnuVards.value(nodala), r.pard);
         }
         kopa.daudzums += r.daudzums;
         kopa.iep += r.iep;

@@ -2,7 +2,6 @@
 
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
 #include <QDir>
@@ -104,13 +103,13 @@ KlientuFailuRezultats ParvietotsXLSX(db::Connection& c, ParvietotsPec pec, const
         double daudzums = 0, summa = 0;
         for (; i < rindas.size() && rindas[i].atslega == pirmaRinda.atslega; ++i) {
             const Rinda& r = rindas[i];
-            x.SetValue(daudzumaKol[r.nodala], core::shortestText(r.daudzums));
-            x.SetValue(summasKol[r.nodala], core::shortestText(r.summa));
+            x.SetSkaitlis(daudzumaKol[r.nodala], r.daudzums);
+            x.SetSkaitlis(summasKol[r.nodala], r.summa);
             daudzums += r.daudzums;
             summa += r.summa;
         }
-        x.SetValue(QStringLiteral("KOPĀ_Daudzums"), core::shortestText(daudzums));
-        x.SetValue(QStringLiteral("KOPĀ_Pārd_Summa"), core::shortestText(summa));
+        x.SetSkaitlis(QStringLiteral("KOPĀ_Daudzums"), daudzums);
+        x.SetSkaitlis(QStringLiteral("KOPĀ_Pārd_Summa"), summa);
         if (!x.InsertLine()) {
             x.Atmest();
             return rez; // the writer has said why

@@ -2,7 +2,6 @@
 
 #include "common/data/Atlase.h"
 #include "common/output/Excelexport.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
 #include <cmath>
@@ -21,8 +20,8 @@ db::ColumnList SalesKolonnas() {
 }
 
 // The cost cells: 0 below a tenth of a cent, else the general form.
-QString Izmaksas(double v) {
-    return core::shortestText(std::fabs(v) < 0.001 ? 0.0 : v);
+double Izmaksas(double v) {
+    return std::fabs(v) < 0.001 ? 0.0 : v;
 }
 
 } // namespace
@@ -46,13 +45,6 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
         klientufaili::Periods(q, KlientuFailuPieprasijums{p.no, p.lidz});
         p.nodalas.bind(q);
     };
-    // the count first, so that the progress shows the total while the rows stream past
-    db::Query skaits(c, QStringLiteral("SELECT COUNT(*)") + kSalesNo + p.nodalas.andSql(SalesKolonnas()));
-    periods(skaits);
-    skaits.open();
-    const qint64 n = skaits.field(0).asInt64();
-    skaits.close();
-
     db::Query q(c, SalesVaicajums(p));
     periods(q);
     q.open();
@@ -75,28 +67,37 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
                     {"EXP_11", 6}};
     for (const auto& k : kolonnas)
         x.AddColumn(QString::fromLatin1(k.nosaukums), k.veids);
+    // All rows are read before the writing, so its progress shows their number: the rows wait in the
+    // writer's compact store and the status bar follows them into the workbook, every hundred rows and
+    // at the last (a repaint per row would cost more than the row).
     qint64 rinda = 0;
     for (; !q.eof(); q.next()) {
         ++rinda;
-        // the status bar every hundred rows and at the last: a repaint per row would cost more than the row
-        if (gaita && (rinda % 100 == 1 || rinda == n)) gaita(QStringLiteral("%1 no %2").arg(rinda).arg(n));
-        x.SetValue(QStringLiteral("SKAITS"), core::shortestText(q.field(0).asDouble()));
-        x.SetValue(QStringLiteral("EXP_2"),
-                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(1).asDouble()));
+        x.SetSkaitlis(QStringLiteral("SKAITS"), q.field(0).asDouble());
+        if (p.neraditIepCenu)
+            x.SetValue(QStringLiteral("EXP_2"), hubafaili::Maskets);
+        else
+            x.SetSkaitlis(QStringLiteral("EXP_2"), Izmaksas(q.field(1).asDouble()));
         x.SetValue(QStringLiteral("DATUMS"), q.field(2).asDate().toString(QStringLiteral("dd.MM.yyyy")));
         x.SetValue(QStringLiteral("NR_PAVADZ"), q.field(3).asString());
         x.SetValue(QStringLiteral("GNOS"), q.field(4).asString());
         x.SetValue(QStringLiteral("ARTIKULS"), q.field(5).asString());
-        x.SetValue(QStringLiteral("CENA"), core::shortestText(q.field(6).asDouble()));
+        x.SetSkaitlis(QStringLiteral("CENA"), q.field(6).asDouble());
         x.SetValue(QStringLiteral("KLIENTS"), q.field(7).asString());
-        x.SetValue(QStringLiteral("EXP_10"),
-                   p.neraditIepCenu ? hubafaili::Maskets : Izmaksas(q.field(8).asDouble()));
-        x.SetValue(QStringLiteral("EXP_11"), Izmaksas(q.field(9).asDouble()));
+        if (p.neraditIepCenu)
+            x.SetValue(QStringLiteral("EXP_10"), hubafaili::Maskets);
+        else
+            x.SetSkaitlis(QStringLiteral("EXP_10"), Izmaksas(q.field(8).asDouble()));
+        x.SetSkaitlis(QStringLiteral("EXP_11"), Izmaksas(q.field(9).asDouble()));
         if (!x.InsertLine()) {
             x.Atmest();
             return rez; // the writer has said why
         }
     }
+    if (gaita)
+        x.Gaita = [&gaita](qint64 i, qint64 n) {
+            if (i % 100 == 1 || i == n) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
+        };
     if (!x.Close()) return rez;
     if (rinda > 0) rez.faili << x.FailaNosaukums();
     return rez;

@@ -1,10 +1,14 @@
 #include "tests/testlib/IzvadesFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/office/SheetReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <sys/resource.h>
 
 using office::SheetReader;
@@ -387,3 +391,165 @@ TEST_F(IzvadesTests, ExcelMemoPastTheCellLimitIsCutAndTheWorkbookKept) {
 }
 
 } // namespace
+
+namespace {
+
+// A number and a text column, row by row, through SetValue with the number's general form or through
+// SetSkaitlis with the number; the sheet's rows and every report.
+struct SkaitluIzvade {
+    QVector<QVector<QVariant>> rindas;
+    QStringList zinojumi;
+};
+
+SkaitluIzvade rakstitSkaitlus(const QString& fails, const std::vector<double>& vertibas, bool kaSkaitli) {
+    IzvadesZinas::funkcijas().clear();
+    IzvadesZinas::zinojumi().clear();
+    TExcelExport x(fails);
+    x.AddColumn(QStringLiteral("Skaitlis"), 6);
+    x.AddColumn(QStringLiteral("Teksts"), 1);
+    x.AddColumn(QStringLiteral("Vesels"), 3);
+    for (double v : vertibas) {
+        for (const char* k : {"Skaitlis", "Teksts", "Vesels"}) {
+            const QString kolonna = QString::fromLatin1(k);
+            if (kaSkaitli)
+                x.SetSkaitlis(kolonna, v);
+            else
+                x.SetValue(kolonna, core::shortestText(v));
+        }
+        x.InsertLine();
+    }
+    // a number column left empty is 0 either way
+    x.SetValue(QStringLiteral("Teksts"), QStringLiteral("tukšs"));
+    x.InsertLine();
+    EXPECT_TRUE(x.Close());
+    SkaitluIzvade r;
+    r.rindas = lasit(x.FailaNosaukums(), QString()).rows;
+    r.zinojumi = IzvadesZinas::zinojumi();
+    return r;
+}
+
+} // namespace
+
+// A number handed over as a number is the number its general form reads back as: fifteen significant
+// digits, zero without a sign, the same text in a text column, and a value that is no number refused
+// with the same report.
+TEST_F(IzvadesTests, ExcelNumbersSetAsNumbersEqualTheirTexts) {
+    const std::vector<double> vertibas{0.0,
+                                       -0.0,
+                                       1.0 / 3,
+                                       0.1 + 0.2,
+                                       -2.5,
+                                       123456789.123456789,
+                                       1e20,
+                                       -1.234567890123456e-5,
+                                       0.000123456789012345,
+                                       99999999999999.99,
+                                       1e-310,
+                                       5e305,
+                                       std::numeric_limits<double>::infinity(),
+                                       std::nan("")};
+    for (QChar atdalitajs : {QChar(u'.'), QChar(u',')}) {
+        SCOPED_TRACE(QString(atdalitajs).toStdString());
+        core::setDecimalSeparator(atdalitajs);
+        const SkaitluIzvade teksti = rakstitSkaitlus(QStringLiteral("teksti.xlsx"), vertibas, false);
+        const SkaitluIzvade skaitli = rakstitSkaitlus(QStringLiteral("skaitli.xlsx"), vertibas, true);
+        EXPECT_EQ(skaitli.zinojumi, teksti.zinojumi);
+        EXPECT_EQ(teksti.zinojumi.size(), 2); // infinity and NaN
+        ASSERT_EQ(skaitli.rindas.size(), teksti.rindas.size());
+        for (qsizetype i = 0; i < teksti.rindas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto &a = teksti.rindas[i], &b = skaitli.rindas[i];
+            for (int c : {0, 2}) {
+                ASSERT_EQ(b[c].typeId(), QMetaType::Double);
+                const double x = a[c].toDouble(), y = b[c].toDouble();
+                EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " " << y;
+            }
+            EXPECT_EQ(b[1], a[1]);
+        }
+    }
+    core::setDecimalSeparator(u'.');
+}
+
+// A sheet finished early goes into the workbook in its place while later sheets are written: one
+// finished before the sheet ahead of it waits for that one, and a finished sheet takes no more rows,
+// changes or a new start. A sheet without rows is left to Close and TuksasLapas.
+TEST_F(IzvadesTests, ExcelSheetsFinishedEarlyKeepTheirPlaceAndRefuseChanges) {
+    const auto rindas = [](TExcelExport& x, const QString& lapa, int no, int lidz) {
+        x.NewSheet(lapa);
+        x.AddColumn(QStringLiteral("NR"), 3);
+        x.AddColumn(QStringLiteral("TEKSTS"), 1);
+        for (int i = no; i < lidz; ++i) {
+            x.SetSkaitlis(QStringLiteral("NR"), i);
+            x.SetValue(QStringLiteral("TEKSTS"), QStringLiteral("%1 ā").arg(i));
+            ASSERT_TRUE(x.InsertLine());
+        }
+    };
+    const QString path = dir.file(QStringLiteral("agri.xlsx"));
+    {
+        TExcelExport x(path);
+        x.TuksasLapas = true;
+        rindas(x, QStringLiteral("A"), 0, 30000); // past one block of the row store
+        rindas(x, QStringLiteral("B"), 0, 3);
+        x.LapaPabeigta(); // waits for A
+        x.NewSheet(QStringLiteral("Tuksa"));
+        x.AddColumn(QStringLiteral("K"), 1);
+        x.LapaPabeigta(); // no table yet: nothing happens
+        x.NewSheet(QStringLiteral("A"));
+        x.LapaPabeigta(); // A and B go
+        EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+
+        x.SetSkaitlis(QStringLiteral("NR"), 1);
+        EXPECT_FALSE(x.InsertLineToSheet(QStringLiteral("A")));
+        EXPECT_TRUE(zinojumi().last().endsWith(QStringLiteral("Lapa A jau pabeigta")));
+        EXPECT_FALSE(x.UpdateDouble(QStringLiteral("B"), QStringLiteral("NR"), 5, QStringLiteral("NR"),
+                                    QStringLiteral("1")));
+        x.NewSheet(QStringLiteral("B"));
+        EXPECT_FALSE(x.InsertLine());
+        EXPECT_TRUE(zinojumi().last().endsWith(QStringLiteral("Lapa B jau pabeigta")));
+        rindas(x, QStringLiteral("C"), 5, 7);
+        EXPECT_TRUE(x.Close());
+    }
+    QVector<SheetTable> sheets;
+    ASSERT_TRUE(SheetReader::read(path, sheets));
+    ASSERT_EQ(sheets.size(), 4);
+    const QStringList vardi{"A1", "B1", "C1", "Tuksa1"};
+    const int skaits[] = {30000, 3, 2, 0};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(sheets[s].name, vardi[s]);
+        ASSERT_EQ(sheets[s].rows.size(), skaits[s]);
+    }
+    EXPECT_EQ(sheets[0].rows[29999][0].toDouble(), 29999);
+    EXPECT_EQ(sheets[0].rows[29999][1].toString(), QStringLiteral("29999 ā"));
+    EXPECT_EQ(sheets[1].rows[2][0].toDouble(), 2);
+    EXPECT_EQ(sheets[2].rows[0][0].toDouble(), 5);
+    EXPECT_EQ(sheets[3].fieldNames, QStringList{"K"});
+
+    // dropped after a sheet went ahead: no file
+    {
+        TExcelExport x(dir.file(QStringLiteral("atmests.xlsx")));
+        rindas(x, QStringLiteral("A"), 0, 10);
+        x.LapaPabeigta();
+        x.Atmest();
+    }
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("atmests.xlsx"))));
+}
+
+// Close tells its progress row by row with each sheet's row count, and only for what it writes
+// itself: a sheet that went early is not told again.
+TEST_F(IzvadesTests, ExcelCloseTellsItsProgressPerSheet) {
+    TExcelExport x(QStringLiteral("gaita.xlsx"));
+    QStringList gaita;
+    x.Gaita = [&gaita](qint64 i, qint64 n) { gaita << QStringLiteral("%1/%2").arg(i).arg(n); };
+    for (const auto& [lapa, rindas] : {std::pair{"Agri", 2}, {"A", 3}, {"B", 1}}) {
+        x.NewSheet(QString::fromLatin1(lapa));
+        x.AddColumn(QStringLiteral("NR"), 3);
+        for (int i = 0; i < rindas; ++i) {
+            x.SetSkaitlis(QStringLiteral("NR"), i);
+            ASSERT_TRUE(x.InsertLine());
+        }
+        if (QLatin1String(lapa) == QLatin1String("Agri")) x.LapaPabeigta();
+    }
+    EXPECT_TRUE(gaita.isEmpty());
+    EXPECT_TRUE(x.Close());
+    EXPECT_EQ(gaita, (QStringList{"1/3", "2/3", "3/3", "1/1"}));
+}

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -284,3 +285,23 @@ TEST(SheetReader, SheetByPositionKeepsEveryRowAndReadsMixedColumnsAsText) {
 }
 
 } // namespace
+
+// A workbook dropped after rows were written leaves no file, and no open row file behind however
+// often it happens.
+TEST(XlsxWriter, AbandonedWorkbooksLeaveNoFileAndNoOpenFiles) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("atmests.xlsx"));
+    const auto atvertie = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size(); };
+    const qsizetype pirms = atvertie();
+    for (int i = 0; i < 20; ++i) {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("A")));
+        ASSERT_TRUE(w.addSheet(QStringLiteral("B")));
+        ASSERT_TRUE(w.writeRow({1.5, QStringLiteral("x")}));
+        ASSERT_TRUE(w.writeRow({2.5, QStringLiteral("y")}));
+        w.abandon();
+        EXPECT_TRUE(w.close()); // nothing left to write
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(atvertie(), pirms);
+}

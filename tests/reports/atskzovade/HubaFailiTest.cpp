@@ -448,8 +448,18 @@ TEST_F(HubaFailiTests, PeriodQueriesReadThroughIndexes) {
 }
 
 // The sales workbook over March: every line, the cost below a tenth of a cent as 0, an empty early-payment
-// discount as none; choosing departments narrows it; a user without purchase prices sees "---".
+// discount as none; lines whose goods or buyer row is missing are neither rows nor counted in the
+// progress; choosing departments narrows it; a user without purchase prices sees "---".
 TEST_F(HubaFailiTests, SalesWorkbook) {
+    {
+        db::SaveScope s(z.conn());
+        const qint64 bezPircreja = pavadzime("11.03.2024", nodala, 999999, "F");
+        rinda(bezPircreja, udens, 1, 1.00, 0.50);
+        const qint64 bezPreces = pavadzime("12.03.2024", nodala, pircejs, "F");
+        rinda(bezPreces, 999999, 1, 1.00, 0.50);
+        rinda(bezPreces, 999999, 2, 1.00, 0.50);
+        s.commit();
+    }
     HubaFailuPieprasijums p = pieprasijums();
     QStringList soli;
     KlientuFailuRezultats r = SalesXLSX(z.conn(), p, [&soli](const QString& t) { soli << t; });
