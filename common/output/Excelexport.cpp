@@ -75,17 +75,6 @@ bool xlsIrSkaitlis(int veids) {
     return veids == 3 || veids == 6;
 }
 
-// A finite number as its general form (fifteen significant digits) reads back: the same digits parsed
-// again, a zero of either sign as 0.
-double xlsKaTeksts(double v) {
-    if (v == 0) return 0;
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d, std::chars_format::scientific);
-    return d;
-}
-
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
@@ -408,7 +397,7 @@ bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
     }
     k->vertiba = QString();
     k->irSkaitlis = true;
-    k->skaitlis = xlsKaTeksts(vertiba);
+    k->skaitlis = core::shortestValue(vertiba);
     return true;
 }
 

@@ -158,6 +158,15 @@ QString shortestText(double value, QChar sep) {
     return out;
 }
 
+double shortestValue(double value) {
+    if (value == 0) return 0;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d, std::chars_format::scientific);
+    return d;
+}
+
 std::optional<double> parseNumber(QStringView text) {
     text = text.trimmed();
     std::string s;

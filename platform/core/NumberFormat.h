@@ -28,6 +28,9 @@ QString formatFloat(QStringView mask, double value, QChar separator);
 // no thousands separators, exponent form below 1E-4 and from 1E15 ("1E15", "1.5E-5").
 QString shortestText(double value);
 QString shortestText(double value, QChar separator);
+// The number shortestText's digits read back as, without the text: fifteen significant digits, a zero
+// of either sign as 0 (a finite value).
+double shortestValue(double value);
 
 // Reads a number typed with either '.' or ',' as the decimal separator (one of them,
 // once), optional sign and exponent, blanks around it. No thousands separators.

@@ -95,8 +95,11 @@ TEST_F(NumberFormat, ShortestText) {
         {2.5e20, "2.5E20"},
         {100, "100"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(core::shortestText(c.value), QString::fromLatin1(c.text)) << c.value;
+        // the number without its text is the one the text reads back as
+        EXPECT_EQ(core::shortestValue(c.value), core::parseNumber(QString::fromLatin1(c.text))) << c.value;
+    }
     core::setDecimalSeparator(u',');
     EXPECT_EQ(core::shortestText(12.5), "12,5");
     EXPECT_EQ(core::shortestText(1.5e-7), "1,5E-7");
