@@ -1,7 +1,6 @@
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/grossprofit/BruttoIzkartojums.h"
 
@@ -360,7 +359,7 @@ void TPrBruttoPelnaArPVN::EksportaRinda(TExcelExport& e) {
         for (const auto& [kolonna, lauks] : PvnEksporta)
             if (qstrcmp(lauks, k.nosaukums) == 0) {
                 const QVariant v = k.vertiba(*r);
-                e.SetValue(QString::fromUtf8(kolonna), core::shortestText(v.isNull() ? 0.0 : v.toDouble()));
+                e.SetSkaitlis(QString::fromUtf8(kolonna), v.isNull() ? 0.0 : v.toDouble());
             }
     }
 }

@@ -62,10 +62,6 @@ std::optional<double> dalijums(double skaititajs, double saucejs) {
     return skaititajs / saucejs;
 }
 
-QString skaitlis(double v) {
-    return core::shortestText(v);
-}
-
 const char* const BpEksporta[] = {"ARTIKULS",    "NOSAUKUMS",     "DAUDZUMS",        "IEP_SUMMA_BEZ_PVN",
                                   "PASIZMAKSA",  "DAUDZUMA_PROC", "REALIZ_SUM_PROC", "STARIBAS_PROC",
                                   "PIEGADATAJS", "PRECU_GRUPA",   "GRUPAS_KODS",     "PELNAS_PROC",
@@ -663,15 +659,12 @@ void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("PIEGADATAJS"), teksts(kPiegadatajs));
     e.SetValue(QStringLiteral("PRECU_GRUPA"), teksts(kGrupa));
     e.SetValue(QStringLiteral("GRUPAS_KODS"), teksts(kGrupkod));
-    const auto vertiba = [](const std::optional<double>& v) {
-        return v ? skaitlis(*v) : QStringLiteral("0");
-    };
 
     if (TikaiGrupas(AtskaitesVeids)) {
         const Kajene& k = *m_kajene1;
         const bool slepts = GrupaSlepta(k);
-        e.SetValue(QStringLiteral("DAUDZUMS"), skaitlis(k.skaits->value()));
-        e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(k.real->value()));
+        e.SetSkaitlis(QStringLiteral("DAUDZUMS"), k.skaits->value());
+        e.SetSkaitlis(QStringLiteral("REALIZ_SUMMA"), k.real->value());
         const auto dala = [](double s, double kopa) {
             const auto d = dalijums(s, kopa);
             return d ? QString::asprintf("%7.3f", *d * 100).trimmed() : QString();
@@ -680,31 +673,30 @@ void TPrBruttoPelna::EksportaRinda(TExcelExport& e) {
         e.SetValue(QStringLiteral("REALIZ_SUM_PROC"), dala(k.realizets->value(), KopaRealizets));
         e.SetValue(QStringLiteral("STARIBAS_PROC"), dala(k.pelna->value(), KopaStarpiba));
         if (slepts) return;
-        if (liels(k.iep->value())) e.SetValue(QStringLiteral("PASIZMAKSA"), skaitlis(k.iep->value()));
-        e.SetValue(QStringLiteral("IEP_SUMMA_BEZ_PVN"), skaitlis(k.iep->value()));
+        if (liels(k.iep->value())) e.SetSkaitlis(QStringLiteral("PASIZMAKSA"), k.iep->value());
+        e.SetSkaitlis(QStringLiteral("IEP_SUMMA_BEZ_PVN"), k.iep->value());
         const auto piecen = k.piecen();
-        if (piecen && liels(*piecen)) e.SetValue(QStringLiteral("PIECEN_PROC"), skaitlis(*piecen));
-        e.SetValue(QStringLiteral("PELNAS_PROC"), vertiba(k.pelnasProc()));
-        e.SetValue(QStringLiteral("STARPIBA"), skaitlis(k.starp->value()));
+        if (piecen && liels(*piecen)) e.SetSkaitlis(QStringLiteral("PIECEN_PROC"), *piecen);
+        e.SetSkaitlis(QStringLiteral("PELNAS_PROC"), k.pelnasProc().value_or(0));
+        e.SetSkaitlis(QStringLiteral("STARPIBA"), k.starp->value());
         return;
     }
 
     const Rinda* r = Tekosa();
     if (!r) return;
-    e.SetValue(QStringLiteral("DAUDZUMS"), skaitlis(r->Skaits));
-    e.SetValue(QStringLiteral("DAUDZUMA_PROC"), vertiba(r->DaudzumaProcents));
-    e.SetValue(QStringLiteral("REALIZ_SUM_PROC"), vertiba(r->RealizSumProc));
-    e.SetValue(QStringLiteral("STARIBAS_PROC"), vertiba(r->StarpibasProcents));
-    e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(r->RealizetaSumma));
+    e.SetSkaitlis(QStringLiteral("DAUDZUMS"), r->Skaits);
+    e.SetSkaitlis(QStringLiteral("DAUDZUMA_PROC"), r->DaudzumaProcents.value_or(0));
+    e.SetSkaitlis(QStringLiteral("REALIZ_SUM_PROC"), r->RealizSumProc.value_or(0));
+    e.SetSkaitlis(QStringLiteral("STARIBAS_PROC"), r->StarpibasProcents.value_or(0));
+    e.SetSkaitlis(QStringLiteral("REALIZ_SUMMA"), r->RealizetaSumma);
     const int prece = Lauks(kIsn).toInt();
     for (const Nodala& n : m_nodalas)
-        e.SetValue(n.kolonna, skaitlis(m_tekAtlikumi.value({prece, n.isn}, 0.0)));
+        e.SetSkaitlis(n.kolonna, m_tekAtlikumi.value({prece, n.isn}, 0.0));
     if (RindaSlepta()) return; // hidden in print: no value in the file either
     if (r->VienibasPasizm && liels(*r->VienibasPasizm))
-        e.SetValue(QStringLiteral("PASIZMAKSA"), skaitlis(*r->VienibasPasizm));
-    e.SetValue(QStringLiteral("IEP_SUMMA_BEZ_PVN"), skaitlis(r->IepSumma));
-    e.SetValue(QStringLiteral("PELNAS_PROC"), vertiba(r->PelnasProc));
-    if (r->PiecenProc && liels(*r->PiecenProc))
-        e.SetValue(QStringLiteral("PIECEN_PROC"), skaitlis(*r->PiecenProc));
-    e.SetValue(QStringLiteral("STARPIBA"), skaitlis(r->Starpiba));
+        e.SetSkaitlis(QStringLiteral("PASIZMAKSA"), *r->VienibasPasizm);
+    e.SetSkaitlis(QStringLiteral("IEP_SUMMA_BEZ_PVN"), r->IepSumma);
+    e.SetSkaitlis(QStringLiteral("PELNAS_PROC"), r->PelnasProc.value_or(0));
+    if (r->PiecenProc && liels(*r->PiecenProc)) e.SetSkaitlis(QStringLiteral("PIECEN_PROC"), *r->PiecenProc);
+    e.SetSkaitlis(QStringLiteral("STARPIBA"), r->Starpiba);
 }

@@ -250,19 +250,18 @@ void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {
 
 void TPrBruttoPelnaStrukturv::EksportaRinda(TExcelExport& e) {
     const auto teksts = [this](Kol k) { return Vertiba(k).toString(); };
-    const auto skaitlis = [this](Kol k) { return core::shortestText(Lauks(k)); };
     e.SetValue(QStringLiteral("PIRCEJS"), teksts(kPircejs));
     e.SetValue(QStringLiteral("STRUKTURVIENIBA"), teksts(kStrukturv));
     e.SetValue(QStringLiteral("ARTIKULS"), teksts(kArtikuls));
     e.SetValue(QStringLiteral("NOSAUKUMS"), teksts(kPrece));
-    e.SetValue(QStringLiteral("BRUTTO"), skaitlis(kBrutto));
-    e.SetValue(QStringLiteral("NETTO"), skaitlis(kNetto));
-    e.SetValue(QStringLiteral("DAUDZUMS"), skaitlis(kSkaits));
-    e.SetValue(QStringLiteral("REALIZ_SUMMA"), skaitlis(kRealizets));
+    e.SetSkaitlis(QStringLiteral("BRUTTO"), Lauks(kBrutto));
+    e.SetSkaitlis(QStringLiteral("NETTO"), Lauks(kNetto));
+    e.SetSkaitlis(QStringLiteral("DAUDZUMS"), Lauks(kSkaits));
+    e.SetSkaitlis(QStringLiteral("REALIZ_SUMMA"), Lauks(kRealizets));
     if (RindaSlepta()) return; // hidden in print: no value in the file either
     e.SetValue(QStringLiteral("MERVIENIBA"), teksts(kMervieniba));
-    e.SetValue(QStringLiteral("IEP_SUMMA_BEZ_PVN"), skaitlis(kIepSumma));
-    e.SetValue(QStringLiteral("STARPIBA"), skaitlis(kPelna));
+    e.SetSkaitlis(QStringLiteral("IEP_SUMMA_BEZ_PVN"), Lauks(kIepSumma));
+    e.SetSkaitlis(QStringLiteral("STARPIBA"), Lauks(kPelna));
     const QVariant p = piecenojums(Lauks(kRealizets), Lauks(kIepSumma));
-    e.SetValue(QStringLiteral("PIECEN_PROC"), core::shortestText(p.isNull() ? 0.0 : p.toDouble()));
+    e.SetSkaitlis(QStringLiteral("PIECEN_PROC"), p.isNull() ? 0.0 : p.toDouble());
 }

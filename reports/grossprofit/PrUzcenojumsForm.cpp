@@ -1,6 +1,5 @@
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 
-#include "platform/core/NumberFormat.h"
 #include "reports/grossprofit/BruttoIzkartojums.h"
 #include "reports/grossprofit/BruttoPelnaSql.h"
 
@@ -171,8 +170,9 @@ void TPrUzcenojums::Sagatavot() {
 void TPrUzcenojums::EksportaRinda(TExcelExport& e) {
     for (const EksportaLauks& l : m_eksporta) {
         const db::Value v = ReportSQL.field(l.lauks).value();
-        e.SetValue(l.kolonna, l.teksts     ? v.toString()
-                              : v.isNull() ? QString()
-                                           : core::shortestText(v.toDouble()));
+        if (l.teksts || v.isNull())
+            e.SetValue(l.kolonna, l.teksts ? v.toString() : QString());
+        else
+            e.SetSkaitlis(l.kolonna, v.toDouble());
     }
 }
