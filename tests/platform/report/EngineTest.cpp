@@ -601,3 +601,48 @@ TEST(ReportEngine, RowsAndElementsChangedMidRunPrintAsChanged) {
             if (it.element == "name") shrunk << (it.shrunk ? "shrunk" : "whole");
     EXPECT_EQ(shrunk, (QStringList{"whole", "shrunk", "whole", "shrunk"}));
 }
+
+// A handler changes an element's font from row to row, in place and by assignment, through more
+// fonts than the measures keep at once: every row is laid out as a report of that font alone.
+TEST(ReportEngine, FontsChangedByAHandlerAreMeasuredAsChanged) {
+    const QString text = QStringLiteral("Ļoti gara rinda, kas neietilpst vienā rindiņā");
+    std::vector<double> sizes = {8, 14, 8, 14, 8};
+    for (int i = 0; i < 70; ++i)
+        sizes.push_back(6 + i * 0.1);
+    auto layout = [&](const std::vector<double>& points, bool inPlace) {
+        MemRows rows({"TEXT"});
+        for (size_t i = 0; i < points.size(); ++i)
+            rows.append({text});
+        Report r;
+        r.rows = &rows;
+        Band* det = r.addBand(BandKind::Detail, "det", 5);
+        Element* shrink = det->addField("shrink", 0, 0, 40, 4, "TEXT");
+        Element* wrap = det->addField("wrap", 50, 0, 30, 4, "TEXT");
+        wrap->stretch = true;
+        size_t row = 0;
+        det->beforePrint = [&] {
+            for (Element* e : {shrink, wrap})
+                if (inPlace && row % 2)
+                    e->font.setPointSizeF(points[row]);
+                else
+                    e->font = defaultFont(points[row]);
+            ++row;
+            return true;
+        };
+        QStringList out;
+        for (const Page& p : r.prepare().pages)
+            for (const PlacedBand& b : p.bands)
+                for (const Item& it : b.items)
+                    out << QStringLiteral("%1 %2 %3 %4")
+                               .arg(it.element)
+                               .arg(it.font.pointSizeF())
+                               .arg(it.wrap)
+                               .arg(it.mm.height(), 0, 'f', 3);
+        return out;
+    };
+    QStringList alone;
+    for (double s : sizes)
+        alone += layout({s}, false);
+    EXPECT_EQ(layout(sizes, true), alone);
+    EXPECT_EQ(layout(sizes, false), alone);
+}
