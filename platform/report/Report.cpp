@@ -498,9 +498,12 @@ struct ReportRunner {
     double build(Band& b, PlacedBand& pb, std::vector<size_t>& pageNoItems) {
         double height = b.height;
         const double x0 = r.page.leftMm;
-        // one allocation per band: growing item by item moved every item again several times per
-        // band, which dominated reports that print a wide line per row
-        pb.items.reserve(pb.items.size() + b.elements().size() + 4);
+        // One allocation per band, of the size it needs: growing item by item copied every item
+        // again several times per band, and room left over is memory a long run fills in vain.
+        size_t room = size_t(b.frame.top) + b.frame.bottom + b.frame.left + b.frame.right;
+        for (const auto& e : b.elements())
+            room += e->enabled;
+        pb.items.reserve(room);
         std::vector<ElementRun>& runs = runsOf(b);
         for (size_t n = 0; n < b.elements().size(); ++n) {
             Element& e = *b.elements()[n];
