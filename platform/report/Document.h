@@ -28,21 +28,22 @@ enum class ShapeKind { HLine, VLine, Rect, Ellipse };
 // One positioned thing on a page; all positions in millimetres from the page's top left.
 struct Item {
     enum class Kind { Text, Image, Qr, Ean13, Shape };
+    // the small fields first, so they pack together: a long run keeps a great many items
     Kind kind = Kind::Text;
-    QString element; // the element's name
-    QString text;    // printed text; the payload of a QR or EAN-13
-    QVariant value;  // the number or date behind the text, for spreadsheet export; null for text
-    QString mask;    // the display format the text was made with
-    QRectF mm;
-    QFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    ShapeKind shape = ShapeKind::HLine;
+    Qt::PenStyle penStyle = Qt::SolidLine;
     bool wrap = false;
     bool shrunk = false; // the font made smaller than designed, so the text fits its width
+    QString element;     // the element's name
+    QString text;        // printed text; the payload of a QR or EAN-13
+    QVariant value;      // the number or date behind the text, for spreadsheet export; null for text
+    QString mask;        // the display format the text was made with
+    QRectF mm;
+    QFont font;
     double rotation = 0; // degrees, counter-clockwise
     QImage image;
-    ShapeKind shape = ShapeKind::HLine;
     double penMm = 0.2;
-    Qt::PenStyle penStyle = Qt::SolidLine;
 };
 
 // A band as it landed on a page, with its items.

@@ -509,6 +509,7 @@ struct ReportRunner {
             Element& e = *b.elements()[n];
             if (!e.enabled) continue;
             // built in place: an item is large, and most of a long run's are kept
+            ElementRun& run = runs[n];
             Item& it = pb.items.emplace_back();
             it.element = e.name;
             QString text;
@@ -516,14 +517,13 @@ struct ReportRunner {
             case ElementKind::Label:
             case ElementKind::Field:
             case ElementKind::Expression:
-                text =
-                    e.kind == ElementKind::Label ? e.caption : sourceText(b, e, runs[n], &it.value, &it.mask);
+                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e, run, &it.value, &it.mask);
                 break;
             case ElementKind::Sum:
                 if (e.sum) {
                     it.value = e.sum->mode == Sum::Mode::Count ? double(e.sum->count()) : e.sum->value();
                     it.mask = e.mask;
-                    text = numberText(runs[n], it.value.toDouble(), e.mask);
+                    text = numberText(run, it.value.toDouble(), e.mask);
                 }
                 break;
             case ElementKind::SysData:
@@ -531,7 +531,7 @@ struct ReportRunner {
                 break;
             case ElementKind::Qr:
             case ElementKind::Ean13:
-                text = sourceText(b, e, runs[n]);
+                text = sourceText(b, e, run);
                 break;
             case ElementKind::Image:
             case ElementKind::Shape:
@@ -586,17 +586,16 @@ struct ReportRunner {
                 it.kind = Item::Kind::Text;
                 if (e.stretch && e.rotation == 0) {
                     it.wrap = true;
-                    h = std::max(h, wrappedHeightMm(runs[n].measure.of(e.font), e.width, e.align, text));
+                    h = std::max(h, wrappedHeightMm(run.measure.of(e.font), e.width, e.align, text));
                 } else if (e.autoSize && e.rotation == 0) {
-                    const double w = textWidthMm(runs[n].measure.of(e.font), text);
+                    const double w = textWidthMm(run.measure.of(e.font), text);
                     left += e.align & Qt::AlignRight     ? e.width - w
                             : e.align & Qt::AlignHCenter ? (e.width - w) / 2
                                                          : 0;
                     width = w;
                 } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0 &&
-                           !surelyFits(runs[n].measure.of(e.font), text, e.width)) {
-                    const Measure::Fit& fit =
-                        fitOf(runs[n].measure.of(e.font), e.font, text, e.width, e.align);
+                           !surelyFits(run.measure.of(e.font), text, e.width)) {
+                    const Measure::Fit& fit = fitOf(run.measure.of(e.font), e.font, text, e.width, e.align);
                     if (fit.shrunk) {
                         it.font = fit.font;
                         it.shrunk = true;
