@@ -28,6 +28,9 @@ enum class ShapeKind { HLine, VLine, Rect, Ellipse };
 // One positioned thing on a page; all positions in millimetres from the page's top left.
 struct Item {
     enum class Kind { Text, Image, Qr, Ean13, Shape };
+    Item() = default;
+    // in this font from the start: a default item looks the application font up under a lock
+    explicit Item(const QFont& f) : font(f) {}
     // the small fields first, so they pack together: a long run keeps a great many items
     Kind kind = Kind::Text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;

@@ -19,8 +19,9 @@ public:
     bool surelyFits(const QFontMetricsF& fm, const QString& text, double widthPx) {
         const double limit = widthPx * 0.9;
         double px = 0;
-        for (QChar c : text) {
-            px += letter(fm, c).advance;
+        const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+        for (const char16_t* end = p + text.size(); p != end; ++p) {
+            px += advance(fm, *p);
             if (px > limit) return false;
         }
         return true;
@@ -31,12 +32,14 @@ public:
     bool surelyOneOwnLine(const QFontMetricsF& fm, const QString& text, double widthPx) {
         const double limit = widthPx * 0.9;
         double px = 0;
-        for (QChar c : text) {
-            const char16_t u = c.unicode();
+        const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+        for (const char16_t* end = p + text.size(); p != end; ++p) {
+            const char16_t u = *p;
             if (u < 0x20 || u == 0x2028 || u == 0x2029) return false; // the line and paragraph separators
-            const Letter& l = letter(fm, c);
-            if (!l.own) return false;
-            px += l.advance;
+            const Letter* l = known(u);
+            if (!l) l = &measure(fm, u);
+            if (!l->own) return false;
+            px += l->advance;
             if (px > limit) return false;
         }
         return true;
@@ -47,19 +50,20 @@ private:
         double advance = -1; // negative while not measured
         bool own = false;    // the font itself has it (not a fallback font)
     };
-    const Letter& letter(const QFontMetricsF& fm, QChar c) {
-        const char16_t u = c.unicode();
+    const Letter* known(char16_t u) const {
         const Letter* block = m_blocks[u >> 8].get();
-        if (block && block[u & 0xff].advance >= 0) return block[u & 0xff];
-        return measure(fm, c);
+        return block && block[u & 0xff].advance >= 0 ? &block[u & 0xff] : nullptr;
     }
-    const Letter& measure(const QFontMetricsF& fm, QChar c) {
-        const char16_t u = c.unicode();
+    double advance(const QFontMetricsF& fm, char16_t u) {
+        const Letter* l = known(u);
+        return Q_LIKELY(l) ? l->advance : measure(fm, u).advance;
+    }
+    Q_NEVER_INLINE const Letter& measure(const QFontMetricsF& fm, char16_t u) {
         std::unique_ptr<Letter[]>& block = m_blocks[u >> 8];
         if (!block) block = std::make_unique<Letter[]>(256);
         Letter& l = block[u & 0xff];
-        l.advance = fm.horizontalAdvance(c);
-        l.own = fm.inFont(c);
+        l.advance = fm.horizontalAdvance(QChar(u));
+        l.own = fm.inFont(QChar(u));
         return l;
     }
     // Letters by their 256-letter block of the code plane, each block made when its first letter

@@ -510,7 +510,7 @@ struct ReportRunner {
             if (!e.enabled) continue;
             // built in place: an item is large, and most of a long run's are kept
             ElementRun& run = runs[n];
-            Item& it = pb.items.emplace_back();
+            Item& it = pb.items.emplace_back(e.font);
             it.element = e.name;
             QString text;
             switch (e.kind) {
