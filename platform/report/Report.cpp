@@ -460,7 +460,8 @@ struct ReportRunner {
     // The printed text; `value` and `mask` get what it was made of, for typed spreadsheet cells.
     QString sourceText(const Band& b, const Element& e, ElementRun& run, QVariant* value = nullptr,
                        QString* mask = nullptr) const {
-        QVariant v;
+        QVariant own;
+        QVariant& v = value ? *value : own; // read straight into the item: a QVariant copy less per cell
         QString m = e.mask;
         if (!e.field.isEmpty()) {
             Rows* rows = rowsOf(&b, &e);
@@ -478,7 +479,6 @@ struct ReportRunner {
         } else {
             return e.caption;
         }
-        if (value) *value = v;
         if (mask) *mask = m;
         if (v.isValid() && !v.isNull() && isNumber(v)) return numberText(run, v.toDouble(), m);
         return formatValue(v, m);
