@@ -66,6 +66,7 @@ struct Document {
     QString title;
     std::vector<Page> pages;
     void append(const Document& other);
+    void append(Document&& other); // takes the pages over instead of copying their items
 };
 
 // Stable text form of the pages for tests: page, band, element, text, position (mm, 1 decimal);
