@@ -212,11 +212,16 @@ TEST(ReportEngine, OnPrintHandlersReplaceBlankAndRunInDeclaredOrder) {
     Element* expr = s.summary->element("QRExprKopa");
     Element* discount = s.summary->addLabel("shAtlaide", 140, 0, 30, 5, "design");
     Element* hidden = s.summary->addLabel("hidden", 0, 10, 30, 5, "never");
+    Element* late = s.summary->addLabel("late", 0, 20, 30, 5, "shown late"); // enabled by a handler
+    late->enabled = false;
     expr->onPrint = [&](QString& text) {
         goods = rep::parseNumber(text);
         text = QStringLiteral("Kopā: ") + text;
     };
-    discount->onPrint = [&](QString& text) { text = QString::number(goods - 5, 'f', 2); };
+    discount->onPrint = [&](QString& text) {
+        text = QString::number(goods - 5, 'f', 2);
+        late->enabled = true;
+    };
     hidden->onPrint = [&](QString& text) {
         text = "x";
         hidden->enabled = false;
@@ -236,6 +241,7 @@ TEST(ReportEngine, OnPrintHandlersReplaceBlankAndRunInDeclaredOrder) {
     EXPECT_EQ(textsOf(doc, "QRExprKopa"), (QStringList{"Kopā: 15.08"}));
     EXPECT_EQ(textsOf(doc, "shAtlaide"), (QStringList{"10.08"}));
     EXPECT_TRUE(textsOf(doc, "hidden").isEmpty());
+    EXPECT_EQ(textsOf(doc, "late"), (QStringList{"shown late"}));
     EXPECT_EQ(textsOf(doc, "DTSumma"), (QStringList{"1.50", "2.25", "", "0.33", "1.00"}));
     EXPECT_EQ(textsOf(doc, "shGrupa").first(), "Grupa A");
     EXPECT_TRUE(dump(doc).contains("shGrupa \"Grupa A\" 60.0,36.0 20.0x5.0"));
