@@ -32,6 +32,15 @@ void Document::append(const Document& other) {
     pages.insert(pages.end(), other.pages.begin(), other.pages.end());
 }
 
+void Document::append(Document&& other) {
+    if (pages.empty()) {
+        pages = std::move(other.pages);
+        return;
+    }
+    pages.insert(pages.end(), std::make_move_iterator(other.pages.begin()),
+                 std::make_move_iterator(other.pages.end()));
+}
+
 namespace {
 
 QString mm1(double v) {

@@ -1,10 +1,8 @@
 #pragma once
 #include <QFontMetricsF>
-#include <QHash>
 #include <QString>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <memory>
 
 namespace rep {
 
@@ -14,64 +12,63 @@ namespace rep {
 class LetterWidths {
 public:
     void clear() {
-        m_letters.clear();
-        m_low.fill(kUnknown);
+        for (auto& b : m_blocks)
+            b.reset();
     }
 
     bool surelyFits(const QFontMetricsF& fm, const QString& text, double widthPx) {
         const double limit = widthPx * 0.9;
         double px = 0;
-        for (QChar c : text) {
-            const double a = advance(fm, c);
-            px += a < 0 ? -a - 1 : a;
+        const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+        for (const char16_t* end = p + text.size(); p != end; ++p) {
+            px += advance(fm, *p);
             if (px > limit) return false;
         }
         return true;
     }
 
-    // Only letters of the font itself, as far as they were measured: no line break, tab or control
-    // character, nothing drawn from a fallback font (its line may be taller).
-    bool ownLetters(const QString& text) const {
-        for (QChar c : text) {
-            if (c.unicode() < 0x20 || c.category() == QChar::Separator_Line ||
-                c.category() == QChar::Separator_Paragraph)
-                return false;
-            const double a = known(c);
-            if (std::isnan(a) || a < 0) return false;
+    // surelyFits, and only letters of the font itself: no line break, tab or control character,
+    // nothing drawn from a fallback font (its line may be taller). One pass over the text.
+    bool surelyOneOwnLine(const QFontMetricsF& fm, const QString& text, double widthPx) {
+        const double limit = widthPx * 0.9;
+        double px = 0;
+        const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+        for (const char16_t* end = p + text.size(); p != end; ++p) {
+            const char16_t u = *p;
+            if (u < 0x20 || u == 0x2028 || u == 0x2029) return false; // the line and paragraph separators
+            const Letter* l = known(u);
+            if (!l) l = &measure(fm, u);
+            if (!l->own) return false;
+            px += l->advance;
+            if (px > limit) return false;
         }
         return true;
     }
 
 private:
-    // The advance; stored negative (less one) for a letter the font itself lacks.
-    double advance(const QFontMetricsF& fm, QChar c) {
-        double a = known(c);
-        if (std::isnan(a)) {
-            const double adv = fm.horizontalAdvance(c);
-            a = fm.inFont(c) ? adv : -adv - 1;
-            if (c.unicode() < kLow)
-                m_low[c.unicode()] = a;
-            else
-                m_letters.insert(c.unicode(), a);
-        }
-        return a;
+    struct Letter {
+        double advance = -1; // negative while not measured
+        bool own = false;    // the font itself has it (not a fallback font)
+    };
+    const Letter* known(char16_t u) const {
+        const Letter* block = m_blocks[u >> 8].get();
+        return block && block[u & 0xff].advance >= 0 ? &block[u & 0xff] : nullptr;
     }
-    // NaN while not measured yet
-    double known(QChar c) const {
-        if (c.unicode() < kLow) return m_low[c.unicode()];
-        const auto it = m_letters.constFind(c.unicode());
-        return it == m_letters.constEnd() ? kUnknown : *it;
+    double advance(const QFontMetricsF& fm, char16_t u) {
+        const Letter* l = known(u);
+        return Q_LIKELY(l) ? l->advance : measure(fm, u).advance;
     }
-    // Latin, Latvian and the digits are looked up in place; the rest (Cyrillic, symbols) by hash.
-    static constexpr char16_t kLow = 0x180;
-    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-    std::array<double, kLow> m_low = filled();
-    static std::array<double, kLow> filled() {
-        std::array<double, kLow> a;
-        a.fill(kUnknown);
-        return a;
+    Q_NEVER_INLINE const Letter& measure(const QFontMetricsF& fm, char16_t u) {
+        std::unique_ptr<Letter[]>& block = m_blocks[u >> 8];
+        if (!block) block = std::make_unique<Letter[]>(256);
+        Letter& l = block[u & 0xff];
+        l.advance = fm.horizontalAdvance(QChar(u));
+        l.own = fm.inFont(QChar(u));
+        return l;
     }
-    QHash<char16_t, double> m_letters;
+    // Letters by their 256-letter block of the code plane, each block made when its first letter
+    // comes: a look-up is two loads for Latin, Latvian, Cyrillic and punctuation alike.
+    std::array<std::unique_ptr<Letter[]>, 256> m_blocks;
 };
 
 } // namespace rep

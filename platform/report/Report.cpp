@@ -212,32 +212,52 @@ template <class K, class V> void keepBounded(QHash<K, V>& h) {
     if (h.size() >= kKeptTexts) h.clear();
 }
 
+// Counts the times the kept measures started afresh: a Measure* taken before is stale after.
+unsigned measureGeneration = 0;
+
 Measure& measureOf(const QFont& font) {
     static std::vector<std::unique_ptr<Measure>> cache;
     static Measure* last = nullptr; // most texts of a band share the previous one's font
     if (last && last->font == font) return *last;
     for (const auto& m : cache)
         if (m->font == font) return *(last = m.get());
-    if (cache.size() >= 64) cache.clear();
+    if (cache.size() >= 64) {
+        cache.clear();
+        ++measureGeneration;
+    }
     cache.push_back(std::make_unique<Measure>(
         Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}, {}}));
     return *(last = cache.back().get());
 }
 
+// An element's measures, kept while its font stays: a copy of the element's font shares its data,
+// so the check is a pointer compare until a handler changes the font.
+struct MeasureRef {
+    QFont font;
+    Measure* measure = nullptr;
+    unsigned generation = 0;
+    Measure& of(const QFont& f) {
+        if (!measure || generation != measureGeneration || !(font == f)) {
+            measure = &measureOf(f);
+            generation = measureGeneration;
+            font = f;
+        }
+        return *measure;
+    }
+};
+
 // True when the text surely fits its width without shaping it.
-bool surelyFits(const QFont& font, const QString& text, double widthMm) {
-    Measure& m = measureOf(font);
+bool surelyFits(Measure& m, const QString& text, double widthMm) {
     return m.letters.surelyFits(m.metrics, text, widthMm * kMeasureDpi / 25.4);
 }
 
 // `keep`: also keep the height for the next time the same text comes.
-double wrappedHeightMm(const QFont& font, double widthMm, Qt::Alignment align, const QString& text,
+double wrappedHeightMm(Measure& m, double widthMm, Qt::Alignment align, const QString& text,
                        bool keep = true) {
     if (text.isEmpty()) return 0;
-    Measure& m = measureOf(font);
     const double px = widthMm * kMeasureDpi / 25.4;
     // Most wrapped cells of a long run hold one short line: its height is the font's, laid out once.
-    const bool oneLine = m.letters.surelyFits(m.metrics, text, px) && m.letters.ownLetters(text);
+    const bool oneLine = m.letters.surelyOneOwnLine(m.metrics, text, px);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
     const int flags = int(align) | Qt::TextWordWrap;
     if (!keep) {
@@ -274,8 +294,8 @@ double textWidthPx(Measure& m, const QString& text) {
     return w;
 }
 
-double textWidthMm(const QFont& font, const QString& text) {
-    return textWidthPx(measureOf(font), text) * 25.4 / kMeasureDpi;
+double textWidthMm(Measure& m, const QString& text) {
+    return textWidthPx(m, text) * 25.4 / kMeasureDpi;
 }
 
 // True when the text is one word for widestWordMm (its blanks are those of "\\s": ASCII only).
@@ -286,14 +306,13 @@ bool oneWord(const QString& text) {
 }
 
 // Width of the widest word: what word wrapping cannot break.
-double widestWordMm(const QFont& font, const QString& text) {
+double widestWordMm(Measure& m, const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    Measure& m = measureOf(font);
     auto it = m.widest.constFind(text);
     if (it == m.widest.constEnd()) {
         double w = 0;
         for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-            w = std::max(w, textWidthMm(font, word));
+            w = std::max(w, textWidthMm(m, word));
         keepBounded(m.widest);
         it = m.widest.insert(text, w);
     }
@@ -306,8 +325,9 @@ constexpr double kMinShrink = 0.7;
 
 // How a text is printed in a slot of this width. Most such texts of a long run (row numbers, codes)
 // come once, so a new one is measured directly instead of through the per-text measures as well.
-const Measure::Fit& fitOf(const QFont& font, const QString& text, double widthMm, Qt::Alignment align) {
-    Measure& m = measureOf(font);
+// `m` holds the measures of `font`.
+const Measure::Fit& fitOf(Measure& m, const QFont& font, const QString& text, double widthMm,
+                          Qt::Alignment align) {
     Measure::Slot key{text, widthMm, int(align)};
     auto it = m.fits.constFind(key);
     if (it != m.fits.constEnd()) return *it;
@@ -318,19 +338,23 @@ const Measure::Fit& fitOf(const QFont& font, const QString& text, double widthMm
         if (scale < kMinShrink) {
             f.wrap = true;
             // one word is as wide as the text
-            scale = std::min(1.0, widthMm / (oneWord(text) ? w : widestWordMm(font, text)));
+            scale = std::min(1.0, widthMm / (oneWord(text) ? w : widestWordMm(m, text)));
         }
         if (scale < 1) {
             // a tenth of a point below the exact fit, so rounding cannot push it over
             f.font.setPointSizeF(std::floor(font.pointSizeF() * scale * 10 - 1) / 10);
             f.shrunk = true;
         }
-        if (f.wrap) f.heightMm = wrappedHeightMm(f.font, widthMm, align, text, false);
+        if (f.wrap) {
+            const unsigned generation = measureGeneration;
+            Measure& shrunk = f.shrunk ? measureOf(f.font) : m;
+            f.heightMm = wrappedHeightMm(shrunk, widthMm, align, text, false);
+            // measureOf may have made room for other fonts meanwhile: look the font's measures up again
+            if (generation != measureGeneration) return fitOf(measureOf(font), font, text, widthMm, align);
+        }
     }
-    // measureOf may have made room for other fonts meanwhile: look the font's measures up again
-    Measure& mine = measureOf(font);
-    keepBounded(mine.fits);
-    return *mine.fits.insert(std::move(key), std::move(f));
+    keepBounded(m.fits);
+    return *m.fits.insert(std::move(key), std::move(f));
 }
 
 QString groupKeyText(const QVariant& v) {
@@ -367,6 +391,7 @@ struct ReportRunner {
         QString fieldMask;
         QString numberMask;
         QHash<quint64, QString> numbers; // by the value's bits: -0 and NaN stay apart
+        MeasureRef measure;              // of the element's font
     };
     QHash<const Band*, std::vector<ElementRun>> elementRuns;
     std::vector<FieldRef> sumFields;                // one per sum of the report
@@ -435,7 +460,8 @@ struct ReportRunner {
     // The printed text; `value` and `mask` get what it was made of, for typed spreadsheet cells.
     QString sourceText(const Band& b, const Element& e, ElementRun& run, QVariant* value = nullptr,
                        QString* mask = nullptr) const {
-        QVariant v;
+        QVariant own;
+        QVariant& v = value ? *value : own; // read straight into the item: a QVariant copy less per cell
         QString m = e.mask;
         if (!e.field.isEmpty()) {
             Rows* rows = rowsOf(&b, &e);
@@ -453,7 +479,6 @@ struct ReportRunner {
         } else {
             return e.caption;
         }
-        if (value) *value = v;
         if (mask) *mask = m;
         if (v.isValid() && !v.isNull() && isNumber(v)) return numberText(run, v.toDouble(), m);
         return formatValue(v, m);
@@ -473,27 +498,32 @@ struct ReportRunner {
     double build(Band& b, PlacedBand& pb, std::vector<size_t>& pageNoItems) {
         double height = b.height;
         const double x0 = r.page.leftMm;
-        // one allocation per band: growing item by item moved every item again several times per
-        // band, which dominated reports that print a wide line per row
-        pb.items.reserve(pb.items.size() + b.elements().size() + 4);
+        // One allocation per band, of the size it needs: growing item by item copied every item
+        // again several times per band, and room left over is memory a long run fills in vain.
+        size_t room = size_t(b.frame.top) + b.frame.bottom + b.frame.left + b.frame.right;
+        for (const auto& e : b.elements())
+            room += e->enabled;
+        pb.items.reserve(room);
         std::vector<ElementRun>& runs = runsOf(b);
         for (size_t n = 0; n < b.elements().size(); ++n) {
             Element& e = *b.elements()[n];
             if (!e.enabled) continue;
-            Item it{.element = e.name, .font = e.font};
+            // built in place: an item is large, and most of a long run's are kept
+            ElementRun& run = runs[n];
+            Item& it = pb.items.emplace_back(e.font);
+            it.element = e.name;
             QString text;
             switch (e.kind) {
             case ElementKind::Label:
             case ElementKind::Field:
             case ElementKind::Expression:
-                text =
-                    e.kind == ElementKind::Label ? e.caption : sourceText(b, e, runs[n], &it.value, &it.mask);
+                text = e.kind == ElementKind::Label ? e.caption : sourceText(b, e, run, &it.value, &it.mask);
                 break;
             case ElementKind::Sum:
                 if (e.sum) {
                     it.value = e.sum->mode == Sum::Mode::Count ? double(e.sum->count()) : e.sum->value();
                     it.mask = e.mask;
-                    text = numberText(runs[n], it.value.toDouble(), e.mask);
+                    text = numberText(run, it.value.toDouble(), e.mask);
                 }
                 break;
             case ElementKind::SysData:
@@ -501,7 +531,7 @@ struct ReportRunner {
                 break;
             case ElementKind::Qr:
             case ElementKind::Ean13:
-                text = sourceText(b, e, runs[n]);
+                text = sourceText(b, e, run);
                 break;
             case ElementKind::Image:
             case ElementKind::Shape:
@@ -511,8 +541,10 @@ struct ReportRunner {
                 const QString printed = text;
                 e.onPrint(text);
                 if (text != printed) it.value = QVariant(); // the handler's text is what counts
-                if (!e.enabled)                             // the handler may hide it
+                if (!e.enabled) {                           // the handler may hide it
+                    pb.items.pop_back();
                     continue;
+                }
             }
             e.printedText = text;
             it.text = text;
@@ -524,16 +556,25 @@ struct ReportRunner {
             case ElementKind::Image:
                 it.kind = Item::Kind::Image;
                 it.image = imageOf(b, e);
-                if (it.image.isNull()) continue;
+                if (it.image.isNull()) {
+                    pb.items.pop_back();
+                    continue;
+                }
                 break;
             case ElementKind::Qr:
                 it.kind = Item::Kind::Qr;
-                if (text.isEmpty()) continue;
+                if (text.isEmpty()) {
+                    pb.items.pop_back();
+                    continue;
+                }
                 break;
             case ElementKind::Ean13:
                 it.kind = Item::Kind::Ean13;
                 it.text = ean13Digits(text);
-                if (it.text.isEmpty()) continue;
+                if (it.text.isEmpty()) {
+                    pb.items.pop_back();
+                    continue;
+                }
                 break;
             case ElementKind::Shape:
                 it.kind = Item::Kind::Shape;
@@ -545,16 +586,16 @@ struct ReportRunner {
                 it.kind = Item::Kind::Text;
                 if (e.stretch && e.rotation == 0) {
                     it.wrap = true;
-                    h = std::max(h, wrappedHeightMm(e.font, e.width, e.align, text));
+                    h = std::max(h, wrappedHeightMm(run.measure.of(e.font), e.width, e.align, text));
                 } else if (e.autoSize && e.rotation == 0) {
-                    const double w = textWidthMm(e.font, text);
+                    const double w = textWidthMm(run.measure.of(e.font), text);
                     left += e.align & Qt::AlignRight     ? e.width - w
                             : e.align & Qt::AlignHCenter ? (e.width - w) / 2
                                                          : 0;
                     width = w;
                 } else if (e.rotation == 0 && !text.isEmpty() && e.width > 0 &&
-                           !surelyFits(e.font, text, e.width)) {
-                    const Measure::Fit& fit = fitOf(e.font, text, e.width, e.align);
+                           !surelyFits(run.measure.of(e.font), text, e.width)) {
+                    const Measure::Fit& fit = fitOf(run.measure.of(e.font), e.font, text, e.width, e.align);
                     if (fit.shrunk) {
                         it.font = fit.font;
                         it.shrunk = true;
@@ -565,12 +606,11 @@ struct ReportRunner {
                     }
                 }
                 if (e.kind == ElementKind::SysData && e.sys == SysDataKind::PageNumber && !e.onPrint)
-                    pageNoItems.push_back(pb.items.size());
+                    pageNoItems.push_back(pb.items.size() - 1);
                 break;
             }
             it.mm = QRectF(x0 + left, e.top, width, h);
             height = std::max(height, e.top + h);
-            pb.items.push_back(std::move(it));
         }
         const double w = r.page.bodyWidthMm();
         auto line = [&](double x1, double y1, double x2, double y2, ShapeKind kind) {

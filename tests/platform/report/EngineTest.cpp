@@ -212,11 +212,16 @@ TEST(ReportEngine, OnPrintHandlersReplaceBlankAndRunInDeclaredOrder) {
     Element* expr = s.summary->element("QRExprKopa");
     Element* discount = s.summary->addLabel("shAtlaide", 140, 0, 30, 5, "design");
     Element* hidden = s.summary->addLabel("hidden", 0, 10, 30, 5, "never");
+    Element* late = s.summary->addLabel("late", 0, 20, 30, 5, "shown late"); // enabled by a handler
+    late->enabled = false;
     expr->onPrint = [&](QString& text) {
         goods = rep::parseNumber(text);
         text = QStringLiteral("Kopā: ") + text;
     };
-    discount->onPrint = [&](QString& text) { text = QString::number(goods - 5, 'f', 2); };
+    discount->onPrint = [&](QString& text) {
+        text = QString::number(goods - 5, 'f', 2);
+        late->enabled = true;
+    };
     hidden->onPrint = [&](QString& text) {
         text = "x";
         hidden->enabled = false;
@@ -236,6 +241,7 @@ TEST(ReportEngine, OnPrintHandlersReplaceBlankAndRunInDeclaredOrder) {
     EXPECT_EQ(textsOf(doc, "QRExprKopa"), (QStringList{"Kopā: 15.08"}));
     EXPECT_EQ(textsOf(doc, "shAtlaide"), (QStringList{"10.08"}));
     EXPECT_TRUE(textsOf(doc, "hidden").isEmpty());
+    EXPECT_EQ(textsOf(doc, "late"), (QStringList{"shown late"}));
     EXPECT_EQ(textsOf(doc, "DTSumma"), (QStringList{"1.50", "2.25", "", "0.33", "1.00"}));
     EXPECT_EQ(textsOf(doc, "shGrupa").first(), "Grupa A");
     EXPECT_TRUE(dump(doc).contains("shGrupa \"Grupa A\" 60.0,36.0 20.0x5.0"));
@@ -600,4 +606,49 @@ TEST(ReportEngine, RowsAndElementsChangedMidRunPrintAsChanged) {
         for (const Item& it : pb.items)
             if (it.element == "name") shrunk << (it.shrunk ? "shrunk" : "whole");
     EXPECT_EQ(shrunk, (QStringList{"whole", "shrunk", "whole", "shrunk"}));
+}
+
+// A handler changes an element's font from row to row, in place and by assignment, through more
+// fonts than the measures keep at once: every row is laid out as a report of that font alone.
+TEST(ReportEngine, FontsChangedByAHandlerAreMeasuredAsChanged) {
+    const QString text = QStringLiteral("Ļoti gara rinda, kas neietilpst vienā rindiņā");
+    std::vector<double> sizes = {8, 14, 8, 14, 8};
+    for (int i = 0; i < 70; ++i)
+        sizes.push_back(6 + i * 0.1);
+    auto layout = [&](const std::vector<double>& points, bool inPlace) {
+        MemRows rows({"TEXT"});
+        for (size_t i = 0; i < points.size(); ++i)
+            rows.append({text});
+        Report r;
+        r.rows = &rows;
+        Band* det = r.addBand(BandKind::Detail, "det", 5);
+        Element* shrink = det->addField("shrink", 0, 0, 40, 4, "TEXT");
+        Element* wrap = det->addField("wrap", 50, 0, 30, 4, "TEXT");
+        wrap->stretch = true;
+        size_t row = 0;
+        det->beforePrint = [&] {
+            for (Element* e : {shrink, wrap})
+                if (inPlace && row % 2)
+                    e->font.setPointSizeF(points[row]);
+                else
+                    e->font = defaultFont(points[row]);
+            ++row;
+            return true;
+        };
+        QStringList out;
+        for (const Page& p : r.prepare().pages)
+            for (const PlacedBand& b : p.bands)
+                for (const Item& it : b.items)
+                    out << QStringLiteral("%1 %2 %3 %4")
+                               .arg(it.element)
+                               .arg(it.font.pointSizeF())
+                               .arg(it.wrap)
+                               .arg(it.mm.height(), 0, 'f', 3);
+        return out;
+    };
+    QStringList alone;
+    for (double s : sizes)
+        alone += layout({s}, false);
+    EXPECT_EQ(layout(sizes, true), alone);
+    EXPECT_EQ(layout(sizes, false), alone);
 }
