@@ -3,8 +3,11 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Condition.h"
 #include <QDebug>
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -348,70 +351,30 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
     return IzteiksmesVertiba(f, zinot);
 }
 
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
-                            double Q, double W) {
-    rindas.clear();
+namespace {
+
+// One inflow layer of a goods item: a receipt day, a return day, an act's price and so on.
+struct InvSlanis {
+    double summa = 0, daudzums = 0;
+};
+
+// Values W units of one goods item on its layers, newest first, after passing over P.
+InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P, double Q, double W,
+                                  const std::function<double()>& pedeja) {
+    InventarizacijasVertiba v;
+    QStringList& rindas = v.rindas;
     const auto rinda = [&](double daudz, double cena) {
         rindas << core::formatFloat(u"0.000", daudz) + QLatin1Char('*') + core::formatFloat(u"0.0000", cena);
     };
-    const auto pedeja = [&] {
-        double c = PedejaIepirkumaCena(prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                       QStringLiteral("CENA"), datums);
-        if (c == 0)
-            c = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                    datums);
-        return c;
-    };
     if (P < -0.001) {
-        const double c = pedeja();
-        rinda(Q, c);
-        return c;
+        v.cena = pedeja();
+        rinda(Q, v.cena);
+        return v;
     }
     if (W == 0) W = Q;
-    db::Connection& db = GalvenaisSavienojums();
-    QDateTime atvere(QDate(1900, 1, 1), QTime(0, 0));
-    {
-        const db::Value v = db::scalarValue(
-            db,
-            QStringLiteral(
-                "SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
-                "WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS < :DATUMS"),
-            {{"ISNODALA", nodala}, {"ISPRECE", prece}, {"DATUMS", datums}});
-        if (!v.isNull()) atvere = v.toDateTime();
-    }
-    // UNION ALL: two equal layers of different documents are both stock
-    db::Query q(
-        db,
-        QStringLiteral(
-            "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS) AS SUMMA, SUM(L.DAUDZUMS) AS DAUDZUMS, 3 AS FLAG, "
-            "SUM(L.ISN)/COUNT(L.ISN) AS ISN_SUM FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = "
-            "A.ISN WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS = :DATUMSNO GROUP "
-            "BY A.DATUMS, L.IEP_CENA "
-            "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 1, "
-            "0 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA AND "
-            "L.ISPRECE = :ISPRECE AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY "
-            "H.DAT_SANEM "
-            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 1, 0 FROM "
-            "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE "
-            "= :ISPRECE AND L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < "
-            ":DATUMSLIDZ GROUP BY H.DATUMS "
-            "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 2, 0 FROM O_PARPAV H "
-            "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA AND L.ISPRECE = "
-            ":ISPRECE AND L.CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
-            "H.DATUMS "
-            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 3, 0 FROM O_ATGPAV H "
-            "JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE "
-            "AND H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ "
-            "GROUP BY H.DATUMS "
-            "ORDER BY 1 DESC, 5 DESC"));
-    q.setParam(u"ISNODALA", nodala);
-    q.setParam(u"ISPRECE", prece);
-    q.setParam(u"DATUMSNO", atvere);
-    q.setParam(u"DATUMSLIDZ", datums.addDays(1));
     double R = P, T = 0, S = 0;
-    for (q.open(); !q.eof(); q.next()) {
-        const double summa = q.field(u"SUMMA").asDouble();
-        const double d = q.field(u"DAUDZUMS").asDouble();
+    for (const InvSlanis& s : slani) {
+        const double summa = s.summa, d = s.daudzums;
         if (d == 0) continue; // a layer without quantity has no unit price
         const double cena = summa / d;
         const auto ieraksts = [&](double daudz) {
@@ -461,7 +424,117 @@ double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QD
                 rinda(Q, S);
         }
     }
-    return T != 0 ? S / T : 0;
+    v.cena = T != 0 ? S / T : 0;
+    return v;
+}
+
+// Goods keys per statement: one IN list of the condition.
+constexpr qsizetype invDala = 1000;
+
+db::Condition invPreces(const QList<int>& preces, qsizetype no) {
+    std::vector<db::Value> k;
+    for (qsizetype i = no; i < std::min(preces.size(), no + invDala); ++i)
+        k.emplace_back(preces[i]);
+    return db::Condition().add(QStringLiteral("ISPRECE"), db::Op::In, std::move(k));
+}
+
+} // namespace
+
+double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
+                            double Q, double W) {
+    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(nodala, datums, {{prece, P, Q, W}});
+    rindas = std::move(v.front().rindas);
+    return v.front().cena;
+}
+
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
+                                                           const std::vector<InventarizacijasPrece>& preces,
+                                                           db::Transaction* tr) {
+    db::Connection& db = GalvenaisSavienojums();
+    // a negative pass-over takes the last purchase price alone
+    QList<int> vajag;
+    {
+        QSet<int> redzetas;
+        for (const InventarizacijasPrece& p : preces)
+            if (!(p.parlaistais < -0.001) && !redzetas.contains(p.prece)) {
+                redzetas.insert(p.prece);
+                vajag << p.prece;
+            }
+    }
+    db::ColumnList kolonnas;
+    kolonnas.add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"));
+
+    // each goods item's layers start at its newest act before the day, or at 1900 without one
+    const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
+    QHash<int, QDateTime> atveres;
+    for (qsizetype no = 0; no < vajag.size(); no += invDala) {
+        const db::Condition c = invPreces(vajag, no);
+        db::Query q(db,
+                    QStringLiteral("SELECT L.ISPRECE, MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                                   "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS < :DATUMS "
+                                   "AND %1 GROUP BY 1")
+                        .arg(c.sql(kolonnas)),
+                    tr);
+        q.setParam(u"ISNODALA", nodala);
+        q.setParam(u"DATUMS", datums);
+        for (q.open(); !q.eof(); q.next())
+            if (!q.field(1).isNull()) atveres.insert(q.field(0).asInt(), q.field(1).asDateTime());
+    }
+    // goods opened by the same act share their statements
+    QMap<QDateTime, QList<int>> pecAtveres;
+    for (int p : vajag)
+        pecAtveres[atveres.value(p, sakums)] << p;
+
+    // Newest first per goods item; layers of one day and kind stay apart by the kind's order, so the
+    // walk never depends on how the server sorts ties. UNION ALL: two equal layers of different
+    // documents are both stock.
+    static const QString slanuSql = QStringLiteral(
+        "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
+        "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND %1 "
+        "AND A.DATUMS = :DATUMSNO GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
+        "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 0, "
+        "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA AND "
+        "%1 AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2 FROM "
+        "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA AND %1 AND "
+        "L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
+        "L.ISPRECE, H.DATUMS "
+        "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 3 FROM O_PARPAV H "
+        "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA AND %1 AND L.CENA > 0 AND "
+        "H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DATUMS "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 4 FROM "
+        "O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA AND %1 AND "
+        "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
+        "L.ISPRECE, H.DATUMS "
+        "ORDER BY 5, 1 DESC, 4 DESC, 6");
+    QHash<int, std::vector<InvSlanis>> slani;
+    for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g)
+        for (qsizetype no = 0; no < g.value().size(); no += invDala) {
+            db::Query q(db, slanuSql.arg(invPreces(g.value(), no).sql(kolonnas)), tr);
+            q.setParam(u"ISNODALA", nodala);
+            q.setParam(u"DATUMSNO", g.key());
+            q.setParam(u"DATUMSLIDZ", datums.addDays(1));
+            for (q.open(); !q.eof(); q.next())
+                slani[q.field(4).asInt()].push_back({q.field(1).asDouble(), q.field(2).asDouble()});
+        }
+
+    std::vector<InventarizacijasVertiba> r;
+    r.reserve(preces.size());
+    static const std::vector<InvSlanis> nekas;
+    for (const InventarizacijasPrece& p : preces) {
+        const auto pedeja = [&] {
+            double c = PedejaIepirkumaCena(p.prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                           QStringLiteral("CENA"), datums, tr);
+            if (c == 0)
+                c = PedejaIepirkumaCena(p.prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                        QStringLiteral("CENA"), datums, tr);
+            return c;
+        };
+        const auto s = slani.constFind(p.prece);
+        r.push_back(invVertet(s == slani.cend() ? nekas : *s, p.parlaistais, p.rindasDaudzums, p.vertejamais,
+                              pedeja));
+    }
+    return r;
 }
 
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
