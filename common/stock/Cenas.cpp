@@ -428,8 +428,11 @@ InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P,
     return v;
 }
 
-// Goods keys per statement: one IN list of the condition.
-constexpr qsizetype invDala = 1000;
+// Goods keys per IN list: the server looks a short list up in the goods index, but checks a long
+// one key by key against every line of the period.
+constexpr qsizetype invDala = 16;
+// Beyond this many goods opened by one act, their layers are read for the whole department.
+constexpr qsizetype invDalasNodalai = 8 * invDala;
 
 db::Condition invPreces(const QList<int>& preces, qsizetype no) {
     std::vector<db::Value> k;
@@ -464,16 +467,47 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
     db::ColumnList kolonnas;
     kolonnas.add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"));
 
-    // each goods item's layers start at its newest act before the day, or at 1900 without one
+    // Each goods item's layers start at its newest act before the day, or at 1900 without one. The
+    // acts are walked newest first while many goods are still open; the last few are looked up.
     const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
     QHash<int, QDateTime> atveres;
-    for (qsizetype no = 0; no < vajag.size(); no += invDala) {
-        const db::Condition c = invPreces(vajag, no);
+    QSet<int> atlikusas(vajag.cbegin(), vajag.cend());
+    if (atlikusas.size() > invDala) {
+        std::vector<QDateTime> dienas;
+        {
+            db::Query q(
+                db,
+                QStringLiteral("SELECT DISTINCT DATUMS FROM O_PRATL_PAV WHERE ISNODALA = :ISNODALA AND "
+                               "DATUMS < :DATUMS ORDER BY 1 DESC"),
+                tr);
+            q.setParam(u"ISNODALA", nodala);
+            q.setParam(u"DATUMS", datums);
+            for (q.open(); !q.eof(); q.next())
+                dienas.push_back(q.field(0).asDateTime());
+        }
+        for (const QDateTime& diena : dienas) {
+            if (atlikusas.size() <= invDala) break;
+            db::Query q(
+                db,
+                QStringLiteral("SELECT DISTINCT L.ISPRECE FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                               "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS = :DIENA"),
+                tr);
+            q.setParam(u"ISNODALA", nodala);
+            q.setParam(u"DIENA", diena);
+            for (q.open(); !q.eof(); q.next()) {
+                const int p = q.field(0).asInt();
+                if (atlikusas.remove(p)) atveres.insert(p, diena);
+            }
+        }
+        if (dienas.empty() || atlikusas.size() > invDala) atlikusas.clear(); // no act opens the rest
+    }
+    if (!atlikusas.isEmpty()) {
+        const QList<int> parejas(atlikusas.cbegin(), atlikusas.cend());
         db::Query q(db,
                     QStringLiteral("SELECT L.ISPRECE, MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
                                    "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS < :DATUMS "
                                    "AND %1 GROUP BY 1")
-                        .arg(c.sql(kolonnas)),
+                        .arg(invPreces(parejas, 0).sql(kolonnas)),
                     tr);
         q.setParam(u"ISNODALA", nodala);
         q.setParam(u"DATUMS", datums);
@@ -490,33 +524,44 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
     // documents are both stock.
     static const QString slanuSql = QStringLiteral(
         "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
-        "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND %1 "
+        "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
         "AND A.DATUMS = :DATUMSNO GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
         "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 0, "
-        "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA AND "
-        "%1 AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
+        "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
+        "AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
         "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2 FROM "
-        "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA AND %1 AND "
+        "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
         "L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
         "L.ISPRECE, H.DATUMS "
         "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 3 FROM O_PARPAV H "
-        "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA AND %1 AND L.CENA > 0 AND "
+        "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA%1 AND L.CENA > 0 AND "
         "H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DATUMS "
         "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 4 FROM "
-        "O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA AND %1 AND "
+        "O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
         "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
         "L.ISPRECE, H.DATUMS "
         "ORDER BY 5, 1 DESC, 4 DESC, 6");
     QHash<int, std::vector<InvSlanis>> slani;
-    for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g)
-        for (qsizetype no = 0; no < g.value().size(); no += invDala) {
-            db::Query q(db, slanuSql.arg(invPreces(g.value(), no).sql(kolonnas)), tr);
-            q.setParam(u"ISNODALA", nodala);
-            q.setParam(u"DATUMSNO", g.key());
-            q.setParam(u"DATUMSLIDZ", datums.addDays(1));
-            for (q.open(); !q.eof(); q.next())
-                slani[q.field(4).asInt()].push_back({q.field(1).asDouble(), q.field(2).asDouble()});
+    const auto lasitSlanus = [&](const QDateTime& atvere, const QString& precem, const QSet<int>* tikai) {
+        db::Query q(db, slanuSql.arg(precem), tr);
+        q.setParam(u"ISNODALA", nodala);
+        q.setParam(u"DATUMSNO", atvere);
+        q.setParam(u"DATUMSLIDZ", datums.addDays(1));
+        for (q.open(); !q.eof(); q.next()) {
+            const int p = q.field(4).asInt();
+            if (!tikai || tikai->contains(p))
+                slani[p].push_back({q.field(1).asDouble(), q.field(2).asDouble()});
         }
+    };
+    for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g) {
+        if (g.value().size() > invDalasNodalai) {
+            const QSet<int> tikai(g.value().cbegin(), g.value().cend());
+            lasitSlanus(g.key(), {}, &tikai);
+            continue;
+        }
+        for (qsizetype no = 0; no < g.value().size(); no += invDala)
+            lasitSlanus(g.key(), invPreces(g.value(), no).andSql(kolonnas), nullptr);
+    }
 
     std::vector<InventarizacijasVertiba> r;
     r.reserve(preces.size());

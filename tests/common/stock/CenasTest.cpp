@@ -183,7 +183,6 @@ TEST_F(CenasTest, StockTakingPricesForAListAsPerItem) {
     parvietot(aktsVelak, cita, n, 1, QDate(2024, 1, 25), "F", 4.0);
     const int tikaiCita = prece();
     sanemt(tikaiCita, cita, 2, QDate(2024, 1, 3), "F", 6.0); // only the other department's price
-    commit();
 
     const QDate d(2024, 2, 1);
     const struct {
@@ -202,11 +201,24 @@ TEST_F(CenasTest, StockTakingPricesForAListAsPerItem) {
         {aktsVelak, 0, 5, 0, 13.0 / 5, {"1.000*4.0000", "2.000*3.0000", "2.000*1.5000"}},
         {tikaiCita, 0, 2, 0, 6, {"2.000*6.0000"}},
     };
+    // enough goods beside them that a long list reads whole departments, not goods by goods
+    std::vector<std::pair<int, double>> citas;
+    for (int k = 0; k < 300; ++k) {
+        const int p = prece();
+        sanemt(p, n, 1, QDate(2024, 1, 12), "F", 5.0);
+        if (k % 2) akts(p, n, 3, QDate(2024, 1, 1), "F", 2.0);
+        citas.emplace_back(p, k % 2 ? 3.5 : 5.0);
+    }
+    commit();
     std::vector<InventarizacijasPrece> saraksts;
     for (const auto& g : gadijumi)
         saraksts.push_back({g.prece, g.P, g.Q, g.W});
+    for (const auto& [p, cena] : citas)
+        saraksts.push_back({p, 0, 2, 0});
     const std::vector<InventarizacijasVertiba> visas = InventarizacijasCenas(n, d, saraksts);
-    ASSERT_EQ(visas.size(), std::size(gadijumi));
+    ASSERT_EQ(visas.size(), saraksts.size());
+    for (size_t i = 0; i < citas.size(); ++i)
+        EXPECT_DOUBLE_EQ(visas[std::size(gadijumi) + i].cena, citas[i].second) << i;
     for (size_t i = 0; i < std::size(gadijumi); ++i) {
         const auto& g = gadijumi[i];
         QStringList rindas;
