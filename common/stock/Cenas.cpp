@@ -3,7 +3,6 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/db/Condition.h"
 #include <QDebug>
 #include <QHash>
 #include <QMap>
@@ -434,11 +433,20 @@ constexpr qsizetype invDala = 16;
 // Beyond this many goods opened by one act, their layers are read for the whole department.
 constexpr qsizetype invDalasNodalai = 8 * invDala;
 
-db::Condition invPreces(const QList<int>& preces, qsizetype no) {
-    std::vector<db::Value> k;
-    for (qsizetype i = no; i < std::min(preces.size(), no + invDala); ++i)
-        k.emplace_back(preces[i]);
-    return db::Condition().add(QStringLiteral("ISPRECE"), db::Op::In, std::move(k));
+// "L.ISPRECE IN (:P1, …)" for the keys of `preces` from `no`, at most invDala of them. Bound: the
+// text depends on their count alone, so the transaction prepares each shape once.
+qsizetype invSkaits(const QList<int>& preces, qsizetype no) {
+    return std::min(preces.size() - no, invDala);
+}
+QString invPrecuSql(qsizetype skaits) {
+    QStringList v;
+    for (qsizetype i = 1; i <= skaits; ++i)
+        v << QStringLiteral(":P%1").arg(i);
+    return QStringLiteral("L.ISPRECE IN (") + v.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
+    for (qsizetype i = 0; i < invSkaits(preces, no); ++i)
+        q.setParam(QStringLiteral("P%1").arg(i + 1), preces[no + i]);
 }
 
 } // namespace
@@ -464,8 +472,6 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
                 vajag << p.prece;
             }
     }
-    db::ColumnList kolonnas;
-    kolonnas.add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"));
 
     // Each goods item's layers start at its newest act before the day, or at 1900 without one. The
     // acts are walked newest first while many goods are still open; the last few are looked up.
@@ -507,8 +513,9 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
                     QStringLiteral("SELECT L.ISPRECE, MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
                                    "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS < :DATUMS "
                                    "AND %1 GROUP BY 1")
-                        .arg(invPreces(parejas, 0).sql(kolonnas)),
+                        .arg(invPrecuSql(parejas.size())),
                     tr);
+        invPiesaistit(q, parejas, 0);
         q.setParam(u"ISNODALA", nodala);
         q.setParam(u"DATUMS", datums);
         for (q.open(); !q.eof(); q.next())
@@ -542,8 +549,14 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
         "L.ISPRECE, H.DATUMS "
         "ORDER BY 5, 1 DESC, 4 DESC, 6");
     QHash<int, std::vector<InvSlanis>> slani;
-    const auto lasitSlanus = [&](const QDateTime& atvere, const QString& precem, const QSet<int>* tikai) {
-        db::Query q(db, slanuSql.arg(precem), tr);
+    // the goods from `no` of `preces`, or with none the whole department's, kept for `tikai`
+    const auto lasitSlanus = [&](const QDateTime& atvere, const QList<int>* preces, qsizetype no,
+                                 const QSet<int>* tikai) {
+        db::Query q(
+            db,
+            slanuSql.arg(preces ? QStringLiteral(" AND ") + invPrecuSql(invSkaits(*preces, no)) : QString()),
+            tr);
+        if (preces) invPiesaistit(q, *preces, no);
         q.setParam(u"ISNODALA", nodala);
         q.setParam(u"DATUMSNO", atvere);
         q.setParam(u"DATUMSLIDZ", datums.addDays(1));
@@ -556,11 +569,11 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
     for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g) {
         if (g.value().size() > invDalasNodalai) {
             const QSet<int> tikai(g.value().cbegin(), g.value().cend());
-            lasitSlanus(g.key(), {}, &tikai);
+            lasitSlanus(g.key(), nullptr, 0, &tikai);
             continue;
         }
         for (qsizetype no = 0; no < g.value().size(); no += invDala)
-            lasitSlanus(g.key(), invPreces(g.value(), no).andSql(kolonnas), nullptr);
+            lasitSlanus(g.key(), &g.value(), no, nullptr);
     }
 
     std::vector<InventarizacijasVertiba> r;

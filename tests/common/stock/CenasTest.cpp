@@ -229,6 +229,13 @@ TEST_F(CenasTest, StockTakingPricesForAListAsPerItem) {
         EXPECT_EQ(visas[i].rindas, rindas) << i;
     }
     EXPECT_TRUE(InventarizacijasCenas(n, d, {}).empty());
+    // one goods item after another reuses the prepared statements: the keys are bound
+    QStringList rindas;
+    InventarizacijasCena(citas[0].first, n, rindas, d, 0, 1, 0);
+    const quint64 sagatavoti = c().preparedStatements();
+    for (size_t i = 2; i < 8; i += 2)
+        InventarizacijasCena(citas[i].first, n, rindas, d, 0, 1, 0);
+    EXPECT_EQ(c().preparedStatements(), sagatavoti);
 }
 
 TEST_F(CenasTest, PromotionActCoversTheDay) {
