@@ -4,8 +4,8 @@
 // optimised act of 31.12.2022 and per goods item, the limits by department, sales and balances
 // over ten departments and illiquid goods, for 2023, each prepared beside the bare SQL reading the
 // same rows, in one run (best and median of three rounds).
-// bench_group_limits [database]: a copy of the report data set of its own (ZOVADE_REPORTDATA_SCALE),
-// built when missing, since it regroups the goods.
+// bench_group_limits [database [name part]]: a copy of the report data set of its own
+// (ZOVADE_REPORTDATA_SCALE), built when missing, since it regroups the goods.
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
             {"PEDATLDAT", QDateTime(QDate(2022, 12, 31), QTime(0, 0))},
             {"SENS", QDateTime(QDate(1800, 1, 1), QTime(0, 0))}};
         constexpr int reizes = 3;
+        BenchAtlase(argc, argv);
         auto forma = [&](auto* f, const db::Condition& n) {
             f->UzstaditPeriodu(no, lidz);
             f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), n);
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
 
         TPrPrecuGrupuLimiti* gl = forma(GetPrPrecuGrupuLimiti(nullptr), nodalasNo(nodalas));
         for (const ui::Btn atbilde : {ui::Yes, ui::No}) {
+            if (!ietvert(atbilde == ui::Yes ? "limits from the act of 31.12.2022" : "limits per goods item"))
+                continue;
             const auto atbildet = [&] { zinas.answers.assign(1, atbilde); };
             atbildet();
             gl->QuickRep1.prepare();
@@ -123,90 +126,117 @@ int main(int argc, char** argv) {
         }
 
         TPrPrecuGrLimitiNodalas* gn = forma(GetPrPrecuGrLimitiNodalas(nullptr), nodalasNo(nodalas));
-        gn->QuickRep1.prepare();
-        rinda("limits by department",
-              laiki(
-                  reizes, [&] { gn->QuickRep1.prepare(); },
-                  [&] {
-                      lasit(c, gn->Vaicajums(), parametri);
-                      lasit(c, QStringLiteral("SELECT ISN, MAX_ATLIKUMS FROM N_PRGRUP"), {});
-                      lasit(c,
-                            QStringLiteral(
-                                "SELECT K.ISPRGRUPA, T.ISNODALA, T.ISPRECE, SUM(T.ATLIKUMS) FROM "
-                                "O_TEKATLIK T JOIN N_KLPREC K ON T.ISPRECE = K.ISN GROUP BY 1, 2, 3"),
-                            {});
-                      lasit(c,
-                            QStringLiteral(
-                                "SELECT L.ISPRECE, H.ISNODALA, L.CENA FROM O_PRECE L JOIN O_PAVADZ H "
-                                "ON H.ISN = L.ISPAVADZ WHERE L.CENA > 0 ORDER BY L.ISPRECE, "
-                                "H.DAT_PAVADZ"),
-                            {});
-                  }));
+        if (ietvert("limits by department")) {
+            gn->QuickRep1.prepare();
+            rinda("limits by department",
+                  laiki(
+                      reizes, [&] { gn->QuickRep1.prepare(); },
+                      [&] {
+                          lasit(c, gn->Vaicajums(), parametri);
+                          lasit(c, QStringLiteral("SELECT ISN, MAX_ATLIKUMS FROM N_PRGRUP"), {});
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT K.ISPRGRUPA, T.ISNODALA, T.ISPRECE, SUM(T.ATLIKUMS) FROM "
+                                    "O_TEKATLIK T JOIN N_KLPREC K ON T.ISPRECE = K.ISN GROUP BY 1, 2, 3"),
+                                {});
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT L.ISPRECE, H.ISNODALA, L.CENA FROM O_PRECE L JOIN O_PAVADZ H "
+                                    "ON H.ISN = L.ISPAVADZ WHERE L.CENA > 0 ORDER BY L.ISPRECE, "
+                                    "H.DAT_PAVADZ"),
+                                {});
+                      }));
+        }
 
         TPrAtlikumiUnRealizPaNodalam* ar = forma(GetPrAtlikumiUnRealizPaNodalam(nullptr), nodalasNo(10));
-        ar->QuickRep1.prepare();
-        rinda(
-            "sales and balances, ten departments",
-            laiki(
-                reizes, [&] { ar->QuickRep1.prepare(); },
-                [&] {
-                    lasit(c, ar->Vaicajums(), parametri);
-                    lasit(c,
-                          QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
-                                         "ATLIKUMUSARAKSTS(:DATLIDZ, 0) WHERE ISNODALA IN (%1) GROUP BY 1, 2")
-                              .arg(sarakstsNo(10)),
-                          parametri);
-                    lasit(c,
-                          QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN "
-                                         "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :DATNO AND "
-                                         "H.DATUMS < :DATPEC AND H.ISNODALA IN (%1) GROUP BY 1, 2")
-                              .arg(sarakstsNo(10)),
-                          parametri);
-                    lasit(c,
-                          QStringLiteral(
-                              "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON "
-                              "H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM < :DATPEC ORDER BY 1, 2"),
-                          parametri);
-                    lasit(c,
-                          QStringLiteral(
-                              "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON "
-                              "H.ISN = L.ISPARVPAV WHERE H.DATUMS < :DATPEC ORDER BY 1, 2"),
-                          parametri);
-                }));
+        if (ietvert("sales and balances, ten departments")) {
+            ar->QuickRep1.prepare();
+            rinda("sales and balances, ten departments",
+                  laiki(
+                      reizes, [&] { ar->QuickRep1.prepare(); },
+                      [&] {
+                          lasit(c, ar->Vaicajums(), parametri);
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
+                                    "ATLIKUMUSARAKSTS(:DATLIDZ, 0) WHERE ISNODALA IN (%1) GROUP BY 1, 2")
+                                    .arg(sarakstsNo(10)),
+                                parametri);
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN "
+                                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :DATNO AND "
+                                    "H.DATUMS < :DATPEC AND H.ISNODALA IN (%1) GROUP BY 1, 2")
+                                    .arg(sarakstsNo(10)),
+                                parametri);
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON "
+                                    "H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM < :DATPEC ORDER BY 1, 2"),
+                                parametri);
+                          lasit(c,
+                                QStringLiteral(
+                                    "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON "
+                                    "H.ISN = L.ISPARVPAV WHERE H.DATUMS < :DATPEC ORDER BY 1, 2"),
+                                parametri);
+                      }));
+        }
 
         TPrNelikvidiCrastel* nl = forma(GetPrNelikvidiCrastel(nullptr), nodalasNo(nodalas));
-        nl->QuickRep1.prepare();
-        rinda(
-            "illiquid goods, all departments",
-            laiki(
-                reizes, [&] { nl->QuickRep1.prepare(); },
-                [&] {
-                    lasit(c, nl->Vaicajums(), parametri);
-                    lasit(c,
-                          QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, MAX(H.DATUMS) FROM O_PRCOUT L JOIN "
-                                         "O_PAVOUT H ON H.ISN = L.ISPAVOUT GROUP BY 1, 2"),
-                          {});
-                    lasit(c,
-                          QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, MAX(H.DAT_SANEM) FROM O_PRECE L JOIN "
-                                         "O_PAVADZ H ON H.ISN = L.ISPAVADZ GROUP BY 1, 2"),
-                          {});
-                    lasit(
-                        c,
-                        QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-                                       "H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :DATNO AND H.DATUMS < :DATPEC "
-                                       "GROUP BY 1"),
-                        parametri);
-                    lasit(c, QStringLiteral("SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1"), {});
-                    lasit(c,
-                          QStringLiteral(
-                              "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON "
-                              "H.ISN = L.ISPAVADZ UNION ALL SELECT L.ISPRECE, H.DATUMS, L.CENA FROM "
-                              "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV ORDER BY 1, 2"),
-                          {});
-                    lasit(c,
-                          QStringLiteral("SELECT L.ISPRECE, MAX(H.DATUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-                                         "H.ISN = L.ISPAVOUT WHERE H.DATUMS < :DATLIDZ GROUP BY 1"),
-                          parametri);
-                }));
+        if (ietvert("illiquid goods, all departments")) {
+            nl->QuickRep1.prepare();
+            rinda(
+                "illiquid goods, all departments",
+                laiki(
+                    reizes, [&] { nl->QuickRep1.prepare(); },
+                    [&] {
+                        lasit(c, nl->Vaicajums(), parametri);
+                        lasit(
+                            c,
+                            QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, MAX(H.DATUMS) FROM O_PRCOUT L JOIN "
+                                           "O_PAVOUT H ON H.ISN = L.ISPAVOUT GROUP BY 1, 2"),
+                            {});
+                        lasit(c,
+                              QStringLiteral(
+                                  "SELECT L.ISPRECE, H.ISNODALA, MAX(H.DAT_SANEM) FROM O_PRECE L JOIN "
+                                  "O_PAVADZ H ON H.ISN = L.ISPAVADZ GROUP BY 1, 2"),
+                              {});
+                        // a goods item never sold in a department counts from its last transfer in too
+                        lasit(c,
+                              QStringLiteral("SELECT L.ISPRECE, H.ISNODALAUZ, MAX(H.DATUMS) FROM O_PARPRC L "
+                                             "JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV GROUP BY 1, 2"),
+                              {});
+                        // each department's balance decides whether its day column counts
+                        lasit(c,
+                              QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP "
+                                             "BY 1, 2"),
+                              {});
+                        lasit(c,
+                              QStringLiteral(
+                                  "SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                                  "H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :DATNO AND H.DATUMS < :DATPEC "
+                                  "GROUP BY 1"),
+                              parametri);
+                        lasit(c, QStringLiteral("SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1"),
+                              {});
+                        lasit(c,
+                              QStringLiteral(
+                                  "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA FROM O_PRECE L JOIN O_PAVADZ H ON "
+                                  "H.ISN = L.ISPAVADZ UNION ALL SELECT L.ISPRECE, H.DATUMS, L.CENA FROM "
+                                  "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV ORDER BY 1, 2"),
+                              {});
+                        lasit(c,
+                              QStringLiteral(
+                                  "SELECT L.ISPRECE, MAX(H.DATUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                                  "H.ISN = L.ISPAVOUT WHERE H.DATUMS < :DATLIDZ GROUP BY 1"),
+                              parametri);
+                        // the last receipt anywhere beside the last sale
+                        lasit(c,
+                              QStringLiteral(
+                                  "SELECT L.ISPRECE, MAX(H.DAT_PAVADZ) FROM O_PRECE L JOIN O_PAVADZ "
+                                  "H ON H.ISN = L.ISPAVADZ WHERE H.DAT_PAVADZ < :DATLIDZ GROUP BY 1"),
+                              parametri);
+                    }));
+        }
     });
 }

@@ -185,6 +185,13 @@ int main(int argc, char** argv) {
                     c, QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
                                       "'30.03.2024', 101) ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE WHERE "
                                       "K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 2"));
+                // the layers start with the lines of the act before the day
+                lasitVisas(
+                    c, QStringLiteral(
+                           "SELECT L.ISPRECE, A.DATUMS, SUM(L.IEP_CENA * L.DAUDZUMS), SUM(L.DAUDZUMS) FROM "
+                           "O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN JOIN N_KLPREC K ON "
+                           "K.ISN = L.ISPRECE WHERE A.ISNODALA = 101 AND A.DATUMS < '30.03.2024' AND "
+                           "K.ISPRGRUPA = 12 GROUP BY 1, 2"));
                 lasitVisas(
                     c, QStringLiteral(
                            "SELECT L.ISPRECE, H.DAT_SANEM, SUM(L.CENA * L.DAUDZUMS), SUM(L.DAUDZUMS) FROM "

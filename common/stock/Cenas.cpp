@@ -5,6 +5,8 @@
 #include "platform/core/NumberFormat.h"
 #include <QDebug>
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -348,70 +350,30 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
     return IzteiksmesVertiba(f, zinot);
 }
 
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
-                            double Q, double W) {
-    rindas.clear();
+namespace {
+
+// One inflow layer of a goods item: a receipt day, a return day, an act's price and so on.
+struct InvSlanis {
+    double summa = 0, daudzums = 0;
+};
+
+// Values W units of one goods item on its layers, newest first, after passing over P.
+InventarizacijasVertiba invVertet(const std::vector<InvSlanis>& slani, double P, double Q, double W,
+                                  const std::function<double()>& pedeja) {
+    InventarizacijasVertiba v;
+    QStringList& rindas = v.rindas;
     const auto rinda = [&](double daudz, double cena) {
         rindas << core::formatFloat(u"0.000", daudz) + QLatin1Char('*') + core::formatFloat(u"0.0000", cena);
     };
-    const auto pedeja = [&] {
-        double c = PedejaIepirkumaCena(prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                       QStringLiteral("CENA"), datums);
-        if (c == 0)
-            c = PedejaIepirkumaCena(prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                    datums);
-        return c;
-    };
     if (P < -0.001) {
-        const double c = pedeja();
-        rinda(Q, c);
-        return c;
+        v.cena = pedeja();
+        rinda(Q, v.cena);
+        return v;
     }
     if (W == 0) W = Q;
-    db::Connection& db = GalvenaisSavienojums();
-    QDateTime atvere(QDate(1900, 1, 1), QTime(0, 0));
-    {
-        const db::Value v = db::scalarValue(
-            db,
-            QStringLiteral(
-                "SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN "
-                "WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS < :DATUMS"),
-            {{"ISNODALA", nodala}, {"ISPRECE", prece}, {"DATUMS", datums}});
-        if (!v.isNull()) atvere = v.toDateTime();
-    }
-    // UNION ALL: two equal layers of different documents are both stock
-    db::Query q(
-        db,
-        QStringLiteral(
-            "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS) AS SUMMA, SUM(L.DAUDZUMS) AS DAUDZUMS, 3 AS FLAG, "
-            "SUM(L.ISN)/COUNT(L.ISN) AS ISN_SUM FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = "
-            "A.ISN WHERE A.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE AND A.DATUMS = :DATUMSNO GROUP "
-            "BY A.DATUMS, L.IEP_CENA "
-            "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 1, "
-            "0 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA AND "
-            "L.ISPRECE = :ISPRECE AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY "
-            "H.DAT_SANEM "
-            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 1, 0 FROM "
-            "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE "
-            "= :ISPRECE AND L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < "
-            ":DATUMSLIDZ GROUP BY H.DATUMS "
-            "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 2, 0 FROM O_PARPAV H "
-            "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA AND L.ISPRECE = "
-            ":ISPRECE AND L.CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
-            "H.DATUMS "
-            "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 3, 0 FROM O_ATGPAV H "
-            "JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE "
-            "AND H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ "
-            "GROUP BY H.DATUMS "
-            "ORDER BY 1 DESC, 5 DESC"));
-    q.setParam(u"ISNODALA", nodala);
-    q.setParam(u"ISPRECE", prece);
-    q.setParam(u"DATUMSNO", atvere);
-    q.setParam(u"DATUMSLIDZ", datums.addDays(1));
     double R = P, T = 0, S = 0;
-    for (q.open(); !q.eof(); q.next()) {
-        const double summa = q.field(u"SUMMA").asDouble();
-        const double d = q.field(u"DAUDZUMS").asDouble();
+    for (const InvSlanis& s : slani) {
+        const double summa = s.summa, d = s.daudzums;
         if (d == 0) continue; // a layer without quantity has no unit price
         const double cena = summa / d;
         const auto ieraksts = [&](double daudz) {
@@ -461,7 +423,176 @@ double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QD
                 rinda(Q, S);
         }
     }
-    return T != 0 ? S / T : 0;
+    v.cena = T != 0 ? S / T : 0;
+    return v;
+}
+
+// Goods keys per IN list: the server looks a short list up in the goods index, but checks a long
+// one key by key against every line of the period.
+constexpr qsizetype invDala = 16;
+// Beyond this many goods opened by one act, their layers are read for the whole department.
+constexpr qsizetype invDalasNodalai = 8 * invDala;
+
+// "L.ISPRECE IN (:P1, …)" for the keys of `preces` from `no`, at most invDala of them. Bound: the
+// text depends on their count alone, so the transaction prepares each shape once.
+qsizetype invSkaits(const QList<int>& preces, qsizetype no) {
+    return std::min(preces.size() - no, invDala);
+}
+QString invPrecuSql(qsizetype skaits) {
+    QStringList v;
+    for (qsizetype i = 1; i <= skaits; ++i)
+        v << QStringLiteral(":P%1").arg(i);
+    return QStringLiteral("L.ISPRECE IN (") + v.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
+    for (qsizetype i = 0; i < invSkaits(preces, no); ++i)
+        q.setParam(QStringLiteral("P%1").arg(i + 1), preces[no + i]);
+}
+
+} // namespace
+
+double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
+                            double Q, double W) {
+    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(nodala, datums, {{prece, P, Q, W}});
+    rindas = std::move(v.front().rindas);
+    return v.front().cena;
+}
+
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
+                                                           const std::vector<InventarizacijasPrece>& preces,
+                                                           db::Transaction* tr) {
+    db::Connection& db = GalvenaisSavienojums();
+    // a negative pass-over takes the last purchase price alone
+    QList<int> vajag;
+    {
+        QSet<int> redzetas;
+        for (const InventarizacijasPrece& p : preces)
+            if (!(p.parlaistais < -0.001) && !redzetas.contains(p.prece)) {
+                redzetas.insert(p.prece);
+                vajag << p.prece;
+            }
+    }
+
+    // Each goods item's layers start at its newest act before the day, or at 1900 without one. The
+    // acts are walked newest first while many goods are still open; the last few are looked up.
+    const QDateTime sakums(QDate(1900, 1, 1), QTime(0, 0));
+    QHash<int, QDateTime> atveres;
+    QSet<int> atlikusas(vajag.cbegin(), vajag.cend());
+    if (atlikusas.size() > invDala) {
+        std::vector<QDateTime> dienas;
+        {
+            db::Query q(
+                db,
+                QStringLiteral("SELECT DISTINCT DATUMS FROM O_PRATL_PAV WHERE ISNODALA = :ISNODALA AND "
+                               "DATUMS < :DATUMS ORDER BY 1 DESC"),
+                tr);
+            q.setParam(u"ISNODALA", nodala);
+            q.setParam(u"DATUMS", datums);
+            for (q.open(); !q.eof(); q.next())
+                dienas.push_back(q.field(0).asDateTime());
+        }
+        for (const QDateTime& diena : dienas) {
+            if (atlikusas.size() <= invDala) break;
+            db::Query q(
+                db,
+                QStringLiteral("SELECT DISTINCT L.ISPRECE FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                               "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS = :DIENA"),
+                tr);
+            q.setParam(u"ISNODALA", nodala);
+            q.setParam(u"DIENA", diena);
+            for (q.open(); !q.eof(); q.next()) {
+                const int p = q.field(0).asInt();
+                if (atlikusas.remove(p)) atveres.insert(p, diena);
+            }
+        }
+        if (dienas.empty() || atlikusas.size() > invDala) atlikusas.clear(); // no act opens the rest
+    }
+    if (!atlikusas.isEmpty()) {
+        const QList<int> parejas(atlikusas.cbegin(), atlikusas.cend());
+        db::Query q(db,
+                    QStringLiteral("SELECT L.ISPRECE, MAX(A.DATUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
+                                   "L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA AND A.DATUMS < :DATUMS "
+                                   "AND %1 GROUP BY 1")
+                        .arg(invPrecuSql(parejas.size())),
+                    tr);
+        invPiesaistit(q, parejas, 0);
+        q.setParam(u"ISNODALA", nodala);
+        q.setParam(u"DATUMS", datums);
+        for (q.open(); !q.eof(); q.next())
+            if (!q.field(1).isNull()) atveres.insert(q.field(0).asInt(), q.field(1).asDateTime());
+    }
+    // goods opened by the same act share their statements
+    QMap<QDateTime, QList<int>> pecAtveres;
+    for (int p : vajag)
+        pecAtveres[atveres.value(p, sakums)] << p;
+
+    // Newest first per goods item; layers of one day and kind stay apart by the kind's order, so the
+    // walk never depends on how the server sorts ties. UNION ALL: two equal layers of different
+    // documents are both stock.
+    static const QString slanuSql = QStringLiteral(
+        "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
+        "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
+        "AND A.DATUMS = :DATUMSNO GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
+        "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 0, "
+        "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
+        "AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2 FROM "
+        "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
+        "L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
+        "L.ISPRECE, H.DATUMS "
+        "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 3 FROM O_PARPAV H "
+        "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA%1 AND L.CENA > 0 AND "
+        "H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DATUMS "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 4 FROM "
+        "O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
+        "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
+        "L.ISPRECE, H.DATUMS "
+        "ORDER BY 5, 1 DESC, 4 DESC, 6");
+    QHash<int, std::vector<InvSlanis>> slani;
+    // the goods from `no` of `preces`, or with none the whole department's, kept for `tikai`
+    const auto lasitSlanus = [&](const QDateTime& atvere, const QList<int>* preces, qsizetype no,
+                                 const QSet<int>* tikai) {
+        db::Query q(
+            db,
+            slanuSql.arg(preces ? QStringLiteral(" AND ") + invPrecuSql(invSkaits(*preces, no)) : QString()),
+            tr);
+        if (preces) invPiesaistit(q, *preces, no);
+        q.setParam(u"ISNODALA", nodala);
+        q.setParam(u"DATUMSNO", atvere);
+        q.setParam(u"DATUMSLIDZ", datums.addDays(1));
+        for (q.open(); !q.eof(); q.next()) {
+            const int p = q.field(4).asInt();
+            if (!tikai || tikai->contains(p))
+                slani[p].push_back({q.field(1).asDouble(), q.field(2).asDouble()});
+        }
+    };
+    for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g) {
+        if (g.value().size() > invDalasNodalai) {
+            const QSet<int> tikai(g.value().cbegin(), g.value().cend());
+            lasitSlanus(g.key(), nullptr, 0, &tikai);
+            continue;
+        }
+        for (qsizetype no = 0; no < g.value().size(); no += invDala)
+            lasitSlanus(g.key(), &g.value(), no, nullptr);
+    }
+
+    std::vector<InventarizacijasVertiba> r;
+    r.reserve(preces.size());
+    static const std::vector<InvSlanis> nekas;
+    for (const InventarizacijasPrece& p : preces) {
+        const auto pedeja = [&] {
+            double c = PedejaIepirkumaCena(p.prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                           QStringLiteral("CENA"), datums, tr);
+            if (c == 0)
+                c = PedejaIepirkumaCena(p.prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                        QStringLiteral("CENA"), datums, tr);
+            return c;
+        };
+        const auto s = slani.constFind(p.prece);
+        r.push_back(invVertet(s == slani.cend() ? nekas : *s, p.parlaistais, p.rindasDaudzums, p.vertejamais,
+                              pedeja));
+    }
+    return r;
 }
 
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -47,5 +48,20 @@ bool VariantVienads(int skaitlis, const QVariant& vertiba);
 // Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.
 double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums,
                             double parlaistais, double rindasDaudzums, double vertejamais);
+// One goods item for InventarizacijasCenas, with InventarizacijasCena's P, Q and W.
+struct InventarizacijasPrece {
+    int prece = 0;
+    double parlaistais = 0, rindasDaudzums = 0, vertejamais = 0;
+};
+struct InventarizacijasVertiba {
+    double cena = 0;
+    QStringList rindas;
+};
+// InventarizacijasCena for a whole list of goods in the department: the inflow layers are read for
+// the list at once (a few statements, not two per item); the results follow the list's order.
+// `tr`: the transaction to read in (a report's snapshot); none: the shared one.
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
+                                                           const std::vector<InventarizacijasPrece>& preces,
+                                                           db::Transaction* tr = nullptr);
 // True when a promotion act covers the goods on the day; department 0 or less: any department.
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums);

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Form.h"
@@ -102,22 +103,44 @@ QString TPrInvAktsSadalIepCen::OrderBy(int kartosana) const {
 
 void TPrInvAktsSadalIepCen::Parametri() {
     m_atlikumi.reset();
+    m_cenas.clear();
+}
+
+// Every goods item of the selection with a balance, valued at once on its layers.
+void TPrInvAktsSadalIepCen::Vertet() {
+    m_atlikumi = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(), Nodala(), DatumsLidz,
+                                                 Apstiprinasana);
+    db::Condition atlase;
+    for (const db::Condition* n : Nosacijumi())
+        if (n) atlase.add(*n);
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT ISPRECE FROM (") + BazesSql() + atlase.andSql(Kolonnas()) +
+                    QLatin1Char(')'),
+                &Lasisana());
+    atlase.bind(q);
+    std::vector<InventarizacijasPrece> preces;
+    for (q.open(); !q.eof(); q.next()) {
+        const int prece = q.field(0).asInt();
+        const double atlikums = m_atlikumi->value(prece);
+        if (atlikums != 0) preces.push_back({prece, 0, atlikums, 0});
+    }
+    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(Nodala(), DatumsLidz, preces, &Lasisana());
+    for (size_t i = 0; i < preces.size(); ++i)
+        m_cenas.insert(preces[i].prece, std::move(v[i]));
 }
 
 void TPrInvAktsSadalIepCen::Aprekinat(db::DataSet& ds) {
-    if (!m_atlikumi)
-        m_atlikumi = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(), Nodala(),
-                                                     DatumsLidz, Apstiprinasana);
+    if (!m_atlikumi) Vertet();
     const int prece = ds.field(u"ISPRECE").asInt();
     const double atlikums = m_atlikumi->value(prece);
     ds.field(u"DAUDZUMS").setValue(atlikums);
     if (atlikums == 0) return;
-    QStringList slani;
-    const double cena = InventarizacijasCena(prece, Nodala(), slani, DatumsLidz, 0, atlikums, 0);
-    ds.field(u"Cena").setValue(cena);
-    ds.field(u"Summa").setValue(cena * atlikums);
+    const auto v = m_cenas.constFind(prece);
+    if (v == m_cenas.cend()) return;
+    ds.field(u"Cena").setValue(v->cena);
+    ds.field(u"Summa").setValue(v->cena * atlikums);
     QString teksts;
-    for (const QString& s : slani)
+    for (const QString& s : v->rindas)
         teksts += s + QLatin1Char(' ');
     ds.field(u"CenaArdaudzumu").setValue(teksts.left(250));
 }

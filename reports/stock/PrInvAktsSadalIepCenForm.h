@@ -1,4 +1,5 @@
 #pragma once
+#include "common/stock/Cenas.h"
 #include "reports/stock/PrKrajumuAtskaite.h"
 
 #include <QHash>
@@ -27,9 +28,11 @@ protected:
     void EksportaRinda(TExcelExport& e) override;
 
 private:
+    void Vertet();
     void Aprekinat(db::DataSet& ds);
     int Nodala() const { return NodaluIsn.isEmpty() ? 0 : NodaluIsn.first(); }
     std::optional<QHash<int, double>> m_atlikumi; // this run's balances of the department
+    QHash<int, InventarizacijasVertiba> m_cenas;  // and the selection's prices on them
 };
 
 extern TPrInvAktsSadalIepCen* PrInvAktsSadalIepCen;

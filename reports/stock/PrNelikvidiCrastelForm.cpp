@@ -95,23 +95,36 @@ TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
     QRBand4->addShape(QStringLiteral("QRShape1"), 0, 0, 277, 0.5, rep::ShapeKind::HLine);
 }
 
+// The departments choose the stock rows inside the query; the rest choose the goods.
 std::vector<const db::Condition*> TPrNelikvidiCrastel::Nosacijumi() const {
-    return {&NodaluWhere,       &PrecuGrupuWhere,   &PrecuWhere,
-            &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
+    return {&PrecuGrupuWhere, &PrecuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere};
 }
 
+// One row per goods item with current stock in the chosen departments; each department's own
+// balance comes with the day columns. The stock rows are narrowed to their goods before the card
+// is joined: a row per department and goods would join and sort the card's texts for each.
 QString TPrNelikvidiCrastel::BazesSql() const {
+    QString nodalas;
+    if (!NodaluWhere.isEmpty())
+        nodalas = QStringLiteral(" WHERE ") + NodaluWhere.sql(Kolonnas(), NodaluPrefikss);
     return QStringLiteral(
-               "SELECT O_TEKATLIK.ISPRECE, %1 ARTIKULS, N_PRGRUP.GNOS GRUPA, O_TEKATLIK.ISNODALA, "
-               "SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = "
-               "N_KLPREC.ISN LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1")
-        .arg(ArtikulaKolonna(ArtikulaNr));
+               "SELECT T.ISPRECE, %1 ARTIKULS, N_PRGRUP.GNOS GRUPA FROM (SELECT O_TEKATLIK.ISPRECE FROM "
+               "O_TEKATLIK%2 GROUP BY 1) T JOIN N_KLPREC ON T.ISPRECE = N_KLPREC.ISN LEFT JOIN "
+               "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1")
+        .arg(ArtikulaKolonna(ArtikulaNr), nodalas);
 }
 
-// By group and article as the goods list is read; the goods key keeps the rows of goods sharing
-// an article apart, so each prints one line with its own sums.
+// By group and article as the goods list is read; the goods key keeps goods sharing an article
+// apart, so each prints one line with its own sums.
 QString TPrNelikvidiCrastel::OrderBy(int) const {
-    return QStringLiteral(" GROUP BY 1, 2, 3, 4 ORDER BY 3, 2, 1");
+    return QStringLiteral(" ORDER BY 3, 2, 1");
+}
+
+void TPrNelikvidiCrastel::Parametri() {
+    TPrKrajumuAtskaite::Parametri();
+    const db::Params nodalas = NodaluWhere.params(NodaluPrefikss);
+    for (const auto& [n, v] : nodalas.items())
+        ReportSQL.setParam(n, v);
 }
 
 void TPrNelikvidiCrastel::PirmsVaicajuma() {
@@ -220,6 +233,23 @@ void TPrNelikvidiCrastel::Ielasit() {
     summas(QStringLiteral("SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE 1 = 1") +
                NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")) + QStringLiteral(" GROUP BY 1"),
            false, m_atlikums);
+    // each department's own balance, for the day columns of the departments that have one
+    m_nodalu.clear();
+    {
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE 1 = 1") +
+                        NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")) +
+                        QStringLiteral(" GROUP BY 1, 2"),
+                    &Lasisana());
+        NodaluWhere.bind(q);
+        for (q.open(); !q.eof(); q.next()) {
+            const int nodala = q.field(1).asInt();
+            const int k =
+                int(std::find(NodalaKolonnai.begin(), NodalaKolonnai.end(), nodala) - NodalaKolonnai.begin());
+            if (nodala != 0 && k < Kolonnas25)
+                m_nodalu[q.field(0).asInt()].push_back({k, nodala, q.field(2).asDouble()});
+        }
+    }
     // the last purchase price: the newest receipt or transfer in, read in date order
     m_cena.clear();
     {
@@ -266,21 +296,21 @@ void TPrNelikvidiCrastel::Aprekinat(db::DataSet& ds) {
     if (m_menLauki[0] < 0)
         for (int k = 0; k < Kolonnas25; ++k)
             m_menLauki[k] = ds.fieldIndex(nlMenLauks(k));
-    const int prece = ds.field(u"ISPRECE").asInt(), nodala = ds.field(u"ISNODALA").asInt();
+    const int prece = ds.field(u"ISPRECE").asInt();
     for (int k = 0; k < Kolonnas25; ++k)
         ds.field(m_menLauki[k]).clear();
-    const int k =
-        int(std::find(NodalaKolonnai.begin(), NodalaKolonnai.end(), nodala) - NodalaKolonnai.begin());
-    if (nodala != 0 && k < Kolonnas25) {
-        int dienas = 0;
-        if (ds.field(u"ATLIKUMS").asDouble() > 0) {
-            double d = m_pardots.value({prece, nodala});
-            // never sold there (a date before day 10 is none): since it came in
-            if (d < 10) d = m_sanemts.value({prece, nodala});
-            dienas = Dienas(d);
+    const auto nodalas = m_nodalu.constFind(prece);
+    if (nodalas != m_nodalu.cend())
+        for (const NodalasAtlikums& n : *nodalas) {
+            int dienas = 0;
+            if (n.atlikums > 0) {
+                double d = m_pardots.value({prece, n.nodala});
+                // never sold there (a date before day 10 is none): since it came in
+                if (d < 10) d = m_sanemts.value({prece, n.nodala});
+                dienas = Dienas(d);
+            }
+            ds.field(m_menLauki[n.kolonna]).setValue(dienas);
         }
-        ds.field(m_menLauki[k]).setValue(dienas);
-    }
     const double pardots = m_daudzums.value(prece), atlikums = m_atlikums.value(prece);
     ds.field(u"Pardots").setValue(pardots);
     ds.field(u"TekAtlik").setValue(atlikums);

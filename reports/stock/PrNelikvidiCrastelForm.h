@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 #include <array>
+#include <vector>
 
 // Illiquid goods: one line per goods item with current stock in the chosen departments, the days
 // since its last sale in each department (since its last receipt or transfer in where it was never
@@ -27,6 +28,7 @@ protected:
     QString NodalasKolonna() const override { return QStringLiteral("O_TEKATLIK.ISNODALA"); }
     std::vector<const db::Condition*> Nosacijumi() const override;
     QString OrderBy(int kartosana) const override;
+    void Parametri() override;
     void Sagatavot() override;
     QString NosaukumaLauks() const override { return QStringLiteral("QRDBText1"); }
     QString EksportaFails() const override { return QStringLiteral("Nelikvidi.XLSX"); }
@@ -49,6 +51,13 @@ private:
     QHash<QPair<int, int>, double> m_pardots, m_sanemts;
     QHash<int, double> m_daudzums, m_atlikums, m_cena;
     QHash<int, double> m_kustiba;
+    // the departments with a day column where the goods item has stock rows, with their balance
+    struct NodalasAtlikums {
+        int kolonna, nodala;
+        double atlikums;
+    };
+    QHash<int, std::vector<NodalasAtlikums>> m_nodalu;
+    static inline const QString NodaluPrefikss = QStringLiteral("NOD");
     std::array<int, Kolonnas25> m_menLauki{};      // the day columns' fields in the row
     std::array<QString, Kolonnas25> m_nodKolonnas; // their spreadsheet columns
     std::array<rep::Sum*, Kolonnas25> m_summas{};

@@ -1,6 +1,6 @@
 #include "common/stock/Cenas.h"
-#include "tests/testlib/BibliotekasVide.h"
 #include "platform/core/NumberFormat.h"
+#include "tests/testlib/BibliotekasVide.h"
 
 class CenasTest : public BibliotekasVide {
 protected:
@@ -142,6 +142,100 @@ TEST_F(CenasTest, StockTakingPriceFromNewestInflows) {
     sanemt(p2, n, 1, QDate(2023, 1, 10), "F", 3);
     EXPECT_DOUBLE_EQ(InventarizacijasCena(p2, n, rindas, QDate(2024, 2, 1), 0, 1, 0), 3);
     EXPECT_EQ(rindas.last(), QStringLiteral("1.000*3.0000"));
+}
+
+// The list valuation gives each item what the one-item call gives, goods by goods: no inflows at
+// all, layers spanning the stock, returns both ways, receipts sharing a day, zero stock, goods opened
+// by different acts, a pass-over, a negative pass-over and the same goods twice.
+TEST_F(CenasTest, StockTakingPricesForAListAsPerItem) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const int n = nodala(), cita = nodala();
+    const auto atgrieztPircejs = [&](int p, double daudz, const QDate& d, double iepCena) {
+        const int h = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS, NELEGALIZ) VALUES "
+                                              "(:N, :D, 'F')"),
+                               {{"N", n}, {"D", d}});
+        ievietot(
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS) "
+                           "VALUES (:H, :P, :Q, 9, :C, 21)"),
+            {{"H", h}, {"P", p}, {"Q", -daudz}, {"C", iepCena}});
+    };
+    const int bez = prece();
+    const int slani = prece();
+    akts(slani, n, 10, QDate(2024, 1, 1), "F", 1.0);
+    sanemt(slani, n, 5, QDate(2024, 1, 10), "F", 2.0);
+    sanemt(slani, n, 5, QDate(2024, 1, 20), "F", 4.0);
+    sanemt(slani, cita, 50, QDate(2024, 1, 25), "F", 9.0); // another department
+    sanemt(slani, n, 50, QDate(2024, 2, 2), "F", 9.0);     // after the day
+    const int atgr = prece();
+    sanemt(atgr, n, 10, QDate(2024, 1, 5), "F", 2.0);
+    atgriezt(atgr, n, 2, 2, QDate(2024, 1, 12), "F", 3.0);
+    atgrieztPircejs(atgr, 3, QDate(2024, 1, 15), 2.5);
+    pardot(atgr, n, 4, QDate(2024, 1, 16)); // a sale takes nothing off the layers
+    const int dienas = prece();
+    sanemt(dienas, n, 4, QDate(2024, 1, 10), "F", 1.0);
+    sanemt(dienas, n, 6, QDate(2024, 1, 10), "F", 2.0);
+    const int nulle = prece();
+    sanemt(nulle, n, 3, QDate(2024, 1, 10), "F", 2.5);
+    const int aktsVelak = prece();
+    sanemt(aktsVelak, n, 3, QDate(2024, 1, 10), "F", 7.0); // before its act: not a layer
+    akts(aktsVelak, n, 4, QDate(2024, 1, 15), "F", 1.5);
+    sanemt(aktsVelak, n, 2, QDate(2024, 1, 20), "F", 3.0);
+    parvietot(aktsVelak, cita, n, 1, QDate(2024, 1, 25), "F", 4.0);
+    const int tikaiCita = prece();
+    sanemt(tikaiCita, cita, 2, QDate(2024, 1, 3), "F", 6.0); // only the other department's price
+
+    const QDate d(2024, 2, 1);
+    const struct {
+        int prece;
+        double P, Q, W, cena;
+        QStringList rindas;
+    } gadijumi[] = {
+        {bez, 0, 5, 0, 0, {}},
+        {slani, 0, 8, 0, 26.0 / 8, {"5.000*4.0000", "3.000*2.0000"}},
+        {slani, 6, 6, 6, 10.0 / 6, {"4.000*2.0000", "2.000*1.0000"}},
+        {slani, 0, 40, 0, 2, {"5.000*4.0000", "5.000*2.0000", "10.000*1.0000", "40.000*2.0000"}},
+        {slani, -5, 3, 0, 4, {"3.000*4.0000"}},
+        {atgr, 0, 6, 0, (7.5 + 6 + 2) / 6, {"3.000*2.5000", "2.000*3.0000", "1.000*2.0000"}},
+        {dienas, 0, 5, 0, 1.6, {"5.000*1.6000"}},
+        {nulle, 0, 0, 0, 2.5, {"0.000*2.5000"}},
+        {aktsVelak, 0, 5, 0, 13.0 / 5, {"1.000*4.0000", "2.000*3.0000", "2.000*1.5000"}},
+        {tikaiCita, 0, 2, 0, 6, {"2.000*6.0000"}},
+    };
+    // enough goods beside them that a long list reads whole departments, not goods by goods
+    std::vector<std::pair<int, double>> citas;
+    for (int k = 0; k < 300; ++k) {
+        const int p = prece();
+        sanemt(p, n, 1, QDate(2024, 1, 12), "F", 5.0);
+        if (k % 2) akts(p, n, 3, QDate(2024, 1, 1), "F", 2.0);
+        citas.emplace_back(p, k % 2 ? 3.5 : 5.0);
+    }
+    commit();
+    std::vector<InventarizacijasPrece> saraksts;
+    for (const auto& g : gadijumi)
+        saraksts.push_back({g.prece, g.P, g.Q, g.W});
+    for (const auto& [p, cena] : citas)
+        saraksts.push_back({p, 0, 2, 0});
+    const std::vector<InventarizacijasVertiba> visas = InventarizacijasCenas(n, d, saraksts);
+    ASSERT_EQ(visas.size(), saraksts.size());
+    for (size_t i = 0; i < citas.size(); ++i)
+        EXPECT_DOUBLE_EQ(visas[std::size(gadijumi) + i].cena, citas[i].second) << i;
+    for (size_t i = 0; i < std::size(gadijumi); ++i) {
+        const auto& g = gadijumi[i];
+        QStringList rindas;
+        const double viena = InventarizacijasCena(g.prece, n, rindas, d, g.P, g.Q, g.W);
+        EXPECT_NEAR(viena, g.cena, 1e-9) << i;
+        EXPECT_EQ(rindas, g.rindas) << i;
+        EXPECT_DOUBLE_EQ(visas[i].cena, viena) << i;
+        EXPECT_EQ(visas[i].rindas, rindas) << i;
+    }
+    EXPECT_TRUE(InventarizacijasCenas(n, d, {}).empty());
+    // one goods item after another reuses the prepared statements: the keys are bound
+    QStringList rindas;
+    InventarizacijasCena(citas[0].first, n, rindas, d, 0, 1, 0);
+    const quint64 sagatavoti = c().preparedStatements();
+    for (size_t i = 2; i < 8; i += 2)
+        InventarizacijasCena(citas[i].first, n, rindas, d, 0, 1, 0);
+    EXPECT_EQ(c().preparedStatements(), sagatavoti);
 }
 
 TEST_F(CenasTest, PromotionActCoversTheDay) {

@@ -233,7 +233,7 @@ TEST_F(GrupuLimitiTests, MainQueriesReadByIndex) {
         {"sales and balances",
          new TPrAtlikumiUnRealizPaNodalam(nullptr),
          {"O_PAVADZ INDEX", "O_PARPAV INDEX", "O_PRATL_PAV INDEX", "O_ATGPAV INDEX"}},
-        {"illiquid", new TPrNelikvidiCrastel(nullptr), {"O_TEKATLIK INDEX"}},
+        {"illiquid", new TPrNelikvidiCrastel(nullptr), {"O_TEKATLIK_ISNODALA"}},
         {"limits", new TPrPrecuGrupuLimiti(nullptr), {"H INDEX"}},
         {"limits by department", new TPrPrecuGrLimitiNodalas(nullptr), {"H INDEX", "T INDEX"}},
     };

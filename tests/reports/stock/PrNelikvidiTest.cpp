@@ -82,6 +82,16 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
     const rep::Document v = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(v, "QRDBText2"), "K-1");
     EXPECT_EQ(teksts(v, "QRExpr1"), "30");
+
+    // a department and a goods item chosen by bound values each keep their own
+    forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                              db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals}));
+    forma->UzstaditNosacijumu(QStringLiteral("PrecuWhere"),
+                              db::Condition().add(QStringLiteral("ISPRECE"), db::Op::Equal, {koks}));
+    const rep::Document m = forma->QuickRep1.prepare();
+    EXPECT_EQ(teksts(m, "QRDBText2"), "K-1");
+    EXPECT_EQ(teksts(m, "QRExpr1"), "30");
+    EXPECT_EQ(teksts(m, "QRDBText4"), "2");
 }
 
 // The average per day over the period's days, both ends counted; a period without days has none.
