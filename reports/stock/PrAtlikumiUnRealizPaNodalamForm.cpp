@@ -1,7 +1,6 @@
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
 
@@ -300,11 +299,11 @@ void TPrAtlikumiUnRealizPaNodalam::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("Artikuls"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("Zovade_Nosaukums"), ReportSQL.field(u"PRECE").asString());
     e.SetValue(QStringLiteral("Zovade_Grupa"), ReportSQL.field(u"GRUPA").asString());
-    e.SetValue(QStringLiteral("Iepirkuma_Cena"), core::shortestText(ReportSQL.field(u"IepCena").asDouble()));
-    e.SetValue(QStringLiteral("Pard_Cena"), core::shortestText(ReportSQL.field(u"PARDCENA1").asDouble()));
+    e.SetSkaitlis(QStringLiteral("Iepirkuma_Cena"), ReportSQL.field(u"IepCena").asDouble());
+    e.SetSkaitlis(QStringLiteral("Pard_Cena"), ReportSQL.field(u"PARDCENA1").asDouble());
     const Lauki& l = RezultataLauki(ReportSQL);
     for (size_t k = 0; k < m_eksportaKolonnas.size(); ++k) {
-        e.SetValue(m_eksportaKolonnas[k].first, core::shortestText(ReportSQL.field(l.men[k]).asDouble()));
-        e.SetValue(m_eksportaKolonnas[k].second, core::shortestText(ReportSQL.field(l.realiz[k]).asDouble()));
+        e.SetSkaitlis(m_eksportaKolonnas[k].first, ReportSQL.field(l.men[k]).asDouble());
+        e.SetSkaitlis(m_eksportaKolonnas[k].second, ReportSQL.field(l.realiz[k]).asDouble());
     }
 }

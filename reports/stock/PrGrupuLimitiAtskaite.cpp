@@ -106,7 +106,7 @@ void TPrGrupuLimitiAtskaite::EksportaKolonnas(TExcelExport& e) {
 void TPrGrupuLimitiAtskaite::Ierakstit(const LimitaRinda& r) {
     if (!Eksports) return;
     const auto skaitlis = [this](const char* k, double v) {
-        Eksports->SetValue(QString::fromLatin1(k), core::shortestText(v));
+        Eksports->SetSkaitlis(QString::fromLatin1(k), v);
     };
     if (r.parentRinda) {
         skaitlis("Parent_Summa_Iep_Cenas", r.parentSumma);

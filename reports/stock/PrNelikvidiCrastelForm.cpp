@@ -342,10 +342,13 @@ void TPrNelikvidiCrastel::EksportaRinda(TExcelExport& e) {
         const char16_t* lauks;
     } skaitli[] = {{"PARDOTS", u"Pardots"}, {"TEK_ATLIK", u"TekAtlik"}, {"IEP_SUMMA", u"IepSumma"}};
     for (const auto& s : skaitli)
-        e.SetValue(QString::fromLatin1(s.kolonna), core::shortestText(ReportSQL.field(s.lauks).asDouble()));
+        e.SetSkaitlis(QString::fromLatin1(s.kolonna), ReportSQL.field(s.lauks).asDouble());
     db::DataField apgr = ReportSQL.field(u"Apgrozamiba");
-    e.SetValue(QStringLiteral("APGROZ"), apgr.isNull() ? QString() : core::shortestText(apgr.asDouble()));
+    if (apgr.isNull())
+        e.SetValue(QStringLiteral("APGROZ"), QString());
+    else
+        e.SetSkaitlis(QStringLiteral("APGROZ"), apgr.asDouble());
     e.SetValue(QStringLiteral("PED_PARD"), QString::number(ReportSQL.field(u"PedSanemsana").asInt()));
     for (int k = 0; k < Kolonnas25; ++k)
-        e.SetValue(m_nodKolonnas[k], core::shortestText(m_summas[k]->value()));
+        e.SetSkaitlis(m_nodKolonnas[k], m_summas[k]->value());
 }

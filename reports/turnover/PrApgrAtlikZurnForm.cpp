@@ -1,7 +1,6 @@
 #include "reports/turnover/PrApgrAtlikZurnForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/report/Format.h"
 #include "reports/turnover/ApgrozijumaLinija.h"
 
@@ -166,5 +165,5 @@ void TPrApgrAtlikZurn::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
     for (const ZurnalaKolonna& v : ZurnalaKolonnas)
-        e.SetValue(QString::fromLatin1(v.eksports), core::shortestText(m_linija.*v.k));
+        e.SetSkaitlis(QString::fromLatin1(v.eksports), m_linija.*v.k);
 }

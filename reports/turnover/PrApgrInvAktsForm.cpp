@@ -1,7 +1,6 @@
 #include "reports/turnover/PrApgrInvAktsForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Format.h"
 #include "reports/turnover/ApgrozijumaLinija.h"
@@ -167,5 +166,5 @@ void TPrApgrInvAkts::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
     e.SetValue(QStringLiteral("BEIGATL"), rep::formatNumber(m_q, QStringLiteral("0.0000")));
-    e.SetValue(QStringLiteral("BEIGATL_S"), core::shortestText(RindasSumma));
+    e.SetSkaitlis(QStringLiteral("BEIGATL_S"), RindasSumma);
 }

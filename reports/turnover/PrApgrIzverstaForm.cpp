@@ -3,7 +3,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Format.h"
@@ -305,12 +304,11 @@ void TPrApgrIzversta::EksportaRinda(TExcelExport& e) {
 }
 
 void TPrApgrIzversta::IestatitVertibas(TExcelExport& e) {
-    const auto skaitlis = [](double v) { return core::shortestText(v); };
     const ApgrozijumaKolonnas& k = m_linija.k;
     const bool slepts = SummasSlepta();
     e.SetValue(QStringLiteral("Artikuls"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("Nosaukums"), ReportSQL.field(u"PRECE").asString());
-    if (!slepts) e.SetValue(QStringLiteral("Cena"), skaitlis(m_linija.cena));
+    if (!slepts) e.SetSkaitlis(QStringLiteral("Cena"), m_linija.cena);
     const struct {
         const char* n;
         Kolonna q, s;
@@ -322,9 +320,12 @@ void TPrApgrIzversta::IestatitVertibas(TExcelExport& e) {
                     {"Atgriezts", &ApgrozijumaKolonnas::ATGR, &ApgrozijumaKolonnas::S_ATGR},
                     {"Beigu_atlikums", &ApgrozijumaKolonnas::BEIG_ATLIK, &ApgrozijumaKolonnas::S_BEIG_ATLIK}};
     for (const auto& c : kolonnas) {
-        if (!slepts) e.SetValue(QString::fromUtf8(c.n) + QStringLiteral("_summa"), skaitlis(k.*c.s));
-        e.SetValue(QString::fromUtf8(c.n) + QStringLiteral("_daudzums"), skaitlis(k.*c.q));
+        if (!slepts) e.SetSkaitlis(QString::fromUtf8(c.n) + QStringLiteral("_summa"), k.*c.s);
+        e.SetSkaitlis(QString::fromUtf8(c.n) + QStringLiteral("_daudzums"), k.*c.q);
     }
     const db::Value litraza = ReportSQL.field(u"LITRAZA").value();
-    e.SetValue(QStringLiteral("Litrāža"), litraza.isNull() ? QString() : skaitlis(litraza.toDouble()));
+    if (litraza.isNull())
+        e.SetValue(QStringLiteral("Litrāža"), QString());
+    else
+        e.SetSkaitlis(QStringLiteral("Litrāža"), litraza.toDouble());
 }

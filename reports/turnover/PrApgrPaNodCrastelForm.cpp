@@ -2,7 +2,6 @@
 
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -335,7 +334,7 @@ void TPrApgrPaNodCrastel::EksportaRinda(TExcelExport& e) {
     const Rinda r = m_rindas.value(ReportSQL.field(u"ISN").asInt());
     const bool slepts = IepirkumaCenaSlepta(false);
     for (const CrastelKolonna& k : CrastelKolonnas)
-        if (!(k.iepirkuma && slepts)) e.SetValue(QString::fromUtf8(k.eksports), core::shortestText(r.*k.v));
+        if (!(k.iepirkuma && slepts)) e.SetSkaitlis(QString::fromUtf8(k.eksports), r.*k.v);
 }
 
 void TPrApgrPaNodCrastel::SkatitPaNodalam(QWidget* owner, const db::Condition& nodalasIsn,

@@ -1,7 +1,6 @@
 #include "reports/turnover/PrApgrSummaraForm.h"
 
 #include "common/data/Vaicajumi.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/report/Format.h"
 
 TPrApgrSummara* PrApgrSummara = nullptr;
@@ -173,9 +172,7 @@ void TPrApgrSummara::EksportaRinda(TExcelExport& e) {
     e.SetValue(QStringLiteral("Artikuls"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("Nosaukums"), ReportSQL.field(u"PRECE").asString());
     for (const SummarasKolonna& k : SummarasKolonnas) {
-        e.SetValue(QString::fromUtf8(k.eksports) + QStringLiteral("_summa"),
-                   core::shortestText(m_linija.k.*k.s));
-        e.SetValue(QString::fromUtf8(k.eksports) + QStringLiteral("_daudzums"),
-                   core::shortestText(m_linija.k.*k.q));
+        e.SetSkaitlis(QString::fromUtf8(k.eksports) + QStringLiteral("_summa"), m_linija.k.*k.s);
+        e.SetSkaitlis(QString::fromUtf8(k.eksports) + QStringLiteral("_daudzums"), m_linija.k.*k.q);
     }
 }
