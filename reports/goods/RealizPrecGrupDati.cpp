@@ -97,48 +97,57 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
     const QString vertiba = QString::fromLatin1(vertibas[veids][0]);
     const QString kopa = QString::fromLatin1(vertibas[veids][1]);
 
-    // The procedure's rows are summed per date, goods item, department and client over those small
-    // keys first; the names, groups and marks depend on the goods item and client alone, so they are
-    // joined to the sums afterwards. The procedure computes only the value asked for.
+    // The procedure computes only the value asked for, and reads the returns only when they count.
+    // Without an agent condition it sums each date's, goods item's, department's and client's rows
+    // itself, so the rows come summed and only the names are joined to them. An agent condition needs
+    // the agents' rows: they are summed here, over those small keys, before the names are joined.
+    const bool agentuRindas = !p.AgentuWhere.isEmpty();
     const QString kolonnas =
         (p.Grupesana == 1 ? QStringLiteral("SELECT N_PRGRUP.GNOS GRUPA, N_KLPREC.ISPRGRUPA, ")
                           : QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, ")) +
         QStringLiteral(
-            "MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, "
-            "MY_PROC.DAUDZUMS, MY_PROC.KARTOT, N_KLPREC.NERIEPCENUUSER FROM (SELECT P.DATUMS, "
-            "P.ISPRECE, P.ISNODALA, P.ISKLIENT, SUM(P.%1) DAUDZUMS, P.%2 KARTOT FROM ")
+            "MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ") +
+        (agentuRindas
+             ? QStringLiteral("MY_PROC.DAUDZUMS, MY_PROC.KARTOT, N_KLPREC.NERIEPCENUUSER FROM (SELECT "
+                              "P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, SUM(P.%1) DAUDZUMS, "
+                              "P.%2 KARTOT FROM ")
+             : QStringLiteral("MY_PROC.%1 DAUDZUMS, MY_PROC.%2 KARTOT, N_KLPREC.NERIEPCENUUSER FROM "))
             .arg(vertiba, kopa);
-    const QString summas = QStringLiteral(" GROUP BY P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, P.") +
-                           kopa +
-                           QStringLiteral(") MY_PROC JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
-                                          "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-                                          "JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT WHERE 1=1");
+    const QString savienojumi = QStringLiteral(" MY_PROC JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
+                                               "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+                                               "JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT WHERE 1=1");
+    const QString karogs = p.NemtAtgriesanu ? QString() : QStringLiteral(" AND MY_PROC.FLAG=1");
     db::Condition atlase;
     for (const db::Condition* c :
          {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.Papild1GrupuWhere, &p.Papild2GrupuWhere, &p.Papild3GrupuWhere,
           &p.KlientuWhere, &p.KlGrupuWhere})
         atlase.add(*c);
     // the department is the per-department procedure's argument, so its condition is not applied there
-    db::Condition rindu = p.AgentuWhere;
-    if (!p.KartotPecGalaSummas) rindu.add(p.NodaluWhere);
-    // the agent condition may name the client card's agent
-    const QString rinduTeksts =
-        (p.AgentuWhere.isEmpty() ? QString()
-                                 : QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = P.ISKLIENT")) +
-        QStringLiteral(" WHERE 1=1") + rindu.andSql(ProcRinduKolonnas(), QStringLiteral("ATR")) +
-        (p.NemtAtgriesanu ? QString() : QStringLiteral(" AND P.FLAG=1"));
-    const QString nosacijumi = atlase.andSql(ProcKolonnas(), QStringLiteral("ATL"));
-
+    const db::Condition nodalu = p.KartotPecGalaSummas ? db::Condition() : p.NodaluWhere;
+    QString beigas;
     RealizSql r;
-    r.parametri.set(QStringLiteral("VEIDS"), veids);
-    // without returns the procedure reads none
-    r.parametri.set(QStringLiteral("ATGRIESANA"), p.NemtAtgriesanu ? 1 : 0);
-    PievienotParametrus(r.parametri, rindu.params(QStringLiteral("ATR")));
+    if (agentuRindas) {
+        // the agent condition may name the client card's agent
+        db::Condition rindu = p.AgentuWhere;
+        rindu.add(nodalu);
+        beigas = QStringLiteral(" P JOIN N_KLIENT ON N_KLIENT.ISN = P.ISKLIENT WHERE 1=1") +
+                 rindu.andSql(ProcRinduKolonnas(), QStringLiteral("ATR")) +
+                 (p.NemtAtgriesanu ? QString() : QStringLiteral(" AND P.FLAG=1")) +
+                 QStringLiteral(" GROUP BY P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, P.") + kopa +
+                 QStringLiteral(")") + savienojumi;
+        PievienotParametrus(r.parametri, rindu.params(QStringLiteral("ATR")));
+    } else {
+        atlase.add(nodalu);
+        beigas = savienojumi + karogs;
+    }
+    beigas += atlase.andSql(ProcKolonnas(), QStringLiteral("ATL"));
     PievienotParametrus(r.parametri, atlase.params(QStringLiteral("ATL")));
+    r.parametri.set(QStringLiteral("VEIDS"), veids);
+    r.parametri.set(QStringLiteral("ATGRIESANA"), p.NemtAtgriesanu ? 1 : 0);
+    r.parametri.set(QStringLiteral("APVIENOT"), agentuRindas ? 0 : 1);
+    const QString argumenti = QStringLiteral(":VEIDS, :ATGRIESANA, :APVIENOT)");
     if (!p.KartotPecGalaSummas) {
-        r.teksts = kolonnas +
-                   QStringLiteral("REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ, :VEIDS, :ATGRIESANA) P") +
-                   rinduTeksts + summas + nosacijumi;
+        r.teksts = kolonnas + QStringLiteral("REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ, ") + argumenti + beigas;
         return r;
     }
     // Each department's rows carry its key, so no two statements share a row: UNION ALL gives what
@@ -149,10 +158,8 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
     for (const qint64 n : p.Nodalas) {
         if (std::find(nodalas.begin(), nodalas.end(), n) != nodalas.end()) continue;
         const QString param = QStringLiteral("NOD%1").arg(nodalas.size());
-        bloki
-            << kolonnas +
-                   QStringLiteral("REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1, :VEIDS, :ATGRIESANA) P").arg(param) +
-                   rinduTeksts + summas + nosacijumi;
+        bloki << kolonnas + QStringLiteral("REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1, ").arg(param) + argumenti +
+                     beigas;
         r.parametri.set(param, n);
         nodalas.push_back(n);
     }

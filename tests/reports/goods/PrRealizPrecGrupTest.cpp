@@ -114,6 +114,50 @@ TEST_F(RealizProcTests, OneValueKindGivesTheFullCallsRowsAndFigures) {
                                .arg(nodala)
                                .arg(maize)),
         2);
+    // summed rows: one per date, goods item, department and client, whatever agents and returns they hold
+    {
+        db::SaveScope save(z.conn());
+        const qint64 agentam = pavadzime("10.03.2024", nodala, klients, "F");
+        exec(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 41 WHERE ISN = %1").arg(agentam));
+        rinda(agentam, udens, 2, 1.10, 0.60);
+        exec(QStringLiteral("UPDATE O_ATGPAV SET DATUMS = '10.03.2024' WHERE ISN = %1").arg(atgriezta));
+        save.commit();
+    }
+    for (int veids = 0; veids < 5; ++veids)
+        for (const int atgriesana : {0, 1}) {
+            SCOPED_TRACE(veids * 10 + atgriesana);
+            const QString v = QString::fromLatin1(kolonnas[veids][0]),
+                          k = QString::fromLatin1(kolonnas[veids][1]);
+            // the totals of the sales alone leave the return out, the full call's do not
+            const QString kopa = atgriesana ? QStringLiteral("MAX(%1)").arg(k) : QStringLiteral("0");
+            const QString saraksts = QStringLiteral(
+                "SELECT DATUMS, ISPRECE, ISNODALA, ISKLIENT, %1, %2, MAX(FLAG) FROM %3 GROUP BY 1, 2, 3, 4 "
+                "ORDER BY 1, 2, 3, 4");
+            const auto teksti = [&](const QString& sql) {
+                QStringList r;
+                db::Query q(z.conn(), sql);
+                for (q.open(); !q.eof(); q.next())
+                    r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                             .arg(q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
+                                  q.field(3).asString(), QString::number(q.field(4).asDouble(), 'g', 15),
+                                  QString::number(q.field(5).asDouble(), 'g', 15), q.field(6).asString());
+                return r;
+            };
+            const QString summetas =
+                QStringLiteral("REALIZPRECGRUPBEZSUM(%1, %2, %3, 1) WHERE ISAGENTS IS NULL")
+                    .arg(periods)
+                    .arg(veids)
+                    .arg(atgriesana);
+            const QStringList sagaidits = teksti(
+                saraksts.arg(QStringLiteral("SUM(%1)").arg(v), kopa,
+                             QStringLiteral("REALIZPRECGRUPBEZSUM(%1)%2")
+                                 .arg(periods, atgriesana ? QString() : QStringLiteral(" WHERE FLAG = 1"))));
+            ASSERT_EQ(sagaidits.size(), 3) << sagaidits.join('\n').toStdString();
+            EXPECT_EQ(teksti(saraksts.arg(QStringLiteral("SUM(%1)").arg(v), kopa, summetas)), sagaidits);
+            // one row per key: the water's two waybills of 10.03 and the bread's sale and return together
+            EXPECT_EQ(skaitlis(z.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + summetas),
+                      double(sagaidits.size()));
+        }
 }
 
 TEST(MenesuKolonnas, CaptionsAndColumnsOfThePeriod) {
