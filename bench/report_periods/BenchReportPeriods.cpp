@@ -16,6 +16,9 @@
 #include "reports/goods/PrRealizPrecGrupIzrSanAtlikForm.h"
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/RealizPaDienamDati.h"
+#include "schema/tool/Schema.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -62,17 +65,16 @@ db::Condition nodalas(const QString& kolonna, int skaits) {
                                {atskaisuDati::pirmaNodala, atskaisuDati::pirmaNodala + skaits - 1});
 }
 
-// Sales and buyers' returns grouped by date, goods item, department and client, as the procedures give them.
+// Sales grouped by date, goods item, department and client, as the form reads them: without returns
+// from buyers, which its runs here leave out.
 QString realizacijaBare(const QString& nodala) {
     const QString w = nodala.isEmpty() ? QString() : QStringLiteral(" AND H.ISNODALA = ") + nodala;
     return QStringLiteral(
                "SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, SUM(R.D), K.GNOS, K.ARTIKULS FROM ("
                "SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, L.DAUDZUMS D FROM O_PAVOUT H JOIN "
-               "O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ%1 UNION ALL "
-               "SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, -L.DAUDZUMS FROM O_ATGPAV H JOIN "
-               "O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND "
-               ":DAT_LIDZ%1) R JOIN N_KLPREC K ON K.ISN = R.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
-               "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = R.ISKLIENT GROUP BY 1, 2, 3, 4, 6, 7 ORDER BY 7, 6, 2")
+               "O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ%1) R JOIN "
+               "N_KLPREC K ON K.ISN = R.ISPRECE JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON "
+               "C.ISN = R.ISKLIENT GROUP BY 1, 2, 3, 4, 6, 7 ORDER BY 7, 6, 2")
         .arg(w);
 }
 
@@ -112,6 +114,13 @@ private:
 int main(int argc, char** argv) {
     BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
+        // a kept data set gets the procedures of this tree first (the sales rows take their value kind)
+        if (const QString cels = atskaisuDati::cels(argc, argv); QFileInfo::exists(cels)) {
+            db::ConnectParams p;
+            p.database = cels;
+            for (const QString& f : schema::upgradeDatabase(p))
+                std::printf("applied %s\n", qPrintable(f));
+        }
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
         const atskaisuDati::AtskaisuMape mape;

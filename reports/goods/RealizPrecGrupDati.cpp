@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 
 #include <QVariantList>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +14,7 @@ QString MenesaTeksts(int m) {
     return QStringLiteral("12.%1").arg(m / 12 - 1);
 }
 
+// The conditions applied to the summed rows: on the rows' keys and on the goods and client cards.
 const db::ColumnList& ProcKolonnas() {
     static const db::ColumnList k = [] {
         db::ColumnList l;
@@ -21,12 +23,22 @@ const db::ColumnList& ProcKolonnas() {
             .add(QStringLiteral("ISPRECE"), QStringLiteral("MY_PROC.ISPRECE"))
             .add(QStringLiteral("ISKLIENT"), QStringLiteral("MY_PROC.ISKLIENT"))
             .add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-            .add(QStringLiteral("ISAGENTS"), QStringLiteral("MY_PROC.ISAGENTS"))
-            .add(QStringLiteral("MY_PROC.ISAGENTS"), QStringLiteral("MY_PROC.ISAGENTS"))
-            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"));
         for (int i = 1; i <= 3; ++i)
             l.add(QStringLiteral("N_KLPREC.ISPAPILDGRUP%1").arg(i));
+        return l;
+    }();
+    return k;
+}
+
+// The conditions applied to the procedure's rows before they are summed: the agent is summed away.
+const db::ColumnList& ProcRinduKolonnas() {
+    static const db::ColumnList k = [] {
+        db::ColumnList l;
+        l.add(QStringLiteral("ISNODALA"), QStringLiteral("P.ISNODALA"))
+            .add(QStringLiteral("ISAGENTS"), QStringLiteral("P.ISAGENTS"))
+            .add(QStringLiteral("MY_PROC.ISAGENTS"), QStringLiteral("P.ISAGENTS"))
+            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
         return l;
     }();
     return k;
@@ -85,52 +97,73 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
     const QString vertiba = QString::fromLatin1(vertibas[veids][0]);
     const QString kopa = QString::fromLatin1(vertibas[veids][1]);
 
-    QString kolonnas, grupas;
-    if (p.Grupesana == 1) {
-        kolonnas = QStringLiteral("SELECT N_PRGRUP.GNOS GRUPA, N_KLPREC.ISPRGRUPA, ");
-        grupas = QStringLiteral(" GROUP BY N_PRGRUP.GNOS, N_KLPREC.ISPRGRUPA, ");
-    } else {
-        kolonnas = QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, ");
-        grupas = QStringLiteral(" GROUP BY N_KLPREC.GNOS, MY_PROC.ISPRECE, ");
-    }
-    const QString kopejas = QStringLiteral(
-        " MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ");
-    // the goods' mark against showing purchase figures, for the purchase-price kind
-    kolonnas += kopejas + QStringLiteral(" SUM(MY_PROC.%1) DAUDZUMS, MY_PROC.%2 KARTOT, "
-                                         "MAX(N_KLPREC.NERIEPCENUUSER) NERIEPCENUUSER ")
-                              .arg(vertiba, kopa);
-    grupas += kopejas + QStringLiteral(" MY_PROC.") + kopa;
-
-    // the procedure first: its rows are the few, the goods and clients are read by key
+    // The procedure computes only the value asked for, and reads the returns only when they count.
+    // Without an agent condition it sums each date's, goods item's, department's and client's rows
+    // itself, so the rows come summed and only the names are joined to them. An agent condition needs
+    // the agents' rows: they are summed here, over those small keys, before the names are joined.
+    const bool agentuRindas = !p.AgentuWhere.isEmpty();
+    const QString kolonnas =
+        (p.Grupesana == 1 ? QStringLiteral("SELECT N_PRGRUP.GNOS GRUPA, N_KLPREC.ISPRGRUPA, ")
+                          : QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, ")) +
+        QStringLiteral(
+            "MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ") +
+        (agentuRindas
+             ? QStringLiteral("MY_PROC.DAUDZUMS, MY_PROC.KARTOT, N_KLPREC.NERIEPCENUUSER FROM (SELECT "
+                              "P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, SUM(P.%1) DAUDZUMS, "
+                              "P.%2 KARTOT FROM ")
+             : QStringLiteral("MY_PROC.%1 DAUDZUMS, MY_PROC.%2 KARTOT, N_KLPREC.NERIEPCENUUSER FROM "))
+            .arg(vertiba, kopa);
     const QString savienojumi = QStringLiteral(" MY_PROC JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
                                                "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                                                "JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT WHERE 1=1");
+    const QString karogs = p.NemtAtgriesanu ? QString() : QStringLiteral(" AND MY_PROC.FLAG=1");
     db::Condition atlase;
-    for (const db::Condition* c : {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.AgentuWhere, &p.Papild1GrupuWhere,
-                                   &p.Papild2GrupuWhere, &p.Papild3GrupuWhere, &p.KlientuWhere})
+    for (const db::Condition* c :
+         {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.Papild1GrupuWhere, &p.Papild2GrupuWhere, &p.Papild3GrupuWhere,
+          &p.KlientuWhere, &p.KlGrupuWhere})
         atlase.add(*c);
-    const QString karogs = p.NemtAtgriesanu ? QString() : QStringLiteral(" AND MY_PROC.FLAG=1 ");
-
+    // the department is the per-department procedure's argument, so its condition is not applied there
+    const db::Condition nodalu = p.KartotPecGalaSummas ? db::Condition() : p.NodaluWhere;
+    QString beigas;
     RealizSql r;
+    if (agentuRindas) {
+        // the agent condition may name the client card's agent
+        db::Condition rindu = p.AgentuWhere;
+        rindu.add(nodalu);
+        beigas = QStringLiteral(" P JOIN N_KLIENT ON N_KLIENT.ISN = P.ISKLIENT WHERE 1=1") +
+                 rindu.andSql(ProcRinduKolonnas(), QStringLiteral("ATR")) +
+                 (p.NemtAtgriesanu ? QString() : QStringLiteral(" AND P.FLAG=1")) +
+                 QStringLiteral(" GROUP BY P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, P.") + kopa +
+                 QStringLiteral(")") + savienojumi;
+        PievienotParametrus(r.parametri, rindu.params(QStringLiteral("ATR")));
+    } else {
+        atlase.add(nodalu);
+        beigas = savienojumi + karogs;
+    }
+    beigas += atlase.andSql(ProcKolonnas(), QStringLiteral("ATL"));
+    PievienotParametrus(r.parametri, atlase.params(QStringLiteral("ATL")));
+    r.parametri.set(QStringLiteral("VEIDS"), veids);
+    r.parametri.set(QStringLiteral("ATGRIESANA"), p.NemtAtgriesanu ? 1 : 0);
+    r.parametri.set(QStringLiteral("APVIENOT"), agentuRindas ? 0 : 1);
+    const QString argumenti = QStringLiteral(":VEIDS, :ATGRIESANA, :APVIENOT)");
     if (!p.KartotPecGalaSummas) {
-        db::Condition visa = atlase;
-        visa.add(p.NodaluWhere).add(p.KlGrupuWhere);
-        r.teksts = kolonnas + QStringLiteral(" FROM REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ)") + savienojumi +
-                   visa.andSql(ProcKolonnas(), QStringLiteral("ATL")) + karogs + grupas;
-        PievienotParametrus(r.parametri, visa.params());
+        r.teksts = kolonnas + QStringLiteral("REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ, ") + argumenti + beigas;
         return r;
     }
-    // the department is the procedure's argument, so the department condition is not applied
-    atlase.add(p.KlGrupuWhere);
-    const QString nosacijumi = atlase.andSql(ProcKolonnas(), QStringLiteral("ATL")) + karogs;
+    // Each department's rows carry its key, so no two statements share a row: UNION ALL gives what
+    // UNION would without sorting every row to find duplicates, once a department chosen twice
+    // runs once.
     QStringList bloki;
-    for (size_t i = 0; i < p.Nodalas.size(); ++i) {
-        const QString param = QStringLiteral("NOD%1").arg(i);
-        bloki << kolonnas + QStringLiteral(" FROM REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1)").arg(param) +
-                     savienojumi + nosacijumi + grupas;
-        r.parametri.set(param, p.Nodalas[i]);
+    std::vector<qint64> nodalas;
+    for (const qint64 n : p.Nodalas) {
+        if (std::find(nodalas.begin(), nodalas.end(), n) != nodalas.end()) continue;
+        const QString param = QStringLiteral("NOD%1").arg(nodalas.size());
+        bloki << kolonnas + QStringLiteral("REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1, ").arg(param) + argumenti +
+                     beigas;
+        r.parametri.set(param, n);
+        nodalas.push_back(n);
     }
-    r.teksts = bloki.join(QStringLiteral(" UNION "));
+    r.teksts = bloki.join(QStringLiteral(" UNION ALL "));
     // Each department's statement carries that department's totals, so a goods item sold in two of
     // them would sit at two places of the order and print as two lines: the order takes the line's
     // total over all the chosen departments instead.
@@ -138,7 +171,6 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
         r.teksts =
             QStringLiteral("SELECT U.*, SUM(U.DAUDZUMS) OVER (PARTITION BY U.ISPRECE) KOPA_RINDAI FROM (") +
             r.teksts + QStringLiteral(") U");
-    PievienotParametrus(r.parametri, atlase.params());
     return r;
 }
 

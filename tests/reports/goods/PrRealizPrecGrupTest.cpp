@@ -60,6 +60,106 @@ TEST_F(RealizProcTests, SalesRowsAddUpToTheLinesAndCarryOneTotalPerGoodsItem) {
         1);
 }
 
+// A call for one value kind gives the full call's rows with that kind's value and total and leaves the
+// other kinds' columns empty; ATGRIESANA 0 leaves the returns out.
+TEST_F(RealizProcTests, OneValueKindGivesTheFullCallsRowsAndFigures) {
+    static const char* const kolonnas[5][2] = {{"DAUDZUMS", "KOP_DAUDZ"},
+                                               {"IEP_SUMMA", "KOP_IEP"},
+                                               {"PARDAR_SUMMA", "KOP_PARDAR"},
+                                               {"LITRAZA_SUMMA", "KOP_LITRAZA"},
+                                               {"PARDBEZ_SUMMA", "KOP_PARDBEZ"}};
+    // a call's rows by their keys with the value and total of a kind; `viena`: no other value is filled
+    const auto rindas = [&](const QString& izsaukums, int veids, bool viena) {
+        db::Query q(
+            z.conn(),
+            QStringLiteral("SELECT DATUMS, ISPRECE, ISNODALA, ISKLIENT, ISAGENTS, FLAG, %1, "
+                           "%2, COALESCE(DAUDZUMS, 0) + COALESCE(IEP_SUMMA, 0) + "
+                           "COALESCE(PARDAR_SUMMA, 0) + COALESCE(LITRAZA_SUMMA, 0) + "
+                           "COALESCE(PARDBEZ_SUMMA, 0) FROM %3 ORDER BY 1, 2, 3, 4, 5, 6")
+                .arg(QLatin1String(kolonnas[veids][0]), QLatin1String(kolonnas[veids][1]), izsaukums));
+        QStringList r;
+        for (q.open(); !q.eof(); q.next()) {
+            QString s;
+            for (int i = 0; i < 8; ++i)
+                s += q.field(i).asString() + QLatin1Char(' ');
+            r << s;
+            if (viena) EXPECT_DOUBLE_EQ(q.field(8).asDouble(), q.field(6).asDouble()) << s.toStdString();
+        }
+        return r;
+    };
+    const QString periods = QStringLiteral("'01.03.2024', '31.03.2024'");
+    for (int veids = 0; veids < 5; ++veids) {
+        SCOPED_TRACE(veids);
+        const QStringList visas =
+            rindas(QStringLiteral("REALIZPRECGRUPBEZSUM(%1)").arg(periods), veids, false);
+        ASSERT_EQ(visas.size(), 4); // water, bread in two departments, the bread's return
+        EXPECT_EQ(rindas(QStringLiteral("REALIZPRECGRUPBEZSUM(%1, %2)").arg(periods).arg(veids), veids, true),
+                  visas);
+        EXPECT_EQ(
+            rindas(QStringLiteral("REALIZPRECGRUPBEZSUM(%1, %2, 1)").arg(periods).arg(veids), veids, true),
+            visas);
+        for (const qint64 n : {nodala, veikals})
+            EXPECT_EQ(rindas(QStringLiteral("REALIZPRECGRUP(%1, %2, %3)").arg(periods).arg(n).arg(veids),
+                             veids, true),
+                      rindas(QStringLiteral("REALIZPRECGRUP(%1, %2)").arg(periods).arg(n), veids, false));
+    }
+    // without returns: 5 water and 2 + 4 bread, the bread's total in the first department its 2 sold
+    const QString bez = QStringLiteral("FROM REALIZPRECGRUPBEZSUM(%1, 0, 0)").arg(periods);
+    EXPECT_DOUBLE_EQ(skaitlis(z.conn(), "SELECT SUM(DAUDZUMS) " + bez), 11);
+    EXPECT_DOUBLE_EQ(skaitlis(z.conn(), "SELECT COUNT(*) " + bez + " WHERE FLAG <> 1"), 0);
+    EXPECT_DOUBLE_EQ(
+        skaitlis(z.conn(), QStringLiteral("SELECT MAX(KOP_DAUDZ) FROM REALIZPRECGRUP(%1, %2, 0, 0) "
+                                          "WHERE ISPRECE = %3")
+                               .arg(periods)
+                               .arg(nodala)
+                               .arg(maize)),
+        2);
+    // summed rows: one per date, goods item, department and client, whatever agents and returns they hold
+    {
+        db::SaveScope save(z.conn());
+        const qint64 agentam = pavadzime("10.03.2024", nodala, klients, "F");
+        exec(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 41 WHERE ISN = %1").arg(agentam));
+        rinda(agentam, udens, 2, 1.10, 0.60);
+        exec(QStringLiteral("UPDATE O_ATGPAV SET DATUMS = '10.03.2024' WHERE ISN = %1").arg(atgriezta));
+        save.commit();
+    }
+    for (int veids = 0; veids < 5; ++veids)
+        for (const int atgriesana : {0, 1}) {
+            SCOPED_TRACE(veids * 10 + atgriesana);
+            const QString v = QString::fromLatin1(kolonnas[veids][0]),
+                          k = QString::fromLatin1(kolonnas[veids][1]);
+            // the totals of the sales alone leave the return out, the full call's do not
+            const QString kopa = atgriesana ? QStringLiteral("MAX(%1)").arg(k) : QStringLiteral("0");
+            const QString saraksts = QStringLiteral(
+                "SELECT DATUMS, ISPRECE, ISNODALA, ISKLIENT, %1, %2, MAX(FLAG) FROM %3 GROUP BY 1, 2, 3, 4 "
+                "ORDER BY 1, 2, 3, 4");
+            const auto teksti = [&](const QString& sql) {
+                QStringList r;
+                db::Query q(z.conn(), sql);
+                for (q.open(); !q.eof(); q.next())
+                    r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                             .arg(q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
+                                  q.field(3).asString(), QString::number(q.field(4).asDouble(), 'g', 15),
+                                  QString::number(q.field(5).asDouble(), 'g', 15), q.field(6).asString());
+                return r;
+            };
+            const QString summetas =
+                QStringLiteral("REALIZPRECGRUPBEZSUM(%1, %2, %3, 1) WHERE ISAGENTS IS NULL")
+                    .arg(periods)
+                    .arg(veids)
+                    .arg(atgriesana);
+            const QStringList sagaidits = teksti(
+                saraksts.arg(QStringLiteral("SUM(%1)").arg(v), kopa,
+                             QStringLiteral("REALIZPRECGRUPBEZSUM(%1)%2")
+                                 .arg(periods, atgriesana ? QString() : QStringLiteral(" WHERE FLAG = 1"))));
+            ASSERT_EQ(sagaidits.size(), 3) << sagaidits.join('\n').toStdString();
+            EXPECT_EQ(teksti(saraksts.arg(QStringLiteral("SUM(%1)").arg(v), kopa, summetas)), sagaidits);
+            // one row per key: the water's two waybills of 10.03 and the bread's sale and return together
+            EXPECT_EQ(skaitlis(z.conn(), QStringLiteral("SELECT COUNT(*) FROM ") + summetas),
+                      double(sagaidits.size()));
+        }
+}
+
 TEST(MenesuKolonnas, CaptionsAndColumnsOfThePeriod) {
     EXPECT_EQ(MenesuVirsraksti(QDate(2023, 7, 15), QDate(2024, 6, 10), 12),
               (QStringList{"7.2023", "8.2023", "9.2023", "10.2023", "11.2023", "12.2023", "1.2024", "2.2024",
@@ -166,6 +266,39 @@ TEST_F(RealizPrecGrupTests, EachValueKind) {
     }
 }
 
+// The agent of the waybill is summed away, so its condition meets the rows before they are summed;
+// the department, goods and client conditions meet the summed lines.
+TEST_F(RealizPrecGrupTests, SelectionByDepartmentAgentAndClientCard) {
+    forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    saglabat(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 41 WHERE ISN = %1").arg(pzNeapstiprinata));
+    saglabat(QStringLiteral("UPDATE N_KLIENT SET ISKLAGENTS = 42 WHERE ISN = %1").arg(klients));
+    const auto agenti = [](const char* kolonna, qint64 agents) {
+        return db::Condition().add(QString::fromLatin1(kolonna), db::Op::Equal, {agents});
+    };
+    const struct {
+        const char* nosacijums;
+        db::Condition c;
+        QStringList rindas;
+    } gadijumi[] = {
+        {"NodaluWhere",
+         db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {veikals}),
+         {"M-1 Maize: 1=4.00 =4.00"}},
+        {"AgentuWhere", agenti("MY_PROC.ISAGENTS", 41), {"M-1 Maize: 1=4.00 =4.00"}},
+        {"AgentuWhere",
+         agenti("N_KLIENT.ISKLAGENTS", 42),
+         {"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=2.00 =2.00"}},
+        {"KlientuWhere",
+         db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs}),
+         {"M-1 Maize: 1=4.00 =4.00"}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nosacijums);
+        forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), g.c);
+        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), g.rindas);
+        forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), {});
+    }
+}
+
 TEST_F(RealizPrecGrupTests, PurchaseAmountsHiddenFromUsersWhoMayNotSeeThem) {
     forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 1);
@@ -204,6 +337,10 @@ TEST_F(RealizPrecGrupTests, OrderByTotalRunsOneStatementPerDepartment) {
     EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
               (QStringList{"A-1 Ūdens 0,5 l: 1=6.05 =6.05", "M-1 Maize: 1=16.94 =16.94"}));
     forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 0);
+    // a department chosen twice counts once
+    forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{nodala, veikals, nodala});
+    EXPECT_EQ(rindas(forma->QuickRep1.prepare()),
+              (QStringList{"A-1 Ūdens 0,5 l: 1=5.00 =5.00", "M-1 Maize: 1=6.00 =6.00"}));
 
     // nothing selected: the tree's first department alone
     forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{});

@@ -1,0 +1,192 @@
+-- The sales-rows procedures take what a run asks for, so they compute no more:
+-- VEIDS, the value kind (0 quantity, 1 purchase, 2 sales with VAT, 3 litres, 4 sales without VAT; any
+-- other value quantity): given, only that value and its total are computed, into their own columns,
+-- the other value columns left NULL, and the goods card is read only for litres; left out (NULL),
+-- every column is filled as before.
+-- ATGRIESANA 0: the sales rows alone, the returns from buyers not read (their FLAG 2 rows left out);
+-- left out (1), the returns' rows come too.
+-- APVIENOT 1, with VEIDS: one row per date, goods item, department and client, its agents' and
+-- returns' rows summed into it (ISAGENTS NULL, FLAG the highest of the rows summed), for a caller
+-- that sums them anyway; left out (0), a row per agent and FLAG as before.
+-- Rows and figures are those of the procedures before.
+
+SET TERM ^ ;
+
+CREATE OR ALTER PROCEDURE REALIZPRECGRUP (DATNO TIMESTAMP, DATLIDZ TIMESTAMP, NODALA INTEGER,
+                                          VEIDS INTEGER = NULL, ATGRIESANA INTEGER = 1,
+                                          APVIENOT INTEGER = 0)
+RETURNS (DATUMS TIMESTAMP, ISPRECE INTEGER, ISNODALA INTEGER, ISKLIENT INTEGER, ISAGENTS INTEGER,
+         FLAG INTEGER, DAUDZUMS DOUBLE PRECISION, IEP_SUMMA DOUBLE PRECISION,
+         PARDAR_SUMMA DOUBLE PRECISION, LITRAZA_SUMMA DOUBLE PRECISION, PARDBEZ_SUMMA DOUBLE PRECISION,
+         KOP_DAUDZ DOUBLE PRECISION, KOP_IEP DOUBLE PRECISION, KOP_PARDAR DOUBLE PRECISION,
+         KOP_LITRAZA DOUBLE PRECISION, KOP_PARDBEZ DOUBLE PRECISION)
+AS
+  DECLARE V DOUBLE PRECISION;
+  DECLARE K DOUBLE PRECISION;
+  DECLARE ATGR_LIDZ TIMESTAMP;
+BEGIN
+  IF (COALESCE(NODALA, 0) = 0) THEN EXIT;
+  -- without returns their date range is empty, so their index finds none
+  ATGR_LIDZ = IIF(ATGRIESANA = 0, DATNO - 1, DATLIDZ);
+  IF (VEIDS IS NULL) THEN
+    FOR SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG,
+               SUM(R.D), SUM(R.I), SUM(R.PA), SUM(R.L), SUM(R.PB),
+               SUM(SUM(R.D)) OVER (PARTITION BY R.ISPRECE), SUM(SUM(R.I)) OVER (PARTITION BY R.ISPRECE),
+               SUM(SUM(R.PA)) OVER (PARTITION BY R.ISPRECE), SUM(SUM(R.L)) OVER (PARTITION BY R.ISPRECE),
+               SUM(SUM(R.PB)) OVER (PARTITION BY R.ISPRECE)
+          FROM (SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 1 FLAG, L.DAUDZUMS D,
+                       L.IEP_CENA * L.DAUDZUMS I,
+                       L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100) PA,
+                       COALESCE(P.LITRAZA, 0) * L.DAUDZUMS L,
+                       L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) PB
+                  FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
+                  JOIN N_KLPREC P ON P.ISN = L.ISPRECE
+                 WHERE H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ
+                UNION ALL
+                SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 2, -L.DAUDZUMS,
+                       -L.IEP_CENA * L.DAUDZUMS,
+                       -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.NODOKLIS, 0) / 100),
+                       -COALESCE(P.LITRAZA, 0) * L.DAUDZUMS,
+                       -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                  FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
+                  JOIN N_KLPREC P ON P.ISN = L.ISPRECE
+                 WHERE H.FROM_WHAT = 2 AND H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :ATGR_LIDZ) R
+         GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG
+          INTO :DATUMS, :ISPRECE, :ISNODALA, :ISKLIENT, :ISAGENTS, :FLAG,
+               :DAUDZUMS, :IEP_SUMMA, :PARDAR_SUMMA, :LITRAZA_SUMMA, :PARDBEZ_SUMMA,
+               :KOP_DAUDZ, :KOP_IEP, :KOP_PARDAR, :KOP_LITRAZA, :KOP_PARDBEZ
+    DO SUSPEND;
+  ELSE
+    FOR SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, IIF(:APVIENOT = 1, NULL, MAX(R.ISAGENTS)),
+               MAX(R.FLAG), SUM(R.V), SUM(SUM(R.V)) OVER (PARTITION BY R.ISPRECE)
+          FROM (SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 1 FLAG,
+                       CASE :VEIDS
+                         WHEN 1 THEN L.IEP_CENA * L.DAUDZUMS
+                         WHEN 2 THEN L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+                         WHEN 3 THEN (SELECT COALESCE(P.LITRAZA, 0) FROM N_KLPREC P WHERE P.ISN = L.ISPRECE)
+                           * L.DAUDZUMS
+                         WHEN 4 THEN L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.SKONTO_ATL, 0) / 100)
+                         ELSE L.DAUDZUMS END V
+                  FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
+                 WHERE H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ
+                UNION ALL
+                SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 2,
+                       CASE :VEIDS
+                         WHEN 1 THEN -L.IEP_CENA * L.DAUDZUMS
+                         WHEN 2 THEN -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+                         WHEN 3 THEN -(SELECT COALESCE(P.LITRAZA, 0) FROM N_KLPREC P WHERE P.ISN = L.ISPRECE)
+                           * L.DAUDZUMS
+                         WHEN 4 THEN -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         ELSE -L.DAUDZUMS END
+                  FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
+                 WHERE H.FROM_WHAT = 2 AND H.ISNODALA = :NODALA AND H.DATUMS BETWEEN :DATNO AND :ATGR_LIDZ) R
+         GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, IIF(:APVIENOT = 1, 0, R.ISAGENTS),
+                  IIF(:APVIENOT = 1, 0, R.FLAG)
+          INTO :DATUMS, :ISPRECE, :ISNODALA, :ISKLIENT, :ISAGENTS, :FLAG, :V, :K
+    DO BEGIN
+      DAUDZUMS = NULL; IEP_SUMMA = NULL; PARDAR_SUMMA = NULL; LITRAZA_SUMMA = NULL; PARDBEZ_SUMMA = NULL;
+      KOP_DAUDZ = NULL; KOP_IEP = NULL; KOP_PARDAR = NULL; KOP_LITRAZA = NULL; KOP_PARDBEZ = NULL;
+      IF (VEIDS = 1) THEN BEGIN IEP_SUMMA = V; KOP_IEP = K; END
+      ELSE IF (VEIDS = 2) THEN BEGIN PARDAR_SUMMA = V; KOP_PARDAR = K; END
+      ELSE IF (VEIDS = 3) THEN BEGIN LITRAZA_SUMMA = V; KOP_LITRAZA = K; END
+      ELSE IF (VEIDS = 4) THEN BEGIN PARDBEZ_SUMMA = V; KOP_PARDBEZ = K; END
+      ELSE BEGIN DAUDZUMS = V; KOP_DAUDZ = K; END
+      SUSPEND;
+    END
+END^
+
+CREATE OR ALTER PROCEDURE REALIZPRECGRUPBEZSUM (DATNO TIMESTAMP, DATLIDZ TIMESTAMP,
+                                                VEIDS INTEGER = NULL, ATGRIESANA INTEGER = 1,
+                                                APVIENOT INTEGER = 0)
+RETURNS (DATUMS TIMESTAMP, ISPRECE INTEGER, ISNODALA INTEGER, ISKLIENT INTEGER, ISAGENTS INTEGER,
+         FLAG INTEGER, DAUDZUMS DOUBLE PRECISION, IEP_SUMMA DOUBLE PRECISION,
+         PARDAR_SUMMA DOUBLE PRECISION, LITRAZA_SUMMA DOUBLE PRECISION, PARDBEZ_SUMMA DOUBLE PRECISION,
+         KOP_DAUDZ DOUBLE PRECISION, KOP_IEP DOUBLE PRECISION, KOP_PARDAR DOUBLE PRECISION,
+         KOP_LITRAZA DOUBLE PRECISION, KOP_PARDBEZ DOUBLE PRECISION)
+AS
+  DECLARE V DOUBLE PRECISION;
+  DECLARE K DOUBLE PRECISION;
+  DECLARE ATGR_LIDZ TIMESTAMP;
+BEGIN
+  -- without returns their date range is empty, so their index finds none
+  ATGR_LIDZ = IIF(ATGRIESANA = 0, DATNO - 1, DATLIDZ);
+  IF (VEIDS IS NULL) THEN
+    FOR SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG,
+               SUM(R.D), SUM(R.I), SUM(R.PA), SUM(R.L), SUM(R.PB),
+               SUM(SUM(R.D)) OVER (PARTITION BY R.ISPRECE), SUM(SUM(R.I)) OVER (PARTITION BY R.ISPRECE),
+               SUM(SUM(R.PA)) OVER (PARTITION BY R.ISPRECE), SUM(SUM(R.L)) OVER (PARTITION BY R.ISPRECE),
+               SUM(SUM(R.PB)) OVER (PARTITION BY R.ISPRECE)
+          FROM (SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 1 FLAG, L.DAUDZUMS D,
+                       L.IEP_CENA * L.DAUDZUMS I,
+                       L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100) PA,
+                       COALESCE(P.LITRAZA, 0) * L.DAUDZUMS L,
+                       L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) PB
+                  FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
+                  JOIN N_KLPREC P ON P.ISN = L.ISPRECE
+                 WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ
+                UNION ALL
+                SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 2, -L.DAUDZUMS,
+                       -L.IEP_CENA * L.DAUDZUMS,
+                       -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         * (1 + COALESCE(L.NODOKLIS, 0) / 100),
+                       -COALESCE(P.LITRAZA, 0) * L.DAUDZUMS,
+                       -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                  FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
+                  JOIN N_KLPREC P ON P.ISN = L.ISPRECE
+                 WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DATNO AND :ATGR_LIDZ) R
+         GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, R.ISAGENTS, R.FLAG
+          INTO :DATUMS, :ISPRECE, :ISNODALA, :ISKLIENT, :ISAGENTS, :FLAG,
+               :DAUDZUMS, :IEP_SUMMA, :PARDAR_SUMMA, :LITRAZA_SUMMA, :PARDBEZ_SUMMA,
+               :KOP_DAUDZ, :KOP_IEP, :KOP_PARDAR, :KOP_LITRAZA, :KOP_PARDBEZ
+    DO SUSPEND;
+  ELSE
+    FOR SELECT R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, IIF(:APVIENOT = 1, NULL, MAX(R.ISAGENTS)),
+               MAX(R.FLAG), SUM(R.V), SUM(SUM(R.V)) OVER (PARTITION BY R.ISPRECE)
+          FROM (SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 1 FLAG,
+                       CASE :VEIDS
+                         WHEN 1 THEN L.IEP_CENA * L.DAUDZUMS
+                         WHEN 2 THEN L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.SKONTO_ATL, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+                         WHEN 3 THEN (SELECT COALESCE(P.LITRAZA, 0) FROM N_KLPREC P WHERE P.ISN = L.ISPRECE)
+                           * L.DAUDZUMS
+                         WHEN 4 THEN L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.SKONTO_ATL, 0) / 100)
+                         ELSE L.DAUDZUMS END V
+                  FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0
+                 WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ
+                UNION ALL
+                SELECT H.DATUMS, L.ISPRECE, H.ISNODALA, H.ISKLIENT, H.ISAGENTS, 2,
+                       CASE :VEIDS
+                         WHEN 1 THEN -L.IEP_CENA * L.DAUDZUMS
+                         WHEN 2 THEN -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                           * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+                         WHEN 3 THEN -(SELECT COALESCE(P.LITRAZA, 0) FROM N_KLPREC P WHERE P.ISN = L.ISPRECE)
+                           * L.DAUDZUMS
+                         WHEN 4 THEN -L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS
+                         ELSE -L.DAUDZUMS END
+                  FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0
+                 WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DATNO AND :ATGR_LIDZ) R
+         GROUP BY R.DATUMS, R.ISPRECE, R.ISNODALA, R.ISKLIENT, IIF(:APVIENOT = 1, 0, R.ISAGENTS),
+                  IIF(:APVIENOT = 1, 0, R.FLAG)
+          INTO :DATUMS, :ISPRECE, :ISNODALA, :ISKLIENT, :ISAGENTS, :FLAG, :V, :K
+    DO BEGIN
+      DAUDZUMS = NULL; IEP_SUMMA = NULL; PARDAR_SUMMA = NULL; LITRAZA_SUMMA = NULL; PARDBEZ_SUMMA = NULL;
+      KOP_DAUDZ = NULL; KOP_IEP = NULL; KOP_PARDAR = NULL; KOP_LITRAZA = NULL; KOP_PARDBEZ = NULL;
+      IF (VEIDS = 1) THEN BEGIN IEP_SUMMA = V; KOP_IEP = K; END
+      ELSE IF (VEIDS = 2) THEN BEGIN PARDAR_SUMMA = V; KOP_PARDAR = K; END
+      ELSE IF (VEIDS = 3) THEN BEGIN LITRAZA_SUMMA = V; KOP_LITRAZA = K; END
+      ELSE IF (VEIDS = 4) THEN BEGIN PARDBEZ_SUMMA = V; KOP_PARDBEZ = K; END
+      ELSE BEGIN DAUDZUMS = V; KOP_DAUDZ = K; END
+      SUSPEND;
+    END
+END^
+
+SET TERM ; ^
