@@ -147,15 +147,14 @@ void TPrRealizAtskCrastel::EksportaRinda(TExcelExport& e) {
                          realizSum = QStringLiteral("REALIZ_SUM"), iepSumma = QStringLiteral("IEP_SUMMA"),
                          piecen = QStringLiteral("PIECEN"), sertif = QStringLiteral("SERTIF"),
                          artikImei = QStringLiteral("ARTIK_IMEI"), preceImei = QStringLiteral("PRECE_IMEI");
-    const auto sk = [](double v) { return core::shortestText(v); };
     for (int i = 0; i < 8; ++i)
         e.SetValue(kolonnas[i], m_kolonnas(ReportSQL, KolKlGrupa + i).asString());
     e.SetValue(datums, m_kolonnas(ReportSQL, KolDatums).asDate().toString(QStringLiteral("dd.MM.yyyy")));
-    e.SetValue(daudzums, sk(m_kolonnas(ReportSQL, KolDaudzums).asDouble()));
-    e.SetValue(realizSum, sk(m_kolonnas(ReportSQL, KolRealizSum).asDouble()));
+    e.SetSkaitlis(daudzums, m_kolonnas(ReportSQL, KolDaudzums).asDouble());
+    e.SetSkaitlis(realizSum, m_kolonnas(ReportSQL, KolRealizSum).asDouble());
     if (!RindaSlepta()) {
-        e.SetValue(iepSumma, sk(m_kolonnas(ReportSQL, KolIepSumma).asDouble()));
-        e.SetValue(piecen, sk(m_kolonnas(ReportSQL, KolPiecenojums).asDouble()));
+        e.SetSkaitlis(iepSumma, m_kolonnas(ReportSQL, KolIepSumma).asDouble());
+        e.SetSkaitlis(piecen, m_kolonnas(ReportSQL, KolPiecenojums).asDouble());
     }
     // the lines of one certificate look it up once per run
     const int sertifikats = m_kolonnas(ReportSQL, KolIsSertif).asInt();

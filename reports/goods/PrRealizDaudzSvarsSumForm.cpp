@@ -216,23 +216,22 @@ void TPrRealizDaudzSvarsSum::EksportaKolonnas(TExcelExport& e) {
 }
 
 void TPrRealizDaudzSvarsSum::EksportaRinda(TExcelExport& e) {
-    const auto sk = [](double v) { return core::shortestText(v); };
     if (m_klientaKopa) {
         const QString klients = m_grupa->footer()->element(QStringLiteral("QRDBTextKlients"))->printedText;
         e.SetValue(QStringLiteral("ARTIKULS"), QStringLiteral("Kopā klientam") + klients);
         e.SetValue(QStringLiteral("NOSAUKUMS"), klients);
-        e.SetValue(QStringLiteral("DAUDZUMS"), sk(m_daudz->value()));
-        e.SetValue(QStringLiteral("BRUTTO_SVARS"), sk(m_svars->value()));
-        e.SetValue(QStringLiteral("SUMMA_BEZ_PVN"), sk(m_bezPvn->value()));
-        e.SetValue(QStringLiteral("SUMMA_AR_PVN"), sk(m_arPvn->value()));
+        e.SetSkaitlis(QStringLiteral("DAUDZUMS"), m_daudz->value());
+        e.SetSkaitlis(QStringLiteral("BRUTTO_SVARS"), m_svars->value());
+        e.SetSkaitlis(QStringLiteral("SUMMA_BEZ_PVN"), m_bezPvn->value());
+        e.SetSkaitlis(QStringLiteral("SUMMA_AR_PVN"), m_arPvn->value());
         return;
     }
     e.SetValue(QStringLiteral("ARTIKULS"), ReportSQL.field(u"ARTIKULS").asString());
     e.SetValue(QStringLiteral("NOSAUKUMS"), ReportSQL.field(u"PRECE").asString());
-    e.SetValue(QStringLiteral("VID_PARD_C_BEZ_PVN"), sk(ReportSQL.field(u"VidCenaBezPVN").asDouble()));
-    e.SetValue(QStringLiteral("VID_PARD_C_AR_PVN"), sk(ReportSQL.field(u"VidCena").asDouble()));
-    e.SetValue(QStringLiteral("DAUDZUMS"), sk(ReportSQL.field(u"DAUDZUMS").asDouble()));
-    e.SetValue(QStringLiteral("BRUTTO_SVARS"), sk(ReportSQL.field(u"BRUTO_SVARS").asDouble()));
-    e.SetValue(QStringLiteral("SUMMA_BEZ_PVN"), sk(ReportSQL.field(u"KOP_BEZPVN").asDouble()));
-    e.SetValue(QStringLiteral("SUMMA_AR_PVN"), sk(ReportSQL.field(u"KOP_SUMMA").asDouble()));
+    e.SetSkaitlis(QStringLiteral("VID_PARD_C_BEZ_PVN"), ReportSQL.field(u"VidCenaBezPVN").asDouble());
+    e.SetSkaitlis(QStringLiteral("VID_PARD_C_AR_PVN"), ReportSQL.field(u"VidCena").asDouble());
+    e.SetSkaitlis(QStringLiteral("DAUDZUMS"), ReportSQL.field(u"DAUDZUMS").asDouble());
+    e.SetSkaitlis(QStringLiteral("BRUTTO_SVARS"), ReportSQL.field(u"BRUTO_SVARS").asDouble());
+    e.SetSkaitlis(QStringLiteral("SUMMA_BEZ_PVN"), ReportSQL.field(u"KOP_BEZPVN").asDouble());
+    e.SetSkaitlis(QStringLiteral("SUMMA_AR_PVN"), ReportSQL.field(u"KOP_SUMMA").asDouble());
 }

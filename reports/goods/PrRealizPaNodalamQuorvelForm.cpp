@@ -198,13 +198,12 @@ void TPrRealizPaNodalamQuorvel::EksportaKolonnas(TExcelExport& e) {
 void TPrRealizPaNodalamQuorvel::EksportaRinda(TExcelExport& e) {
     static const QString artikuls = QStringLiteral("ARTIKULS"), nosaukums = QStringLiteral("NOSAUKUMS"),
                          atlikums = QStringLiteral("ATLIKUMS"), kopaRealiz = QStringLiteral("KopaRealiz");
-    const auto sk = [](double v) { return QString::number(v, 'g', 15); };
     e.SetValue(artikuls, m_kolonnas(ReportSQL, KolArtikuls).asString());
     e.SetValue(nosaukums, m_kolonnas(ReportSQL, KolPrece).asString());
-    e.SetValue(atlikums, sk(m_kolonnas(ReportSQL, KolAtlikums).asDouble()));
+    e.SetSkaitlis(atlikums, m_kolonnas(ReportSQL, KolAtlikums).asDouble());
     for (size_t i = 0; i < m_kolonnuNodalas.size(); ++i) {
         const db::DataField f = m_kolonnas(ReportSQL, KolRealiz1 + int(i));
-        if (!f.isNull()) e.SetValue(m_kolonnuVardi[i], sk(f.asDouble()));
+        if (!f.isNull()) e.SetSkaitlis(m_kolonnuVardi[i], f.asDouble());
     }
-    e.SetValue(kopaRealiz, sk(m_kolonnas(ReportSQL, KolKopaRealiz).asDouble()));
+    e.SetSkaitlis(kopaRealiz, m_kolonnas(ReportSQL, KolKopaRealiz).asDouble());
 }
