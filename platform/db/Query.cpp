@@ -27,6 +27,36 @@ double pow10i(int n) {
 QString decodeCp1257(const char* p, int len) {
     return core::fromCp1257(QByteArray(p, len));
 }
+
+// Building a local date-time asks the C library for the zone, which checks the zone file each time
+// (microseconds apiece); rows repeat the same moments, so one run of a statement keeps those it built,
+// by the engine's own encoding. Copies of a built value are exactly what building it again gives, and a
+// fresh run builds anew, so a change of the machine's zone is seen from the next run on.
+class MomentCache {
+public:
+    enum Kind : quint8 { Timestamp = 1, Date, Time };
+    template <class Make> QDateTime get(Kind kind, quint64 key, Make make) {
+        if (m_slots.empty()) m_slots.resize(Size);
+        Slot& s = m_slots[size_t(((key ^ kind) * 0x9E3779B97F4A7C15ull) >> (64 - Bits))];
+        if (s.kind != kind || s.key != key) {
+            s.value = make();
+            s.kind = kind;
+            s.key = key;
+        }
+        return s.value;
+    }
+    void clear() { m_slots.clear(); }
+
+private:
+    static constexpr int Bits = 9;
+    static constexpr size_t Size = size_t(1) << Bits;
+    struct Slot {
+        quint64 key = 0;
+        quint8 kind = 0; // 0: empty
+        QDateTime value;
+    };
+    std::vector<Slot> m_slots;
+};
 } // namespace
 
 QByteArray translateParams(const QString& sql, std::vector<QString>& names) {
@@ -91,6 +121,7 @@ struct Query::Impl {
     QByteArray outBuf;
     std::vector<QByteArray> blobs; // current row's blob contents, by column
     bool hasBlobs = false;
+    MomentCache moments; // of the present run
 };
 
 struct InMsg {
@@ -319,6 +350,7 @@ QByteArray Query::buildInput(InMsg& m) {
 
 void Query::execute(bool wantCursor) {
     close();
+    d->moments.clear();
     prepare();
     fb::Status st;
     Transaction& tr = transaction();
@@ -579,24 +611,31 @@ Value Query::decode(int i) const {
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP ts;
         std::memcpy(&ts, p, sizeof ts);
-        unsigned y, m, dd, h, mi, s, frac;
-        fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
-        fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
-        return QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        const quint64 key = quint64(quint32(ts.timestamp_date)) << 32 | quint32(ts.timestamp_time);
+        return d->moments.get(MomentCache::Timestamp, key, [&] {
+            unsigned y, m, dd, h, mi, s, frac;
+            fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
+            fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
+            return QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        });
     }
     case SQL_TYPE_DATE: {
         ISC_DATE dt;
         std::memcpy(&dt, p, sizeof dt);
-        unsigned y, m, dd;
-        fb::util()->decodeDate(dt, &y, &m, &dd);
-        return QDate(int(y), int(m), int(dd));
+        return d->moments.get(MomentCache::Date, quint32(dt), [&] {
+            unsigned y, m, dd;
+            fb::util()->decodeDate(dt, &y, &m, &dd);
+            return Value(QDate(int(y), int(m), int(dd))).toDateTime();
+        });
     }
     case SQL_TYPE_TIME: {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
-        unsigned h, mi, s, frac;
-        fb::util()->decodeTime(t, &h, &mi, &s, &frac);
-        return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        return d->moments.get(MomentCache::Time, quint32(t), [&] {
+            unsigned h, mi, s, frac;
+            fb::util()->decodeTime(t, &h, &mi, &s, &frac);
+            return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        });
     }
     case SQL_BLOB: {
         const std::vector<QByteArray>& blobs =
