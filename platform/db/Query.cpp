@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Fb.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -547,9 +548,9 @@ int Query::fieldSize(int index) const {
                : int(c.length);
 }
 
-std::vector<Value> Query::rowValues() const {
+std::vector<Value> Query::rowValues(int extra) const {
     std::vector<Value> out;
-    out.reserve(m_fields.size());
+    out.reserve(m_fields.size() + size_t(std::max(extra, 0)));
     for (int i = 0; i < fieldCount(); ++i)
         out.push_back(decode(i));
     return out;
