@@ -35,28 +35,21 @@ QString decodeCp1257(const char* p, int len) {
 // fresh run builds anew, so a change of the machine's zone is seen from the next run on.
 class MomentCache {
 public:
-    enum Kind : quint8 { Timestamp = 1, Date, Time };
-    template <class Make> QDateTime get(Kind kind, quint64 key, Make make) {
-        if (m_slots.empty()) m_slots.resize(Size);
-        Slot& s = m_slots[size_t(((key ^ kind) * 0x9E3779B97F4A7C15ull) >> (64 - Bits))];
-        if (s.kind != kind || s.key != key) {
-            s.value = make();
-            s.kind = kind;
-            s.key = key;
-        }
-        return s.value;
+    enum Kind : quint64 { Timestamp = 0, Date = 1, Time = 2 };
+    // `time` is in the engine's ten-thousandths of a second, below 2^30; the kind takes the two bits above
+    template <class Make> QDateTime get(Kind kind, quint32 date, quint32 time, Make make) {
+        if (time >= 1u << 30) return make(); // no moment of a day; kept out of the kind's bits
+        const quint64 key = quint64(date) << 32 | quint64(kind) << 30 | time;
+        auto it = m_built.constFind(key);
+        if (it != m_built.constEnd()) return *it;
+        if (m_built.size() >= Limit) m_built.clear();
+        return *m_built.insert(key, make());
     }
-    void clear() { m_slots.clear(); }
+    void clear() { m_built.clear(); }
 
 private:
-    static constexpr int Bits = 9;
-    static constexpr size_t Size = size_t(1) << Bits;
-    struct Slot {
-        quint64 key = 0;
-        quint8 kind = 0; // 0: empty
-        QDateTime value;
-    };
-    std::vector<Slot> m_slots;
+    static constexpr qsizetype Limit = 1 << 16;
+    QHash<quint64, QDateTime> m_built;
 };
 } // namespace
 
@@ -612,8 +605,7 @@ Value Query::decode(int i) const {
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP ts;
         std::memcpy(&ts, p, sizeof ts);
-        const quint64 key = quint64(quint32(ts.timestamp_date)) << 32 | quint32(ts.timestamp_time);
-        return d->moments.get(MomentCache::Timestamp, key, [&] {
+        return d->moments.get(MomentCache::Timestamp, quint32(ts.timestamp_date), ts.timestamp_time, [&] {
             unsigned y, m, dd, h, mi, s, frac;
             fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
             fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
@@ -623,7 +615,7 @@ Value Query::decode(int i) const {
     case SQL_TYPE_DATE: {
         ISC_DATE dt;
         std::memcpy(&dt, p, sizeof dt);
-        return d->moments.get(MomentCache::Date, quint32(dt), [&] {
+        return d->moments.get(MomentCache::Date, quint32(dt), 0, [&] {
             unsigned y, m, dd;
             fb::util()->decodeDate(dt, &y, &m, &dd);
             return Value(QDate(int(y), int(m), int(dd))).toDateTime();
@@ -632,7 +624,7 @@ Value Query::decode(int i) const {
     case SQL_TYPE_TIME: {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
-        return d->moments.get(MomentCache::Time, quint32(t), [&] {
+        return d->moments.get(MomentCache::Time, 0, t, [&] {
             unsigned h, mi, s, frac;
             fb::util()->decodeTime(t, &h, &mi, &s, &frac);
             return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
