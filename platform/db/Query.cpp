@@ -38,18 +38,34 @@ public:
     enum Kind : quint64 { Timestamp = 0, Date = 1, Time = 2 };
     // `time` is in the engine's ten-thousandths of a second, below 2^30; the kind takes the two bits above
     template <class Make> QDateTime get(Kind kind, quint32 date, quint32 time, Make make) {
-        if (time >= 1u << 30) return make(); // no moment of a day; kept out of the kind's bits
+        // given up, or a time past a day's end, which would reach into the kind's bits
+        if (m_off || time >= 1u << 30) return make();
         const quint64 key = quint64(date) << 32 | quint64(kind) << 30 | time;
         auto it = m_built.constFind(key);
-        if (it != m_built.constEnd()) return *it;
+        if (it != m_built.constEnd()) {
+            ++m_hits;
+            return *it;
+        }
+        // a run whose moments hardly repeat (a log with seconds) is better served building each
+        if (++m_misses % 4096 == 0 && m_hits < m_misses / 4) {
+            m_off = true;
+            m_built.clear();
+            return make();
+        }
         if (m_built.size() >= Limit) m_built.clear();
         return *m_built.insert(key, make());
     }
-    void clear() { m_built.clear(); }
+    void clear() {
+        m_built.clear();
+        m_hits = m_misses = 0;
+        m_off = false;
+    }
 
 private:
     static constexpr qsizetype Limit = 1 << 16;
     QHash<quint64, QDateTime> m_built;
+    qint64 m_hits = 0, m_misses = 0;
+    bool m_off = false;
 };
 } // namespace
 

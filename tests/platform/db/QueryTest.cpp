@@ -204,10 +204,10 @@ TEST_F(DbLayer, MomentsReadAsFreshLocalDateTimes) {
                 QStringLiteral("INSERT INTO T (ISN, DATUMS) VALUES (%1, CAST('%2' AS TIMESTAMP))")
                     .arg(++isn)
                     .arg(QLatin1String(m)));
-    // more distinct moments than a run keeps, with repeats far apart
+    // so many distinct moments that a run stops keeping them, then repeats
     conn->executeImmediate(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN INSERT INTO T (ISN, "
-        "DATUMS) VALUES (100 + :I, CAST('2024-03-25 00:00:00' AS TIMESTAMP) + MOD(:I * 7919, 1500) / 96.0); "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 6000) DO BEGIN INSERT INTO T (ISN, "
+        "DATUMS) VALUES (100 + :I, CAST('2024-03-25 00:00:00' AS TIMESTAMP) + MOD(:I * 7919, 5000) / 96.0); "
         "I = I + 1; END END"));
     conn->shared().commit();
 
@@ -234,7 +234,7 @@ TEST_F(DbLayer, MomentsReadAsFreshLocalDateTimes) {
                               << fresh.toString(Qt::ISODateWithMs).toStdString() << " "
                               << fresh.offsetFromUtc();
         }
-        EXPECT_EQ(rows, 2 * int(std::size(fixed)) + 3000);
+        EXPECT_EQ(rows, 2 * int(std::size(fixed)) + 6000);
     };
     for (const char* tz : {"Europe/Riga", "UTC", "America/New_York", "Europe/Riga"}) {
         SCOPED_TRACE(tz);
