@@ -1,5 +1,6 @@
 // Fetch and insert speed of platform/db against isql on the same database.
 // bench_db_fetch [ROWS]   (default 1,000,000 rows fetched, 100,000 inserted)
+#include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,22 @@ int main(int argc, char** argv) {
         if (n != rows) fprintf(stderr, "fetched %lld rows, expected %d (%lld)\n", n, rows, sum);
         return s;
     };
+    // the same rows into a data set (every value kept, one calculated field per row)
+    auto fetchDataSet = [&] {
+        auto cc = db::Connection::attach(p);
+        QElapsedTimer ft;
+        ft.start();
+        db::DataSet ds(*cc);
+        ds.setSelectSql("SELECT ISN, GNOS, CENA, DATUMS, KODS FROM B");
+        ds.addCalcField("SUMMA", db::FieldType::Real);
+        ds.onCalcFields = [](db::DataSet& d) { d.field(5).setValue(d.field(2).asDouble() * 2); };
+        ds.open();
+        ds.fetchAll();
+        double s = ft.elapsed() / 1000.0;
+        if (ds.fetchedCount() != rows)
+            fprintf(stderr, "data set read %d rows, expected %d\n", ds.fetchedCount(), rows);
+        return s;
+    };
     auto fetchIsql = [&] {
         QElapsedTimer ft;
         ft.start();
@@ -76,12 +93,15 @@ int main(int argc, char** argv) {
         return ft.elapsed() / 1000.0;
     };
     fetchOurs(); // warm the page cache for both
-    double ours = 1e9, isql = 1e9;
+    double ours = 1e9, isql = 1e9, dataSet = 1e9;
     for (int i = 0; i < 3; ++i) {
         ours = std::min(ours, fetchOurs());
+        dataSet = std::min(dataSet, fetchDataSet());
         isql = std::min(isql, fetchIsql());
     }
     printf("fetch platform/db: %d rows in %.2f s, %.0f rows/s\n", rows, ours, rows / ours);
+    printf("fetch data set:    %d rows in %.2f s, %.0f rows/s (%.2fx the query)\n", rows, dataSet,
+           rows / dataSet, dataSet / ours);
     printf("fetch isql-fb:     %d rows in %.2f s, %.0f rows/s\n", rows, isql, rows / isql);
     printf("ratio platform/db / isql: %.2f (target <= 1.20)\n", ours / isql);
     return 0;

@@ -216,7 +216,7 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
     }
     const int k = m_postedKeys.isEmpty() ? -1 : fieldIndex(m_keyField);
     for (int added = 0; added < n && !m_cursor->eof();) {
-        Record r = m_cursor->rowValues();
+        Record r = m_cursor->rowValues(int(m_calc.size())); // calcRecord fills in place
         ++m_cursorRows;
         m_cursor->next();
         // a row this data set posted is shown as posted, not a second time

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Fb.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +28,45 @@ double pow10i(int n) {
 QString decodeCp1257(const char* p, int len) {
     return core::fromCp1257(QByteArray(p, len));
 }
+
+// Building a local date-time asks the C library for the zone, which checks the zone file each time
+// (microseconds apiece); rows repeat the same moments, so one run of a statement keeps those it built,
+// by the engine's own encoding. Copies of a built value are exactly what building it again gives, and a
+// fresh run builds anew, so a change of the machine's zone is seen from the next run on.
+class MomentCache {
+public:
+    enum Kind : quint64 { Timestamp = 0, Date = 1, Time = 2 };
+    // `time` is in the engine's ten-thousandths of a second, below 2^30; the kind takes the two bits above
+    template <class Make> QDateTime get(Kind kind, quint32 date, quint32 time, Make make) {
+        // given up, or a time past a day's end, which would reach into the kind's bits
+        if (m_off || time >= 1u << 30) return make();
+        const quint64 key = quint64(date) << 32 | quint64(kind) << 30 | time;
+        auto it = m_built.constFind(key);
+        if (it != m_built.constEnd()) {
+            ++m_hits;
+            return *it;
+        }
+        // a run whose moments hardly repeat (a log with seconds) is better served building each
+        if (++m_misses % 4096 == 0 && m_hits < m_misses / 4) {
+            m_off = true;
+            m_built.clear();
+            return make();
+        }
+        if (m_built.size() >= Limit) m_built.clear();
+        return *m_built.insert(key, make());
+    }
+    void clear() {
+        m_built.clear();
+        m_hits = m_misses = 0;
+        m_off = false;
+    }
+
+private:
+    static constexpr qsizetype Limit = 1 << 16;
+    QHash<quint64, QDateTime> m_built;
+    qint64 m_hits = 0, m_misses = 0;
+    bool m_off = false;
+};
 } // namespace
 
 QByteArray translateParams(const QString& sql, std::vector<QString>& names) {
@@ -91,6 +131,7 @@ struct Query::Impl {
     QByteArray outBuf;
     std::vector<QByteArray> blobs; // current row's blob contents, by column
     bool hasBlobs = false;
+    MomentCache moments; // of the present run
 };
 
 struct InMsg {
@@ -319,6 +360,7 @@ QByteArray Query::buildInput(InMsg& m) {
 
 void Query::execute(bool wantCursor) {
     close();
+    d->moments.clear();
     prepare();
     fb::Status st;
     Transaction& tr = transaction();
@@ -515,9 +557,9 @@ int Query::fieldSize(int index) const {
                : int(c.length);
 }
 
-std::vector<Value> Query::rowValues() const {
+std::vector<Value> Query::rowValues(int extra) const {
     std::vector<Value> out;
-    out.reserve(m_fields.size());
+    out.reserve(m_fields.size() + size_t(std::max(extra, 0)));
     for (int i = 0; i < fieldCount(); ++i)
         out.push_back(decode(i));
     return out;
@@ -579,24 +621,30 @@ Value Query::decode(int i) const {
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP ts;
         std::memcpy(&ts, p, sizeof ts);
-        unsigned y, m, dd, h, mi, s, frac;
-        fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
-        fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
-        return QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        return d->moments.get(MomentCache::Timestamp, quint32(ts.timestamp_date), ts.timestamp_time, [&] {
+            unsigned y, m, dd, h, mi, s, frac;
+            fb::util()->decodeDate(ts.timestamp_date, &y, &m, &dd);
+            fb::util()->decodeTime(ts.timestamp_time, &h, &mi, &s, &frac);
+            return QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        });
     }
     case SQL_TYPE_DATE: {
         ISC_DATE dt;
         std::memcpy(&dt, p, sizeof dt);
-        unsigned y, m, dd;
-        fb::util()->decodeDate(dt, &y, &m, &dd);
-        return QDate(int(y), int(m), int(dd));
+        return d->moments.get(MomentCache::Date, quint32(dt), 0, [&] {
+            unsigned y, m, dd;
+            fb::util()->decodeDate(dt, &y, &m, &dd);
+            return Value(QDate(int(y), int(m), int(dd))).toDateTime();
+        });
     }
     case SQL_TYPE_TIME: {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
-        unsigned h, mi, s, frac;
-        fb::util()->decodeTime(t, &h, &mi, &s, &frac);
-        return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        return d->moments.get(MomentCache::Time, 0, t, [&] {
+            unsigned h, mi, s, frac;
+            fb::util()->decodeTime(t, &h, &mi, &s, &frac);
+            return QDateTime(zeroDateTime().date(), QTime(int(h), int(mi), int(s), int(frac / 10)));
+        });
     }
     case SQL_BLOB: {
         const std::vector<QByteArray>& blobs =

@@ -83,7 +83,8 @@ public:
     FieldType fieldType(int index) const;
     // Characters a text column holds (0 for other columns).
     int fieldSize(int index) const;
-    std::vector<Value> rowValues() const;
+    // The current row's values, with room for `extra` more (a data set's calculated fields).
+    std::vector<Value> rowValues(int extra = 0) const;
 
 private:
     friend class Field;

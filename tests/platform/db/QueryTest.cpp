@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using db::Query;
@@ -167,6 +168,88 @@ TEST_F(DbLayer, RollbackRetainingAfterFailedMultiRowWriteLeavesNothing) {
     EXPECT_EQ(count(*conn), 0);
     auto other = db::Connection::attach(params());
     EXPECT_EQ(count(*other), 0);
+}
+
+namespace {
+// Sets the process's zone for its lifetime, as the machine's zone would be.
+struct ZoneScope {
+    explicit ZoneScope(const char* tz) : had(qEnvironmentVariableIsSet("TZ")), old(qgetenv("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~ZoneScope() {
+        if (had)
+            qputenv("TZ", old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    bool had;
+    QByteArray old;
+};
+} // namespace
+
+// Moments read are the local date-times a fresh build gives (date, time, zone offset and daylight
+// flag), for repeated and many distinct moments, around the changes of daylight time, and in the
+// zone of the moment the statement runs.
+TEST_F(DbLayer, MomentsReadAsFreshLocalDateTimes) {
+    const char* const fixed[] = {
+        "2024-03-31 02:59:59.9990", "2024-03-31 03:30:00", "2024-03-31 04:00:00",
+        "2024-10-27 02:30:00",      "2024-10-27 03:30:00", "2024-10-27 04:00:00",
+        "1899-12-30 00:00:00",      "2024-02-29 23:59:59", "2024-06-01 12:00:00.1230"};
+    int isn = 0;
+    for (int pass = 0; pass < 2; ++pass) // each moment twice
+        for (const char* m : fixed)
+            conn->executeImmediate(
+                QStringLiteral("INSERT INTO T (ISN, DATUMS) VALUES (%1, CAST('%2' AS TIMESTAMP))")
+                    .arg(++isn)
+                    .arg(QLatin1String(m)));
+    // so many distinct moments that a run stops keeping them, then repeats
+    conn->executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 6000) DO BEGIN INSERT INTO T (ISN, "
+        "DATUMS) VALUES (100 + :I, CAST('2024-03-25 00:00:00' AS TIMESTAMP) + MOD(:I * 7919, 5000) / 96.0); "
+        "I = I + 1; END END"));
+    conn->shared().commit();
+
+    Query q(*conn, QStringLiteral(
+                       "SELECT DATUMS, EXTRACT(YEAR FROM DATUMS), EXTRACT(MONTH FROM DATUMS), "
+                       "EXTRACT(DAY FROM DATUMS), EXTRACT(HOUR FROM DATUMS), EXTRACT(MINUTE FROM "
+                       "DATUMS), CAST(EXTRACT(SECOND FROM DATUMS) * 10000 AS INTEGER) FROM T ORDER BY ISN"));
+    auto check = [&](bool buffered) {
+        int rows = 0, wrong = 0;
+        q.open();
+        if (buffered) q.fetchAll();
+        for (; !q.eof(); q.next(), ++rows) {
+            const int ms = q.field(6).asInt() / 10; // tenths of a millisecond dropped, as read
+            const QDateTime fresh(QDate(q.field(1).asInt(), q.field(2).asInt(), q.field(3).asInt()),
+                                  QTime(q.field(4).asInt(), q.field(5).asInt(), ms / 1000, ms % 1000));
+            const QDateTime got = q.field(0).asDateTime();
+            const bool same = got == fresh && got.timeSpec() == fresh.timeSpec() &&
+                              got.date() == fresh.date() && got.time() == fresh.time() &&
+                              got.offsetFromUtc() == fresh.offsetFromUtc() &&
+                              got.isDaylightTime() == fresh.isDaylightTime();
+            if (!same && ++wrong <= 3)
+                ADD_FAILURE() << "row " << rows << ": " << got.toString(Qt::ISODateWithMs).toStdString()
+                              << " " << got.offsetFromUtc() << " against "
+                              << fresh.toString(Qt::ISODateWithMs).toStdString() << " "
+                              << fresh.offsetFromUtc();
+        }
+        EXPECT_EQ(rows, 2 * int(std::size(fixed)) + 6000);
+    };
+    for (const char* tz : {"Europe/Riga", "UTC", "America/New_York", "Europe/Riga"}) {
+        SCOPED_TRACE(tz);
+        const ZoneScope zone(tz);
+        check(false);
+        check(true);
+        // the zone took: in Riga winter moments are two hours ahead of UTC, summer ones three
+        if (QByteArray(tz) == "Europe/Riga") {
+            q.open();
+            EXPECT_EQ(q.field(0).asDateTime().offsetFromUtc(), 2 * 3600);
+            for (int i = 0; i < 3; ++i)
+                q.next();
+            EXPECT_EQ(q.field(0).asDateTime().offsetFromUtc(), 3 * 3600); // 27.10 02:30
+        }
+    }
 }
 
 TEST_F(DbLayer, FetchAllBuffersAndRewinds) {
