@@ -134,17 +134,7 @@ int main(int argc, char** argv) {
                         .arg(atskaisuDati::pirmaNodala)
                         .arg(atskaisuDati::pirmaPrece)
                         .arg(atskaisuDati::preces));
-        if (papildinat)
-            simulet(
-                QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-                    "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-                    "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', 1 + MOD(:I + :N, 7)); N = N + "
-                    "1; "
-                    "END I = I + 1; END END")
-                    .arg(atskaisuDati::nodalas)
-                    .arg(atskaisuDati::pirmaPrece)
-                    .arg(atskaisuDati::pirmaNodala));
+        if (papildinat) simulet(atskaisuDati::tekosieAtlikumi(1));
         std::printf("transfer lines %d, departments %d, stock rows %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")),

@@ -107,14 +107,7 @@ int main(int argc, char** argv) {
                                "INSERT INTO N_AGENTS (ISN, GNOS) VALUES (900 + :I, 'Aģents ' || :I); "
                                "I = I + 1; END END"));
         simulet(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 900 + MOD(ISN, 20)"));
-        simulet(QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-                    "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-                    "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', MOD(:I + :N, 7)); N = N + 1; "
-                    "END I = I + 1; END END")
-                    .arg(atskaisuDati::nodalas)
-                    .arg(atskaisuDati::pirmaPrece)
-                    .arg(atskaisuDati::pirmaNodala));
+        simulet(atskaisuDati::tekosieAtlikumi(0));
         std::printf("stock rows %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
 
         KlientuFailuPieprasijums men;

@@ -52,6 +52,20 @@ inline void dokumenti(db::Connection& c, int galvas, const QString& galva, const
                         .arg(galva, rinda));
 }
 
+// A statement giving 5,000 goods items (every twentieth of the data set's) a current-stock row in
+// each department, of `pirmais` to `pirmais` + 6 pieces.
+inline QString tekosieAtlikumi(int pirmais) {
+    return QStringLiteral(
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
+               "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+               "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', %4 + MOD(:I + :N, 7)); "
+               "N = N + 1; END I = I + 1; END END")
+        .arg(nodalas)
+        .arg(pirmaPrece)
+        .arg(pirmaNodala)
+        .arg(pirmais);
+}
+
 // The goods item of line J of header I.
 inline QString prece() {
     return QStringLiteral("%1 + MOD(:I * 37 + :J * 1009, %2)").arg(pirmaPrece).arg(preces);
@@ -97,7 +111,8 @@ inline void piepildit(db::Connection& c, double merogs) {
     izpildit(c, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                     "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, ISPRKLIENT, NODOKLIS, LITRAZA, "
-                    "BRUTOSVARS) VALUES (%2 + :I, 'Prece ' || :I, 'A' || CAST(%2 + :I AS INTEGER), %3 + MOD(:I, %4), %5 "
+                    "BRUTOSVARS) VALUES (%2 + :I, 'Prece ' || :I, 'A' || CAST(%2 + :I AS INTEGER), %3 + "
+                    "MOD(:I, %4), %5 "
                     "+ MOD(:I, %6), 21, 0.5, 1.2); I = I + 1; END END")
                     .arg(preces)
                     .arg(pirmaPrece)
