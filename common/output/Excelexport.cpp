@@ -15,7 +15,6 @@
 #include <QTemporaryFile>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -699,6 +698,12 @@ bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& brid
     return ok;
 }
 
+// On the caller's thread: the worker that writes the sheet reads no column of the writer.
+void TExcelExport::Galva(Lapa& l) const {
+    for (int i : l.kolonnas)
+        l.galva.append(m_kolonnas[i].nosaukums.toUtf8());
+}
+
 void TExcelExport::GaiditDarbu() {
     if (m_darbs.joinable()) m_darbs.join();
     m_nodotas.clear(); // their temporary files go once they are written
@@ -721,8 +726,7 @@ void TExcelExport::LapaPabeigta() {
     GaiditDarbu();
     while (!m_lapas.empty() && m_pabeigtas.contains(m_lapas.front()->vards)) {
         Lapa* l = m_lapas.front().get();
-        for (int i : l->kolonnas)
-            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        Galva(*l);
         partija.push_back(l);
         m_nodotas.push_back(std::move(m_lapas.front()));
         m_lapas.erase(m_lapas.begin());
@@ -770,8 +774,7 @@ bool TExcelExport::Close() {
     if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
     for (auto& l : m_lapas) {
         if (!ok) break;
-        for (int i : l->kolonnas)
-            l->galva.append(m_kolonnas[i].nosaukums.toUtf8());
+        Galva(*l);
         ok = RakstitLapu(*m_rakstitajs, *l, m_bridinajumi, kluda, &Gaita);
         l.reset(); // its temporary file goes as soon as it is written
     }

@@ -107,6 +107,8 @@ private:
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
     bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
                      const std::function<void(qint64, qint64)>* gaita = nullptr) const;
+    // The sheet's column names in UTF-8, set as it goes into the workbook.
+    void Galva(Lapa& l) const;
     void GaiditDarbu();
     void AtmestRakstitaju();
     bool IzveidotTabulu();
