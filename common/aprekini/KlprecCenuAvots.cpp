@@ -20,15 +20,12 @@ void pakas(db::Connection& c, db::Transaction* tr, const QString& sql, const QSe
     if (atslegas.isEmpty()) return;
     QList<int> a(atslegas.begin(), atslegas.end());
     std::sort(a.begin(), a.end());
-    QStringList vardi;
-    for (int i = 0; i < std::min<qsizetype>(kPaka, a.size()); ++i)
-        vardi << QStringLiteral(":K%1").arg(i);
-    db::Query q(c, sql.arg(vardi.join(QStringLiteral(", "))), tr);
+    const qsizetype n = std::min<qsizetype>(kPaka, a.size());
+    db::Query q(c, sql.arg(db::boundKeysSql(n)), tr);
     for (qsizetype no = 0; no < a.size(); no += kPaka) {
         q.close();
         q.setParams(p);
-        for (int i = 0; i < vardi.size(); ++i)
-            q.setParam(QStringLiteral("K%1").arg(i), a[std::min<qsizetype>(no + i, a.size() - 1)]);
+        db::bindKeys(q, a, no, n);
         for (q.open(); !q.eof(); q.next())
             rinda(q);
     }

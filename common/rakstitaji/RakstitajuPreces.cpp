@@ -2,6 +2,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QSet>
 #include <algorithm>
 
@@ -42,25 +43,19 @@ void PievienotPreci(PrecuRindas& r, const db::Query& q, int no) {
 
 void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRindas& r) {
     QSet<int> redzetas;
-    std::vector<int> lasamas;
+    QList<int> lasamas;
     for (int a : atslegas)
         if (a != 0 && !r.preces.contains(a) && !redzetas.contains(a)) {
             redzetas.insert(a);
-            lasamas.emplace_back(a);
+            lasamas.append(a);
         }
-    // one statement of a fixed number of bound keys, prepared once for every block (the last
-    // block repeats its first key)
+    // one statement of a fixed number of bound keys for every block
     constexpr int bloks = 100;
-    QStringList vietas;
-    for (int i = 0; i < bloks; ++i)
-        vietas << QStringLiteral(":K%1").arg(i);
     const QString sql = QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN IN (%2)")
-                            .arg(PrecuRindasKolonnas, vietas.join(QStringLiteral(", ")));
-    for (size_t no = 0; no < lasamas.size(); no += bloks) {
+                            .arg(PrecuRindasKolonnas, db::boundKeysSql(bloks));
+    for (qsizetype no = 0; no < lasamas.size(); no += bloks) {
         db::Query q(c, sql);
-        for (int i = 0; i < bloks; ++i)
-            q.setParam(vietas[i].mid(1),
-                       no + size_t(i) < lasamas.size() ? lasamas[no + size_t(i)] : lasamas[no]);
+        db::bindKeys(q, lasamas, no, bloks);
         for (q.open(); !q.eof(); q.next())
             PievienotPreci(r, q);
     }

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
 #include <QDebug>
 #include <QHash>
 #include <QMap>
@@ -433,20 +434,15 @@ constexpr qsizetype invDala = 16;
 // Beyond this many goods opened by one act, their layers are read for the whole department.
 constexpr qsizetype invDalasNodalai = 8 * invDala;
 
-// "L.ISPRECE IN (:P1, …)" for the keys of `preces` from `no`, at most invDala of them. Bound: the
-// text depends on their count alone, so the transaction prepares each shape once.
+// The keys of `preces` from `no` a statement takes, at most invDala of them, and its condition on them.
 qsizetype invSkaits(const QList<int>& preces, qsizetype no) {
     return std::min(preces.size() - no, invDala);
 }
 QString invPrecuSql(qsizetype skaits) {
-    QStringList v;
-    for (qsizetype i = 1; i <= skaits; ++i)
-        v << QStringLiteral(":P%1").arg(i);
-    return QStringLiteral("L.ISPRECE IN (") + v.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("L.ISPRECE IN (") + db::boundKeysSql(skaits) + QLatin1Char(')');
 }
 void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
-    for (qsizetype i = 0; i < invSkaits(preces, no); ++i)
-        q.setParam(QStringLiteral("P%1").arg(i + 1), preces[no + i]);
+    db::bindKeys(q, preces, no, invSkaits(preces, no));
 }
 
 } // namespace

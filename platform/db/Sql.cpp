@@ -1,5 +1,6 @@
 #include "platform/db/Sql.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace db {
 
@@ -131,6 +132,18 @@ QString keyListSql(const std::vector<qint64>& keys) {
     for (qint64 k : keys)
         parts << QString::number(k);
     return parts.join(QLatin1Char(','));
+}
+
+QString boundKeysSql(qsizetype count) {
+    QString s;
+    for (qsizetype i = 0; i < count; ++i)
+        s += (i ? QStringLiteral(", :K") : QStringLiteral(":K")) + QString::number(i);
+    return s;
+}
+
+void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i)
+        q.setParam(QStringLiteral("K%1").arg(i), keys[std::min(from + i, keys.size() - 1)]);
 }
 
 } // namespace db

@@ -37,6 +37,11 @@ QString checkedIdentifier(const QString& name, const QSet<QString>& allowed);
 // "1,2, 3," → {1,2,3}; anything that is not an integer is refused, so key lists can go into IN (…).
 std::vector<qint64> parseKeyList(const QString& list, QChar sep = QLatin1Char(','));
 QString keyListSql(const std::vector<qint64>& keys);
+// Keys bound in blocks into one statement's IN (…), so the server finds them through its index and a
+// transaction prepares the statement once: ":K0, :K1, …" for `count` of them, and the block of `keys`
+// from `from` bound into it (a short last block repeats its last key, which IN reads once).
+QString boundKeysSql(qsizetype count);
+void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count);
 
 template <>
 inline Value scalar<Value>(Connection& c, const QString& sql, const Params& p, Value whenNoRow,
