@@ -10,6 +10,8 @@
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
@@ -127,14 +129,11 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
     // the list is read once, its lines carrying their goods' price columns; their defined prices come
     // from rows read for the whole list at once
-    struct Atlaist {
-        TPrPasutNobideNoDefCenam& f;
-        ~Atlaist() {
-            // rows calculated later (after the run) read the database again
-            f.m_lasaRindas = false;
-            f.m_info->CenuAvots = nullptr;
-        }
-    } atlaist{*this};
+    // rows calculated later (after the run) read the database again
+    const auto atlaist = qScopeGuard([this] {
+        m_lasaRindas = false;
+        m_info->CenuAvots = nullptr;
+    });
     m_lasaRindas = true;
     AtvertSarakstu(
         QStringLiteral(
