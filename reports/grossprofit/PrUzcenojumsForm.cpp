@@ -62,18 +62,10 @@ TPrUzcenojums::TPrUzcenojums(QWidget* owner)
 // 100.00))*100.00)/CENA-100.00) would give it, in the same order of operations on the same doubles:
 // 0 when the condition holds, NULL when it is unknown or an operand of the quotient is missing.
 void TPrUzcenojums::Piecenojumi(db::DataSet& ds) {
-    if (m_piecenLauki.empty()) {
-        for (const char16_t* n : {u"CENA", u"NODOKLIS"})
-            m_piecenLauki.push_back(ds.fieldIndex(QStringView(n)));
-        for (int n = 1; n <= 10; ++n) {
-            m_piecenLauki.push_back(ds.fieldIndex(QStringLiteral("PARDCENA%1").arg(n)));
-            m_piecenLauki.push_back(ds.fieldIndex(QStringLiteral("PIECEN_%1").arg(n)));
-        }
-    }
-    const db::Value cena = ds.field(m_piecenLauki[0]).value();
-    const db::Value nodoklis = ds.field(m_piecenLauki[1]).value();
-    for (size_t i = 2; i + 1 < m_piecenLauki.size(); i += 2) {
-        const db::Value cenaN = ds.field(m_piecenLauki[i]).value();
+    const db::Value cena = m_piecenLauki(ds, 0).value();
+    const db::Value nodoklis = m_piecenLauki(ds, 1).value();
+    for (int n = 0; n < 10; ++n) {
+        const db::Value cenaN = m_piecenLauki(ds, 2 + 2 * n).value();
         db::Value v;
         if ((!cena.isNull() && cena.toDouble() == 0) || cenaN.isNull() || cenaN.toDouble() == 0) {
             v = 0.0;
@@ -84,7 +76,7 @@ void TPrUzcenojums::Piecenojumi(db::DataSet& ds) {
             // the server stops the query on a quotient it cannot hold; nothing prints for one here
             if (std::isfinite(d)) v = d;
         }
-        ds.field(m_piecenLauki[i + 1]).setValue(v);
+        m_piecenLauki(ds, 3 + 2 * n).setValue(v);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/goods/frame/PrAtskaite.h"
+#include "reports/goods/frame/RezultataKolonnas.h"
 
 // The goods received in the period with their net purchase price and the mark-up over it of the
 // line's sale price and of the goods' current sale prices 1 to 10, one row per different set of
@@ -20,7 +21,7 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
     void Sagatavot() override;
-    void PirmsVaicajuma() override { m_piecenLauki.clear(); }
+    void PirmsVaicajuma() override { m_piecenLauki.Notirit(); }
 
 private:
     // The workbook's columns with the result column each takes, found once per run.
@@ -32,7 +33,13 @@ private:
     std::vector<EksportaLauks> m_eksporta;
     void Piecenojumi(db::DataSet& ds);
     // CENA, NODOKLIS, then each sale price with its mark-up field, found on the run's first row
-    std::vector<int> m_piecenLauki;
+    // CENA, NODOKLIS, then PARDCENAn and PIECEN_n for n = 1 … 10
+    RezultataKolonnas m_piecenLauki{[] {
+        QStringList v{QStringLiteral("CENA"), QStringLiteral("NODOKLIS")};
+        for (int n = 1; n <= 10; ++n)
+            v << QStringLiteral("PARDCENA%1").arg(n) << QStringLiteral("PIECEN_%1").arg(n);
+        return v;
+    }()};
 };
 
 extern TPrUzcenojums* PrUzcenojums;
