@@ -28,12 +28,15 @@ TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
                          QStringLiteral("NELIKVĪDI AR ATLIKUMIM PAR NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();
-    for (int k = 0; k < Kolonnas25; ++k)
+    QStringList menLauki;
+    for (int k = 0; k < Kolonnas25; ++k) {
         ReportSQL.addCalcField(nlMenLauks(k), db::FieldType::Real);
+        menLauki << nlMenLauks(k);
+    }
+    m_menLauki = RezultataKolonnas(menLauki);
     for (const char* f : {"Pardots", "TekAtlik", "IepSumma", "Apgrozamiba"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("PedSanemsana"), db::FieldType::Integer);
-    m_menLauki.fill(-1);
     for (int k = 0; k < Kolonnas25; ++k)
         m_nodKolonnas[k] = QStringLiteral("NOD_%1").arg(k + 1);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
@@ -129,7 +132,7 @@ void TPrNelikvidiCrastel::Parametri() {
 
 void TPrNelikvidiCrastel::PirmsVaicajuma() {
     m_ielasits = false;
-    m_menLauki.fill(-1);
+    m_menLauki.Notirit();
 }
 
 void TPrNelikvidiCrastel::Sagatavot() {
@@ -293,12 +296,9 @@ void TPrNelikvidiCrastel::Ielasit() {
 
 void TPrNelikvidiCrastel::Aprekinat(db::DataSet& ds) {
     Ielasit();
-    if (m_menLauki[0] < 0)
-        for (int k = 0; k < Kolonnas25; ++k)
-            m_menLauki[k] = ds.fieldIndex(nlMenLauks(k));
     const int prece = ds.field(u"ISPRECE").asInt();
     for (int k = 0; k < Kolonnas25; ++k)
-        ds.field(m_menLauki[k]).clear();
+        m_menLauki(ds, k).clear();
     const auto nodalas = m_nodalu.constFind(prece);
     if (nodalas != m_nodalu.cend())
         for (const NodalasAtlikums& n : *nodalas) {
@@ -309,7 +309,7 @@ void TPrNelikvidiCrastel::Aprekinat(db::DataSet& ds) {
                 if (d < 10) d = m_sanemts.value({prece, n.nodala});
                 dienas = Dienas(d);
             }
-            ds.field(m_menLauki[n.kolonna]).setValue(dienas);
+            m_menLauki(ds, n.kolonna).setValue(dienas);
         }
     const double pardots = m_daudzums.value(prece), atlikums = m_atlikums.value(prece);
     ds.field(u"Pardots").setValue(pardots);

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/goods/frame/RezultataKolonnas.h"
 #include "reports/stock/PrKrajumuAtskaite.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ private:
     };
     QHash<int, std::vector<NodalasAtlikums>> m_nodalu;
     static inline const QString NodaluPrefikss = QStringLiteral("NOD");
-    std::array<int, Kolonnas25> m_menLauki{};      // the day columns' fields in the row
+    RezultataKolonnas m_menLauki{{}};              // the day columns in the row
     std::array<QString, Kolonnas25> m_nodKolonnas; // their spreadsheet columns
     std::array<rep::Sum*, Kolonnas25> m_summas{};
     std::array<rep::Element*, Drukatas> m_virsraksti{};
