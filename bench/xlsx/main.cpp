@@ -1,8 +1,8 @@
 // Writes a 500,000-row, 10-column sheet through TExcelExport and prints rows per second and
 // peak memory at every 100,000 rows: the peak must stay flat as the rows grow. Then where the time
 // went: the rows gathered by TExcelExport, and its Close; and the same cells written straight through
-// office::XlsxWriter, split into libxlsxwriter's cell writes and its close (the sheet deflated into
-// the zip).
+// office::XlsxWriter, split into the cell writes (each sheet's XML deflated into the zip as it
+// grows) and the close (the workbook's small parts).
 #include "common/output/Excelexport.h"
 #include "platform/office/XlsxWriter.h"
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         std::printf(", growth after the first 100000 rows %.2fx", double(peak) / double(firstPeak));
     std::printf("\n  TExcelExport: rows gathered %.1f s, Close %.1f s\n", gathered, secs - gathered);
 
-    // the same cells straight into libxlsxwriter
+    // the same cells straight into the writer
     office::XlsxWriter w(QDir(dir.path()).filePath(QStringLiteral("direct.xlsx")));
     if (!w.addSheet(QStringLiteral("Sheet1"))) return 1;
     std::vector<QByteArray> header;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         texts[3] = QByteArrayLiteral("31.12.2024");
         texts[4] = QStringLiteral("SIA Klients %1").arg(i % 1000).toUtf8();
     };
-    // the texts alone, to tell them from libxlsxwriter's share
+    // the texts alone, to tell them from the writer's share
     timer.restart();
     for (int i = 1; i <= rows; ++i)
         buildTexts(i);
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     timer.restart();
     if (!w.close()) return 1;
     std::printf(
-        "  straight into libxlsxwriter: cell writes %.1f s (besides %.1f s building the row's texts), "
-        "close (the sheet deflated into the zip) %.1f s\n",
+        "  straight into office::XlsxWriter: cell writes with their deflate %.1f s (besides %.1f s "
+        "building the row's texts), close %.1f s\n",
         writes - textsOnly, textsOnly, timer.elapsed() / 1000.0);
     return 0;
 }

@@ -732,7 +732,7 @@ void TExcelExport::LapaPabeigta() {
         m_lapas.erase(m_lapas.begin());
     }
     if (partija.empty() || !m_darbsOk) return;
-    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails);
     m_darbs = std::thread([this, partija] {
         for (Lapa* l : partija)
             if (!RakstitLapu(*m_rakstitajs, *l, m_darbaBridinajumi, m_darbaKluda)) {
@@ -771,7 +771,7 @@ bool TExcelExport::Close() {
     bool ok = m_darbsOk;
     for (const QString& b : std::as_const(m_darbaBridinajumi))
         if (m_bridinajumi.size() < 100) m_bridinajumi.append(b);
-    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails, true);
+    if (!m_rakstitajs) m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails);
     for (auto& l : m_lapas) {
         if (!ok) break;
         Galva(*l);

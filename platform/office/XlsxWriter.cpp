@@ -1,39 +1,20 @@
 #include "platform/office/XlsxWriter.h"
 
+#include "platform/office/SheetCells.h"
+#include "platform/proc/Zip.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <xlsxwriter.h>
+#include <cstring>
+#include <string>
 
 namespace office {
-
-struct XlsxWriter::Impl {
-    QString path;
-    QByteArray pathBytes;
-    QByteArray tmpDir;
-    lxw_workbook* wb = nullptr;
-    lxw_worksheet* sheet = nullptr;
-    lxw_format* dateFormat = nullptr;
-    lxw_format* dateTimeFormat = nullptr;
-    lxw_format* timeFormat = nullptr;
-    QVector<std::pair<lxw_worksheet*, int>> rows; // next row per sheet
-    qsizetype current = -1;                       // the current sheet's entry in rows
-    int total = 0;
-    bool closed = false;
-    // Every text cell is encoded into this one buffer rather than a fresh array per cell.
-    QByteArray utf8;
-
-    const char* utf8Of(QStringView s) {
-        utf8.resize(0);
-        appendUtf8(utf8, s);
-        return utf8.constData(); // a QByteArray keeps a NUL past its end
-    }
-    // Writes the next row of the current sheet, `cell(row, column, index)` writing each of its `count`
-    // cells: the limits and error texts of both kinds of row.
-    template <class F> bool writeNextRow(qsizetype count, QString* error, F cell);
-};
 
 qsizetype appendUtf8(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
@@ -67,33 +48,271 @@ qsizetype appendUtf8(QByteArray& out, QStringView text) {
     return end - start;
 }
 
+std::optional<double> spreadsheetSerial(const QVariant& v) {
+    if (v.typeId() == QMetaType::QTime) {
+        const QTime t = v.toTime();
+        if (!t.isValid()) return std::nullopt;
+        return t.msecsSinceStartOfDay() / 86400000.0;
+    }
+    const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    const QDate d = dt.date();
+    if (!dt.isValid() || d.year() < 1900 || d.year() > 9999) return std::nullopt;
+    qint64 days = QDate(1899, 12, 30).daysTo(d);
+    if (d < QDate(1900, 3, 1)) --days; // the 1900 system counts a 29.02.1900
+    return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
 namespace {
+
 void setXlsxError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
-QString lxwText(lxw_error e) {
-    return QString::fromUtf8(lxw_strerror(e));
+// The styles every workbook has: dates, date-times and times of day written by writeRow.
+enum : int { DateStyle = 1, DateTimeStyle = 2, TimeStyle = 3 };
+
+// A sheet's XML goes to the archive in pieces of about this size.
+constexpr qsizetype PieceBytes = 256 * 1024;
+
+// The XML is built in a std::string: its appends are what most of a cell costs.
+void appendLatin1(std::string& out, const char* s) {
+    out.append(s);
 }
+
+void appendInt(std::string& out, long long v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, size_t(r.ptr - buf));
+}
+
+// As many significant digits as a spreadsheet keeps (16); whole numbers without a point.
+void appendNumber(std::string& out, double v) {
+    if (v == std::trunc(v) && std::abs(v) < 1e15) {
+        appendInt(out, static_cast<long long>(v));
+        return;
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 16);
+    for (char* p = buf; p < r.ptr; ++p)
+        if (*p == 'e') *p = 'E';
+    out.append(buf, size_t(r.ptr - buf));
+}
+
+qsizetype utf8Chars(const char* s, qsizetype n) {
+    qsizetype chars = 0;
+    for (const char* p = s; p < s + n; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++chars;
+    return chars;
+}
+
+// Text as XML character data: markup escaped, and control characters, which XML cannot hold, as
+// the spreadsheet's own _xHHHH_ escapes.
+void appendEscaped(std::string& out, const char* s, qsizetype n) {
+    const char* run = s; // bytes copied as they are
+    const auto flush = [&](const char* upTo) {
+        out.append(run, size_t(upTo - run));
+    };
+    for (const char* p = s; p < s + n; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        const char* rep = nullptr;
+        char ctl[8];
+        if (c == '&')
+            rep = "&amp;";
+        else if (c == '<')
+            rep = "&lt;";
+        else if (c == '>')
+            rep = "&gt;";
+        else if (c < 0x20 && c != '\t' && c != '\n') {
+            std::snprintf(ctl, sizeof ctl, "_x%04X_", c);
+            rep = ctl;
+        }
+        if (!rep) continue;
+        flush(p);
+        appendLatin1(out, rep);
+        run = p + 1;
+    }
+    flush(s + n);
+}
+
+void appendAttribute(std::string& out, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    for (const char c : utf8) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+const char* const SpreadsheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const RelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const XmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
 } // namespace
 
-XlsxWriter::XlsxWriter(const QString& path, bool constantMemory) : d(std::make_unique<Impl>()) {
-    d->path = path;
-    d->pathBytes = QFile::encodeName(path);
-    d->tmpDir = QFile::encodeName(QDir::tempPath());
-    lxw_workbook_options options{};
-    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
-    options.tmpdir = d->tmpDir.data();
-    options.use_zip64 = LXW_TRUE;
-    d->wb = workbook_new_opt(d->pathBytes.constData(), &options);
-    if (d->wb) {
-        d->dateFormat = workbook_add_format(d->wb);
-        format_set_num_format(d->dateFormat, "dd.mm.yyyy");
-        d->dateTimeFormat = workbook_add_format(d->wb);
-        format_set_num_format(d->dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
-        d->timeFormat = workbook_add_format(d->wb);
-        format_set_num_format(d->timeFormat, "hh:mm:ss");
+struct XlsxWriter::Impl {
+    QString path;
+    QString partPath;                     // the file being built, renamed to path when whole
+    std::unique_ptr<proc::ZipWriter> zip; // null when the file could not be created
+    bool writeFailed = false;
+    QStringList sheets;
+    QStringList formats = {QStringLiteral("dd.mm.yyyy"), QStringLiteral("dd.mm.yyyy hh:mm:ss"),
+                           QStringLiteral("hh:mm:ss")}; // style n is formats[n - 1]
+    int nextRow = 0;                                   // of the current sheet
+    int total = 0;
+    bool closed = false;
+    std::string xml; // of the current sheet, not yet in the archive
+    QByteArray utf8; // one text of writeRow
+    std::vector<std::array<char, 4>> columnNames; // "A", "B", … "XFD", as far as cells went
+
+    const char* columnName(qsizetype col) {
+        while (qsizetype(columnNames.size()) <= col) {
+            std::array<char, 4> name{};
+            int n = int(columnNames.size()) + 1;
+            char tmp[4];
+            int len = 0;
+            while (n > 0) {
+                tmp[len++] = char('A' + (n - 1) % 26);
+                n = (n - 1) / 26;
+            }
+            for (int i = 0; i < len; ++i)
+                name[size_t(i)] = tmp[len - 1 - i];
+            columnNames.push_back(name);
+        }
+        return columnNames[size_t(col)].data();
     }
+
+    void writeSheetPiece() {
+        if (zip && !writeFailed && !zip->write(xml.data(), qint64(xml.size()))) writeFailed = true;
+        xml.clear();
+    }
+    bool part(const QString& name, const std::string& bytes) {
+        if (!zip || writeFailed) return false;
+        if (!zip->beginEntry(name) || !zip->write(bytes.data(), qint64(bytes.size())) || !zip->endEntry())
+            writeFailed = true;
+        return !writeFailed;
+    }
+    void beginSheet() {
+        if (zip && !writeFailed &&
+            !zip->beginEntry(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheets.size()), true, true))
+            writeFailed = true;
+        xml.clear();
+        xml += XmlHead;
+        xml += std::string("<worksheet xmlns=\"") + SpreadsheetNs + "\" xmlns:r=\"" + RelationshipsNs +
+               "\"><sheetViews><sheetView " + (sheets.size() == 1 ? "tabSelected=\"1\" " : "") +
+               "workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><sheetData>";
+        nextRow = 0;
+    }
+    void endSheet() {
+        appendLatin1(xml, "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                          "header=\"0.3\" footer=\"0.3\"/></worksheet>");
+        writeSheetPiece();
+        if (zip && !writeFailed && !zip->endEntry()) writeFailed = true;
+    }
+    bool finish();
+
+    // Writes the next row of the current sheet, `cell(index)` writing each of its `count` cells
+    // through the helpers below: the limits and error texts of both kinds of row.
+    template <class F> bool writeNextRow(qsizetype count, QString* error, F cell);
+    // Within writeNextRow: the start of the cell in column c, "<c r=\"B7\"" plus its style.
+    void cellStart(qsizetype c, int style);
+    bool rowOpen = false;
+    QString cellError;
+    qsizetype col = 0;
+    void number(double v, int style) {
+        if (!std::isfinite(v)) return; // no spreadsheet holds infinity or NaN
+        cellStart(col, style);
+        appendLatin1(xml, "><v>");
+        appendNumber(xml, v);
+        appendLatin1(xml, "</v></c>");
+    }
+    void boolean(bool v) {
+        cellStart(col, 0);
+        appendLatin1(xml, v ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>");
+    }
+    void text(const char* s, qsizetype n) {
+        if (n == 0) return;
+        if (n > sheetcells::MaxCellChars && utf8Chars(s, n) > sheetcells::MaxCellChars) {
+            if (cellError.isEmpty())
+                cellError = QStringLiteral("Kļūda rakstot šūnu (%1, %2): teksts garāks par %3 rakstzīmēm")
+                                .arg(nextRow + 1)
+                                .arg(col + 1)
+                                .arg(sheetcells::MaxCellChars);
+            return;
+        }
+        cellStart(col, 0);
+        appendLatin1(xml, " t=\"inlineStr\"><is><t");
+        if (isSpace(s[0]) || isSpace(s[n - 1])) appendLatin1(xml, " xml:space=\"preserve\"");
+        xml += '>';
+        appendEscaped(xml, s, n);
+        appendLatin1(xml, "</t></is></c>");
+    }
+};
+
+void XlsxWriter::Impl::cellStart(qsizetype c, int style) {
+    if (!rowOpen) {
+        appendLatin1(xml, "<row r=\"");
+        appendInt(xml, nextRow + 1);
+        appendLatin1(xml, "\">");
+        rowOpen = true;
+    }
+    appendLatin1(xml, "<c r=\"");
+    appendLatin1(xml, columnName(c));
+    appendInt(xml, nextRow + 1);
+    xml += '"';
+    if (style) {
+        appendLatin1(xml, " s=\"");
+        appendInt(xml, style);
+        xml += '"';
+    }
+}
+
+template <class F> bool XlsxWriter::Impl::writeNextRow(qsizetype count, QString* error, F cell) {
+    if (sheets.isEmpty() || closed) {
+        setXlsxError(error, QStringLiteral("Nav lapas, kurā rakstīt"));
+        return false;
+    }
+    if (nextRow >= sheetcells::MaxRows) {
+        setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk rindām"));
+        return false;
+    }
+    cellError.clear();
+    rowOpen = false;
+    for (col = 0; col < count; ++col) {
+        if (col >= sheetcells::MaxColumns) {
+            if (cellError.isEmpty()) cellError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
+            break;
+        }
+        cell(col);
+    }
+    if (rowOpen) appendLatin1(xml, "</row>");
+    if (qsizetype(xml.size()) >= PieceBytes) writeSheetPiece();
+    // The row stays, with the cells that could be written; the next row goes below it.
+    ++nextRow;
+    ++total;
+    if (!cellError.isEmpty()) {
+        setXlsxError(error, cellError);
+        return false;
+    }
+    return true;
+}
+
+XlsxWriter::XlsxWriter(const QString& path) : d(std::make_unique<Impl>()) {
+    d->path = path;
+    d->partPath = path + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                   QLatin1Char('0'));
+    d->zip = std::make_unique<proc::ZipWriter>(d->partPath);
+    if (!d->zip->isOpen()) d->zip.reset();
 }
 
 XlsxWriter::~XlsxWriter() {
@@ -104,66 +323,50 @@ int XlsxWriter::rowsWritten() const {
     return d->total;
 }
 
+int XlsxWriter::numberFormat(const QString& code) {
+    if (code.isEmpty() || code.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) return 0;
+    const qsizetype i = d->formats.indexOf(code);
+    if (i >= 0) return int(i + 1);
+    d->formats.append(code);
+    return int(d->formats.size());
+}
+
 bool XlsxWriter::addSheet(const QString& name, QString* error) {
-    if (!d->wb || d->closed) {
+    if (d->closed) {
         setXlsxError(error, QStringLiteral("Darba burtnīca nav atvērta"));
         return false;
     }
-    const QByteArray utf8 = name.toUtf8();
-    const lxw_error check = workbook_validate_sheet_name(d->wb, utf8.constData());
-    if (check != LXW_NO_ERROR) {
-        setXlsxError(error, QStringLiteral("Nederīgs lapas nosaukums \"%1\": %2").arg(name, lxwText(check)));
+    QString why;
+    qsizetype chars = 0; // a surrogate pair is one character
+    for (const QChar c : name)
+        if (!c.isLowSurrogate()) ++chars;
+    if (name.isEmpty())
+        why = QStringLiteral("tas ir tukšs");
+    else if (chars > 31)
+        why = QStringLiteral("garāks par 31 rakstzīmi");
+    else if (name.contains(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))))
+        why = QStringLiteral("tajā ir kāda no zīmēm [ ] : * ? / \\");
+    else if (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\'')))
+        why = QStringLiteral("tas sākas vai beidzas ar apostrofu");
+    else if (d->sheets.contains(name, Qt::CaseInsensitive))
+        why = QStringLiteral("tāda lapa jau ir");
+    if (!why.isEmpty()) {
+        setXlsxError(error, QStringLiteral("Nederīgs lapas nosaukums \"%1\": %2").arg(name, why));
         return false;
     }
-    d->sheet = workbook_add_worksheet(d->wb, utf8.constData());
-    if (!d->sheet) {
-        setXlsxError(error, QStringLiteral("Nevar pievienot lapu \"%1\"").arg(name));
-        return false;
-    }
-    d->current = d->rows.size();
-    d->rows.append({d->sheet, 0});
-    return true;
-}
-
-template <class F> bool XlsxWriter::Impl::writeNextRow(qsizetype count, QString* error, F cell) {
-    if (!sheet || closed) {
-        setXlsxError(error, QStringLiteral("Nav lapas, kurā rakstīt"));
-        return false;
-    }
-    if (rows[current].second >= int(LXW_ROW_MAX)) {
-        setXlsxError(error, QStringLiteral("Lapā nav vietas vairāk rindām"));
-        return false;
-    }
-    const auto row = lxw_row_t(rows[current].second);
-    QString firstError;
-    for (qsizetype c = 0; c < count; ++c) {
-        if (c >= LXW_COL_MAX) {
-            firstError = QStringLiteral("Lapā nav vietas vairāk kolonnām");
-            break;
-        }
-        const lxw_error e = cell(row, lxw_col_t(c), c);
-        if (e != LXW_NO_ERROR && firstError.isEmpty())
-            firstError =
-                QStringLiteral("Kļūda rakstot šūnu (%1, %2): %3").arg(row + 1).arg(c + 1).arg(lxwText(e));
-    }
-    // The row stays, with the cells that could be written; the next row goes below it.
-    ++rows[current].second;
-    ++total;
-    if (!firstError.isEmpty()) {
-        setXlsxError(error, firstError);
-        return false;
-    }
+    if (!d->sheets.isEmpty()) d->endSheet();
+    d->sheets.append(name);
+    d->beginSheet();
     return true;
 }
 
 bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
-    return d->writeNextRow(values.size(), error, [&](lxw_row_t row, lxw_col_t col, qsizetype c) {
+    return d->writeNextRow(values.size(), error, [&](qsizetype c) {
         const QVariant& v = values[c];
-        lxw_error e = LXW_NO_ERROR;
-        if (!v.isValid() || v.isNull()) return e;
+        if (!v.isValid() || v.isNull()) return;
         switch (v.typeId()) {
         case QMetaType::Bool:
-            e = worksheet_write_boolean(d->sheet, row, col, v.toBool(), nullptr);
+            d->boolean(v.toBool());
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -171,84 +374,132 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
         case QMetaType::ULongLong:
         case QMetaType::Double:
         case QMetaType::Float:
-            // No spreadsheet holds infinity or NaN; such a cell would spoil the whole file.
-            if (std::isfinite(v.toDouble()))
-                e = worksheet_write_number(d->sheet, row, col, v.toDouble(), nullptr);
+            d->number(v.toDouble(), 0);
             break;
         case QMetaType::QDate:
-        case QMetaType::QDateTime: {
-            const bool dateOnly = v.typeId() == QMetaType::QDate;
-            const QDateTime dt = dateOnly ? v.toDate().startOfDay() : v.toDateTime();
-            if (!dt.isValid()) break; // no date: an empty cell
-            if (dt.date().year() < 1900 || dt.date().year() > 9999) {
-                // Spreadsheet days start with 1900: an older date is written as its text.
-                const QString text = dt.toString(dateOnly ? QStringLiteral("dd.MM.yyyy")
-                                                          : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-                e = worksheet_write_string(d->sheet, row, col, d->utf8Of(text), nullptr);
+        case QMetaType::QDateTime:
+        case QMetaType::QTime: {
+            const int type = v.typeId();
+            if (const auto serial = spreadsheetSerial(v)) {
+                d->number(*serial, type == QMetaType::QTime       ? TimeStyle
+                                   : type == QMetaType::QDateTime ? DateTimeStyle
+                                                                  : DateStyle);
                 break;
             }
-            lxw_datetime x{dt.date().year(),   dt.date().month(),
-                           dt.date().day(),    dt.time().hour(),
-                           dt.time().minute(), dt.time().second() + dt.time().msec() / 1000.0};
-            e = worksheet_write_datetime(d->sheet, row, col, &x,
-                                         dateOnly ? d->dateFormat : d->dateTimeFormat);
-            break;
-        }
-        case QMetaType::QTime: {
-            // a time of day is the day's fraction in a time format, so the sheet computes with it
-            const QTime t = v.toTime();
-            if (t.isValid())
-                e = worksheet_write_number(d->sheet, row, col, t.msecsSinceStartOfDay() / 86400000.0,
-                                           d->timeFormat);
+            const QDateTime dt = type == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            if (type == QMetaType::QTime || !dt.isValid()) break; // no date: an empty cell
+            // Spreadsheet days start with 1900: an older date is written as its text.
+            const QString text = dt.toString(type == QMetaType::QDate ? QStringLiteral("dd.MM.yyyy")
+                                                                      : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            d->utf8.resize(0);
+            const qsizetype n = appendUtf8(d->utf8, text);
+            d->text(d->utf8.constData(), n);
             break;
         }
         default: {
             const QString s = v.toString();
-            if (!s.isEmpty()) e = worksheet_write_string(d->sheet, row, col, d->utf8Of(s), nullptr);
+            d->utf8.resize(0);
+            const qsizetype n = appendUtf8(d->utf8, s);
+            d->text(d->utf8.constData(), n);
         }
         }
-        return e;
     });
 }
 
 bool XlsxWriter::writeCells(const Cell* cells, qsizetype count, QString* error) {
-    return d->writeNextRow(count, error, [&](lxw_row_t row, lxw_col_t col, qsizetype c) {
+    return d->writeNextRow(count, error, [&](qsizetype c) {
         const Cell& cell = cells[c];
         if (cell.text)
-            return *cell.text ? worksheet_write_string(d->sheet, row, col, cell.text, nullptr) : LXW_NO_ERROR;
-        return std::isfinite(cell.number) ? worksheet_write_number(d->sheet, row, col, cell.number, nullptr)
-                                          : LXW_NO_ERROR;
+            d->text(cell.text, qsizetype(std::strlen(cell.text)));
+        else
+            d->number(cell.number, cell.style);
     });
 }
 
 void XlsxWriter::abandon() {
     if (d->closed) return;
     d->closed = true;
-    if (!d->wb) return;
-    // freeing a workbook leaves the constant-memory row files of its sheets open
-    lxw_worksheet* ws = nullptr;
-    STAILQ_FOREACH(ws, d->wb->worksheets, list_pointers) {
-        if (ws->optimize_tmpfile) std::fclose(ws->optimize_tmpfile);
-        ws->optimize_tmpfile = nullptr;
+    if (d->zip) d->zip->discard();
+    d->zip.reset();
+}
+
+bool XlsxWriter::Impl::finish() {
+    if (sheets.isEmpty()) { // a workbook needs at least one sheet
+        sheets.append(QStringLiteral("Sheet1"));
+        beginSheet();
     }
-    lxw_workbook_free(d->wb);
-    d->wb = nullptr;
+    endSheet();
+    const auto ns = [](const char* root, const char* uri) {
+        return std::string(XmlHead) + '<' + root + " xmlns=\"" + uri + '"';
+    };
+    const char* const pkgRels = "http://schemas.openxmlformats.org/package/2006/relationships";
+    const std::string officeRels = std::string(RelationshipsNs) + '/';
+    std::string types = ns("Types", "http://schemas.openxmlformats.org/package/2006/content-types") +
+                       "><Default Extension=\"rels\" ContentType=\"application/"
+                       "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+                       "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
+                       "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet."
+                       "main+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
+                       "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
+    std::string book = ns("workbook", SpreadsheetNs) + " xmlns:r=\"" + RelationshipsNs +
+                      "\"><bookViews><workbookView/></bookViews><sheets>";
+    std::string bookRels = ns("Relationships", pkgRels) + '>';
+    for (qsizetype i = 1; i <= sheets.size(); ++i) {
+        const std::string n = std::to_string(i);
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n +
+                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml."
+                 "worksheet+xml\"/>";
+        book += "<sheet name=\"";
+        appendAttribute(book, sheets[i - 1]);
+        book += "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        bookRels += "<Relationship Id=\"rId" + n + "\" Type=\"" + officeRels +
+                    "worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    types += "</Types>";
+    book += "</sheets></workbook>";
+    bookRels += "<Relationship Id=\"rId" + std::to_string(sheets.size() + 1) + "\" Type=\"" +
+                officeRels + "styles\" Target=\"styles.xml\"/></Relationships>";
+    std::string styles = ns("styleSheet", SpreadsheetNs) + "><numFmts count=\"" +
+                        std::to_string(formats.size()) + "\">";
+    std::string xfs;
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        const std::string id = std::to_string(164 + i);
+        styles += "<numFmt numFmtId=\"" + id + "\" formatCode=\"";
+        appendAttribute(styles, formats[i]);
+        styles += "\"/>";
+        xfs += "<xf numFmtId=\"" + id + "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+               "applyNumberFormat=\"1\"/>";
+    }
+    styles += "</numFmts><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family "
+              "val=\"2\"/></font></fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+              "<fill><patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border>"
+              "<left/><right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs count=\"1\"><xf "
+              "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"" +
+              std::to_string(formats.size() + 1) +
+              "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>" + xfs +
+              "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+              "</cellStyles></styleSheet>";
+    const std::string rels = ns("Relationships", pkgRels) + "><Relationship Id=\"rId1\" Type=\"" + officeRels +
+                            "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    return part(QStringLiteral("[Content_Types].xml"), types) && part(QStringLiteral("_rels/.rels"), rels) &&
+           part(QStringLiteral("xl/workbook.xml"), book) &&
+           part(QStringLiteral("xl/_rels/workbook.xml.rels"), bookRels) &&
+           part(QStringLiteral("xl/styles.xml"), styles) && zip->finish();
 }
 
 bool XlsxWriter::close(QString* error) {
     if (d->closed) return true;
     d->closed = true;
-    if (!d->wb) {
+    if (!d->zip) {
         setXlsxError(error, QStringLiteral("Nevar izveidot failu %1").arg(d->path));
         return false;
     }
-    // A workbook needs at least one sheet.
-    if (d->rows.isEmpty()) workbook_add_worksheet(d->wb, nullptr);
-    const lxw_error e = workbook_close(d->wb);
-    d->wb = nullptr;
-    if (e != LXW_NO_ERROR) {
-        QFile::remove(d->path);
-        setXlsxError(error, QStringLiteral("Nevar ierakstīt failu %1: %2").arg(d->path, lxwText(e)));
+    const bool whole = d->finish();
+    d->zip.reset(); // removes the part when it is not whole
+    if (!whole || std::rename(QFile::encodeName(d->partPath).constData(),
+                              QFile::encodeName(d->path).constData()) != 0) {
+        QFile::remove(d->partPath);
+        setXlsxError(error, QStringLiteral("Nevar ierakstīt failu %1").arg(d->path));
         return false;
     }
     return true;

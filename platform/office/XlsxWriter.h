@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 namespace office {
 
@@ -10,17 +11,23 @@ namespace office {
 // as '?') without a new array per text; returns how many bytes it appended.
 qsizetype appendUtf8(QByteArray& out, QStringView text);
 
-// Writes an .xlsx workbook row by row through libxlsxwriter. In constant-memory mode each row goes
-// to a temporary file as soon as the next one starts, so memory stays flat however many rows come;
-// rows of one sheet must then be written top to bottom.
+// The spreadsheet serial of a date, date-time or time of day (1900 date system, days from
+// 1.1.1900 with its 29.02.1900); nothing for an invalid one or a date outside 1900..9999.
+std::optional<double> spreadsheetSerial(const QVariant& v);
+
+// Writes an .xlsx workbook row by row, each sheet top to bottom. A row becomes XML as it is written
+// and the XML is deflated into the file as it grows, so memory stays flat however many rows come.
+// The file is built under a name of its own beside the target and takes the target's name only
+// when it is whole.
 class XlsxWriter {
 public:
-    explicit XlsxWriter(const QString& path, bool constantMemory = true);
+    explicit XlsxWriter(const QString& path);
     ~XlsxWriter();
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
 
-    // Adds a worksheet and makes it current. Names are at most 31 characters, without []:*?/\.
+    // Adds a worksheet and makes it current; the sheet before it is finished. Names are 1 to 31
+    // characters, without []:*?/\, not starting or ending with an apostrophe, and unique.
     bool addSheet(const QString& name, QString* error = nullptr);
     // Writes the next row of the current sheet: QString as text, numbers as numbers, bool as a
     // logical cell, QDate/QDateTime as dates (dd.mm.yyyy; before 1900 as their text), QTime as a
@@ -29,11 +36,16 @@ public:
     // past 32,767 characters) makes it false, naming the cell; the row's other cells are written.
     bool writeRow(const QVector<QVariant>& values, QString* error = nullptr);
 
-    // One cell for writeCells: a NUL-terminated UTF-8 text when text is set, else a number. A null
-    // or empty text and a non-finite number are empty cells.
+    // A spreadsheet number format ("0.00", "dd.mm.yyyy") as a style for Cell::style; "General" and
+    // an empty code are style 0.
+    int numberFormat(const QString& code);
+
+    // One cell for writeCells: a NUL-terminated UTF-8 text when text is set, else a number in the
+    // given style. A null or empty text and a non-finite number are empty cells.
     struct Cell {
         const char* text = nullptr;
         double number = 0;
+        int style = 0;
     };
     // The next row from unboxed values, for writers that keep their rows compact; the same limits
     // and errors as writeRow.

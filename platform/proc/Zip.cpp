@@ -17,7 +17,8 @@ void procSetError(QString* error, const QString& text) {
 }
 
 // A new deflated entry, its name marked as UTF-8 (bit 11), ZIP64 for large files.
-bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 size) {
+bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 size,
+               int level = Z_DEFAULT_COMPRESSION) {
     zip_fileinfo zi{};
     zi.tmz_date.tm_year = uInt(m.date().year());
     zi.tmz_date.tm_mon = uInt(m.date().month() - 1);
@@ -27,7 +28,7 @@ bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 
     zi.tmz_date.tm_sec = uInt(m.time().second());
     const QByteArray name = nameInZip.toUtf8();
     return zipOpenNewFileInZip4_64(zf, name.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                   level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
                                    nullptr, 0, 0, 1 << 11, size >= 0xffffffffLL) == ZIP_OK;
 }
 } // namespace
@@ -420,6 +421,57 @@ bool looksLikeZip(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     return f.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+ZipWriter::ZipWriter(const QString& path)
+    : m_path(path), m_zip(zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE)),
+      m_time(QDateTime::currentDateTime()) {}
+
+ZipWriter::~ZipWriter() {
+    if (m_zip) discard();
+}
+
+bool ZipWriter::beginEntry(const QString& name, bool fast, bool large) {
+    if (!m_zip || m_inEntry) return false;
+    m_inEntry = openEntry(m_zip, name, m_time, large ? 0xffffffffLL : 0, fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION);
+    return m_inEntry;
+}
+
+bool ZipWriter::write(const char* data, qint64 size) {
+    if (!m_inEntry) return false;
+    // minizip takes at most 4 GB a call
+    while (size > 0) {
+        const unsigned n = unsigned(std::min<qint64>(size, 1 << 30));
+        if (zipWriteInFileInZip(m_zip, data, n) != ZIP_OK) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool ZipWriter::endEntry() {
+    if (!m_inEntry) return false;
+    m_inEntry = false;
+    return zipCloseFileInZip(m_zip) == ZIP_OK;
+}
+
+bool ZipWriter::finish() {
+    if (!m_zip) return false;
+    bool ok = !m_inEntry || zipCloseFileInZip(m_zip) == ZIP_OK;
+    m_inEntry = false;
+    ok = zipClose(m_zip, nullptr) == ZIP_OK && ok;
+    m_zip = nullptr;
+    if (!ok) QFile::remove(m_path);
+    return ok;
+}
+
+void ZipWriter::discard() {
+    if (!m_zip) return;
+    if (m_inEntry) zipCloseFileInZip(m_zip);
+    m_inEntry = false;
+    zipClose(m_zip, nullptr);
+    m_zip = nullptr;
+    QFile::remove(m_path);
 }
 
 } // namespace proc

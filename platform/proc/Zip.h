@@ -2,6 +2,7 @@
 #include "platform/core/FileLimits.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -64,6 +65,32 @@ private:
     std::unique_ptr<Impl> d;
 };
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* error = nullptr);
+
+// An archive written an entry at a time, each entry in as many pieces as it comes (a spreadsheet's
+// sheet, far larger than its rows need to be held). Left unfinished, the file is removed.
+class ZipWriter {
+public:
+    explicit ZipWriter(const QString& path);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    bool isOpen() const { return m_zip != nullptr; }
+    // fast: the quickest deflate, for machine-made text written as it is made; large: ZIP64 sizes,
+    // for an entry that may pass 4 GB.
+    bool beginEntry(const QString& name, bool fast = false, bool large = false);
+    bool write(const char* data, qint64 size);
+    bool endEntry();
+    // Writes the directory; false (and no file) when anything could not be written.
+    bool finish();
+    void discard();
+
+private:
+    QString m_path;
+    void* m_zip = nullptr;
+    QDateTime m_time;
+    bool m_inEntry = false;
+};
 // True when the file starts like a ZIP archive (an .xlsx or .docx rather than an old binary file).
 bool looksLikeZip(const QString& path);
 

@@ -2,6 +2,7 @@
 #include "platform/core/Ean.h"
 
 #include "platform/core/Error.h"
+#include "platform/office/XlsxWriter.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Format.h"
 #include "platform/report/LetterWidths.h"
@@ -21,7 +22,6 @@
 #include <map>
 #include <optional>
 #include <qrencode.h>
-#include <xlsxwriter.h>
 
 namespace rep {
 
@@ -401,22 +401,6 @@ QString xlsxDateFormat(const QVariant& v, const QString& mask) {
     return out + xlsxLiteral(literal);
 }
 
-// The spreadsheet serial of a date from 1.1.1900 on (1900 date system); nullopt before that.
-std::optional<double> xlsxSerial(const QVariant& v) {
-    QDateTime dt;
-    if (v.typeId() == QMetaType::QTime) {
-        const QTime t = v.toTime();
-        if (!t.isValid()) return std::nullopt;
-        return t.msecsSinceStartOfDay() / 86400000.0;
-    }
-    dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-    const QDate d = dt.date();
-    if (!dt.isValid() || d.year() < 1900 || d.year() > 9999) return std::nullopt;
-    qint64 days = QDate(1899, 12, 30).daysTo(d);
-    if (d < QDate(1900, 3, 1)) --days; // the 1900 system counts a 29.02.1900
-    return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
 } // namespace
 
 void writeXlsx(const Document& doc, const QString& path) {
@@ -435,52 +419,45 @@ void writeXlsx(const Document& doc, const QString& path) {
         return int(std::max<ptrdiff_t>(0, (it - cols.begin()) - 1));
     };
 
-    const QByteArray file = path.toLocal8Bit();
-    lxw_workbook* wb = workbook_new(file.constData());
-    if (!wb) throw core::Error(QStringLiteral("Nevar izveidot failu: %1").arg(path));
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    std::map<QString, lxw_format*> formats;
-    auto formatOf = [&](const QString& code) {
-        lxw_format*& f = formats[code];
-        if (!f) {
-            f = workbook_add_format(wb);
-            format_set_num_format(f, code.toUtf8().constData());
-        }
-        return f;
-    };
-    lxw_row_t row = 0;
+    office::XlsxWriter book(path);
+    book.addSheet(QStringLiteral("Sheet1"));
+    std::vector<office::XlsxWriter::Cell> row;
+    std::vector<QByteArray> texts;
     for (const Page& page : doc.pages) {
         for (const auto& line : pageLines(page)) {
             // A column's text items; one item with a number or date behind it becomes a typed cell.
             std::map<int, std::vector<const TextCell*>> cells;
             for (const TextCell& c : line)
                 cells[colOf(c.left)].push_back(&c);
+            row.assign(cells.empty() ? 0 : size_t(cells.rbegin()->first) + 1,
+                       office::XlsxWriter::Cell{nullptr, std::nan(""), 0});
+            texts.clear();
+            texts.reserve(cells.size()); // the cells point into it
             for (const auto& [col, items] : cells) {
-                const auto c = lxw_col_t(col);
+                office::XlsxWriter::Cell& cell = row[size_t(col)];
                 const QVariant v = items.size() == 1 ? items[0]->value : QVariant();
                 if (isNumber(v) && std::isfinite(v.toDouble())) {
-                    worksheet_write_number(ws, row, c, v.toDouble(),
-                                           formatOf(xlsxNumberFormat(items[0]->mask)));
+                    cell = {nullptr, v.toDouble(), book.numberFormat(xlsxNumberFormat(items[0]->mask))};
                     continue;
                 }
                 const int type = v.typeId();
                 if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) {
-                    if (const auto serial = xlsxSerial(v)) {
-                        worksheet_write_number(ws, row, c, *serial,
-                                               formatOf(xlsxDateFormat(v, items[0]->mask)));
+                    if (const auto serial = office::spreadsheetSerial(v)) {
+                        cell = {nullptr, *serial, book.numberFormat(xlsxDateFormat(v, items[0]->mask))};
                         continue;
                     }
                 }
                 QString text;
                 for (const TextCell* t : items)
                     text = text.isEmpty() ? t->text : text + QLatin1Char(' ') + t->text;
-                worksheet_write_string(ws, row, c, text.toUtf8().constData(), nullptr);
+                texts.push_back(text.toUtf8());
+                cell.text = texts.back().constData();
             }
-            ++row;
+            book.writeCells(row.data(), qsizetype(row.size()));
         }
     }
-    if (workbook_close(wb) != LXW_NO_ERROR)
-        throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+    QString error;
+    if (!book.close(&error)) throw core::Error(error);
 }
 
 QString toText(const Document& doc) {

@@ -8,7 +8,7 @@ QVector<QByteArray> fuzzSeeds() {
     if (QByteArray(FUZZ_SHEET_SUFFIX) != "xlsx") return {};
     const QString path = fuzz::scratchPath(QStringLiteral("seed.xlsx"));
     {
-        office::XlsxWriter w(path, false);
+        office::XlsxWriter w(path);
         w.addSheet(QStringLiteral("Preces"));
         w.writeRow({QStringLiteral("KODS"), QStringLiteral("CENA"), QStringLiteral("DATUMS")});
         w.writeRow({QStringLiteral("Ā1"), 12.5, QDate(2024, 2, 29)});

@@ -14,14 +14,11 @@ using namespace office;
 
 namespace {
 
-// Both ways libxlsxwriter stores text: inline strings (constant memory) and the shared-string table.
-class SheetRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
+TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("t.xlsx"));
     {
-        XlsxWriter w(path, GetParam());
+        XlsxWriter w(path);
         ASSERT_TRUE(w.addSheet(QStringLiteral("Preces")));
         ASSERT_TRUE(w.writeRow({QStringLiteral("NOSAUKUMS"), QStringLiteral("CENA"), QStringLiteral("DATUMS"),
                                 QStringLiteral("LAIKS"), QStringLiteral("PIEZĪMES"), QStringLiteral("PL")}));
@@ -63,7 +60,6 @@ TEST_P(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     EXPECT_TRUE(err.contains(QStringLiteral("Nav")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SheetRoundTrip, ::testing::Values(true, false));
 
 TEST(SheetReader, ReadsOldXlsWorkbooks) {
     QVector<SheetTable> s;
@@ -178,7 +174,12 @@ TEST(XlsxWriter, BadSheetNamesAndUnwritableFilesFail) {
     QString err;
     EXPECT_FALSE(w.addSheet(QStringLiteral("a/b"), &err));
     EXPECT_FALSE(w.addSheet(QString(32, QLatin1Char('x')), &err));
+    EXPECT_FALSE(w.addSheet(QStringLiteral("'a"), &err));
+    EXPECT_FALSE(w.addSheet(QString(), &err));
     EXPECT_FALSE(w.writeRow({1}, &err)); // no sheet yet
+    ASSERT_TRUE(w.addSheet(QStringLiteral("Lapa")));
+    EXPECT_FALSE(w.addSheet(QStringLiteral("LAPA"), &err));
+    EXPECT_EQ(err, QStringLiteral("Nederīgs lapas nosaukums \"LAPA\": tāda lapa jau ir"));
     XlsxWriter nav(dir.file(QStringLiteral("nav/x.xlsx")));
     ASSERT_TRUE(nav.addSheet(QStringLiteral("A")));
     ASSERT_TRUE(nav.writeRow({1}));
@@ -304,4 +305,49 @@ TEST(XlsxWriter, AbandonedWorkbooksLeaveNoFileAndNoOpenFiles) {
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(atvertie(), pirms);
+}
+
+// A sheet far larger than one piece of XML, texts with characters XML cannot hold, a number
+// format of the caller's own; and a workbook given up leaves the file it would have replaced.
+TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
+    testlib::TempDir dir;
+    const QString path = dir.file(QStringLiteral("l.xlsx"));
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("Garā & <lapa>")));
+        ASSERT_TRUE(w.writeRow({QStringLiteral("N"), QStringLiteral("T")}));
+        for (int i = 0; i < 30000; ++i)
+            ASSERT_TRUE(w.writeRow({i * 0.5, QStringLiteral("rinda %1").arg(i)}));
+        ASSERT_TRUE(w.writeRow({1, QStringLiteral("a\x01" "b\rc\td")}));
+        const int tris = w.numberFormat(QStringLiteral("0.000"));
+        EXPECT_EQ(w.numberFormat(QStringLiteral("0.000")), tris);
+        EXPECT_EQ(w.numberFormat(QStringLiteral("General")), 0);
+        const XlsxWriter::Cell c[] = {{nullptr, 2.5, tris}, {"beigas"}};
+        ASSERT_TRUE(w.writeCells(c, 2));
+        QString err;
+        ASSERT_TRUE(w.close(&err)) << err.toStdString();
+    }
+    SheetTable t;
+    QString err;
+    ASSERT_TRUE(SheetReader::readSheet(path, QString(), t, &err)) << err.toStdString();
+    EXPECT_EQ(t.name, QStringLiteral("Garā & <lapa>"));
+    ASSERT_EQ(t.rows.size(), 30002);
+    EXPECT_EQ(t.rows[29999], (QVector<QVariant>{29999 * 0.5, QStringLiteral("rinda 29999")}));
+    EXPECT_EQ(t.rows[30000][1], QVariant(QStringLiteral("a_x0001_b_x000D_c\td")));
+    EXPECT_EQ(t.rows[30001], (QVector<QVariant>{2.5, QStringLiteral("beigas")}));
+
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        XlsxWriter w(path);
+        ASSERT_TRUE(w.addSheet(QStringLiteral("A")));
+        ASSERT_TRUE(w.writeRow({1}));
+        w.abandon();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("l.xlsx")});
 }

@@ -256,9 +256,8 @@ TEST(ReportOutput, TextAndSpreadsheetPlaceLinesByPosition) {
 
     lr.r.exportFile(dir.file("lines.xlsx"));
     const QString sheet = runTool("unzip", {"-p", dir.file("lines.xlsx"), "xl/worksheets/sheet1.xml"});
-    const QString strings = runTool("unzip", {"-p", dir.file("lines.xlsx"), "xl/sharedStrings.xml"});
-    EXPECT_TRUE(strings.contains("Ķirsis"));
-    EXPECT_TRUE(strings.contains("Груша"));
+    EXPECT_TRUE(sheet.contains("Ķirsis"));
+    EXPECT_TRUE(sheet.contains("Груша"));
     EXPECT_TRUE(sheet.contains("r=\"A2\""));
     EXPECT_TRUE(sheet.contains("r=\"B2\"")); // the sum column is the second column
     EXPECT_FALSE(sheet.contains("r=\"C"));
