@@ -106,9 +106,8 @@ int main(int argc, char** argv) {
     const double writes = timer.elapsed() / 1000.0;
     timer.restart();
     if (!w.close()) return 1;
-    std::printf(
-        "  straight into office::XlsxWriter: cell writes with their deflate %.1f s (besides %.1f s "
-        "building the row's texts), close %.1f s\n",
-        writes - textsOnly, textsOnly, timer.elapsed() / 1000.0);
+    std::printf("  straight into office::XlsxWriter: cell writes with their deflate %.1f s (besides %.1f s "
+                "building the row's texts), close %.1f s\n",
+                writes - textsOnly, textsOnly, timer.elapsed() / 1000.0);
     return 0;
 }

@@ -11,10 +11,11 @@ namespace {
 
 // A value brought to the column's type, as a data-aware field stores what it is
 // given; a text that is no number or date is refused, not stored as NULL.
-Value coerceToField(const Value& v, FieldType t) {
-    if (v.isNull()) return v;
-    if (v.isString() && v.toString().trimmed().isEmpty() && t != FieldType::Text && t != FieldType::Blob)
-        return Value();
+Value coerceToField(Value&& v, FieldType t) {
+    if (v.isNull()) return std::move(v);
+    // texts are most of what calculated fields get: they go in as they are, without a copy
+    if (t == FieldType::Text) return v.isString() ? std::move(v) : Value(v.toString());
+    if (v.isString() && t != FieldType::Blob && v.toString().trimmed().isEmpty()) return Value();
     switch (t) {
     case FieldType::Integer:
     case FieldType::Real: {
@@ -35,10 +36,8 @@ Value coerceToField(const Value& v, FieldType t) {
         if (moment.isValid()) return Value(moment);
         throw Error(QStringLiteral("'%1' nav pareizs datums").arg(s));
     }
-    case FieldType::Text:
-        return v.isString() ? v : Value(v.toString());
     default:
-        return v;
+        return std::move(v);
     }
 }
 
@@ -119,9 +118,9 @@ Value DataField::oldValue() const {
     return value();
 }
 
-void DataField::setValue(const Value& v) {
+void DataField::setValue(Value&& v) {
     Value& s = m_ds->slot(m_i);
-    s = coerceToField(v, type());
+    s = coerceToField(std::move(v), type());
     if (!m_ds->m_calcTarget) {
         m_ds->calcRecord(m_ds->m_buffer);
         m_ds->notify(DataChange::RowChanged, m_ds->m_row);

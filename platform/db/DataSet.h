@@ -43,7 +43,8 @@ public:
     // The value when the record was loaded (before the pending edit).
     Value oldValue() const;
     // Writes into the pending edit (or a calculated field inside onCalcFields).
-    void setValue(const Value& v);
+    void setValue(const Value& v) { setValue(Value(v)); }
+    void setValue(Value&& v);
     void clear() { setValue(Value()); }
 
 private:

@@ -24,6 +24,7 @@ public:
     Value(double v) : m_data(v) {}
     Value(const char* v) : m_data(QString::fromUtf8(v)) {}
     Value(const QString& v) : m_data(v) {}
+    Value(QString&& v) : m_data(std::move(v)) {}
     Value(QStringView v) : m_data(v.toString()) {}
     Value(const QDateTime& v) : m_data(v) {}
     Value(const QDate& v) : m_data(QDateTime(v, QTime(0, 0))) {}

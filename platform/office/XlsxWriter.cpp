@@ -109,9 +109,7 @@ qsizetype utf8Chars(const char* s, qsizetype n) {
 // the spreadsheet's own _xHHHH_ escapes.
 void appendEscaped(std::string& out, const char* s, qsizetype n) {
     const char* run = s; // bytes copied as they are
-    const auto flush = [&](const char* upTo) {
-        out.append(run, size_t(upTo - run));
-    };
+    const auto flush = [&](const char* upTo) { out.append(run, size_t(upTo - run)); };
     for (const char* p = s; p < s + n; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         const char* rep = nullptr;
@@ -168,11 +166,11 @@ struct XlsxWriter::Impl {
     QStringList sheets;
     QStringList formats = {QStringLiteral("dd.mm.yyyy"), QStringLiteral("dd.mm.yyyy hh:mm:ss"),
                            QStringLiteral("hh:mm:ss")}; // style n is formats[n - 1]
-    int nextRow = 0;                                   // of the current sheet
+    int nextRow = 0;                                    // of the current sheet
     int total = 0;
     bool closed = false;
-    std::string xml; // of the current sheet, not yet in the archive
-    QByteArray utf8; // one text of writeRow
+    std::string xml;                              // of the current sheet, not yet in the archive
+    QByteArray utf8;                              // one text of writeRow
     std::vector<std::array<char, 4>> columnNames; // "A", "B", … "XFD", as far as cells went
 
     const char* columnName(qsizetype col) {
@@ -309,8 +307,8 @@ template <class F> bool XlsxWriter::Impl::writeNextRow(qsizetype count, QString*
 
 XlsxWriter::XlsxWriter(const QString& path) : d(std::make_unique<Impl>()) {
     d->path = path;
-    d->partPath = path + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                   QLatin1Char('0'));
+    d->partPath =
+        path + QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     d->zip = std::make_unique<proc::ZipWriter>(d->partPath);
     if (!d->zip->isOpen()) d->zip.reset();
 }
@@ -389,8 +387,9 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
             const QDateTime dt = type == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
             if (type == QMetaType::QTime || !dt.isValid()) break; // no date: an empty cell
             // Spreadsheet days start with 1900: an older date is written as its text.
-            const QString text = dt.toString(type == QMetaType::QDate ? QStringLiteral("dd.MM.yyyy")
-                                                                      : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            const QString text =
+                dt.toString(type == QMetaType::QDate ? QStringLiteral("dd.MM.yyyy")
+                                                     : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
             d->utf8.resize(0);
             const qsizetype n = appendUtf8(d->utf8, text);
             d->text(d->utf8.constData(), n);
@@ -435,14 +434,14 @@ bool XlsxWriter::Impl::finish() {
     const char* const pkgRels = "http://schemas.openxmlformats.org/package/2006/relationships";
     const std::string officeRels = std::string(RelationshipsNs) + '/';
     std::string types = ns("Types", "http://schemas.openxmlformats.org/package/2006/content-types") +
-                       "><Default Extension=\"rels\" ContentType=\"application/"
-                       "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-                       "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
-                       "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet."
-                       "main+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
-                       "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
+                        "><Default Extension=\"rels\" ContentType=\"application/"
+                        "vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+                        "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
+                        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet."
+                        "main+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
+                        "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
     std::string book = ns("workbook", SpreadsheetNs) + " xmlns:r=\"" + RelationshipsNs +
-                      "\"><bookViews><workbookView/></bookViews><sheets>";
+                       "\"><bookViews><workbookView/></bookViews><sheets>";
     std::string bookRels = ns("Relationships", pkgRels) + '>';
     for (qsizetype i = 1; i <= sheets.size(); ++i) {
         const std::string n = std::to_string(i);
@@ -457,17 +456,18 @@ bool XlsxWriter::Impl::finish() {
     }
     types += "</Types>";
     book += "</sheets></workbook>";
-    bookRels += "<Relationship Id=\"rId" + std::to_string(sheets.size() + 1) + "\" Type=\"" +
-                officeRels + "styles\" Target=\"styles.xml\"/></Relationships>";
-    std::string styles = ns("styleSheet", SpreadsheetNs) + "><numFmts count=\"" +
-                        std::to_string(formats.size()) + "\">";
+    bookRels += "<Relationship Id=\"rId" + std::to_string(sheets.size() + 1) + "\" Type=\"" + officeRels +
+                "styles\" Target=\"styles.xml\"/></Relationships>";
+    std::string styles =
+        ns("styleSheet", SpreadsheetNs) + "><numFmts count=\"" + std::to_string(formats.size()) + "\">";
     std::string xfs;
     for (qsizetype i = 0; i < formats.size(); ++i) {
         const std::string id = std::to_string(164 + i);
         styles += "<numFmt numFmtId=\"" + id + "\" formatCode=\"";
         appendAttribute(styles, formats[i]);
         styles += "\"/>";
-        xfs += "<xf numFmtId=\"" + id + "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+        xfs += "<xf numFmtId=\"" + id +
+               "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
                "applyNumberFormat=\"1\"/>";
     }
     styles += "</numFmts><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family "
@@ -479,8 +479,8 @@ bool XlsxWriter::Impl::finish() {
               "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>" + xfs +
               "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
               "</cellStyles></styleSheet>";
-    const std::string rels = ns("Relationships", pkgRels) + "><Relationship Id=\"rId1\" Type=\"" + officeRels +
-                            "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    const std::string rels = ns("Relationships", pkgRels) + "><Relationship Id=\"rId1\" Type=\"" +
+                             officeRels + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
     return part(QStringLiteral("[Content_Types].xml"), types) && part(QStringLiteral("_rels/.rels"), rels) &&
            part(QStringLiteral("xl/workbook.xml"), book) &&
            part(QStringLiteral("xl/_rels/workbook.xml.rels"), bookRels) &&

@@ -28,8 +28,8 @@ bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 
     zi.tmz_date.tm_sec = uInt(m.time().second());
     const QByteArray name = nameInZip.toUtf8();
     return zipOpenNewFileInZip4_64(zf, name.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                   nullptr, 0, 0, 1 << 11, size >= 0xffffffffLL) == ZIP_OK;
+                                   level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                                   1 << 11, size >= 0xffffffffLL) == ZIP_OK;
 }
 } // namespace
 
@@ -433,7 +433,8 @@ ZipWriter::~ZipWriter() {
 
 bool ZipWriter::beginEntry(const QString& name, bool fast, bool large) {
     if (!m_zip || m_inEntry) return false;
-    m_inEntry = openEntry(m_zip, name, m_time, large ? 0xffffffffLL : 0, fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION);
+    m_inEntry =
+        openEntry(m_zip, name, m_time, large ? 0xffffffffLL : 0, fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION);
     return m_inEntry;
 }
 

@@ -227,6 +227,11 @@ void Grid::bind(db::DataSet& ds) {
     followData(db::DataChange::Scrolled, ds.row());
 }
 
+void Grid::bind(db::DataSet& ds, std::vector<ColumnSpec> cols) {
+    m_specs = std::move(cols);
+    bind(ds);
+}
+
 void Grid::setColumns(std::vector<ColumnSpec> cols) {
     m_specs = std::move(cols);
     applySpecs();

@@ -94,6 +94,9 @@ public:
     ~Grid() override;
 
     void bind(db::DataSet& ds);
+    // Binds with new columns at once: a data set whose columns change with every refresh is laid
+    // out once rather than first with the columns of the one before.
+    void bind(db::DataSet& ds, std::vector<ColumnSpec> cols);
     db::DataSet* dataSet() const { return m_ds; }
     db::DataSetModel* dataModel() const { return m_model; }
 

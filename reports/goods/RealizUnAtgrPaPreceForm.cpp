@@ -267,8 +267,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     }
     ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
     ds->open();
-    grdSaraksts->bind(*ds);
-    grdSaraksts->setColumns(std::move(kolonnas));
+    grdSaraksts->bind(*ds, std::move(kolonnas));
     qSaraksts = std::move(ds);
 }
 

@@ -60,7 +60,6 @@ TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     EXPECT_TRUE(err.contains(QStringLiteral("Nav")));
 }
 
-
 TEST(SheetReader, ReadsOldXlsWorkbooks) {
     QVector<SheetTable> s;
     QString err;
@@ -318,7 +317,8 @@ TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
         ASSERT_TRUE(w.writeRow({QStringLiteral("N"), QStringLiteral("T")}));
         for (int i = 0; i < 30000; ++i)
             ASSERT_TRUE(w.writeRow({i * 0.5, QStringLiteral("rinda %1").arg(i)}));
-        ASSERT_TRUE(w.writeRow({1, QStringLiteral("a\x01" "b\rc\td")}));
+        ASSERT_TRUE(w.writeRow({1, QStringLiteral("a\x01"
+                                                  "b\rc\td")}));
         const int tris = w.numberFormat(QStringLiteral("0.000"));
         EXPECT_EQ(w.numberFormat(QStringLiteral("0.000")), tris);
         EXPECT_EQ(w.numberFormat(QStringLiteral("General")), 0);
