@@ -59,6 +59,20 @@ void CsvWriter::addField(QStringView field) {
         append(field);
 }
 
+void CsvWriter::addFields(QStringView field, qsizetype count) {
+    if (count <= 0) return;
+    addField(field);
+    if (count == 1) return;
+    // the bytes of one more field, separator first, copied for the rest
+    const size_t start = m_data.size();
+    addField(field);
+    const std::string one = m_data.substr(start);
+    m_data.reserve(m_data.size() + one.size() * size_t(count - 2));
+    for (qsizetype i = 2; i < count; ++i)
+        m_data += one;
+    m_fields += int(count - 2);
+}
+
 void CsvWriter::endLine() {
     m_data += "\r\n";
     m_fields = 0;

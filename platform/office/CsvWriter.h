@@ -19,6 +19,8 @@ public:
     void addLine(const QStringList& fields);
     // A line field by field, without building its list: the next field of the open line, and its end.
     void addField(QStringView field);
+    // The same field `count` times over, as cheaply as one: long runs of zeros in a cross table.
+    void addFields(QStringView field, qsizetype count);
     void endLine();
     int lineCount() const { return m_lineCount; }
     // Replaces any file of that name.

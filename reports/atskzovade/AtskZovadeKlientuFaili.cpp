@@ -335,13 +335,18 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
             w->addField(r.prece);
         }
         double kopDaudz = 0, kopSumma = 0;
+        qsizetype nulles = 0; // clients without the goods item since the last one with it
+        const auto nullesRakstit = [&] {
+            faila1.addFields(nulle, 2 * nulles);
+            faila2.addFields(nulle, nulles);
+            nulles = 0;
+        };
         for (size_t i = 0; i < n; ++i) {
             if (daudz[i] == 0 && summas[i] == 0) {
-                faila1.addField(nulle);
-                faila1.addField(nulle);
-                faila2.addField(nulle);
+                ++nulles;
                 continue;
             }
+            nullesRakstit();
             const QString d = Sk(daudz[i]);
             faila1.addField(Sk(summas[i]));
             faila1.addField(d);
@@ -349,6 +354,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
             kopDaudz += daudz[i];
             kopSumma += summas[i];
         }
+        nullesRakstit();
         faila1.addField(Sk(kopSumma));
         faila1.addField(Sk(kopDaudz));
         faila1.addField({});

@@ -63,6 +63,19 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
         ASSERT_TRUE(q.open(QIODevice::ReadOnly));
         EXPECT_EQ(q.readAll(), bytes);
     }
+    // a field repeated is the same bytes as the field written that many times, at a line's start too
+    CsvWriter r(QChar(0x0100)); // a separator outside ASCII
+    for (const qsizetype n : {0, 1, 2, 5})
+        r.addFields(u"0", n);
+    r.addField(u"x");
+    r.endLine();
+    r.addFields(u"a;b", 3);
+    r.endLine();
+    const QString path = dir.file(QStringLiteral("r.csv"));
+    ASSERT_TRUE(r.save(path));
+    EXPECT_EQ(readCsv(path, QChar(0x0100)),
+              (QVector<QStringList>{QStringList(8, QStringLiteral("0")) << QStringLiteral("x"),
+                                    QStringList(3, QStringLiteral("a;b"))}));
 }
 
 // A quote never closed would swallow the rest of the file into one field: no lines, and the line
