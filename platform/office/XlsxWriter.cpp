@@ -2,6 +2,7 @@
 
 #include "platform/office/SheetCells.h"
 #include "platform/proc/Zip.h"
+#include "platform/xml/XmlTextWriter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -133,19 +134,7 @@ void appendEscaped(std::string& out, const char* s, qsizetype n) {
 }
 
 void appendAttribute(std::string& out, const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    for (const char c : utf8) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
+    out += xml::XmlTextWriter::escape(value).toStdString();
 }
 
 bool isSpace(char c) {
