@@ -24,8 +24,22 @@ const QString kNobidesNo =
                    "O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN "
                    "N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE 1=1");
 
-// the goods columns each line carries for the price source
+// the goods columns each line carries for the price source: its key, name and article are the line's
+// own, the columns no price reads (texts, a blob) and the new prices (read for the few goods that have
+// them) are left out, so the sort moves narrow rows
 const QString kPrecesPrefikss = QStringLiteral("KP_");
+QList<TN_KlprecCenuAvots::CitsNosaukums> precesCitur() {
+    QList<TN_KlprecCenuAvots::CitsNosaukums> c{{QStringLiteral("ISN"), QStringLiteral("ISPRECE")},
+                                               {QStringLiteral("GNOS"), QStringLiteral("PRECE")},
+                                               {QStringLiteral("ARTIKULS"), QStringLiteral("ARTIKULS")}};
+    for (const char* k : {"LITRAZA", "PAKALPOJ", "ISSERTIF1", "PIECEN1", "ARTIKULI_N", "ARTIKULS6",
+                          "ARTIKULS7", "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"})
+        c.append({QString::fromLatin1(k), QString()});
+    for (int n = 1; n <= 16; ++n)
+        c.append({QStringLiteral("NEWCENA%1").arg(n), QString()});
+    return c;
+}
+const QList<TN_KlprecCenuAvots::CitsNosaukums> kPrecesCitur = precesCitur();
 
 } // namespace
 
@@ -142,11 +156,13 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
             "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
             "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
             "N_KLIENT.GNOS KLIENTS, ") +
-            TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss) + kNobidesNo,
+            TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss, kPrecesCitur) +
+            kNobidesNo,
         Nosacijumi,
         QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
     m_avots->IeladetRindam(ReportSQL, QStringLiteral("ISPRECE"), QStringLiteral("ISKLIENT"),
-                           QStringLiteral("ISNODALA"), QStringLiteral("DATUMS"), kPrecesPrefikss);
+                           QStringLiteral("ISNODALA"), QStringLiteral("DATUMS"), kPrecesPrefikss,
+                           kPrecesCitur);
     m_info->CenuAvots = m_avots.get();
     m_lasaRindas = false;
     ReportSQL.recalculate();
