@@ -113,6 +113,14 @@ struct SarakstaAtslegas {
     }
 };
 
+// The line's field that carries a goods column.
+QString precesLauks(const QString& kolonna, const QString& prefikss,
+                    const QList<TN_KlprecCenuAvots::CitsNosaukums>& citur) {
+    for (const auto& [k, lauks] : citur)
+        if (k == kolonna) return lauks;
+    return prefikss + kolonna;
+}
+
 } // namespace
 
 void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
@@ -142,26 +150,30 @@ void TN_KlprecCenuAvots::IeladetSarakstam(const QString& prece, const QString& k
     Ieladet(a.preces, a.klienti, a.nodalas, a.no, a.lidz);
 }
 
-QString TN_KlprecCenuAvots::PrecesIzvele(const QString& tabula, const QString& prefikss) {
+QString TN_KlprecCenuAvots::PrecesIzvele(const QString& tabula, const QString& prefikss,
+                                         const QList<CitsNosaukums>& citur) {
     QStringList s;
-    for (const QString& v : precesVardi())
+    for (const QString& v : precesVardi()) {
+        if (precesLauks(v, prefikss, citur) != prefikss + v) continue;
         s << (v == QLatin1String("DEPOZITATARA")
                   ? QStringLiteral("COALESCE(%1.%2, 'F') %3%2").arg(tabula, v, prefikss)
                   : QStringLiteral("%1.%2 %3%2").arg(tabula, v, prefikss));
+    }
     return s.join(QStringLiteral(", "));
 }
 
 void TN_KlprecCenuAvots::IeladetRindam(const db::DataSet& ds, const QString& prece, const QString& klients,
-                                       const QString& nodala, const QString& datums,
-                                       const QString& prefikss) {
+                                       const QString& nodala, const QString& datums, const QString& prefikss,
+                                       const QList<CitsNosaukums>& citur) {
     const int p = ds.fieldIndex(prece), k = ds.fieldIndex(klients), n = ds.fieldIndex(nodala),
               d = ds.fieldIndex(datums);
     const QStringList vardi = precesVardi();
     std::vector<int> kolonnas;
     for (const QString& v : vardi) {
-        kolonnas.push_back(ds.fieldIndex(prefikss + v));
-        if (kolonnas.back() < 0)
-            throw core::Error(QStringLiteral("Rindās nav preces kolonnas ") + prefikss + v);
+        const QString lauks = precesLauks(v, prefikss, citur);
+        kolonnas.push_back(lauks.isEmpty() ? -1 : ds.fieldIndex(lauks));
+        if (!lauks.isEmpty() && kolonnas.back() < 0)
+            throw core::Error(QStringLiteral("Rindās nav preces kolonnas ") + lauks);
     }
     if (p < 0 || k < 0 || n < 0 || d < 0) throw core::Error(QStringLiteral("Rindās nav cenas atslēgu"));
     SarakstaAtslegas a;
@@ -176,10 +188,41 @@ void TN_KlprecCenuAvots::IeladetRindam(const db::DataSet& ds, const QString& pre
         std::vector<db::Value> r;
         r.reserve(kolonnas.size());
         for (int c : kolonnas)
-            r.push_back(ds.value(i, c));
+            r.push_back(c < 0 ? db::Value() : ds.value(i, c));
         pievienotPreci(std::move(r));
     }
+    ieladetJaunasCenas(kolonnas);
     ieladetParejo(a.no, a.lidz);
+}
+
+void TN_KlprecCenuAvots::ieladetJaunasCenas(const std::vector<int>& kolonnas) {
+    // a goods' new prices count only once it has a NEWCENDAT (not the zero date), so lines may leave
+    // them out: they are read for the goods that have one (the goods row answers any date)
+    const int pirma = m_precesKolonnas.value(QStringLiteral("NEWCENA1"));
+    bool visas = true;
+    for (int n = 0; n < 16; ++n)
+        visas = visas && kolonnas[size_t(pirma + n)] >= 0;
+    if (visas) return;
+    const int datums = m_precesKolonnas.value(QStringLiteral("NEWCENDAT"));
+    const bool irDatumi = kolonnas[size_t(datums)] >= 0;
+    const QDate nulle = TN_KlprecInfo::NullesDatums().date();
+    QSet<int> preces;
+    for (auto it = m_precesRindas.cbegin(); it != m_precesRindas.cend(); ++it) {
+        const db::Value& d = it.value()[size_t(datums)];
+        if (!irDatumi || (!d.isNull() && d.toDateTime().isValid() && d.toDateTime().date() != nulle))
+            preces.insert(it.key());
+    }
+    QStringList k;
+    for (int n = 1; n <= 16; ++n)
+        k << QStringLiteral("NEWCENA%1").arg(n);
+    pakas(m_c, m_tr,
+          QStringLiteral("SELECT ISN, ") + k.join(QStringLiteral(", ")) +
+              QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
+          preces, {}, [&](const db::Query& q) {
+              std::vector<db::Value>& r = m_precesRindas[q.field(0).asInt()];
+              for (int n = 0; n < 16; ++n)
+                  if (kolonnas[size_t(pirma + n)] < 0) r[size_t(pirma + n)] = q.field(n + 1).value();
+          });
 }
 
 void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -37,14 +38,21 @@ public:
     // conditions (bound by `p`); the expressions give a line's goods, client, department and price date.
     void IeladetSarakstam(const QString& prece, const QString& klients, const QString& nodala,
                           const QString& datums, const QString& no, const db::Params& p);
+    // A goods column the caller's lines already carry under a name of their own (GNOS as PRECE), or,
+    // with an empty name, one they do not carry at all: the goods object then leaves it empty, so
+    // only a column no question of the caller reads may be left out. New prices (NEWCENA1..16) left
+    // out are read for the goods that have a date for them.
+    using CitsNosaukums = std::pair<QString, QString>;
     // The goods columns a source keeps, as a select list for a caller's statement that joins N_KLPREC
-    // as `tabula`: each column named `prefikss` and its own name.
-    static QString PrecesIzvele(const QString& tabula, const QString& prefikss);
-    // The same for the lines the caller has read, each with its goods columns of PrecesIzvele: the
-    // fields named give a line's goods, client, department and price date. The goods rows come from
-    // the lines; only the other rows are read.
+    // as `tabula`: each column named `prefikss` and its own name, but for those in `citur`.
+    static QString PrecesIzvele(const QString& tabula, const QString& prefikss,
+                                const QList<CitsNosaukums>& citur = {});
+    // The same for the lines the caller has read, each with its goods columns of PrecesIzvele (with
+    // the same `citur`): the fields named give a line's goods, client, department and price date. The
+    // goods rows come from the lines; only the other rows are read.
     void IeladetRindam(const db::DataSet& ds, const QString& prece, const QString& klients,
-                       const QString& nodala, const QString& datums, const QString& prefikss);
+                       const QString& nodala, const QString& datums, const QString& prefikss,
+                       const QList<CitsNosaukums>& citur = {});
 
     // A timestamp as the database compares it: date and time of day, whatever the time zone.
     static qint64 Laiks(const QDateTime& d);
@@ -95,6 +103,7 @@ private:
               const QDateTime& no, const QDateTime& lidz);
     void pievienotPreci(std::vector<db::Value> rinda);
     void ieladetParejo(const QDateTime& no, const QDateTime& lidz);
+    void ieladetJaunasCenas(const std::vector<int>& kolonnas);
 
     db::Connection& m_c;
     db::Transaction* m_tr;

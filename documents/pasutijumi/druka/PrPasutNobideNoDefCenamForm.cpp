@@ -6,12 +6,15 @@
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
@@ -24,8 +27,42 @@ const QString kNobidesNo =
                    "O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLIENT ON O_PASPAV.ISKLIENT = N_KLIENT.ISN JOIN "
                    "N_KLPREC ON O_PASPRC.ISPRECE = N_KLPREC.ISN WHERE 1=1");
 
-// the goods columns each line carries for the price source
+// the goods columns each line carries for the price source: its key and article are the line's own,
+// the columns no price reads (name, texts, a blob) and the new prices (read for the few goods that have
+// them) are left out, so the sort moves narrow rows
 const QString kPrecesPrefikss = QStringLiteral("KP_");
+QList<TN_KlprecCenuAvots::CitsNosaukums> precesCitur() {
+    QList<TN_KlprecCenuAvots::CitsNosaukums> c{{QStringLiteral("ISN"), QStringLiteral("ISPRECE")},
+                                               {QStringLiteral("ARTIKULS"), QStringLiteral("ARTIKULS")}};
+    for (const char* k : {"GNOS", "LITRAZA", "PAKALPOJ", "ISSERTIF1", "PIECEN1", "ARTIKULI_N", "ARTIKULS6",
+                          "ARTIKULS7", "NERIEPCENUUSER", "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"})
+        c.append({QString::fromLatin1(k), QString()});
+    for (int n = 1; n <= 16; ++n)
+        c.append({QStringLiteral("NEWCENA%1").arg(n), QString()});
+    return c;
+}
+const QList<TN_KlprecCenuAvots::CitsNosaukums> kPrecesCitur = precesCitur();
+
+// The names (GNOS) of these keys of N_KLPREC or N_KLIENT, as the lines' fields would give them.
+QHash<int, QVariant> nosaukumi(const char* tabula, const QSet<int>& atslegas) {
+    QHash<int, QVariant> r;
+    if (atslegas.isEmpty()) return r;
+    QList<int> a(atslegas.begin(), atslegas.end());
+    std::sort(a.begin(), a.end());
+    constexpr qsizetype kPaka = 100;
+    const qsizetype n = std::min(kPaka, a.size());
+    db::Query q(GalvenaisSavienojums(),
+                QStringLiteral("SELECT ISN, GNOS FROM %1 WHERE ISN IN (%2)")
+                    .arg(QLatin1String(tabula), db::boundKeysSql(n)),
+                &MainFormDati->ZOVADE_DB_TRAN());
+    for (qsizetype no = 0; no < a.size(); no += kPaka) {
+        q.close();
+        db::bindKeys(q, a, no, n);
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.field(0).asInt(), q.field(1).isNull() ? QVariant() : QVariant(q.field(1).asString()));
+    }
+    return r;
+}
 
 } // namespace
 
@@ -55,25 +92,34 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
         // the lines are calculated once the price rows for all of them are here
         if (m_lasaRindas) return;
         if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
+        if (m_lauki.prece < 0) atrastLaukus();
+        const Lauki& l = m_lauki;
         TN_KlprecInfo& i = *m_info;
-        i.ISN = d.field(u"ISPRECE").asInt();
-        i.ISKLIENT = d.field(u"ISKLIENT").asInt();
+        const QDateTime datums = d.field(l.datums).asDateTime();
+        i.ISN = d.field(l.prece).asInt();
+        i.ISKLIENT = d.field(l.klients).asInt();
         i.KLIENTNODALAFLAG = 1;
-        i.ISNODALA = d.field(u"ISNODALA").asInt();
-        i.DATUMS = d.field(u"DATUMS").asDateTime();
+        i.ISNODALA = d.field(l.nodala).asInt();
+        i.DATUMS = datums;
         i.IeladetPecISN();
-        const double atlaide = d.field(u"ATLAIDE").asDouble();
+        const double atlaide = d.field(l.atlaide).asDouble();
         i.NoklAtlaide = atlaide;
         const double cena = i.Cena();
         const double def = DefinetaCena(cena, i.Atlaide, atlaide);
-        const double nobide = d.field(u"PARD_CENA").asDouble() - def;
-        d.field(u"DefinetaPardCena").setValue(def);
-        d.field(u"Nobide").setValue(nobide);
-        d.field(u"NobProcents").setValue(def != 0 ? db::Value(nobide / def * 100) : db::Value());
-        d.field(u"NobideSumma").setValue(nobide * d.field(u"DAUDZUMS").asDouble());
-        d.field(u"DatumsNr")
-            .setValue(d.field(u"DATUMS").asDateTime().date().toString(QStringLiteral("dd.MM.yyyy")) +
-                      QLatin1Char(' ') + d.field(u"NR_PAVADZ").asString().trimmed());
+        const double nobide = d.field(l.pardCena).asDouble() - def;
+        d.field(l.defineta).setValue(def);
+        d.field(l.nobide).setValue(nobide);
+        d.field(l.procents).setValue(def != 0 ? db::Value(nobide / def * 100) : db::Value());
+        d.field(l.summa).setValue(nobide * d.field(l.daudzums).asDouble());
+        // an order's lines come together: its caption is made once
+        const QString nr = d.field(l.numurs).asString();
+        if (m_datumsNr.isNull() || datums != m_pedejaisDatums || nr != m_pedejaisNr) {
+            m_pedejaisDatums = datums;
+            m_pedejaisNr = nr;
+            m_datumsNr =
+                datums.date().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + nr.trimmed();
+        }
+        d.field(l.datumsNr).setValue(m_datumsNr);
     };
 
     rep::Band* g = PasutSarakstaGalva(QuickRep1, 220, 277);
@@ -106,6 +152,21 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
     t.header->frame.bottom = true;
     // a deviation under a cent is no deviation; the totals still count every line of the query
     t.detail->beforePrint = [this] { return std::abs(ReportSQL.field(u"Nobide").asDouble()) >= 0.01; };
+    // the names are wide: read after the sort, for the lines that print
+    auto nosaukums = [this](const char* elements, const char* atslega, const char* tabula,
+                            QHash<int, QVariant>& vardi) {
+        rep::Element* e = el(elements);
+        e->field.clear();
+        e->expression = [this, atslega, tabula, &vardi]() -> QVariant {
+            if (!ReportSQL.active() || ReportSQL.isEmpty()) return {};
+            const int k = ReportSQL.field(QString::fromLatin1(atslega)).asInt();
+            auto it = vardi.constFind(k);
+            if (it == vardi.constEnd()) it = vardi.insert(k, nosaukumi(tabula, {k}).value(k));
+            return *it;
+        };
+    };
+    nosaukums("PRECE", "ISPRECE", "N_KLPREC", m_precuNosaukumi);
+    nosaukums("KLIENTS", "ISKLIENT", "N_KLIENT", m_klientuNosaukumi);
     Tabula = t;
     rep::Sum* nob = t.column(QStringLiteral("KopaNobide")).total;
     nob->field.clear();
@@ -117,6 +178,17 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
 }
 
 TPrPasutNobideNoDefCenam::~TPrPasutNobideNoDefCenam() = default;
+
+void TPrPasutNobideNoDefCenam::atrastLaukus() {
+    auto i = [this](const char* v) {
+        const int k = ReportSQL.fieldIndex(QString::fromLatin1(v));
+        if (k < 0) throw core::Error(QStringLiteral("Nobīžu rindās nav lauka ") + QLatin1String(v));
+        return k;
+    };
+    m_lauki = {i("ISPRECE"),     i("ISKLIENT"),    i("ISNODALA"),  i("DATUMS"),           i("ATLAIDE"),
+               i("PARD_CENA"),   i("DAUDZUMS"),    i("NR_PAVADZ"), i("DefinetaPardCena"), i("Nobide"),
+               i("NobProcents"), i("NobideSumma"), i("DatumsNr")};
+}
 
 void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
@@ -135,20 +207,33 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
         m_info->CenuAvots = nullptr;
     });
     m_lasaRindas = true;
+    m_lauki = {};
+    m_datumsNr.clear();
+    m_precuNosaukumi.clear();
+    m_klientuNosaukumi.clear();
     AtvertSarakstu(
-        QStringLiteral(
-            "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
-            "N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, "
-            "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
-            "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, N_KLIENT.ATLAIDE KLIENTA_ATLAIDE, "
-            "N_KLIENT.GNOS KLIENTS, ") +
-            TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss) + kNobidesNo,
+        QStringLiteral("SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
+                       "N_KLPREC.ARTIKULS, "
+                       "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)) PARD_CENA, "
+                       "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, ") +
+            TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss, kPrecesCitur) +
+            kNobidesNo,
         Nosacijumi,
         QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.ARTIKULS, O_PASPRC.ISN"));
     m_avots->IeladetRindam(ReportSQL, QStringLiteral("ISPRECE"), QStringLiteral("ISKLIENT"),
-                           QStringLiteral("ISNODALA"), QStringLiteral("DATUMS"), kPrecesPrefikss);
+                           QStringLiteral("ISNODALA"), QStringLiteral("DATUMS"), kPrecesPrefikss,
+                           kPrecesCitur);
     m_info->CenuAvots = m_avots.get();
+    atrastLaukus();
     m_lasaRindas = false;
     ReportSQL.recalculate();
+    QSet<int> preces, klienti;
+    for (int r = 0; r < ReportSQL.count(); ++r)
+        if (std::abs(ReportSQL.value(r, m_lauki.nobide).toDouble()) >= 0.01) {
+            preces.insert(ReportSQL.value(r, m_lauki.prece).toInt());
+            klienti.insert(ReportSQL.value(r, m_lauki.klients).toInt());
+        }
+    m_precuNosaukumi = nosaukumi("N_KLPREC", preces);
+    m_klientuNosaukumi = nosaukumi("N_KLIENT", klienti);
     ReportSQL.first();
 }

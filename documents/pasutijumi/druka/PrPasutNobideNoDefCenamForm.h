@@ -3,6 +3,9 @@
 
 #include "platform/report/Columns.h"
 
+#include <QHash>
+#include <QVariant>
+
 #include <memory>
 
 class TN_KlprecInfo;
@@ -27,6 +30,15 @@ private:
     std::unique_ptr<TN_KlprecInfo> m_info;
     std::unique_ptr<TN_KlprecCenuAvots> m_avots;
     bool m_lasaRindas = false; // the list is being read, its lines not calculated yet
+    // the positions of the fields a line's calculation reads and writes, found once per run
+    struct Lauki {
+        int prece = -1, klients = -1, nodala = -1, datums = -1, atlaide = -1, pardCena = -1, daudzums = -1,
+            numurs = -1, defineta = -1, nobide = -1, procents = -1, summa = -1, datumsNr = -1;
+    } m_lauki;
+    void atrastLaukus();
+    QDateTime m_pedejaisDatums;
+    QString m_pedejaisNr, m_datumsNr;
+    QHash<int, QVariant> m_precuNosaukumi, m_klientuNosaukumi; // of the printed lines, by key
 };
 
 // The defined price a line is measured against: the rule's price, after the line's discount when the

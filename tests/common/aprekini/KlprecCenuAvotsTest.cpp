@@ -392,3 +392,58 @@ TEST_F(KlprecCenuAvotsTest, LongListsAnswerAsTheStatements) {
             EXPECT_GT(atskiras, 0);
     }
 }
+
+// Lines that carry only what a price reads (the key and name under the line's own names, no texts, no
+// new prices) answer every price as the statements do, also on days after the lines' range, whose
+// questions still take the goods row from the source.
+TEST_F(KlprecCenuAvotsTest, NarrowLinesAnswerThePricesAsTheStatements) {
+    const AvotaVide v = vide();
+    QList<TN_KlprecCenuAvots::CitsNosaukums> citur{{QStringLiteral("ISN"), QStringLiteral("PRECE")},
+                                                   {QStringLiteral("GNOS"), QStringLiteral("NOSAUKUMS")}};
+    for (const char* k : {"ARTIKULS", "ARTIKULI_N", "ARTIKULS6", "ARTIKULS7", "NERIEPCENUUSER"})
+        citur.append({QString::fromLatin1(k), QString()});
+    for (int n = 1; n <= 16; ++n)
+        citur.append({QStringLiteral("NEWCENA%1").arg(n), QString()});
+    const QString izvele =
+        TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), QStringLiteral("KP_"), citur);
+    EXPECT_FALSE(izvele.contains(QLatin1String("NEWCENA"))) << izvele.toStdString();
+    EXPECT_FALSE(izvele.contains(QLatin1String("ARTIKULS"))) << izvele.toStdString();
+
+    for (const QDate& lidz : {kLidz, QDate(2024, 5, 5)}) {
+        db::DataSet rindas(c());
+        rindas.setSelectSql(
+            QStringLiteral("SELECT N_KLPREC.ISN PRECE, N_KLPREC.GNOS NOSAUKUMS, N_KLIENT.ISN "
+                           "KLIENTS, N_DEPART.ISN NODALA, X.D DATUMS, ") +
+            izvele +
+            QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
+                           "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
+                           "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN "
+                           "> 1"));
+        rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
+        rindas.setParam(QStringLiteral("LIDZ"), QDateTime(lidz, QTime(23, 59)));
+        rindas.open();
+        TN_KlprecCenuAvots avots(c());
+        avots.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
+                            QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"), citur);
+        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        int sedz = 0;
+        for (bool saraksts : {false, true})
+            for (int prece : v.preces)
+                for (int klients : v.klienti)
+                    for (int nodala : v.nodalas)
+                        for (const QDate& diena :
+                             {QDate(2024, 5, 3), QDate(2024, 5, 10), QDate(2024, 5, 22)}) {
+                            d.PARDCENASAR = saraksts;
+                            const QDateTime dt(diena, QTime(8, 0));
+                            const Atbilde a = jautat(db, nullptr, prece, klients, 1, nodala, dt, 2.0);
+                            const Atbilde b = jautat(atm, &avots, prece, klients, 1, nodala, dt, 2.0);
+                            sedz += avots.Sedz(prece, atm.ISPRGRUPA, klients, nodala, dt);
+                            EXPECT_EQ(a, b) << "to " << lidz.toString(Qt::ISODate).toStdString() << " list "
+                                            << saraksts << " goods " << v.preces.indexOf(prece) << " client "
+                                            << klients << " department " << nodala << " "
+                                            << diena.toString(Qt::ISODate).toStdString();
+                        }
+        EXPECT_GT(sedz, 0);
+    }
+    d.PARDCENASAR = false;
+}

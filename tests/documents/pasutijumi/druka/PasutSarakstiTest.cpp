@@ -238,9 +238,24 @@ TEST_F(PasutSarakstiTests, DeviationsMeasureEachLineAgainstItsOwnDefinedPrice) {
     TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(nullptr);
     f->Nosacijumi = db::Condition().add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between,
                                         {db::Value(QDate(2024, 3, 1)), db::Value(QDate(2024, 3, 31))});
-    f->QuickRep1.prepare();
+    const rep::Document d = f->QuickRep1.prepare();
     db::DataSet& r = f->ReportSQL;
     ASSERT_EQ(r.count(), 12);
+    // the printed lines name their own goods and client
+    QStringList preces, klienti;
+    for (int i = 0; i < r.count(); ++i)
+        if (std::abs(r.value(i, u"Nobide").toDouble()) >= 0.01) {
+            preces << db::scalar<QString>(z.conn(),
+                                          QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :I"),
+                                          {{"I", r.value(i, u"ISPRECE")}});
+            klienti << db::scalar<QString>(z.conn(),
+                                           QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :I"),
+                                           {{"I", r.value(i, u"ISKLIENT")}});
+        }
+    EXPECT_GE(preces.size(), 4);
+    EXPECT_EQ(QSet<QString>(klienti.begin(), klienti.end()).size(), 2);
+    EXPECT_EQ(textsOf(d, QStringLiteral("PRECE")), preces);
+    EXPECT_EQ(textsOf(d, QStringLiteral("KLIENTS")), klienti);
     QSet<double> cenas;
     for (int i = 0; i < r.count(); ++i) {
         TN_KlprecInfo info(z.conn(), r.value(i, u"ISPRECE").toInt());
