@@ -180,7 +180,7 @@ void TPrRealizPrecGrup::EksportaRinda(TExcelExport& e) {
     e.SetValue(nosaukums, m_kolonnas(ReportSQL, KolGrupa).asString());
     if (SummasSleptas(m_grupaMarketa)) return; // hidden in print, not written either
     for (int k = 0; k <= Menesi; ++k)
-        e.SetValue(m_kolonnuVardi[size_t(k)], QString::number(m_grupasSummas[size_t(k)]->value(), 'g', 15));
+        e.SetSkaitlis(m_kolonnuVardi[size_t(k)], m_grupasSummas[size_t(k)]->value());
 }
 
 bool TPrRealizPrecGrup::SummasSleptas(const rep::Sum* marketas) const {

@@ -102,75 +102,118 @@ RealizSql RealizPrecGrupSql(const RealizPrecGrupPieprasijums& p) {
     // itself, so the rows come summed and only the names are joined to them. An agent condition needs
     // the agents' rows: they are summed here, over those small keys, before the names are joined.
     const bool agentuRindas = !p.AgentuWhere.isEmpty();
-    const QString kolonnas =
-        (p.Grupesana == 1 ? QStringLiteral("SELECT N_PRGRUP.GNOS GRUPA, N_KLPREC.ISPRGRUPA, ")
-                          : QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, ")) +
-        QStringLiteral(
-            "MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ") +
-        (agentuRindas
-             ? QStringLiteral("MY_PROC.DAUDZUMS, MY_PROC.KARTOT, N_KLPREC.NERIEPCENUUSER FROM (SELECT "
-                              "P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, SUM(P.%1) DAUDZUMS, "
-                              "P.%2 KARTOT FROM ")
-             : QStringLiteral("MY_PROC.%1 DAUDZUMS, MY_PROC.%2 KARTOT, N_KLPREC.NERIEPCENUUSER FROM "))
-            .arg(vertiba, kopa);
-    const QString savienojumi = QStringLiteral(" MY_PROC JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
-                                               "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-                                               "JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT WHERE 1=1");
-    const QString karogs = p.NemtAtgriesanu ? QString() : QStringLiteral(" AND MY_PROC.FLAG=1");
-    db::Condition atlase;
-    for (const db::Condition* c :
-         {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.Papild1GrupuWhere, &p.Papild2GrupuWhere, &p.Papild3GrupuWhere,
-          &p.KlientuWhere, &p.KlGrupuWhere})
-        atlase.add(*c);
     // the department is the per-department procedure's argument, so its condition is not applied there
     const db::Condition nodalu = p.KartotPecGalaSummas ? db::Condition() : p.NodaluWhere;
-    QString beigas;
     RealizSql r;
+    // One call's summed rows as MY_PROC, with their value and total columns and the FLAG condition
+    // still to be applied.
+    QString pirms, pec, vertibasKolonna, kopasKolonna, karogs;
     if (agentuRindas) {
         // the agent condition may name the client card's agent
         db::Condition rindu = p.AgentuWhere;
         rindu.add(nodalu);
-        beigas = QStringLiteral(" P JOIN N_KLIENT ON N_KLIENT.ISN = P.ISKLIENT WHERE 1=1") +
-                 rindu.andSql(ProcRinduKolonnas(), QStringLiteral("ATR")) +
-                 (p.NemtAtgriesanu ? QString() : QStringLiteral(" AND P.FLAG=1")) +
-                 QStringLiteral(" GROUP BY P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, P.") + kopa +
-                 QStringLiteral(")") + savienojumi;
+        pirms = QStringLiteral("(SELECT P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, SUM(P.%1) DAUDZUMS, "
+                               "P.%2 KARTOT FROM ")
+                    .arg(vertiba, kopa);
+        pec = QStringLiteral(" P JOIN N_KLIENT ON N_KLIENT.ISN = P.ISKLIENT WHERE 1=1") +
+              rindu.andSql(ProcRinduKolonnas(), QStringLiteral("ATR")) +
+              (p.NemtAtgriesanu ? QString() : QStringLiteral(" AND P.FLAG=1")) +
+              QStringLiteral(" GROUP BY P.DATUMS, P.ISPRECE, P.ISNODALA, P.ISKLIENT, P.") + kopa +
+              QStringLiteral(") MY_PROC");
+        vertibasKolonna = QStringLiteral("MY_PROC.DAUDZUMS");
+        kopasKolonna = QStringLiteral("MY_PROC.KARTOT");
         PievienotParametrus(r.parametri, rindu.params(QStringLiteral("ATR")));
     } else {
-        atlase.add(nodalu);
-        beigas = savienojumi + karogs;
+        pec = QStringLiteral(" MY_PROC");
+        vertibasKolonna = QStringLiteral("MY_PROC.") + vertiba;
+        kopasKolonna = QStringLiteral("MY_PROC.") + kopa;
+        karogs = p.NemtAtgriesanu ? QString() : QStringLiteral(" AND MY_PROC.FLAG=1");
     }
-    beigas += atlase.andSql(ProcKolonnas(), QStringLiteral("ATL"));
-    PievienotParametrus(r.parametri, atlase.params(QStringLiteral("ATL")));
     r.parametri.set(QStringLiteral("VEIDS"), veids);
     r.parametri.set(QStringLiteral("ATGRIESANA"), p.NemtAtgriesanu ? 1 : 0);
     r.parametri.set(QStringLiteral("APVIENOT"), agentuRindas ? 0 : 1);
     const QString argumenti = QStringLiteral(":VEIDS, :ATGRIESANA, :APVIENOT)");
+    // the calls: all departments at once, or one per chosen department (a department chosen twice
+    // runs once)
+    QStringList izsaukumi;
     if (!p.KartotPecGalaSummas) {
-        r.teksts = kolonnas + QStringLiteral("REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ, ") + argumenti + beigas;
+        izsaukumi << QStringLiteral("REALIZPRECGRUPBEZSUM(:DATNO, :DATLIDZ, ") + argumenti;
+    } else {
+        std::vector<qint64> nodalas;
+        for (const qint64 n : p.Nodalas) {
+            if (std::find(nodalas.begin(), nodalas.end(), n) != nodalas.end()) continue;
+            const QString param = QStringLiteral("NOD%1").arg(nodalas.size());
+            izsaukumi << QStringLiteral("REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1, ").arg(param) + argumenti;
+            r.parametri.set(param, n);
+            nodalas.push_back(n);
+        }
+    }
+    const QString vertibuKolonnas =
+        vertibasKolonna + QStringLiteral(" DAUDZUMS, ") + kopasKolonna + QStringLiteral(" KARTOT");
+    // Each department's rows carry its key, so no two statements share a row: UNION ALL gives what
+    // UNION would without sorting every row to find duplicates.
+    const QString savieno = QStringLiteral(" UNION ALL ");
+
+    if (!p.KartotPecGalaSummas || p.Grupesana == 1) {
+        const QString kolonnas =
+            (p.Grupesana == 1 ? QStringLiteral("SELECT N_PRGRUP.GNOS GRUPA, N_KLPREC.ISPRGRUPA, ")
+                              : QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, ")) +
+            QStringLiteral(
+                "MY_PROC.DATUMS, N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ") +
+            vertibuKolonnas + QStringLiteral(", N_KLPREC.NERIEPCENUUSER FROM ") + pirms;
+        db::Condition atlase;
+        for (const db::Condition* c :
+             {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.Papild1GrupuWhere, &p.Papild2GrupuWhere,
+              &p.Papild3GrupuWhere, &p.KlientuWhere, &p.KlGrupuWhere})
+            atlase.add(*c);
+        if (!agentuRindas) atlase.add(nodalu);
+        const QString beigas = pec +
+                               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
+                                              "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
+                                              "JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT WHERE 1=1") +
+                               karogs + atlase.andSql(ProcKolonnas(), QStringLiteral("ATL"));
+        PievienotParametrus(r.parametri, atlase.params(QStringLiteral("ATL")));
+        QStringList bloki;
+        for (const QString& izsaukums : izsaukumi)
+            bloki << kolonnas + izsaukums + beigas;
+        r.teksts = bloki.join(savieno);
         return r;
     }
-    // Each department's rows carry its key, so no two statements share a row: UNION ALL gives what
-    // UNION would without sorting every row to find duplicates, once a department chosen twice
-    // runs once.
+
+    // Goods item lines by the period total. Each department's statement carries that department's
+    // totals, so a goods item sold in two of them would sit at two places of the order and print as
+    // two lines: the order takes the line's total over all the chosen departments instead. That total
+    // is taken over the bare keys and values, before the names are joined: the clients' conditions,
+    // which keep some of a goods item's rows, meet the rows before it; the goods' conditions, which
+    // keep all of an item's rows or none, meet the lines after it with the names.
+    db::Condition klientu = p.KlientuWhere, precu;
+    klientu.add(p.KlGrupuWhere);
+    for (const db::Condition* c : {&p.PrecuGrupuWhere, &p.PrecuWhere, &p.Papild1GrupuWhere,
+                                   &p.Papild2GrupuWhere, &p.Papild3GrupuWhere})
+        precu.add(*c);
+    // a client condition may name the client linked to the goods item
+    const QString rinduBeigas =
+        pec + QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = MY_PROC.ISKLIENT") +
+        (p.KlientuWhere.isEmpty() ? QString()
+                                  : QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE")) +
+        QStringLiteral(" WHERE 1=1") + karogs + klientu.andSql(ProcKolonnas(), QStringLiteral("ATL"));
+    PievienotParametrus(r.parametri, klientu.params(QStringLiteral("ATL")));
     QStringList bloki;
-    std::vector<qint64> nodalas;
-    for (const qint64 n : p.Nodalas) {
-        if (std::find(nodalas.begin(), nodalas.end(), n) != nodalas.end()) continue;
-        const QString param = QStringLiteral("NOD%1").arg(nodalas.size());
-        bloki << kolonnas + QStringLiteral("REALIZPRECGRUP(:DATNO, :DATLIDZ, :%1, ").arg(param) + argumenti +
-                     beigas;
-        r.parametri.set(param, n);
-        nodalas.push_back(n);
-    }
-    r.teksts = bloki.join(QStringLiteral(" UNION ALL "));
-    // Each department's statement carries that department's totals, so a goods item sold in two of
-    // them would sit at two places of the order and print as two lines: the order takes the line's
-    // total over all the chosen departments instead.
-    if (p.Grupesana != 1)
-        r.teksts =
-            QStringLiteral("SELECT U.*, SUM(U.DAUDZUMS) OVER (PARTITION BY U.ISPRECE) KOPA_RINDAI FROM (") +
-            r.teksts + QStringLiteral(") U");
+    for (const QString& izsaukums : izsaukumi)
+        bloki << QStringLiteral(
+                     "SELECT MY_PROC.DATUMS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, ") +
+                     vertibuKolonnas + QStringLiteral(" FROM ") + pirms + izsaukums + rinduBeigas;
+    r.teksts =
+        QStringLiteral("SELECT N_KLPREC.GNOS GRUPA, MY_PROC.ISPRECE ISPRGRUPA, MY_PROC.DATUMS, "
+                       "N_KLPREC.ARTIKULS, MY_PROC.ISPRECE, MY_PROC.ISNODALA, MY_PROC.ISKLIENT, "
+                       "MY_PROC.DAUDZUMS, MY_PROC.KARTOT, N_KLPREC.NERIEPCENUUSER, MY_PROC.KOPA_RINDAI "
+                       "FROM (SELECT U.*, SUM(U.DAUDZUMS) OVER (PARTITION BY U.ISPRECE) KOPA_RINDAI "
+                       "FROM (") +
+        bloki.join(savieno) +
+        QStringLiteral(") U) MY_PROC JOIN N_KLPREC ON N_KLPREC.ISN = MY_PROC.ISPRECE "
+                       "JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1=1") +
+        precu.andSql(ProcKolonnas(), QStringLiteral("ATP"));
+    PievienotParametrus(r.parametri, precu.params(QStringLiteral("ATP")));
     return r;
 }
 

@@ -355,6 +355,50 @@ TEST_F(RealizPrecGrupTests, OrderByTotalRunsOneStatementPerDepartment) {
     EXPECT_TRUE(forma->Vaicajums().endsWith(QStringLiteral(" ORDER BY 1, 2 ")));
 }
 
+// With the order by the period total, a client's condition keeps some of a goods item's rows, so the
+// total it orders by counts only those; a goods condition keeps a whole item or none of it.
+TEST_F(RealizPrecGrupTests, OrderByTotalCountsTheRowsTheSelectionKeeps) {
+    forma->UzstaditPeriodu(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    forma->UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
+    forma->UzstaditOpciju(QStringLiteral("IezimetasNodalas"), QVariantList{nodala, veikals, trese});
+    const qint64 grupa = [&] {
+        db::SaveScope save(z.conn());
+        const qint64 g = ins("INSERT INTO N_KLGRUP (GNOS) VALUES ('Vairumtirgotāji') RETURNING ISN");
+        exec(QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1, ISKLAGENTS = 42 WHERE ISN = %2")
+                 .arg(g)
+                 .arg(klients));
+        exec(QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = 41 WHERE ISN = %1").arg(pzNeapstiprinata));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(pircejs).arg(maize));
+        save.commit();
+        return g;
+    }();
+    const auto viens = [](const char* kolonna, qint64 v) {
+        return db::Condition().add(QString::fromLatin1(kolonna), db::Op::Equal, {v});
+    };
+    // the first client's 2 bread now order before the 5 water
+    const QStringList pirmaKlienta = {"M-1 Maize: 1=2.00 =2.00", "A-1 Ūdens 0,5 l: 1=5.00 =5.00"};
+    const QStringList maize6 = {"M-1 Maize: 1=6.00 =6.00"};
+    const struct {
+        const char* nosacijums;
+        db::Condition c;
+        QStringList rindas;
+    } gadijumi[] = {
+        {"KlientuWhere", viens("ISKLIENT", klients), pirmaKlienta},
+        {"KlGrupuWhere", viens("ISKLGRUPA", grupa), pirmaKlienta},
+        {"AgentuWhere", viens("N_KLIENT.ISKLAGENTS", 42), pirmaKlienta},
+        {"AgentuWhere", viens("MY_PROC.ISAGENTS", 41), {"M-1 Maize: 1=4.00 =4.00"}},
+        {"KlientuWhere", viens("ISPRKLIENT", pircejs), maize6},
+        {"PrecuGrupuWhere", viens("ISPRGRUPA", maizes), maize6},
+        {"PrecuWhere", viens("ISPRECE", maize), maize6},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.nosacijums) + " " + g.c.text().toStdString());
+        forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), g.c);
+        EXPECT_EQ(rindas(forma->QuickRep1.prepare()), g.rindas);
+        forma->UzstaditNosacijumu(QString::fromLatin1(g.nosacijums), {});
+    }
+}
+
 TEST_F(RealizPrecGrupTests, ARunAfterOneWithOtherColumnsReadsItsOwn) {
     // ordering by the total adds a result column before the calculated ones: each run of the same
     // window prints and writes its own rows, whatever the run before it read
