@@ -205,12 +205,15 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
         !atlase.isEmpty() && atlase.sql(Kolonnas()).contains(QLatin1String("N_KLIENT."));
     // The lines are summed per goods item, client and unit by keys alone (OrderBy closes the sums).
     // The weights need the goods card per line, so the card's names ride along as aggregates of one
-    // value each instead of a second lookup of every card after the sums; the client's and the
-    // unit's names come after.
-    return QStringLiteral("SELECT S.ISPRECE ISN, S.ARTIKULS, S.PRECE, S.MERVIENIBA, "
+    // value each instead of a second lookup of every card after the sums; the client's name comes
+    // after them, and the unit's after the sort in T, which carries no name the order does not need.
+    return QStringLiteral("SELECT T.ISN, T.ARTIKULS, T.PRECE, T.MERVIENIBA, T.BRUTTO, T.NETTO, T.REALIZETS, "
+                          "T.SKAITS, T.IEP_SUMMA, T.FLAG, T.NERIEPCENUUSER, T.PELNA, T.PIRCEJS, T.ISPIRCEJS, "
+                          "T.ISKLSTRV, N_KL_STRV.GNOS STRUKTURV FROM ("
+                          "SELECT S.ISPRECE ISN, S.ARTIKULS, S.PRECE, S.MERVIENIBA, "
                           "S.BRUTTO, S.NETTO, S.REALIZETS, S.SKAITS, S.IEP_SUMMA, 1 FLAG, "
                           "S.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA, N_KLIENT.GNOS PIRCEJS, "
-                          "N_KLIENT.ISN ISPIRCEJS, S.ISKLSTRV, N_KL_STRV.GNOS STRUKTURV "
+                          "N_KLIENT.ISN ISPIRCEJS, S.ISKLSTRV "
                           "FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, O_PAVOUT.ISKLIENT ISKLIENT, "
                           "O_PAVOUT.ISKLSTRV ISKLSTRV, MAX(%1) ARTIKULS, MAX(N_KLPREC.GNOS) PRECE, "
                           "MAX(N_KLPREC.MERVIENIBA) MERVIENIBA, "
@@ -227,12 +230,12 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
            BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
-// The frame puts the conditions before this: the grouping and the names go with the order.
+// The frame puts the conditions before this: the grouping, the names and the order close the parts.
 QString TPrBruttoPelnaStrukturv::OrderBy(int) const {
     return QStringLiteral(
         " GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, O_PAVOUT.ISKLSTRV) S "
-        "JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENT LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = S.ISKLSTRV "
-        "ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, S.ISKLSTRV, S.PRECE");
+        "JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENT ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, S.ISKLSTRV, "
+        "S.PRECE) T LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = T.ISKLSTRV");
 }
 
 void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {
