@@ -35,28 +35,37 @@ const QString pardosana =
                    "SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS)");
 
 // The sales per goods item (and buyer), the returns without a sale (to that buyer) as rows of their
-// own and the matched returns per goods item and buyer.
+// own, both with the names the form prints (they depend on the keys, so they ride through the sums)
+// in its order, and the matched returns per goods item and buyer.
 int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircejam) {
     const QString pircejs = pircejam ? QStringLiteral(", H.ISKLIENT") : QString();
-    int n = lasit(
-        c,
-        QStringLiteral("SELECT L.ISPRECE%1, %2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
-                       "JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA "
-                       "JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                       ":DAT_LIDZ GROUP BY L.ISPRECE%1")
-            .arg(pircejs, pardosana),
-        no, lidz);
-    n += lasit(
-        c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
-                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
-                       "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
-                       "JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN "
-                       ":DAT_NO AND :DAT_LIDZ AND NOT EXISTS (SELECT 1 FROM O_PRCOUT S JOIN O_PAVOUT P ON "
-                       "P.ISN = S.ISPAVOUT WHERE P.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND S.ISPRECE = "
-                       "L.ISPRECE%1) GROUP BY L.ISPRECE, H.ISKLIENT")
-            .arg(pircejam ? QStringLiteral(" AND P.ISKLIENT = H.ISKLIENT") : QString()),
-        no, lidz);
+    const QString nosaukumi =
+        QStringLiteral(", MAX(K.ARTIKULS) ARTIKULS, MAX(K.GNOS) GNOS, MAX(G.GNOS), MAX(G.GRUPKOD)") +
+        (pircejam ? QStringLiteral(", MAX(C.GNOS)") : QString());
+    const QString kartiba = QStringLiteral(" ORDER BY %1ARTIKULS, GNOS")
+                                .arg(pircejam ? QStringLiteral("H.ISKLIENT, ") : QString());
+    int n =
+        lasit(c,
+              QStringLiteral("SELECT L.ISPRECE%1%3, %2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
+                             "JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G ON G.ISN = "
+                             "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.DATUMS BETWEEN "
+                             ":DAT_NO AND :DAT_LIDZ GROUP BY L.ISPRECE%1")
+                      .arg(pircejs, pardosana, nosaukumi) +
+                  kartiba,
+              no, lidz);
+    n +=
+        lasit(c,
+              QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT%2, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*"
+                             "L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS) FROM O_ATGPAV H "
+                             "JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
+                             "LEFT JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
+                             "H.ISKLIENT WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
+                             "AND NOT EXISTS (SELECT 1 FROM O_PRCOUT S JOIN O_PAVOUT P ON P.ISN = "
+                             "S.ISPAVOUT WHERE P.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND S.ISPRECE = "
+                             "L.ISPRECE%1) GROUP BY L.ISPRECE, H.ISKLIENT")
+                      .arg(pircejam ? QStringLiteral(" AND P.ISKLIENT = H.ISKLIENT") : QString(), nosaukumi) +
+                  kartiba,
+              no, lidz);
     n += lasit(
         c,
         QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
@@ -146,13 +155,15 @@ int main(int argc, char** argv) {
             [&] {
                 return lasit(
                     c,
-                    QStringLiteral(
-                        "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, %1, SUM(K.BRUTOSVARS*L.DAUDZUMS), "
-                        "SUM(K.NETTO*L.DAUDZUMS) "
-                        "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
-                        "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
-                        "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                        ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 2, 3")
+                    // with the names the form prints, in its order
+                    QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, MAX(K.ARTIKULS), MAX(K.GNOS), "
+                                   "MAX(K.MERVIENIBA), MAX(K.NERIEPCENUUSER), MAX(C.GNOS), MAX(S.GNOS), %1, "
+                                   "SUM(K.BRUTOSVARS*L.DAUDZUMS), "
+                                   "SUM(K.NETTO*L.DAUDZUMS) "
+                                   "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
+                                   "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
+                                   "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                                   ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 8, 2, 3, 5")
                         .arg(pardosana),
                     jun1, jun30);
             },

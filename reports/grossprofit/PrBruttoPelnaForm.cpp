@@ -387,17 +387,32 @@ QString TPrBruttoPelna::BazesSql() const {
     const bool piegadatajaKolonna = v == 3 || v == 4 || v == 5 || v == 9;
     const bool klientsGrupesana = v != 1 && v != 2;
     const QString tukss = QStringLiteral("CAST(' ' AS VARCHAR(60))");
+    const QString nav = QStringLiteral("CAST(NULL AS INTEGER)");
+    const bool grupaKartai = GrupaKartai(v), pircejsKartai = PircejsKartai(v);
+
+    // The rows are sorted in T with the names the order needs and named after: the goods group
+    // always, the buyer in kind 12 (sorted by its key), the blank columns as constants. The sort of
+    // wide names costs more than the lookups after it.
+    const QString arejais =
+        QStringLiteral("SELECT T.ISN, T.ARTIKULS, T.PRECE, T.REALIZETS, T.SKAITS, T.IEP_SUMMA, "
+                       "N_PRGRUP.GNOS GRUPA, N_PRGRUP.GRUPKOD, T.FLAG, T.NERIEPCENUUSER, T.PELNA, %1, %2, "
+                       "T.ISPIRCEJS, T.PIECEN_ORDER FROM (")
+            .arg(piegadatajaKolonna ? QStringLiteral("T.PIEGADATAJS") : tukss + " PIEGADATAJS",
+                 pircejsKartai     ? QStringLiteral("T.PIRCEJS")
+                 : PircejuVeids(v) ? QStringLiteral("N_KLIENT.GNOS PIRCEJS")
+                                   : tukss + " PIRCEJS");
 
     // The sales part: the lines are summed per goods item (and client) by keys alone, and named after,
     // so the sort of the grouping carries no names. The names depend on the keys, so the rows are
     // those of grouping by the names.
     QString sql = QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, S.REALIZETS, "
-                                 "S.SKAITS, S.IEP_SUMMA, N_PRGRUP.GNOS GRUPA, N_PRGRUP.GRUPKOD, 1 FLAG, "
+                                 "S.SKAITS, S.IEP_SUMMA, %2 GRUPA, N_KLPREC.ISPRGRUPA ISPRGRUPA, 1 FLAG, "
                                  "N_KLPREC.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA")
-                      .arg(art);
-    sql += piegadatajaKolonna ? QStringLiteral(", N_KLIENT.GNOS PIEGADATAJS") : ", " + tukss + " PIEGADATAJS";
-    sql += PircejuVeids(v) ? QStringLiteral(", N_KLIENT.GNOS PIRCEJS, N_KLIENT.ISN ISPIRCEJS")
-                           : ", " + tukss + " PIRCEJS, 0 ISPIRCEJS";
+                      .arg(art, grupaKartai ? QStringLiteral("N_PRGRUP.GNOS") : nav);
+    sql += piegadatajaKolonna ? QStringLiteral(", N_KLIENT.GNOS PIEGADATAJS") : ", " + nav + " PIEGADATAJS";
+    sql += pircejsKartai     ? QStringLiteral(", N_KLIENT.GNOS PIRCEJS, N_KLIENT.ISN ISPIRCEJS")
+           : PircejuVeids(v) ? ", " + nav + " PIRCEJS, N_KLIENT.ISN ISPIRCEJS"
+                             : ", " + nav + " PIRCEJS, 0 ISPIRCEJS";
     sql += QStringLiteral(", CASE WHEN S.IEP_SUMMA < 0.0009 THEN 0 ELSE S.REALIZETS * 100.00 / S.IEP_SUMMA - "
                           "100.00 END PIECEN_ORDER");
     sql +=
@@ -435,8 +450,8 @@ QString TPrBruttoPelna::BazesSql() const {
     if (klientsGrupesana && klientsRindai) sql += QStringLiteral(", N_KLIENT.ISN");
     if (pircejaAtslega) sql += QStringLiteral(", O_PAVOUT.ISKLIENT");
     // goods without a goods group are sold too: they keep their rows under an empty group
-    sql += QStringLiteral(") S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
-                          "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
+    sql += QStringLiteral(") S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE");
+    if (grupaKartai) sql += QStringLiteral(" LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
     if (klientsGrupesana)
         sql += klientsRindai || pircejaAtslega
                    ? QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENTS")
@@ -444,7 +459,7 @@ QString TPrBruttoPelna::BazesSql() const {
     const QString grupesana = QStringLiteral(" GROUP BY N_KLPREC.ISN, %1, N_KLPREC.GNOS, N_PRGRUP.GNOS, "
                                              "N_PRGRUP.GRUPKOD, N_KLPREC.NERIEPCENUUSER")
                                   .arg(art);
-    if (!ArAtgriesanu) return sql;
+    if (!ArAtgriesanu) return arejais + sql;
 
     // the returns without a matching sale: rows of their own
     const QString R =
@@ -452,13 +467,14 @@ QString TPrBruttoPelna::BazesSql() const {
     const QString I = QStringLiteral("SUM(O_ATGPRC.IEP_CENA*O_ATGPRC.DAUDZUMS)");
     const QString alias = kl == Klients::Pircejs ? QStringLiteral("PIRCEJS") : QStringLiteral("N_KLIENT");
     sql += QStringLiteral(" UNION ALL SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, -%2 REALIZETS, "
-                          "-SUM(O_ATGPRC.DAUDZUMS) SKAITS, -%3 IEP_SUMMA, N_PRGRUP.GNOS GRUPA, "
-                          "N_PRGRUP.GRUPKOD, 2 FLAG, N_KLPREC.NERIEPCENUUSER, -%2 + %3 PELNA")
-               .arg(art, R, I);
-    sql += piegadatajaKolonna ? QStringLiteral(", %1.GNOS PIEGADATAJS").arg(alias)
-                              : ", " + tukss + " PIEGADATAJS";
-    sql += PircejuVeids(v) ? QStringLiteral(", PIRCEJS.GNOS PIRCEJS, PIRCEJS.ISN ISPIRCEJS")
-                           : ", " + tukss + " PIRCEJS, 0 ISPIRCEJS";
+                          "-SUM(O_ATGPRC.DAUDZUMS) SKAITS, -%3 IEP_SUMMA, %4 GRUPA, "
+                          "MAX(N_KLPREC.ISPRGRUPA), 2 FLAG, N_KLPREC.NERIEPCENUUSER, -%2 + %3 PELNA")
+               .arg(art, R, I, grupaKartai ? QStringLiteral("N_PRGRUP.GNOS") : nav);
+    sql +=
+        piegadatajaKolonna ? QStringLiteral(", %1.GNOS PIEGADATAJS").arg(alias) : ", " + nav + " PIEGADATAJS";
+    sql += pircejsKartai     ? QStringLiteral(", PIRCEJS.GNOS PIRCEJS, PIRCEJS.ISN ISPIRCEJS")
+           : PircejuVeids(v) ? ", " + nav + " PIRCEJS, PIRCEJS.ISN ISPIRCEJS"
+                             : ", " + nav + " PIRCEJS, 0 ISPIRCEJS";
     sql += QStringLiteral(", CASE WHEN %2 < 0.00009 THEN 0 ELSE %1 * 100.00 / %2 - 100.00 END PIECEN_ORDER")
                .arg(R, I);
     sql += QStringLiteral(" FROM O_ATGPAV JOIN O_ATGPRC ON O_ATGPRC.ISATGPAV = O_ATGPAV.ISN + 0 "
@@ -495,7 +511,7 @@ QString TPrBruttoPelna::BazesSql() const {
                                   QStringLiteral("R"));
     sql += grupesana;
     if (klientsGrupesana && kl != Klients::Nav) sql += QStringLiteral(", %1.GNOS, %1.ISN").arg(alias);
-    return sql;
+    return arejais + sql;
 }
 
 QString TPrBruttoPelna::OrderBy(int kartosana) const {
@@ -555,7 +571,12 @@ QString TPrBruttoPelna::OrderBy(int kartosana) const {
             atslegas << "3"
                      << "2";
     }
-    return QStringLiteral(" ORDER BY ") + atslegas.join(QStringLiteral(", "));
+    // the order closes T (see BazesSql), and the names come after it
+    QString sql = QStringLiteral(" ORDER BY ") + atslegas.join(QStringLiteral(", ")) +
+                  QStringLiteral(") T LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = T.ISPRGRUPA");
+    if (PircejuVeids(AtskaitesVeids) && !PircejsKartai(AtskaitesVeids))
+        sql += QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN = T.ISPIRCEJS");
+    return sql;
 }
 
 void TPrBruttoPelna::Parametri() {

@@ -35,6 +35,9 @@ public:
     static bool PircejuVeids(int veids) { return veids == 4 || veids == 6 || veids == 12; }
     static bool PiegadatajuVeids(int veids) { return veids == 3 || veids == 5 || veids == 9; }
     static bool TikaiGrupas(int veids) { return veids == 2 || veids == 3 || veids == 4 || veids == 6; }
+    // Kinds sorted by the goods group's name, and by the buyer's name.
+    static bool GrupaKartai(int veids) { return veids == 2 || veids == 6; }
+    static bool PircejsKartai(int veids) { return veids == 4 || veids == 6; }
 
 protected:
     void PirmsVaicajuma() override;

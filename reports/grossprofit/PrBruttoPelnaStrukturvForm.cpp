@@ -203,15 +203,22 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
         if (n) atlase.add(*n);
     const bool klientsRindai =
         !atlase.isEmpty() && atlase.sql(Kolonnas()).contains(QLatin1String("N_KLIENT."));
-    // The lines are summed per goods item, client and unit by keys alone and named after (OrderBy
-    // closes the sums), so the grouping sort carries no names; the names depend on the keys.
-    // The unit's name comes with its rows, for the footers and the workbook.
-    return QStringLiteral("SELECT N_KLPREC.ISN, %1 ARTIKULS, N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, "
+    // The lines are summed per goods item, client and unit by keys alone (OrderBy closes the sums).
+    // The weights need the goods card per line, so the card's names ride along as aggregates of one
+    // value each instead of a second lookup of every card after the sums; the client's name comes
+    // after them, and the unit's after the sort in T, which carries no name the order does not need.
+    return QStringLiteral("SELECT T.ISN, T.ARTIKULS, T.PRECE, T.MERVIENIBA, T.BRUTTO, T.NETTO, T.REALIZETS, "
+                          "T.SKAITS, T.IEP_SUMMA, T.FLAG, T.NERIEPCENUUSER, T.PELNA, T.PIRCEJS, T.ISPIRCEJS, "
+                          "T.ISKLSTRV, N_KL_STRV.GNOS STRUKTURV FROM ("
+                          "SELECT S.ISPRECE ISN, S.ARTIKULS, S.PRECE, S.MERVIENIBA, "
                           "S.BRUTTO, S.NETTO, S.REALIZETS, S.SKAITS, S.IEP_SUMMA, 1 FLAG, "
-                          "N_KLPREC.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA, N_KLIENT.GNOS PIRCEJS, "
-                          "N_KLIENT.ISN ISPIRCEJS, S.ISKLSTRV, N_KL_STRV.GNOS STRUKTURV "
+                          "S.NERIEPCENUUSER, S.REALIZETS - S.IEP_SUMMA PELNA, N_KLIENT.GNOS PIRCEJS, "
+                          "N_KLIENT.ISN ISPIRCEJS, S.ISKLSTRV "
                           "FROM (SELECT O_PRCOUT.ISPRECE ISPRECE, O_PAVOUT.ISKLIENT ISKLIENT, "
-                          "O_PAVOUT.ISKLSTRV ISKLSTRV, SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO, "
+                          "O_PAVOUT.ISKLSTRV ISKLSTRV, MAX(%1) ARTIKULS, MAX(N_KLPREC.GNOS) PRECE, "
+                          "MAX(N_KLPREC.MERVIENIBA) MERVIENIBA, "
+                          "MAX(N_KLPREC.NERIEPCENUUSER) NERIEPCENUUSER, "
+                          "SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO, "
                           "SUM(N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS) NETTO, %2 REALIZETS, "
                           "SUM(O_PRCOUT.DAUDZUMS) SKAITS, %3 IEP_SUMMA "
                           "FROM O_PAVOUT JOIN O_PRCOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN + 0 "
@@ -223,13 +230,12 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
            BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
-// The frame puts the conditions before this: the grouping and the names go with the order.
+// The frame puts the conditions before this: the grouping, the names and the order close the parts.
 QString TPrBruttoPelnaStrukturv::OrderBy(int) const {
     return QStringLiteral(
         " GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, O_PAVOUT.ISKLSTRV) S "
-        "JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENT "
-        "LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = S.ISKLSTRV "
-        "ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, S.ISKLSTRV, N_KLPREC.GNOS");
+        "JOIN N_KLIENT ON N_KLIENT.ISN = S.ISKLIENT ORDER BY N_KLIENT.GNOS, N_KLIENT.ISN, S.ISKLSTRV, "
+        "S.PRECE) T LEFT JOIN N_KL_STRV ON N_KL_STRV.ISN = T.ISKLSTRV");
 }
 
 void TPrBruttoPelnaStrukturv::EksportaKolonnas(TExcelExport& e) {
