@@ -18,6 +18,9 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         const char* nosaukums;
         std::function<TPrAtskaite*()> forma;
         QStringList indeksi;
+        // the rows are sorted in a derived table and named after by lookups: its order holds only
+        // while those joins are nested loops driven by the sorted rows
+        bool kartotsIeksa = false;
     };
     const auto bruto = [](int veids, bool atgriesana) {
         return [veids, atgriesana]() -> TPrAtskaite* {
@@ -30,11 +33,13 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
     const Gadijums gadijumi[] = {
         {"bruto",
          bruto(1, false),
-         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"},
+         true},
         {"bruto ar atgriešanu",
          bruto(12, true),
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_ATGPAV INDEX (O_ATGPAV_DATUMS)",
-          "O_ATGPRC INDEX (O_ATGPRC_ISATGPAV)"}},
+          "O_ATGPRC INDEX (O_ATGPRC_ISATGPAV)"},
+         true},
         {"ar PVN",
          [] {
              auto* f = new TPrBruttoPelnaArPVN(nullptr);
@@ -44,13 +49,15 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_ATGPAV INDEX (O_ATGPAV_DATUMS)"}},
         {"struktūrvienības",
          [] { return new TPrBruttoPelnaStrukturv(nullptr); },
-         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"},
+         true},
         {"nodaļas",
          [] { return new TPrGrupuSummasPaNodalam(nullptr); },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
         {"uzcenojums", [] { return new TPrUzcenojums(nullptr); }, {"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM)"}},
     };
     static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
+    static const QRegularExpression sakartotiPirms(QStringLiteral("^PLAN (JOIN \\()+SORT \\("));
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
         std::unique_ptr<TPrAtskaite> f(g.forma());
@@ -61,6 +68,11 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         for (const QString& i : g.indeksi)
             EXPECT_TRUE(plans.contains(i)) << i.toStdString() << "\n" << plans.toStdString();
         EXPECT_FALSE(pilnaTabula.match(plans).hasMatch()) << plans.toStdString();
+        if (g.kartotsIeksa) {
+            const QString galvenais = plans.trimmed().split(QLatin1Char('\n')).last();
+            EXPECT_TRUE(sakartotiPirms.match(galvenais).hasMatch()) << galvenais.toStdString();
+            EXPECT_FALSE(galvenais.contains(QLatin1String("HASH"))) << galvenais.toStdString();
+        }
     }
 }
 
