@@ -14,6 +14,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Sql.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
