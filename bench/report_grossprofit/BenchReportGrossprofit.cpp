@@ -104,7 +104,6 @@ void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::fu
         reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
     // the form's own main statement alone, to tell reading from laying out the pages
     const QString vaicajums = f->Vaicajums();
-    if (qEnvironmentVariableIsSet("SQL")) std::fprintf(stderr, "%s\n", qPrintable(vaicajums));
     const AbuLaiki v = laiki(
         reizes, [&] { lasit(c, vaicajums, no, lidz); }, [] {});
     std::printf("%s: %d pages in %.0f / %.0f ms (min / median), its main statement alone %.0f ms; bare reads "
