@@ -87,11 +87,11 @@ bool TPrUzcenojums::Opcija(const QString& nosaukums, const QVariant& vertiba) {
 }
 
 // A mark-up over the net purchase price is 0 where that price is 0 (also after a full discount), so
-// no row divides by it.
+// no row divides by it. The purchase price comes third: see OrderBy.
 QString TPrUzcenojums::BazesSql() const {
     QString sql =
-        QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS PR_GRUPA, "
-                       "%1 CENA, O_PRECE.PARD_CENA")
+        QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, %1 CENA, "
+                       "N_PRGRUP.GNOS PR_GRUPA, O_PRECE.PARD_CENA")
             .arg(NetoCena);
     for (int n = 1; n <= 10; ++n)
         sql += QStringLiteral(", N_KLPREC.PARDCENA%1").arg(n);
@@ -123,7 +123,10 @@ db::ColumnList TPrUzcenojums::Kolonnas() const {
 // The rows of one goods item at several prices follow their purchase price, so every run prints
 // them alike.
 QString TPrUzcenojums::OrderBy(int kartosana) const {
-    if (kartosana == 0) return QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS, CENA");
+    // An order of plain leading columns lets the server sort once for the DISTINCT and the order,
+    // ordering each article's rows by the rest of the list, the purchase price first; naming the
+    // price's expression in the order would cost a second sort of the wide rows.
+    if (kartosana == 0) return QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
     if (kartosana == 5) return QStringLiteral(" ORDER BY PIECEN_GR, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, CENA");
     return QStringLiteral(" ORDER BY N_KLPREC.GNOS, N_KLPREC.ARTIKULS, CENA");
 }

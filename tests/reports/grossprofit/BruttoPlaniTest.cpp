@@ -21,6 +21,8 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         // the rows are sorted in a derived table and named after by lookups: its order holds only
         // while those joins are nested loops driven by the sorted rows
         bool kartotsIeksa = false;
+        // one sort serves the DISTINCT and the order, and orders each article's rows by price
+        bool vienaKartosana = false;
     };
     const auto bruto = [](int veids, bool atgriesana) {
         return [veids, atgriesana]() -> TPrAtskaite* {
@@ -54,7 +56,11 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         {"nodaļas",
          [] { return new TPrGrupuSummasPaNodalam(nullptr); },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
-        {"uzcenojums", [] { return new TPrUzcenojums(nullptr); }, {"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM)"}},
+        {"uzcenojums",
+         [] { return new TPrUzcenojums(nullptr); },
+         {"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM)"},
+         false,
+         true},
     };
     static const QRegularExpression pilnaTabula(QStringLiteral("\\bO_[A-Z_]+ NATURAL"));
     static const QRegularExpression sakartotiPirms(QStringLiteral("^PLAN (JOIN \\()+SORT \\("));
@@ -73,6 +79,7 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
             EXPECT_TRUE(sakartotiPirms.match(galvenais).hasMatch()) << galvenais.toStdString();
             EXPECT_FALSE(galvenais.contains(QLatin1String("HASH"))) << galvenais.toStdString();
         }
+        if (g.vienaKartosana) EXPECT_EQ(plans.count(QLatin1String("SORT")), 1) << plans.toStdString();
     }
 }
 
