@@ -90,9 +90,30 @@ db::Connection& TMainFormDati::dbVidevuDodu() {
     return *m_videvuDodu;
 }
 
+db::Connection* TMainFormDati::ZurnalaSavienojums() {
+    if (!fdcZOVADE) return nullptr;
+    if (!m_zurnals && !m_zurnalsNeiet) {
+        try {
+            m_zurnals = db::Connection::attach(fdcZOVADE->params());
+            m_zurnals->setAutoCommit(true);
+        } catch (const std::exception&) {
+            m_zurnals.reset();
+            m_zurnalsNeiet = true;
+        }
+    }
+    return m_zurnals.get();
+}
+
+void TMainFormDati::AtvienotZurnalu() {
+    const std::lock_guard<std::mutex> slegs(ZurnalaSlegs);
+    m_zurnals.reset();
+    m_zurnalsNeiet = false;
+}
+
 void TMainFormDati::Atvienot() {
     m_aprekini.reset();
     m_videvuDodu.reset();
+    AtvienotZurnalu();
     m_fdc.reset();
     fdcZOVADE = nullptr;
     m_db.reset();
@@ -100,6 +121,7 @@ void TMainFormDati::Atvienot() {
 }
 
 void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& password, const QString& user) {
+    AtvienotZurnalu();
     m_aprekini.reset();
     m_db.reset();
     ZOVADE_DB = nullptr;
@@ -127,6 +149,7 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
 }
 
 void TMainFormDati::PieslegtFdc(const QString& path, const QString& password, const QString& user) {
+    AtvienotZurnalu();
     m_fdc.reset();
     fdcZOVADE = nullptr;
     db::ConnectParams p;

@@ -65,16 +65,16 @@ QString izmainuSaraksts(db::Connection& c, const QString& table, int rowKey, con
     return out;
 }
 
-void ierakstit(db::Connection& c, const QString& key, const QString& number, const QString& table,
-               const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey,
-               QString changes = {}) {
+void ierakstit(db::Connection& c, const QString& user, const QString& key, const QString& number,
+               const QString& table, const QDate& date, int rowKey, const QString& note,
+               const LaukuVertibas& edited, int goodsKey, QString changes = {}) {
     try {
         if (key == QLatin1String("L") && !table.isEmpty() && edited)
             changes = izmainuSaraksts(c, table, rowKey, edited);
         db::Query q(c, OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS",
                                               ":BAZE", ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}));
         q.setParam(u"TAUSTINS", key.left(10));
-        q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+        q.setParam(u"IEVKODS", user.left(20));
         q.setParam(u"IEVDAT", QDateTime::currentDateTime());
         q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
         q.setParam(u"NUMURS", number.left(15));
@@ -101,7 +101,23 @@ void InsertOperacija(const QString& key, const QString& number, const QString& t
                      int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     db::Connection& c = MainFormDati->AutoSavienojums();
-    ierakstit(c, key, number, table, date, rowKey, note, edited, goodsKey);
+    ierakstit(c, MainFormDati->LietotajaVards, key, number, table, date, rowKey, note, edited, goodsKey);
+}
+
+std::future<void> InsertOperacijaFona(const QString& key, const QString& note) {
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return {};
+    TMainFormDati* dati = MainFormDati;
+    db::Connection* c = dati->ZurnalaSavienojums();
+    if (!c) {
+        InsertOperacija(key, QString(), QString(), QDate::currentDate(), 0, note);
+        return {};
+    }
+    // everything the row needs is taken here: the thread reads nothing of the data module but its lock
+    return std::async(std::launch::async,
+                      [dati, c, key, note, user = dati->LietotajaVards, today = QDate::currentDate()] {
+                          const std::lock_guard<std::mutex> slegs(dati->ZurnalaSlegs);
+                          ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
+                      });
 }
 
 QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited) {
@@ -112,13 +128,15 @@ QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& e
 void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
                                const QDate& date, int rowKey, const QString& note, const QString& changes) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    ierakstit(MainFormDati->AutoSavienojums(), key, number, table, date, rowKey, note, {}, 0, changes);
+    ierakstit(MainFormDati->AutoSavienojums(), MainFormDati->LietotajaVards, key, number, table, date, rowKey,
+              note, {}, 0, changes);
 }
 
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    ierakstit(*MainFormDati->ZOVADE_DB, key, number, table, date, rowKey, note, edited, goodsKey);
+    ierakstit(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, key, number, table, date, rowKey, note,
+              edited, goodsKey);
 }
 
 qint32 TMylaiks::tagad() const {

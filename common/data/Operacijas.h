@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <optional>
 
 class QObject;
@@ -15,6 +16,11 @@ using LaukuVertibas = std::function<std::optional<db::Value>(const QString& colu
 // key and the edited values it also records the changed columns (NAME:old->new | ).
 void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
                      int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// The same row for a print run, keyed `key` with today's date: committed on the operation log's own
+// connection by a thread of its own, so the run reads its data meanwhile. The future is ready once the
+// row is committed or its write has failed (the log never stops what it records); it is already
+// done, the row written as above, when there is no such connection.
+std::future<void> InsertOperacijaFona(const QString& key, const QString& note);
 // The change list that an "L" row would record now (stored row against the edited values), so a
 // save can take it before its post and log it after its commit.
 QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited);

@@ -5,6 +5,8 @@
 #include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
 
+#include <QScopeGuard>
+
 TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& caption)
     : ui::Form(owner, name) {
     setWindowTitle(caption);
@@ -12,9 +14,13 @@ TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& c
     QuickRep1.page = rep::PageSetup::a4();
     QuickRep1.rows = &m_rows;
     QuickRep1.beforePrint = [this] {
-        // written first, so it stays also when the run fails
-        InsertOperacija(QStringLiteral("ATSKAITE"), QString(), QString(), QDate::currentDate(), 0,
-                        objectName() + QLatin1Char(' ') + windowTitle());
+        // written first, so it stays also when the run fails; its commit waits for the disk beside
+        // the form's reads, and the run is over only once the row is in
+        std::future<void> zurnals =
+            InsertOperacijaFona(QStringLiteral("ATSKAITE"), objectName() + QLatin1Char(' ') + windowTitle());
+        const auto gaidit = qScopeGuard([&zurnals] {
+            if (zurnals.valid()) zurnals.wait();
+        });
         QuickRep1BeforePrint();
     };
     // The engine raises it only at the end of a run to the printer.

@@ -1,7 +1,7 @@
 #include "tests/testlib/DrukasFixture.h"
 
-#include "common/output/DrukasForma.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/DrukasForma.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Preview.h"
@@ -58,6 +58,12 @@ protected:
                                    {{QStringLiteral("ISN"), pavadzime}}) == QLatin1String("T");
     }
     int rindas() { return atskaitesRindas(z.conn(), QStringLiteral("PrFrameWaybill Pavadzīme")); }
+    // The log row is committed on a connection of its own while the form reads: by the run's end it is
+    // in for every workstation.
+    int rindasCitur() {
+        std::unique_ptr<db::Connection> cita = z.tdb.connect();
+        return atskaitesRindas(*cita, QStringLiteral("PrFrameWaybill Pavadzīme"));
+    }
 
     qint64 pavadzime = 0;
     TPrFrameWaybill forma{nullptr};
@@ -93,12 +99,17 @@ TEST_F(DrukasFormaTests, DirectPrintLocksAndAFailedRunLocksNothing) {
     forma.PavadzISN = -1;
     EXPECT_THROW(forma.QuickRep1.print(), core::Error);
     EXPECT_EQ(rindas(), 1); // written before the failure, kept
+    EXPECT_EQ(rindasCitur(), 1);
     EXPECT_FALSE(bloketa());
 
     forma.PavadzISN = int(pavadzime);
     forma.QuickRep1.print();
     EXPECT_TRUE(bloketa());
     EXPECT_EQ(rindas(), 2);
+    EXPECT_EQ(rindasCitur(), 2);
+    // its own connection, so the one that commits by itself stays free for the form while it reads
+    ASSERT_NE(MainFormDati->ZurnalaSavienojums(), nullptr);
+    EXPECT_NE(MainFormDati->ZurnalaSavienojums(), MainFormDati->fdcZOVADE);
 }
 
 } // namespace
