@@ -86,17 +86,39 @@ void appendInt(std::string& out, long long v) {
     out.append(buf, size_t(r.ptr - buf));
 }
 
-// As many significant digits as a spreadsheet keeps (16); whole numbers without a point.
+// As many significant digits as a spreadsheet keeps (16); whole numbers without a point. The
+// shortest text that reads back as the number is several times quicker to make than one of a given
+// precision, and when it has no more than 16 digits it reads back as the same number.
 void appendNumber(std::string& out, double v) {
     if (v == std::trunc(v) && std::abs(v) < 1e15) {
         appendInt(out, static_cast<long long>(v));
         return;
     }
     char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 16);
-    for (char* p = buf; p < r.ptr; ++p)
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        if (leading && *p == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    char* text = buf;
+    char rounded[40];
+    if (digits > 16) {
+        // 16 digits of the largest numbers round past what a double holds: those keep all 17
+        const auto r16 = std::to_chars(rounded, rounded + sizeof rounded, v, std::chars_format::general, 16);
+        double back = 0;
+        const auto p = std::from_chars(rounded, r16.ptr, back);
+        if (p.ec == std::errc() && std::isfinite(back)) {
+            text = rounded;
+            r = r16;
+        }
+    }
+    for (char* p = text; p < r.ptr; ++p)
         if (*p == 'e') *p = 'E';
-    out.append(buf, size_t(r.ptr - buf));
+    out.append(text, size_t(r.ptr - text));
 }
 
 qsizetype utf8Chars(const char* s, qsizetype n) {

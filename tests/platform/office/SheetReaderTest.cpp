@@ -309,6 +309,13 @@ TEST(XlsxWriter, AbandonedWorkbooksLeaveNoFileAndNoOpenFiles) {
 // A sheet far larger than one piece of XML, texts with characters XML cannot hold, a number
 // format of the caller's own; and a workbook given up leaves the file it would have replaced.
 TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
+    // numbers read back as their 16 significant digits give them, whichever text makes them
+    const double skaitli[] = {0.1 + 0.2, 1.0 / 3,
+                              1e-7,      123456.789,
+                              2.5e20,    -0.0001234,
+                              1e15,      9007199254740993.0,
+                              5e-324,    1.7976931348623157e308,
+                              4.35,      100.0 / 7};
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("l.xlsx"));
     {
@@ -324,6 +331,8 @@ TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
         EXPECT_EQ(w.numberFormat(QStringLiteral("General")), 0);
         const XlsxWriter::Cell c[] = {{nullptr, 2.5, tris}, {"beigas"}};
         ASSERT_TRUE(w.writeCells(c, 2));
+        for (const double v : skaitli)
+            ASSERT_TRUE(w.writeRow({v}));
         QString err;
         ASSERT_TRUE(w.close(&err)) << err.toStdString();
     }
@@ -331,7 +340,14 @@ TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
     QString err;
     ASSERT_TRUE(SheetReader::readSheet(path, QString(), t, &err)) << err.toStdString();
     EXPECT_EQ(t.name, QStringLiteral("Garā & <lapa>"));
-    ASSERT_EQ(t.rows.size(), 30002);
+    ASSERT_EQ(t.rows.size(), 30002 + qsizetype(std::size(skaitli)));
+    for (size_t i = 0; i < std::size(skaitli); ++i) {
+        // the largest double's 16 digits would round past what a double holds: it keeps all 17
+        const double sespadsmit = QString::number(skaitli[i], 'g', 16).toDouble();
+        EXPECT_EQ(t.rows[30002 + qsizetype(i)][0].toDouble(),
+                  std::isfinite(sespadsmit) ? sespadsmit : skaitli[i])
+            << skaitli[i];
+    }
     EXPECT_EQ(t.rows[29999], (QVector<QVariant>{29999 * 0.5, QStringLiteral("rinda 29999")}));
     EXPECT_EQ(t.rows[30000][1], QVariant(QStringLiteral("a_x0001_b_x000D_c\td")));
     EXPECT_EQ(t.rows[30001], (QVector<QVariant>{2.5, QStringLiteral("beigas")}));
