@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -186,17 +186,12 @@ struct XlsxWriter::Impl {
 
     const char* columnName(qsizetype col) {
         while (qsizetype(columnNames.size()) <= col) {
-            std::array<char, 4> name{};
-            int n = int(columnNames.size()) + 1;
-            char tmp[4];
-            int len = 0;
-            while (n > 0) {
-                tmp[len++] = char('A' + (n - 1) % 26);
-                n = (n - 1) / 26;
-            }
-            for (int i = 0; i < len; ++i)
-                name[size_t(i)] = tmp[len - 1 - i];
-            columnNames.push_back(name);
+            QString name = sheetcells::cellName(0, int(columnNames.size()));
+            name.chop(1); // the row's "1"
+            std::array<char, 4> letters{};
+            for (qsizetype i = 0; i < name.size() && i < 3; ++i)
+                letters[size_t(i)] = char(name[i].unicode());
+            columnNames.push_back(letters);
         }
         return columnNames[size_t(col)].data();
     }
@@ -353,7 +348,8 @@ bool XlsxWriter::addSheet(const QString& name, QString* error) {
         why = QStringLiteral("tas ir tukšs");
     else if (chars > 31)
         why = QStringLiteral("garāks par 31 rakstzīmi");
-    else if (name.contains(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))))
+    else if (std::any_of(name.begin(), name.end(),
+                         [](QChar c) { return QStringView(u"[]:*?/\\").contains(c); }))
         why = QStringLiteral("tajā ir kāda no zīmēm [ ] : * ? / \\");
     else if (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\'')))
         why = QStringLiteral("tas sākas vai beidzas ar apostrofu");

@@ -192,8 +192,7 @@ void TBrutoPaNodalam::IeladetDatus() {
         m_aprekins.ielasit(c, nullptr, p);
         ds->open();
     }
-    grdBrutoPaNodalam->bind(*ds);
-    grdBrutoPaNodalam->setColumns(std::move(kolonnas));
+    grdBrutoPaNodalam->bind(*ds, std::move(kolonnas));
     RaditKartosanu(*grdBrutoPaNodalam, kartosana);
     sqlSaraksts = std::move(ds);
 }
