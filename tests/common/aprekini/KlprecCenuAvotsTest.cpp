@@ -189,6 +189,20 @@ protected:
         i.CenuAvots = nullptr;
         return a;
     }
+    // Lines of every goods item (but the not-defined one), client and department on the period's
+    // first day and on `lidz`, each with the goods columns `izvele` selects.
+    void atvertRindas(db::DataSet& rindas, const QString& izvele, const QDate& lidz,
+                      const QString& citasKolonnas = {}) {
+        rindas.setSelectSql(
+            QStringLiteral("SELECT N_KLPREC.ISN PRECE, ") + citasKolonnas +
+            QStringLiteral("N_KLIENT.ISN KLIENTS, N_DEPART.ISN NODALA, X.D DATUMS, ") + izvele +
+            QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
+                           "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
+                           "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"));
+        rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
+        rindas.setParam(QStringLiteral("LIDZ"), QDateTime(lidz, QTime(23, 59)));
+        rindas.open();
+    }
 };
 
 TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
@@ -213,16 +227,8 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
         {{"NO", QDateTime(kNo, QTime(0, 0))}, {"LIDZ", QDateTime(kLidz, QTime(23, 59))}});
     // and from the caller's own lines that carry their goods columns
     db::DataSet rindas(c());
-    rindas.setSelectSql(
-        QStringLiteral("SELECT N_KLPREC.ISN PRECE, N_KLIENT.ISN KLIENTS, N_DEPART.ISN NODALA, "
-                       "X.D DATUMS, ") +
-        TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), QStringLiteral("KP_")) +
-        QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
-                       "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
-                       "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN > 1"));
-    rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
-    rindas.setParam(QStringLiteral("LIDZ"), QDateTime(kLidz, QTime(23, 59)));
-    rindas.open();
+    atvertRindas(rindas, TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), QStringLiteral("KP_")),
+                 kLidz);
     TN_KlprecCenuAvots noRindam(c());
     noRindam.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
                            QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"));
@@ -411,17 +417,7 @@ TEST_F(KlprecCenuAvotsTest, NarrowLinesAnswerThePricesAsTheStatements) {
 
     for (const QDate& lidz : {kLidz, QDate(2024, 5, 5)}) {
         db::DataSet rindas(c());
-        rindas.setSelectSql(
-            QStringLiteral("SELECT N_KLPREC.ISN PRECE, N_KLPREC.GNOS NOSAUKUMS, N_KLIENT.ISN "
-                           "KLIENTS, N_DEPART.ISN NODALA, X.D DATUMS, ") +
-            izvele +
-            QStringLiteral(" FROM N_KLPREC CROSS JOIN N_KLIENT CROSS JOIN N_DEPART CROSS JOIN "
-                           "(SELECT CAST(:NO AS TIMESTAMP) D FROM RDB$DATABASE UNION ALL SELECT "
-                           "CAST(:LIDZ AS TIMESTAMP) D FROM RDB$DATABASE) X WHERE N_KLPREC.ISN "
-                           "> 1"));
-        rindas.setParam(QStringLiteral("NO"), QDateTime(kNo, QTime(0, 0)));
-        rindas.setParam(QStringLiteral("LIDZ"), QDateTime(lidz, QTime(23, 59)));
-        rindas.open();
+        atvertRindas(rindas, izvele, lidz, QStringLiteral("N_KLPREC.GNOS NOSAUKUMS, "));
         TN_KlprecCenuAvots avots(c());
         avots.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
                             QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"), citur);
