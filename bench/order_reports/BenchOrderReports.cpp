@@ -30,14 +30,9 @@ void rinda(const char* nosaukums, const AbuLaiki& l) {
 }
 
 // One line of figures, when the command line's name part lets it run.
-// A line of a few milliseconds is timed over more runs than three: its median would be one
-// scheduling hiccup of the shared machine. About a fifth of a second of each side, 3 to 41 runs.
 void merit(const char* nosaukums, const std::function<void()>& forma, const std::function<void()>& sql) {
     if (!ietvert(nosaukums)) return;
-    const AbuLaiki pirmais = laiki(1, forma, sql);
-    const double ilgakais = std::max({pirmais.medA, pirmais.medB, 0.1});
-    const int reizes = std::clamp(int(200 / ilgakais) | 1, 3, 41);
-    rinda(nosaukums, laiki(reizes, forma, sql));
+    rinda(nosaukums, laikiPecIlguma(forma, sql));
 }
 
 double merogs() {

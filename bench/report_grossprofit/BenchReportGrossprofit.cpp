@@ -100,8 +100,8 @@ void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::fu
     int lapas = 0, rindas = 0;
     std::unique_ptr<TPrAtskaite> f(forma());
     f->UzstaditPeriodu(no, lidz);
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
+    const AbuLaiki l =
+        laikiPecIlguma([&] { lapas = int(f->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
     // the form's own main statement alone, to tell reading from laying out the pages
     const QString vaicajums = f->Vaicajums();
     const AbuLaiki v = laiki(

@@ -16,7 +16,10 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -134,13 +137,29 @@ public:
     bool Pabeigt(qsizetype sakums) {
         const auto garums = quint32(m_bloks.size() - sakums - 4);
         std::memcpy(m_bloks.data() + sakums, &garums, 4);
-        if (m_bloks.size() >= BlokaIzmers && !Izliet()) {
-            Atcelt(sakums);
-            return false;
+        if (m_bloks.size() >= BlokaIzmers) {
+            if (Nodot) NodotJaunos(); // before the block leaves memory
+            if (!Izliet()) {
+                Atcelt(sakums);
+                return false;
+            }
+        } else if (Nodot && m_bloks.size() - m_nodoti >= NodosanasSolis) {
+            NodotJaunos();
         }
         ++skaits;
         return true;
     }
+
+    // When set, the rows are also handed on, whole rows at a time, as they gather past the step.
+    std::function<void(QByteArray)> Nodot;
+    static constexpr qsizetype NodosanasSolis = qsizetype(32) << 10;
+    void NodotJaunos() {
+        if (m_bloks.size() > m_nodoti) Nodot(QByteArray(m_bloks.constData() + m_nodoti, m_bloks.size() - m_nodoti));
+        m_nodoti = m_bloks.size();
+    }
+    // Every row is still in the block in memory (none went to the temporary file yet).
+    bool VissAtmina() const { return m_fails && m_fails->size() == 0; }
+    qsizetype Nenodoti() const { return m_bloks.size() - m_nodoti; }
 
     // Visits every row in order as (bytes, length); the visitor may change cells in place without
     // changing their size, and stops the walk by returning false.
@@ -163,6 +182,16 @@ public:
             Rindas(m_bloks, f, &mainits);
         }
         return true;
+    }
+
+    // Each row of a block handed on, as (bytes, length).
+    template <class F> static void BlokaRindas(QByteArray& bloks, F&& f) {
+        bool mainits = false;
+        auto v = [&f](char* p, quint32 garums, bool*) {
+            f(p, garums);
+            return true;
+        };
+        Rindas(bloks, v, &mainits);
     }
 
 private:
@@ -189,11 +218,13 @@ private:
             return false;
         }
         m_bloks.resize(0); // keeps its room for the next block
+        m_nodoti = 0;
         return true;
     }
 
     std::unique_ptr<QTemporaryFile> m_fails;
     QByteArray m_bloks;
+    qsizetype m_nodoti = 0; // of m_bloks, already handed on
     QByteArray m_lasitais;
 };
 
@@ -299,6 +330,24 @@ struct TExcelExport::Lapa {
     bool Atvert() { return rindas.Atvert(); }
 };
 
+// The first sheet's rows on their way into the workbook: blocks of whole rows, handed on by the
+// caller's thread and written by the worker in their order.
+struct TExcelExport::Straume {
+    Lapa* lapa = nullptr;
+    std::mutex m;
+    std::condition_variable cv;    // a block or the end came
+    std::condition_variable vieta; // a block left the queue
+    static constexpr size_t MaxBloku = 32;
+    std::deque<QByteArray> bloki;
+    bool beigas = false; // no more blocks come
+    bool atcelt = false; // stop at once: the workbook is dropped
+    std::thread darbs;
+    // the worker's, read after the join
+    bool ok = true;
+    QString kluda;
+    QStringList bridinajumi;
+};
+
 TExcelExport::TExcelExport(const QString& faila) {
     m_fails = DokumentuIzvade::PilnsCels(faila);
     if (QFileInfo::exists(m_fails) || QFileInfo(m_fails).isSymLink()) {
@@ -361,20 +410,29 @@ TExcelExport::LapasKolonnas* TExcelExport::Kolonnas(const QString& lapa) {
     return m_tekosas;
 }
 
-TExcelExport::Kolonna* TExcelExport::Atrast(const QString& kolonna) {
+int TExcelExport::KolonnasNr(const QString& kolonna) {
     LapasKolonnas* lk = Kolonnas(m_lapa);
-    if (!lk) return nullptr;
+    if (!lk) return -1;
     auto it = lk->pecVarda.constFind(kolonna);
     if (it == lk->pecVarda.constEnd()) {
         const int i = lk->pecTira.value(Tirs(kolonna), -1);
         if (lk->pecVarda.size() >= 10000) lk->pecVarda.clear();
         it = lk->pecVarda.insert(kolonna, i);
     }
-    return *it < 0 ? nullptr : &m_kolonnas[*it];
+    return *it;
+}
+
+// A number from KolonnasNr, of a sheet's column: InsertLine of that sheet takes its value.
+TExcelExport::Kolonna* TExcelExport::Atrast(int kolonnasNr) {
+    return kolonnasNr >= 0 && kolonnasNr < m_kolonnas.size() ? &m_kolonnas[kolonnasNr] : nullptr;
 }
 
 bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
-    Kolonna* k = Atrast(kolonna);
+    return SetValue(KolonnasNr(kolonna), vertiba);
+}
+
+bool TExcelExport::SetValue(int kolonnasNr, const QString& vertiba) {
+    Kolonna* k = Atrast(kolonnasNr);
     if (!k) return false;
     k->vertiba = vertiba;
     k->irSkaitlis = false;
@@ -382,7 +440,11 @@ bool TExcelExport::SetValue(const QString& kolonna, const QString& vertiba) {
 }
 
 bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
-    Kolonna* k = Atrast(kolonna);
+    return SetSkaitlis(KolonnasNr(kolonna), vertiba);
+}
+
+bool TExcelExport::SetSkaitlis(int kolonnasNr, double vertiba) {
+    Kolonna* k = Atrast(kolonnasNr);
     if (!k) return false;
     const QChar atdalitajs = core::decimalSeparator();
     // far out of the usual range the text path reads it back by its own rules
@@ -438,6 +500,7 @@ bool TExcelExport::IzveidotTabulu() {
     // Dropping: a sheet written again starts empty.
     for (size_t i = 0; i < m_lapas.size(); ++i)
         if (m_lapas[i]->vards == m_lapa) {
+            if (m_straume && m_straume->lapa == m_lapas[i].get()) AtmestStraumi();
             m_lapas.erase(m_lapas.begin() + qsizetype(i));
             break;
         }
@@ -535,8 +598,11 @@ bool TExcelExport::InsertLine() {
     else if (nakamaTabulas != t->kolonnas.size())
         problema = QStringLiteral("Lapas %1 kolonnas mainījušās pēc tabulas izveides").arg(m_lapa);
     if (t && !problema.isEmpty()) t->rindas.Atcelt(sakums);
-    if (problema.isEmpty() && !t->rindas.Pabeigt(sakums))
+    if (problema.isEmpty() && !t->rindas.Pabeigt(sakums)) {
         problema = QStringLiteral("Kļūda rakstot pagaidu failu");
+        // the row may have been handed on before the store failed to keep it
+        if (m_straume && m_straume->lapa == t) AtmestStraumi();
+    }
     if (!problema.isEmpty()) {
         QStringList lauki, parametri, vertibas;
         for (int i : kolonnas) {
@@ -568,6 +634,11 @@ bool TExcelExport::InsertLine() {
         m_kolonnas[i].vertiba = QString();
         m_kolonnas[i].irSkaitlis = false;
     }
+    // The first sheet, while all its rows are still in memory and nothing else went into the
+    // workbook, starts going in once it has a block to hand.
+    if (!m_straume && !m_straumeAtmesta && !m_rakstitajs && m_lapas.front().get() == t &&
+        t->rindas.Nenodoti() >= xlsRindas::NodosanasSolis && t->rindas.VissAtmina())
+        SaktStraumi(*t);
     return true;
 }
 
@@ -637,6 +708,8 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     const int ki = KolonnasIndekss(*t, kolonna), ai = KolonnasIndekss(*t, atslegasKolonna);
     if (ki < 0 || ai < 0)
         return kluda(QStringLiteral("Nav kolonnas %1").arg(ki < 0 ? Tirs(kolonna) : Tirs(atslegasKolonna)));
+    // rows already in the workbook may change: Close writes the sheet from its rows instead
+    if (m_straume && m_straume->lapa == t) AtmestStraumi();
     const xlsAtslega atslega(t->skaitli[ai], atslegasVertiba);
     const int lidz = std::max(ki, ai) + 1;
     QVarLengthArray<xlsSuna, 32> sunas(lidz);
@@ -700,6 +773,7 @@ bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& brid
 
 // On the caller's thread: the worker that writes the sheet reads no column of the writer.
 void TExcelExport::Galva(Lapa& l) const {
+    l.galva.clear();
     for (int i : l.kolonnas)
         l.galva.append(m_kolonnas[i].nosaukums.toUtf8());
 }
@@ -709,7 +783,87 @@ void TExcelExport::GaiditDarbu() {
     m_nodotas.clear(); // their temporary files go once they are written
 }
 
+void TExcelExport::SaktStraumi(Lapa& l) {
+    m_straume = std::make_unique<Straume>();
+    Straume* s = m_straume.get();
+    s->lapa = &l;
+    Galva(l);
+    m_rakstitajs = std::make_unique<office::XlsxWriter>(m_fails);
+    office::XlsxWriter* w = m_rakstitajs.get();
+    // the worker keeps copies of its own: the caller goes on with the sheet's store
+    s->darbs = std::thread([s, w, vards = l.vards, tabula = TabulasVards(l.vards), skaitli = l.skaitli,
+                            galva = l.galva] {
+        QStringList bridinajumi;
+        QString kluda;
+        const bool ok = w->addSheet(tabula, &kluda);
+        xlsRakstitajs r(*w, vards, skaitli, bridinajumi);
+        if (ok) r.Galva(galva);
+        for (;;) {
+            QByteArray bloks;
+            {
+                std::unique_lock lock(s->m);
+                s->cv.wait(lock, [s] { return s->atcelt || s->beigas || !s->bloki.empty(); });
+                if (s->atcelt || s->bloki.empty()) break;
+                bloks = std::move(s->bloki.front());
+                s->bloki.pop_front();
+            }
+            s->vieta.notify_one();
+            if (ok) xlsRindas::BlokaRindas(bloks, [&r](char* p, quint32) { r.Rinda(p); });
+        }
+        s->ok = ok;
+        s->kluda = kluda;
+        s->bridinajumi = bridinajumi;
+    });
+    l.rindas.Nodot = [s](QByteArray bloks) {
+        {
+            // a worker falling behind holds the caller up, so memory stays flat
+            std::unique_lock lock(s->m);
+            s->vieta.wait(lock, [s] { return s->bloki.size() < Straume::MaxBloku; });
+            s->bloki.push_back(std::move(bloks));
+        }
+        s->cv.notify_one();
+    };
+    l.rindas.NodotJaunos();
+}
+
+bool TExcelExport::BeigtStraumi() {
+    Straume* s = m_straume.get();
+    s->lapa->rindas.NodotJaunos();
+    s->lapa->rindas.Nodot = nullptr;
+    {
+        const std::lock_guard lock(s->m);
+        s->beigas = true;
+    }
+    s->cv.notify_one();
+    s->darbs.join();
+    // as a sheet that went early: the results wait for Close
+    m_darbsOk = m_darbsOk && s->ok;
+    if (m_darbaKluda.isEmpty()) m_darbaKluda = s->kluda;
+    m_darbaBridinajumi += s->bridinajumi;
+    const bool ok = s->ok;
+    m_straume.reset();
+    return ok;
+}
+
+void TExcelExport::AtmestStraumi() {
+    if (!m_straume) return;
+    Straume* s = m_straume.get();
+    s->lapa->rindas.Nodot = nullptr;
+    {
+        const std::lock_guard lock(s->m);
+        s->atcelt = true;
+    }
+    s->cv.notify_one();
+    s->darbs.join();
+    m_straume.reset();
+    m_straumeAtmesta = true;
+    // nothing else went into this workbook yet (a stream begins only before any sheet went early)
+    m_rakstitajs->abandon();
+    m_rakstitajs.reset();
+}
+
 void TExcelExport::AtmestRakstitaju() {
+    AtmestStraumi();
     GaiditDarbu();
     if (m_rakstitajs) {
         m_rakstitajs->abandon();
@@ -724,6 +878,12 @@ void TExcelExport::LapaPabeigta() {
     // sheets go into the workbook in their order: the finished ones from the front
     std::vector<Lapa*> partija;
     GaiditDarbu();
+    // the sheet whose rows went in as they came is whole once the rest of them is in
+    if (m_straume && m_pabeigtas.contains(m_straume->lapa->vards)) {
+        BeigtStraumi();
+        m_nodotas.push_back(std::move(m_lapas.front()));
+        m_lapas.erase(m_lapas.begin());
+    }
     while (!m_lapas.empty() && m_pabeigtas.contains(m_lapas.front()->vards)) {
         Lapa* l = m_lapas.front().get();
         Galva(*l);
@@ -758,14 +918,20 @@ bool TExcelExport::Close() {
             m_lapa = k.lapa;
             if (!m_pabeigtas.contains(m_lapa) && !TekosaTabula() && !IzveidotTabulu()) {
                 m_lapa = tekosa;
-                m_lapas.clear();
                 AtmestRakstitaju();
+                m_lapas.clear();
                 return false;
             }
         }
         m_lapa = tekosa;
     }
     GaiditDarbu();
+    if (m_straume) { // always the first sheet
+        const qint64 n = m_straume->lapa->rindas.skaits;
+        BeigtStraumi();
+        if (Gaita) Gaita(n, n);
+        m_lapas.erase(m_lapas.begin());
+    }
     if (m_lapas.empty() && !m_rakstitajs) return true;
     QString kluda = m_darbaKluda;
     bool ok = m_darbsOk;

@@ -30,7 +30,9 @@ struct DokumentuIzvade {
 // Writes typed rows into the sheets of an .xlsx workbook. Rows wait per sheet in a compact form, in
 // a small block in memory and past it in a temporary file (so memory stays flat and
 // SelectDouble/UpdateDouble can still reach them), and go into the workbook, written in
-// constant-memory mode, at Close.
+// constant-memory mode, at Close. The first sheet's rows also go into the workbook on a thread of
+// their own as they gather, so Close has little left to do; when its rows change after all
+// (UpdateDouble, the sheet begun again), that workbook is dropped and Close writes it from the rows.
 class TExcelExport {
 public:
     explicit TExcelExport(const QString& faila);
@@ -50,6 +52,11 @@ public:
     // The same as SetValue with the number's general form (core::shortestText), without the text when
     // the column is a number column.
     bool SetSkaitlis(const QString& kolonna, double vertiba);
+    // The column's number in this export, -1 when the current sheet has no column of that name: a
+    // row of many cells sets them by number, without looking each name up again.
+    int KolonnasNr(const QString& kolonna);
+    bool SetValue(int kolonnasNr, const QString& vertiba);
+    bool SetSkaitlis(int kolonnasNr, double vertiba);
     bool InsertLine();
     bool InsertLineToSheet(const QString& lapa);
     // The value of a column in the first row of the current sheet whose key column equals the key value;
@@ -77,7 +84,8 @@ public:
     bool TuksasLapas = false;
 
     // Called as Close writes each row of a sheet into the workbook, with its number (from 1) and the
-    // sheet's row count, so a long writing shows its progress (not for sheets that went early).
+    // sheet's row count, so a long writing shows its progress (not for sheets that went early; a
+    // sheet whose rows went in as they came is told once, as whole).
     std::function<void(qint64 rinda, qint64 rindas)> Gaita;
 
     QString FailaNosaukums() const { return m_fails; }
@@ -103,6 +111,7 @@ private:
         QHash<QString, int> pecVarda; // the names callers pass, as resolved (-1: none)
     };
     struct Lapa;
+    struct Straume;
 
     QString TabulasVards(const QString& lapa) const { return lapa + QLatin1Char('1'); }
     bool RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
@@ -111,10 +120,15 @@ private:
     void Galva(Lapa& l) const;
     void GaiditDarbu();
     void AtmestRakstitaju();
+    // The first sheet's rows into the workbook as they gather: begun once the sheet has a few, ended
+    // (the rest handed, the thread joined; false when it failed) or dropped with its workbook.
+    void SaktStraumi(Lapa& l);
+    bool BeigtStraumi();
+    void AtmestStraumi();
     bool IzveidotTabulu();
     Lapa* TekosaTabula();
     int KolonnasIndekss(const Lapa& t, const QString& nosaukums);
-    Kolonna* Atrast(const QString& kolonna);
+    Kolonna* Atrast(int kolonnasNr);
     LapasKolonnas* Kolonnas(const QString& lapa);
     void Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
                const QString& papildus);
@@ -139,6 +153,8 @@ private:
     QSet<QString> m_pabeigtas;
     std::vector<std::unique_ptr<Lapa>> m_nodotas; // freed here, not on the worker
     std::unique_ptr<office::XlsxWriter> m_rakstitajs;
+    std::unique_ptr<Straume> m_straume;
+    bool m_straumeAtmesta = false; // a dropped stream is not begun again
     std::thread m_darbs;
     bool m_darbsOk = true;
     QString m_darbaKluda;

@@ -142,6 +142,8 @@ void TPrUzcenojums::EksportaKolonnas(TExcelExport& e) {
     e.AddColumn(QStringLiteral("PIECEN_GR"), 6);
     for (int n = 1; n <= 10; ++n)
         e.AddColumn(QStringLiteral("PIECEN_%1").arg(n), 6);
+    for (EksportaLauks& l : m_eksporta)
+        l.kolonnasNr = e.KolonnasNr(l.kolonna);
 }
 
 void TPrUzcenojums::Sagatavot() {
@@ -166,8 +168,8 @@ void TPrUzcenojums::EksportaRinda(TExcelExport& e) {
     for (const EksportaLauks& l : m_eksporta) {
         const db::Value v = ReportSQL.field(l.lauks).value();
         if (l.teksts || v.isNull())
-            e.SetValue(l.kolonna, l.teksts ? v.toString() : QString());
+            e.SetValue(l.kolonnasNr, l.teksts ? v.toString() : QString());
         else
-            e.SetSkaitlis(l.kolonna, v.toDouble());
+            e.SetSkaitlis(l.kolonnasNr, v.toDouble());
     }
 }

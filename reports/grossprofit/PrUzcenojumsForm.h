@@ -29,6 +29,7 @@ private:
         QString kolonna;
         int lauks;
         bool teksts;
+        int kolonnasNr = -1; // in the run's workbook
     };
     std::vector<EksportaLauks> m_eksporta;
     void Piecenojumi(db::DataSet& ds);

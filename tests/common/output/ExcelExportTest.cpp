@@ -534,6 +534,113 @@ TEST_F(IzvadesTests, ExcelSheetsFinishedEarlyKeepTheirPlaceAndRefuseChanges) {
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("atmests.xlsx"))));
 }
 
+// A long first sheet goes into the workbook while its rows still come (its part file lies beside
+// the target before Close), and Close tells it once, as whole; a sheet begun again, or a workbook
+// dropped, leaves nothing of what went in.
+TEST_F(IzvadesTests, ExcelFirstSheetGoesInAsItsRowsCome) {
+    const int n = 5000; // well past one hand-over of rows
+    const auto rindas = [](TExcelExport& x, int no, int lidz) {
+        for (int i = no; i < lidz; ++i) {
+            x.SetSkaitlis(QStringLiteral("NR"), i);
+            x.SetValue(QStringLiteral("TEKSTS"), QStringLiteral("rinda %1 ā").arg(i));
+            ASSERT_TRUE(x.InsertLine());
+        }
+    };
+    const auto kolonnas = [](TExcelExport& x) {
+        x.AddColumn(QStringLiteral("NR"), 3);
+        x.AddColumn(QStringLiteral("TEKSTS"), 1);
+    };
+    const auto dalas = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral("*.~*")}, QDir::Files).size();
+    };
+    const QString path = dir.file(QStringLiteral("straume.xlsx"));
+    {
+        TExcelExport x(path);
+        QStringList gaita;
+        x.Gaita = [&gaita](qint64 i, qint64 n) { gaita << QStringLiteral("%1/%2").arg(i).arg(n); };
+        kolonnas(x);
+        rindas(x, 0, n);
+        EXPECT_EQ(dalas(), 1);
+        x.NewSheet(QStringLiteral("Otra"));
+        x.AddColumn(QStringLiteral("K"), 1);
+        x.SetValue(QStringLiteral("K"), QStringLiteral("x"));
+        ASSERT_TRUE(x.InsertLine());
+        ASSERT_TRUE(x.Close());
+        EXPECT_EQ(gaita, (QStringList{"5000/5000", "1/1"}));
+    }
+    EXPECT_EQ(dalas(), 0);
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+    QVector<SheetTable> sheets;
+    ASSERT_TRUE(SheetReader::read(path, sheets));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheets[0].fieldNames, (QStringList{"NR", "TEKSTS"}));
+    ASSERT_EQ(sheets[0].rows.size(), n);
+    for (int i : {0, 1234, n - 1}) {
+        EXPECT_EQ(sheets[0].rows[i][0].toDouble(), i);
+        EXPECT_EQ(sheets[0].rows[i][1].toString(), QStringLiteral("rinda %1 ā").arg(i));
+    }
+    EXPECT_EQ(sheets[1].rows.value(0).value(0).toString(), QStringLiteral("x"));
+
+    { // begun again: only the rows after that
+        TExcelExport x(path);
+        kolonnas(x);
+        rindas(x, 0, n);
+        x.NewSheet(QStringLiteral("Sheet"));
+        rindas(x, n, n + 3);
+        ASSERT_TRUE(x.Close());
+    }
+    const SheetTable t = lasit(path, QString());
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.rows[0][0].toDouble(), n);
+
+    { // dropped: neither the file nor its part
+        TExcelExport x(dir.file(QStringLiteral("atmests.xlsx")));
+        kolonnas(x);
+        rindas(x, 0, n);
+        x.Atmest();
+    }
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("atmests.xlsx"))));
+    EXPECT_EQ(dalas(), 0);
+    EXPECT_TRUE(funkcijas().isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
+}
+
+// Cells set by their column's number land as those set by name, in the sheet the number is of.
+TEST_F(IzvadesTests, ExcelCellsSetByColumnNumber) {
+    const QString path = dir.file(QStringLiteral("numuri.xlsx"));
+    {
+        TExcelExport x(path);
+        int nr[2][2];
+        for (int s = 0; s < 2; ++s) {
+            x.NewSheet(QStringLiteral("L%1").arg(s));
+            x.AddColumn(QStringLiteral("Nosaukums"), 1);
+            x.AddColumn(QStringLiteral("Summa"), 6);
+            nr[s][0] = x.KolonnasNr(QStringLiteral("nosaukums"));
+            nr[s][1] = x.KolonnasNr(QStringLiteral("Summa"));
+            EXPECT_EQ(x.KolonnasNr(QStringLiteral("Nav")), -1);
+        }
+        EXPECT_NE(nr[0][0], nr[1][0]);
+        EXPECT_FALSE(x.SetValue(-1, QStringLiteral("x")));
+        EXPECT_FALSE(x.SetSkaitlis(1000, 1));
+        for (int s = 0; s < 2; ++s) {
+            x.NewSheet(QStringLiteral("L%1").arg(s));
+            ASSERT_TRUE(x.SetValue(nr[s][0], QStringLiteral("pēc numura %1").arg(s)));
+            ASSERT_TRUE(x.SetSkaitlis(nr[s][1], 0.1 + 0.2));
+            ASSERT_TRUE(x.InsertLine());
+            x.SetValue(QStringLiteral("Nosaukums"), QStringLiteral("pēc vārda"));
+            x.SetSkaitlis(QStringLiteral("Summa"), 0.1 + 0.2);
+            ASSERT_TRUE(x.InsertLine());
+        }
+        ASSERT_TRUE(x.Close());
+    }
+    for (int s = 0; s < 2; ++s) {
+        const SheetTable t = lasit(path, QStringLiteral("L%1").arg(s) + QLatin1Char('1'));
+        ASSERT_EQ(t.rows.size(), 2);
+        EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("pēc numura %1").arg(s));
+        EXPECT_EQ(t.rows[0][1], t.rows[1][1]);
+    }
+}
+
 // Close tells its progress row by row with each sheet's row count, and only for what it writes
 // itself: a sheet that went early is not told again.
 TEST_F(IzvadesTests, ExcelCloseTellsItsProgressPerSheet) {
