@@ -635,8 +635,9 @@ bool TExcelExport::InsertLine() {
         m_kolonnas[i].irSkaitlis = false;
     }
     // The first sheet, while all its rows are still in memory and nothing else went into the
-    // workbook, starts going in once it has a block to hand.
-    if (!m_straume && !m_straumeAtmesta && !m_rakstitajs && m_lapas.front().get() == t &&
+    // workbook, starts going in once it has a block to hand; a caller who follows Close's progress
+    // leaves the writing to Close.
+    if (!Gaita && !m_straume && !m_straumeAtmesta && !m_rakstitajs && m_lapas.front().get() == t &&
         t->rindas.Nenodoti() >= xlsRindas::NodosanasSolis && t->rindas.VissAtmina())
         SaktStraumi(*t);
     return true;

@@ -84,8 +84,8 @@ public:
     bool TuksasLapas = false;
 
     // Called as Close writes each row of a sheet into the workbook, with its number (from 1) and the
-    // sheet's row count, so a long writing shows its progress (not for sheets that went early; a
-    // sheet whose rows went in as they came is told once, as whole).
+    // sheet's row count, so a long writing shows its progress (not for sheets that went early). While
+    // it is set, rows wait for Close; a sheet whose rows went in before it was set is told once, whole.
     std::function<void(qint64 rinda, qint64 rindas)> Gaita;
 
     QString FailaNosaukums() const { return m_fails; }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace office {
 
@@ -63,13 +64,16 @@ void CsvWriter::addFields(QStringView field, qsizetype count) {
     if (count <= 0) return;
     addField(field);
     if (count == 1) return;
-    // the bytes of one more field, separator first, copied for the rest
+    // the bytes of one more field, separator first, then what is written copied after itself until
+    // the rest is there: a few copies instead of one append per field
     const size_t start = m_data.size();
     addField(field);
-    const std::string one = m_data.substr(start);
-    m_data.reserve(m_data.size() + one.size() * size_t(count - 2));
-    for (qsizetype i = 2; i < count; ++i)
-        m_data += one;
+    const size_t want = (m_data.size() - start) * size_t(count - 1);
+    m_data.reserve(start + want);
+    while (m_data.size() - start < want) {
+        const size_t have = m_data.size() - start;
+        m_data.append(m_data, start, std::min(have, want - have));
+    }
     m_fields += int(count - 2);
 }
 

@@ -70,6 +70,10 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
     // All rows are read before the writing, so its progress shows their number: the rows wait in the
     // writer's compact store and the status bar follows them into the workbook, every hundred rows and
     // at the last (a repaint per row would cost more than the row).
+    if (gaita)
+        x.Gaita = [&gaita](qint64 i, qint64 n) {
+            if (i % 100 == 1 || i == n) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
+        };
     qint64 rinda = 0;
     for (; !q.eof(); q.next()) {
         ++rinda;
@@ -94,10 +98,6 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
             return rez; // the writer has said why
         }
     }
-    if (gaita)
-        x.Gaita = [&gaita](qint64 i, qint64 n) {
-            if (i % 100 == 1 || i == n) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
-        };
     if (!x.Close()) return rez;
     if (rinda > 0) rez.faili << x.FailaNosaukums();
     return rez;

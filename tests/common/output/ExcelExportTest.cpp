@@ -535,8 +535,8 @@ TEST_F(IzvadesTests, ExcelSheetsFinishedEarlyKeepTheirPlaceAndRefuseChanges) {
 }
 
 // A long first sheet goes into the workbook while its rows still come (its part file lies beside
-// the target before Close), and Close tells it once, as whole; a sheet begun again, or a workbook
-// dropped, leaves nothing of what went in.
+// the target before Close), and Close tells it once, as whole; a caller following Close's progress
+// gets every row told; a sheet begun again, or a workbook dropped, leaves nothing of what went in.
 TEST_F(IzvadesTests, ExcelFirstSheetGoesInAsItsRowsCome) {
     const int n = 5000; // well past one hand-over of rows
     const auto rindas = [](TExcelExport& x, int no, int lidz) {
@@ -554,13 +554,26 @@ TEST_F(IzvadesTests, ExcelFirstSheetGoesInAsItsRowsCome) {
         return QDir(dir.path()).entryList({QStringLiteral("*.~*")}, QDir::Files).size();
     };
     const QString path = dir.file(QStringLiteral("straume.xlsx"));
+    QStringList gaita;
+    const auto sekot = [&gaita](qint64 i, qint64 n) { gaita << QStringLiteral("%1/%2").arg(i).arg(n); };
     {
         TExcelExport x(path);
-        QStringList gaita;
-        x.Gaita = [&gaita](qint64 i, qint64 n) { gaita << QStringLiteral("%1/%2").arg(i).arg(n); };
+        x.Gaita = sekot;
+        kolonnas(x);
+        rindas(x, 0, n);
+        EXPECT_EQ(dalas(), 0);
+        ASSERT_TRUE(x.Close());
+        EXPECT_EQ(gaita.size(), n);
+        EXPECT_EQ(gaita.last(), QStringLiteral("5000/5000"));
+    }
+    EXPECT_EQ(lasit(path, QString()).rows.size(), n);
+    gaita.clear();
+    {
+        TExcelExport x(path);
         kolonnas(x);
         rindas(x, 0, n);
         EXPECT_EQ(dalas(), 1);
+        x.Gaita = sekot;
         x.NewSheet(QStringLiteral("Otra"));
         x.AddColumn(QStringLiteral("K"), 1);
         x.SetValue(QStringLiteral("K"), QStringLiteral("x"));

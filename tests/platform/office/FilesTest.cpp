@@ -65,7 +65,7 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     }
     // a field repeated is the same bytes as the field written that many times, at a line's start too
     CsvWriter r(QChar(0x0100)); // a separator outside ASCII
-    for (const qsizetype n : {0, 1, 2, 5})
+    for (const qsizetype n : {0, 1, 2, 5, 7})
         r.addFields(u"0", n);
     r.addField(u"x");
     r.endLine();
@@ -74,7 +74,7 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     const QString path = dir.file(QStringLiteral("r.csv"));
     ASSERT_TRUE(r.save(path));
     EXPECT_EQ(readCsv(path, QChar(0x0100)),
-              (QVector<QStringList>{QStringList(8, QStringLiteral("0")) << QStringLiteral("x"),
+              (QVector<QStringList>{QStringList(15, QStringLiteral("0")) << QStringLiteral("x"),
                                     QStringList(3, QStringLiteral("a;b"))}));
 }
 
