@@ -16,6 +16,7 @@
 #include <QTime>
 #include <algorithm>
 #include <array>
+#include <future>
 #include <vector>
 
 namespace klientufaili {
@@ -364,8 +365,13 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
         faila2.endLine();
     }
     KlientuFailuRezultats rez;
-    rez.faili << Saglabat(QStringLiteral("RealizPreceKlients.CSV"), faila1)
-              << Saglabat(QStringLiteral("RealizPreceKlientsLumbrek.CSV"), faila2);
+    // the two files are saved side by side: saving a file of a cell per client is mostly waiting for
+    // the disk
+    std::future<QString> otrs = std::async(std::launch::async, [&faila2] {
+        return Saglabat(QStringLiteral("RealizPreceKlientsLumbrek.CSV"), faila2);
+    });
+    const QString pirmais = Saglabat(QStringLiteral("RealizPreceKlients.CSV"), faila1);
+    rez.faili << pirmais << otrs.get();
     rez.zinojums = TranslateLine(
         QStringLiteral("AtskZovade"), QStringLiteral("RealizParPrecKlientCSV1"),
         QStringLiteral("Atskaite izveidota failā RealizPreceKlients.CSV un RealizPreceKlientsLumbrek.CSV"));
