@@ -117,11 +117,11 @@ inline AbuLaiki laiki(int reizes, const std::function<void()>& a, const std::fun
 
 // A line of a few milliseconds is timed over more runs than three: its median would be one
 // scheduling hiccup of the shared machine. After one run of each to see how long they take, about a
-// fifth of a second of each side, 3 to 41 runs.
+// second of each side, 3 to 41 runs.
 inline AbuLaiki laikiPecIlguma(const std::function<void()>& a, const std::function<void()>& b) {
     const AbuLaiki pirmais = laiki(1, a, b);
     const double ilgakais = std::max({pirmais.medA, pirmais.medB, 0.1});
-    return laiki(std::clamp(int(200 / ilgakais) | 1, 3, 41), a, b);
+    return laiki(std::clamp(int(1000 / ilgakais) | 1, 3, 41), a, b);
 }
 
 // Medians of `reizes` runs of each, in milliseconds, taken in turn as laiki() takes them.

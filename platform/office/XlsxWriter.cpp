@@ -72,8 +72,9 @@ void setXlsxError(QString* error, const QString& text) {
 // The styles every workbook has: dates, date-times and times of day written by writeRow.
 enum : int { DateStyle = 1, DateTimeStyle = 2, TimeStyle = 3 };
 
-// A sheet's XML goes to the archive in pieces of about this size.
-constexpr qsizetype PieceBytes = 256 * 1024;
+// A sheet's XML goes to the archive in pieces of about this size: small enough that what is left
+// to deflate when the workbook closes is little.
+constexpr qsizetype PieceBytes = 64 * 1024;
 
 // The XML is built in a std::string: its appends are what most of a cell costs.
 void appendLatin1(std::string& out, const char* s) {
