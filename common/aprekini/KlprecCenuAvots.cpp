@@ -5,31 +5,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
-
-// Keys a statement binds at a time; a short last batch repeats its last key so every batch runs
-// the same statement text.
-constexpr int kPaka = 100;
-
-// Runs `sql` (whose " IN (%1)" takes the key list) for every batch of keys and hands each row over.
-void pakas(db::Connection& c, db::Transaction* tr, const QString& sql, const QSet<int>& atslegas,
-           const db::Params& p, const std::function<void(const db::Query&)>& rinda) {
-    if (atslegas.isEmpty()) return;
-    QList<int> a(atslegas.begin(), atslegas.end());
-    std::sort(a.begin(), a.end());
-    const qsizetype n = std::min<qsizetype>(kPaka, a.size());
-    db::Query q(c, sql.arg(db::boundKeysSql(n)), tr);
-    for (qsizetype no = 0; no < a.size(); no += kPaka) {
-        q.close();
-        q.setParams(p);
-        db::bindKeys(q, a, no, n);
-        for (q.open(); !q.eof(); q.next())
-            rinda(q);
-    }
-}
 
 std::optional<int> veselsVaiNull(const db::Query& q, int i) {
     return q.field(i).isNull() ? std::nullopt : std::optional<int>(q.field(i).asInt());
@@ -126,7 +104,7 @@ QString precesLauks(const QString& kolonna, const QString& prefikss,
 void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klienti, const QSet<int>& nodalas,
                                  const QDateTime& no, const QDateTime& lidz) {
     sakt(preces, klienti, nodalas, no, lidz);
-    pakas(m_c, m_tr,
+    db::eachRowOfKeys(m_c, m_tr,
           QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + kPrecesPapildus +
               QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
           preces, {}, [&](const db::Query& q) {
@@ -215,7 +193,7 @@ void TN_KlprecCenuAvots::ieladetJaunasCenas(const std::vector<int>& kolonnas) {
     QStringList k;
     for (int n = 1; n <= 16; ++n)
         k << QStringLiteral("NEWCENA%1").arg(n);
-    pakas(m_c, m_tr,
+    db::eachRowOfKeys(m_c, m_tr,
           QStringLiteral("SELECT ISN, ") + k.join(QStringLiteral(", ")) +
               QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
           preces, {}, [&](const db::Query& q) {
@@ -232,7 +210,7 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
     const db::Params datumi{
         {"NO", no}, {"LIDZ", lidz}, {"MNO", QDate(1900, 1, 1)}, {"MLIDZ", QDate(3000, 12, 31)}};
 
-    pakas(m_c, m_tr,
+    db::eachRowOfKeys(m_c, m_tr,
           QStringLiteral("SELECT ISN, ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
                          "ATLAIDE8 FROM N_PRGRUP WHERE ISN IN (%1)"),
           m_grupas, {}, [&](const db::Query& q) {
@@ -241,12 +219,12 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
                   a[size_t(i)] = q.field(i + 1).asDouble();
               m_grupuAtlaides.insert(q.field(0).asInt(), std::move(a));
           });
-    pakas(m_c, m_tr,
+    db::eachRowOfKeys(m_c, m_tr,
           QStringLiteral("SELECT ISN, NODALAS_CENAS, CENUGRUPA, ATLGRUPA, ARZEMPIEG FROM N_KLIENT WHERE ISN "
                          "IN (%1)"),
           klienti, {},
           [&](const db::Query& q) { m_klientuRindas.insert(q.field(0).asInt(), q.rowValues()); });
-    pakas(m_c, m_tr, QStringLiteral("SELECT ISN, CENKODS FROM N_DEPART WHERE ISN IN (%1)"), nodalas, {},
+    db::eachRowOfKeys(m_c, m_tr, QStringLiteral("SELECT ISN, CENKODS FROM N_DEPART WHERE ISN IN (%1)"), nodalas, {},
           [&](const db::Query& q) { m_cenkodi.insert(q.field(0).asInt(), q.field(1).asInt()); });
 
     auto spec = [](const db::Query& q) {
@@ -266,10 +244,10 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
     // a long list asks in many batches: a firm without special prices or promotions in the range is
     // told by one statement
     auto irRindas = [&](const QSet<int>& atslegas, const QString& sql, const db::Params& p) {
-        return atslegas.size() <= kPaka || db::scalar<int>(m_c, sql, p, 0, m_tr) != 0;
+        return atslegas.size() <= db::KeyBlock || db::scalar<int>(m_c, sql, p, 0, m_tr) != 0;
     };
     if (irRindas(preces, QStringLiteral("SELECT FIRST 1 1 FROM O_SPECCENAS"), {}))
-        pakas(m_c, m_tr,
+        db::eachRowOfKeys(m_c, m_tr,
               QStringLiteral(
                   "SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
                   "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
@@ -278,7 +256,7 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
                   Spec s = spec(q);
                   m_spec[*s.prece].push_back(s);
               });
-    pakas(m_c, m_tr,
+    db::eachRowOfKeys(m_c, m_tr,
           QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
                          "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
               kDatumuFiltrs,
@@ -290,7 +268,7 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
                  QStringLiteral("SELECT FIRST 1 1 FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= "
                                 ":LIDZ AND V.AKCIJA_LIDZ >= :NO"),
                  {{"NO", no}, {"LIDZ", lidz}}))
-        pakas(m_c, m_tr,
+        db::eachRowOfKeys(m_c, m_tr,
               QStringLiteral(
                   "SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
                   "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "

@@ -90,7 +90,7 @@ db::Connection& TMainFormDati::dbVidevuDodu() {
     return *m_videvuDodu;
 }
 
-db::Connection* TMainFormDati::ZurnalaSavienojums() {
+std::shared_ptr<db::Connection> TMainFormDati::ZurnalaSavienojums() {
     if (!fdcZOVADE) return nullptr;
     if (!m_zurnals && !m_zurnalsNeiet) {
         try {
@@ -101,12 +101,11 @@ db::Connection* TMainFormDati::ZurnalaSavienojums() {
             m_zurnalsNeiet = true;
         }
     }
-    return m_zurnals.get();
+    return m_zurnals;
 }
 
 void TMainFormDati::AtvienotZurnalu() {
-    const std::lock_guard<std::mutex> slegs(ZurnalaSlegs);
-    m_zurnals.reset();
+    m_zurnals.reset(); // a row being written keeps its share until it is in
     m_zurnalsNeiet = false;
 }
 

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class QWidget;
 
@@ -51,11 +50,10 @@ public:
     // The self-committing connection; before the login has connected it, the main one.
     db::Connection& AutoSavienojums();
     // A self-committing connection of the operation log's own, beside the self-committing one, so a
-    // print run can commit its log row on another thread while it reads its data; used by one thread
-    // at a time, under ZurnalaSlegs. Null without the self-committing connection or when it cannot be
+    // print run can commit its log row on another thread while it reads its data; shared, so that a
+    // row still being written keeps it open when the data module connects anew. Null without the self-committing connection or when it cannot be
     // attached; then the log row is written as before.
-    db::Connection* ZurnalaSavienojums();
-    std::mutex ZurnalaSlegs;
+    std::shared_ptr<db::Connection> ZurnalaSavienojums();
     // The report builder's dictionary database, connected on demand.
     db::Connection& dbVidevuDodu();
     bool dbVidevuDoduConnected() const { return m_videvuDodu != nullptr; }
@@ -211,7 +209,8 @@ public:
 
 private:
     void AtvienotZurnalu();
-    std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu, m_zurnals;
+    std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu;
+    std::shared_ptr<db::Connection> m_zurnals;
     bool m_zurnalsNeiet = false; // its attachment failed: not tried again on this connection
     std::unique_ptr<db::Transaction> m_aprekini;
 };

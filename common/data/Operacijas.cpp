@@ -3,6 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include <QObject>
 #include <cmath>
+#include <mutex>
 
 bool IrSlepenaKolonna(const QString& column) {
     static const QStringList marks = {"PASW",   "PAROL",   "PASSWORD", "PSW",     "SECRET", "TOKEN",
@@ -107,15 +108,17 @@ void InsertOperacija(const QString& key, const QString& number, const QString& t
 std::future<void> InsertOperacijaFona(const QString& key, const QString& note) {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return {};
     TMainFormDati* dati = MainFormDati;
-    db::Connection* c = dati->ZurnalaSavienojums();
+    std::shared_ptr<db::Connection> c = dati->ZurnalaSavienojums();
     if (!c) {
         InsertOperacija(key, QString(), QString(), QDate::currentDate(), 0, note);
         return {};
     }
-    // everything the row needs is taken here: the thread reads nothing of the data module but its lock
+    // everything the row needs is taken here: the thread reads nothing of the data module, and one
+    // connection serves one row at a time
+    static std::mutex slegs;
     return std::async(std::launch::async,
-                      [dati, c, key, note, user = dati->LietotajaVards, today = QDate::currentDate()] {
-                          const std::lock_guard<std::mutex> slegs(dati->ZurnalaSlegs);
+                      [c, key, note, user = dati->LietotajaVards, today = QDate::currentDate()] {
+                          const std::lock_guard<std::mutex> ciet(slegs);
                           ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
                       });
 }

@@ -4,7 +4,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QSet>
-#include <algorithm>
 
 namespace rakstitaji {
 
@@ -42,23 +41,11 @@ void PievienotPreci(PrecuRindas& r, const db::Query& q, int no) {
 }
 
 void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRindas& r) {
-    QSet<int> redzetas;
-    QList<int> lasamas;
+    QSet<int> lasamas;
     for (int a : atslegas)
-        if (a != 0 && !r.preces.contains(a) && !redzetas.contains(a)) {
-            redzetas.insert(a);
-            lasamas.append(a);
-        }
-    // one statement of a fixed number of bound keys for every block
-    constexpr int bloks = 100;
-    const QString sql = QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN IN (%2)")
-                            .arg(PrecuRindasKolonnas, db::boundKeysSql(bloks));
-    for (qsizetype no = 0; no < lasamas.size(); no += bloks) {
-        db::Query q(c, sql);
-        db::bindKeys(q, lasamas, no, bloks);
-        for (q.open(); !q.eof(); q.next())
-            PievienotPreci(r, q);
-    }
+        if (a != 0 && !r.preces.contains(a)) lasamas.insert(a);
+    db::eachRowOfKeys(c, nullptr, QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN IN (%2)").arg(PrecuRindasKolonnas),
+                      lasamas, {}, [&r](const db::Query& q) { PievienotPreci(r, q); });
 }
 
 RindasPrece PrecePecTeksta(const QString& teksts, int veids) {

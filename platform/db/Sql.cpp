@@ -146,4 +146,20 @@ void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count)
         q.setParam(QStringLiteral("K%1").arg(i), keys[std::min(from + i, keys.size() - 1)]);
 }
 
+void eachRowOfKeys(Connection& c, Transaction* tr, const QString& sql, const QSet<int>& keys, const Params& p,
+                   const std::function<void(const Query&)>& row) {
+    if (keys.isEmpty()) return;
+    QList<int> a(keys.begin(), keys.end());
+    std::sort(a.begin(), a.end());
+    const qsizetype n = std::min(KeyBlock, a.size());
+    Query q(c, sql.arg(boundKeysSql(n)), tr);
+    for (qsizetype from = 0; from < a.size(); from += KeyBlock) {
+        q.close();
+        q.setParams(p);
+        bindKeys(q, a, from, n);
+        for (q.open(); !q.eof(); q.next())
+            row(q);
+    }
+}
+
 } // namespace db

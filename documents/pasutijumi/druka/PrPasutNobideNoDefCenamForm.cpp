@@ -14,7 +14,6 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
 #include <cmath>
 
 TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
@@ -46,21 +45,13 @@ const QList<TN_KlprecCenuAvots::CitsNosaukums> kPrecesCitur = precesCitur();
 // The names (GNOS) of these keys of N_KLPREC or N_KLIENT, as the lines' fields would give them.
 QHash<int, QVariant> nosaukumi(const char* tabula, const QSet<int>& atslegas) {
     QHash<int, QVariant> r;
-    if (atslegas.isEmpty()) return r;
-    QList<int> a(atslegas.begin(), atslegas.end());
-    std::sort(a.begin(), a.end());
-    constexpr qsizetype kPaka = 100;
-    const qsizetype n = std::min(kPaka, a.size());
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ISN, GNOS FROM %1 WHERE ISN IN (%2)")
-                    .arg(QLatin1String(tabula), db::boundKeysSql(n)),
-                &MainFormDati->ZOVADE_DB_TRAN());
-    for (qsizetype no = 0; no < a.size(); no += kPaka) {
-        q.close();
-        db::bindKeys(q, a, no, n);
-        for (q.open(); !q.eof(); q.next())
-            r.insert(q.field(0).asInt(), q.field(1).isNull() ? QVariant() : QVariant(q.field(1).asString()));
-    }
+    db::eachRowOfKeys(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN(),
+                      QStringLiteral("SELECT ISN, GNOS FROM ") + QLatin1String(tabula) +
+                          QStringLiteral(" WHERE ISN IN (%1)"),
+                      atslegas, {}, [&r](const db::Query& q) {
+                          r.insert(q.field(0).asInt(),
+                                   q.field(1).isNull() ? QVariant() : QVariant(q.field(1).asString()));
+                      });
     return r;
 }
 

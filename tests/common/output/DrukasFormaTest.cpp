@@ -109,7 +109,7 @@ TEST_F(DrukasFormaTests, DirectPrintLocksAndAFailedRunLocksNothing) {
     EXPECT_EQ(rindasCitur(), 2);
     // its own connection, so the one that commits by itself stays free for the form while it reads
     ASSERT_NE(MainFormDati->ZurnalaSavienojums(), nullptr);
-    EXPECT_NE(MainFormDati->ZurnalaSavienojums(), MainFormDati->fdcZOVADE);
+    EXPECT_NE(MainFormDati->ZurnalaSavienojums().get(), MainFormDati->fdcZOVADE);
 }
 
 } // namespace
