@@ -105,14 +105,14 @@ void TN_KlprecCenuAvots::Ieladet(const QSet<int>& preces, const QSet<int>& klien
                                  const QDateTime& no, const QDateTime& lidz) {
     sakt(preces, klienti, nodalas, no, lidz);
     db::eachRowOfKeys(m_c, m_tr,
-          QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + kPrecesPapildus +
-              QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
-          preces, {}, [&](const db::Query& q) {
-              if (m_precesKolonnas.isEmpty())
-                  for (int i = 0; i < q.fieldCount(); ++i)
-                      m_precesKolonnas.insert(q.fieldName(i).toUpper(), i);
-              pievienotPreci(q.rowValues());
-          });
+                      QStringLiteral("SELECT ") + TN_KlprecInfo::PrecesKolonnas() + kPrecesPapildus +
+                          QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
+                      preces, {}, [&](const db::Query& q) {
+                          if (m_precesKolonnas.isEmpty())
+                              for (int i = 0; i < q.fieldCount(); ++i)
+                                  m_precesKolonnas.insert(q.fieldName(i).toUpper(), i);
+                          pievienotPreci(q.rowValues());
+                      });
     ieladetParejo(no, lidz);
 }
 
@@ -194,13 +194,14 @@ void TN_KlprecCenuAvots::ieladetJaunasCenas(const std::vector<int>& kolonnas) {
     for (int n = 1; n <= 16; ++n)
         k << QStringLiteral("NEWCENA%1").arg(n);
     db::eachRowOfKeys(m_c, m_tr,
-          QStringLiteral("SELECT ISN, ") + k.join(QStringLiteral(", ")) +
-              QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
-          preces, {}, [&](const db::Query& q) {
-              std::vector<db::Value>& r = m_precesRindas[q.field(0).asInt()];
-              for (int n = 0; n < 16; ++n)
-                  if (kolonnas[size_t(pirma + n)] < 0) r[size_t(pirma + n)] = q.field(n + 1).value();
-          });
+                      QStringLiteral("SELECT ISN, ") + k.join(QStringLiteral(", ")) +
+                          QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
+                      preces, {}, [&](const db::Query& q) {
+                          std::vector<db::Value>& r = m_precesRindas[q.field(0).asInt()];
+                          for (int n = 0; n < 16; ++n)
+                              if (kolonnas[size_t(pirma + n)] < 0)
+                                  r[size_t(pirma + n)] = q.field(n + 1).value();
+                      });
 }
 
 void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lidz) {
@@ -210,22 +211,24 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
     const db::Params datumi{
         {"NO", no}, {"LIDZ", lidz}, {"MNO", QDate(1900, 1, 1)}, {"MLIDZ", QDate(3000, 12, 31)}};
 
-    db::eachRowOfKeys(m_c, m_tr,
-          QStringLiteral("SELECT ISN, ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
-                         "ATLAIDE8 FROM N_PRGRUP WHERE ISN IN (%1)"),
-          m_grupas, {}, [&](const db::Query& q) {
-              std::vector<double> a(8);
-              for (int i = 0; i < 8; ++i)
-                  a[size_t(i)] = q.field(i + 1).asDouble();
-              m_grupuAtlaides.insert(q.field(0).asInt(), std::move(a));
-          });
-    db::eachRowOfKeys(m_c, m_tr,
-          QStringLiteral("SELECT ISN, NODALAS_CENAS, CENUGRUPA, ATLGRUPA, ARZEMPIEG FROM N_KLIENT WHERE ISN "
-                         "IN (%1)"),
-          klienti, {},
-          [&](const db::Query& q) { m_klientuRindas.insert(q.field(0).asInt(), q.rowValues()); });
-    db::eachRowOfKeys(m_c, m_tr, QStringLiteral("SELECT ISN, CENKODS FROM N_DEPART WHERE ISN IN (%1)"), nodalas, {},
-          [&](const db::Query& q) { m_cenkodi.insert(q.field(0).asInt(), q.field(1).asInt()); });
+    db::eachRowOfKeys(
+        m_c, m_tr,
+        QStringLiteral("SELECT ISN, ATLAIDE1, ATLAIDE2, ATLAIDE3, ATLAIDE4, ATLAIDE5, ATLAIDE6, ATLAIDE7, "
+                       "ATLAIDE8 FROM N_PRGRUP WHERE ISN IN (%1)"),
+        m_grupas, {}, [&](const db::Query& q) {
+            std::vector<double> a(8);
+            for (int i = 0; i < 8; ++i)
+                a[size_t(i)] = q.field(i + 1).asDouble();
+            m_grupuAtlaides.insert(q.field(0).asInt(), std::move(a));
+        });
+    db::eachRowOfKeys(
+        m_c, m_tr,
+        QStringLiteral("SELECT ISN, NODALAS_CENAS, CENUGRUPA, ATLGRUPA, ARZEMPIEG FROM N_KLIENT WHERE ISN "
+                       "IN (%1)"),
+        klienti, {}, [&](const db::Query& q) { m_klientuRindas.insert(q.field(0).asInt(), q.rowValues()); });
+    db::eachRowOfKeys(m_c, m_tr, QStringLiteral("SELECT ISN, CENKODS FROM N_DEPART WHERE ISN IN (%1)"),
+                      nodalas, {},
+                      [&](const db::Query& q) { m_cenkodi.insert(q.field(0).asInt(), q.field(1).asInt()); });
 
     auto spec = [](const db::Query& q) {
         Spec s;
@@ -247,48 +250,51 @@ void TN_KlprecCenuAvots::ieladetParejo(const QDateTime& no, const QDateTime& lid
         return atslegas.size() <= db::KeyBlock || db::scalar<int>(m_c, sql, p, 0, m_tr) != 0;
     };
     if (irRindas(preces, QStringLiteral("SELECT FIRST 1 1 FROM O_SPECCENAS"), {}))
-        db::eachRowOfKeys(m_c, m_tr,
-              QStringLiteral(
-                  "SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
-                  "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
-                  kDatumuFiltrs,
-              preces, datumi, [&](const db::Query& q) {
-                  Spec s = spec(q);
-                  m_spec[*s.prece].push_back(s);
-              });
-    db::eachRowOfKeys(m_c, m_tr,
-          QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
-                         "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
-              kDatumuFiltrs,
-          klienti, datumi, [&](const db::Query& q) {
-              Spec s = spec(q);
-              m_grupuCenas[*s.klients].push_back(s);
-          });
+        db::eachRowOfKeys(
+            m_c, m_tr,
+            QStringLiteral(
+                "SELECT ISN, ISPRECE, ISKLIENT, KLIENTNODALAFLAG, CENAS_NR, FLAG, CENA_1, ATLAIDE, "
+                "DAT_NO, DAT_LIDZ FROM O_SPECCENAS WHERE ISPRECE IN (%1)") +
+                kDatumuFiltrs,
+            preces, datumi, [&](const db::Query& q) {
+                Spec s = spec(q);
+                m_spec[*s.prece].push_back(s);
+            });
+    db::eachRowOfKeys(
+        m_c, m_tr,
+        QStringLiteral("SELECT ISN, ISPRGRUPA, ISKLIENT, CAST(NULL AS INTEGER), CENAS_NR, FLAG, CENA_1, "
+                       "ATLAIDE, DAT_NO, DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT IN (%1)") +
+            kDatumuFiltrs,
+        klienti, datumi, [&](const db::Query& q) {
+            Spec s = spec(q);
+            m_grupuCenas[*s.klients].push_back(s);
+        });
     if (irRindas(preces,
                  QStringLiteral("SELECT FIRST 1 1 FROM O_PARCPV V WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= "
                                 ":LIDZ AND V.AKCIJA_LIDZ >= :NO"),
                  {{"NO", no}, {"LIDZ", lidz}}))
-        db::eachRowOfKeys(m_c, m_tr,
-              QStringLiteral(
-                  "SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
-                  "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
-                  "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
-                  "AND R.ISPRECE IN (%1)"),
-              preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
-                  Akcija a;
-                  a.isn = q.field(0).asInt();
-                  a.akts = q.field(1).asInt();
-                  a.kadaCena = veselsVaiNull(q, 3);
-                  a.nodala = veselsVaiNull(q, 4);
-                  a.no = q.field(5).asDouble();
-                  a.uz = q.field(6).asDouble();
-                  a.sakumsDat = q.field(7).asDateTime();
-                  a.beigasDat = q.field(8).asDateTime();
-                  a.sakums = Laiks(a.sakumsDat);
-                  a.beigas = Laiks(a.beigasDat);
-                  a.bezAtlaides = q.field(9).asString();
-                  m_akcijas[q.field(2).asInt()].push_back(a);
-              });
+        db::eachRowOfKeys(
+            m_c, m_tr,
+            QStringLiteral(
+                "SELECT R.ISN, V.ISN, R.ISPRECE, R.KADA_CENA, V.ISNODALA, R.CENA_NO, R.CENA_UZ, "
+                "V.AKCIJA_NO, V.AKCIJA_LIDZ, V.AKCNEDOTATL FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN "
+                "= R.ISPARCPV WHERE V.PZ_VEIDS = 1 AND V.AKCIJA_NO <= :LIDZ AND V.AKCIJA_LIDZ >= :NO "
+                "AND R.ISPRECE IN (%1)"),
+            preces, {{"NO", no}, {"LIDZ", lidz}}, [&](const db::Query& q) {
+                Akcija a;
+                a.isn = q.field(0).asInt();
+                a.akts = q.field(1).asInt();
+                a.kadaCena = veselsVaiNull(q, 3);
+                a.nodala = veselsVaiNull(q, 4);
+                a.no = q.field(5).asDouble();
+                a.uz = q.field(6).asDouble();
+                a.sakumsDat = q.field(7).asDateTime();
+                a.beigasDat = q.field(8).asDateTime();
+                a.sakums = Laiks(a.sakumsDat);
+                a.beigas = Laiks(a.beigasDat);
+                a.bezAtlaides = q.field(9).asString();
+                m_akcijas[q.field(2).asInt()].push_back(a);
+            });
 }
 
 bool TN_KlprecCenuAvots::SedzPreci(int prece, const QDateTime& datums) const {

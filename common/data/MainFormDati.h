@@ -51,8 +51,8 @@ public:
     db::Connection& AutoSavienojums();
     // A self-committing connection of the operation log's own, beside the self-committing one, so a
     // print run can commit its log row on another thread while it reads its data; shared, so that a
-    // row still being written keeps it open when the data module connects anew. Null without the self-committing connection or when it cannot be
-    // attached; then the log row is written as before.
+    // row still being written keeps it open when the data module connects anew. Null without the
+    // self-committing connection or when it cannot be attached; then the log row is written as before.
     std::shared_ptr<db::Connection> ZurnalaSavienojums();
     // The report builder's dictionary database, connected on demand.
     db::Connection& dbVidevuDodu();

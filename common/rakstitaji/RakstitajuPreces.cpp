@@ -44,7 +44,9 @@ void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRind
     QSet<int> lasamas;
     for (int a : atslegas)
         if (a != 0 && !r.preces.contains(a)) lasamas.insert(a);
-    db::eachRowOfKeys(c, nullptr, QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN IN (%2)").arg(PrecuRindasKolonnas),
+    db::eachRowOfKeys(c, nullptr,
+                      QStringLiteral("SELECT ") + PrecuRindasKolonnas +
+                          QStringLiteral(" FROM N_KLPREC WHERE ISN IN (%1)"),
                       lasamas, {}, [&r](const db::Query& q) { PievienotPreci(r, q); });
 }
 

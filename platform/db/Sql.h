@@ -41,9 +41,10 @@ QString keyListSql(const std::vector<qint64>& keys);
 // Keys bound in blocks into one statement's IN (…), so the server finds them through its index and a
 // transaction prepares the statement once: ":K0, :K1, …" for `count` of them, and the block of `keys`
 // from `from` bound into it (a short last block repeats its last key, which IN reads once).
-constexpr qsizetype KeyBlock = 100; // keys of one such block
 QString boundKeysSql(qsizetype count);
 void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count);
+// The keys of one block of eachRowOfKeys.
+constexpr qsizetype KeyBlock = 100;
 // Runs `sql`, whose "%1" takes such a list, for every block of `keys` (sorted, each once) with
 // the parameters `p`, one statement prepared for all blocks, and hands each row over.
 void eachRowOfKeys(Connection& c, Transaction* tr, const QString& sql, const QSet<int>& keys, const Params& p,
