@@ -62,8 +62,9 @@ void UztvertBeiguSignalus() {
 }
 
 void UztvertLoguKludas() {
-    ui::setEventErrorHandler(
-        [](const QString& kur, const QString& zinojums) { MyErrorHandle(kur, zinojums); });
+    ui::setEventErrorHandler([](const QString& kur, const QString& zinojums, const QString& sikak) {
+        MyErrorHandle(kur, zinojums, sikak);
+    });
 }
 
 bool PareizsDatumaFormats() {

@@ -39,14 +39,19 @@ void InsertErrorDB(const QString& tag, const QString& message) {
     }
 }
 
-void MyErrorHandle(const QString& tag, const QString& message) {
-    InsertErrorDB(tag, message);
+void MyErrorHandle(const QString& tag, const QString& message, const QString& detail) {
+    InsertErrorDB(tag,
+                  detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
     const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
                                              QStringLiteral("PAZIŅOJUMS :"));
     const QString kluda = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle1"),
                                         QStringLiteral("KĻŪDA FUNKCIJĀ :"));
     ui::msg().show(kluda + tag + QLatin1Char(' ') + pazinojums + QLatin1Char(' ') + message,
                    ProgrammasNosaukums());
+}
+
+void MyErrorHandle(const QString& tag, const QString& message) {
+    MyErrorHandle(tag, message, message);
 }
 
 void NoveerstLockConflict(const QString& message) {

@@ -2,6 +2,8 @@
 #include <QString>
 
 // Stores a failure in O_ERRORINFO and shows it: "KĻŪDA FUNKCIJĀ :<tag> PAZIŅOJUMS : <message>".
+// `detail` (a failed statement and the engine's words) goes into the error row, never on screen.
+void MyErrorHandle(const QString& tag, const QString& message, const QString& detail);
 void MyErrorHandle(const QString& tag, const QString& message);
 // Stores one failure row; written on the self-committing connection, so it never
 // commits (or loses) another window's unfinished work.

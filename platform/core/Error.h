@@ -9,6 +9,9 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message);
     const QString& message() const { return m_message; }
+    // What the error log keeps beside the message (a failed statement and the engine's own words,
+    // which the screen never shows); the message itself when there is nothing more.
+    virtual const QString& detail() const { return m_message; }
 
 private:
     QString m_message;

@@ -12,7 +12,7 @@ public:
     explicit Error(const QString& message, long gdsCode = 0, const QString& detail = {})
         : core::Error(message), m_gdsCode(gdsCode), m_detail(detail.isEmpty() ? message : detail) {}
     long gdsCode() const { return m_gdsCode; }
-    const QString& detail() const { return m_detail; }
+    const QString& detail() const override { return m_detail; }
     // Another transaction holds the row or wrote it first ("nowait" conflicts).
     bool isLockConflict() const;
     // A unique index or key refused the row: another transaction stored it first.

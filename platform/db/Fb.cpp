@@ -69,6 +69,41 @@ QString quotedAfter(const QString& text, QLatin1String after) {
     return close < 0 ? QString() : text.mid(open + 1, close - open - 1);
 }
 
+// Whether the error vector names `code` anywhere (a secondary code of the primary one).
+bool names(const intptr_t* v, intptr_t code) {
+    for (; v && *v != isc_arg_end; v += 2)
+        if (v[0] == isc_arg_gds && v[1] == code) return true;
+    return false;
+}
+
+// N of "expected length N, actual M", when the engine gives it.
+long truncationLimit(const intptr_t* v) {
+    for (; v && *v != isc_arg_end; v += 2)
+        if (v[0] == isc_arg_gds && v[1] == isc_trunc_limits) return v[2] == isc_arg_number ? long(v[3]) : 0;
+    return 0;
+}
+
+// A value the column cannot hold: a text longer than the column, a number beyond its range, a
+// text that is no number or date. What the clerk typed is named, the statement is not.
+QString valueMessage(const intptr_t* v, const QString& text) {
+    if (names(v, isc_string_truncation)) {
+        // the length given is not told: a bound text reaches the engine cut to the column's bytes
+        const long allowed = truncationLimit(v);
+        if (allowed > 0)
+            return QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts %1 simbolu).")
+                .arg(allowed);
+        return QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam.");
+    }
+    if (names(v, isc_numeric_out_of_range))
+        return QStringLiteral("Ierakstu nevar saglabāt: skaitlis ir ārpus lauka pieļaujamām robežām.");
+    if (names(v, isc_convert_error)) {
+        const QString value = quotedAfter(text, QLatin1String("conversion error from string"));
+        return QStringLiteral("Ierakstu nevar saglabāt: vērtība \"%1\" nav derīgs skaitlis vai datums.")
+            .arg(value);
+    }
+    return {};
+}
+
 // What a clerk is told when the database refuses a row for its data; empty for other failures.
 QString clerkMessage(long code, const QString& text) {
     const QString table = quotedAfter(text, QLatin1String("on table"));
@@ -112,7 +147,8 @@ void rethrow(const FbException& e, const QString& context) {
         if (a[0] == isc_arg_gds && a[1] == isc_already_opened) code = isc_already_opened;
     const QString status = statusText(st);
     const QString text = context.isEmpty() ? status : context + QLatin1Char('\n') + status;
-    const QString clerk = clerkMessage(code, status);
+    QString clerk = clerkMessage(code, status);
+    if (clerk.isEmpty()) clerk = valueMessage(v, status);
     if (!clerk.isEmpty()) throw Error(clerk, code, text);
     throw Error(text, code);
 }

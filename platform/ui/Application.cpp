@@ -23,22 +23,23 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* e) {
     if (!handler()) return QApplication::notify(receiver, e);
-    QString message;
+    QString message, detail;
     try {
         return QApplication::notify(receiver, e);
     } catch (const core::Error& err) {
         message = err.message();
+        detail = err.detail();
     } catch (const std::exception& err) {
-        message = QString::fromLocal8Bit(err.what());
+        message = detail = QString::fromLocal8Bit(err.what());
     } catch (...) {
-        message = QStringLiteral("?");
+        message = detail = QStringLiteral("?");
     }
     // The handler may show a window and so deliver events itself: a failure there must not recurse.
     static bool handling = false;
     if (handling) return true;
     handling = true;
     try {
-        handler()(whereOf(receiver), message);
+        handler()(whereOf(receiver), message, detail);
     } catch (...) {
     }
     handling = false;

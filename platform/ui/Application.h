@@ -14,8 +14,10 @@ public:
 };
 
 // `where` names the receiver (its window's and its own object name); `message` is the
-// exception's text. With no handler set an exception passes on as Qt handles it.
-using EventErrorHandler = std::function<void(const QString& where, const QString& message)>;
+// exception's text for the screen, `detail` what the error log keeps (core::Error::detail). With
+// no handler set an exception passes on as Qt handles it.
+using EventErrorHandler =
+    std::function<void(const QString& where, const QString& message, const QString& detail)>;
 void setEventErrorHandler(EventErrorHandler h);
 
 } // namespace ui

@@ -48,3 +48,34 @@ TEST_F(GalvenaisLogsTest, ExceptionFromAButtonHandlerIsReportedAndWorkGoesOn) {
                               "PIEZIMES = 'Datu kopa nav labošanas režīmā'"),
               1);
 }
+
+// A value the database refuses (a client name longer than its column) shows the clerk's message
+// only; the statement and the engine's words go into the error row.
+TEST_F(GalvenaisLogsTest, RefusedValueShowsNoStatementAndIsLogged) {
+    UztvertLoguKludas();
+    struct Atjaunot {
+        ~Atjaunot() { ui::setEventErrorHandler({}); }
+    } atjaunot;
+    ui::Form logs(nullptr, QStringLiteral("TKlientuLogs"));
+    auto* l = new QVBoxLayout(&logs);
+    auto* saglabat = new QPushButton(QStringLiteral("Saglabāt"));
+    saglabat->setObjectName(QStringLiteral("BtSave"));
+    l->addWidget(saglabat);
+    QObject::connect(saglabat, &QPushButton::clicked, &logs, [this] {
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET GNOS = :G"))
+            .setParam(u"G", QString(300, QLatin1Char('K')))
+            .exec();
+    });
+    testlib::showAndSettle(&logs);
+    testlib::Window(&logs).press(QStringLiteral("Saglabāt"));
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].contains(QStringLiteral("teksts ir par garu laukam")))
+        << msgs.shown[0].toStdString();
+    for (const char* dzinejs : {"UPDATE", "N_KLIENT", "truncation"})
+        EXPECT_FALSE(msgs.shown[0].contains(QLatin1String(dzinejs))) << msgs.shown[0].toStdString();
+    const QString rinda = db::scalar<QString>(
+        c(),
+        "SELECT FIRST 1 PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'TKlientuLogs.BtSave' ORDER BY ISN DESC");
+    EXPECT_TRUE(rinda.contains(QStringLiteral("teksts ir par garu laukam")));
+    EXPECT_TRUE(rinda.contains(QStringLiteral("UPDATE N_KLIENT"))) << rinda.toStdString();
+}

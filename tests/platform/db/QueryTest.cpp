@@ -107,6 +107,12 @@ TEST_F(DbLayer, RefusedRowsGiveClerkMessages) {
          "Ierakstu nevar dzēst vai mainīt: uz to atsaucas citi ieraksti (tabula L).", false},
         {"INSERT INTO L (ISN, IST) VALUES (3, 11)",
          "Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks L.GNOS.", false},
+        {"INSERT INTO L (ISN, IST, GNOS) VALUES (4, 11, 'aaaaaaaaaaaaaaaaaaaaaaaaa')",
+         "Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts 20 simbolu).", false},
+        {"INSERT INTO L (ISN, IST, GNOS) VALUES (99999999999, 11, 'c')",
+         "Ierakstu nevar saglabāt: skaitlis ir ārpus lauka pieļaujamām robežām.", false},
+        {"INSERT INTO L (ISN, IST, GNOS) VALUES ('abc', 11, 'c')",
+         "Ierakstu nevar saglabāt: vērtība \"abc\" nav derīgs skaitlis vai datums.", false},
     };
     for (const auto& k : cases) {
         try {
@@ -117,6 +123,20 @@ TEST_F(DbLayer, RefusedRowsGiveClerkMessages) {
             EXPECT_TRUE(e.detail().contains(QString::fromLatin1(k.sql).left(10))) << e.detail().toStdString();
             EXPECT_EQ(e.isDuplicateKey(), k.duplicate) << k.sql;
         }
+    }
+}
+
+// A text typed longer than its column is refused the same way when it comes as a bound value.
+TEST_F(DbLayer, BoundTextLongerThanItsColumnGivesAClerkMessage) {
+    try {
+        Query(*conn, QStringLiteral("INSERT INTO T (ISN, GNOS) VALUES (12, :G)"))
+            .setParam(u"G", QString(300, QLatin1Char('x')))
+            .exec();
+        ADD_FAILURE();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Ierakstu nevar saglabāt: teksts ir par garu laukam (atļauts 60 simbolu)."));
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("INSERT INTO T"))) << e.detail().toStdString();
     }
 }
 
