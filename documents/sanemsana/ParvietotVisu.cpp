@@ -170,6 +170,8 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
         w.Saglabat();
     });
     if (rez.kluda.nr != 0) return rez;
+    rez.numurs = db::scalar<QString>(c, QStringLiteral("SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :P"),
+                                     {{"P", rez.parvpav}});
     NakamaisTekPZNr(iz.numurs, iz.tekPZNr);
     return rez;
 }

@@ -19,6 +19,7 @@ struct ParvietotVisuIzvele {
 
 struct ParvietotVisuRezultats {
     int parvpav = 0; // the new transfer waybill, 0 when nothing was written
+    QString numurs;  // its number as stored
     int rindas = 0;
     QStringList izlaistas; // a message per line short of stock
     PavadzKluda kluda;

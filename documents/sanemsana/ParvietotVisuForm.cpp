@@ -111,5 +111,8 @@ bool TParvietotVisu::btParvietotClick() {
                            : TranslateLine(r.kluda.forma, r.kluda.atslega, r.kluda.teksts));
         return false;
     }
+    ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu2"),
+                                 QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.")) +
+                   r.numurs + QStringLiteral(" !!!"));
     return true;
 }

@@ -51,11 +51,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 To_pavadz* o_pavadz = nullptr;
 
@@ -1509,9 +1511,15 @@ void To_pavadz::BtSavePRClick() {
         return;
     }
     if (jauna) {
+        // Moving this query refills the line panel from the line being saved, which would clear what the
+        // clerk typed into its unbound boxes (the markup the sale-price update stores below, the article
+        // and name a No leaves on screen): the save's own check keeps the panel as it stands.
+        db::DataSet& atk = m_dati->VaiAtkArtikuli;
+        const auto paneli =
+            qScopeGuard([&atk, f = std::exchange(atk.afterScroll, nullptr)] { atk.afterScroll = f; });
         m_dati->AtvertVaiAtkArtikuli(r.field(u"ISPRECE").asInt(), RinduPavadzISN);
-        const bool atkartojas = !m_dati->VaiAtkArtikuli.isEmpty();
-        m_dati->VaiAtkArtikuli.close();
+        const bool atkartojas = !atk.isEmpty();
+        atk.close();
         if (atkartojas && !jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ3"),
                                   QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")))
             return;

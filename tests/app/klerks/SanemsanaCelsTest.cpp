@@ -3,8 +3,12 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include <QAction>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 // The receiving register as a clerk works it: a new waybill, supplier, department and agent by their
 // pickers (none blanking the one before), two lines by article and by the goods picker, saved, and
@@ -88,4 +92,150 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
     ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
     for (const char* t : {"Piens 2,5% 1 l", "Baltmaize 500 g", "0.80", "0.70", "22.00", "24.64"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
+}
+
+namespace {
+
+// The list's default filter takes the payment terms from 1900 to 3000: the demonstration waybill "1001"
+// of the central warehouse gets one, so the register lists it.
+void sanRaditPavadzimi(db::Connection& c) {
+    db::Query(c, QStringLiteral("UPDATE O_PAVADZ SET APM_LIDZ = DAT_PAVADZ WHERE NR_PAVADZ = '1001'")).exec();
+    c.shared().commitRetaining();
+}
+
+// That waybill made current in the register's list.
+int sanAtvertPavadzimi(testlib::Window& w) {
+    const int rinda = w.findRow(QStringLiteral("1001"), QStringLiteral("grdO_PAVADZ"));
+    if (rinda >= 0) w.clickRow(rinda, QStringLiteral("grdO_PAVADZ"));
+    return rinda;
+}
+
+void sanLapa(To_pavadz* r, int lapa) {
+    QTabBar* bar = r->Lapas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(lapa).center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// The central warehouse sells at price 5. A new line's markup reaches the goods card's price 5 and its
+// log note as typed; a line of goods the waybill has already asks first, and No leaves the whole line on
+// screen as typed, markup too, with nothing written.
+TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
+    db::Query(c(), QStringLiteral("UPDATE N_DEPART SET CENKODS = 5 WHERE ISN = 2")).exec();
+    sanRaditPavadzimi(c());
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int h = db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PAVADZ WHERE NR_PAVADZ = '1001'"));
+    ASSERT_GE(sanAtvertPavadzimi(w), 0);
+    sanLapa(r, 1);
+    auto piecen5 = [&](int prece) {
+        return db::scalar<double>(
+            c(), QStringLiteral("SELECT COALESCE(PIECEN5, 0) FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
+    };
+    auto piezime = [&](int prece) {
+        return db::scalar<QString>(
+            c(),
+            QStringLiteral("SELECT FIRST 1 PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS = 'L' "
+                           "AND BAZE = 'N_KLPREC' AND ISPRECE = :P AND PIEZIMES "
+                           "STARTING WITH 'PARDCENA5' ORDER BY ISN DESC"),
+            {{"P", prece}});
+    };
+
+    // Baltmaize is not on the waybill yet
+    w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000067"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("10"));
+    w.type(QStringLiteral("CENA"), QStringLiteral("0.70"));
+    w.type(QStringLiteral("shPiecenoj"), QStringLiteral("20"));
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const double pard = db::scalar<double>(
+        c(), QStringLiteral("SELECT PARD_CENA FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = 7"), {{"H", h}});
+    EXPECT_NEAR(pard, 0.70 * 1.12 * 1.20, 0.005);
+    EXPECT_DOUBLE_EQ(piecen5(7), 20);
+    EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT PARDCENA5 FROM N_KLPREC WHERE ISN = 7")), pard,
+                1e-9);
+    EXPECT_EQ(piezime(7), QStringLiteral("PARDCENA5->%1 PIECEN5->20.00").arg(pard, 0, 'f', 2));
+
+    // Piens is on it: No keeps what was typed, Yes saves it with its markup
+    const int pirms =
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", h}});
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
+    w.type(QStringLiteral("CENA"), QStringLiteral("0.80"));
+    w.type(QStringLiteral("shPiecenoj"), QStringLiteral("25"));
+    klerks.answer(ui::No);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")});
+    EXPECT_EQ(w.text(QStringLiteral("shPiecenoj")), QStringLiteral("25"));
+    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000012"));
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", h}}),
+        pirms);
+    EXPECT_DOUBLE_EQ(piecen5(2), 0);
+    klerks.clearShown();
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")});
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", h}}),
+        pirms + 1);
+    EXPECT_DOUBLE_EQ(piecen5(2), 25);
+    const double pard2 =
+        db::scalar<double>(c(), QStringLiteral("SELECT PARDCENA5 FROM N_KLPREC WHERE ISN = 2"));
+    EXPECT_EQ(piezime(2), QStringLiteral("PARDCENA5->%1 PIECEN5->25.00").arg(pard2, 0, 'f', 2));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The whole demonstration waybill "1001" moved to a shop: the lines short of stock are named one by one
+// and the clerk is told which transfer waybill was made.
+TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
+    sanRaditPavadzimi(c());
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = sanAtvertPavadzimi(w);
+    ASSERT_GE(rinda, 0);
+    w.markRow(rinda, QStringLiteral("grdO_PAVADZ"));
+    QAction* a = testlib::WindowDriver::menuItem(
+        r->findChild<QMenuBar*>(),
+        {QStringLiteral("Operācijas"), QStringLiteral("Pārvietot iezīmētās pavadzīmes")});
+    ASSERT_TRUE(a && a->isEnabled());
+    klerks.inDialog([](testlib::Window& d) {
+        d.select(QStringLiteral("cmbNodalas"), QStringLiteral("Veikals Centrs"));
+        d.type(QStringLiteral("edPzNumurs"), QStringLiteral("117"));
+        d.press(QStringLiteral("btParvietot"));
+    });
+    a->trigger();
+    // the warehouse has sold some of the milk, kefir and butter (a sale not yet approved counts too):
+    // only the curd is moved
+    auto iztrukst = [](const char* prece) {
+        return QString::fromUtf8(prece) +
+               QStringLiteral("\n netiks pārvietots no pavadzīmes 05.01.2026 SIA "
+                              "Piena Ceļš 1001\n\nAtlikumā nav tik daudz preču !!!");
+    };
+    EXPECT_EQ(klerks.shown(), (QStringList{iztrukst("Prece 4750000000012 Piens 2,5% 1 l"),
+                                           iztrukst("Prece 4750000000029 Kefīrs 1 l"),
+                                           iztrukst("Prece 4750000000043 Sviests 82% 200 g"),
+                                           QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.117 !!!")}));
+    const int parv =
+        db::scalar<int>(c(), QStringLiteral("SELECT ISPARVPAV FROM O_PAVADZ WHERE NR_PAVADZ = '1001'"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :P"),
+                                  {{"P", parv}}),
+              QStringLiteral("117"));
+    EXPECT_EQ(db::scalar<QString>(c(),
+                                  QStringLiteral("SELECT LIST(ISPRECE || ':' || CAST(DAUDZUMS AS INTEGER)) "
+                                                 "FROM O_PARPRC WHERE ISPARVPAV = :P"),
+                                  {{"P", parv}}),
+              QStringLiteral("4:80"));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

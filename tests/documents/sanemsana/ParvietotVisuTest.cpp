@@ -113,6 +113,7 @@ TEST_F(ParvietotVisuT, ProposedNumberForTextAndEmptyNumbers) {
         EXPECT_EQ(db::scalarValue(c(), "SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :P", {{"P", r.parvpav}})
                       .toString(),
                   g.pzNumurs);
+        EXPECT_EQ(r.numurs, g.pzNumurs); // the number the clerk is told
         EXPECT_EQ(LasitTekPZNr(), g.pec);
     }
 }
