@@ -90,6 +90,11 @@ int pzJautat(QString& numurs, int diapazons, const QString& serija, const PZNumu
 
 } // namespace
 
+QString PZNumursArSeriju(const QString& numurs, const QString& serija) {
+    if (serija.isEmpty() || numurs.size() >= 6) return numurs;
+    return QString(6 - numurs.size(), QLatin1Char('0')) + numurs;
+}
+
 QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
     // the expressions of the numbering indexes, word for word, or the engine will not use them
     static const char* const vesels = "LPAD(NR_PAVADZ, 20, '0')";

@@ -33,6 +33,10 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
 // A lock held elsewhere is waited for up to 20 seconds, then `aiznemts` is thrown as core::Error.
 void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts);
 
+// A sales waybill's number as its series writes it: with a series, a number shorter than 6
+// characters is padded on the left with "0"; without one it stays as it is.
+QString PZNumursArSeriju(const QString& numurs, const QString& serija);
+
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);
 

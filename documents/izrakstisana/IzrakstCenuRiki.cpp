@@ -156,6 +156,11 @@ double IestatitPavadzimesAtlaidi(db::Connection& c, qint64 pavadzime, double sum
             TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("AtlaideNullei1"),
                           QStringLiteral("Pavadzīmes summa ir 0, atlaidi aprēķināt nevar !!!")));
     const double p = -100 * summa / kopa;
+    // a discount of the whole total or more leaves the waybill at nothing
+    if (p <= -100)
+        throw core::Error(
+            TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("AtlaideNullei2"),
+                          QStringLiteral("Atlaide nedrīkst sasniegt pavadzīmes kopējo summu !!!")));
     db::SaveScope save(c);
     db::Query l(c, QStringLiteral("UPDATE O_PRCOUT SET PIECENOJ=:PIECENOJ WHERE ISPAVOUT=:ISPAVOUT"));
     l.setParams({{"PIECENOJ", p}, {"ISPAVOUT", pavadzime}});

@@ -28,5 +28,6 @@ void PardCenasUzIepirkuma(db::Connection& c, qint64 pavadzime, TVidSvPasizm& vid
 void ApalotPardCenas(db::Connection& c, qint64 pavadzime);
 
 // Sets the header's and every line's discount so that the waybill's total falls by `summa`
-// (a negative amount raises it). core::Error with nothing changed for a total of 0.
+// (a negative amount raises it). core::Error with nothing changed for a total of 0 and for an
+// amount that reaches the total.
 double IestatitPavadzimesAtlaidi(db::Connection& c, qint64 pavadzime, double summa);

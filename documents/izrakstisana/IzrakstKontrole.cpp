@@ -137,8 +137,12 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
     if (db::scalar<QString>(c, QStringLiteral("SELECT BLOKETS FROM N_AGENTS WHERE ISN=:ISN"),
                             {{"ISN", g.Agents}}) == QLatin1String("T"))
         return izKluda(-15, "Izrakstisana", "MakePavadzKontrole6", "Aģents ir bloķēts !!!");
+    const QString numurs = g.Numurs;
     if (PZNumursUnikals(g.Numurs, g.Serija, g.Jauna ? 0 : g.Isn, 1, jautat) < 0)
         return izKluda(-10, "Izrakstisana", "MakePavadzKontrole7", "Neizdevās iegūt korektu numuru !!!");
+    // the next free number is written as the series writes its numbers, or the check of the next
+    // waybill of the series would not see it taken
+    if (g.Numurs != numurs) g.Numurs = PZNumursArSeriju(g.Numurs, g.Serija);
     if (!IrSaraksta(g.LietotajaNodalas, g.Nodala))
         return izKluda(-11, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!",
                        "shNodala");

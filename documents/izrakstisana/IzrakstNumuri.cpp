@@ -9,11 +9,6 @@
 
 const QString BloketsAgentsZina = QStringLiteral("Aģents ir bloķēts !!!");
 
-QString PZNumursArSeriju(const QString& numurs, const QString& serija) {
-    if (serija.isEmpty() || numurs.size() >= 6) return numurs;
-    return QString(6 - numurs.size(), QLatin1Char('0')) + numurs;
-}
-
 std::optional<int> TekPZNrNoNumura(const QString& numurs) {
     qsizetype i = 0;
     while (i < numurs.size() && !(numurs[i] >= u'0' && numurs[i] <= u'9'))

@@ -1,11 +1,9 @@
 #pragma once
+#include "common/numbering/PavadzimjuNumuri.h" // PZNumursArSeriju
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QString>
 #include <optional>
-
-// With a series, a number shorter than 6 characters is padded on the left with "0".
-QString PZNumursArSeriju(const QString& numurs, const QString& serija);
 
 // The plain counter after the user leaves the number field: the tail from the first digit as a
 // whole number, plus 1; nothing when there is no such tail (12A, no digit).

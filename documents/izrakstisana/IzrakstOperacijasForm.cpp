@@ -237,11 +237,24 @@ void ioApalot(TIzrakstisana& f) {
 }
 
 // The number typed into the header's discount field read as a discount amount, or as the wanted
-// total (`kopa`); the typed text is used up by the tool.
+// total (`kopa`); the typed text is used up by the tool. Only a number the clerk typed counts:
+// otherwise the field shows the stored percentage, which is neither.
 void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
-    const double ievadits = core::parseNumber(f.pzPIECENOJ->text().trimmed()).value_or(0);
+    const std::optional<double> ievadits =
+        f.pzPIECENOJ->isModified() ? core::parseNumber(f.pzPIECENOJ->text().trimmed()) : std::nullopt;
+    // a wanted total of 0 or less would take the whole waybill away
+    if (!ievadits || (kopa && *ievadits <= 0)) {
+        ui::msg().show(
+            kopa ? TranslateLine(
+                       QStringLiteral("Izrakstisana"), QStringLiteral("PavadzimesAtlaide2"),
+                       QStringLiteral("Laukā \"Atlaide\" ierakstiet vēlamo pavadzīmes kopējo summu !!!"))
+                 : TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("PavadzimesAtlaide1"),
+                                 QStringLiteral("Laukā \"Atlaide\" ierakstiet atlaides summu !!!")));
+        if (f.pzPIECENOJ->isEnabled() && !f.pzPIECENOJ->isReadOnly()) f.pzPIECENOJ->setFocus();
+        return;
+    }
     if (f.Dati->O_PAVADZ.state() == db::DataSet::State::Edit) f.Dati->O_PAVADZ.cancel();
     try {
         const double summa =
@@ -249,8 +262,8 @@ void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
                        *MainFormDati->ZOVADE_DB,
                        QStringLiteral("SELECT COALESCE(KOPSUMMA, 0) FROM O_PAVOUT WHERE ISN=:P"), {{"P", p}},
                        0.0) -
-                       ievadits
-                 : ievadits;
+                       *ievadits
+                 : *ievadits;
         IestatitPavadzimesAtlaidi(*MainFormDati->ZOVADE_DB, p, summa);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

@@ -40,6 +40,7 @@
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
@@ -903,6 +904,17 @@ void TIzrakstisana::BtSaveClick() {
     // whose entry cancels the header being saved
     if (QWidget* f = focusWidget(); f && f != grdO_PAVOUT) f->clearFocus();
     if (ds.editing()) {
+        // the discount typed for the whole waybill; the save carries it into the lines
+        if (pzPIECENOJ->isModified()) {
+            const QString t = pzPIECENOJ->text().trimmed();
+            const std::optional<double> n = t.isEmpty() ? std::optional<double>(0) : core::parseNumber(t);
+            if (!n) {
+                ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
+                pzPIECENOJ->setFocus();
+                return;
+            }
+            ds.field(u"PIECENOJ").setValue(*n);
+        }
         ds.field(u"NR_PAVADZ").setValue(NR_PAVADZ->text());
         ds.field(u"PZ_SERIJA").setValue(PZ_SERIJA->text());
         const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
@@ -955,7 +967,11 @@ void TIzrakstisana::BtSaveClick() {
 }
 
 void TIzrakstisana::BtDeleteClick() {
-    const std::vector<qint64> atslegas = grdO_PAVOUT->markedKeys();
+    // the marked waybills; a plain click marks nothing in this grid, so with no marks the
+    // current waybill is the one meant
+    std::vector<qint64> atslegas = grdO_PAVOUT->markedKeys();
+    if (atslegas.empty())
+        if (const qint64 tekosa = Dati->TekosaPavadzime(); tekosa != 0) atslegas.push_back(tekosa);
     if (atslegas.empty()) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
                                      QStringLiteral("Nav datu, ko dzēst !!!")));
@@ -1117,11 +1133,19 @@ void TIzrakstisana::NR_PAVADZExit() {
 void TIzrakstisana::IestatitPavadzimesPogas() {
     if (!Dati) return;
     // the header's typed fields are open only while it is edited or inserted
-    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, edDatums, ShIdKods})
+    for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA, edDatums, ShIdKods, pzPIECENOJ})
         e->setReadOnly(!Dati->O_PAVADZ.editing());
+    // a discount typed for an edit that was given up is not kept for the next one
+    if (!Dati->O_PAVADZ.editing() && pzPIECENOJ->isModified())
+        pzPIECENOJ->setText(Dati->O_PAVADZ.active() && Dati->O_PAVADZ.row() >= 0
+                                ? Dati->O_PAVADZ.field(u"PIECENOJ").displayText()
+                                : QString());
     CitasIzmaksas->Radit();
     AtlautCenasLabosanu(QString());
-    iestatitDarbibas(PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta()));
+    PoguStavoklis s = PavadzimesPogas(Tiesibas, Dati->O_PAVADZ.state(), Dati->PavadzimeEksporteta());
+    // the further data window shows the current waybill; it takes input only while it is edited
+    s[QStringLiteral("BtInfo")] = Dati->O_PAVADZ.active() && Dati->O_PAVADZ.row() >= 0;
+    iestatitDarbibas(s);
 }
 
 void TIzrakstisana::IestatitRinduPogas() {

@@ -97,12 +97,13 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
     EXPECT_EQ(skaits("000003"), 1);
     EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Insert);
 
-    // Dot pēdējo pavadzīmes numuru: the next free number, stored
+    // Dot pēdējo pavadzīmes numuru: the next free number, written as the series writes its numbers
     klerks.clearShown();
     klerks.pressInDialog(QStringLiteral("Dot pēdējo pavadzīmes numuru"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(skaits("4"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
+    EXPECT_EQ(skaits("000004"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
+    EXPECT_EQ(skaits("4"), 0);
     EXPECT_EQ(r->Dati->O_PRECE.state(), db::DataSet::State::Insert); // the first line started
 
     // Saglabāt: kept as it is, beside the other workstation's

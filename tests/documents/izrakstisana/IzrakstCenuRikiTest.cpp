@@ -110,6 +110,12 @@ TEST_F(IzrakstCenuRikiTests, WholeWaybillDiscountFromAnAmountOrAWantedTotal) {
     const QStringList pirms = stavoklis();
     EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), tuksa, 5), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
+    // an amount that reaches the total would leave the waybill at nothing: refused the same way
+    const double tagad = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", p}});
+    const QStringList pirmsVisas = stavoklis();
+    for (const double x : {tagad, tagad + 1})
+        EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), p, x), core::Error) << x;
+    EXPECT_EQ(stavoklis(), pirmsVisas);
 }
 
 TEST_F(IzrakstCenuRikiTests, CostPricesByAverageOrFirstInFirstOut) {

@@ -153,8 +153,11 @@ TEST_F(IzrakstDzesanaTests, RegisterDeletesOnlyTheMarkedRowsAfterYes) {
     ui::setMessages(&zinas);
     TIzrakstisana f(nullptr);
     f.show();
+    // nothing marked: the current waybill is the one asked about, and No keeps it
+    zinas.answers.push_back(ui::No);
     f.BtDeleteClick();
-    EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Nav datu, ko dzēst !!!")});
+    EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 6);
     zinas.clear();
     const int p2 = f.grdO_PAVOUT->model() ? [&] {
         db::DataSet& ds = f.Dati->O_PAVADZ;

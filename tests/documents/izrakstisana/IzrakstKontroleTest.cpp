@@ -218,7 +218,7 @@ TEST_F(IzrakstKontroleTests, TakenNumberIsKeptReplacedOrRefused) {
         int rezultats;
         const char* numurs;
     } const gadijumi[] = {{PZNumuraIzvele::Paturet, 1, "000050"},
-                          {PZNumuraIzvele::Nakamais, 1, "100"},
+                          {PZNumuraIzvele::Nakamais, 1, "000100"},
                           {PZNumuraIzvele::NeSaglabat, -10, "000050"}};
     for (const auto& k : gadijumi) {
         GalvasKontrolesDati g = pamats();
@@ -275,8 +275,8 @@ TEST_F(IzrakstKontroleTests, RegisterShowsTheMessageFocusesAndAsksThroughItsWind
     zinas.clear();
     EXPECT_EQ(f.MakePavadzKontrole(), 1) << zinas.shown.join(u'|').toStdString();
     EXPECT_EQ(m.ran, QStringList{QStringLiteral("AtkartPZNumuriJautajums")});
-    EXPECT_EQ(ds.field(u"NR_PAVADZ").asString(), QStringLiteral("100"));
-    EXPECT_EQ(f.NR_PAVADZ->text(), QStringLiteral("100"));
+    EXPECT_EQ(ds.field(u"NR_PAVADZ").asString(), QStringLiteral("000100"));
+    EXPECT_EQ(f.NR_PAVADZ->text(), QStringLiteral("000100"));
     ds.cancelPending();
     ui::setMessages(nullptr);
 }

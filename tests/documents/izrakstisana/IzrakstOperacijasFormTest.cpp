@@ -223,6 +223,7 @@ TEST_F(IzrakstOperacijasFormTests, PriceToolEntriesAndTheDiscountFieldOpeners) {
     const double k = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}});
     ASSERT_EQ(r->pzPIECENOJ->actions().size(), 2);
     r->pzPIECENOJ->setText(QString::number(k / 10, 'g', 15));
+    r->pzPIECENOJ->setModified(true); // as typed: the tools read only what the clerk typed
     r->pzPIECENOJ->actions()[0]->trigger();
     EXPECT_NEAR(skaitlis("SELECT PIECENOJ FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), -10, 1e-9);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT=:P AND ABS(PIECENOJ + 10) > 1e-9",
@@ -231,6 +232,7 @@ TEST_F(IzrakstOperacijasFormTests, PriceToolEntriesAndTheDiscountFieldOpeners) {
     // the current total typed as the wanted total removes the discount
     r->pzPIECENOJ->setText(
         QString::number(skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 'g', 15));
+    r->pzPIECENOJ->setModified(true);
     r->pzPIECENOJ->actions()[1]->trigger();
     EXPECT_NEAR(skaitlis("SELECT PIECENOJ FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 0, 1e-9);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), pav);
