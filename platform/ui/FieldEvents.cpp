@@ -38,17 +38,24 @@ void selectWhole(QWidget* field) {
     }
 }
 
+// The focus coming back from a menu or a pop-up (a calendar, a completer) finds the field as the
+// clerk left it.
+bool offersDate(Qt::FocusReason r) {
+    return r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
+
 } // namespace
 
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
-    if (!f || e->type() != QEvent::MouseButtonPress || !e->spontaneous() || !receiver->isWidgetType()) return;
-    m_f = f;
-    m_previous = f->m_pressed;
-    f->m_pressed = static_cast<QWidget*>(receiver);
+    if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
+    auto* w = static_cast<QWidget*>(receiver);
+    // a click brings its selection at its release, after the press has put the cursor
+    if (r != Qt::MouseFocusReason && offersDate(r) && isDateField(w)) m_focused = w;
 }
 
 FieldEvents::Delivery::~Delivery() {
-    if (m_f) m_f->m_pressed = m_previous;
+    if (m_focused && m_focused->hasFocus()) selectWhole(m_focused);
 }
 
 bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
@@ -68,21 +75,22 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && m_pressed &&
-            o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if ((w == m_pressed || w->isAncestorOf(m_pressed)) && isDateField(w)) m_clickedInto = w;
-        }
+        if (o->isWidgetType() && offersDate(static_cast<QFocusEvent*>(e)->reason()) &&
+            isDateField(static_cast<QWidget*>(o)))
+            m_untouched = static_cast<QWidget*>(o);
         break;
     case QEvent::FocusOut:
-        if (o == m_clickedInto) m_clickedInto.clear();
+    case QEvent::KeyPress:
+        if (m_untouched && o->isWidgetType() &&
+            (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o))))
+            m_untouched.clear();
         break;
     case QEvent::MouseButtonRelease:
         // after the press has put the cursor where the click was
-        if (m_clickedInto && o->isWidgetType() &&
-            (o == m_clickedInto || m_clickedInto->isAncestorOf(static_cast<QWidget*>(o)))) {
-            QWidget* field = m_clickedInto;
-            m_clickedInto.clear();
+        if (m_untouched && o->isWidgetType() &&
+            (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o)))) {
+            QWidget* field = m_untouched;
+            m_untouched.clear();
             selectWhole(field);
         }
         break;

@@ -112,22 +112,39 @@ TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
     auto* vards = lapa.add(new QLineEdit(QStringLiteral("SIA Piens")));
     lapa.show();
 
+    // how the focus came into the field
+    enum Atnak { Klikskis, KodsUnKlikskis, Kods, Tab };
     struct Case {
         QWidget* lauks;
+        Atnak atnak;
         int x; // where the clerk clicks: after the text, in its middle
     };
-    for (const Case& k :
-         {Case{teksts, teksts->width() - 4}, Case{teksts, 30}, Case{maska, maska->width() - 4},
-          Case{maska, 20}, Case{datums, 70}, Case{datums, 10}}) {
+    const int beigas = teksts->width() - 4;
+    const Case cases[] = {{teksts, Klikskis, beigas},       {teksts, Klikskis, 30},
+                          {teksts, KodsUnKlikskis, beigas}, {teksts, Kods, 0},
+                          {maska, Klikskis, beigas},        {maska, Klikskis, 20},
+                          {maska, KodsUnKlikskis, 20},      {maska, Tab, 0},
+                          {datums, Klikskis, 70},           {datums, Klikskis, 10},
+                          {datums, KodsUnKlikskis, 70},     {datums, Kods, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.lauks->metaObject()->className() << " " << k.atnak << " " << k.x);
         lapa.cits->setFocus(Qt::OtherFocusReason);
-        klikskis(k.lauks, k.x);
+        if (k.atnak == Kods || k.atnak == KodsUnKlikskis) k.lauks->setFocus(Qt::OtherFocusReason);
+        if (k.atnak == Tab) k.lauks->setFocus(Qt::TabFocusReason);
+        if (k.atnak == Klikskis || k.atnak == KodsUnKlikskis) klikskis(k.lauks, k.x);
         ASSERT_TRUE(k.lauks->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("28.12.2026"));
         if (auto* d = qobject_cast<QDateEdit*>(k.lauks))
-            EXPECT_EQ(d->date(), QDate(2026, 12, 28)) << k.x;
+            EXPECT_EQ(d->date(), QDate(2026, 12, 28));
         else
-            EXPECT_EQ(static_cast<QLineEdit*>(k.lauks)->text(), QStringLiteral("28.12.2026")) << k.x;
-        // a second click in the field the clerk is in places the cursor as usual
+            EXPECT_EQ(static_cast<QLineEdit*>(k.lauks)->text(), QStringLiteral("28.12.2026"));
+        // once the clerk has typed, a click in the field places the cursor as usual
+        klikskis(k.lauks, 4);
+        if (auto* le = qobject_cast<QLineEdit*>(k.lauks)) EXPECT_FALSE(le->hasSelectedText());
+        // and so does a second click after the first
+        k.lauks->clearFocus();
+        klikskis(k.lauks, k.x ? k.x : 40);
         klikskis(k.lauks, 4);
         if (auto* le = qobject_cast<QLineEdit*>(k.lauks)) EXPECT_FALSE(le->hasSelectedText());
     }
