@@ -403,11 +403,11 @@ void Tn_valodas::Visuformudatuielasana1Click() {
 }
 
 void Tn_valodas::EksportsuzXLSX1Click() {
-    // the user chooses where, starting at the report folder: a fixed name in a shared folder
+    // the user chooses where, from the folder used last or the documents folder: the report folder
+    // is the shared temporary folder unless the user has one of their own, and a fixed name there
     // could be read or replaced by another user
     const QString cels = ui::files().saveFile(QStringLiteral("Kur saglabāt eksporta failu ?"),
-                                              QStringLiteral("XLSX faili|*.XLSX"),
-                                              DokumentuIzvade::Katalogs(), nvEksportaFails);
+                                              QStringLiteral("XLSX faili|*.XLSX"), {}, nvEksportaFails);
     if (cels.isEmpty()) return;
     bool izdevas = false;
     try {

@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 #include "platform/core/Error.h"
+#include "platform/ui/FieldEvents.h"
 #include <QWidget>
 
 namespace ui {
@@ -19,9 +20,12 @@ QString whereOf(QObject* receiver) {
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_fields(new FieldEvents(this)) {
+    installEventFilter(m_fields);
+}
 
 bool Application::notify(QObject* receiver, QEvent* e) {
+    const FieldEvents::Delivery delivery(m_fields, receiver, e);
     if (!handler()) return QApplication::notify(receiver, e);
     QString message, detail;
     try {

@@ -4,13 +4,19 @@
 
 namespace ui {
 
+class FieldEvents;
+
 // The application object. An exception thrown by a handler while an event is delivered (a click,
 // a key, a timer, a queued call) is passed to the error handler set below and the event counts as
 // handled, so the window stays open and the program goes on; Qt alone would end the program.
+// It also gives every field the shared mouse behaviour of ui::FieldEvents.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* e) override;
+
+private:
+    FieldEvents* m_fields;
 };
 
 // `where` names the receiver (its window's and its own object name); `message` is the

@@ -1,8 +1,10 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/registry/RegKey.h"
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace ui {
 
@@ -14,23 +16,20 @@ const QString folderKey() {
 class RealFileDialogs : public IFileDialogs {
 public:
     QString openFile(const QString& title, const QString& filter, const QString& dir) override {
-        QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
-                                                 dir.isEmpty() ? lastFolder() : dir, qtFilter(filter));
+        QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, qtFilter(filter));
         if (!f.isEmpty()) rememberFolder(f);
         return f;
     }
     QString saveFile(const QString& title, const QString& filter, const QString& dir,
                      const QString& fileName) override {
-        QString start = dir.isEmpty() ? lastFolder() : dir;
-        if (!fileName.isEmpty()) start = start.isEmpty() ? fileName : start + QLatin1Char('/') + fileName;
+        const QString start = fileName.isEmpty() ? dir : dir + QLatin1Char('/') + fileName;
         QString f =
             QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter(filter));
         if (!f.isEmpty()) rememberFolder(f);
         return f;
     }
     QString folder(const QString& title, const QString& dir) override {
-        QString f = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title,
-                                                      dir.isEmpty() ? lastFolder() : dir);
+        QString f = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
         if (!f.isEmpty()) rememberFolder(f);
         return f;
     }
@@ -40,11 +39,32 @@ IFileDialogs*& currentFiles() {
     static IFileDialogs* f = nullptr;
     return f;
 }
+
+// What every caller reaches: the dialogs in use, told the folder to start in.
+class StartingFolder : public IFileDialogs {
+public:
+    QString openFile(const QString& title, const QString& filter, const QString& dir) override {
+        return dialogs().openFile(title, filter, startFolder(dir));
+    }
+    QString saveFile(const QString& title, const QString& filter, const QString& dir,
+                     const QString& fileName) override {
+        return dialogs().saveFile(title, filter, startFolder(dir), fileName);
+    }
+    QString folder(const QString& title, const QString& dir) override {
+        return dialogs().folder(title, startFolder(dir));
+    }
+
+private:
+    static IFileDialogs& dialogs() {
+        static RealFileDialogs real;
+        return currentFiles() ? *currentFiles() : real;
+    }
+};
 } // namespace
 
 IFileDialogs& files() {
-    static RealFileDialogs real;
-    return currentFiles() ? *currentFiles() : real;
+    static StartingFolder f;
+    return f;
 }
 
 void setFileDialogs(IFileDialogs* f) {
@@ -72,6 +92,15 @@ QString lastFolder() {
     reg::RegKey k;
     if (!k.openKey(folderKey(), false)) return {};
     return k.readString(QStringLiteral("LastFolder"));
+}
+
+QString startFolder(const QString& dir) {
+    if (!dir.isEmpty()) return dir;
+    const QString last = lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 void rememberFolder(const QString& fileOrFolder) {

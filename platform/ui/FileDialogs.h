@@ -11,8 +11,8 @@ namespace ui {
 
 struct IFileDialogs {
     virtual ~IFileDialogs() = default;
-    // Each returns the chosen path, or "" when the user cancelled. An empty dir
-    // starts in the folder used last.
+    // Each returns the chosen path, or "" when the user cancelled. Through files() an empty dir
+    // becomes startFolder().
     virtual QString openFile(const QString& title, const QString& filter, const QString& dir = {}) = 0;
     virtual QString saveFile(const QString& title, const QString& filter, const QString& dir = {},
                              const QString& fileName = {}) = 0;
@@ -25,8 +25,12 @@ void setFileDialogs(IFileDialogs* f);
 
 // "DBF faili|*.DBF|Visi|*.*" → "DBF faili (*.DBF);;Visi (*.*)"; "*.xls;*.xlsx" → "*.xls *.xlsx".
 QString qtFilter(const QString& pipeFilter);
-// The folder of the last file or folder chosen, kept in the registry.
+// The folder of the last file or folder chosen, kept in the registry (so per user).
 QString lastFolder();
+// Where a dialog starts: `dir` when given, else the folder chosen last while it exists, else the
+// user's documents folder, else the home folder; never the working or the temporary folder, where
+// a suggested name would land among the program's or other users' files.
+QString startFolder(const QString& dir = {});
 void rememberFolder(const QString& fileOrFolder);
 
 // For tests: answers from a queue ("" = cancelled, also when the queue is empty)

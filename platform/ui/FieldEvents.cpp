@@ -1,0 +1,103 @@
+#include "platform/ui/FieldEvents.h"
+#include "platform/core/DayNumber.h"
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+
+// Fields whose value the wheel turns.
+bool turnsWithWheel(const QObject* o) {
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+}
+
+// dd.MM.yyyy as the system writes dates, a time after it allowed; or a mask made for one.
+bool isDateField(const QWidget* w) {
+    if (auto* d = qobject_cast<const QDateTimeEdit*>(w)) return !d->isReadOnly();
+    auto* le = qobject_cast<const QLineEdit*>(w);
+    if (!le || le->isReadOnly()) return false;
+    static const QRegularExpression dateMask(QStringLiteral("^[09]{2}\\.[09]{2}\\.[09]{4}$"));
+    if (!le->inputMask().isEmpty()) return dateMask.match(le->inputMask().section(u';', 0, 0)).hasMatch();
+    static const QRegularExpression dateText(
+        QStringLiteral("^\\s*(\\d{1,2}\\.\\d{1,2}\\.\\d{4})(\\s+\\d{1,2}:\\d{2}(:\\d{2})?)?\\s*$"));
+    const QRegularExpressionMatch m = dateText.match(le->text());
+    return m.hasMatch() && core::parseDate(m.capturedView(1)).isValid();
+}
+
+void selectWhole(QWidget* field) {
+    if (auto* sb = qobject_cast<QAbstractSpinBox*>(field)) {
+        auto* le = sb->findChild<QLineEdit*>();
+        if (!le || !le->hasSelectedText()) sb->selectAll();
+    } else if (auto* le = qobject_cast<QLineEdit*>(field)) {
+        if (!le->hasSelectedText()) le->selectAll(); // what a drag chose stays chosen
+    }
+}
+
+// The focus coming back from a menu or a pop-up (a calendar, a completer) finds the field as the
+// clerk left it.
+bool offersDate(Qt::FocusReason r) {
+    return r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
+    if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
+    auto* w = static_cast<QWidget*>(receiver);
+    // a click brings its selection at its release, after the press has put the cursor
+    if (r != Qt::MouseFocusReason && offersDate(r) && isDateField(w)) m_focused = w;
+}
+
+FieldEvents::Delivery::~Delivery() {
+    if (m_focused && m_focused->hasFocus()) selectWhole(m_focused);
+}
+
+bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Polish:
+        // Qt lets the wheel give these fields the focus (and with it the wheel's next turns)
+        if (turnsWithWheel(o)) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+        }
+        break;
+    case QEvent::Wheel:
+        // ignored and handled: the application passes it on to the widget beneath
+        if (turnsWithWheel(o) && !static_cast<QWidget*>(o)->hasFocus()) {
+            e->ignore();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (o->isWidgetType() && offersDate(static_cast<QFocusEvent*>(e)->reason()) &&
+            isDateField(static_cast<QWidget*>(o)))
+            m_untouched = static_cast<QWidget*>(o);
+        break;
+    case QEvent::FocusOut:
+    case QEvent::KeyPress:
+        if (m_untouched && o->isWidgetType() &&
+            (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o))))
+            m_untouched.clear();
+        break;
+    case QEvent::MouseButtonRelease:
+        // after the press has put the cursor where the click was
+        if (m_untouched && o->isWidgetType() &&
+            (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o)))) {
+            QWidget* field = m_untouched;
+            m_untouched.clear();
+            selectWhole(field);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace ui

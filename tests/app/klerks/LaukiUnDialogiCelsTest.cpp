@@ -1,0 +1,98 @@
+#include "KlerkaFixture.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/FileDialogs.h"
+#include "settings/n_valodasForm.h"
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+// How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
+
+// A new sales waybill proposes a date and puts the focus into it: the clerk clicks after it and
+// types another, which replaces the proposed one and is the date saved.
+TEST_F(KlerkaDiena, TypedDateReplacesTheProposedDateOfANewWaybill) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    auto* datums = r->findChild<QLineEdit*>(QStringLiteral("edDatums"));
+    ASSERT_TRUE(datums);
+    const QString piedavatais = datums->text();
+    ASSERT_FALSE(piedavatais.isEmpty());
+    const QString cits = QDate::fromString(piedavatais, QStringLiteral("dd.MM.yyyy"))
+                             .addDays(-1)
+                             .toString(QStringLiteral("dd.MM.yyyy"));
+    QTest::mouseClick(datums, Qt::LeftButton, {}, QPoint(datums->width() - 4, datums->height() / 2));
+    QTest::keyClicks(datums, cits);
+    QTest::keyClick(datums, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(datums->text(), cits);
+
+    klerks.pick(QStringLiteral("SIA Skola Plus"));
+    w.press(QStringLiteral("Pircējs"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(
+                  c(),
+                  QStringLiteral("SELECT DATUMS FROM O_PAVOUT WHERE NR_PAVADZ = :NR AND PZ_SERIJA = 'ZV'"),
+                  {{"NR", w.text(QStringLiteral("NR_PAVADZ"))}})
+                  .toDateTime()
+                  .date(),
+              QDate::fromString(cits, QStringLiteral("dd.MM.yyyy")));
+}
+
+// The localisation export and the preview's "Saglabāt" ask where to save starting in the folder the
+// clerk used last, else in the documents folder: never in the shared temporary folder (the report
+// folder of a user without one of their own) or the program's working folder.
+TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
+    ui::ScriptedFiles faili; // after the driver's, so it answers here
+    const QString dokumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto sakumaMape = [](const ui::ScriptedFiles::Request& r) { return QDir::cleanPath(r.dir); };
+
+    auto* v = Atvert<Tn_valodas>({QStringLiteral("Serviss"), QStringLiteral("Lokalizācija")});
+    ASSERT_TRUE(v);
+    QAction* eksports = testlib::WindowDriver::menuItem(
+        v->MainMenu, {QStringLiteral("Operācijas"), QStringLiteral("Eksports uz XLSX")});
+    ASSERT_TRUE(eksports);
+    eksports->trigger(); // cancelled
+    ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_TRUE(sakumaMape(faili.asked[0]) == QDir::cleanPath(dokumenti) ||
+                sakumaMape(faili.asked[0]) == QDir::cleanPath(QDir::homePath()))
+        << faili.asked[0].dir.toStdString();
+    EXPECT_EQ(faili.asked[0].fileName, QStringLiteral("n_valodas.XLSX"));
+
+    const QString mape = tmp.file(QStringLiteral("eksporti"));
+    ASSERT_TRUE(QDir().mkpath(mape));
+    ui::rememberFolder(mape);
+    faili.answers.push_back(mape + QStringLiteral("/n_valodas.XLSX"));
+    eksports->trigger();
+    ASSERT_EQ(faili.asked.size(), 2u);
+    EXPECT_EQ(sakumaMape(faili.asked[1]), mape);
+    EXPECT_TRUE(QFile::exists(mape + QStringLiteral("/n_valodas.XLSX")));
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Izveidots eksporta fails")))
+        << klerks.shown().last().toStdString();
+
+    // the printed waybill saved from its preview
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PAVOUT"));
+    const QString pdf = mape + QStringLiteral("/pavadzime.pdf");
+    faili.answers.push_back(pdf);
+    klerks.inDialog([](testlib::Window& d) { d.press(QStringLiteral("btSave")); });
+    w.press(QStringLiteral("Drukāt"));
+    ASSERT_EQ(faili.asked.size(), 3u) << klerks.dialogsRun().join(", ").toStdString();
+    EXPECT_EQ(faili.asked[2].kind, QStringLiteral("save"));
+    EXPECT_EQ(sakumaMape(faili.asked[2]), mape);
+    EXPECT_TRUE(faili.asked[2].fileName.endsWith(QStringLiteral(".pdf")));
+    EXPECT_TRUE(QFile::exists(pdf));
+}

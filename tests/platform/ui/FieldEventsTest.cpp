@@ -1,0 +1,168 @@
+#include "platform/ui/DatePicker.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+// The behaviour every field gets from the application object, whichever window made it.
+namespace {
+
+// A window with a scrolled page of fields, taller than the window, shown and active.
+struct Lapa {
+    QWidget logs;
+    QScrollArea* ritinat = new QScrollArea(&logs);
+    QWidget* saturs = new QWidget;
+    QVBoxLayout* lauki = new QVBoxLayout(saturs);
+    QLineEdit* cits = new QLineEdit(saturs);
+
+    Lapa() {
+        auto* l = new QVBoxLayout(&logs);
+        l->addWidget(ritinat);
+        lauki->addWidget(cits);
+    }
+    template <class W> W* add(W* w) {
+        lauki->addWidget(w);
+        return w;
+    }
+    void show() {
+        lauki->addSpacing(2000);
+        ritinat->setWidget(saturs);
+        logs.resize(300, 200);
+        logs.show();
+        logs.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&logs));
+        cits->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    int ritums() const { return ritinat->verticalScrollBar()->value(); }
+};
+
+// One notch of the wheel down over the middle of `w`, delivered as the window system delivers it
+// (to the widget under the pointer, passed up to its parents while they ignore it).
+void ritentinsUzLeju(QWidget* w) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(w, &e);
+    QApplication::processEvents();
+}
+
+// The widget that takes a click at the middle of `w`, as the pointer would hit it.
+QWidget* zemPeles(QWidget* w) {
+    QWidget* c = w->childAt(w->width() / 2, w->height() / 2);
+    return c ? c : w;
+}
+
+void klikskis(QWidget* w, int x) {
+    QWidget* t = zemPeles(w);
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->mapFrom(w, QPoint(x, w->height() / 2)));
+}
+
+} // namespace
+
+TEST(FieldEvents, WheelOverAFieldWithoutFocusScrollsThePageAndChangesOnlyAFocusedField) {
+    Lapa lapa;
+    auto* combo = lapa.add(new QComboBox);
+    combo->addItems({QStringLiteral("Rīga"), QStringLiteral("Cēsis"), QStringLiteral("Talsi")});
+    auto* skaits = lapa.add(new QSpinBox);
+    skaits->setValue(5);
+    QDateEdit* datums = lapa.add(ui::datePicker(nullptr, QStringLiteral("edDatums")));
+    datums->setDate(QDate(2026, 3, 10));
+    lapa.show();
+
+    // the pointer passes over the fields while the clerk scrolls the page: nothing changes
+    int ritums = lapa.ritums();
+    for (QWidget* w : std::initializer_list<QWidget*>{combo, skaits, datums}) {
+        ritentinsUzLeju(zemPeles(w));
+        EXPECT_GT(lapa.ritums(), ritums) << w->metaObject()->className();
+        EXPECT_FALSE(w->hasFocus()) << w->metaObject()->className();
+        ritums = lapa.ritums();
+    }
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(skaits->value(), 5);
+    EXPECT_EQ(datums->date(), QDate(2026, 3, 10));
+
+    // a field the clerk is in takes the wheel, and the page stays
+    combo->setFocus(Qt::MouseFocusReason);
+    ritentinsUzLeju(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    skaits->setFocus(Qt::TabFocusReason);
+    ritentinsUzLeju(zemPeles(skaits));
+    EXPECT_EQ(skaits->value(), 4);
+    EXPECT_EQ(lapa.ritums(), ritums);
+}
+
+TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
+    Lapa lapa;
+    auto* teksts = lapa.add(new QLineEdit(QStringLiteral("28.12.2025")));
+    auto* maska = lapa.add(new QLineEdit);
+    maska->setInputMask(QStringLiteral("99.99.9999;_"));
+    maska->setText(QStringLiteral("01.02.2025"));
+    QDateEdit* datums = lapa.add(ui::datePicker(nullptr, QStringLiteral("edDatums")));
+    datums->setDate(QDate(2025, 12, 28));
+    auto* vards = lapa.add(new QLineEdit(QStringLiteral("SIA Piens")));
+    lapa.show();
+
+    // how the focus came into the field
+    enum Atnak { Klikskis, KodsUnKlikskis, Kods, Tab };
+    struct Case {
+        QWidget* lauks;
+        Atnak atnak;
+        int x; // where the clerk clicks: after the text, in its middle
+    };
+    const int beigas = teksts->width() - 4;
+    const Case cases[] = {{teksts, Klikskis, beigas},       {teksts, Klikskis, 30},
+                          {teksts, KodsUnKlikskis, beigas}, {teksts, Kods, 0},
+                          {maska, Klikskis, beigas},        {maska, Klikskis, 20},
+                          {maska, KodsUnKlikskis, 20},      {maska, Tab, 0},
+                          {datums, Klikskis, 70},           {datums, Klikskis, 10},
+                          {datums, KodsUnKlikskis, 70},     {datums, Kods, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.lauks->metaObject()->className() << " " << k.atnak << " " << k.x);
+        lapa.cits->setFocus(Qt::OtherFocusReason);
+        if (k.atnak == Kods || k.atnak == KodsUnKlikskis) k.lauks->setFocus(Qt::OtherFocusReason);
+        if (k.atnak == Tab) k.lauks->setFocus(Qt::TabFocusReason);
+        if (k.atnak == Klikskis || k.atnak == KodsUnKlikskis) klikskis(k.lauks, k.x);
+        ASSERT_TRUE(k.lauks->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("28.12.2026"));
+        if (auto* d = qobject_cast<QDateEdit*>(k.lauks))
+            EXPECT_EQ(d->date(), QDate(2026, 12, 28));
+        else
+            EXPECT_EQ(static_cast<QLineEdit*>(k.lauks)->text(), QStringLiteral("28.12.2026"));
+        // once the clerk has typed, a click in the field places the cursor as usual
+        klikskis(k.lauks, 4);
+        if (auto* le = qobject_cast<QLineEdit*>(k.lauks)) EXPECT_FALSE(le->hasSelectedText());
+        // and so does a second click after the first
+        k.lauks->clearFocus();
+        klikskis(k.lauks, k.x ? k.x : 40);
+        klikskis(k.lauks, 4);
+        if (auto* le = qobject_cast<QLineEdit*>(k.lauks)) EXPECT_FALSE(le->hasSelectedText());
+    }
+
+    // dragging over part of the date keeps the part chosen
+    lapa.cits->setFocus(Qt::OtherFocusReason);
+    QTest::mousePress(teksts, Qt::LeftButton, {}, QPoint(4, teksts->height() / 2));
+    QMouseEvent velk(QEvent::MouseMove, QPointF(30, teksts->height() / 2.0),
+                     teksts->mapToGlobal(QPointF(30, teksts->height() / 2.0)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(teksts, &velk);
+    QTest::mouseRelease(teksts, Qt::LeftButton, {}, QPoint(30, teksts->height() / 2));
+    EXPECT_TRUE(teksts->hasSelectedText());
+    EXPECT_NE(teksts->selectedText(), teksts->text());
+
+    // a field that holds no date keeps the cursor where the click put it
+    lapa.cits->setFocus(Qt::OtherFocusReason);
+    klikskis(vards, vards->width() - 4);
+    QTest::keyClicks(vards, QStringLiteral(" Plus"));
+    EXPECT_EQ(vards->text(), QStringLiteral("SIA Piens Plus"));
+}
