@@ -65,20 +65,31 @@ void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, co
     }
 }
 
-ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
+// One unpaid document from its columns, whichever record `vertiba` reads.
+template <class Vertiba> ParadaRinda paradaRindaNo(Vertiba vertiba) {
     ParadaRinda p;
-    p.klientaNos = ds.value(r, u"KLIENTS").toString();
-    p.isn = ds.value(r, u"ISN").toInt();
-    p.datums = ds.value(r, u"DAT_SANEM").toDateTime().date();
-    p.nr = ds.value(r, u"NR_PAVADZ").toString();
-    p.apmaksats = ds.value(r, u"APMAKS_SUM").toDouble();
-    p.klients = ds.value(r, u"ISKLIENT").toInt();
-    p.kopsumma = ds.value(r, u"KOPSUMMA").toDouble();
-    p.valutarPvnSum = ds.value(r, u"VALUTARPVNSUM").toDouble();
-    p.valuta = ds.value(r, u"PAVADZ_VAL").toString().trimmed();
-    p.kurss = ds.value(r, u"VAL_KURSS").toDouble();
-    p.flag = ds.value(r, u"FLAG").toInt();
+    p.klientaNos = vertiba(u"KLIENTS").toString();
+    p.isn = vertiba(u"ISN").toInt();
+    p.datums = vertiba(u"DAT_SANEM").toDateTime().date();
+    p.nr = vertiba(u"NR_PAVADZ").toString();
+    p.apmaksats = vertiba(u"APMAKS_SUM").toDouble();
+    p.klients = vertiba(u"ISKLIENT").toInt();
+    p.kopsumma = vertiba(u"KOPSUMMA").toDouble();
+    p.valutarPvnSum = vertiba(u"VALUTARPVNSUM").toDouble();
+    p.valuta = vertiba(u"PAVADZ_VAL").toString().trimmed();
+    p.kurss = vertiba(u"VAL_KURSS").toDouble();
+    p.flag = vertiba(u"FLAG").toInt();
     return p;
+}
+
+ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
+    return paradaRindaNo([&](QStringView f) { return ds.value(r, f); });
+}
+
+// Inside the calculation the record being calculated is read through its fields: while the list
+// opens, the data set's current row is not that record (and often no row at all).
+ParadaRinda aprekinamaRinda(db::DataSet& ds) {
+    return paradaRindaNo([&](QStringView f) { return ds.field(f).value(); });
 }
 
 QPushButton* poga(QWidget* vecaks, QLayout* l, const char* vards, const QString& teksts) {
@@ -464,7 +475,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         raditIevadi();
     };
     Dati.qParadi.onCalcFields = [this](db::DataSet& d) {
-        const ParadaRinda r = paradaRinda(d, d.row());
+        const ParadaRinda r = aprekinamaRinda(d);
         d.field(u"PzSumma").setValue(r.pzSumma());
         d.field(u"ParadSum").setValue(r.paradSumma());
         const ValutasSummas v = ParadaValutasSummas(*MainFormDati->ZOVADE_DB, r, m_ievade.puse);

@@ -1,10 +1,31 @@
 #include "KlerkaFixture.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The clerk clicks a tab of the register.
+void raditLapu(TApmaksas* r, int lapa) {
+    QTabBar* b = r->Lapas->tabBar();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(lapa).center());
+    QApplication::processEvents();
+}
+
+QString summa(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace
 
 // Paying a sales waybill in Payments as a clerk does: a new payment, the buyer by code, the sum, saved;
 // the payment carries its link and the waybill leaves the unpaid list.
@@ -105,4 +126,50 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     r->Lapas->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(r->Dati.qParadi.count(), 0);
+}
+
+// The unpaid tab shows each document's debt, its total less what was paid, for a buyer's sales
+// waybill and a supplier's receiving waybill alike, and again after a part of it was paid.
+TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const struct {
+        const char *kods, *puse, *tabula;
+        int klients;
+    } gadijumi[] = {{"KR", "Izrakstīšanu", "O_PAVOUT", 5}, {"PC", "Saņemšanu", "O_PAVADZ", 2}};
+    w.press(QStringLiteral("BtNew"));
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kods);
+        const double kopsumma = db::scalar<double>(
+            c(), QStringLiteral("SELECT KOPSUMMA FROM %1 WHERE ISKLIENT = %2").arg(g.tabula).arg(g.klients));
+        ASSERT_GT(kopsumma, 1);
+        w.type(QStringLiteral("Kods"), QString::fromLatin1(g.kods));
+        w.press(QString::fromUtf8(g.puse));
+        raditLapu(r, 1);
+        ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+        EXPECT_EQ(w.cell(0, QStringLiteral("P/Z summa"), QStringLiteral("grdParaduList")), summa(kopsumma));
+        EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
+                  summa(kopsumma));
+        EXPECT_EQ(w.text(QStringLiteral("lbPavSumma")).trimmed(), summa(kopsumma));
+        raditLapu(r, 0);
+    }
+
+    // 30.00 paid on the buyer's waybill leaves the rest as its debt
+    w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
+    w.type(QStringLiteral("Apmaksas Nr."), QStringLiteral("KO-3"));
+    w.type(QStringLiteral("Kods"), QStringLiteral("KR"));
+    w.press(QStringLiteral("Izrakstīšanu"));
+    w.type(QStringLiteral("Summa"), QStringLiteral("30.00"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISKLIENT = 5"), 30.0);
+    const double kopsumma = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 5");
+    raditLapu(r, 1);
+    ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Apm.summa"), QStringLiteral("grdParaduList")),
+              QStringLiteral("30.00"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
+              summa(core::roundMoney(kopsumma) - 30));
+    EXPECT_EQ(w.text(QStringLiteral("lbApmaksats")).trimmed(), QStringLiteral("30.00"));
 }
