@@ -194,7 +194,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     BtNew = poga(izdaritas, rikjosla, "BtNew", QStringLiteral("&Jauns"));
     BtEdit = poga(izdaritas, rikjosla, "BtEdit", QStringLiteral("&Labot"));
     BtDelete = poga(izdaritas, rikjosla, "BtDelete", QStringLiteral("&Dzēst"));
-    BtSave = poga(izdaritas, rikjosla, "BtSave", QStringLiteral("&Saglabat"));
+    BtSave = poga(izdaritas, rikjosla, "BtSave", QStringLiteral("&Saglabāt"));
     BtParpalikums = poga(izdaritas, rikjosla, "BtParpalikums", QStringLiteral("Pārpalikuma izlie&tošana"));
     BtInfo = poga(izdaritas, rikjosla, "BtInfo", QStringLiteral("Citas ziņas"));
     BtFiltrs = poga(izdaritas, rikjosla, "BtFiltrs", QStringLiteral("&Atlasīt"));
@@ -573,12 +573,13 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     ApmaksasMeklet = new TApmaksasMeklet(this);
     ApmaksasCitasZinas = new TApmaksasCitasZinas(this);
     RaditAtlaseAtsk(this);
+    // the kinds come before the list: the first payment shown must find its own kind in the box
+    aizpilditVeidus(0);
     MakeO_APMAKSSQL(0, false);
     if (MainFormDati->DRIKST_BLACK) {
         rdApstNeapst->setItemIndex(1);
         rdApstNeapst->setEnabled(false);
     }
-    aizpilditVeidus(0);
 }
 
 TApmaksas::~TApmaksas() {
@@ -786,7 +787,8 @@ void TApmaksas::nolasitIevadi() {
         m_ievade.puse = SanemtsIzrakstits->itemIndex() + 1;
     }
     m_ievade.valuta = VALUTA->text().trimmed();
-    m_ievade.veids = ISAPMAKSVEIDS->currentIndex() >= 0 ? ISAPMAKSVEIDS->currentData().toInt() : 0;
+    // a box showing no kind (one the list does not offer) leaves the payment's kind as it is
+    if (ISAPMAKSVEIDS->currentIndex() >= 0) m_ievade.veids = ISAPMAKSVEIDS->currentData().toInt();
 }
 
 void TApmaksas::aizpilditVeidus(int nodala) {
@@ -893,9 +895,17 @@ void TApmaksas::ShIdKodsExit() {
         return;
     }
     m_ievade.klients = k;
-    m_ievade.veids = q.field(1).isNull() ? 0 : q.field(1).asInt();
-    ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(m_ievade.veids));
+    nemtKlientaVeidu(q.field(1).asInt());
     shKlients->setText(q.field(2).asString());
+}
+
+// The client's own payment kind replaces the chosen one only when the kind box offers it: a client
+// without a kind of its own leaves the kind the clerk picked.
+void TApmaksas::nemtKlientaVeidu(int veids) {
+    const int i = ISAPMAKSVEIDS->findData(veids);
+    if (veids == 0 || i < 0) return;
+    m_ievade.veids = veids;
+    ISAPMAKSVEIDS->setCurrentIndex(i);
 }
 
 void TApmaksas::BtSaveClick() {
@@ -946,7 +956,7 @@ void TApmaksas::BtSaveClick() {
             atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
-                                         QStringLiteral("Apmaksu saglabat neizdevās !!!")) +
+                                         QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
                            QLatin1Char(' ') + QString::fromUtf8(e.what()));
             return;
         }
@@ -1017,7 +1027,7 @@ void TApmaksas::BtParpalikumsClick() {
         if (!atteikums.isEmpty()) ui::msg().show(atteikums);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),
-                                     QStringLiteral("Apmaksu pārpalikumu saglabat neizdevās !!! \n")) +
+                                     QStringLiteral("Apmaksu pārpalikumu saglabāt neizdevās !!! \n")) +
                        QString::fromUtf8(e.what()));
     }
     chkAvanss->setChecked(false);
@@ -1039,9 +1049,10 @@ void TApmaksas::BtKlientsClick() {
     q.open();
     if (!q.eof()) {
         m_ievade.puse = q.field(1).asString() == QLatin1String("T") ? 2 : 1;
-        m_ievade.quivoTips = q.field(4).asString();
-        m_ievade.quivoPamats = q.field(5).asString();
-        m_ievade.veids = q.field(2).asInt();
+        // the client's posting defaults fill in, never blank what was chosen before
+        if (!q.field(4).asString().isEmpty()) m_ievade.quivoTips = q.field(4).asString();
+        if (!q.field(5).asString().isEmpty()) m_ievade.quivoPamats = q.field(5).asString();
+        nemtKlientaVeidu(q.field(2).asInt());
         const int ag = q.field(3).asInt();
         if (ag != 0 && ag != 1) m_ievade.agents = ag;
     }

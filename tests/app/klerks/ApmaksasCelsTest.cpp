@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
@@ -19,6 +20,49 @@ void raditLapu(TApmaksas* r, int lapa) {
     QTabBar* b = r->Lapas->tabBar();
     QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(lapa).center());
     QApplication::processEvents();
+}
+
+// Every row of the tables a payment's save may touch, each value exactly as stored, as one text.
+QString rindas(db::Connection& c) {
+    QString t;
+    for (const char* tabula :
+         {"O_APMAKS", "O_APMPAV", "O_PAVOUT", "O_PAVADZ", "O_PASPAV", "N_KLIENT", "O_OPERACIJAS"}) {
+        db::Query q(c, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabula)));
+        for (q.open(); !q.eof(); q.next()) {
+            t += QLatin1String(tabula);
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const db::Value v = q.field(i).value();
+                t += QLatin1Char('|') + q.fieldName(i) + QLatin1Char('=');
+                if (v.isNull())
+                    t += QStringLiteral("NULL");
+                else if (v.isDouble())
+                    t += QString::number(v.toDouble(), 'g', 17);
+                else if (v.isDateTime())
+                    t += v.toDateTime().toString(Qt::ISODateWithMs);
+                else if (v.isBytes())
+                    t += QString::fromLatin1(v.toBytes().toHex());
+                else
+                    t += QLatin1Char('"') + v.toString() + QLatin1Char('"');
+            }
+            t += QLatin1Char('\n');
+        }
+    }
+    return t;
+}
+
+// A payment made earlier in the day: `summa` of kind `veids` from the buyer `klients`, spread over its
+// waybills.
+int ieprieksApmaksa(db::Connection& c, int klients, int veids, double summa, const QString& nr) {
+    Apmaksa a;
+    a.klients = klients;
+    a.nodala = 2;
+    a.agents = 2;
+    a.veids = veids;
+    a.puse = 2;
+    a.datums = QDate(2026, 1, 15);
+    a.dok = nr;
+    a.summa = summa;
+    return SaglabatJaunuApmaksu(c, a, SaglabasRezims::VisiDokumenti, {}, false, ParaduOpcijas());
 }
 
 QString summa(double v) {
@@ -172,4 +216,79 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
     EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
               summa(core::roundMoney(kopsumma) - 30));
     EXPECT_EQ(w.text(QStringLiteral("lbApmaksats")).trimmed(), QStringLiteral("30.00"));
+}
+
+// Labot and Saglabāt with nothing changed leave every row of the payment, its link, its waybill,
+// the client and the operation log exactly as they were; a changed kind is written to the payment
+// and followed by its waybill.
+TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
+    ieprieksApmaksa(c(), 5, 2, 30, QStringLiteral("KO-7"));
+    c().shared().commitRetaining();
+    ASSERT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 2);
+
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(0, QStringLiteral("grdO_APMAKS"));
+    EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QStringLiteral("Kase"));
+    const QString bija = rindas(c());
+    w.press(QStringLiteral("Labot"));
+    w.press(QStringLiteral("Saglabāt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit);
+    EXPECT_EQ(rindas(c()), bija);
+    EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QStringLiteral("Kase"));
+
+    w.press(QStringLiteral("Labot"));
+    w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Pārskaitījums"));
+    w.press(QStringLiteral("Saglabāt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = 'KO-7'"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'O_APMAKS'"),
+        1);
+}
+
+// Picking the client keeps the payment kind picked before it, unless the client has a kind of its
+// own; the payment and its waybill are saved with that kind.
+TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
+    {
+        db::Query q(c(), QStringLiteral("UPDATE N_KLIENT SET ISAPMAKSVEIDS = 3 WHERE ISN = 6"));
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const struct {
+        const char *klients, *kods, *nr, *veids;
+        int isn, veidaIsn;
+    } gadijumi[] = {{"Kafejnīca Rīts", "KR", "KO-1", "Kase", 5, 2},
+                    {"SIA Skola Plus", "SP", "KO-2", "Ar Taru", 6, 3}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kods);
+        w.press(QStringLiteral("BtNew"));
+        w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
+        w.type(QStringLiteral("Apmaksas Nr."), QString::fromLatin1(g.nr));
+        w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Kase"));
+        klerks.pick(QString::fromUtf8(g.klients));
+        w.press(QStringLiteral("BtKlients"));
+        EXPECT_EQ(w.text(QStringLiteral("shKlients")), QString::fromUtf8(g.klients));
+        EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QString::fromUtf8(g.veids));
+        // the client's code typed again takes the same defaults
+        w.type(QStringLiteral("Kods"), QString::fromLatin1(g.kods));
+        EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QString::fromUtf8(g.veids));
+        w.type(QStringLiteral("Summa"), QStringLiteral("10.00"));
+        w.press(QStringLiteral("Saglabāt"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(
+            db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = '%1'")
+                                     .arg(QLatin1String(g.nr))),
+            g.veidaIsn);
+        EXPECT_EQ(
+            db::scalar<int>(
+                c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = %1").arg(g.isn)),
+            g.veidaIsn);
+    }
 }
