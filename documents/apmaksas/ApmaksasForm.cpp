@@ -285,7 +285,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     piesaistit->setObjectName(QStringLiteral("Piesaisttcitaipavadzmei1"));
     connect(piesaistit, &QAction::triggered, this, [this] { Piesaisttcitaipavadzmei1Click(); });
     connect(GridO_APMPAV, &QWidget::customContextMenuRequested, this,
-            [this, izvelne2](const QPoint& p) { izvelne2->popup(GridO_APMPAV->viewport()->mapToGlobal(p)); });
+            [this, izvelne2, piesaistit](const QPoint& p) {
+                // only a link can be moved
+                piesaistit->setEnabled(Dati.O_APMPAV.active() && !Dati.O_APMPAV.isEmpty());
+                izvelne2->popup(GridO_APMPAV->viewport()->mapToGlobal(p));
+            });
 
     // further actions: their windows come with the later payment changes, so they stay disabled
     PopupMenu1 = new QMenu(this);
@@ -745,11 +749,28 @@ void TApmaksas::IestatitPogas() {
              std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})
             w->setEnabled(true);
     }
-    // paying payment orders adds payments
-    if (auto* uzdevumi = PopupMenu1 ? PopupMenu1->findChild<QAction*>(
-                                          QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))
-                                    : nullptr)
-        uzdevumi->setEnabled(m_tNew);
+    // the commands that need a payment on screen, a row of the list or another page
+    const db::DataSet& saraksts = Dati.O_APMAKS;
+    const int rindas = saraksts.active() ? saraksts.count() : 0;
+    const bool irMaksajums = ievada || m_ievade.isn > 0;
+    BtInfo->setEnabled(irMaksajums);
+    BtMeklet->setEnabled(rindas > 0);
+    btSummet->setEnabled(rindas > 0);
+    btDown->setEnabled(rindas >= ApmaksuLapa);
+    btUp->setEnabled(Lapa > 1);
+    for (QPushButton* b : {BtKlients, BtAgents, BtNodala})
+        b->setEnabled(ievada);
+    if (PopupMenu1) {
+        // paying payment orders adds payments
+        if (auto* uzdevumi =
+                PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1")))
+            uzdevumi->setEnabled(m_tNew);
+        for (const char* vards : {"Kasesiemumuorderis1", "Kasesiemumuorderisarautonumura1", "eksuzCHD30101",
+                                  "STORNOeksuzCHD30101", "eksuzOPTIMA1", "eksuzCHDFdrobasnauda1",
+                                  "STORNOuzOPTIMAdrobasnauda1", "STORNOuzCHDFdrobasnauda1"})
+            if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards)))
+                a->setEnabled(irMaksajums);
+    }
     const bool rakstit = ievada;
     for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})
         e->setReadOnly(!rakstit);

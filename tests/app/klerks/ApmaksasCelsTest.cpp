@@ -292,3 +292,71 @@ TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
             g.veidaIsn);
     }
 }
+
+// On an empty list the commands that need a payment are grey, those that make or bring payments
+// work; the bank statement import is reached from the tab's right-click menu.
+TEST_F(KlerkaDiena, EmptyPaymentListGreysTheCommandsThatNeedARow) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    EXPECT_EQ(
+        testlib::commands(r),
+        QStringList({"Jauns", "Labot (-)", "Dzēst (-)", "Saglabāt (-)", "Pārpalikuma izlietošana (-)",
+                     "Citas ziņas (-)", "Atlasīt", "Meklēt (-)", "Nākošie (-)", "Iepriekšējie (-)", "Aizvērt",
+                     "Klients (-)", "Aģents (-)", "Nodaļa/Noliktava (-)", "Summēt iezīmētos (-)"}));
+    const QStringList izslegtas = testlib::disabledPopupCommands(r->grdO_APMAKS);
+    for (const char* k : {"Kases ieņēmumu orderis (bez autonumura)", "Kases ieņēmumu orderis (ar autonumuru)",
+                          "Čeks uz CHD F", "STORNO čeks uz CHD F", "STORNO uz CHD F - drošības nauda"})
+        EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k;
+    const QStringList ieslegtas = testlib::enabledPopupCommands(r->grdO_APMAKS);
+    for (const char* k :
+         {"Apmaksu imports no banku datiem", "Apmaksu imports no HORIZON REST pieslēguma", "Kredītrēķins"})
+        EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k;
+    EXPECT_TRUE(testlib::disabledPopupCommands(r->GridO_APMPAV)
+                    .contains(QStringLiteral("Piesaistīt citai pavadzīmei")));
+
+    // a payment being entered has its fields' pickers and further data
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("Jauns"));
+    const QStringList ievadot = testlib::enabledCommands(r);
+    for (const char* k : {"Saglabāt", "Citas ziņas", "Klients", "Aģents", "Nodaļa/Noliktava"})
+        EXPECT_TRUE(ievadot.contains(QString::fromUtf8(k))) << k;
+
+    testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("Apmaksu imports no banku datiem"));
+    bool atverts = false;
+    for (QWidget* l : QApplication::topLevelWidgets())
+        atverts = atverts || (dynamic_cast<TApmaksasNoBankuFailiem*>(l) && l->isVisible());
+    EXPECT_TRUE(atverts);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 0);
+}
+
+// "Nākošie" works while the page is full and "Iepriekšējie" past the first page; each greys where
+// it could only show the same page again.
+TEST_F(KlerkaDiena, PagingCommandsFollowThePages) {
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 0; BEGIN WHILE (I < 1001) DO BEGIN "
+                       "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, APMAKS_DAT, "
+                       "APMAKS_DOK, APMAKS_SUM, "
+                       "PARPALIKUM, SANEM_IZR, NELEGALIZ, QUIVO_EXPORT) VALUES (5, 2, 2, 1, '15.01.2026', "
+                       "'B-' || :I, 0, 1, 2, "
+                       "'F', 'F'); I = I + 1; END END"));
+    c().shared().commitRetaining();
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
+    QStringList k = testlib::commands(r);
+    EXPECT_TRUE(k.contains(QStringLiteral("Nākošie")));
+    EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie (-)")));
+
+    w.press(QStringLiteral("Nākošie"));
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1);
+    k = testlib::commands(r);
+    EXPECT_TRUE(k.contains(QStringLiteral("Nākošie (-)")));
+    EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie")));
+
+    w.press(QStringLiteral("Iepriekšējie"));
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
+    EXPECT_TRUE(testlib::commands(r).contains(QStringLiteral("Iepriekšējie (-)")));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 1001);
+}
