@@ -65,20 +65,31 @@ void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, co
     }
 }
 
-ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
+// One unpaid document from its columns, whichever record `vertiba` reads.
+template <class Vertiba> ParadaRinda paradaRindaNo(Vertiba vertiba) {
     ParadaRinda p;
-    p.klientaNos = ds.value(r, u"KLIENTS").toString();
-    p.isn = ds.value(r, u"ISN").toInt();
-    p.datums = ds.value(r, u"DAT_SANEM").toDateTime().date();
-    p.nr = ds.value(r, u"NR_PAVADZ").toString();
-    p.apmaksats = ds.value(r, u"APMAKS_SUM").toDouble();
-    p.klients = ds.value(r, u"ISKLIENT").toInt();
-    p.kopsumma = ds.value(r, u"KOPSUMMA").toDouble();
-    p.valutarPvnSum = ds.value(r, u"VALUTARPVNSUM").toDouble();
-    p.valuta = ds.value(r, u"PAVADZ_VAL").toString().trimmed();
-    p.kurss = ds.value(r, u"VAL_KURSS").toDouble();
-    p.flag = ds.value(r, u"FLAG").toInt();
+    p.klientaNos = vertiba(u"KLIENTS").toString();
+    p.isn = vertiba(u"ISN").toInt();
+    p.datums = vertiba(u"DAT_SANEM").toDateTime().date();
+    p.nr = vertiba(u"NR_PAVADZ").toString();
+    p.apmaksats = vertiba(u"APMAKS_SUM").toDouble();
+    p.klients = vertiba(u"ISKLIENT").toInt();
+    p.kopsumma = vertiba(u"KOPSUMMA").toDouble();
+    p.valutarPvnSum = vertiba(u"VALUTARPVNSUM").toDouble();
+    p.valuta = vertiba(u"PAVADZ_VAL").toString().trimmed();
+    p.kurss = vertiba(u"VAL_KURSS").toDouble();
+    p.flag = vertiba(u"FLAG").toInt();
     return p;
+}
+
+ParadaRinda paradaRinda(const db::DataSet& ds, int r) {
+    return paradaRindaNo([&](QStringView f) { return ds.value(r, f); });
+}
+
+// Inside the calculation the record being calculated is read through its fields: while the list
+// opens, the data set's current row is not that record (and often no row at all).
+ParadaRinda aprekinamaRinda(db::DataSet& ds) {
+    return paradaRindaNo([&](QStringView f) { return ds.field(f).value(); });
 }
 
 QPushButton* poga(QWidget* vecaks, QLayout* l, const char* vards, const QString& teksts) {
@@ -183,7 +194,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     BtNew = poga(izdaritas, rikjosla, "BtNew", QStringLiteral("&Jauns"));
     BtEdit = poga(izdaritas, rikjosla, "BtEdit", QStringLiteral("&Labot"));
     BtDelete = poga(izdaritas, rikjosla, "BtDelete", QStringLiteral("&Dzēst"));
-    BtSave = poga(izdaritas, rikjosla, "BtSave", QStringLiteral("&Saglabat"));
+    BtSave = poga(izdaritas, rikjosla, "BtSave", QStringLiteral("&Saglabāt"));
     BtParpalikums = poga(izdaritas, rikjosla, "BtParpalikums", QStringLiteral("Pārpalikuma izlie&tošana"));
     BtInfo = poga(izdaritas, rikjosla, "BtInfo", QStringLiteral("Citas ziņas"));
     BtFiltrs = poga(izdaritas, rikjosla, "BtFiltrs", QStringLiteral("&Atlasīt"));
@@ -274,7 +285,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     piesaistit->setObjectName(QStringLiteral("Piesaisttcitaipavadzmei1"));
     connect(piesaistit, &QAction::triggered, this, [this] { Piesaisttcitaipavadzmei1Click(); });
     connect(GridO_APMPAV, &QWidget::customContextMenuRequested, this,
-            [this, izvelne2](const QPoint& p) { izvelne2->popup(GridO_APMPAV->viewport()->mapToGlobal(p)); });
+            [this, izvelne2, piesaistit](const QPoint& p) {
+                // only a link can be moved
+                piesaistit->setEnabled(Dati.O_APMPAV.active() && !Dati.O_APMPAV.isEmpty());
+                izvelne2->popup(GridO_APMPAV->viewport()->mapToGlobal(p));
+            });
 
     // further actions: their windows come with the later payment changes, so they stay disabled
     PopupMenu1 = new QMenu(this);
@@ -464,7 +479,7 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
         raditIevadi();
     };
     Dati.qParadi.onCalcFields = [this](db::DataSet& d) {
-        const ParadaRinda r = paradaRinda(d, d.row());
+        const ParadaRinda r = aprekinamaRinda(d);
         d.field(u"PzSumma").setValue(r.pzSumma());
         d.field(u"ParadSum").setValue(r.paradSumma());
         const ValutasSummas v = ParadaValutasSummas(*MainFormDati->ZOVADE_DB, r, m_ievade.puse);
@@ -562,12 +577,13 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     ApmaksasMeklet = new TApmaksasMeklet(this);
     ApmaksasCitasZinas = new TApmaksasCitasZinas(this);
     RaditAtlaseAtsk(this);
+    // the kinds come before the list: the first payment shown must find its own kind in the box
+    aizpilditVeidus(0);
     MakeO_APMAKSSQL(0, false);
     if (MainFormDati->DRIKST_BLACK) {
         rdApstNeapst->setItemIndex(1);
         rdApstNeapst->setEnabled(false);
     }
-    aizpilditVeidus(0);
 }
 
 TApmaksas::~TApmaksas() {
@@ -733,11 +749,28 @@ void TApmaksas::IestatitPogas() {
              std::initializer_list<QWidget*>{APMAKS_SUM, PARPALIKUM, ShIdKods, SanemtsIzrakstits})
             w->setEnabled(true);
     }
-    // paying payment orders adds payments
-    if (auto* uzdevumi = PopupMenu1 ? PopupMenu1->findChild<QAction*>(
-                                          QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1"))
-                                    : nullptr)
-        uzdevumi->setEnabled(m_tNew);
+    // the commands that need a payment on screen, a row of the list or another page
+    const db::DataSet& saraksts = Dati.O_APMAKS;
+    const int rindas = saraksts.active() ? saraksts.count() : 0;
+    const bool irMaksajums = ievada || m_ievade.isn > 0;
+    BtInfo->setEnabled(irMaksajums);
+    BtMeklet->setEnabled(rindas > 0);
+    btSummet->setEnabled(rindas > 0);
+    btDown->setEnabled(rindas >= ApmaksuLapa);
+    btUp->setEnabled(Lapa > 1);
+    for (QPushButton* b : {BtKlients, BtAgents, BtNodala})
+        b->setEnabled(ievada);
+    if (PopupMenu1) {
+        // paying payment orders adds payments
+        if (auto* uzdevumi =
+                PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1")))
+            uzdevumi->setEnabled(m_tNew);
+        for (const char* vards : {"Kasesiemumuorderis1", "Kasesiemumuorderisarautonumura1", "eksuzCHD30101",
+                                  "STORNOeksuzCHD30101", "eksuzOPTIMA1", "eksuzCHDFdrobasnauda1",
+                                  "STORNOuzOPTIMAdrobasnauda1", "STORNOuzCHDFdrobasnauda1"})
+            if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards)))
+                a->setEnabled(irMaksajums);
+    }
     const bool rakstit = ievada;
     for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})
         e->setReadOnly(!rakstit);
@@ -775,7 +808,8 @@ void TApmaksas::nolasitIevadi() {
         m_ievade.puse = SanemtsIzrakstits->itemIndex() + 1;
     }
     m_ievade.valuta = VALUTA->text().trimmed();
-    m_ievade.veids = ISAPMAKSVEIDS->currentIndex() >= 0 ? ISAPMAKSVEIDS->currentData().toInt() : 0;
+    // a box showing no kind (one the list does not offer) leaves the payment's kind as it is
+    if (ISAPMAKSVEIDS->currentIndex() >= 0) m_ievade.veids = ISAPMAKSVEIDS->currentData().toInt();
 }
 
 void TApmaksas::aizpilditVeidus(int nodala) {
@@ -882,9 +916,17 @@ void TApmaksas::ShIdKodsExit() {
         return;
     }
     m_ievade.klients = k;
-    m_ievade.veids = q.field(1).isNull() ? 0 : q.field(1).asInt();
-    ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(m_ievade.veids));
+    nemtKlientaVeidu(q.field(1).asInt());
     shKlients->setText(q.field(2).asString());
+}
+
+// The client's own payment kind replaces the chosen one only when the kind box offers it: a client
+// without a kind of its own leaves the kind the clerk picked.
+void TApmaksas::nemtKlientaVeidu(int veids) {
+    const int i = ISAPMAKSVEIDS->findData(veids);
+    if (veids == 0 || i < 0) return;
+    m_ievade.veids = veids;
+    ISAPMAKSVEIDS->setCurrentIndex(i);
 }
 
 void TApmaksas::BtSaveClick() {
@@ -935,7 +977,7 @@ void TApmaksas::BtSaveClick() {
             atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
-                                         QStringLiteral("Apmaksu saglabat neizdevās !!!")) +
+                                         QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
                            QLatin1Char(' ') + QString::fromUtf8(e.what()));
             return;
         }
@@ -1006,7 +1048,7 @@ void TApmaksas::BtParpalikumsClick() {
         if (!atteikums.isEmpty()) ui::msg().show(atteikums);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),
-                                     QStringLiteral("Apmaksu pārpalikumu saglabat neizdevās !!! \n")) +
+                                     QStringLiteral("Apmaksu pārpalikumu saglabāt neizdevās !!! \n")) +
                        QString::fromUtf8(e.what()));
     }
     chkAvanss->setChecked(false);
@@ -1028,9 +1070,10 @@ void TApmaksas::BtKlientsClick() {
     q.open();
     if (!q.eof()) {
         m_ievade.puse = q.field(1).asString() == QLatin1String("T") ? 2 : 1;
-        m_ievade.quivoTips = q.field(4).asString();
-        m_ievade.quivoPamats = q.field(5).asString();
-        m_ievade.veids = q.field(2).asInt();
+        // the client's posting defaults fill in, never blank what was chosen before
+        if (!q.field(4).asString().isEmpty()) m_ievade.quivoTips = q.field(4).asString();
+        if (!q.field(5).asString().isEmpty()) m_ievade.quivoPamats = q.field(5).asString();
+        nemtKlientaVeidu(q.field(2).asInt());
         const int ag = q.field(3).asInt();
         if (ag != 0 && ag != 1) m_ievade.agents = ag;
     }

@@ -114,6 +114,7 @@ private:
     void nolasitIevadi();
     void raditNosaukumus();
     void aizpilditVeidus(int nodala);
+    void nemtKlientaVeidu(int veids);
     void ieladetReg();
     void saglabatReg();
     void nodaluIzvele();

@@ -46,6 +46,18 @@ QString tulkot(const char* logs, const char* atslega, const QString& teksts) {
     return TranslateLine(QString::fromLatin1(logs), QString::fromLatin1(atslega), teksts);
 }
 
+// Whether the entry differs from the stored row in a column that an edit writes (the edit stamps aside).
+bool rindaMainita(const Apmaksa& saglabata, const Apmaksa& a) {
+    if (saglabata.klients != a.klients || saglabata.puse != a.puse) return true;
+    const db::Params bija = ApmaksasRindasParametri(saglabata), ir = ApmaksasRindasParametri(a);
+    for (size_t i = 0; i < ir.items().size(); ++i) {
+        const QString& n = ir.items()[i].first;
+        if (n == QLatin1String("EDITDAT") || n == QLatin1String("EDITKODS")) continue;
+        if (!(bija.items()[i].second == ir.items()[i].second)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 double ParadaRinda::pzSumma() const {
@@ -503,6 +515,8 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
 }
 
 void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais) {
+    // a save that changes nothing writes nothing: no stamps, no log row, no waybill touched
+    if (const std::optional<Apmaksa> s = LasitApmaksu(c, a.isn); s && !rindaMainita(*s, a)) return;
     StampetApmaksu(a);
     db::Params p = ApmaksasRindasParametri(a);
     p.set(QStringLiteral("ISN"), a.isn);

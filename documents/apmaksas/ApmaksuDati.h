@@ -106,6 +106,7 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
                          const ParaduOpcijas& o);
 // Saves an edited payment and the waybills that follow it as one unit. The amounts stay as stored (only
 // the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
+// An entry equal to the stored row writes nothing at all.
 void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais);
 // Deletes one payment with its links as one unit.
 void DzestApmaksu(db::Connection& c, int isn);

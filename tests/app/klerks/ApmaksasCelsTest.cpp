@@ -1,10 +1,75 @@
 #include "KlerkaFixture.h"
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Grid.h"
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The clerk clicks a tab of the register.
+void raditLapu(TApmaksas* r, int lapa) {
+    QTabBar* b = r->Lapas->tabBar();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(lapa).center());
+    QApplication::processEvents();
+}
+
+// Every row of the tables a payment's save may touch, each value exactly as stored, as one text.
+QString rindas(db::Connection& c) {
+    QString t;
+    for (const char* tabula :
+         {"O_APMAKS", "O_APMPAV", "O_PAVOUT", "O_PAVADZ", "O_PASPAV", "N_KLIENT", "O_OPERACIJAS"}) {
+        db::Query q(c, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(tabula)));
+        for (q.open(); !q.eof(); q.next()) {
+            t += QLatin1String(tabula);
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const db::Value v = q.field(i).value();
+                t += QLatin1Char('|') + q.fieldName(i) + QLatin1Char('=');
+                if (v.isNull())
+                    t += QStringLiteral("NULL");
+                else if (v.isDouble())
+                    t += QString::number(v.toDouble(), 'g', 17);
+                else if (v.isDateTime())
+                    t += v.toDateTime().toString(Qt::ISODateWithMs);
+                else if (v.isBytes())
+                    t += QString::fromLatin1(v.toBytes().toHex());
+                else
+                    t += QLatin1Char('"') + v.toString() + QLatin1Char('"');
+            }
+            t += QLatin1Char('\n');
+        }
+    }
+    return t;
+}
+
+// A payment made earlier in the day: `summa` of kind `veids` from the buyer `klients`, spread over its
+// waybills.
+int ieprieksApmaksa(db::Connection& c, int klients, int veids, double summa, const QString& nr) {
+    Apmaksa a;
+    a.klients = klients;
+    a.nodala = 2;
+    a.agents = 2;
+    a.veids = veids;
+    a.puse = 2;
+    a.datums = QDate(2026, 1, 15);
+    a.dok = nr;
+    a.summa = summa;
+    return SaglabatJaunuApmaksu(c, a, SaglabasRezims::VisiDokumenti, {}, false, ParaduOpcijas());
+}
+
+QString summa(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace
 
 // Paying a sales waybill in Payments as a clerk does: a new payment, the buyer by code, the sum, saved;
 // the payment carries its link and the waybill leaves the unpaid list.
@@ -105,4 +170,193 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     r->Lapas->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(r->Dati.qParadi.count(), 0);
+}
+
+// The unpaid tab shows each document's debt, its total less what was paid, for a buyer's sales
+// waybill and a supplier's receiving waybill alike, and again after a part of it was paid.
+TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const struct {
+        const char *kods, *puse, *tabula;
+        int klients;
+    } gadijumi[] = {{"KR", "Izrakstīšanu", "O_PAVOUT", 5}, {"PC", "Saņemšanu", "O_PAVADZ", 2}};
+    w.press(QStringLiteral("BtNew"));
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kods);
+        const double kopsumma = db::scalar<double>(
+            c(), QStringLiteral("SELECT KOPSUMMA FROM %1 WHERE ISKLIENT = %2").arg(g.tabula).arg(g.klients));
+        ASSERT_GT(kopsumma, 1);
+        w.type(QStringLiteral("Kods"), QString::fromLatin1(g.kods));
+        w.press(QString::fromUtf8(g.puse));
+        raditLapu(r, 1);
+        ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+        EXPECT_EQ(w.cell(0, QStringLiteral("P/Z summa"), QStringLiteral("grdParaduList")), summa(kopsumma));
+        EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
+                  summa(kopsumma));
+        EXPECT_EQ(w.text(QStringLiteral("lbPavSumma")).trimmed(), summa(kopsumma));
+        raditLapu(r, 0);
+    }
+
+    // 30.00 paid on the buyer's waybill leaves the rest as its debt
+    w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
+    w.type(QStringLiteral("Apmaksas Nr."), QStringLiteral("KO-3"));
+    w.type(QStringLiteral("Kods"), QStringLiteral("KR"));
+    w.press(QStringLiteral("Izrakstīšanu"));
+    w.type(QStringLiteral("Summa"), QStringLiteral("30.00"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISKLIENT = 5"), 30.0);
+    const double kopsumma = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 5");
+    raditLapu(r, 1);
+    ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+    EXPECT_EQ(w.cell(0, QStringLiteral("Apm.summa"), QStringLiteral("grdParaduList")),
+              QStringLiteral("30.00"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
+              summa(core::roundMoney(kopsumma) - 30));
+    EXPECT_EQ(w.text(QStringLiteral("lbApmaksats")).trimmed(), QStringLiteral("30.00"));
+}
+
+// Labot and Saglabāt with nothing changed leave every row of the payment, its link, its waybill,
+// the client and the operation log exactly as they were; a changed kind is written to the payment
+// and followed by its waybill.
+TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
+    ieprieksApmaksa(c(), 5, 2, 30, QStringLiteral("KO-7"));
+    c().shared().commitRetaining();
+    ASSERT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 2);
+
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(0, QStringLiteral("grdO_APMAKS"));
+    EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QStringLiteral("Kase"));
+    const QString bija = rindas(c());
+    w.press(QStringLiteral("Labot"));
+    w.press(QStringLiteral("Saglabāt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit);
+    EXPECT_EQ(rindas(c()), bija);
+    EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QStringLiteral("Kase"));
+
+    w.press(QStringLiteral("Labot"));
+    w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Pārskaitījums"));
+    w.press(QStringLiteral("Saglabāt"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = 'KO-7'"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 1);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'O_APMAKS'"),
+        1);
+}
+
+// Picking the client keeps the payment kind picked before it, unless the client has a kind of its
+// own; the payment and its waybill are saved with that kind.
+TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
+    {
+        db::Query q(c(), QStringLiteral("UPDATE N_KLIENT SET ISAPMAKSVEIDS = 3 WHERE ISN = 6"));
+        q.exec();
+        c().shared().commitRetaining();
+    }
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const struct {
+        const char *klients, *kods, *nr, *veids;
+        int isn, veidaIsn;
+    } gadijumi[] = {{"Kafejnīca Rīts", "KR", "KO-1", "Kase", 5, 2},
+                    {"SIA Skola Plus", "SP", "KO-2", "Ar Taru", 6, 3}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kods);
+        w.press(QStringLiteral("BtNew"));
+        w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
+        w.type(QStringLiteral("Apmaksas Nr."), QString::fromLatin1(g.nr));
+        w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Kase"));
+        klerks.pick(QString::fromUtf8(g.klients));
+        w.press(QStringLiteral("BtKlients"));
+        EXPECT_EQ(w.text(QStringLiteral("shKlients")), QString::fromUtf8(g.klients));
+        EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QString::fromUtf8(g.veids));
+        // the client's code typed again takes the same defaults
+        w.type(QStringLiteral("Kods"), QString::fromLatin1(g.kods));
+        EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QString::fromUtf8(g.veids));
+        w.type(QStringLiteral("Summa"), QStringLiteral("10.00"));
+        w.press(QStringLiteral("Saglabāt"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(
+            db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = '%1'")
+                                     .arg(QLatin1String(g.nr))),
+            g.veidaIsn);
+        EXPECT_EQ(
+            db::scalar<int>(
+                c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = %1").arg(g.isn)),
+            g.veidaIsn);
+    }
+}
+
+// On an empty list the commands that need a payment are grey, those that make or bring payments
+// work; the bank statement import is reached from the tab's right-click menu.
+TEST_F(KlerkaDiena, EmptyPaymentListGreysTheCommandsThatNeedARow) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    EXPECT_EQ(
+        testlib::commands(r),
+        QStringList({"Jauns", "Labot (-)", "Dzēst (-)", "Saglabāt (-)", "Pārpalikuma izlietošana (-)",
+                     "Citas ziņas (-)", "Atlasīt", "Meklēt (-)", "Nākošie (-)", "Iepriekšējie (-)", "Aizvērt",
+                     "Klients (-)", "Aģents (-)", "Nodaļa/Noliktava (-)", "Summēt iezīmētos (-)"}));
+    const QStringList izslegtas = testlib::disabledPopupCommands(r->grdO_APMAKS);
+    for (const char* k : {"Kases ieņēmumu orderis (bez autonumura)", "Kases ieņēmumu orderis (ar autonumuru)",
+                          "Čeks uz CHD F", "STORNO čeks uz CHD F", "STORNO uz CHD F - drošības nauda"})
+        EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k;
+    const QStringList ieslegtas = testlib::enabledPopupCommands(r->grdO_APMAKS);
+    for (const char* k :
+         {"Apmaksu imports no banku datiem", "Apmaksu imports no HORIZON REST pieslēguma", "Kredītrēķins"})
+        EXPECT_TRUE(ieslegtas.contains(QString::fromUtf8(k))) << k;
+    EXPECT_TRUE(testlib::disabledPopupCommands(r->GridO_APMPAV)
+                    .contains(QStringLiteral("Piesaistīt citai pavadzīmei")));
+
+    // a payment being entered has its fields' pickers and further data
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("Jauns"));
+    const QStringList ievadot = testlib::enabledCommands(r);
+    for (const char* k : {"Saglabāt", "Citas ziņas", "Klients", "Aģents", "Nodaļa/Noliktava"})
+        EXPECT_TRUE(ievadot.contains(QString::fromUtf8(k))) << k;
+
+    testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("Apmaksu imports no banku datiem"));
+    bool atverts = false;
+    for (QWidget* l : QApplication::topLevelWidgets())
+        atverts = atverts || (dynamic_cast<TApmaksasNoBankuFailiem*>(l) && l->isVisible());
+    EXPECT_TRUE(atverts);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 0);
+}
+
+// "Nākošie" works while the page is full and "Iepriekšējie" past the first page; each greys where
+// it could only show the same page again.
+TEST_F(KlerkaDiena, PagingCommandsFollowThePages) {
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 0; BEGIN WHILE (I < 1001) DO BEGIN "
+                       "INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, ISAPMAKSVEIDS, APMAKS_DAT, "
+                       "APMAKS_DOK, APMAKS_SUM, "
+                       "PARPALIKUM, SANEM_IZR, NELEGALIZ, QUIVO_EXPORT) VALUES (5, 2, 2, 1, '15.01.2026', "
+                       "'B-' || :I, 0, 1, 2, "
+                       "'F', 'F'); I = I + 1; END END"));
+    c().shared().commitRetaining();
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
+    QStringList k = testlib::commands(r);
+    EXPECT_TRUE(k.contains(QStringLiteral("Nākošie")));
+    EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie (-)")));
+
+    w.press(QStringLiteral("Nākošie"));
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1);
+    k = testlib::commands(r);
+    EXPECT_TRUE(k.contains(QStringLiteral("Nākošie (-)")));
+    EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie")));
+
+    w.press(QStringLiteral("Iepriekšējie"));
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
+    EXPECT_TRUE(testlib::commands(r).contains(QStringLiteral("Iepriekšējie (-)")));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 1001);
 }
