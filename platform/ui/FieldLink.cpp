@@ -163,6 +163,12 @@ void FieldLink::load() {
     const db::Value v = has ? f.value() : db::Value();
     m_loading = true;
     if (auto e = qobject_cast<QLineEdit*>(m_w)) {
+        // a text column's length is enforced where it is typed, not by the database's refusal
+        if (has) {
+            const db::FieldDef& def = m_ds->fieldDef(m_ds->fieldIndex(m_field));
+            if (def.type == db::FieldType::Text && def.size > 0 && e->maxLength() != def.size)
+                e->setMaxLength(def.size);
+        }
         const QString text = has ? f.displayText() : QString();
         if (e->text() != text) e->setText(text);
         e->setModified(false);

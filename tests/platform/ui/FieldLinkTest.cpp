@@ -119,6 +119,12 @@ TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
     QTest::keyClicks(cena, QStringLiteral("8.25"));
     t.post();
     EXPECT_DOUBLE_EQ(t.value(1, u"CENA").toDouble(), 8.25);
+
+    // a text column's length stops the typing: what goes into the record fits the column
+    EXPECT_EQ(gnos->maxLength(), 40);
+    gnos->selectAll();
+    QTest::keyClicks(gnos, QString(45, QLatin1Char('g')));
+    EXPECT_EQ(t.field(u"GNOS").asString(), QString(40, QLatin1Char('g')));
 }
 
 TEST(RadioGroup, ItemsIndexAndTranslation) {
