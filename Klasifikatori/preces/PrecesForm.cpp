@@ -575,6 +575,11 @@ void Tn_klprec::IestatitGrupuPogas() {
     const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
     btSaveDati->setEnabled(saglabat);
     btSaveCenas->setEnabled(saglabat);
+    // it rewrites the markups of every goods item of the group
+    Prriintpiecenojumuaipreugrupai1->setEnabled(TiesLabotGrupas && TiesLabotZovade);
+    if (Cilnes) Cilnes->IestatitTiesibas();
+    // it writes the label names of every goods item of the group
+    if (Uzlimes) Uzlimes->PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1->setEnabled(TiesLabotZovade);
 }
 
 void Tn_klprec::RaditLoguVirsrakstu() {

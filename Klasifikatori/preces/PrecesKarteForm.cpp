@@ -802,6 +802,7 @@ void Tn_klprec::IestatitCenuNosaukumus() {
 }
 
 void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
+    if (!TiesLabotGrupas || !TiesLabotZovade) return;
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenojQ1"),
                           QStringLiteral("Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?")),

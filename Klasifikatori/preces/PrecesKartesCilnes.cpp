@@ -121,6 +121,18 @@ TPrecesKartesCilnes::TPrecesKartesCilnes(Tn_klprec* logs) : QObject(logs), w(log
     ParrekinatTekosoPreci = [this] { return w->ParrekinatTekosoPreci(); };
 }
 
+void TPrecesKartesCilnes::IestatitTiesibas() {
+    for (QPushButton* b : {btPievienot, btDelSpecCenu})
+        b->setEnabled(w->TiesSpecCenas);
+    PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
+    KopetMinimumus->setEnabled(w->TiesLabotZovade);
+    DzestMinimumusIzv->setEnabled(w->TiesLabotZovade);
+    grdMinimumi->setEditTriggers(w->TiesLabotZovade
+                                     ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
 void TPrecesKartesCilnes::cilneParadita(QWidget* cilne) {
     if (m_ieprieksejaCilne == tabMinimumi && cilne != tabMinimumi) tabMinimumiExit();
     m_ieprieksejaCilne = cilne;
@@ -320,6 +332,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
 }
 
 void TPrecesKartesCilnes::btPievienotClick() {
+    if (!w->TiesSpecCenas) return;
     PrecesKomandasDarbs("btPievienotClick", [this] {
         SpecCenasPievienosana p;
         p.prece = w->KarteAtverta ? w->Karte.isn() : 0;
@@ -348,6 +361,7 @@ void TPrecesKartesCilnes::btPievienotClick() {
 }
 
 void TPrecesKartesCilnes::btDelSpecCenuClick() {
+    if (!w->TiesSpecCenas) return;
     std::vector<qint64> v;
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)
@@ -388,6 +402,7 @@ void TPrecesKartesCilnes::Ieliktatmispecilscenas1Click() {
 }
 
 void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
+    if (!w->TiesSpecCenas) return;
     db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
     std::vector<qint64> merki = w->grdN_KLPREC->markedKeys();
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
@@ -627,9 +642,9 @@ void TPrecesKartesCilnes::veidotMinimumus() {
             m_pildaMinimumus = false;
             return;
         }
+        if (!w->TiesLabotZovade || MinimumuPrece <= 0) return;
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        PrecesKomandasDarbs("grdMinimumi",
-                            [&] { SaglabatMinimumu(cilnuDb(), r.isn, r.daudzums, r.maksimums); });
+        PrecesKomandasDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(), MinimumuPrece, r); });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -685,6 +700,7 @@ void TPrecesKartesCilnes::AtjaunotMinimumus() {
     PrecesKomandasDarbs("AtjaunotMinimumus", [this] {
         db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
         const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
+        MinimumuPrece = prece;
         Minimumi = AtvertMinimumus(cilnuDb(), prece, db::parseKeyList(AtlasitasMinimumuNodalas()));
         m_pildaMinimumus = true;
         grdMinimumi->setRowCount(int(Minimumi.size()));
@@ -718,7 +734,7 @@ bool TPrecesKartesCilnes::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TPrecesKartesCilnes::KopetMinimumusClick() {
-    if (!w->KarteAtverta) return;
+    if (!w->KarteAtverta || !w->TiesLabotZovade) return;
     PrecesKomandasDarbs("KopetMinimumusClick", [this] {
         const QString kluda = KopetMinimumusNoAtminas(cilnuDb(), MinimumuAtminasPrece, w->Karte.isn());
         if (!kluda.isEmpty()) {
@@ -730,7 +746,7 @@ void TPrecesKartesCilnes::KopetMinimumusClick() {
 }
 
 void TPrecesKartesCilnes::DzestMinimumusClick() {
-    if (!w->KarteAtverta || w->Karte.jauna) return;
+    if (!w->KarteAtverta || w->Karte.jauna || !w->TiesLabotZovade) return;
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("DzestMinMaxQ1"),
                           QStringLiteral("Vai tiešām vēlaties dzēst minimumus un maksimumus šai precei ?")),

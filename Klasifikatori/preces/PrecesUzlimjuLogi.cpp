@@ -387,6 +387,7 @@ void TPrecesUzlimjuDarbi::DruktatietesuzTECprintera1Click() {
 }
 
 void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() {
+    if (!w->TiesLabotZovade) return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("PrecuGrupaPieUzlimesQ1"),
                                     QStringLiteral("Vai tiešām vēlaties šai preču grupai piešķirt uzlīmju un "
                                                    "plauktu zīmju nosaukumus ?")),
