@@ -168,6 +168,8 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
                                              QStringLiteral("Nr."), QStringLiteral("Atlaide"),
                                              QStringLiteral("Datums NO"), QStringLiteral("Datums Līdz"),
                                              QStringLiteral("Valūta")});
+    // each column at least as wide as its title
+    grdSpecCenas->resizeColumnsToContents();
     grdSpecCenas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSpecCenas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSpecCenas->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -619,6 +621,7 @@ void TPrecesKartesCilnes::veidotMinimumus() {
     grdMinimumi->setObjectName(QStringLiteral("grdMinimumi"));
     grdMinimumi->setHorizontalHeaderLabels(
         {QStringLiteral("Nodaļa/Noliktava"), QStringLiteral("Minimums"), QStringLiteral("Maksimums")});
+    grdMinimumi->resizeColumnsToContents();
     grdMinimumi->installEventFilter(this);
     l->addWidget(grdMinimumi, 2);
     auto* labaPuse = new QVBoxLayout;
@@ -1075,7 +1078,8 @@ void TPrecesKartesCilnes::veidotKomandas() {
     btParrekinatPecAlgoritma = new QPushButton(QStringLiteral("Pārrēķināt pārdošanas cenas"), w->tabCenas);
     btParrekinatPecAlgoritma->setObjectName(QStringLiteral("btParrekinatPecAlgoritma"));
     btParrekinatPecAlgoritma->setAutoDefault(false);
-    w->tabCenas->layout()->addWidget(btParrekinatPecAlgoritma);
+    // under the price tab's save, before its column's closing stretch
+    w->CenuKomandas->insertWidget(w->CenuKomandas->indexOf(w->btSaveCenas) + 1, btParrekinatPecAlgoritma);
     connect(btParrekinatPecAlgoritma, &QPushButton::clicked, this,
             [this] { btParrekinatPecAlgoritmaClick(); });
     // rights are read when the window is shown
