@@ -211,17 +211,14 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     pnlGroupTree = new QWidget(Sadalitajs);
     pnlGroupTree->setObjectName(QStringLiteral("pnlGroupTree"));
     auto* koks = new QVBoxLayout(pnlGroupTree);
-    auto* grupuPogas = new QGridLayout;
+    // one button a row: the panel stays narrow, the card beside it gets the room
+    auto* grupuPogas = new QVBoxLayout;
     koks->addLayout(grupuPogas);
-    auto* gp = new QHBoxLayout;
-    btJaunsGrupa = precuPoga(this, gp, "btJaunsGrupa", QStringLiteral("Jauna preču grupa"));
+    btJaunsGrupa = precuPoga(this, grupuPogas, "btJaunsGrupa", QStringLiteral("Jauna preču grupa"));
     btJaunsZemTekosaGrupa =
-        precuPoga(this, gp, "btJaunsZemTekosaGrupa", QStringLiteral("Jauna grupa zem tekošās"));
-    grupuPogas->addLayout(gp, 0, 0);
-    auto* gp2 = new QHBoxLayout;
-    btEditGrupa = precuPoga(this, gp2, "btEditGrupa", QStringLiteral("Preču grupas rekvizīti"));
-    btDelGrupu = precuPoga(this, gp2, "btDelGrupu", QStringLiteral("Dzēst preču grupu"));
-    grupuPogas->addLayout(gp2, 1, 0);
+        precuPoga(this, grupuPogas, "btJaunsZemTekosaGrupa", QStringLiteral("Jauna grupa zem tekošās"));
+    btEditGrupa = precuPoga(this, grupuPogas, "btEditGrupa", QStringLiteral("Preču grupas rekvizīti"));
+    btDelGrupu = precuPoga(this, grupuPogas, "btDelGrupu", QStringLiteral("Dzēst preču grupu"));
     TreeView1 = new ui::Tree(pnlGroupTree, QStringLiteral("TreeView1"));
     koks->addWidget(TreeView1, 1);
     Lappuses = new QTabWidget(Sadalitajs);
@@ -238,12 +235,16 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     Sadalitajs->setStretchFactor(1, 1);
 
     auto* saraksts = new QVBoxLayout(tabSaraksts);
+    // the goods' own commands on one line, finding and closing on the next
+    auto* rinda0 = new QHBoxLayout;
+    saraksts->addLayout(rinda0);
+    btNewN_KLPREC = precuPoga(this, rinda0, "btNewN_KLPREC", QStringLiteral("Jauna prece"));
+    btKopetJaunam =
+        precuPoga(this, rinda0, "btKopetJaunam", QStringLiteral("Kopēt datus no tekošās jaunai precei"));
+    btDelPreci = precuPoga(this, rinda0, "btDelPreci", QStringLiteral("Dzēst preci"));
+    rinda0->addStretch(1);
     auto* rinda = new QHBoxLayout;
     saraksts->addLayout(rinda);
-    btNewN_KLPREC = precuPoga(this, rinda, "btNewN_KLPREC", QStringLiteral("Jauna prece"));
-    btKopetJaunam =
-        precuPoga(this, rinda, "btKopetJaunam", QStringLiteral("Kopēt datus no tekošās jaunai precei"));
-    btDelPreci = precuPoga(this, rinda, "btDelPreci", QStringLiteral("Dzēst preci"));
     btFiltrs = precuPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt zovade"));
     shMeklet = precuPoga(this, rinda, "shMeklet", QStringLiteral("Meklēt preci"));
     spTurpinMekl = precuPoga(this, rinda, "spTurpinMekl", QStringLiteral("Turpināt meklēšanu"));
@@ -575,6 +576,11 @@ void Tn_klprec::IestatitGrupuPogas() {
     const bool saglabat = TiesLabotZovade || (TiesJaunaPrece && KarteAtverta && Karte.jauna);
     btSaveDati->setEnabled(saglabat);
     btSaveCenas->setEnabled(saglabat);
+    // it rewrites the markups of every goods item of the group
+    Prriintpiecenojumuaipreugrupai1->setEnabled(TiesLabotGrupas && TiesLabotZovade);
+    if (Cilnes) Cilnes->IestatitTiesibas();
+    // it writes the label names of every goods item of the group
+    if (Uzlimes) Uzlimes->PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1->setEnabled(TiesLabotZovade);
 }
 
 void Tn_klprec::RaditLoguVirsrakstu() {

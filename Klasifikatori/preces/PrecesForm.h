@@ -7,6 +7,7 @@
 #include <QHash>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -141,6 +142,7 @@ public:
     QAction* ParrekinatNo1JaunasCenas = nullptr; // RECALC_PIEC_1_2
     QPushButton* btCenaNos[17] = {};
     QGroupBox* grpNewiepCenas = nullptr;
+    QBoxLayout* CenuKomandas = nullptr; // the price tab's column of the save and the recalculations
     QDateEdit* dtDatumsLidz = nullptr;
     ui::Grid *grdIepCenas = nullptr, *grdAkcijas = nullptr, *grdIzrPavadzimes = nullptr;
     db::DataSet IepCenuSaraksts, AkcijuSaraksts, qIzrPavadzimes;

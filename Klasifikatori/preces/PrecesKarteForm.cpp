@@ -176,11 +176,12 @@ void Tn_klprec::veidotKarti() {
     auto* cl = new QVBoxLayout(tabCenas);
     auto* cenas = new QGridLayout;
     cl->addLayout(cenas);
-    const QString virsraksti[4] = {QStringLiteral("Piecen %"), QStringLiteral("Pārd. c. ar PVN"),
-                                   QStringLiteral("Pārd. c. bez PVN"), QStringLiteral("Jaunā c. ar PVN")};
+    // the titles on two lines, so both halves of the prices fit beside each other
+    const QString virsraksti[4] = {QStringLiteral("Piecen %"), QStringLiteral("Pārd. c.\nar PVN"),
+                                   QStringLiteral("Pārd. c.\nbez PVN"), QStringLiteral("Jaunā c.\nar PVN")};
     for (int puse = 0; puse < 2; ++puse)
         for (int i = 0; i < 4; ++i)
-            cenas->addWidget(new QLabel(virsraksti[i], tabCenas), 0, puse * 5 + 1 + i);
+            cenas->addWidget(new QLabel(virsraksti[i], tabCenas), 0, puse * 5 + 1 + i, Qt::AlignBottom);
     for (int n = 1; n <= 16; ++n) {
         // prices 1 to 10 on the left, 11 to 16 on the right
         const int rinda = n <= 10 ? n : n - 10, kol = n <= 10 ? 0 : 5;
@@ -202,7 +203,12 @@ void Tn_klprec::veidotKarti() {
         connect(KartesLauki.value(QStringLiteral("PIECEN%1").arg(n)), &QLineEdit::editingFinished, this,
                 [this, n] { PIECENExit(n); });
     }
-    if (shZimjuSkaits) cl->addWidget(shZimjuSkaits);
+    // under the prices: the format, purchase prices and commands, the NET price, the histories
+    auto* apaksa = new QHBoxLayout;
+    cl->addLayout(apaksa, 1);
+    CenuKomandas = new QVBoxLayout;
+    apaksa->addLayout(CenuKomandas);
+    if (shZimjuSkaits) CenuKomandas->addWidget(shZimjuSkaits);
     grpNewiepCenas = new QGroupBox(QStringLiteral("Jaunās iep.cenas bez PVN"), tabCenas);
     grpNewiepCenas->setObjectName(QStringLiteral("grpNewiepCenas"));
     auto* il = new QHBoxLayout(grpNewiepCenas);
@@ -210,12 +216,13 @@ void Tn_klprec::veidotKarti() {
     il->addWidget(lauks(grpNewiepCenas, "NEWIEPCENA2"));
     connect(KartesLauki.value(QStringLiteral("NEWIEPCENA")), &QLineEdit::editingFinished, this,
             [this] { NEWIEPCENAExit(); });
-    cl->addWidget(grpNewiepCenas);
-    veidotNetCenu(tabCenas, cl);
+    CenuKomandas->addWidget(grpNewiepCenas);
+    veidotNetCenu(tabCenas, apaksa);
     btSaveCenas = new QPushButton(QStringLiteral("&Saglabāt"), tabCenas);
     btSaveCenas->setObjectName(QStringLiteral("btSaveCenas"));
     btSaveCenas->setAutoDefault(false);
-    cl->addWidget(btSaveCenas);
+    CenuKomandas->addWidget(btSaveCenas);
+    CenuKomandas->addStretch(1);
     auto* vestures = new QTabWidget(tabCenas);
     vestures->setObjectName(QStringLiteral("lapVestures"));
     const auto vesture = [&](ui::Grid*& g, const char* vards, const QString& virsraksts,
@@ -258,7 +265,7 @@ void Tn_klprec::veidotKarti() {
              {"NR_PAVADZ", "Pavadz. Nr."},
              {"NODALA", "Nodaļa"},
              {"DAUDZUMS", "Daudzums"}});
-    cl->addWidget(vestures, 1);
+    apaksa->addWidget(vestures, 1);
 
     // the similar-goods list lies over the article labels while the article or name is edited
     lstLidzigas = new QListWidget(tabDati);
@@ -802,6 +809,7 @@ void Tn_klprec::IestatitCenuNosaukumus() {
 }
 
 void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
+    if (!TiesLabotGrupas || !TiesLabotZovade) return;
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParrekinPiecenojQ1"),
                           QStringLiteral("Vai tiešām vēlaties pārrēķināt piecenojumu šai preču grupai ?")),

@@ -121,6 +121,18 @@ TPrecesKartesCilnes::TPrecesKartesCilnes(Tn_klprec* logs) : QObject(logs), w(log
     ParrekinatTekosoPreci = [this] { return w->ParrekinatTekosoPreci(); };
 }
 
+void TPrecesKartesCilnes::IestatitTiesibas() {
+    for (QPushButton* b : {btPievienot, btDelSpecCenu})
+        b->setEnabled(w->TiesSpecCenas);
+    PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
+    KopetMinimumus->setEnabled(w->TiesLabotZovade);
+    DzestMinimumusIzv->setEnabled(w->TiesLabotZovade);
+    grdMinimumi->setEditTriggers(w->TiesLabotZovade
+                                     ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
 void TPrecesKartesCilnes::cilneParadita(QWidget* cilne) {
     if (m_ieprieksejaCilne == tabMinimumi && cilne != tabMinimumi) tabMinimumiExit();
     m_ieprieksejaCilne = cilne;
@@ -156,6 +168,8 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
                                              QStringLiteral("Nr."), QStringLiteral("Atlaide"),
                                              QStringLiteral("Datums NO"), QStringLiteral("Datums Līdz"),
                                              QStringLiteral("Valūta")});
+    // each column at least as wide as its title
+    grdSpecCenas->resizeColumnsToContents();
     grdSpecCenas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSpecCenas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSpecCenas->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -320,6 +334,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
 }
 
 void TPrecesKartesCilnes::btPievienotClick() {
+    if (!w->TiesSpecCenas) return;
     PrecesKomandasDarbs("btPievienotClick", [this] {
         SpecCenasPievienosana p;
         p.prece = w->KarteAtverta ? w->Karte.isn() : 0;
@@ -348,6 +363,7 @@ void TPrecesKartesCilnes::btPievienotClick() {
 }
 
 void TPrecesKartesCilnes::btDelSpecCenuClick() {
+    if (!w->TiesSpecCenas) return;
     std::vector<qint64> v;
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)
@@ -388,6 +404,7 @@ void TPrecesKartesCilnes::Ieliktatmispecilscenas1Click() {
 }
 
 void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
+    if (!w->TiesSpecCenas) return;
     db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
     std::vector<qint64> merki = w->grdN_KLPREC->markedKeys();
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
@@ -604,6 +621,7 @@ void TPrecesKartesCilnes::veidotMinimumus() {
     grdMinimumi->setObjectName(QStringLiteral("grdMinimumi"));
     grdMinimumi->setHorizontalHeaderLabels(
         {QStringLiteral("Nodaļa/Noliktava"), QStringLiteral("Minimums"), QStringLiteral("Maksimums")});
+    grdMinimumi->resizeColumnsToContents();
     grdMinimumi->installEventFilter(this);
     l->addWidget(grdMinimumi, 2);
     auto* labaPuse = new QVBoxLayout;
@@ -627,9 +645,9 @@ void TPrecesKartesCilnes::veidotMinimumus() {
             m_pildaMinimumus = false;
             return;
         }
+        if (!w->TiesLabotZovade || MinimumuPrece <= 0) return;
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        PrecesKomandasDarbs("grdMinimumi",
-                            [&] { SaglabatMinimumu(cilnuDb(), r.isn, r.daudzums, r.maksimums); });
+        PrecesKomandasDarbs("grdMinimumi", [&] { SaglabatMinimumu(cilnuDb(), MinimumuPrece, r); });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -685,6 +703,7 @@ void TPrecesKartesCilnes::AtjaunotMinimumus() {
     PrecesKomandasDarbs("AtjaunotMinimumus", [this] {
         db::DataSet& ds = w->dati.SqlBrowN_KLPREC;
         const qint64 prece = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
+        MinimumuPrece = prece;
         Minimumi = AtvertMinimumus(cilnuDb(), prece, db::parseKeyList(AtlasitasMinimumuNodalas()));
         m_pildaMinimumus = true;
         grdMinimumi->setRowCount(int(Minimumi.size()));
@@ -718,7 +737,7 @@ bool TPrecesKartesCilnes::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TPrecesKartesCilnes::KopetMinimumusClick() {
-    if (!w->KarteAtverta) return;
+    if (!w->KarteAtverta || !w->TiesLabotZovade) return;
     PrecesKomandasDarbs("KopetMinimumusClick", [this] {
         const QString kluda = KopetMinimumusNoAtminas(cilnuDb(), MinimumuAtminasPrece, w->Karte.isn());
         if (!kluda.isEmpty()) {
@@ -730,7 +749,7 @@ void TPrecesKartesCilnes::KopetMinimumusClick() {
 }
 
 void TPrecesKartesCilnes::DzestMinimumusClick() {
-    if (!w->KarteAtverta || w->Karte.jauna) return;
+    if (!w->KarteAtverta || w->Karte.jauna || !w->TiesLabotZovade) return;
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("DzestMinMaxQ1"),
                           QStringLiteral("Vai tiešām vēlaties dzēst minimumus un maksimumus šai precei ?")),
@@ -1059,7 +1078,8 @@ void TPrecesKartesCilnes::veidotKomandas() {
     btParrekinatPecAlgoritma = new QPushButton(QStringLiteral("Pārrēķināt pārdošanas cenas"), w->tabCenas);
     btParrekinatPecAlgoritma->setObjectName(QStringLiteral("btParrekinatPecAlgoritma"));
     btParrekinatPecAlgoritma->setAutoDefault(false);
-    w->tabCenas->layout()->addWidget(btParrekinatPecAlgoritma);
+    // under the price tab's save, before its column's closing stretch
+    w->CenuKomandas->insertWidget(w->CenuKomandas->indexOf(w->btSaveCenas) + 1, btParrekinatPecAlgoritma);
     connect(btParrekinatPecAlgoritma, &QPushButton::clicked, this,
             [this] { btParrekinatPecAlgoritmaClick(); });
     // rights are read when the window is shown

@@ -25,6 +25,8 @@ class Tn_klprec;
 class TPrecesKartesCilnes : public QObject {
 public:
     explicit TPrecesKartesCilnes(Tn_klprec* logs);
+    // The writes of these tabs greyed for a user without their rights (read when the window is shown).
+    void IestatitTiesibas();
 
     QWidget *tabSpecCenas = nullptr, *tabPapildusGrupas = nullptr, *tabMinimumi = nullptr,
             *tabNodalas = nullptr, *tabSortiments = nullptr;
@@ -77,6 +79,7 @@ public:
     std::vector<MinimumaNodala> MinNodalas;
     std::vector<MinimumaRinda> Minimumi;
     qint64 MinimumuAtminasPrece = 0;
+    qint64 MinimumuPrece = 0; // the goods item the grid shows
     QListWidget* chkAtlasNodalas = nullptr;
     QTableWidget* grdMinimumi = nullptr;
     QAction *IeliktMinimumus = nullptr, *KopetMinimumus = nullptr, *DzestMinimumusIzv = nullptr;

@@ -54,26 +54,15 @@ QString MinimumuNodaluSaraksts(const std::vector<MinimumaNodala>& nodalas, const
 
 std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
                                            const std::vector<qint64>& nodalas) {
+    if (prece <= 0) return {};
     const QString tikai =
         nodalas.empty() ? QString()
                         : QStringLiteral(" AND D.ISN IN (") + db::keyListSql(nodalas) + QLatin1Char(')');
-    if (prece > 0) {
-        db::SaveScope save(c);
-        db::Query q(c, QStringLiteral("INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA) SELECT CAST(:P AS "
-                                      "INTEGER), D.ISN FROM N_DEPART D "
-                                      "WHERE COALESCE(D.FLAG_3D, '') <> 'T'") +
-                           tikai +
-                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_MINIMUMI M WHERE M.ISPRECE = :P "
-                                          "AND M.ISNODALA = D.ISN)"));
-        q.setParam(u"P", prece);
-        q.exec();
-        save.commit();
-    }
-    db::Query q(c,
-                QStringLiteral("SELECT M.ISN, M.ISNODALA, D.GNOS, M.DAUDZUMS, M.MAKSIMUMS FROM O_MINIMUMI M "
-                               "JOIN N_DEPART D ON D.ISN = M.ISNODALA WHERE M.ISPRECE = :P AND "
-                               "COALESCE(D.FLAG_3D, '') <> 'T'") +
-                    tikai + QStringLiteral(" ORDER BY D.GNOS, D.ISN"));
+    // a department without a row of its own shows an empty one, stored only once something is typed
+    db::Query q(c, QStringLiteral("SELECT COALESCE(M.ISN, 0), D.ISN, D.GNOS, M.DAUDZUMS, M.MAKSIMUMS "
+                                  "FROM N_DEPART D LEFT JOIN O_MINIMUMI M ON M.ISNODALA = D.ISN AND "
+                                  "M.ISPRECE = :P WHERE COALESCE(D.FLAG_3D, '') <> 'T'") +
+                       tikai + QStringLiteral(" ORDER BY D.GNOS, D.ISN, M.ISN"));
     q.setParam(u"P", prece);
     std::vector<MinimumaRinda> v;
     for (q.open(); !q.eof(); q.next())
@@ -82,13 +71,23 @@ std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
     return v;
 }
 
-void SaglabatMinimumu(db::Connection& c, qint64 isn, std::optional<double> daudzums,
-                      std::optional<double> maksimums) {
+void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r) {
     db::SaveScope save(c);
-    db::Query q(c, QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = :D, MAKSIMUMS = :M WHERE ISN = :ISN"));
-    q.setParams({{"D", minVertiba(daudzums)}, {"M", minVertiba(maksimums)}, {"ISN", isn}});
-    q.exec();
+    qint64 isn = r.isn;
+    if (isn > 0) {
+        db::Query q(c,
+                    QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = :D, MAKSIMUMS = :M WHERE ISN = :ISN"));
+        q.setParams({{"D", minVertiba(r.daudzums)}, {"M", minVertiba(r.maksimums)}, {"ISN", isn}});
+        q.exec();
+    } else {
+        isn = db::insertReturning(
+            c,
+            QStringLiteral("UPDATE OR INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS, MAKSIMUMS) "
+                           "VALUES (:P, :N, :D, :M) MATCHING (ISPRECE, ISNODALA)"),
+            {{"P", prece}, {"N", r.nodala}, {"D", minVertiba(r.daudzums)}, {"M", minVertiba(r.maksimums)}});
+    }
     save.commit();
+    r.isn = isn;
 }
 
 QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) {

@@ -29,12 +29,12 @@ struct MinimumaRinda {
     std::optional<double> daudzums, maksimums;
 };
 // The goods item's rows of the listed departments (every department when none is listed), by
-// department name. A department without a row gets an empty one first, stored at once.
+// department name. A department without a row shows an empty one (key 0): reading writes nothing.
 std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
                                            const std::vector<qint64>& nodalas);
-// Stores a row's minimum and maximum as edited in the grid.
-void SaglabatMinimumu(db::Connection& c, qint64 isn, std::optional<double> daudzums,
-                      std::optional<double> maksimums);
+// Stores a row's minimum and maximum as edited in the grid; an empty row (key 0) is stored then
+// for its department, and `r` takes its key.
+void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r);
 // Copies the remembered item's rows onto the goods item (a department's row is overwritten or
 // added; its other rows stay), with the log row. Returns the refusal's message, empty when done.
 QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece);

@@ -295,9 +295,13 @@ TPrecesUzlimjuDarbi::TPrecesUzlimjuDarbi(Tn_klprec* logs) : QObject(logs), w(log
 
     btKolonnasRadit = uzlPoga(w->tabSaraksts, "btKolonnasRadit", QStringLiteral("Kolonnas"));
     btKolonnasRadit->setToolTip(QStringLiteral("Atlasīt parādāmos laukus"));
-    // beside the list's other buttons, before the row's closing stretch
-    if (auto* rinda = qobject_cast<QBoxLayout*>(w->tabSaraksts->layout()->itemAt(0)->layout()))
-        rinda->insertWidget(rinda->count() - 1, btKolonnasRadit);
+    // beside the list's search buttons, before the row's closing stretch
+    for (int i = 0; i < w->tabSaraksts->layout()->count(); ++i)
+        if (auto* rinda = qobject_cast<QBoxLayout*>(w->tabSaraksts->layout()->itemAt(i)->layout());
+            rinda && rinda->indexOf(w->btFiltrs) >= 0) {
+            rinda->insertWidget(rinda->count() - 1, btKolonnasRadit);
+            break;
+        }
     connect(btKolonnasRadit, &QPushButton::clicked, this, [this] { btKolonnasRaditClick(); });
 
     veidotWeb();
@@ -387,6 +391,7 @@ void TPrecesUzlimjuDarbi::DruktatietesuzTECprintera1Click() {
 }
 
 void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() {
+    if (!w->TiesLabotZovade) return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("PrecuGrupaPieUzlimesQ1"),
                                     QStringLiteral("Vai tiešām vēlaties šai preču grupai piešķirt uzlīmju un "
                                                    "plauktu zīmju nosaukumus ?")),
@@ -438,7 +443,7 @@ void TPrecesUzlimjuDarbi::veidotWeb() {
         Image[i] = new QLabel(pgAttels);
         Image[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         Image[i]->setAlignment(Qt::AlignCenter);
-        Image[i]->setMinimumSize(200, 200);
+        Image[i]->setMinimumSize(140, 140);
         // the picture is scaled to the page, the page never to the picture
         Image[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         Image[i]->installEventFilter(this);
@@ -559,7 +564,10 @@ void TPrecesUzlimjuDarbi::veidotPos() {
     }
     f->addRow(QStringLiteral("periods"), periods);
     f->addRow(QStringLiteral("POS kategorija"), lauks(pos, "POS_KATEGORIJA"));
-    l->addWidget(pos);
+    // the POS data and the accounts side by side: the tab stays low enough for a small screen
+    auto* abi = new QHBoxLayout;
+    l->addLayout(abi);
+    abi->addWidget(pos, 0, Qt::AlignTop);
 
     auto* konti = new QGroupBox(tabPOSDati);
     auto* g = new QGridLayout(konti);
@@ -592,7 +600,8 @@ void TPrecesUzlimjuDarbi::veidotPos() {
             if (k.kol[i]) g->addWidget(lauks(konti, k.kol[i]), r, i + 1);
         ++r;
     }
-    l->addWidget(konti);
+    abi->addWidget(konti, 0, Qt::AlignTop);
+    abi->addStretch(1);
     btSavePOS = uzlPoga(tabPOSDati, "btSavePOS", QStringLiteral("&Saglabāt"));
     l->addWidget(btSavePOS);
     l->addStretch(1);

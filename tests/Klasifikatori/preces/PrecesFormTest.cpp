@@ -1345,8 +1345,8 @@ TEST_F(PrecesKartesLogs, WebNewAndSaleEndDates) {
     EXPECT_EQ(izpard->text().trimmed(), "");
     EXPECT_TRUE(logs->KartesPazimes.value("WEB_NEW")->isChecked());
     EXPECT_EQ(testlib::clippedTexts(logs->Uzlimes->tabWeb), QStringList());
-    // the marks and dates widen no tab beyond the list, which sets the window's least width
-    EXPECT_LE(logs->Uzlimes->tabWeb->minimumSizeHint().width(), logs->tabSaraksts->minimumSizeHint().width());
+    // the marks and dates widen the window no further than a small screen
+    EXPECT_LE(logs->minimumSizeHint().width(), 1280);
 
     w.tick("SALE līdz (10.cena):", true);
     izpard->setDate(QDate(2027, 1, 15)); // pickers take their value directly

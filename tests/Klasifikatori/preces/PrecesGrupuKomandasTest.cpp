@@ -325,7 +325,8 @@ TEST_F(PrecesGrupuKomandasTest, MinimumComputationThenTheTabAgain) {
     modal.answers.push_back([&](QDialog& d) {
         EXPECT_EQ(d.objectName(), "MinimumaAprekins");
         // what the computation stored shows when the tab is filled again
-        izpildit("UPDATE O_MINIMUMI SET DAUDZUMS = 4 WHERE ISPRECE = :P AND ISNODALA = :N",
+        izpildit("UPDATE OR INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) VALUES (:P, :N, 4) "
+                 "MATCHING (ISPRECE, ISNODALA)",
                  {{"P", pirma}, {"N", n}});
         return int(QDialog::Rejected);
     });

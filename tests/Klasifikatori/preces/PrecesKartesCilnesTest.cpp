@@ -269,11 +269,13 @@ TEST_F(PrecesKartesCilnesTest, MinimumsTabRemembersTheCheckedDepartmentsAndWalks
     cilne(k->tabMinimumi);
     EXPECT_EQ(k->AtlasitasMinimumuNodalas(), QString("%1,%2,").arg(a).arg(b));
     ASSERT_EQ(k->grdMinimumi->rowCount(), 2);
-    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :P", {{"P", pirma}}), 2);
+    // shown, not stored: a row is stored once a value is typed into it
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :P", {{"P", pirma}}), 0);
     k->grdMinimumi->item(0, 1)->setText("5");
     EXPECT_EQ(skaits("SELECT CAST(DAUDZUMS AS INTEGER) FROM O_MINIMUMI WHERE ISPRECE = :P AND ISNODALA = :N",
                      {{"P", pirma}, {"N", a}}),
               5);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = :P", {{"P", pirma}}), 1);
     k->grdMinimumi->setCurrentCell(1, 2);
     QTest::keyClick(k->grdMinimumi, Qt::Key_Return);
     EXPECT_EQ(k->grdMinimumi->currentRow(), 0);

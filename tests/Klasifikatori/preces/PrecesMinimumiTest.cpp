@@ -37,7 +37,7 @@ TEST_F(PrecesMinimumiTest, RememberedListIsMatchedInOrder) {
     EXPECT_EQ(MinimumuNodaluSaraksts(n, {}), "");
 }
 
-TEST_F(PrecesMinimumiTest, OpeningCreatesMissingRowsAndCopyAndDeleteWork) {
+TEST_F(PrecesMinimumiTest, OpeningWritesNothingAndCopyAndDeleteWork) {
     const int a = dep("Alfa"), b = dep("Beta"), v = dep("Vieta", "T"), g = dep("Gamma");
     const int p = prece(), cita = prece();
     const auto nosaukumi = MinimumuNodalas(c());
@@ -48,25 +48,39 @@ TEST_F(PrecesMinimumiTest, OpeningCreatesMissingRowsAndCopyAndDeleteWork) {
     for (const auto& n : nosaukumi)
         EXPECT_NE(n.isn, v);
 
+    // every checked department shows a row, empty ones unstored (key 0); a storage place never
     auto r = AtvertMinimumus(c(), p, {b, a});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].gnos, "Alfa");
+    EXPECT_EQ(r[0].isn, 0);
     EXPECT_FALSE(r[0].daudzums.has_value());
-    EXPECT_EQ(minRindas(p), 2);
-    // a further checked department gets its row at once; a storage place never
     r = AtvertMinimumus(c(), p, {a, b, g, v});
     EXPECT_EQ(r.size(), 3u);
-    EXPECT_EQ(minRindas(p), 3);
     // nothing checked: every department
     r = AtvertMinimumus(c(), p, {});
     EXPECT_EQ(int(r.size()), int(nosaukumi.size()));
-    EXPECT_EQ(minRindas(p), int(nosaukumi.size()));
+    EXPECT_EQ(minRindas(p), 0);
+    EXPECT_TRUE(AtvertMinimumus(c(), 0, {}).empty());
 
+    // typing into an empty row stores it for its department; the next save changes that row
     r = AtvertMinimumus(c(), p, {a, b});
-    SaglabatMinimumu(c(), r[0].isn, 2, 10);
-    SaglabatMinimumu(c(), r[1].isn, 3, std::nullopt);
-    AtvertMinimumus(c(), cita, {b, g});
-    izpildit("UPDATE O_MINIMUMI SET DAUDZUMS = 7, MAKSIMUMS = 8 WHERE ISPRECE = :P", {{"P", cita}});
+    r[0].daudzums = 2;
+    SaglabatMinimumu(c(), p, r[0]);
+    EXPECT_GT(r[0].isn, 0);
+    r[0].maksimums = 10;
+    SaglabatMinimumu(c(), p, r[0]);
+    r[1].daudzums = 3;
+    SaglabatMinimumu(c(), p, r[1]);
+    EXPECT_EQ(minRindas(p), 2);
+    r = AtvertMinimumus(c(), p, {a, b, g});
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].daudzums, 2);
+    EXPECT_EQ(r[0].maksimums, 10);
+    EXPECT_EQ(r[2].isn, 0);
+    for (int n : {b, g}) {
+        MinimumaRinda m{0, n, {}, 7, 8};
+        SaglabatMinimumu(c(), cita, m);
+    }
 
     EXPECT_EQ(KopetMinimumusNoAtminas(c(), 0, cita),
               "Nav ielikta atmiņā prece no kuras kopēt Minumumus un Maksimumus !!!");
@@ -92,10 +106,11 @@ TEST_F(PrecesMinimumiTest, OpeningCreatesMissingRowsAndCopyAndDeleteWork) {
     DzestMinimumus(c(), cita);
     EXPECT_EQ(minRindas(cita), 0);
     EXPECT_EQ(minRindas(p), 2);
-    // the reopened grid shows the checked departments again, empty
+    // the reopened grid shows the checked departments again, empty and unstored
     r = AtvertMinimumus(c(), cita, {g});
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FALSE(r[0].daudzums.has_value());
+    EXPECT_EQ(minRindas(cita), 0);
 
     EXPECT_EQ(MinimumuKrasasNodalasKluda(c(), v), "Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!");
     EXPECT_EQ(MinimumuKrasasNodalasKluda(c(), a), "");
@@ -104,8 +119,10 @@ TEST_F(PrecesMinimumiTest, OpeningCreatesMissingRowsAndCopyAndDeleteWork) {
 TEST_F(PrecesMinimumiTest, CopyOrDeleteThatFailsLeavesNoLogRow) {
     const int a = dep("Alfa");
     const int p = prece(), cita = prece();
-    AtvertMinimumus(c(), p, {a});
-    AtvertMinimumus(c(), cita, {a});
+    for (int k : {p, cita}) {
+        MinimumaRinda m{0, a, {}, 1, {}};
+        SaglabatMinimumu(c(), k, m);
+    }
     commit();
     c().executeImmediate("CREATE EXCEPTION ZV_MIN_KLUDA 'injected'");
     c().executeImmediate("CREATE TRIGGER ZV_MIN_TRIG FOR O_MINIMUMI BEFORE INSERT OR UPDATE OR DELETE AS "

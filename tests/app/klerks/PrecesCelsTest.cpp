@@ -60,3 +60,31 @@ TEST_F(KlerkaDiena, GoodsPriceKeptWhenTabbingThroughThePriceWithoutVat) {
     p.press(QStringLiteral("btSaveCenas"));
     EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = 6"), 1.89);
 }
+
+// At its default size the goods window fits a 1280×800 screen, every tab of the card with it, and no
+// text of the list or of any tab is clipped.
+TEST_F(KlerkaDiena, GoodsWindowFitsASmallScreenWithNothingClipped) {
+    QWidget* preces = Atvert(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    EXPECT_LE(preces->width(), 1280);
+    EXPECT_LE(preces->height(), 800);
+    EXPECT_LE(preces->minimumSizeHint().width(), 1280);
+    EXPECT_LE(preces->minimumSizeHint().height(), 800);
+    testlib::Window p = klerks.on(preces);
+    ASSERT_GT(p.rows(QStringLiteral("grdN_KLPREC")), 0);
+    p.clickRow(0, QStringLiteral("grdN_KLPREC"));
+    // the column choice too: it stood off the screen's edge
+    EXPECT_TRUE(p.button(QStringLiteral("btKolonnasRadit"))->isVisible());
+    auto* lapas = preces->findChild<QTabWidget*>(QStringLiteral("Lappuses"));
+    ASSERT_TRUE(lapas);
+    for (int i = 0; i < lapas->count(); ++i) {
+        if (!lapas->isTabVisible(i) || !lapas->isTabEnabled(i)) continue;
+        SCOPED_TRACE(lapas->widget(i)->objectName().toStdString());
+        lapas->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_LE(preces->width(), 1280);
+        EXPECT_LE(preces->height(), 800);
+        EXPECT_EQ(testlib::clippedTexts(preces), QStringList());
+    }
+}
