@@ -149,9 +149,13 @@ void TOWebUser::FormActivate() {
 
 void TOWebUser::IestatitPogas() {
     const bool labo = O_WEBUSERS.editing();
+    // editing and deleting need a stored web user to act on: grey on an empty list and for a new row
+    const bool irRinda =
+        O_WEBUSERS.active() && !O_WEBUSERS.isEmpty() && O_WEBUSERS.state() != db::DataSet::State::Insert;
     btnJauns->setEnabled(!labo);
-    btnEdit->setEnabled(!labo);
+    btnEdit->setEnabled(!labo && irRinda);
     btnSave->setEnabled(labo);
+    btnDzest->setEnabled(irRinda);
     // typing changes a row only after "Jauns" or "Labot"
     for (QWidget* w : {static_cast<QWidget*>(edUserName), static_cast<QWidget*>(edPasword),
                        static_cast<QWidget*>(edE_mail), static_cast<QWidget*>(cmbKlients),

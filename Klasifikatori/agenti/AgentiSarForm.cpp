@@ -3,6 +3,7 @@
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/Messages.h"
@@ -45,7 +46,10 @@ void TAgentiSar::created() {
 void TAgentiSar::raditKarti(qint64 isn) {
     Tn_agentsEdit* karte = CreateN_agentsEdit(this);
     karte->AgentaISN = isn;
-    karte->showModal();
+    if (karte->showModal() == QDialog::Accepted || isn != JaunaISN) return;
+    // "Jauns" inserted the row only for its card: a card closed unsaved leaves no agent behind
+    KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, agentuKoks(), isn, QString());
+    delete KokaMezgls(TreeView1, KokaMezglaIndekss(TreeView1, isn));
 }
 
 QString TAgentiSar::parvietotNedrikst() const {

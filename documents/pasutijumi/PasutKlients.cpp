@@ -146,3 +146,19 @@ PasutKlientaTeksti PasutStrukturvienibaIzveleta(db::DataSet& g) {
     pkAgents(g, strv, agents, t);
     return t;
 }
+
+PasutGalvasNosaukumi PasutNosaukumiPecAtslegam(db::Connection& c, int klients, int nodala, int agents) {
+    db::Query q(
+        c, QStringLiteral("SELECT K.IDKODS, K.GNOS, T.GNOS, (SELECT GNOS FROM N_DEPART WHERE ISN = :N), "
+                          "(SELECT GNOS FROM N_AGENTS WHERE ISN = :A) FROM RDB$DATABASE "
+                          "LEFT JOIN N_KLIENT K ON K.ISN = :K LEFT JOIN N_TIKLS T ON T.ISN = K.ISTIKLS"));
+    q.setParam(u"K", klients);
+    q.setParam(u"N", nodala);
+    q.setParam(u"A", agents);
+    q.open();
+    PasutGalvasNosaukumi n;
+    QString* lauki[] = {&n.idkods, &n.klients, &n.tikls, &n.nodala, &n.agents};
+    for (int i = 0; i < 5; ++i)
+        *lauki[i] = q.field(i).asString().trimmed();
+    return n;
+}

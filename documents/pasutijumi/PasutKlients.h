@@ -30,3 +30,10 @@ PasutKodaRezultats PasutKlientsPecKoda(db::DataSet& galva, const QString& teksts
 
 // The unit chosen in the unit box: its day agent (or its own agent) into the header.
 PasutKlientaTeksti PasutStrukturvienibaIzveleta(db::DataSet& galva);
+
+// The names the header fields show for a client, department and agent key (the client's card code
+// and shop chain with it); empty texts for a key without a row.
+struct PasutGalvasNosaukumi {
+    QString idkods, klients, nodala, agents, tikls;
+};
+PasutGalvasNosaukumi PasutNosaukumiPecAtslegam(db::Connection& c, int klients, int nodala, int agents);

@@ -17,6 +17,43 @@ void pzZina(const QString& teksts) {
     ui::msg().show(teksts);
 }
 
+QString pzTeksts(const char* atslega, const char* teksts) {
+    return TranslateLine(QStringLiteral("Pasutijumi"), QString::fromLatin1(atslega),
+                         QString::fromUtf8(teksts));
+}
+
+// Tells the clerk what a run made of the orders and what it left open. A run that made nothing and
+// whose writer or check has already said why (`zinots`) adds nothing.
+void pzIznakums(const PZVeidosanasIznakums& r, int veids, bool zinots) {
+    static const char* const viena[] = {"saņemšanas pavadzīme", "izrakstīšanas pavadzīme",
+                                        "pārvietošanas pavadzīme", "atgriešanas pavadzīme"};
+    static const char* const vairakas[] = {"saņemšanas pavadzīmes", "izrakstīšanas pavadzīmes",
+                                           "pārvietošanas pavadzīmes", "atgriešanas pavadzīmes"};
+    if (veids < 1 || veids > 4) return;
+    QString t;
+    if (r.numuri.size() == 1)
+        t = pzTeksts("VeidotPavadzimi3", "Izveidota %1 Nr %2, rindas: %3.")
+                .arg(QString::fromUtf8(viena[veids - 1]), r.numuri.first())
+                .arg(r.rindas);
+    else if (r.numuri.size() > 1)
+        t = pzTeksts("VeidotPavadzimi4", "Izveidotas %1 Nr %2, rindas: %3.")
+                .arg(QString::fromUtf8(vairakas[veids - 1]), r.numuri.join(QStringLiteral(", ")))
+                .arg(r.rindas);
+    else if (zinots)
+        return;
+    else if (r.atvertasRindas == 0)
+        t = pzTeksts("VeidotPavadzimi5", "Pavadzīme netika izveidota: pasūtījumā nav neatkrautu rindu !!!");
+    else
+        t = pzTeksts("VeidotPavadzimi6", "Pavadzīme netika izveidota: pasūtītajām precēm nav atlikuma !!!");
+    // a supplier order without open lines still gets its waybill header
+    if (!r.numuri.isEmpty() && r.rindas == 0)
+        t += QLatin1Char('\n') + pzTeksts("VeidotPavadzimi8", "Pasūtījumā nav neatkrautu rindu.");
+    if (!r.numuri.isEmpty() && r.atvertasRindas > 0)
+        t += QLatin1Char('\n') +
+             pzTeksts("VeidotPavadzimi7", "Neatkrautas palika pasūtījuma rindas: %1.").arg(r.atvertasRindas);
+    pzZina(t);
+}
+
 } // namespace
 
 PZNumeracija TPasutijumi::JautatPZNumuru() {
@@ -51,9 +88,17 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
         // the sales run asks for numbers first; the others work at once
         std::optional<ui::Busy> busy;
         if (veids != 2) busy.emplace();
+        std::vector<int> pavadzimes;
+        std::vector<qint64> pasutijumi{isn};
+        bool zinots = false;
+        const auto taisits = [&pavadzimes](int pz) {
+            if (pz > 0) pavadzimes.push_back(pz);
+        };
         switch (veids) {
         case 1:
-            MakeSanemPZ(c, isn, rezims, pzZina);
+            // nothing made: the writer has told why
+            taisits(MakeSanemPZ(c, isn, rezims, pzZina));
+            zinots = true;
             break;
         case 2: {
             // the marked orders, all as buyers' orders; the list then stands on the last of them
@@ -77,21 +122,34 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
                             AtrastDrukasVienumu(QStringLiteral("ParadaApstiprinajums")))
                         DrukatPasutijumu(PasutijumiDati->conn(), *v, h, KartibaO_PRECE, this, pzZina);
                 };
-            MakeIzrakstPZ(c, p, s);
+            const IzrakstPZIznakums iz = MakeIzrakstPZ(c, p, s);
+            pavadzimes = iz.pavadzimes;
+            zinots = iz.atteikts;
+            if (!p.pasutijumi.empty()) pasutijumi = p.pasutijumi;
             break;
         }
         case 3: {
             ParvPZParametri p;
             p.rezims = rezims;
             p.iepirkumaCena = Iestatijumi.PieskirtIepCenu;
-            MakeParvPZ(c, isn, p, pzZina);
+            taisits(MakeParvPZ(c, isn, p, pzZina));
             break;
         }
         case 4:
-            MakeAtgrPZ(c, isn, pzZina);
+            // a return takes every line; nothing made: refused with its own message
+            taisits(MakeAtgrPZ(c, isn, pzZina));
+            pasutijumi.clear();
+            zinots = true;
             break;
         default:
             break; // no waybill for another kind, and nothing to say
+        }
+        if (veids >= 1 && veids <= 4) {
+            const PZVeidosanasIznakums r = PZVeidosanasIznakumsNo(c, veids, pavadzimes, pasutijumi);
+            // a transfer that made nothing though lines are open: its writer has told why
+            if (veids == 3 && pavadzimes.empty() && r.atvertasRindas > 0) zinots = true;
+            busy.reset();
+            pzIznakums(r, veids, zinots);
         }
     }
     MakeO_PAVADZSQL(isn, false);

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
+#include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
@@ -1160,9 +1161,11 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     const PasutijumaPoguStavoklis s = PasutijumaPogas(g.state(), tiesibas(), nodots());
     ieslegt(BtNew, s.Jauns);
-    ieslegt(btKopet, s.Kopet && g.active() && !g.isEmpty());
-    ieslegt(BtEdit, s.Labot);
-    ieslegt(BtDelete, s.Dzest);
+    // copying, editing and deleting act on the current order: grey on an empty list
+    const bool irRinda = g.active() && !g.isEmpty();
+    ieslegt(btKopet, s.Kopet && irRinda);
+    ieslegt(BtEdit, s.Labot && irRinda);
+    ieslegt(BtDelete, s.Dzest && irRinda);
     ieslegt(BtSave, s.Saglabat);
     if (s.Datums) edDatums->setEnabled(*s.Datums);
     // the header's choosers and typed fields act on a header being entered or edited
@@ -1537,11 +1540,21 @@ void TPasutijumi::GalvaPaskrulleta() {
     } catch (const core::Error&) {
         // a date that cannot be shown leaves the picker as it was
     }
-    ShIdKods->setText(ir ? g.field(u"IDKODS").asString().trimmed() : QString());
-    shKlients->setText(ir ? g.field(u"KLIENTS").asString().trimmed() : QString());
-    shNodala->setText(ir ? g.field(u"NODALA").asString().trimmed() : QString());
-    shAgents->setText(ir ? g.field(u"AGENTS").asString().trimmed() : QString());
-    shVeikaluTikls->setText(ir ? g.field(u"TIKLS").asString().trimmed() : QString());
+    // the list's joined names are those of the stored row: a header being entered or edited shows
+    // the names of the keys it holds now, so what was picked stays shown until the save
+    const PasutGalvasNosaukumi n =
+        !ir           ? PasutGalvasNosaukumi()
+        : g.editing() ? PasutNosaukumiPecAtslegam(c, g.field(u"ISKLIENT").asInt(),
+                                                  g.field(u"ISNODALA").asInt(), g.field(u"ISAGENTS").asInt())
+                      : PasutGalvasNosaukumi{
+                            g.field(u"IDKODS").asString().trimmed(), g.field(u"KLIENTS").asString().trimmed(),
+                            g.field(u"NODALA").asString().trimmed(), g.field(u"AGENTS").asString().trimmed(),
+                            g.field(u"TIKLS").asString().trimmed()};
+    ShIdKods->setText(n.idkods);
+    shKlients->setText(n.klients);
+    shNodala->setText(n.nodala);
+    shAgents->setText(n.agents);
+    shVeikaluTikls->setText(n.tikls);
     GrPiegadPircejs->setItemIndex(ir ? g.field(u"PIEGADPIRCEJS").asInt() - 1 : -1);
     ATKR_FLAG->setItemIndex(ir ? g.field(u"ATKR_FLAG").asInt() : -1);
     try {

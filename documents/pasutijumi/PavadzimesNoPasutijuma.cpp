@@ -41,6 +41,43 @@ double PieejamsAtlikums(db::Connection& c, int prece, int nodala) {
     return a;
 }
 
+PZVeidosanasIznakums PZVeidosanasIznakumsNo(db::Connection& c, int veids, const std::vector<int>& pavadzimes,
+                                            const std::vector<qint64>& pasutijumi) {
+    struct Tabulas {
+        const char *galva, *rindas, *saite;
+    };
+    static const Tabulas tabulas[] = {{"O_PAVADZ", "O_PRECE", "ISPAVADZ"},
+                                      {"O_PAVOUT", "O_PRCOUT", "ISPAVOUT"},
+                                      {"O_PARPAV", "O_PARPRC", "ISPARVPAV"},
+                                      {"O_ATGPAV", "O_ATGPRC", "ISATGPAV"}};
+    PZVeidosanasIznakums r;
+    if (veids < 1 || veids > 4) return r;
+    const Tabulas& t = tabulas[veids - 1];
+    db::Query n(c, QStringLiteral("SELECT NR_PAVADZ, PZ_SERIJA, (SELECT COUNT(*) FROM %2 WHERE %3 = :ISN) "
+                                  "FROM %1 WHERE ISN = :ISN")
+                       .arg(QLatin1String(t.galva), QLatin1String(t.rindas), QLatin1String(t.saite)));
+    for (const int p : pavadzimes) {
+        n.close();
+        n.setParam(u"ISN", p);
+        n.open();
+        if (n.eof()) continue;
+        const QString serija = n.field(1).asString().trimmed();
+        const QString nr = n.field(0).asString().trimmed();
+        r.numuri << (serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
+        r.rindas += n.field(2).asInt();
+    }
+    // a line never confirmed or never shipped counts its empty quantity as 0, as the makers do
+    db::Query a(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND "
+                                  "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0)"));
+    for (const qint64 h : pasutijumi) {
+        a.close();
+        a.setParam(u"H", h);
+        a.open();
+        r.atvertasRindas += a.field(0).asInt();
+    }
+    return r;
+}
+
 namespace {
 
 void zinot(const PZZinojums& z, const QString& teksts) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,17 @@ void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const
 // another workstation writing the same goods waits instead of taking the same stock.
 double PieejamsAtlikums(db::Connection& c, int prece, int nodala);
 inline constexpr double PakalpojumaAtlikums = 9999999999.99;
+
+// What a run from orders of kind `veids` (1 to 4) left, for telling the clerk: the numbers of the
+// waybills `pavadzimes` it made (the series in front where there is one), how many lines they hold,
+// and how many lines of the orders `pasutijumi` are still open (confirmed above shipped).
+struct PZVeidosanasIznakums {
+    QStringList numuri;
+    int rindas = 0;
+    int atvertasRindas = 0;
+};
+PZVeidosanasIznakums PZVeidosanasIznakumsNo(db::Connection& c, int veids, const std::vector<int>& pavadzimes,
+                                            const std::vector<qint64>& pasutijumi);
 
 // ---- receiving waybill from an order to a supplier (kind 1)
 

@@ -48,6 +48,21 @@ TEST_F(AgentiTest, TreeDiffersFromDepartmentsOnlyWhereItShould) {
     commit();
     auto w = atvertKoku();
     EXPECT_EQ(w->TreeView1->topLevelItemCount(), 3); // Anna, Pats and the system row
+    // a new agent whose card is closed unsaved leaves neither its row nor its node
+    const double pirms = skaitlis("SELECT COUNT(*) FROM N_AGENTS");
+    w->IezimetMezgluPecISN(a);
+    w->btJaunsZemTekosaClick();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_AGENTS"), pirms);
+    w->IezimetMezgluPecISN(a);
+    EXPECT_EQ(w->TreeView1->currentItem()->childCount(), 1); // Bruno alone
+    // the card saved keeps it
+    kartes.ran.clear();
+    kartes.answers.push_back([](QDialog& d) {
+        auto& karte = static_cast<Tn_agentsEdit&>(d);
+        karte.FormShow(); // shown, it reads the row "Jauns" made
+        karte.SaglabatN_PRGRUPClick();
+        return d.result();
+    });
     w->IezimetMezgluPecISN(a);
     w->btJaunsZemTekosaClick();
     const qint64 jauns = w->IzveletaisAgents = w->TekosaISN();

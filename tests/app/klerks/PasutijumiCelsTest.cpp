@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 // The orders register as a new user meets it on the demonstration firm: opened from the menu with its
 // orders listed, filtered, sorted by a title, its page commands grey on a single page, and an order's
@@ -459,4 +461,116 @@ TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
     EXPECT_EQ(q.field(1).asDate(), QDate(2026, 2, 3));
     EXPECT_EQ(q.field(2).asDouble(), 1);
     EXPECT_EQ(q.field(3).asString(), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
+}
+
+// On the demonstration firm's empty list "Labot", "Dzēst" and "Kopēt" are grey; a new order's client,
+// department and agent, picked with their buttons, show at once and stay shown while the clerk goes on
+// typing (the window coming back to the front after each picker); once saved the order can be edited
+// and deleted, and deleting the last one greys them again.
+TEST_F(KlerkaDiena, OrdersPickedFieldsShowAtOnceAndCommandsFollowTheList) {
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 0);
+    const QStringList rindasKomandas = {QStringLiteral("Kopēt"), QStringLiteral("Labot"),
+                                        QStringLiteral("Dzēst")};
+    for (const QString& k : rindasKomandas)
+        EXPECT_TRUE(testlib::disabledCommands(r).contains(k)) << k.toStdString();
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("NR_PAVADZ"), QStringLiteral("700"));
+    const auto redzams = [&](const char* solis) {
+        EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš")) << solis;
+        EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs")) << solis;
+        EXPECT_EQ(w.text(QStringLiteral("shAgents")), QStringLiteral("Ēriks Ozols")) << solis;
+    };
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("Nodaļa"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs"));
+    klerks.pick(QStringLiteral("SIA Piena Ceļš"));
+    w.press(QStringLiteral("Klients"));
+    EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+    EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Veikals Centrs"));
+    klerks.pick(QStringLiteral("Ēriks Ozols"));
+    w.press(QStringLiteral("Aģents"));
+    redzams("agent picked");
+    w.type(QStringLiteral("KOMENTARS"), QStringLiteral("Zvanit pirms"));
+    w.type(QStringLiteral("pzPIECENOJ"), QStringLiteral("-3"));
+    redzams("typing on");
+    EXPECT_EQ(testlib::clippedTexts(r), QStringList());
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    db::Query q(c(), "SELECT ISN, ISKLIENT, ISNODALA, ISAGENTS FROM O_PASPAV WHERE NR_PAVADZ = '700'");
+    q.open();
+    ASSERT_FALSE(q.eof());
+    const int isn = q.field(0).asInt();
+    EXPECT_EQ(q.field(1).asInt(), 2);
+    EXPECT_EQ(q.field(2).asInt(), 3);
+    EXPECT_EQ(q.field(3).asInt(), 3);
+    q.close();
+
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    redzams("saved");
+    for (const QString& k : rindasKomandas)
+        EXPECT_TRUE(testlib::enabledCommands(r).contains(k)) << k.toStdString();
+    klerks.answer(ui::Yes);
+    w.press(QStringLiteral("BtDelete"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", isn}}), 0);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 0);
+    for (const QString& k : rindasKomandas)
+        EXPECT_TRUE(testlib::disabledCommands(r).contains(k)) << k.toStdString();
+}
+
+// A stray "Jauns" in the order's agent picker: the new agent's card closed unsaved leaves no agent
+// (in the database or the tree) and the order keeps its agent; a card that is saved keeps its agent.
+TEST_F(KlerkaDiena, OrdersAgentPickerNewCardClosedUnsaved) {
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int agenti = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS");
+    w.press(QStringLiteral("BtNew"));
+    const QString agents = w.text(QStringLiteral("shAgents"));
+
+    int mezgli = -1, mezgliPec = -1;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* koks = d.widget()->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+        ASSERT_TRUE(koks);
+        const auto skaits = [koks] {
+            int n = 0;
+            for (QTreeWidgetItemIterator it(koks); *it; ++it)
+                ++n;
+            return n;
+        };
+        mezgli = skaits();
+        klerks.inDialog([](testlib::Window& karte) {
+            karte.type(QStringLiteral("edGNOS"), QStringLiteral("Nejauss"));
+            karte.press(QStringLiteral("Aizvērt"));
+        });
+        d.press(QStringLiteral("Jauns"));
+        mezgliPec = skaits();
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    w.press(QStringLiteral("Aģents"));
+    EXPECT_EQ(klerks.dialogsRun(),
+              (QStringList{QStringLiteral("AgentiSar"), QStringLiteral("n_agentsEdit")}));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS"), agenti);
+    EXPECT_EQ(mezgliPec, mezgli);
+    EXPECT_EQ(w.text(QStringLiteral("shAgents")), agents);
+
+    // the same card saved keeps the agent it made
+    klerks.inDialog([&](testlib::Window& d) {
+        klerks.inDialog([](testlib::Window& karte) {
+            karte.type(QStringLiteral("edGNOS"), QStringLiteral("Anna Kalna"));
+            karte.press(QStringLiteral("Saglabāt"));
+        });
+        d.press(QStringLiteral("Jauns"));
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    w.press(QStringLiteral("Aģents"));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS"), agenti + 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS WHERE GNOS = 'Anna Kalniņa'"), 1);
+    EXPECT_EQ(klerks.shown(), QStringList());
 }

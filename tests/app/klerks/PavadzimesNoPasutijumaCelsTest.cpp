@@ -15,9 +15,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,7 +88,10 @@ TEST_F(KlerkaDiena, WaybillsFromOrders) {
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(klerks.shown(), QStringList());
+    // the clerk is told what was made and what stays open
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Izveidotas izrakstīšanas pavadzīmes Nr 501, 502, "
+                                         "rindas: 3.\nNeatkrautas palika pasūtījuma rindas: 1.")});
     // goods 7 ships what the demonstration stock holds and the rest is short
     ASSERT_EQ(pietrukums.size(), 1);
     EXPECT_DOUBLE_EQ(pietrukums[0].toDouble(), 999999 - std::max(0.0, noliktava));
@@ -421,4 +426,68 @@ TEST_F(KlerkaDiena, DebtNoticeAfterWaybillFromOrder) {
     EXPECT_EQ(nosaukumi, QStringList{QStringLiteral("Parāda apstiprinājums")});
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR='PN-1'"), 2);
     opcija->trigger();
+}
+
+// "Veidot pavadzīmi" from the list's pop-up menu tells the clerk what it made, or why it made nothing,
+// for each order kind; the order's lines carry what was shipped while its status is left to the clerk.
+TEST_F(KlerkaDiena, WaybillFromOrderSaysWhatWasMade) {
+    const int bezAtlikuma = db::scalar<int>(
+        c(), "SELECT FIRST 1 P.ISN FROM N_KLPREC P WHERE COALESCE(P.PAKALPOJ, 'F') <> 'T' AND NOT EXISTS "
+             "(SELECT 1 FROM O_TEKATLIK A WHERE A.ISPRECE = P.ISN AND A.ISNODALA = 2 AND A.ATLIKUMS > 0) "
+             "ORDER BY P.ISN");
+    ASSERT_GT(bezAtlikuma, 0);
+    const int pieg = pasutijums(c(), "PS-7", 1, {{7, 2}, {2, 1}});
+    pasutijums(c(), "PP-7", 3, {{7, 0}});
+    const int pirc = pasutijums(c(), "PB-7", 2, {{bezAtlikuma, 4}});
+    const int atgr = pasutijums(c(), "PR-7", 4, {{7, 1}});
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const auto veidot = [&](const QString& nr) {
+        const int rinda = w.findRow(nr, QStringLiteral("grdO_PASPAV"));
+        EXPECT_GE(rinda, 0) << nr.toStdString();
+        w.clickRow(rinda, QStringLiteral("grdO_PASPAV"));
+        klerks.clearShown();
+        QTableView* g = r->grdO_PASPAV;
+        const QRect vieta = g->visualRect(g->model()->index(rinda, g->horizontalHeader()->logicalIndex(1)));
+        testlib::choosePopup(g, QStringLiteral("Veidot pavadzīmi"), vieta.center());
+        QApplication::processEvents();
+        return klerks.shown();
+    };
+
+    EXPECT_EQ(veidot(QStringLiteral("PS-7")),
+              QStringList{QStringLiteral("Izveidota saņemšanas pavadzīme Nr PS-7, rindas: 2.")});
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND ATKR_DAUDZ = "
+                              "APSTIPRIN_DAUDZ AND ISPASPRC_SAIST > 0",
+                              {{"H", pieg}}),
+              2);
+    // waybills leave the order's own status as it was: the clerk sets it in the header
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ATKR_FLAG FROM O_PASPAV WHERE ISN = :H", {{"H", pieg}}), 0);
+    // received in full: a second run still makes the header, and says it has no lines
+    EXPECT_EQ(veidot(QStringLiteral("PS-7")),
+              QStringList{QStringLiteral("Izveidota saņemšanas pavadzīme Nr PS-7, rindas: 0.\nPasūtījumā nav "
+                                         "neatkrautu rindu.")});
+
+    EXPECT_EQ(veidot(QStringLiteral("PP-7")),
+              QStringList{QStringLiteral("Pavadzīme netika izveidota: pasūtījumā nav neatkrautu rindu !!!")});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPAV WHERE PASUT_NR = 'PP-7'"), 0);
+
+    // goods without stock: the numbering, the shortage window, then the word why nothing was made
+    klerks.inDialog([](testlib::Window& d) {
+        d.tick(QStringLiteral("Ņemt numuru no pasūtījuma"), true);
+        d.press(QStringLiteral("Apstiprināt"));
+    });
+    klerks.inDialog([](testlib::Window& d) { d.press(QStringLiteral("Aizvērt")); });
+    EXPECT_EQ(veidot(QStringLiteral("PB-7")),
+              QStringList{QStringLiteral("Pavadzīme netika izveidota: pasūtītajām precēm nav atlikuma !!!")});
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'PB-7'"), 0);
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", pirc}}),
+              0);
+
+    EXPECT_EQ(veidot(QStringLiteral("PR-7")),
+              QStringList{QStringLiteral("Izveidota atgriešanas pavadzīme Nr PR-7, rindas: 1.")});
+    EXPECT_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", atgr}}),
+              1);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
