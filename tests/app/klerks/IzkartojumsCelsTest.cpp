@@ -1,6 +1,7 @@
 #include "KlerkaFixture.h"
 #include "app/Sakums.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/sanemsana/PavadzForm.h"
 #include "platform/ui/Grid.h"
 #include <QHeaderView>
 #include <QTest>
@@ -89,4 +90,62 @@ TEST_F(KlerkaDiena, SalesRegisterColumnsKeptAcrossRestarts) {
         ASSERT_TRUE(r);
         EXPECT_EQ(teksts(izkartojums(r->grdO_PAVOUT)), teksts(atstats)) << "restart " << reize;
     }
+}
+
+// Receiving keeps the list's order (a title clicked) and its filter across a restart, as the sales
+// register keeps its own.
+TEST_F(KlerkaDiena, ReceivingFilterAndOrderKeptAcrossRestarts) {
+    const QStringList cels{QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")};
+    const QString saraksts = QStringLiteral("grdO_PAVADZ");
+    auto* r = Atvert<To_pavadz>(cels);
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    // the demonstration waybills have no pay-by date: the whole pay-by range lets them in
+    klerks.inDialog([&](testlib::Window& d) {
+        d.tick(QStringLiteral("chkVisiApmLidz"), true);
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("btFiltrs"));
+    const int visas = w.rows(saraksts);
+    ASSERT_GT(visas, 2);
+    const auto summas = [&] {
+        QStringList s;
+        for (int i = 0; i < w.rows(saraksts); ++i)
+            s << w.cell(i, QStringLiteral("Kop.Summa"), saraksts);
+        return s;
+    };
+    const QStringList pirms = summas();
+    QHeaderView* h = r->grdO_PAVADZ->horizontalHeader();
+    const int kol = r->grdO_PAVADZ->dataModel()->columnOf(u"KOPSUMMA");
+    ASSERT_GE(kol, 0);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(kol) + h->sectionSize(kol) / 2, h->height() / 2));
+    const QStringList kartota = summas();
+    ASSERT_NE(kartota, pirms);
+    const QString kartiba = r->Kartiba;
+
+    const QString nr = w.cell(0, QStringLiteral("Pavadzīmes Nr."), saraksts);
+    klerks.inDialog([&](testlib::Window& d) {
+        d.type(QStringLiteral("NrPavadz"), nr);
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("btFiltrs"));
+    const int atlasitas = w.rows(saraksts);
+    ASSERT_LT(atlasitas, visas);
+
+    r->close();
+    AizvertLogus(forma.release());
+    Galvenais();
+    r = Atvert<To_pavadz>(cels);
+    ASSERT_TRUE(r);
+    w = klerks.on(r);
+    EXPECT_EQ(r->Kartiba, kartiba);
+    EXPECT_EQ(w.rows(saraksts), atlasitas);
+    klerks.inDialog([&](testlib::Window& d) {
+        EXPECT_EQ(d.text(QStringLiteral("NrPavadz")), nr);
+        d.type(QStringLiteral("NrPavadz"), QString());
+        d.press(QStringLiteral("btAtlasit"));
+    });
+    w.press(QStringLiteral("btFiltrs"));
+    EXPECT_EQ(summas(), kartota);
 }
