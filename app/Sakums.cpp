@@ -9,10 +9,12 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -95,6 +97,15 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff) {
     save.commit();
 }
 
+void AizvertLogus(QWidget* galvenais) {
+    QList<QPointer<QWidget>> citi;
+    for (QWidget* w : ui::openForms())
+        if (w != galvenais && !w->parentWidget()) citi << w;
+    for (QPointer<QWidget>& w : citi)
+        delete w.data();
+    delete galvenais; // the windows it owns go with it
+}
+
 int Palaist(const QStringList& arguments) {
     const QString args = arguments.join(QLatin1Char(' '));
     int rc = 0;
@@ -133,6 +144,7 @@ int Palaist(const QStringList& arguments) {
                 MainForm->show();
                 AizvertStartForm();
                 if (!g_beiguSignalsSanemts) rc = QApplication::exec();
+                AizvertLogus(MainForm);
             } else {
                 AizvertStartForm();
                 ui::msg().show(QStringLiteral(

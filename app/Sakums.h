@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The program's start and end, kept apart from main() so tests can run each step.
 
 // The date format the program works in; false (after the message) when the setting holds another.
@@ -16,5 +18,8 @@ void UztvertBeiguSignalus();
 // An exception from any window's event handler goes to the one error handler (the error window and
 // its O_ERRORINFO row) and the program goes on.
 void UztvertLoguKludas();
+// Destroys every window as the program ends, the main window last, while the database is still
+// attached: windows write what the user set (settings, filters, orders, grid layouts) as they go.
+void AizvertLogus(QWidget* galvenais);
 // The whole start-up and message loop; returns the exit code.
 int Palaist(const QStringList& arguments);

@@ -42,6 +42,8 @@ void DzestGridSetup() {
         if (k.openKey(reg::root() + QStringLiteral("\\GridSetup"), false))
             for (const QString& v : k.valueNames())
                 k.deleteValue(v);
+        // the window sizes and places the forms keep by themselves
+        k.deleteKey(reg::root() + QStringLiteral("\\FormSetup"));
         reg::RegKey klasif;
         if (klasif.openKey(reg::root() + QStringLiteral("\\ZovadeKlasif"), false))
             for (const char* v : {"Height", "Width", "GroupTreeHeight"})

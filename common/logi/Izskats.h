@@ -23,7 +23,7 @@ void IeladetGridKolonnas(ui::Grid* grid);
 // first fixedCount − 1 columns. A missing key changes nothing.
 void IeladetKolonnuRedzamibu(ui::Grid* grid, int fixedCount, const QString& keySuffix,
                              const QString& valueName);
-// Forgets every saved grid layout and the goods catalogue window's size.
+// Forgets every saved grid layout, the windows' sizes and places and the goods catalogue window's size.
 void DzestGridSetup();
 
 // Gives a window the user's font size and lists it among the open windows

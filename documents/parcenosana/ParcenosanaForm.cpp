@@ -161,16 +161,13 @@ TParcenosana::TParcenosana(QWidget* owner) : ui::Form(owner, QStringLiteral("Par
         if (r.valueExists(QStringLiteral("LabotTikaiDaudzumu")))
             Darbiba(QStringLiteral("Labottikaidaudzumu1"))
                 ->setChecked(r.readBool(QStringLiteral("LabotTikaiDaudzumu")));
-        if (r.valueExists(QStringLiteral("Width")) && r.valueExists(QStringLiteral("Height")))
-            resize(r.readInteger(QStringLiteral("Width")), r.readInteger(QStringLiteral("Height")));
     }
+    setGeometryKey(QStringLiteral("\\ParcenOrder")); // its size and place are kept with its settings
     if (LastIsNodala == 0) LastIsNodala = 1;
 
     Filtrs = new TParcenosanaFiltrs(this);
     Meklet = new TParcenosanaMeklet(this, Dati.get());
     MakeO_PAVADZSQL(0, false);
-    IeladetGridSetup(grdO_PARCPV);
-    IeladetGridSetup(grdO_PARCPR);
     TekAkts = 0;
     Lappuses->setCurrentWidget(Pavadzimes);
 
@@ -200,11 +197,7 @@ TParcenosana::~TParcenosana() {
         r.writeInteger(QStringLiteral("LastIsNodala"), LastIsNodala);
         r.writeInteger(QStringLiteral("TekPZNr"), TekPZNr);
         r.writeBool(QStringLiteral("LabotTikaiDaudzumu"), labotTikaiDaudzumu());
-        r.writeInteger(QStringLiteral("Height"), height());
-        r.writeInteger(QStringLiteral("Width"), width());
     }
-    SaglabatGridSetup(grdO_PARCPV);
-    SaglabatGridSetup(grdO_PARCPR);
     grdO_PARCPV->setModel(nullptr);
     grdO_PARCPR->setModel(nullptr);
     if (pfRegistrs == this) pfRegistrs = nullptr;

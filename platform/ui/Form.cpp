@@ -1,6 +1,11 @@
 #include "platform/ui/Form.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVector>
 #include <QWindow>
 
@@ -41,7 +46,83 @@ Form::Form(QWidget* owner, const QString& formName) : QDialog(owner) {
 }
 
 Form::~Form() {
+    // a window hidden before wrote its layouts then; the grids keep what they showed if the
+    // window has already let go of their data
+    if (m_restored && isVisible()) saveLayouts();
     unregisterForm(this);
+}
+
+QRect fitIntoScreen(QRect r, const QRect& screen) {
+    if (!screen.isValid()) return r;
+    r.setWidth(qMin(r.width(), screen.width()));
+    r.setHeight(qMin(r.height(), screen.height()));
+    r.moveLeft(qBound(screen.left(), r.left(), screen.right() + 1 - r.width()));
+    r.moveTop(qBound(screen.top(), r.top(), screen.bottom() + 1 - r.height()));
+    return r;
+}
+
+QString Form::geometryKey() const {
+    return m_geometryKey.isEmpty() ? QStringLiteral("\\FormSetup\\") + objectName() : m_geometryKey;
+}
+
+namespace {
+// The grids that belong to this window, not to a window it owns.
+QList<Grid*> gridsOf(QWidget* form) {
+    QList<Grid*> out;
+    // a grid has no meta-object of its own, so every table view is found and the grids picked out
+    for (QTableView* t : form->findChildren<QTableView*>())
+        if (auto* g = dynamic_cast<Grid*>(t); g && g->window() == form) out << g;
+    return out;
+}
+} // namespace
+
+void Form::saveLayouts() {
+    for (Grid* g : gridsOf(this))
+        if (g->layoutRestored()) g->saveLayout();
+    if (objectName().isEmpty() && m_geometryKey.isEmpty()) return;
+    // a maximised or minimised window keeps the normal size it had before
+    if (isMaximized() || isMinimized() || isFullScreen()) return;
+    try {
+        reg::RegKey k;
+        if (!k.openKey(reg::root() + geometryKey(), true)) return;
+        k.writeInteger(QStringLiteral("Left"), x());
+        k.writeInteger(QStringLiteral("Top"), y());
+        k.writeInteger(QStringLiteral("Width"), width());
+        k.writeInteger(QStringLiteral("Height"), height());
+    } catch (...) {
+        // a size not kept costs the user nothing but the arrangement
+    }
+}
+
+void Form::restoreLayouts() {
+    m_restored = true;
+    for (Grid* g : gridsOf(this))
+        if (!g->layoutRestored()) g->restoreLayout();
+    if (objectName().isEmpty() && m_geometryKey.isEmpty()) return;
+    try {
+        reg::RegKey k;
+        if (!k.openKey(reg::root() + geometryKey(), false)) return;
+        const auto value = [&k](const char* name, int& v) {
+            const QString n = QLatin1String(name);
+            if (!k.valueExists(n)) return false;
+            v = k.readInteger(n);
+            return true;
+        };
+        int left = x(), top = y(), w = width(), h = height();
+        const bool placed = value("Left", left) && value("Top", top);
+        const bool sized = value("Width", w) && value("Height", h) && w > 0 && h > 0;
+        if (!placed && !sized) return;
+        if (sized) resize(w, h); // never below the window's own minimum
+        // the window's frame counts: its title bar is what the user takes it by
+        const QSize frame = frameGeometry().size() - size();
+        QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect r =
+            fitIntoScreen(QRect(QPoint(left, top), size() + frame), s ? s->availableGeometry() : QRect());
+        if (r.size() != size() + frame) resize(r.size() - frame);
+        move(r.topLeft());
+    } catch (...) {
+        // the designed size stays
+    }
 }
 
 void Form::ensureCreated() {
@@ -81,7 +162,13 @@ bool Form::event(QEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     ensureCreated();
+    if (!m_restored && !e->spontaneous()) restoreLayouts();
     QDialog::showEvent(e);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    if (m_restored && !e->spontaneous()) saveLayouts();
+    QDialog::hideEvent(e);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 
 namespace ui {
 
@@ -9,6 +10,13 @@ namespace ui {
 // by translation and the registry), shown modally through ui::modal() or
 // non-modally as a register. Every form is listed among the open windows from
 // construction to destruction, so a change of font size reaches all of them.
+//
+// What the user arranges is kept without the window doing anything: when the
+// form is first shown it takes back its size and place (fitted to the screen)
+// and every grid of it its layout (Grid::restoreLayout, unless the window did
+// that itself before); when it is closed or destroyed after being shown it
+// writes them again. Size and place are the integers "Left", "Top", "Width"
+// and "Height" of the key geometryKey().
 class Form : public QDialog {
 public:
     Form(QWidget* owner, const QString& formName);
@@ -23,6 +31,14 @@ public:
     void ensureCreated();
     bool isCreated() const { return m_created; }
 
+    // The key below the registry root (beginning with a backslash) that keeps the size and place;
+    // by default "\FormSetup\" + the form's name. A window that kept its size under a key of its
+    // own names that key, so the sizes users stored there still count.
+    void setGeometryKey(const QString& keySuffix) { m_geometryKey = keySuffix; }
+    QString geometryKey() const;
+    // Writes the size and place and the layout of every grid of the window now.
+    void saveLayouts();
+
 protected:
     // Once, before the window is first shown.
     virtual void created() {}
@@ -34,10 +50,17 @@ protected:
     void done(int r) override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void restoreLayouts();
     bool m_created = false;
+    bool m_restored = false;
+    QString m_geometryKey;
 };
+
+// `r` moved (and, when larger, shrunk) so that it lies wholly within `screen`.
+QRect fitIntoScreen(QRect r, const QRect& screen);
 
 // The process-wide list of open windows, in the order they were registered. A
 // window leaves it when it is destroyed. Registering twice changes nothing.

@@ -430,6 +430,9 @@ void Grid::followData(db::DataChange c, int row) {
         }
         break;
     case db::DataChange::Destroyed:
+        // kept for the form's save: the columns' titles may come from the data set going now
+        if (m_model && QTableView::model() == m_model && m_header->count() == m_model->columnCount())
+            m_detachedLayout = layoutText();
         m_ds = nullptr;
         m_colours.clear();
         break;
@@ -559,17 +562,28 @@ QString gridSetupKey() {
 }
 } // namespace
 
+void Grid::setModel(QAbstractItemModel* model) {
+    // a window lets go of its data before its grids are saved: what they showed is kept for that
+    if (m_model && QTableView::model() == m_model && model != m_model) m_detachedLayout = layoutText();
+    QTableView::setModel(model);
+}
+
 void Grid::saveLayout() const {
     if (objectName().isEmpty() || !m_model) return;
+    const bool attached =
+        m_ds && QTableView::model() == m_model && m_header->count() == m_model->columnCount();
+    const QString text = attached ? layoutText() : m_detachedLayout;
+    if (text.isEmpty()) return;
     try {
         reg::RegKey k;
-        if (k.openKey(gridSetupKey(), true)) k.writeString(objectName(), layoutText());
+        if (k.openKey(gridSetupKey(), true)) k.writeString(objectName(), text);
     } catch (...) {
         // a layout not kept costs the user nothing but the arrangement
     }
 }
 
 void Grid::restoreLayout() {
+    m_layoutRestored = true;
     if (objectName().isEmpty()) return;
     try {
         reg::RegKey k;

@@ -146,8 +146,15 @@ public:
     QString layoutText() const;
     bool restoreLayoutText(const QString& text);
     // Under Software\Tolvern\Kalnavo\GridSetup, value = objectName(). Silent on any failure.
+    // The form the grid is in does both by itself (when first shown, and when closed or destroyed);
+    // a window calls them only where it must do so at another moment. Saving after the window has
+    // taken the data set away writes the layout the grid showed last.
     void saveLayout() const;
     void restoreLayout();
+    // Whether restoreLayout() has run: only such a grid writes its layout when its form closes, so
+    // the designed columns of a grid never shown do not overwrite what the user keeps.
+    bool layoutRestored() const { return m_layoutRestored; }
+    void setModel(QAbstractItemModel* model) override;
     // Columns 0 … fixedCount−2 shown; every later column shown only when "|FIELD|"
     // stands in `bars`. A non-empty list makes fixedCount 1, so the list alone decides.
     void applyVisibleList(const QString& bars, int fixedCount);
@@ -175,6 +182,8 @@ private:
     bool m_syncing = false;
     std::vector<ColumnSpec> m_specs;
     QString m_pendingLayout;
+    QString m_detachedLayout;
+    bool m_layoutRestored = false;
     QHash<QString, std::optional<QColor>> m_colours;
 };
 
