@@ -191,7 +191,7 @@ void TMainForm::Formuredaktors1Click() {
         else
             QRDesignReport(v, nullptr, 1, false, 0, 0, QString(), QString(), false, radit);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message());
+        MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(), e.detail());
     }
 }
 

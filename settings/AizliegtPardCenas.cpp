@@ -55,7 +55,7 @@ void TAizliegtPardCenas::FormActivate() {
     try {
         teksts = NolasitAizliegtasCenas(*MainFormDati->ZOVADE_DB, LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::FormActivate"), e.message());
+        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::FormActivate"), e.message(), e.detail());
     }
     clbCenas->clear();
     for (int n = 1; n <= 16; ++n) {
@@ -73,7 +73,7 @@ bool TAizliegtPardCenas::btSaveClick() {
         // a name with no row (typed but not yet added) changes nothing
         SaglabatAizliegtasCenas(*MainFormDati->ZOVADE_DB, LietotajaVards, AizliegtoCenuTeksts(numuri));
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message());
+        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message(), e.detail());
         return false;
     } catch (const core::Error& e) {
         ui::msg().show(e.message()); // no right to change users

@@ -1,9 +1,9 @@
-#include "common/logi/Izskats.h"
+#include "settings/LietotajaIzvelne.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/SaveScope.h"
-#include "settings/LietotajaIzvelne.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QDropEvent>
@@ -145,7 +145,7 @@ void TIzvelnesKonfig::FormShow() {
     try {
         teksts = NolasitIzveli();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::FormShow"), e.message());
+        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::FormShow"), e.message(), e.detail());
     }
     TreeViewNo->clear();
     TreeViewUz->clear();
@@ -270,7 +270,7 @@ bool TIzvelnesKonfig::btSaveClick() {
         // Committed at once: a later rollback of someone else's work must not take the choice with it.
         save.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::btSaveClick"), e.message());
+        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::btSaveClick"), e.message(), e.detail());
         return false;
     }
     DzestMenu();

@@ -63,7 +63,7 @@ void ltDrosi(const std::function<void()>& darbs) {
     try {
         darbs();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TLietotajuTiesibas"), e.message());
+        MyErrorHandle(QStringLiteral("TLietotajuTiesibas"), e.message(), e.detail());
     }
 }
 

@@ -142,7 +142,7 @@ void TOWebUser::FormActivate() {
         O_WEBUSERS.close();
         O_WEBUSERS.open();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TOWebUser::FormActivate"), e.message());
+        MyErrorHandle(QStringLiteral("TOWebUser::FormActivate"), e.message(), e.detail());
     }
     IestatitPogas();
 }
@@ -197,7 +197,7 @@ bool TOWebUser::btnSaveClick() {
         O_WEBUSERS.open();
     } catch (const core::Error& e) {
         // the row stays in edit, to be corrected and saved again
-        MyErrorHandle(QStringLiteral("TOWebUser::btnSaveClick"), e.message());
+        MyErrorHandle(QStringLiteral("TOWebUser::btnSaveClick"), e.message(), e.detail());
         return false;
     }
     IestatitPogas();
@@ -221,7 +221,7 @@ void TOWebUser::btnDzestClick() {
         O_WEBUSERS.remove();
         save.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TOWebUser::btnDzestClick"), e.message());
+        MyErrorHandle(QStringLiteral("TOWebUser::btnDzestClick"), e.message(), e.detail());
     }
     IestatitPogas();
 }

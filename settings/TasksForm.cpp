@@ -154,7 +154,7 @@ void TTasks::FormActivate() {
         qLietotaji.open();
         ieladetLietotajus();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TTasks::FormActivate"), e.message());
+        MyErrorHandle(QStringLiteral("TTasks::FormActivate"), e.message(), e.detail());
     }
     IestatitPogas();
 }
@@ -208,7 +208,7 @@ bool TTasks::btSaveClick() {
         save.commit();
     } catch (const core::Error& e) {
         // the task stays in edit
-        MyErrorHandle(QStringLiteral("TTasks::btSaveClick"), e.message());
+        MyErrorHandle(QStringLiteral("TTasks::btSaveClick"), e.message(), e.detail());
         return false;
     }
     IestatitPogas();
@@ -238,7 +238,7 @@ void TTasks::btDzestClick() {
         O_TASKS.remove();
         save.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TTasks::btDzestClick"), e.message());
+        MyErrorHandle(QStringLiteral("TTasks::btDzestClick"), e.message(), e.detail());
     }
     IestatitPogas();
 }

@@ -220,7 +220,7 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
             BtSaveClick();
         } catch (const core::Error& e) {
             // the row stays in edit, to be corrected and saved again
-            MyErrorHandle(QStringLiteral("Tn_valodas::BtSaveClick"), e.message());
+            MyErrorHandle(QStringLiteral("Tn_valodas::BtSaveClick"), e.message(), e.detail());
         }
     });
     connect(BtClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -284,7 +284,7 @@ void Tn_valodas::AtjaunotSarakstu(int isn) {
     try {
         AtvertValodas(qN_VALODAS, VeidotValodasVaicajumu(forma, komponente, Kartiba));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::AtjaunotSarakstu"), e.message());
+        MyErrorHandle(QStringLiteral("Tn_valodas::AtjaunotSarakstu"), e.message(), e.detail());
     }
     if (isn != 0) {
         qN_VALODAS.disableControls();
@@ -414,7 +414,7 @@ void Tn_valodas::EksportsuzXLSX1Click() {
         ui::Busy busy;
         izdevas = EksportetValodas(qN_VALODAS, cels);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message());
+        MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message(), e.detail());
     }
     if (!izdevas) return;
     ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("EksportsuzXLSX1Click1"),
@@ -442,7 +442,7 @@ void Tn_valodas::ValodasuzClipboard1Click() {
         ui::Busy busy;
         saturs = ValodasSkripts(qN_VALODAS);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::ValodasuzClipboard1Click"), e.message());
+        MyErrorHandle(QStringLiteral("Tn_valodas::ValodasuzClipboard1Click"), e.message(), e.detail());
         return;
     }
     reg::RegKey k;

@@ -27,7 +27,7 @@ void drosi(const std::function<void()>& f) {
     try {
         f();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("CenasDati"), e.message());
+        MyErrorHandle(QStringLiteral("CenasDati"), e.message(), e.detail());
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("CenasDati"), QString::fromUtf8(e.what()));
     }

@@ -23,7 +23,7 @@ void TIzrPavSum::Aprekins() {
         ATLAIDE = core::roundMoney(p.ParamByName(u"ATLAIDE").toDouble());
         ATLAIDARPVN = core::roundMoney(p.ParamByName(u"ATLAIDARPVN").toDouble());
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message());
+        MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message(), e.detail());
     }
 }
 

@@ -131,7 +131,7 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::Zovadesadaltpar3Dvietm1Click"), e.message());
+        MyErrorHandle(QStringLiteral("TAtgriezsana::Zovadesadaltpar3Dvietm1Click"), e.message(), e.detail());
     }
     pecRinduMainas(0);
 }
@@ -161,7 +161,8 @@ void TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click() {
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click"), e.message());
+        MyErrorHandle(QStringLiteral("TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click"), e.message(),
+                      e.detail());
     }
     m_dati->O_PAVADZ.cancelPending();
     RindasRezims = RindasStavoklis::Skata;

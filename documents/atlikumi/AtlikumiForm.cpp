@@ -1098,7 +1098,7 @@ void TAtlikumi::BtSavePRClick() {
     try {
         rez = SaglabatRindu(m_dati->conn(), a, r, ParrekinatAtlikumus->isChecked());
     } catch (const RindaNeizdevas& e) {
-        MyErrorHandle(QStringLiteral("TAtlikumi::BtSavePRClick"), e.message());
+        MyErrorHandle(QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
         return;
     }
     if (jauna) Pedeja3DVieta = r.vieta3d;

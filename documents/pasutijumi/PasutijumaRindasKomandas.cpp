@@ -428,7 +428,7 @@ void TPasutijumi::btNoSarakstaClick() {
     try {
         PasutRindasNoSaraksta(c, PasutijumaISN, rindas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::btPasutNoSarakstsClick"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutijumi::btPasutNoSarakstsClick"), e.message(), e.detail());
     }
     AtvertPasutijumaRindas(0);
     RaditPasutijumaSummas();

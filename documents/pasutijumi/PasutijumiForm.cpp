@@ -1061,7 +1061,7 @@ void TPasutijumi::created() {
     try {
         Komanda(QStringLiteral("Opcija0"))->setChecked(LasitVeidsDaudzums(PasutijumiDati->conn()));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     LastDatums = QDateTime(QDate::currentDate(), {});
     LastDatPiegade = QDateTime(QDate::currentDate().addDays(1), {});
@@ -1085,7 +1085,7 @@ void TPasutijumi::created() {
         k->Kolonna = QStringLiteral("MENU_O_PASPAV");
         k->IeladetManasIzvelnes();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     // mandatory fields in the user's colour, whatever the style paints around them
     const QColor obligats =
@@ -1297,7 +1297,7 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
                     atvert(QString());
                 } catch (const core::Error& e) {
                     ds.close();
-                    MyErrorHandle(QStringLiteral("TPasutijumi::MakeO_PAVADZSQL"), e.message());
+                    MyErrorHandle(QStringLiteral("TPasutijumi::MakeO_PAVADZSQL"), e.message(), e.detail());
                     return;
                 }
             }
@@ -1354,7 +1354,7 @@ void TPasutijumi::AtvertPasutijumaRindas(int rinda) {
         PasutijumiDati->AtvertRindas(PasutijumaISN, KartibaO_PRECE);
     } catch (const core::Error& e) {
         r.close();
-        MyErrorHandle(QStringLiteral("TPasutijumi::AtvertPasutijumaRindas"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutijumi::AtvertPasutijumaRindas"), e.message(), e.detail());
         return;
     }
     if (rinda != 0) r.locate(u"ISN", rinda);
@@ -1473,7 +1473,7 @@ void TPasutijumi::OpcijaClick(int nr) {
             SaglabatVeidsDaudzums(PasutijumiDati->conn(), ieslegts);
         } catch (const core::Error& e) {
             a->setChecked(!ieslegts);
-            MyErrorHandle(QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message());
+            MyErrorHandle(QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());
         }
         return;
     }
@@ -1568,7 +1568,7 @@ void TPasutijumi::GalvaPaskrulleta() {
             cmb_N_KL_STRV->addItem(s.value(i, u"GNOS").toString().trimmed(), s.value(i, u"ISN").toInt());
         cmb_N_KL_STRV->setCurrentIndex(ir ? cmb_N_KL_STRV->findData(g.field(u"ISKLSTRV").asInt()) : -1);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumiDati::EdO_PAVADZAfterScroll"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutijumiDati::EdO_PAVADZAfterScroll"), e.message(), e.detail());
     }
     IestatitPasutijumaPogas();
 }

@@ -120,7 +120,7 @@ bool TPasutijumuStatus::event(QEvent* e) {
                     property("Datums").toDate());
         } catch (const core::Error& k) {
             // a failure must not leave the event loop through the caller's setProperty
-            MyErrorHandle(QStringLiteral("TPasutijumuStatus::Ieladet"), k.message());
+            MyErrorHandle(QStringLiteral("TPasutijumuStatus::Ieladet"), k.message(), k.detail());
         }
         return true;
     }

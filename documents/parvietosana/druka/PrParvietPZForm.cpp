@@ -217,7 +217,7 @@ TPrParvietPZ::TPrParvietPZ(QWidget* owner)
         try {
             ParvBloketPecDrukas(PavadzISN);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
     };
     veidotJoslas();

@@ -78,7 +78,7 @@ void TGetNumursSerija::done(int r) {
         SaglabatPZNumursSerija(Ievaditais());
     } catch (const core::Error& e) {
         // an unwritable settings file must not keep the dialog open
-        MyErrorHandle(QStringLiteral("TGetNumursSerija::FormClose"), e.message());
+        MyErrorHandle(QStringLiteral("TGetNumursSerija::FormClose"), e.message(), e.detail());
     }
     ui::Form::done(r);
 }

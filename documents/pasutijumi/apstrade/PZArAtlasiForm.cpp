@@ -226,7 +226,7 @@ void TPZArAtlasi::btVeidotPZClick() {
         VeidotPZArAtlasi(*MainFormDati->ZOVADE_DB, g, iezimetas(),
                          [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message());
+        MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
     shPzNumurs->setFocus();
@@ -260,7 +260,7 @@ void TPZArAtlasi::cmbArtikSarIzvele() {
     try {
         MainitRindasPreci(*MainFormDati->ZOVADE_DB, rinda, prece);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message());
+        MyErrorHandle(QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
     for (int r = 0; r < int(m_rindas.size()); ++r)

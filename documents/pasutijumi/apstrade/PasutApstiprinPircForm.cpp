@@ -371,7 +371,7 @@ void TPasutApstiprinPirc::btPavadzimeClick() {
         MakeIzrakstPZ(*MainFormDati->ZOVADE_DB, m_rindas, PZDaudzums, n, dtPZdatums->date(),
                       dtPiegadesDatums->date(), [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutApstiprinPirc::MakeIzrakstPZ"), e.message());
+        MyErrorHandle(QStringLiteral("TPasutApstiprinPirc::MakeIzrakstPZ"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
 }

@@ -27,7 +27,7 @@ TPasutDrukasForma::TPasutDrukasForma(QWidget* owner, const QString& name, const 
         try {
             BloketPasutijumu(PasutijumaIsn);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
     };
 }

@@ -135,6 +135,7 @@ void TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview() {
         MainitPasizmaksasCenas(GalvenaisSavienojums(), Aprekins, numurs, datums);
     } catch (const core::Error& e) {
         // nothing of the rewrite was kept
-        MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message());
+        MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
+                      e.detail());
     }
 }

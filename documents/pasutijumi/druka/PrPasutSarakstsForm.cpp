@@ -93,7 +93,7 @@ TPrPasutSaraksts::TPrPasutSaraksts(QWidget* owner)
         try {
             AtzimetAtkrautusPasutijumus(Pasutijumi);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("AtzimetAtkrautus"), e.message());
+            MyErrorHandle(QStringLiteral("AtzimetAtkrautus"), e.message(), e.detail());
         }
     };
 }
