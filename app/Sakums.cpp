@@ -100,7 +100,8 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff) {
 void AizvertLogus(QWidget* galvenais) {
     QList<QPointer<QWidget>> citi;
     for (QWidget* w : ui::openForms())
-        if (w != galvenais && !w->parentWidget()) citi << w;
+        // the start form stays: its login dialog holds the session that is closed after this
+        if (w != galvenais && w != StartForm && !w->parentWidget()) citi << w;
     for (QPointer<QWidget>& w : citi)
         delete w.data();
     delete galvenais; // the windows it owns go with it

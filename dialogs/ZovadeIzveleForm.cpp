@@ -27,6 +27,7 @@ QString zovadeIzvelesAtslega() {
 ZovadeIzvelesCena TZovadeIzvele::Cena;
 
 TZovadeIzvele::TZovadeIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("ZovadeIzvele")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Zovade izvēle"));
     cdsZovadeIzvele.defineField(QStringLiteral("ISPRECE"), db::FieldType::Integer);
     cdsZovadeIzvele.defineField(QStringLiteral("ARTIKULS"), db::FieldType::Text, 25);

@@ -88,6 +88,7 @@ const Iespeja* ltIespejaPecNosaukuma(const QString& rinda) {
 
 TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     : ui::Form(owner, QStringLiteral("LietotajuTiesibas")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Lietotāju tiesības"));
 
     // left panel: users and groups

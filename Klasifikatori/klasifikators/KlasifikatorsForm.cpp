@@ -57,6 +57,7 @@ void RegistretKlasifikatoraKarti(KartesVeids veids, KlasifikatoraKarte karte) {
 
 TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     : ui::Form(owner, QStringLiteral("Klasifikators")), TiesibuKods(kods) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Saraksts"));
     auto* vl = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);

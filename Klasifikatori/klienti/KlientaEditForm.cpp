@@ -349,6 +349,7 @@ const QString klIzmeraAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klie
 } // namespace
 
 Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientEdit")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Klienta dati"));
     if (!n_klientDati) n_klientDati = new Tn_klientDati(*MainFormDati->ZOVADE_DB);
     auto* vl = new QVBoxLayout(this);

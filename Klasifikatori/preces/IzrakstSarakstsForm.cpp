@@ -62,6 +62,7 @@ QDateEdit* datums(QWidget* kur, const char* vards) {
 } // namespace
 
 TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("IzrakstSaraksts")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Izrakstīšana no saraksta"));
     auto* v = new QVBoxLayout(this);
     auto* izvelne = new QMenuBar(this);

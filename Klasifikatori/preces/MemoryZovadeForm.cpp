@@ -53,6 +53,7 @@ QString mzTeksts(const char* forma, const char* atslega, const char* teksts) {
 } // namespace
 
 TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("MemoryZovade")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Zovade atmiņā"));
     resize(900, 520);
     auto* v = new QVBoxLayout(this);

@@ -133,6 +133,7 @@ qint64 piegadatajaAtslega(const QString& t) {
 
 Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
     : ui::Form(owner, QStringLiteral("n_klprecSaraksts")), Preces(owner), qSaraksts(sarakstaDb()) {
+    keepOwnGeometry();
     UzstaditFontu(this);
     setWindowTitle(QStringLiteral("Preču saraksts"));
     auto* galvenais = new QVBoxLayout(this);

@@ -148,6 +148,7 @@ QWidget* lapa(QTabWidget* t, const QString& virsraksts, QFormLayout*& forma) {
 
 Tn_prgrup::Tn_prgrup(QWidget* owner)
     : TKlasifikatoraKarte(owner, QStringLiteral("n_prgrup"), QStringLiteral("Preču grupa")) {
+    keepOwnGeometry();
     Saglabat->setObjectName(QStringLiteral("btSave"));
     Atlikt->setObjectName(QStringLiteral("btClose"));
     resize(640, 620);

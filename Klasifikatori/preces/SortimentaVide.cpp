@@ -192,6 +192,7 @@ private:
 };
 
 TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLiteral("SortimentaVide")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Sortimenta vide"));
     resize(1100, 700);
     Kolonnas = svKolonnas();

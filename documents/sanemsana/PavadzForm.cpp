@@ -234,6 +234,7 @@ QStringList pvLauki(const ui::Grid* g) {
 } // namespace
 
 To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Pavadzīmju saņemšana"));
     m_dati = std::make_unique<To_pavadzDati>(*MainFormDati->ZOVADE_DB);
     veidotLogu();

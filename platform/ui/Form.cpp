@@ -79,7 +79,7 @@ QList<Grid*> gridsOf(QWidget* form) {
 void Form::saveLayouts() {
     for (Grid* g : gridsOf(this))
         if (g->layoutRestored()) g->saveLayout();
-    if (objectName().isEmpty() && m_geometryKey.isEmpty()) return;
+    if (m_ownGeometry || (objectName().isEmpty() && m_geometryKey.isEmpty())) return;
     // a maximised or minimised window keeps the normal size it had before
     if (isMaximized() || isMinimized() || isFullScreen()) return;
     try {
@@ -98,7 +98,7 @@ void Form::restoreLayouts() {
     m_restored = true;
     for (Grid* g : gridsOf(this))
         if (!g->layoutRestored()) g->restoreLayout();
-    if (objectName().isEmpty() && m_geometryKey.isEmpty()) return;
+    if (m_ownGeometry || (objectName().isEmpty() && m_geometryKey.isEmpty())) return;
     try {
         reg::RegKey k;
         if (!k.openKey(reg::root() + geometryKey(), false)) return;

@@ -35,6 +35,9 @@ public:
     // by default "\FormSetup\" + the form's name. A window that kept its size under a key of its
     // own names that key, so the sizes users stored there still count.
     void setGeometryKey(const QString& keySuffix) { m_geometryKey = keySuffix; }
+    // For a window whose size and place follow rules of its own (it reads and writes them itself):
+    // the form then keeps only its grids' layouts.
+    void keepOwnGeometry() { m_ownGeometry = true; }
     QString geometryKey() const;
     // Writes the size and place and the layout of every grid of the window now.
     void saveLayouts();
@@ -57,6 +60,7 @@ private:
     bool m_created = false;
     bool m_restored = false;
     QString m_geometryKey;
+    bool m_ownGeometry = false;
 };
 
 // `r` moved (and, when larger, shrunk) so that it lies wholly within `screen`.

@@ -75,6 +75,7 @@ QWidget* GetPasutPZSalidzinasana(QWidget* owner) {
 
 TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     : ui::Form(owner, QStringLiteral("PasutPZSalidzinasana")) {
+    keepOwnGeometry();
     setWindowTitle(QStringLiteral("Pasūtījumu un pavadzīmju salīdzināšana"));
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;
