@@ -330,15 +330,18 @@ To_pavadzDati::To_pavadzDati(db::Connection& c) : m_c(c) {
                          pdUpdateSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
                          QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :OLD_ISN"),
                          pdRindasSelect() + QStringLiteral(" WHERE O_PRECE.ISN = :ISN"));
-    for (const char* f : {"DAUDZUMS", "NOSUT_DAUDZ", "ATLAIDE", "PARD_CENA", "CENA_PAP2", "CENA_PAP3"})
+    for (const char* f : {"DAUDZUMS", "NOSUT_DAUDZ", "ATLAIDE", "PARD_CENA", "CENA_PAP2", "CENA_PAP3",
+                          "DAUDZUMS_2", "DAUDZUMS_PARB"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
     O_PRECE.setDisplayFormat(u"CENA", QStringLiteral("#0.000000"));
     O_PRECE.setDisplayFormat(u"VAL_KURSS", QStringLiteral("#0.00000"));
     for (const char* f : {"PIECENOJUMS1", "PIECENOJUMS2", "PIECENOJUMS3", "PIECENOJUMS4", "PIECENOJUMS5"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.0"));
+    // the derived prices are money and show as money, not every digit of the quotient
     for (const char* f : {"IEPSUMMA", "IEPSUMMAARATL", "PARDSUMMA", "SUMMABEZPIESK", "IEPSUMMAVAL",
-                          "SUMMA_PAP2", "SUMMA_PAP3"})
+                          "SUMMA_PAP2", "SUMMA_PAP3", "CENABEZPIESK", "IEPCENAVAL"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
+    O_PRECE.setDisplayFormat(u"NETTO", QStringLiteral("0.000"));
     auto rindai = [this](db::DataSet&) {
         if (O_PRECEAfterScroll) O_PRECEAfterScroll();
     };

@@ -110,6 +110,44 @@ TEST_F(KlerkaDiena, ReceivingDefaultFilterListsTheDemoWaybills) {
     EXPECT_EQ(w.cell(0, QStringLiteral("Apmaksāt līdz"), QStringLiteral("grdO_PAVADZ")), QString());
 }
 
+// The milk line of "1001" bought in a currency at rate 3, with 1.50 of extra costs, 12 to a box and
+// 199.5 counted at the check: the lines grid shows each derived figure by its column's mask, not as the
+// quotient holds it.
+TEST_F(KlerkaDiena, ReceivingLinesShowDerivedFiguresByTheirMasks) {
+    db::Query(
+        c(),
+        "UPDATE O_PRECE SET VALUTA = 'USD', VAL_KURSS = 3, CITASIZM_TAJA_SK = 1.5, DAUDZUMS_PARB = 199.5 "
+        "WHERE ISPRECE = 2")
+        .exec();
+    db::Query(c(), "UPDATE N_KLPREC SET SKKASTE = 12, NETTO = 1.03 WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int pz = w.findRow(QStringLiteral("1001"), QStringLiteral("grdO_PAVADZ"));
+    ASSERT_GE(pz, 0);
+    w.clickRow(pz, QStringLiteral("grdO_PAVADZ"));
+    QTabBar* bar = r->Lapas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    const int rinda = w.findRow(QStringLiteral("Piens 2,5% 1 l"), QStringLiteral("grdO_PRECE"));
+    ASSERT_GE(rinda, 0);
+    const struct {
+        const char* kolonna;
+        const char* teksts;
+    } sunas[] = {
+        {"Daudzums", "200.000"},      {"Iep.cena", "0.820000"},       {"Daudz/SkKastē", "16.667"},
+        {"Pārb.daudzums", "199.500"}, {"Iep.cena VAL ", "0.27"},      {"Iep.summa VAL", "54.67"},
+        {"Cena bez piesk.", "0.81"},  {"Summa bez piesk.", "162.50"}, {"Neto", "1.030"},
+        {"Valūtas kurss", "3.00000"},
+    };
+    for (const auto& s : sunas)
+        EXPECT_EQ(w.cell(rinda, QString::fromUtf8(s.kolonna), QStringLiteral("grdO_PRECE")).trimmed(),
+                  QString::fromUtf8(s.teksts))
+            << s.kolonna;
+}
+
 namespace {
 
 // The demonstration waybill "1001" made current in the register's list.
