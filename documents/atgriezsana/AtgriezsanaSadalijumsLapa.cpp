@@ -105,6 +105,12 @@ void TAtgriezsana::btSadalitClick() {
     std::vector<int> pz;
     for (const int r : grdAtgrNesadalits->markedRows())
         pz.push_back(m_klientaPZ->value(r, u"ISN").toInt());
+    if (pz.empty()) {
+        // nothing to split onto: say so rather than refresh the tab without a word
+        paradit(QStringLiteral("Atgriezsana"), QStringLiteral("btSadalitClick2"),
+                QStringLiteral("Nav iezīmēta neviena pavadzīme, uz kuru sadalīt !!!"));
+        return;
+    }
     try {
         AtgrSadalit(m_dati->conn(), AktivaAtgriezsana, pz, chkLautAr0Atlik->isChecked());
     } catch (const core::Error& e) {

@@ -330,15 +330,18 @@ To_pavadzDati::To_pavadzDati(db::Connection& c) : m_c(c) {
                          pdUpdateSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
                          QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :OLD_ISN"),
                          pdRindasSelect() + QStringLiteral(" WHERE O_PRECE.ISN = :ISN"));
-    for (const char* f : {"DAUDZUMS", "NOSUT_DAUDZ", "ATLAIDE", "PARD_CENA", "CENA_PAP2", "CENA_PAP3"})
+    for (const char* f : {"DAUDZUMS", "NOSUT_DAUDZ", "ATLAIDE", "PARD_CENA", "CENA_PAP2", "CENA_PAP3",
+                          "DAUDZUMS_2", "DAUDZUMS_PARB"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
     O_PRECE.setDisplayFormat(u"CENA", QStringLiteral("#0.000000"));
     O_PRECE.setDisplayFormat(u"VAL_KURSS", QStringLiteral("#0.00000"));
     for (const char* f : {"PIECENOJUMS1", "PIECENOJUMS2", "PIECENOJUMS3", "PIECENOJUMS4", "PIECENOJUMS5"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.0"));
+    // the derived prices are money and show as money, not every digit of the quotient
     for (const char* f : {"IEPSUMMA", "IEPSUMMAARATL", "PARDSUMMA", "SUMMABEZPIESK", "IEPSUMMAVAL",
-                          "SUMMA_PAP2", "SUMMA_PAP3"})
+                          "SUMMA_PAP2", "SUMMA_PAP3", "CENABEZPIESK", "IEPCENAVAL"})
         O_PRECE.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
+    O_PRECE.setDisplayFormat(u"NETTO", QStringLiteral("0.000"));
     auto rindai = [this](db::DataSet&) {
         if (O_PRECEAfterScroll) O_PRECEAfterScroll();
     };
@@ -427,11 +430,16 @@ namespace {
 
 // A date range of the list. One that spans every date the filter offers is compared without the
 // column's index: the engine takes any range on the list order's first column for a narrow one and
-// sorts the whole table rather than read it in order.
+// sorts the whole table rather than read it in order. Such a range also keeps the waybills that have
+// no date in the column (a waybill without a payment term), which the range would drop.
 void pdDatumi(db::Condition& c, const char* kolonna, const QDate& no, const QDate& lidz) {
     const bool visi = no <= QDate(1900, 1, 1) && lidz >= QDate(3000, 1, 1);
-    c.add((visi ? QStringLiteral("VISI_") : QStringLiteral("O_PAVADZ.")) + QString::fromLatin1(kolonna),
-          db::Op::Between, {no, lidz});
+    const QString k = QString::fromLatin1(kolonna);
+    if (visi)
+        c.addAnyOf({{QStringLiteral("VISI_") + k, db::Op::Between, {no, lidz}},
+                    {QStringLiteral("O_PAVADZ.") + k, db::Op::IsNull, {}}});
+    else
+        c.add(QStringLiteral("O_PAVADZ.") + k, db::Op::Between, {no, lidz});
 }
 
 } // namespace

@@ -16,6 +16,12 @@ using namespace klientufaili;
 
 namespace {
 
+// The sale price column is a text column: it carries money as the money mask shows it, not every
+// digit of the average.
+QString naudasTeksts(double v) {
+    return core::formatFloat(u"0.00", v);
+}
+
 // The selection on the sales waybill's tables. The client group is the buyer's, read through the
 // waybill's client, as the buyers and agents are.
 db::ColumnList BrutoKolonnas() {
@@ -623,7 +629,8 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
             for (const auto& nod : nodalas) {
                 const double cena = pedejasCenas->value({prece, nod.first});
                 x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), cena);
-                x.SetSkaitlis(QStringLiteral("PARD_CENA_BEZ_PVN"), pardCena1 / (1 + nodoklis / 100));
+                x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"),
+                           naudasTeksts(pardCena1 / (1 + nodoklis / 100)));
                 if (cena != 0) break;
             }
         }
@@ -646,7 +653,7 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         const Realizacija r = realizacija.value({rindasPrece, nodala});
         if (r.daudzums > 0) {
             x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), r.iep / r.daudzums);
-            x.SetSkaitlis(QStringLiteral("PARD_CENA_BEZ_PVN"), r.pard / r.daudzums);
+            x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), naudasTeksts(r.pard / r.daudzums));
         }
         const double atlikums = q.field(7).asDouble();
         if (kolonnuVards.contains(nodala)) {

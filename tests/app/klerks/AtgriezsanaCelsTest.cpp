@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 // The returns register as a clerk works it: a new return to a supplier by the client's code, its
 // department, agent and vehicle by their pickers, a check that stops the save, the save, then editing
@@ -193,4 +195,43 @@ TEST_F(KlerkaDiena, ReturnPrintedSavedAsPdfAndATemplateFilled) {
     ASSERT_TRUE(unzip.waitForFinished(20000));
     const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
     EXPECT_TRUE(xml.contains(QStringLiteral("0501: Piens 2,5% 1 l"))) << xml.toStdString();
+}
+
+// A return of 5.00 to the dairy split onto its waybills: pressed with no waybill marked it says what is
+// missing and writes nothing; with the demonstration waybill "1001" marked the amount goes onto it.
+TEST_F(KlerkaDiena, ReturnSplitAsksForAMarkedWaybill) {
+    const int isn = db::scalar<int>(c(),
+                                    "INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
+                                    "ISMASINA, ISAGENTS, FROM_WHAT, KOPSUMMA) "
+                                    "VALUES (:D, '0601', 'AB', 2, 2, 2, 2, 1, 5) RETURNING ISN",
+                                    {{"D", QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    c().shared().commitRetaining();
+    auto* r = Atvert<TAtgriezsana>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("0601"), QStringLiteral("grdO_ATGPAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_ATGPAV"));
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {},
+                      lapas->tabRect(r->PavadzimesPage->indexOf(r->SadPaPavadzimem)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(r->PavadzimesPage->currentWidget(), r->SadPaPavadzimem);
+    const int pz = w.findRow(QStringLiteral("1001"), QStringLiteral("grdAtgrNesadalits"));
+    ASSERT_GE(pz, 0);
+    const auto sadalits = [&] {
+        return db::scalar<double>(c(), "SELECT COALESCE(SUM(SUMMA), 0) FROM O_ATGSADAL WHERE ISATGPAV = :A",
+                                  {{"A", isn}});
+    };
+
+    w.press(QStringLiteral("btSadalit"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Nav iezīmēta neviena pavadzīme, uz kuru sadalīt !!!")});
+    EXPECT_EQ(sadalits(), 0.0);
+
+    klerks.clearShown();
+    w.markRow(pz, QStringLiteral("grdAtgrNesadalits"));
+    w.press(QStringLiteral("btSadalit"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_DOUBLE_EQ(sadalits(), 5.0);
 }

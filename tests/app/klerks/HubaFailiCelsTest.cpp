@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -65,6 +66,35 @@ TEST_F(HubaFailiCels, SalesWorkbookFromGrossProfitTab) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(xlsxRindas(QStringLiteral("Sales.XLSX")), 5);
     EXPECT_EQ(h->StatusBar1->currentMessage(), QStringLiteral("5 no 5"));
+}
+
+// ADMIN writes January's gross profit by departments with balances: the text column of average sale
+// prices carries money with two decimals, for a sold item and for one priced from its card (1.49 with
+// 12 % VAT is 1.330357… without it).
+TEST_F(HubaFailiCels, DepartmentsWithBalancesWorkbookShowsSalePricesAsMoney) {
+    TAtskZovade* h = Hubs();
+    lapa(h, h->tabPiecenBruto);
+    izvelet(h->BruttoAtskVeids, 15);
+    klerks.on(h).press(QStringLiteral("btAtskBrutto"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!")});
+    QVector<office::SheetTable> lapas;
+    QString kluda;
+    ASSERT_TRUE(
+        office::SheetReader::read(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX")), lapas, &kluda))
+        << kluda.toStdString();
+    ASSERT_FALSE(lapas.isEmpty());
+    const office::SheetTable& t = lapas[0];
+    const int nos = t.fieldIndex(QStringLiteral("NOSAUKUMS")),
+              cena = t.fieldIndex(QStringLiteral("PARD_CENA_BEZ_PVN"));
+    ASSERT_GE(nos, 0);
+    ASSERT_GE(cena, 0);
+    QMap<QString, QString> cenas;
+    for (const auto& r : t.rows)
+        cenas.insert(r.value(nos).toString(), r.value(cena).toString());
+    EXPECT_EQ(cenas.value(QStringLiteral("Piens 2,5% 1 l")), QStringLiteral("1.19"));
+    EXPECT_EQ(cenas.value(QStringLiteral("Biezpiens 9% 200 g")), QStringLiteral("1.33"));
+    EXPECT_EQ(cenas.value(QStringLiteral("Veļas pulveris 3 kg")), QStringLiteral("7.43"));
 }
 
 // ADMIN chooses the sales report for orders on the ABC tab: its parameters open with the kind, the report

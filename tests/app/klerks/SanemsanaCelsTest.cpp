@@ -94,16 +94,63 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 }
 
-namespace {
-
-// The list's default filter takes the payment terms from 1900 to 3000: the demonstration waybill "1001"
-// of the central warehouse gets one, so the register lists it.
-void sanRaditPavadzimi(db::Connection& c) {
-    db::Query(c, QStringLiteral("UPDATE O_PAVADZ SET APM_LIDZ = DAT_PAVADZ WHERE NR_PAVADZ = '1001'")).exec();
-    c.shared().commitRetaining();
+// A new user opens receiving on the demonstration firm: its default filter spans every date, so the
+// three waybills show although none has a payment term.
+TEST_F(KlerkaDiena, ReceivingDefaultFilterListsTheDemoWaybills) {
+    ASSERT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVADZ WHERE APM_LIDZ IS NULL"), 3);
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QStringList nr;
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PAVADZ")); ++i)
+        nr << w.cell(i, QStringLiteral("Pavadzīmes Nr."), QStringLiteral("grdO_PAVADZ")).trimmed();
+    nr.sort();
+    EXPECT_EQ(nr, QStringList({"1001", "554", "ML-77"}));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Apmaksāt līdz"), QStringLiteral("grdO_PAVADZ")), QString());
 }
 
-// That waybill made current in the register's list.
+// The milk line of "1001" bought in a currency at rate 3, with 1.50 of extra costs, 12 to a box and
+// 199.5 counted at the check: the lines grid shows each derived figure by its column's mask, not as the
+// quotient holds it.
+TEST_F(KlerkaDiena, ReceivingLinesShowDerivedFiguresByTheirMasks) {
+    db::Query(
+        c(),
+        "UPDATE O_PRECE SET VALUTA = 'USD', VAL_KURSS = 3, CITASIZM_TAJA_SK = 1.5, DAUDZUMS_PARB = 199.5 "
+        "WHERE ISPRECE = 2")
+        .exec();
+    db::Query(c(), "UPDATE N_KLPREC SET SKKASTE = 12, NETTO = 1.03 WHERE ISN = 2").exec();
+    c().shared().commitRetaining();
+    auto* r =
+        Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int pz = w.findRow(QStringLiteral("1001"), QStringLiteral("grdO_PAVADZ"));
+    ASSERT_GE(pz, 0);
+    w.clickRow(pz, QStringLiteral("grdO_PAVADZ"));
+    QTabBar* bar = r->Lapas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    const int rinda = w.findRow(QStringLiteral("Piens 2,5% 1 l"), QStringLiteral("grdO_PRECE"));
+    ASSERT_GE(rinda, 0);
+    const struct {
+        const char* kolonna;
+        const char* teksts;
+    } sunas[] = {
+        {"Daudzums", "200.000"},      {"Iep.cena", "0.820000"},       {"Daudz/SkKastē", "16.667"},
+        {"Pārb.daudzums", "199.500"}, {"Iep.cena VAL ", "0.27"},      {"Iep.summa VAL", "54.67"},
+        {"Cena bez piesk.", "0.81"},  {"Summa bez piesk.", "162.50"}, {"Neto", "1.030"},
+        {"Valūtas kurss", "3.00000"},
+    };
+    for (const auto& s : sunas)
+        EXPECT_EQ(w.cell(rinda, QString::fromUtf8(s.kolonna), QStringLiteral("grdO_PRECE")).trimmed(),
+                  QString::fromUtf8(s.teksts))
+            << s.kolonna;
+}
+
+namespace {
+
+// The demonstration waybill "1001" made current in the register's list.
 int sanAtvertPavadzimi(testlib::Window& w) {
     const int rinda = w.findRow(QStringLiteral("1001"), QStringLiteral("grdO_PAVADZ"));
     if (rinda >= 0) w.clickRow(rinda, QStringLiteral("grdO_PAVADZ"));
@@ -123,7 +170,6 @@ void sanLapa(To_pavadz* r, int lapa) {
 // screen as typed, markup too, with nothing written.
 TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
     db::Query(c(), QStringLiteral("UPDATE N_DEPART SET CENKODS = 5 WHERE ISN = 2")).exec();
-    sanRaditPavadzimi(c());
     auto* r =
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
     ASSERT_TRUE(r);
@@ -198,7 +244,6 @@ TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
 // The whole demonstration waybill "1001" moved to a shop: the lines short of stock are named one by one
 // and the clerk is told which transfer waybill was made.
 TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
-    sanRaditPavadzimi(c());
     auto* r =
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
     ASSERT_TRUE(r);

@@ -230,8 +230,9 @@ TEST_F(PavadzDati, FiltriKaTabula) {
     galva("F2", QDate(2024, 3, 2), nodB, 0,
           "NELEGALIZ='T', KOPSUMMA=100, APMAKS_SUM=100, ISPARVPAV=5, PZ_BLOK='T', APM_LIDZ=DAT_SANEM");
     const int cits = klients("Cits", "F", "F");
+    // no payment term: the default whole range keeps it, a range that the user narrows drops it
     galva("O'Brien 1", QDate(2024, 4, 1), nodA, cits,
-          "ISPARVPAV=0, PZ_BLOK='F', APMAKS_SUM=NULL, APM_LIDZ=DAT_SANEM");
+          "ISPARVPAV=0, PZ_BLOK='F', APMAKS_SUM=NULL, APM_LIDZ=NULL");
     commit();
     const QStringList visi = {"F1", "F2", "O'Brien 1"};
     struct Gadijums {
