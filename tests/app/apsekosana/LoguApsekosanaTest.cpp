@@ -1,0 +1,118 @@
+#include "Apsekosana.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+using apsek::Apsekosana;
+using apsek::Vieta;
+
+namespace {
+
+QString dialogaId(const QString& logs, QWidget* d) {
+    return logs + QLatin1Char('>') +
+           (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName());
+}
+
+// The database as the view-only user may leave it: the operation log's rows of reports shown or
+// printed are the record of what the user looked at, written by design on the log's own connection.
+testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
+    QStringList& oplog = n[QStringLiteral("O_OPERACIJAS")];
+    oplog.erase(
+        std::remove_if(oplog.begin(), oplog.end(),
+                       [](const QString& r) { return r.section(QLatin1Char('|'), 1, 1) == u"ATSKAITE"; }),
+        oplog.end());
+    return n;
+}
+
+} // namespace
+
+// As ADMIN: the window opens, fits the screen at its default size with no text clipped, and its list
+// shows the demonstration firm's rows or says in its status line why it is empty.
+class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
+
+TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    dialogi.dialogs = [&](QWidget* d) { izmers(dialogaId(v.id, d), d); };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        izmers(v.id, w);
+        dati(v.id, w);
+    });
+    QSet<QString> noteikumi = {"open", "fit", "clip", "data", "block"};
+    if (!kluda.isEmpty()) {
+        atrasti.add(v.id, QStringLiteral("open"), kluda);
+        apsek::nevarejaAtvert(v.id, QStringLiteral("ADMIN"), kluda);
+        noteikumi = {"open", "block"};
+    }
+    // the dialogs of a window are held to their listed breaches by the view-only walk, which opens them all
+    apsek::salidzinat(v.id, noteikumi, {}, atrasti);
+}
+
+// As a user who may only look: the window opens, every command it offers is pressed (questions
+// answered no, dialogs and file dialogs cancelled, each dialog checked as a window), and no table of
+// the database changed.
+class SkatitajaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
+
+TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
+    const Vieta& v = GetParam();
+    skatitajs = true;
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(true);
+    pasreizejais = v.id;
+    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c()));
+    dialogi.dialogs = [&](QWidget* d) { izmers(dialogaId(v.id, d), d); };
+    QStringList spiestas;
+    const QString kluda = atvert(v, [&](QWidget* w) { spiestas = spiestVisu(v.id, w); });
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != forma.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+    QSet<QString> dialogu = {"fit", "clip"};
+    if (!kluda.isEmpty()) {
+        atrasti.add(v.id, QStringLiteral("vopen"), kluda);
+        apsek::nevarejaAtvert(v.id, QStringLiteral("view-only"), kluda);
+        dialogu.clear();
+    }
+    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c())));
+    if (!d.isEmpty())
+        atrasti.add(v.id, QStringLiteral("write"),
+                    d.join(QStringLiteral("; ")) + QStringLiteral(" (pressed: ") +
+                        spiestas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    apsek::salidzinat(v.id, {"vopen", "write", "vblock"}, dialogu, atrasti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, AdminaApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, AdminaApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Izvelne, SkatitajaApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, SkatitajaApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+
+// A menu row that opens a window joins the sweep by itself; the rows that open none say why they are
+// not walked.
+TEST_F(Apsekosana, EveryEnabledMenuRowIsSweptOrSaysWhyNot) {
+    TMainForm& f = Galvenais(false);
+    QSet<QString> walked;
+    for (const Vieta& v : apsek::izvelnesRindas())
+        walked.insert(v.izvelne);
+    std::function<void(const QList<QAction*>&)> rindas = [&](const QList<QAction*>& l) {
+        for (QAction* a : l) {
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+            if (a->menu()) {
+                rindas(a->menu()->actions());
+                continue;
+            }
+            const QString n = a->objectName();
+            // the user's own copies of rows in "Manas izvēlnes" are rows walked already
+            if (walked.contains(n) || apsek::neLogi().count(n) || n.isEmpty()) continue;
+            ADD_FAILURE() << n.toStdString() << " (" << a->text().toStdString()
+                          << ") is neither swept nor listed as opening no window";
+        }
+    };
+    rindas(f.MainMenu1->actions());
+}
