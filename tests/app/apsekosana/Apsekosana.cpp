@@ -224,7 +224,9 @@ void NeAtbildes::show(const QString& text, const QString&, ui::Icon) {
 }
 ui::Btn NeAtbildes::ask(const QString& text, const QString&, int buttons, ui::Btn, ui::Icon) {
     shown << text;
-    for (ui::Btn b : {ui::Cancel, ui::No, ui::Ok, ui::Yes})
+    const auto kartiba = piekrist ? std::initializer_list<ui::Btn>{ui::Yes, ui::Ok, ui::No, ui::Cancel}
+                                  : std::initializer_list<ui::Btn>{ui::Cancel, ui::No, ui::Ok, ui::Yes};
+    for (ui::Btn b : kartiba)
         if (buttons & b) return b;
     return ui::Cancel;
 }
@@ -257,9 +259,11 @@ int Dialogi::run(QDialog& dlg) {
     --depth;
     atverti.pop_back();
     if (!alive) return QDialog::Rejected;
+    // a dialog its own button closed keeps its result; one left open is cancelled
+    const int r = dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
     dlg.hide();
     dlg.setWindowModality(bija);
-    return QDialog::Rejected;
+    return r;
 }
 
 // ---- fixture
@@ -267,7 +271,8 @@ int Dialogi::run(QDialog& dlg) {
 void Apsekosana::SetUp() {
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::useTestFont();
-    z = std::make_unique<testlib::ZovadeDb>(QStringLiteral("ADMIN"), demoVeidne());
+    z = tuksa ? std::make_unique<testlib::ZovadeDb>()
+              : std::make_unique<testlib::ZovadeDb>(QStringLiteral("ADMIN"), demoVeidne());
     proc::setOpenFile([](const QString&) { return true; });
     proc::setOpenLink([](const QString&) { return true; });
     sargs.setInterval(300);
@@ -406,8 +411,7 @@ void Apsekosana::izmers(const QString& id, QWidget* w) {
     if (!c.isEmpty()) atrasti.add(id, QStringLiteral("clip"), c.join(QStringLiteral("; ")));
 }
 
-void Apsekosana::dati(const QString& id, QWidget* w) {
-    // the window's list: its largest visible grid over a data set
+ui::Grid* Apsekosana::saraksts(QWidget* w) {
     ui::Grid* g = nullptr;
     // (by dynamic_cast: the grid declares no meta-object of its own, so findChildren would take any table)
     for (QTableView* t : w->findChildren<QTableView*>())
@@ -415,6 +419,29 @@ void Apsekosana::dati(const QString& id, QWidget* w) {
                                                   c->dataSet() &&
                                                   (!g || c->width() * c->height() > g->width() * g->height()))
             g = c;
+    return g;
+}
+
+void Apsekosana::peleki(const QString& id, QWidget* w) {
+    ui::Grid* g = saraksts(w);
+    if (!g || !g->model() || g->model()->rowCount() > 0) return;
+    // commands whose caption says they act on a row
+    static const char* const kRindai[] = {"Labot", "Dzēst", "Nākošie", "Iepriekšējie", "Kopēt", "Drukāt"};
+    QStringList ieslegtas;
+    for (const QString& k : testlib::enabledCommands(w))
+        for (const char* r : kRindai) {
+            const QString v = QString::fromUtf8(r);
+            if (k == v || k.startsWith(v + QLatin1Char(' '))) ieslegtas << k;
+        }
+    ieslegtas.removeDuplicates();
+    if (!ieslegtas.isEmpty())
+        atrasti.add(id, QStringLiteral("grey"),
+                    QStringLiteral("on its empty list %1 these stay enabled: %2")
+                        .arg(describe(g), ieslegtas.join(QStringLiteral(", "))));
+}
+
+void Apsekosana::dati(const QString& id, QWidget* w) {
+    ui::Grid* g = saraksts(w);
     if (!g || !g->model() || g->model()->rowCount() > 0) return;
     const QString status = klerks.on(w).status().trimmed();
     // the table the list reads, when its select names one
@@ -457,6 +484,37 @@ void Apsekosana::jaunieLogi(const QString& id, const QSet<QWidget*>& bija) {
         izmers(id + QLatin1Char('>') + describe(w), w);
         if (p) p->hide();
     }
+}
+
+QObject* Apsekosana::komanda(QWidget* w, const QString& caption) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w && b->isVisibleTo(w) && b->isEnabled() && !b->isCheckable() &&
+            plain(b->text()) == caption)
+            return b;
+    // the actions of the window's own menu bar (with its sub-menus) and tool bars
+    QAction* found = nullptr;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& l) {
+        for (QAction* a : l) {
+            if (found || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+            if (a->menu())
+                walk(a->menu()->actions());
+            else if (plain(a->text()) == caption)
+                found = a;
+        }
+    };
+    for (QMenuBar* bar : w->findChildren<QMenuBar*>())
+        if (bar->window() == w) walk(bar->actions());
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+        if (bar->window() == w && bar->isVisibleTo(w)) walk(bar->actions());
+    return found;
+}
+
+void Apsekosana::nospiest(QObject* k) {
+    if (auto* b = qobject_cast<QAbstractButton*>(k))
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    else if (auto* a = qobject_cast<QAction*>(k))
+        a->trigger();
+    QApplication::processEvents();
 }
 
 QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {

@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+class Grid;
+}
+
 // The window sweep: every window the program can open (each enabled menu row of the main window and
 // each window of the registry lower libraries open), opened on the demonstration firm as ADMIN and as
 // a user who may only look, with every question, dialog and file dialog answered "no" by the script.
@@ -64,6 +68,7 @@ public:
     ui::Btn ask(const QString& text, const QString& title, int buttons, ui::Btn deflt,
                 ui::Icon icon) override;
     QStringList shown;
+    bool piekrist = false; // Yes or Ok where offered: the clerk confirms what was asked for
 
 private:
     ui::IMessages* m_previous;
@@ -108,6 +113,14 @@ protected:
     // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
     // and windows they open are checked and closed. Returns the commands pressed.
     QStringList spiestVisu(const QString& id, QWidget* w);
+    // The window's list: its largest visible grid over a data set, or null.
+    static ui::Grid* saraksts(QWidget* w);
+    // On an empty list, the commands that need a row must be grey.
+    void peleki(const QString& id, QWidget* w);
+    // An enabled command of the window by caption (a button, or an action it shows), or null.
+    static QObject* komanda(QWidget* w, const QString& caption);
+    // Clicks the button, or triggers the action of a menu or tool bar.
+    static void nospiest(QObject* k);
     // Windows shown since `bija` are checked as dialogs of `id` and closed.
     void jaunieLogi(const QString& id, const QSet<QWidget*>& bija);
     static QSet<QWidget*> redzamie();
@@ -125,6 +138,7 @@ protected:
     // ui::modal() (recorded as a breach of the window under test).
     QTimer sargs;
     bool skatitajs = false;   // the view-only user's walk
+    bool tuksa = false;       // on a database without the demonstration firm
     bool izvelneVala = false; // the main menu is being walked: its menus stay open
 };
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <cstdio>
 
 using apsek::Apsekosana;
 using apsek::Vieta;
@@ -116,3 +117,85 @@ TEST_F(Apsekosana, EveryEnabledMenuRowIsSweptOrSaysWhyNot) {
     };
     rindas(f.MainMenu1->actions());
 }
+
+// On a database without the demonstration firm: a list that opens empty offers no command that needs
+// a row of it.
+class TuksasApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    TuksasApsekosana() { tuksa = true; }
+};
+
+TEST_P(TuksasApsekosana, OnAnEmptyListTheCommandsNeedingARowAreGrey) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    const QString kluda = atvert(v, [&](QWidget* w) { peleki(v.id, w); });
+    // a window that does not open is the ADMIN walk's finding
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"grey"} : QSet<QString>{}, {}, atrasti);
+}
+
+// A record opened for editing and saved untouched changes nothing: the list's first row made current,
+// "Labot" pressed, "Saglabāt" pressed in the card it opens (or in the window itself), every table the same.
+class SaglabasanasApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    // the windows whose row was saved, so the end of the walk says how far the rule reached
+    static QStringList& saglabatie() {
+        static QStringList l;
+        return l;
+    }
+    static void TearDownTestSuite() {
+        if (!saglabatie().isEmpty())
+            std::fprintf(stderr, "Saved a row untouched in %d windows: %s\n", int(saglabatie().size()),
+                         saglabatie().join(QStringLiteral(", ")).toUtf8().constData());
+        saglabatie().clear();
+    }
+};
+
+TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    const QString saglabat = QStringLiteral("Saglabāt");
+    QStringList saglabats;
+    dialogi.dialogs = [&](QWidget* d) {
+        if (QObject* s = komanda(d, saglabat)) {
+            saglabats << dialogaId(v.id, d);
+            nospiest(s);
+        }
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        ui::Grid* g = saraksts(w);
+        QObject* labot = komanda(w, QStringLiteral("Labot"));
+        if (!g || !g->model() || g->model()->rowCount() == 0 || !labot) return;
+        klerks.on(w).clickRow(0, g->objectName());
+        labot = komanda(w, QStringLiteral("Labot"));
+        if (!labot) return;
+        saglabatie() << v.id;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        // the clerk confirms what the save asks
+        atbildes.piekrist = true;
+        nospiest(labot);
+        if (QObject* s = komanda(w, saglabat)) {
+            saglabats << v.id;
+            nospiest(s);
+        }
+        atbildes.piekrist = false;
+        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c()));
+        if (!d.isEmpty())
+            atrasti.add(v.id, QStringLiteral("save"),
+                        d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
+                            saglabats.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    });
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save"} : QSet<QString>{}, {}, atrasti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, TuksasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, TuksasApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Izvelne, SaglabasanasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, SaglabasanasApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
