@@ -53,9 +53,9 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
     apsek::salidzinat(v.id, noteikumi, {}, atrasti);
 }
 
-// As a user who may only look: the window opens, every command it offers is pressed (questions
-// answered no, dialogs and file dialogs cancelled, each dialog checked as a window), and no table of
-// the database changed.
+// As a user who may only look: the window opens, every command it offers is pressed, and so is every
+// command of each dialog those open (questions answered no, dialogs and file dialogs cancelled, each
+// dialog checked as a window), and no table of the database changed.
 class SkatitajaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
 
 TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
@@ -65,9 +65,20 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     Galvenais(true);
     pasreizejais = v.id;
     const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c()));
-    dialogi.dialogs = [&](QWidget* d) { izmers(dialogaId(v.id, d), d); };
     QStringList spiestas;
-    const QString kluda = atvert(v, [&](QWidget* w) { spiestas = spiestVisu(v.id, w); });
+    int logaDzilums = 0; // how deep in modal runs the window itself is (0: not modal)
+    dialogi.dialogs = [&](QWidget* d) {
+        const QString id = dialogaId(v.id, d);
+        izmers(id, d);
+        // the window's own dialogs have their commands pressed too; theirs are only checked
+        if (dialogi.depth == logaDzilums + 1)
+            for (const QString& k : spiestVisu(id, d))
+                spiestas << d->objectName() + QStringLiteral(": ") + k;
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        logaDzilums = dialogi.depth;
+        spiestas << spiestVisu(v.id, w);
+    });
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != forma.get() && w->isVisible()) w->close();
     QApplication::processEvents();
