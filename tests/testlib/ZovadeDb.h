@@ -12,7 +12,9 @@ class ZovadeDb {
 public:
     enum Veidne { Pieslegta, PirmaisStarts };
     explicit ZovadeDb(const QString& user = QStringLiteral("ADMIN"), Veidne v = Pieslegta)
-        : tdb(v == Pieslegta ? pieslegtaVeidne() : templateDatabase()) {
+        : ZovadeDb(user, v == Pieslegta ? pieslegtaVeidne() : templateDatabase()) {}
+    // A copy of another database made from the template (one filled once for the whole program).
+    ZovadeDb(const QString& user, const QString& from) : tdb(from) {
         MainFormDati = &dati;
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});

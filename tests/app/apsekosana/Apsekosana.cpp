@@ -1,0 +1,570 @@
+#include "Apsekosana.h"
+#include "app/Logi.h"
+#include "platform/proc/Proc.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/Golden.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdio>
+#include <gtest/gtest-spi.h>
+
+namespace apsek {
+
+namespace {
+
+// The screen a window must fit at its default size.
+constexpr int kPlatums = 1280, kAugstums = 800;
+
+// The menu rows besides the window table's that open a window: the classifiers and the menu set-up.
+const char* const kCitasRindas[] = {"Klientupapildusgrupa1", "Sertifikti1",      "Bankas1",
+                                    "Muitasdeklarcijas1",    "Licences1",        "Atlaides1",
+                                    "Papildusgrupas21",      "Papildusgrupas31", "Autotransportsunoferi1",
+                                    "Konfigurana1"};
+
+// The database of the demonstration firm, filled once for the program and copied for each window.
+const QString& demoVeidne() {
+    static QTemporaryDir mape;
+    static const QString cels = [] {
+        const QString f = mape.filePath(QStringLiteral("demo.fdb"));
+        if (!mape.isValid() || !QFile::copy(testlib::pieslegtaVeidne(), f))
+            throw core::Error(QStringLiteral("Cannot copy the template database"));
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        TMainFormDati* iepriekseja = MainFormDati;
+        {
+            TMainFormDati d;
+            MainFormDati = &d;
+            d.KlasifikatoruRindas = &KlasifikatoruTabulas;
+            d.PieslegtZOVADE_DB(f, {});
+            d.PieslegtFdc(f, {});
+            schema::fillDemo(*d.ZOVADE_DB);
+            d.ZOVADE_DB->shared().commitRetaining();
+            d.Atvienot();
+        }
+        MainFormDati = iepriekseja;
+        return f;
+    }();
+    return cels;
+}
+
+QString plain(QString s) {
+    s.remove(QLatin1Char('&'));
+    s = s.trimmed();
+    while (s.endsWith(QLatin1Char(':')))
+        s.chop(1);
+    return s.trimmed();
+}
+
+// The captions from the menu bar down to the action, or empty when it is not in the menus.
+bool cels(const QList<QAction*>& level, const QAction* want, QStringList& out) {
+    for (QAction* a : level) {
+        if (a->isSeparator()) continue;
+        out << plain(a->text());
+        if (a == want) return true;
+        if (a->menu() && cels(a->menu()->actions(), want, out)) return true;
+        out.removeLast();
+    }
+    return false;
+}
+
+QString describe(const QWidget* w) {
+    QString d = w->objectName();
+    if (d.isEmpty()) d = QString::fromLatin1(w->metaObject()->className());
+    return d;
+}
+
+std::vector<std::pair<QString, QString>>& neatvertie() {
+    static std::vector<std::pair<QString, QString>> v;
+    return v;
+}
+
+// Prints the windows the sweep could not open once the program's tests are done.
+class Beigas : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (neatvertie().empty()) return;
+        std::fprintf(stderr, "\nThe sweep could not open %d windows:\n", int(neatvertie().size()));
+        for (const auto& [kas, kapec] : neatvertie())
+            std::fprintf(stderr, "  %s: %s\n", kas.toUtf8().constData(), kapec.toUtf8().constData());
+    }
+};
+[[maybe_unused]] ::testing::Environment* const beigas = ::testing::AddGlobalTestEnvironment(new Beigas);
+
+} // namespace
+
+void nevarejaAtvert(const QString& id, const QString& kads, const QString& kapec) {
+    neatvertie().emplace_back(id + QStringLiteral(" (") + kads + QLatin1Char(')'), kapec);
+}
+
+std::vector<Vieta> izvelnesRindas() {
+    std::vector<Vieta> out;
+    for (const LogaIeraksts& e : LoguTabula())
+        if (e.pieeja) out.push_back({e.izvelne, e.izvelne, std::nullopt});
+    for (const char* n : kCitasRindas)
+        out.push_back({QString::fromLatin1(n), QString::fromLatin1(n), std::nullopt});
+    return out;
+}
+
+std::vector<Vieta> registraLogi() {
+    std::vector<Vieta> out;
+    for (Window w : AllWindows)
+        out.push_back({WindowAccessorName(w), {}, w});
+    return out;
+}
+
+const std::map<QString, QString>& neLogi() {
+    static const std::map<QString, QString> m = {
+        {"Beigtdarbu1", "ends the program"},
+        {"spBeigtDarbu", "ends the program"},
+        {"spMimimizet", "minimises the main window"},
+        {"Saglabtoaiuplatumudzana1", "a question, no window"},
+        {"Formuredaktors1", "starts the form designer, an outside program"},
+        {"Etieuplauktuzmjuformuredaktorsnodausarakstam1", "starts the form designer, an outside program"},
+        {"Jaunumi1", "opens a file of the installation with the desktop's program"},
+        {"Parsistmu1", "shows the start window, which only the login makes"},
+    };
+    return m;
+}
+
+std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i) {
+    std::string s = i.param.id.toStdString();
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+}
+
+QString skatitajaTiesibas() {
+    // every code a right can have (two digits, or "!" and a sign), with only the first letter, "look"
+    QString t;
+    for (char a = '0'; a <= '9'; ++a)
+        for (char b = '0'; b <= '9'; ++b)
+            t += QString(QLatin1Char(a)) + QLatin1Char(b) + QStringLiteral("_TFFF");
+    for (char b = '!'; b <= '~'; ++b)
+        if (b != '_') t += QStringLiteral("!") + QLatin1Char(b) + QStringLiteral("_TFFF");
+    return t;
+}
+
+// ---- breaches
+
+void Parkapumi::add(const QString& id, const QString& rule, const QString& detail) {
+    QString& d = m_visi[id + QLatin1Char(' ') + rule];
+    if (d.contains(detail)) return; // the same dialog opened by a second command
+    if (!d.isEmpty()) d += QStringLiteral("; ");
+    d += detail;
+}
+
+const std::map<QString, QString>& zinamie() {
+    static const std::map<QString, QString> m = [] {
+        std::map<QString, QString> out;
+        QFile f(testlib::sourceDir() + QStringLiteral("/tests/app/apsekosana/zinamie_parkapumi.txt"));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read zinamie_parkapumi.txt";
+            return out;
+        }
+        int nr = 0;
+        for (const QByteArray& l : f.readAll().split('\n')) {
+            ++nr;
+            const QString line = QString::fromUtf8(l).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+            // "<window> <rule> <reason>"
+            const QStringList p = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (p.size() < 3) {
+                ADD_FAILURE() << "zinamie_parkapumi.txt:" << nr
+                              << ": a line is a window, a rule and a reason";
+                continue;
+            }
+            out[p[0] + QLatin1Char(' ') + p[1]] = p.mid(2).join(QLatin1Char(' '));
+        }
+        return out;
+    }();
+    return m;
+}
+
+void salidzinat(const QString& id, const QSet<QString>& noteikumi, const QSet<QString>& dialoguNoteikumi,
+                const Parkapumi& atrasti) {
+    for (const auto& [k, detail] : atrasti.visi())
+        if (!zinamie().count(k))
+            ADD_FAILURE() << "breach: " << k.toStdString() << ": " << detail.toStdString()
+                          << "\n  (mend the window; the list zinamie_parkapumi.txt takes no new lines)";
+    for (const auto& [k, reason] : zinamie()) {
+        const QString logs = k.section(QLatin1Char(' '), 0, 0), rule = k.section(QLatin1Char(' '), 1, 1);
+        const QSet<QString>* kuri = logs == id                               ? &noteikumi
+                                    : logs.startsWith(id + QLatin1Char('>')) ? &dialoguNoteikumi
+                                                                             : nullptr;
+        if (!kuri || !kuri->contains(rule) || atrasti.visi().count(k)) continue;
+        ADD_FAILURE() << "the listed breach '" << k.toStdString() << "' (" << reason.toStdString()
+                      << ") no longer occurs: remove its line from zinamie_parkapumi.txt";
+    }
+}
+
+// ---- answers
+
+NeAtbildes::NeAtbildes() : m_previous(&ui::msg()) {
+    ui::setMessages(this);
+}
+NeAtbildes::~NeAtbildes() {
+    ui::setMessages(m_previous);
+}
+void NeAtbildes::show(const QString& text, const QString&, ui::Icon) {
+    shown << text;
+}
+ui::Btn NeAtbildes::ask(const QString& text, const QString&, int buttons, ui::Btn, ui::Icon) {
+    shown << text;
+    const auto kartiba = piekrist ? std::initializer_list<ui::Btn>{ui::Yes, ui::Ok, ui::No, ui::Cancel}
+                                  : std::initializer_list<ui::Btn>{ui::Cancel, ui::No, ui::Ok, ui::Yes};
+    for (ui::Btn b : kartiba)
+        if (buttons & b) return b;
+    return ui::Cancel;
+}
+
+Dialogi::Dialogi() : m_previous(&ui::modal()) {
+    ui::setModalRunner(this);
+}
+Dialogi::~Dialogi() {
+    ui::setModalRunner(m_previous);
+}
+
+int Dialogi::run(QDialog& dlg) {
+    ran << dlg.objectName();
+    if (depth > 2) return QDialog::Rejected;
+    ++depth;
+    QPointer<QDialog> alive(&dlg);
+    const Qt::WindowModality bija = dlg.windowModality();
+    dlg.setWindowModality(Qt::ApplicationModal);
+    dlg.setResult(QDialog::Rejected);
+    atverti.push_back(&dlg);
+    testlib::showAndSettle(&dlg);
+    if (logs) {
+        auto l = std::move(logs);
+        logs = nullptr;
+        l(&dlg);
+    } else if (dialogs) {
+        dialogs(&dlg);
+    }
+    QApplication::processEvents();
+    --depth;
+    atverti.pop_back();
+    if (!alive) return QDialog::Rejected;
+    // a dialog its own button closed keeps its result; one left open is cancelled
+    const int r = dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
+    dlg.hide();
+    dlg.setWindowModality(bija);
+    return r;
+}
+
+// ---- fixture
+
+void Apsekosana::SetUp() {
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    testlib::useTestFont();
+    z = tuksa ? std::make_unique<testlib::ZovadeDb>()
+              : std::make_unique<testlib::ZovadeDb>(QStringLiteral("ADMIN"), demoVeidne());
+    proc::setOpenFile([](const QString&) { return true; });
+    proc::setOpenLink([](const QString&) { return true; });
+    sargs.setInterval(300);
+    QObject::connect(&sargs, &QTimer::timeout, [this] {
+        if (QWidget* p = QApplication::activePopupWidget(); p && !izvelneVala) p->close();
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) return;
+        for (QDialog* d : dialogi.atverti)
+            if (d == m) return;
+        atrasti.add(pasreizejais, skatitajs ? QStringLiteral("vblock") : QStringLiteral("block"),
+                    QStringLiteral("%1 ran modally outside ui::modal()").arg(describe(m)));
+        if (auto* d = qobject_cast<QDialog*>(m))
+            d->done(QDialog::Rejected);
+        else
+            m->close();
+    });
+    sargs.start();
+}
+
+void Apsekosana::TearDown() {
+    sargs.stop();
+    proc::setOpenFile({});
+    proc::setOpenLink({});
+    dialogi.logs = nullptr;
+    dialogi.dialogs = nullptr;
+    QList<QPointer<QWidget>> logi;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != forma.get()) logi << w;
+    forma.reset();
+    for (QPointer<QWidget>& w : logi)
+        delete w.data();
+    z.reset();
+}
+
+bool Apsekosana::izlaist(const Vieta& v) {
+    for (const char* r : {"skip", "vskip"}) {
+        if (!skatitajs && QLatin1String(r) == QLatin1String("vskip")) continue;
+        const auto it = zinamie().find(v.id + QLatin1Char(' ') + QLatin1String(r));
+        if (it == zinamie().end()) continue;
+        nevarejaAtvert(v.id, skatitajs ? QStringLiteral("view-only") : QStringLiteral("ADMIN"),
+                       QStringLiteral("not walked: ") + it->second);
+        return true;
+    }
+    return false;
+}
+
+TMainForm& Apsekosana::Galvenais(bool skatitajs) {
+    this->skatitajs = skatitajs;
+    z->dati.LietotajaVards = skatitajs ? QStringLiteral("SKATITAJS") : QStringLiteral("ADMIN");
+    z->dati.LietotajaTiesibas = skatitajs ? skatitajaTiesibas() : QString();
+    forma = std::make_unique<TMainForm>(nullptr);
+    testlib::showAndSettle(forma.get());
+    return *forma;
+}
+
+QSet<QWidget*> Apsekosana::redzamie() {
+    QSet<QWidget*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+    return s;
+}
+
+QString Apsekosana::atvert(const Vieta& v, const std::function<void(QWidget*)>& parbaudit) {
+    bool parbaudits = false;
+    dialogi.logs = [&](QWidget* w) {
+        izvelneVala = false;
+        parbaudits = true;
+        parbaudit(w);
+    };
+    const QSet<QWidget*> bija = redzamie();
+    QString kluda;
+    // failures of the kit while opening are the window's reason, not the test's
+    ::testing::TestPartResultArray kit;
+    {
+        ::testing::ScopedFakeTestPartResultReporter r(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &kit);
+        try {
+            if (v.logs) {
+                QWidget* w = OpenWindow(*v.logs, forma.get());
+                if (!w)
+                    kluda = QStringLiteral("the opener gave no window");
+                else if (!parbaudits)
+                    testlib::showAndSettle(w);
+            } else if (QAction* a = forma->Item(v.izvelne)) {
+                QStringList p;
+                if (!a->isEnabled())
+                    kluda = QStringLiteral("the menu row is grey");
+                else if (cels(forma->MainMenu1->actions(), a, p)) {
+                    izvelneVala = true;
+                    klerks.openFromMenu(forma->MainMenu1, p);
+                    izvelneVala = false;
+                } else if (QToolButton* b = forma->Poga(v.izvelne))
+                    QTest::mouseClick(b, Qt::LeftButton);
+                else
+                    kluda = QStringLiteral("neither in the menus nor on a tool bar");
+            } else {
+                kluda = QStringLiteral("no such menu row");
+            }
+        } catch (const std::exception& e) {
+            kluda = QStringLiteral("threw: ") + QString::fromUtf8(e.what());
+        }
+        QApplication::processEvents();
+    }
+    dialogi.logs = nullptr;
+    if (parbaudits) return {};
+    // a non-modal window: the new one shown
+    QWidget* jauns = nullptr;
+    for (QWidget* w : redzamie())
+        if (!bija.contains(w) && !jauns) jauns = w;
+    if (jauns) {
+        testlib::showAndSettle(jauns);
+        parbaudit(jauns);
+        return {};
+    }
+    if (kluda.isEmpty()) {
+        for (int i = 0; i < kit.size(); ++i)
+            kluda +=
+                QString::fromStdString(kit.GetTestPartResult(i).message()).section(QLatin1Char('\n'), 0, 0);
+        if (!atbildes.shown.isEmpty())
+            kluda += QStringLiteral(" it said: ") + atbildes.shown.join(QStringLiteral(" / ")).left(300);
+        if (kluda.isEmpty()) kluda = QStringLiteral("nothing opened");
+    }
+    return kluda;
+}
+
+void Apsekosana::izmers(const QString& id, QWidget* w) {
+    const QSize s = w->frameGeometry().size();
+    if (s.width() > kPlatums || s.height() > kAugstums)
+        atrasti.add(id, QStringLiteral("fit"),
+                    QStringLiteral("%1x%2 at its default size, over %3x%4")
+                        .arg(s.width())
+                        .arg(s.height())
+                        .arg(kPlatums)
+                        .arg(kAugstums));
+    const QStringList c = testlib::clippedTexts(w);
+    if (!c.isEmpty()) atrasti.add(id, QStringLiteral("clip"), c.join(QStringLiteral("; ")));
+}
+
+ui::Grid* Apsekosana::saraksts(QWidget* w) {
+    ui::Grid* g = nullptr;
+    // (by dynamic_cast: the grid declares no meta-object of its own, so findChildren would take any table)
+    for (QTableView* t : w->findChildren<QTableView*>())
+        if (auto* c = dynamic_cast<ui::Grid*>(t); c && c->isVisibleTo(w) && c->window() == w &&
+                                                  c->dataSet() &&
+                                                  (!g || c->width() * c->height() > g->width() * g->height()))
+            g = c;
+    return g;
+}
+
+void Apsekosana::peleki(const QString& id, QWidget* w) {
+    ui::Grid* g = saraksts(w);
+    if (!g || !g->model() || g->model()->rowCount() > 0) return;
+    // commands whose caption says they act on a row
+    static const char* const kRindai[] = {"Labot", "Dzēst", "Nākošie", "Iepriekšējie", "Kopēt", "Drukāt"};
+    QStringList ieslegtas;
+    for (const QString& k : testlib::enabledCommands(w))
+        for (const char* r : kRindai) {
+            const QString v = QString::fromUtf8(r);
+            if (k == v || k.startsWith(v + QLatin1Char(' '))) ieslegtas << k;
+        }
+    ieslegtas.removeDuplicates();
+    if (!ieslegtas.isEmpty())
+        atrasti.add(id, QStringLiteral("grey"),
+                    QStringLiteral("on its empty list %1 these stay enabled: %2")
+                        .arg(describe(g), ieslegtas.join(QStringLiteral(", "))));
+}
+
+void Apsekosana::dati(const QString& id, QWidget* w) {
+    ui::Grid* g = saraksts(w);
+    if (!g || !g->model() || g->model()->rowCount() > 0) return;
+    const QString status = klerks.on(w).status().trimmed();
+    // the table the list reads, when its select names one
+    static const QRegularExpression no(QStringLiteral("\\bFROM\\s+([A-Z][A-Z0-9_$]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    // the select's own FROM, not one of a sub-select
+    const QString sql = g->dataSet()->selectSql();
+    QString tabula;
+    for (auto it = no.globalMatch(sql); it.hasNext() && tabula.isEmpty();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString prieks = sql.left(m.capturedStart());
+        if (prieks.count(QLatin1Char('(')) == prieks.count(QLatin1Char(')')))
+            tabula = m.captured(1).toUpper();
+    }
+    int demo = 0;
+    if (!tabula.isEmpty()) {
+        try {
+            demo = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM ") + tabula);
+        } catch (const std::exception&) {
+            demo = 0; // a procedure or a derived table
+        }
+    }
+    if (demo > 0)
+        atrasti.add(id, QStringLiteral("data"),
+                    QStringLiteral("the list %1 shows none of the %2 rows of %3 (status: \"%4\")")
+                        .arg(describe(g))
+                        .arg(demo)
+                        .arg(tabula, status));
+    else if (status.isEmpty())
+        atrasti.add(
+            id, QStringLiteral("data"),
+            QStringLiteral("the list %1 opens empty (%2 has no rows) and its status line does not say why")
+                .arg(describe(g), tabula.isEmpty() ? QStringLiteral("its select") : tabula));
+}
+
+void Apsekosana::jaunieLogi(const QString& id, const QSet<QWidget*>& bija) {
+    for (QWidget* w : redzamie()) {
+        if (bija.contains(w) || w == forma.get()) continue;
+        QPointer<QWidget> p(w);
+        izmers(id + QLatin1Char('>') + describe(w), w);
+        if (p) p->hide();
+    }
+}
+
+QObject* Apsekosana::komanda(QWidget* w, const QString& caption) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w && b->isVisibleTo(w) && b->isEnabled() && !b->isCheckable() &&
+            plain(b->text()) == caption)
+            return b;
+    // the actions of the window's own menu bar (with its sub-menus) and tool bars
+    QAction* found = nullptr;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& l) {
+        for (QAction* a : l) {
+            if (found || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+            if (a->menu())
+                walk(a->menu()->actions());
+            else if (plain(a->text()) == caption)
+                found = a;
+        }
+    };
+    for (QMenuBar* bar : w->findChildren<QMenuBar*>())
+        if (bar->window() == w) walk(bar->actions());
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+        if (bar->window() == w && bar->isVisibleTo(w)) walk(bar->actions());
+    return found;
+}
+
+void Apsekosana::nospiest(QObject* k) {
+    if (auto* b = qobject_cast<QAbstractButton*>(k))
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    else if (auto* a = qobject_cast<QAction*>(k))
+        a->trigger();
+    QApplication::processEvents();
+}
+
+QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
+    QPointer<QWidget> w(logs);
+    QStringList spiestas;
+    // the commands as they stand when the window opened; each pressed only while still enabled
+    QList<QPointer<QObject>> komandas;
+    for (QAbstractButton* b : logs->findChildren<QAbstractButton*>()) {
+        if (b->window() != logs || !b->isVisibleTo(logs) || b->isCheckable() || qobject_cast<QCheckBox*>(b) ||
+            qobject_cast<QRadioButton*>(b))
+            continue;
+        const QString t = plain(b->text().isEmpty() ? b->toolTip() : b->text());
+        if (t.isEmpty() || t.contains(QStringLiteral("Aizvērt"))) continue;
+        komandas << b;
+    }
+    for (QMenuBar* bar : logs->findChildren<QMenuBar*>())
+        if (bar->window() == logs) {
+            std::function<void(const QList<QAction*>&)> visas = [&](const QList<QAction*>& l) {
+                for (QAction* a : l) {
+                    if (a->isSeparator() || !a->isVisible()) continue;
+                    if (a->menu())
+                        visas(a->menu()->actions());
+                    else if (!a->isCheckable())
+                        komandas << a;
+                }
+            };
+            visas(bar->actions());
+        }
+    for (QPointer<QObject>& k : komandas) {
+        if (!w || !w->isVisible()) break;
+        if (!k) continue;
+        const QSet<QWidget*> bija = redzamie();
+        // an exception is what the program's error handler would show; the walk goes on as the program does
+        try {
+            if (auto* b = qobject_cast<QAbstractButton*>(k.data())) {
+                if (!b->isEnabled() || !b->isVisible()) continue;
+                spiestas << plain(b->text().isEmpty() ? b->toolTip() : b->text());
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            } else if (auto* a = qobject_cast<QAction*>(k.data())) {
+                if (!a->isEnabled()) continue;
+                spiestas << plain(a->text());
+                a->trigger();
+            }
+            QApplication::processEvents();
+        } catch (const std::exception& e) {
+            spiestas.last() += QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
+        }
+        jaunieLogi(id, bija);
+    }
+    return spiestas;
+}
+
+} // namespace apsek

@@ -1,0 +1,157 @@
+#pragma once
+#include "app/MainForm.h"
+#include "common/data/Accessors.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class Grid;
+}
+
+// The window sweep: every window the program can open (each enabled menu row of the main window and
+// each window of the registry lower libraries open), opened on the demonstration firm as ADMIN and as
+// a user who may only look, with every question, dialog and file dialog answered "no" by the script.
+// Each window is held to the house rules: it fits the screen, no text is clipped, a list shows its rows
+// or says why not, and the view-only user's every command writes nothing.
+//
+// A window breaking a rule today is listed in zinamie_parkapumi.txt with its reason; the sweep fails on
+// a breach the list lacks and on a listed one that no longer occurs, so the list only shrinks.
+namespace apsek {
+
+// One window of the sweep: a menu row of the main window (by component name) or a window of the
+// registry (by its opener's name, "Get…").
+struct Vieta {
+    QString id;
+    QString izvelne;            // the menu row or tool button, or empty
+    std::optional<Window> logs; // the registry's window
+};
+std::vector<Vieta> izvelnesRindas();
+std::vector<Vieta> registraLogi();
+// The menu rows that open no window, with the reason they are not walked.
+const std::map<QString, QString>& neLogi();
+std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i);
+
+// The breaches found in one window: "id rule" → what was seen.
+class Parkapumi {
+public:
+    void add(const QString& id, const QString& rule, const QString& detail);
+    const std::map<QString, QString>& visi() const { return m_visi; }
+
+private:
+    std::map<QString, QString> m_visi;
+};
+
+// The known breaches of zinamie_parkapumi.txt: "id rule" → reason.
+const std::map<QString, QString>& zinamie();
+// Fails on each breach of `atrasti` not listed, and on each listed breach that was not found: of window
+// `id` for one of `noteikumi`, of its dialogs ("id>dialog") for one of `dialoguNoteikumi`.
+void salidzinat(const QString& id, const QSet<QString>& noteikumi, const QSet<QString>& dialoguNoteikumi,
+                const Parkapumi& atrasti);
+
+// A question answered as a careful user does when not asked to act: Cancel where offered, else No,
+// else the only button; the texts are kept.
+class NeAtbildes : public ui::IMessages {
+public:
+    NeAtbildes();
+    ~NeAtbildes() override;
+    void show(const QString& text, const QString& title, ui::Icon icon) override;
+    ui::Btn ask(const QString& text, const QString& title, int buttons, ui::Btn deflt,
+                ui::Icon icon) override;
+    QStringList shown;
+    bool piekrist = false; // Yes or Ok where offered: the clerk confirms what was asked for
+
+private:
+    ui::IMessages* m_previous;
+};
+
+// Every modal dialog the window runs: shown at its own size, handed to `logs` (the first one while
+// the window under test is being opened: that dialog is the window) or checked as a dialog of the
+// window, then closed unanswered.
+class Dialogi : public ui::IModal {
+public:
+    Dialogi();
+    ~Dialogi() override;
+    int run(QDialog& dialog) override;
+
+    std::function<void(QWidget*)> logs;    // while opening, the window itself
+    std::function<void(QWidget*)> dialogs; // afterwards, each dialog of the window
+    QStringList ran;
+    int depth = 0;
+    std::vector<QDialog*> atverti; // the dialogs running now, outermost first
+
+private:
+    ui::IModal* m_previous;
+};
+
+class Apsekosana : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window for the user; the view-only user may look at every part of the program.
+    TMainForm& Galvenais(bool skatitajs);
+    // Opens the window as the clerk does (its menu row or tool button; a registry window by its
+    // opener), calling `parbaudit` on it while it is open (for a modal window, while it runs). Empty
+    // when it opened, else why not.
+    QString atvert(const Vieta& v, const std::function<void(QWidget*)>& parbaudit);
+    // True (and the window listed as not opened) when the list says the sweep must not walk it.
+    bool izlaist(const Vieta& v);
+    // Fit and clipped texts of a window or dialog, under `id`.
+    void izmers(const QString& id, QWidget* w);
+    // A list that opens empty must say why; a list over a table with demo rows must show some.
+    void dati(const QString& id, QWidget* w);
+    // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
+    // and windows they open are checked and closed. Returns the commands pressed.
+    QStringList spiestVisu(const QString& id, QWidget* w);
+    // The window's list: its largest visible grid over a data set, or null.
+    static ui::Grid* saraksts(QWidget* w);
+    // On an empty list, the commands that need a row must be grey.
+    void peleki(const QString& id, QWidget* w);
+    // An enabled command of the window by caption (a button, or an action it shows), or null.
+    static QObject* komanda(QWidget* w, const QString& caption);
+    // Clicks the button, or triggers the action of a menu or tool bar.
+    static void nospiest(QObject* k);
+    // Windows shown since `bija` are checked as dialogs of `id` and closed.
+    void jaunieLogi(const QString& id, const QSet<QWidget*>& bija);
+    static QSet<QWidget*> redzamie();
+    db::Connection& c() { return z->conn(); }
+
+    testlib::TempDir tmp;
+    testlib::WindowDriver klerks;
+    NeAtbildes atbildes;
+    Dialogi dialogi;
+    std::unique_ptr<testlib::ZovadeDb> z;
+    std::unique_ptr<TMainForm> forma;
+    Parkapumi atrasti;
+    QString pasreizejais; // the window under test, for what the guard finds
+    // Closes what would block the sweep: a pop-up menu left open, a dialog run by exec() outside
+    // ui::modal() (recorded as a breach of the window under test).
+    QTimer sargs;
+    bool skatitajs = false;   // the view-only user's walk
+    bool tuksa = false;       // on a database without the demonstration firm
+    bool izvelneVala = false; // the main menu is being walked: its menus stay open
+};
+
+// The rights text that lets the view-only user open everything and change nothing.
+QString skatitajaTiesibas();
+
+// The windows the sweep could not open, with the reasons, printed at the end of the program.
+void nevarejaAtvert(const QString& id, const QString& kads, const QString& kapec);
+
+} // namespace apsek
+
+namespace apsek {
+inline void PrintTo(const Vieta& v, std::ostream* os) {
+    *os << v.id.toStdString();
+}
+} // namespace apsek

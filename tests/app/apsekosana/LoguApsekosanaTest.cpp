@@ -1,0 +1,212 @@
+#include "Apsekosana.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <cstdio>
+
+using apsek::Apsekosana;
+using apsek::Vieta;
+
+namespace {
+
+QString dialogaId(const QString& logs, QWidget* d) {
+    return logs + QLatin1Char('>') +
+           (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName());
+}
+
+// The database as the view-only user may leave it: the operation log's rows of reports shown or
+// printed are the record of what the user looked at, written by design on the log's own connection.
+testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
+    QStringList& oplog = n[QStringLiteral("O_OPERACIJAS")];
+    oplog.erase(
+        std::remove_if(oplog.begin(), oplog.end(),
+                       [](const QString& r) { return r.section(QLatin1Char('|'), 1, 1) == u"ATSKAITE"; }),
+        oplog.end());
+    return n;
+}
+
+} // namespace
+
+// As ADMIN: the window opens, fits the screen at its default size with no text clipped, and its list
+// shows the demonstration firm's rows or says in its status line why it is empty.
+class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
+
+TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    dialogi.dialogs = [&](QWidget* d) { izmers(dialogaId(v.id, d), d); };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        izmers(v.id, w);
+        dati(v.id, w);
+    });
+    QSet<QString> noteikumi = {"open", "fit", "clip", "data", "block"};
+    if (!kluda.isEmpty()) {
+        atrasti.add(v.id, QStringLiteral("open"), kluda);
+        apsek::nevarejaAtvert(v.id, QStringLiteral("ADMIN"), kluda);
+        noteikumi = {"open", "block"};
+    }
+    // the dialogs of a window are held to their listed breaches by the view-only walk, which opens them all
+    apsek::salidzinat(v.id, noteikumi, {}, atrasti);
+}
+
+// As a user who may only look: the window opens, every command it offers is pressed, and so is every
+// command of each dialog those open (questions answered no, dialogs and file dialogs cancelled, each
+// dialog checked as a window), and no table of the database changed.
+class SkatitajaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
+
+TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
+    const Vieta& v = GetParam();
+    skatitajs = true;
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(true);
+    pasreizejais = v.id;
+    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c()));
+    QStringList spiestas;
+    int logaDzilums = 0; // how deep in modal runs the window itself is (0: not modal)
+    dialogi.dialogs = [&](QWidget* d) {
+        const QString id = dialogaId(v.id, d);
+        izmers(id, d);
+        // the window's own dialogs have their commands pressed too; theirs are only checked
+        if (dialogi.depth == logaDzilums + 1)
+            for (const QString& k : spiestVisu(id, d))
+                spiestas << d->objectName() + QStringLiteral(": ") + k;
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        logaDzilums = dialogi.depth;
+        spiestas << spiestVisu(v.id, w);
+    });
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != forma.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+    QSet<QString> dialogu = {"fit", "clip"};
+    if (!kluda.isEmpty()) {
+        atrasti.add(v.id, QStringLiteral("vopen"), kluda);
+        apsek::nevarejaAtvert(v.id, QStringLiteral("view-only"), kluda);
+        dialogu.clear();
+    }
+    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c())));
+    if (!d.isEmpty())
+        atrasti.add(v.id, QStringLiteral("write"),
+                    d.join(QStringLiteral("; ")) + QStringLiteral(" (pressed: ") +
+                        spiestas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    apsek::salidzinat(v.id, {"vopen", "write", "vblock"}, dialogu, atrasti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, AdminaApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, AdminaApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Izvelne, SkatitajaApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, SkatitajaApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+
+// A menu row that opens a window joins the sweep by itself; the rows that open none say why they are
+// not walked.
+TEST_F(Apsekosana, EveryEnabledMenuRowIsSweptOrSaysWhyNot) {
+    TMainForm& f = Galvenais(false);
+    QSet<QString> walked;
+    for (const Vieta& v : apsek::izvelnesRindas())
+        walked.insert(v.izvelne);
+    std::function<void(const QList<QAction*>&)> rindas = [&](const QList<QAction*>& l) {
+        for (QAction* a : l) {
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+            if (a->menu()) {
+                rindas(a->menu()->actions());
+                continue;
+            }
+            const QString n = a->objectName();
+            // the user's own copies of rows in "Manas izvēlnes" are rows walked already
+            if (walked.contains(n) || apsek::neLogi().count(n) || n.isEmpty()) continue;
+            ADD_FAILURE() << n.toStdString() << " (" << a->text().toStdString()
+                          << ") is neither swept nor listed as opening no window";
+        }
+    };
+    rindas(f.MainMenu1->actions());
+}
+
+// On a database without the demonstration firm: a list that opens empty offers no command that needs
+// a row of it.
+class TuksasApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    TuksasApsekosana() { tuksa = true; }
+};
+
+TEST_P(TuksasApsekosana, OnAnEmptyListTheCommandsNeedingARowAreGrey) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    const QString kluda = atvert(v, [&](QWidget* w) { peleki(v.id, w); });
+    // a window that does not open is the ADMIN walk's finding
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"grey"} : QSet<QString>{}, {}, atrasti);
+}
+
+// A record opened for editing and saved untouched changes nothing: the list's first row made current,
+// "Labot" pressed, "Saglabāt" pressed in the card it opens (or in the window itself), every table the same.
+class SaglabasanasApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    // the windows whose row was saved, so the end of the walk says how far the rule reached
+    static QStringList& saglabatie() {
+        static QStringList l;
+        return l;
+    }
+    static void TearDownTestSuite() {
+        if (!saglabatie().isEmpty())
+            std::fprintf(stderr, "Saved a row untouched in %d windows: %s\n", int(saglabatie().size()),
+                         saglabatie().join(QStringLiteral(", ")).toUtf8().constData());
+        saglabatie().clear();
+    }
+};
+
+TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    const QString saglabat = QStringLiteral("Saglabāt");
+    QStringList saglabats;
+    dialogi.dialogs = [&](QWidget* d) {
+        if (QObject* s = komanda(d, saglabat)) {
+            saglabats << dialogaId(v.id, d);
+            nospiest(s);
+        }
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        ui::Grid* g = saraksts(w);
+        QObject* labot = komanda(w, QStringLiteral("Labot"));
+        if (!g || !g->model() || g->model()->rowCount() == 0 || !labot) return;
+        klerks.on(w).clickRow(0, g->objectName());
+        labot = komanda(w, QStringLiteral("Labot"));
+        if (!labot) return;
+        saglabatie() << v.id;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        // the clerk confirms what the save asks
+        atbildes.piekrist = true;
+        nospiest(labot);
+        if (QObject* s = komanda(w, saglabat)) {
+            saglabats << v.id;
+            nospiest(s);
+        }
+        atbildes.piekrist = false;
+        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c()));
+        if (!d.isEmpty())
+            atrasti.add(v.id, QStringLiteral("save"),
+                        d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
+                            saglabats.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    });
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save"} : QSet<QString>{}, {}, atrasti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, TuksasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, TuksasApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Izvelne, SaglabasanasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, SaglabasanasApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);

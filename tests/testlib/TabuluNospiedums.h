@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QString>
+#include <QStringList>
+#include <map>
+
+namespace testlib {
+
+// Every row of every user table of the database, each table's rows as text lines ("|" between the
+// columns) in sorted order (so the dump does not depend on a plan), after a first line of the column
+// names, keyed by table name. Two dumps compare equal exactly
+// when no table gained, lost or changed a row: what a test checks when a path must write nothing
+// (a view-only user pressing every command, a save without a change).
+//
+//   const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+//   ... press everything ...
+//   EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+using TabuluNospiedums = std::map<QString, QStringList>;
+
+// Read through the connection's shared transaction, so what it wrote and did not commit yet counts.
+TabuluNospiedums nospiedums(db::Connection& c);
+
+// The tables whose rows differ, each with its first differing rows before and after; empty when equal.
+QStringList atskiribas(const TabuluNospiedums& bija, const TabuluNospiedums& ir);
+
+} // namespace testlib
