@@ -839,6 +839,11 @@ static void RegistretVisusLogus() {
 void RegistretLogusZemakajiem() {
     RegistretVisusLogus();
     SetWindowOpener(&AtvertLoguZemakajiem);
+    // the same rule that greys a menu item: no accessor, no window
+    SetIzvelnesPunktaParbaude([](const QString& izvelne) {
+        const LogaIeraksts* e = AtrastLogu(izvelne);
+        return e && e->pieeja;
+    });
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
         TUzDisketes* u = RaditUzDisketes(owner);

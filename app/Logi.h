@@ -42,6 +42,6 @@ void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner);
 // Opens a window of the list in common/data/Accessors.h by its own library's opener.
 enum class Window;
 QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner);
-// Sets AtvertLoguZemakajiem as the opener lower libraries reach. Called once when the main
-// window is created.
+// Sets AtvertLoguZemakajiem as the opener lower libraries reach, and lets them ask whether a menu
+// item opens its window (IzvelnesPunktsPieejams). Called once when the main window is created.
 void RegistretLogusZemakajiem();

@@ -122,7 +122,7 @@ void kkSablons(Tn_klientSaraksts* s) {
         return;
     }
     const qint64 klients =
-        s->MainSql.active() && !s->MainSql.isEmpty() ? s->MainSql.field(u"ISN").asInt64() : 0;
+        s->SarakstsAtverts() && !s->MainSql.isEmpty() ? s->MainSql.field(u"ISN").asInt64() : 0;
     // made on first use and kept for later reports
     static std::unique_ptr<TFWord> fword;
     if (!fword) fword = std::make_unique<TFWord>();

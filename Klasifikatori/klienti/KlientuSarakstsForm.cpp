@@ -32,6 +32,10 @@ namespace {
 Tn_klientSaraksts* n_klientSaraksts = nullptr;
 const QString ksAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\Klienti");
 
+bool ksIrDatubaze() {
+    return MainFormDati && MainFormDati->ZOVADE_DB;
+}
+
 QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& teksts) {
     auto* b = new QPushButton(teksts, w);
     b->setObjectName(QLatin1String(vards));
@@ -64,9 +68,9 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     vl->setMenuBar(izvelne);
     QMenu* taustini = izvelne->addMenu(QStringLiteral("Taustiņi"));
     taustini->setObjectName(QStringLiteral("mnTaustini"));
-    QAction* meklet = taustini->addAction(QStringLiteral("Meklēt klientu"));
-    meklet->setObjectName(QStringLiteral("Mekletklientu1"));
-    meklet->setShortcut(Qt::Key_F7);
+    m_meklet = taustini->addAction(QStringLiteral("Meklēt klientu"));
+    m_meklet->setObjectName(QStringLiteral("Mekletklientu1"));
+    m_meklet->setShortcut(Qt::Key_F7);
     m_turpinat = taustini->addAction(QStringLiteral("Turpināt meklēt klientu"));
     m_turpinat->setObjectName(QStringLiteral("Turpinatmekletklientu1"));
     m_turpinat->setShortcut(Qt::SHIFT | Qt::Key_F7);
@@ -132,6 +136,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     connect(findChild<QPushButton*>(QStringLiteral("btClose")), &QPushButton::clicked, this,
             [this] { reject(); });
     auto mekletKlientu = [this] {
+        if (!SarakstsAtverts()) return;
         turpinatIeslegts(false);
         TFindN_KLIENT* d = CreateFindN_KLIENT(nullptr);
         d->showModal(this);
@@ -139,7 +144,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     };
     connect(findChild<QPushButton*>(QStringLiteral("spMekletKlientu")), &QPushButton::clicked, this,
             mekletKlientu);
-    connect(meklet, &QAction::triggered, this, mekletKlientu);
+    connect(m_meklet, &QAction::triggered, this, mekletKlientu);
     connect(findChild<QPushButton*>(QStringLiteral("spTurpinMekl")), &QPushButton::clicked, this,
             [this] { TurpinatMeklet(); });
     connect(m_turpinat, &QAction::triggered, this, [this] { TurpinatMeklet(); });
@@ -157,14 +162,14 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     connect(findChild<QPushButton*>(QStringLiteral("NewKlients")), &QPushButton::clicked, this,
             [this] { jauns(0); });
     connect(findChild<QPushButton*>(QStringLiteral("KopJaunKlients")), &QPushButton::clicked, this, [this] {
-        if (MainSql.active() && !MainSql.isEmpty()) jauns(-MainSql.field(u"ISN").asInt());
+        if (SarakstsAtverts() && !MainSql.isEmpty()) jauns(-MainSql.field(u"ISN").asInt());
     });
     connect(findChild<QPushButton*>(QStringLiteral("EditN_KLIENT")), &QPushButton::clicked, this,
-            [this] { jauns(MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt() : 0); });
+            [this] { jauns(SarakstsAtverts() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt() : 0); });
     connect(findChild<QPushButton*>(QStringLiteral("btDelete")), &QPushButton::clicked, this,
             [this] { dzest(); });
     connect(findChild<QPushButton*>(QStringLiteral("btFiltrs")), &QPushButton::clicked, this, [this] {
-        if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+        if (!ksIrDatubaze()) return;
         Tn_klientFiltrs* f = CreateN_klientFiltrs(nullptr);
         f->showModal(this);
         AtlasitasGrupas = f->AtzimetasGrupas();
@@ -177,6 +182,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
     turpinatIeslegts(false);
     IestatitRedzamasKolonnas();
     PievienotKlientuImportus(this);
+    iestatitKomandas();
     TranslateForm(this);
     UzstaditFontu(this);
     IeladetGridSetup(grdKlienti);
@@ -203,6 +209,7 @@ QAction* Tn_klientSaraksts::PievienotKomandu(QMenu* izvelne, const QString& teks
         darbs();
         AtjaunotKlientuSarakstu();
     });
+    a->setEnabled(ksIrDatubaze());
     izvelne->menuAction()->setVisible(true);
     return a;
 }
@@ -213,9 +220,13 @@ Tn_klientSaraksts::~Tn_klientSaraksts() {
 
 void Tn_klientSaraksts::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
+    nolasitKartibu();
+    aktivizet();
+}
+
+void Tn_klientSaraksts::nolasitKartibu() {
     reg::RegKey r;
     if (r.openKey(ksAtslega, false)) Kartiba = r.readString(QStringLiteral("Kartiba"));
-    aktivizet();
 }
 
 void Tn_klientSaraksts::activated() {
@@ -229,7 +240,8 @@ void Tn_klientSaraksts::done(int r) {
 }
 
 void Tn_klientSaraksts::aktivizet() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    iestatitKomandas();
+    if (!ksIrDatubaze()) return;
     shKlientiFind->clear();
     m_teksts.clear();
     {
@@ -237,18 +249,44 @@ void Tn_klientSaraksts::aktivizet() {
         Burti->setCurrentIndex(0);
     }
     AtjaunotKlientuSarakstu();
-    if (const int preset = property(PickedKeyProperty).toInt()) IzveletaisKlients = preset;
-    if (IzveletaisKlients != 0) MainSql.locate(u"ISN", IzveletaisKlients);
-    findChild<QPushButton*>(QStringLiteral("EditN_KLIENT"))->setEnabled(true);
-    const bool jauns = IrTiesibas(QStringLiteral("01"), 2);
-    findChild<QPushButton*>(QStringLiteral("NewKlients"))->setEnabled(jauns);
-    findChild<QPushButton*>(QStringLiteral("KopJaunKlients"))->setEnabled(jauns);
-    findChild<QPushButton*>(QStringLiteral("btDelete"))->setEnabled(IrTiesibas(QStringLiteral("01"), 3));
+    stavetUzIzveleto();
     shKlientiFind->setFocus();
 }
 
+void Tn_klientSaraksts::stavetUzIzveleto() {
+    if (const int preset = property(PickedKeyProperty).toInt()) IzveletaisKlients = preset;
+    if (IzveletaisKlients != 0) MainSql.locate(u"ISN", IzveletaisKlients);
+}
+
+bool Tn_klientSaraksts::SarakstsAtverts() {
+    if (!ksIrDatubaze()) return false;
+    if (MainSql.active() && MainSql.connection() == MainFormDati->ZOVADE_DB) return true;
+    nolasitKartibu();
+    AtjaunotKlientuSarakstu();
+    if (!MainSql.active()) return false;
+    stavetUzIzveleto();
+    return true;
+}
+
+void Tn_klientSaraksts::iestatitKomandas() {
+    const bool irDb = ksIrDatubaze();
+    const auto poga = [this](const char* vards, bool jaa) {
+        findChild<QPushButton*>(QLatin1String(vards))->setEnabled(jaa);
+    };
+    for (const char* v : {"spMekletKlientu", "EditN_KLIENT", "btFiltrs", "btPrint", "btMekletStrukturv"})
+        poga(v, irDb);
+    m_meklet->setEnabled(irDb);
+    const bool jauns = irDb && IrTiesibas(QStringLiteral("01"), 2);
+    poga("NewKlients", jauns);
+    poga("KopJaunKlients", jauns);
+    poga("btDelete", irDb && IrTiesibas(QStringLiteral("01"), 3));
+    for (QMenu* m : {mnAtskaites, mnDatuImportsEksports})
+        for (QAction* a : m->actions())
+            a->setEnabled(irDb);
+}
+
 void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    if (!ksIrDatubaze()) return;
     if (MainSql.connection() != MainFormDati->ZOVADE_DB) MainSql.setConnection(*MainFormDati->ZOVADE_DB);
     const qint64 bija = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
     MainSql.close();
@@ -288,6 +326,7 @@ QString Tn_klientSaraksts::navAtrasts(const QString& atslega) const {
 
 void Tn_klientSaraksts::Meklet(const QString& teksts) {
     turpinatIeslegts(false);
+    if (!SarakstsAtverts()) return;
     m_trapijumi.clear();
     m_trapijums = 0;
     const int bija = MainSql.row();
@@ -331,6 +370,7 @@ void Tn_klientSaraksts::MekletStrukturvienibaa() {
         shKlientiFind->setFocus();
         return;
     }
+    if (!SarakstsAtverts()) return;
     const qint64 k = KlientsPecStrukturvienibas(*MainSql.connection(), t);
     if (k == 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
@@ -376,7 +416,7 @@ void Tn_klientSaraksts::jauns(int atslega) {
 }
 
 void Tn_klientSaraksts::dzest() {
-    const qint64 k = MainSql.active() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
+    const qint64 k = SarakstsAtverts() && !MainSql.isEmpty() ? MainSql.field(u"ISN").asInt64() : 0;
     if (k == 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
                                      QStringLiteral("Nav datu, ko dzēst !!!")));

@@ -34,6 +34,10 @@ public:
     QString Kartiba;
 
     void AtjaunotKlientuSarakstu();
+    // The list as showing the window sets it up, made now when it is not open yet: a command reached
+    // before the window was ever shown (a picker its owner made and closed unseen) works on the same
+    // rows. False without a database or when the list cannot be read (reported).
+    bool SarakstsAtverts();
     // Shows the code, the name and the columns chosen in "Atlasīt parādāmos laukus".
     void IestatitRedzamasKolonnas();
     // The menus of the report, import and export commands; a command added here ends by
@@ -58,9 +62,14 @@ protected:
 
 private:
     void aktivizet();
+    void nolasitKartibu();
+    void stavetUzIzveleto();
+    // Enables the commands by the database and the user's rights, in any state of the window.
+    void iestatitKomandas();
     void turpinatIeslegts(bool jaa);
     QString navAtrasts(const QString& atslega) const;
 
+    QAction* m_meklet = nullptr;
     QAction* m_turpinat = nullptr;
     QString m_teksts;
     std::vector<qint64> m_trapijumi;

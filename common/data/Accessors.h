@@ -259,6 +259,27 @@ inline bool AtvertUzDisketes(QWidget* owner, const UzDisketesIevade& ievade) {
     return f != nullptr;
 }
 
+// Whether a main-menu item (by its component name, "Paizmaksaspieirana1") opens its window, so that
+// a message of a lower library sends the user only to a command that works. The application sets
+// the check at start-up; while none is set (a lower library's tests), no item counts as there.
+//
+//   if (IzvelnesPunktsPieejams(QStringLiteral("Paizmaksaspieirana1"))) ... // name the menu path
+using IzvelnesPunktaParbaude = bool (*)(const QString& izvelne);
+
+inline IzvelnesPunktaParbaude& IzvelnesPunktaParbaudeSlot() {
+    static IzvelnesPunktaParbaude f = nullptr;
+    return f;
+}
+
+inline void SetIzvelnesPunktaParbaude(IzvelnesPunktaParbaude f) {
+    IzvelnesPunktaParbaudeSlot() = f;
+}
+
+inline bool IzvelnesPunktsPieejams(const QString& izvelne) {
+    const IzvelnesPunktaParbaude f = IzvelnesPunktaParbaudeSlot();
+    return f && f(izvelne);
+}
+
 // Every window built so far (not print forms, nor the main, splash, login or localisation window), so
 // that the localisation editor can collect the texts of windows nobody has opened yet. The
 // application registers each by its form name with its get-or-create accessor.

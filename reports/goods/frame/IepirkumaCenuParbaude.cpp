@@ -1,5 +1,6 @@
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
 
+#include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 
@@ -61,10 +62,18 @@ BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, cons
 }
 
 QString BezPasizmaksasJautajums() {
-    return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("ParbaudaIepirkumaCenasQ1"),
+    if (IzvelnesPunktsPieejams(QStringLiteral("Paizmaksaspieirana1")))
+        return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("ParbaudaIepirkumaCenasQ1"),
+                             QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
+                                            "piešķiršana notiek Serviss->Pašizmaksas piešķiršana.\nVai "
+                                            "parādīt zovade bez pašizmaksas ?"));
+    // while that menu item opens nothing, the text must not send the user there: it says how the
+    // report counts the lines and where a cost price can be typed meanwhile
+    return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("ParbaudaIepirkumaCenasQ1BezLoga"),
                          QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana "
-                                        "notiek Serviss->Pašizmaksas piešķiršana.\nVai parādīt zovade bez "
-                                        "pašizmaksas ?"));
+                                        "vēl nav pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. "
+                                        "Pārvietošanas un atgriešanas rindām pašizmaksu var ievadīt "
+                                        "dokumentā.\nVai parādīt zovade bez pašizmaksas ?"));
 }
 
 void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,

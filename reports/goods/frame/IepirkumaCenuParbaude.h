@@ -27,7 +27,8 @@ QString BezPasizmaksasSql(BezPasizmaksas parbaude);
 BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, const QDate& no,
                                     const QDate& lidz);
 
-// The question asked when a check finds a line.
+// The question asked when a check finds a line. It names the cost-price menu item only while that
+// item opens its window (IzvelnesPunktsPieejams); its last line is the question itself.
 QString BezPasizmaksasJautajums();
 
 // The whole check: at most one question (`jautat` with its text: true to list the lines), then

@@ -1,5 +1,11 @@
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "KlerkaFixture.h"
 #include "platform/db/Sql.h"
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
 
 // The clients list as a clerk works it: find the client by a part of its name, open its card, change
 // its discount and telephone, save, and the list shows the change.
@@ -26,4 +32,119 @@ TEST_F(KlerkaDiena, ClientFoundChangedAndListed) {
     ASSERT_GE(r, 0);
     EXPECT_EQ(s.cell(r, QStringLiteral("Mobilais telefons"), QStringLiteral("grdKlienti")),
               QStringLiteral("+37120000005"));
+}
+
+namespace {
+
+// The goods window's client picker on the special prices tab, pressed with no pick scripted: the
+// picker closes unanswered and the client list stays with the goods window, never shown.
+Tn_klientSaraksts* neredzetsSaraksts(testlib::WindowDriver& klerks, QWidget* preces) {
+    testlib::Window p = klerks.on(preces);
+    p.clickRow(0, QStringLiteral("grdN_KLPREC"));
+    auto* lapas = preces->findChild<QTabWidget*>(QStringLiteral("Lappuses"));
+    if (!lapas) return nullptr;
+    lapas->setCurrentWidget(preces->findChild<QWidget*>(QStringLiteral("tabSpecCenas")));
+    QApplication::processEvents();
+    p.press(QStringLiteral("btKlients"));
+    // the class has no meta-object of its own: findChild would take any dialog
+    for (QWidget* w : preces->findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<Tn_klientSaraksts*>(w)) return s;
+    return nullptr;
+}
+
+// The list's menu items by caption, sub-menus walked.
+QMap<QString, QAction*> izvelnesKomandas(QWidget* logs) {
+    QMap<QString, QAction*> v;
+    for (QMenuBar* bar : logs->findChildren<QMenuBar*>()) {
+        if (bar->window() != logs) continue;
+        QList<QAction*> darbibas = bar->actions();
+        while (!darbibas.isEmpty()) {
+            QAction* a = darbibas.takeFirst();
+            if (a->menu())
+                darbibas << a->menu()->actions();
+            else if (!a->isSeparator())
+                v.insert(a->text().remove(QLatin1Char('&')), a);
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+// The client list the goods window made as a picker and never showed: its search sets the list up
+// first and stands on the client found, as it does in the list on screen.
+TEST_F(KlerkaDiena, ClientSearchWorksInAPickerNeverShown) {
+    QWidget* preces = Atvert(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    Tn_klientSaraksts* s = neredzetsSaraksts(klerks, preces);
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->isVisible());
+    EXPECT_EQ(klerks.dialogsRun(), QStringList({QStringLiteral("n_klientSaraksts")}));
+    const QMap<QString, QAction*> k = izvelnesKomandas(s);
+    ASSERT_TRUE(k.contains(QStringLiteral("Meklēt klientu")));
+    EXPECT_TRUE(k[QStringLiteral("Meklēt klientu")]->isEnabled());
+    EXPECT_FALSE(k[QStringLiteral("Turpināt meklēt klientu")]->isEnabled());
+
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("shMeklet"), QStringLiteral("skola"), false);
+        d.press(QStringLiteral("btMeklet"));
+    });
+    k[QStringLiteral("Meklēt klientu")]->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_TRUE(s->MainSql.active());
+    EXPECT_EQ(s->MainSql.field(u"GNOS").asString(), QStringLiteral("SIA Skola Plus"));
+    EXPECT_TRUE(k[QStringLiteral("Turpināt meklēt klientu")]->isEnabled());
+    k[QStringLiteral("Turpināt meklēt klientu")]->trigger();
+    EXPECT_EQ(s->MainSql.field(u"GNOS").asString(), QStringLiteral("SIA Skola Plus"));
+
+    // a text no client holds: said, and the list stays where it stood
+    klerks.inDialog([](testlib::Window& d) {
+        d.type(QStringLiteral("shMeklet"), QStringLiteral("Nekas tads"), false);
+        d.press(QStringLiteral("btMeklet"));
+    });
+    k[QStringLiteral("Meklēt klientu")]->trigger();
+    EXPECT_EQ(klerks.shown(), QStringList({QStringLiteral("Nav atrasts !!!")}));
+    EXPECT_EQ(s->MainSql.field(u"GNOS").asString(), QStringLiteral("SIA Skola Plus"));
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// The same unseen list for a user who may only look at goods: its writes are grey, and every menu
+// item it offers, chosen with file dialogs cancelled, says what it refuses and changes no client.
+TEST_F(KlerkaDiena, ClientListMenuOfAPickerNeverShownForAViewer) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF!2_TFFF"));
+    QWidget* preces = Atvert(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    Tn_klientSaraksts* s = neredzetsSaraksts(klerks, preces);
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->isVisible());
+    EXPECT_EQ(
+        testlib::disabledCommands(s),
+        QStringList({QStringLiteral("Turpināt meklēt klientu"), QStringLiteral("Turpināt meklēšanu"),
+                     QStringLiteral("Jauns klients"), QStringLiteral("Kopēt datus no tekošā jaunam klientam"),
+                     QStringLiteral("Dzēst klientu")}));
+
+    const auto klienti = [this] {
+        return db::scalar<QString>(c(), "SELECT LIST(ISN || ':' || GNOS, ',') FROM N_KLIENT");
+    };
+    const QString bija = klienti();
+    const QMap<QString, QAction*> k = izvelnesKomandas(s);
+    QStringList izveletas;
+    for (auto i = k.begin(); i != k.end(); ++i) {
+        if (!i.value()->isEnabled() || i.key() == QStringLiteral("Meklēt klientu")) continue;
+        izveletas << i.key();
+        i.value()->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(izveletas.size(), 9) << izveletas.join(", ").toStdString();
+    // the four imports of clients and the special prices refuse; the three exports and the template
+    // report end at their cancelled file dialog
+    QStringList sagaidits(4, QStringLiteral("Nav tiesību pievienot klientus !!!"));
+    sagaidits << QStringLiteral("Nav tiesību labot speciālās cenas !!!");
+    QStringList redzets = klerks.shown();
+    redzets.sort();
+    sagaidits.sort();
+    EXPECT_EQ(redzets, sagaidits) << izveletas.join(", ").toStdString();
+    EXPECT_EQ(klienti(), bija);
 }

@@ -1,5 +1,6 @@
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "app/Logi.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -102,11 +103,34 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
         lapas = rep::dump(p->document());
     });
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
+    // the cost-price menu item opens nothing yet, so the finding does not send the user there (and,
+    // with no list of the lines to show, asks nothing)
     ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!")));
+    EXPECT_EQ(klerks.shown()[0],
+              QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav "
+                             "pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas "
+                             "rindām pašizmaksu var ievadīt dokumentā."));
     EXPECT_TRUE(lapas.contains(QStringLiteral("APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)")))
         << lapas.toStdString();
     EXPECT_TRUE(lapas.contains(QStringLiteral("Iepirkuma cenās"))) << lapas.toStdString();
+
+    // once the item has its window, the finding names it again
+    {
+        LogaIeraksts* punkts = AtrastLogu(QStringLiteral("Paizmaksaspieirana1"));
+        ASSERT_TRUE(punkts);
+        struct Atjaunot {
+            LogaIeraksts* p;
+            LogaPieeja bija;
+            ~Atjaunot() { p->pieeja = bija; }
+        } atjaunot{punkts, punkts->pieeja};
+        punkts->pieeja = [](QWidget*) -> QWidget* { return nullptr; };
+        klerks.clearShown();
+        klerks.inDialog([](testlib::Window&) {});
+        klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
+        ASSERT_FALSE(klerks.shown().isEmpty());
+        EXPECT_EQ(klerks.shown()[0], QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
+                                                    "piešķiršana notiek Serviss->Pašizmaksas piešķiršana."));
+    }
 
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());

@@ -1,5 +1,6 @@
 #include "tests/reports/AtskaisuFixture.h"
 
+#include "common/data/Accessors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
@@ -103,12 +104,39 @@ TEST_F(IepirkumaCenuParbaudeTests, OneQuestionAtMostAndYesShows) {
     parbaudit(false);
     EXPECT_EQ(jautajumi, 1);
     EXPECT_EQ(paradits, 0);
-    EXPECT_EQ(teksts,
-              QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana notiek "
-                             "Serviss->Pašizmaksas piešķiršana.\nVai parādīt zovade bez pašizmaksas ?"));
+    EXPECT_EQ(teksts, BezPasizmaksasJautajums());
     parbaudit(true);
     EXPECT_EQ(jautajumi, 2);
     EXPECT_EQ(paradits, 1);
+}
+
+// The question names the cost-price menu item only while that item opens its window; otherwise it
+// says what holds meanwhile. The question line stays either way.
+TEST_F(IepirkumaCenuParbaudeTests, QuestionNamesTheMenuItemOnlyWhenItOpens) {
+    const QString pilns = QStringLiteral(
+        "Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana notiek Serviss->Pašizmaksas "
+        "piešķiršana.\nVai parādīt zovade bez pašizmaksas ?");
+    const QString pagaidam = QStringLiteral(
+        "Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav pieejama: atskaitē "
+        "šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas rindām pašizmaksu var ievadīt "
+        "dokumentā.\nVai parādīt zovade bez pašizmaksas ?");
+    struct {
+        const char* nosaukums;
+        IzvelnesPunktaParbaude parbaude;
+        QString sagaidits;
+    } const gadijumi[] = {
+        {"no check set", nullptr, pagaidam},
+        {"the item opens nothing", [](const QString&) { return false; }, pagaidam},
+        {"another item opens", [](const QString& i) { return i != QLatin1String("Paizmaksaspieirana1"); },
+         pagaidam},
+        {"the item opens", [](const QString& i) { return i == QLatin1String("Paizmaksaspieirana1"); }, pilns},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        SetIzvelnesPunktaParbaude(g.parbaude);
+        EXPECT_EQ(BezPasizmaksasJautajums(), g.sagaidits);
+    }
+    SetIzvelnesPunktaParbaude(nullptr);
 }
 
 TEST_F(IepirkumaCenuParbaudeTests, StockTakingNoticeByDayAndDepartment) {
