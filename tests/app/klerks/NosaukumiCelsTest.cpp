@@ -27,6 +27,31 @@ void cilne(QWidget* logs, const QString& lapas, const QString& virsraksts) {
     ADD_FAILURE() << "no tab " << virsraksts.toStdString();
 }
 
+// The texts the list draws for its items (through its delegate), and whether the widest of them
+// fits the list without scrolling sideways.
+QStringList redzamie(QListWidget* l, bool* ietilpst = nullptr) {
+    QStringList t;
+    int platakais = 0;
+    for (int i = 0; i < l->count(); ++i) {
+        const QModelIndex x = l->model()->index(i, 0);
+        auto* d = qobject_cast<QStyledItemDelegate*>(l->itemDelegateForIndex(x));
+        t << (d ? d->displayText(x.data(), l->locale()) : x.data().toString());
+        QStyleOptionViewItem o;
+        o.initFrom(l);
+        platakais = std::max(platakais, l->itemDelegateForIndex(x)->sizeHint(o, x).width());
+    }
+    if (ietilpst) *ietilpst = platakais <= l->viewport()->width();
+    return t;
+}
+
+QStringList nodaluNosaukumi(db::Connection& c) {
+    QStringList n;
+    db::Query q(c, "SELECT GNOS FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS");
+    for (q.open(); !q.eof(); q.next())
+        n << q.field(0).asString().trimmed();
+    return n;
+}
+
 // Labels whose '&' would show: without a buddy a label draws it as it stands.
 QStringList redzamieUnZimes(QWidget* logs) {
     QStringList t;
@@ -53,4 +78,45 @@ TEST_F(KlerkaDiena, SalesLinesGoodsNameBesideItsButton) {
     QWidget* lauks = w.field(QStringLiteral("Preces nosaukums"));
     ASSERT_TRUE(lauks);
     EXPECT_EQ(lauks->objectName(), QStringLiteral("shPrece"));
+}
+
+// Check lists show names; the keys that their items carry behind the blanks stay out of sight,
+// however wide the list: the goods card's allowed departments and the sales filter's payment kinds.
+TEST_F(KlerkaDiena, CheckListsShowNamesNotKeys) {
+    QWidget* preces = Atvert(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    preces->resize(1600, preces->height()); // wider than the blanks before the keys
+    QApplication::processEvents();
+    cilne(preces, QStringLiteral("Lappuses"), QStringLiteral("Nodaļas"));
+    auto* nodalas = preces->findChild<QListWidget*>(QStringLiteral("chkAtlautasNodalas"));
+    ASSERT_TRUE(nodalas);
+    ASSERT_TRUE(nodalas->isVisible());
+    bool ietilpst = false;
+    EXPECT_EQ(redzamie(nodalas, &ietilpst), nodaluNosaukumi(c()));
+    EXPECT_TRUE(ietilpst);
+    // the key is still what the tab reads back: the first department ticked and saved is stored
+    klerks.on(preces).tickItem(nodalas->item(0)->text(), true);
+    klerks.on(preces).press(QStringLiteral("btSaveNodalas"));
+    const int pirma = db::scalar<int>(
+        c(), "SELECT FIRST 1 ISN FROM N_DEPART WHERE FLAG_3D IS NULL OR FLAG_3D <> 'T' ORDER BY GNOS");
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC WHERE PRATLAUT_NOD = :N",
+                              {{"N", QStringLiteral("|%1|").arg(pirma)}}),
+              1)
+        << klerks.shown().join('\n').toStdString();
+
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    QStringList veidi;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("chkApmVeidi"));
+        if (l) veidi = redzamie(l);
+    });
+    klerks.on(r).press(QStringLiteral("Atlasīt"));
+    QStringList gaidits;
+    db::Query q(c(), "SELECT NOSAUKUMS FROM O_APMKONTI ORDER BY NOSAUKUMS");
+    for (q.open(); !q.eof(); q.next())
+        gaidits << q.field(0).asString().trimmed();
+    ASSERT_FALSE(gaidits.isEmpty());
+    EXPECT_EQ(veidi, gaidits);
 }
