@@ -120,3 +120,31 @@ TEST_F(KlerkaDiena, CheckListsShowNamesNotKeys) {
     ASSERT_FALSE(gaidits.isEmpty());
     EXPECT_EQ(veidi, gaidits);
 }
+
+// The inventory act's preview: its report has no title, so the preview shows its own caption and
+// not the form's name; the form's caption still names the run in the operation log.
+TEST_F(KlerkaDiena, InventoryActPreviewNotTitledWithTheFormName) {
+    const int a = int(db::insertReturning(c(),
+                                          "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
+                                          "OPTIMIZETS) VALUES (2, :D, 'NOS-1', 'F', 'F') RETURNING ISN",
+                                          {{"D", QDate::currentDate()}}));
+    ASSERT_GT(a, 0);
+    c().shared().commitRetaining();
+    QWidget* r = Atvert({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    const int rinda = w.findRow(QStringLiteral("NOS-1"), QStringLiteral("grdO_PRATL_PAV"));
+    ASSERT_GE(rinda, 0);
+    w.clickRow(rinda, QStringLiteral("grdO_PRATL_PAV"));
+    QString virsraksts = QStringLiteral("(nav)");
+    klerks.inDialog([&](testlib::Window& d) {
+        if (dynamic_cast<rep::PreviewDialog*>(d.widget())) virsraksts = d.widget()->windowTitle();
+    });
+    w.press(QStringLiteral("btPrint"));
+    EXPECT_EQ(virsraksts, QStringLiteral("Priekšskatījums"));
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "
+                              "'PrAtlikumi PrAtlikumi'",
+                              {}, 0),
+              1);
+}
