@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/NodaluAtlaseForm.h"
@@ -143,6 +144,7 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     kv->addLayout(up);
     lbl("lblGrupas", QStringLiteral("Lietotāju grupas :"));
     lstUserGroup = ltSaraksts(kreisais, "lstUserGroup", false);
+    SlepjSarakstaAtslegas(lstUserGroup);
     lstUserGroup->setSortingEnabled(true);
     kv->addWidget(lstUserGroup);
     edGrupa = ltLauks(kreisais, "edGrupa");

@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include <QListWidget>
@@ -25,6 +26,7 @@ TKlientaAtlasesSaraksts::TKlientaAtlasesSaraksts(QWidget* owner, const QString& 
     auto* l = new QVBoxLayout(this);
     lbSaraksts = new QListWidget(this);
     lbSaraksts->setObjectName(QStringLiteral("lbSaraksts"));
+    SlepjSarakstaAtslegas(lbSaraksts);
     l->addWidget(lbSaraksts);
     auto* b = new QPushButton(QStringLiteral("Aizvērt"), this);
     b->setObjectName(QStringLiteral("btClose"));

@@ -156,6 +156,7 @@ Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLite
     n->addWidget(new QLabel(QStringLiteral("Nodaļas :"), this));
     chkNodalas = new QListWidget(this);
     chkNodalas->setObjectName(QStringLiteral("chkNodalas"));
+    SlepjSarakstaAtslegas(chkNodalas);
     n->addWidget(chkNodalas);
     auto* sab = new QGroupBox(QStringLiteral("Nodaļu šabloni :"), this);
     auto* sl = new QHBoxLayout(sab);
@@ -175,6 +176,7 @@ Tn_klpasgrafEdit::Tn_klpasgrafEdit(QWidget* owner) : ui::Form(owner, QStringLite
     s->addWidget(new QLabel(QStringLiteral("Struktūrvienības :"), this));
     chkStrukturvienibas = new QListWidget(this);
     chkStrukturvienibas->setObjectName(QStringLiteral("chkStrukturvienibas"));
+    SlepjSarakstaAtslegas(chkStrukturvienibas);
     s->addWidget(chkStrukturvienibas);
     saraksti->addLayout(n);
     saraksti->addLayout(s);

@@ -31,6 +31,7 @@ Tn_klientFiltrs::Tn_klientFiltrs(QWidget* owner) : ui::Form(owner, QStringLitera
     g->addWidget(new QLabel(QStringLiteral("Klientu grupas :"), this), 0, 0);
     chkKlientuGrupas = new QListWidget(this);
     chkKlientuGrupas->setObjectName(QStringLiteral("chkKlientuGrupas"));
+    SlepjSarakstaAtslegas(chkKlientuGrupas);
     g->addWidget(chkKlientuGrupas, 1, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Šabloni"), this), 2, 0);
     cmbKlGrupuSabloni = new QComboBox(this);

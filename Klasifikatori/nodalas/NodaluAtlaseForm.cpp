@@ -95,6 +95,7 @@ TNodaluSarCheck::TNodaluSarCheck(QWidget* owner) : ui::Form(owner, QStringLitera
     auto* l = new QVBoxLayout(this);
     chkNodaluSaraksts = new QListWidget(this);
     chkNodaluSaraksts->setObjectName(QStringLiteral("chkNodaluSaraksts"));
+    SlepjSarakstaAtslegas(chkNodaluSaraksts);
     l->addWidget(chkNodaluSaraksts);
     auto* grupa = new QGroupBox(QStringLiteral("Nodaļu šabloni :"), this);
     auto* g = new QHBoxLayout(grupa);

@@ -7,6 +7,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
@@ -192,6 +193,7 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner)
     pieg->addWidget(new QLabel(QStringLiteral("Piegādātāji"), this));
     chkPiegadataji = new QListWidget(this);
     chkPiegadataji->setObjectName(QStringLiteral("chkPiegadataji"));
+    SlepjSarakstaAtslegas(chkPiegadataji);
     chkPiegadataji->setMaximumHeight(110);
     pieg->addWidget(chkPiegadataji);
     chkPiegadatReverss = new QCheckBox(QStringLiteral("Izņemot izvēlētos"), this);

@@ -3,6 +3,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartesSkats.h"
 #include "common/data/MainFormDati.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Sql.h"
 #include <QCheckBox>
@@ -101,6 +102,7 @@ Tn_klprecViewSetup::Tn_klprecViewSetup(Tn_klprec* owner)
     il->addWidget(redzamie);
     chkLaukuSaraksts = new QListWidget(iestatisana);
     chkLaukuSaraksts->setObjectName(QStringLiteral("chkLaukuSaraksts"));
+    SlepjSarakstaAtslegas(chkLaukuSaraksts);
     il->addWidget(chkLaukuSaraksts, 1);
     connect(chkLaukuSaraksts, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) {
         if (!m_ielade) chkLaukuSarakstsClickCheck(i);

@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
@@ -111,6 +112,7 @@ void Tn_prgrup::veidotSarakstus(QWidget* gramatojumi, QTabWidget* lapas) {
     auto* lv = new QVBoxLayout(lapa);
     lv->addWidget(new QLabel(QStringLiteral("Preču obligāto lauku izvēle :"), lapa));
     chkObligatieLauki = sarSaraksts(lapa, "chkObligatieLauki");
+    SlepjSarakstaAtslegas(chkObligatieLauki);
     lv->addWidget(chkObligatieLauki, 1);
     auto* op = new QHBoxLayout;
     btIeliktAtmina = sarPoga(lapa, "btIeliktAtmina", "Iezīmētos ielikt atmiņā");

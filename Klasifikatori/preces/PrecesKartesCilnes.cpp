@@ -799,6 +799,7 @@ void TPrecesKartesCilnes::veidotNodalas() {
     n->addWidget(new QLabel(QStringLiteral("Atļautās nodaļas :"), tabNodalas));
     chkAtlautasNodalas = new QListWidget(tabNodalas);
     chkAtlautasNodalas->setObjectName(QStringLiteral("chkAtlautasNodalas"));
+    SlepjSarakstaAtslegas(chkAtlautasNodalas);
     n->addWidget(chkAtlautasNodalas, 1);
     auto* t = new QVBoxLayout;
     saraksti->addLayout(t, 1);

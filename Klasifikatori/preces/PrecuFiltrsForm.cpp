@@ -31,6 +31,7 @@ QLineEdit* filtraLauks(QWidget* w, QFormLayout* f, const char* vards, const QStr
 QListWidget* filtraSaraksts(QWidget* w, const char* vards) {
     auto* l = new QListWidget(w);
     l->setObjectName(QLatin1String(vards));
+    SlepjSarakstaAtslegas(l);
     return l;
 }
 

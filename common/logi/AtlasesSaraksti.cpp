@@ -3,6 +3,8 @@
 #include "platform/ui/Busy.h"
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,7 +29,27 @@ void atlasesKombo(const std::vector<AtlasesSablons>& sabloni, QComboBox* combo, 
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
+// Draws an item up to the run of blanks before its key.
+class BezAtslegas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return SarakstaRedzamaisTeksts(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
 } // namespace
+
+QString SarakstaRedzamaisTeksts(const QString& teksts) {
+    // the shortest run the lists use is 50 blanks; a name never holds that many
+    static const QRegularExpression atslega(QStringLiteral(" {20,}\\|"));
+    const qsizetype p = teksts.indexOf(atslega);
+    return p < 0 ? teksts : teksts.left(p);
+}
+
+void SlepjSarakstaAtslegas(QAbstractItemView* saraksts) {
+    if (saraksts) saraksts->setItemDelegate(new BezAtslegas(saraksts));
+}
 
 void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts) {
     NodaluSablonuAtslegasSaglabat(nosaukums, atlasesAtzimetas(saraksts));

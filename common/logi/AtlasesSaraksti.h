@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
@@ -16,6 +17,14 @@ void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* sarakst
 void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas);
 // Checks every item whose stored part occurs in the template's key part, unchecks the rest.
 void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas);
+
+// A list whose items carry their key behind a run of blanks ("name<blanks>|key|") shows the names
+// alone: the blanks are there to push the key out of sight, which a list wider than them, or one
+// scrolled sideways, would not do. The item texts, from which the windows read the keys back, stay
+// whole; only what is drawn (and the room it asks for) ends before the blanks.
+void SlepjSarakstaAtslegas(QAbstractItemView* saraksts);
+// The part of such an item text that the list shows; any other text whole.
+QString SarakstaRedzamaisTeksts(const QString& teksts);
 
 // Tree nodes carry the row's ISN in Qt::UserRole and its ISPARENT in Qt::UserRole + 1.
 // Adds a classifier with a parent column to the tree, depth first, each level in KokaRindas order;

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -69,6 +70,7 @@ TAutoRekiniSadal::TAutoRekiniSadal(QWidget* owner) : ui::Form(owner, QStringLite
     g->addWidget(NodalasReverss, rinda++, 3);
     chkKlienti = new QListWidget(this);
     chkKlienti->setObjectName(QStringLiteral("chkKlienti"));
+    SlepjSarakstaAtslegas(chkKlienti);
     chkKlienti->setMinimumSize(640, 240);
     g->addWidget(chkKlienti, rinda++, 0, 1, 4);
     btVeidotRekinus = new QPushButton(QStringLiteral("Veidot rēķinus"), this);

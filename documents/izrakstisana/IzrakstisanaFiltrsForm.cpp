@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Transports.h"
@@ -117,6 +118,7 @@ TIzrakstisanaFiltrs::TIzrakstisanaFiltrs(QWidget* owner)
     g->addWidget(new QLabel(QStringLiteral("Apmaksu veidi"), this), r++, 0);
     chkApmVeidi = ifLauks<QListWidget>(this, "chkApmVeidi");
     chkApmVeidi->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    SlepjSarakstaAtslegas(chkApmVeidi);
     g->addWidget(chkApmVeidi, r++, 0, 1, 4);
     auto* btPap = ifPoga(this, "btPapildAtlase", QStringLiteral("Papildus &Atlase"));
     auto* btApst = ifPoga(this, "btApstiprintaAtlasi", QStringLiteral("Apstiprināt atlasi"));

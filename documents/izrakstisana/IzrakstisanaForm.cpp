@@ -290,7 +290,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     auto* zl = new QGridLayout;
     zv->addLayout(zl);
     EdArtikuls = izRadit(Zovade, zl, 0, 0, "EdArtikuls", QStringLiteral("Artikuls"));
-    shPrece = izRadit(Zovade, zl, 0, 2, "shPrece", QStringLiteral("P&reces nosaukums"));
+    // the goods-choice button PrIzvele stands beside the name in place of a label
+    shPrece = izRadit(Zovade, zl, 0, 3, "shPrece", {});
     PIECENOJ = izRadit(Zovade, zl, 0, 4, "PIECENOJ", QStringLiteral("Piec(+)/Atlaide(-)"));
     zl->addWidget(new QLabel(QStringLiteral("Cena"), Zovade), 1, 0);
     CenuIzvele = new QComboBox(Zovade);

@@ -88,7 +88,7 @@ void TIzrakstisana::veidotRinduIevadi(QGridLayout* zl) {
     BONUS_SUM = edit("BONUS_SUM", QStringLiteral("Bonusa summa"), 6, 2);
     PrIzvele = new QPushButton(QStringLiteral("P&reces nosaukums"), Zovade);
     PrIzvele->setObjectName(QStringLiteral("PrIzvele"));
-    zl->addWidget(PrIzvele, 5, 2);
+    zl->addWidget(PrIzvele, 0, 2);
     EdArtikuls->setToolTip(QStringLiteral("Zovade izvēle ar artikula palīdzību"));
     shPrece->setToolTip(QStringLiteral("Uz peles dubult klikšķi - Preču saraksts."));
     CenuIzvele->setToolTip(QStringLiteral("Izvēlaties cenu no saraksta"));

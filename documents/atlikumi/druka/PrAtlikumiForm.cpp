@@ -14,6 +14,9 @@ TPrAtlikumi* RaditPrAtlikumi(QWidget* owner) {
 
 TPrAtlikumi::TPrAtlikumi(QWidget* owner)
     : TDrukasForma(owner, QStringLiteral("PrAtlikumi"), QStringLiteral("PrAtlikumi")) {
+    // the act's report has no title of its own: the caption names the form in the operation log only,
+    // and the preview keeps its own title
+    QuickRep1.title.clear();
     ReportSQL.setDisplayFormat(u"DATUMS", QStringLiteral("dd.mm.yyyy"));
     LapasGalva(QuickRep1);
     AktaVirsraksts(QuickRep1, QStringLiteral("Sakārtots ievada secībā"), QStringLiteral("QRLabel4"));

@@ -254,3 +254,21 @@ END)");
     EXPECT_EQ(v->child(0)->text(0), "Vieta 0");
     EXPECT_EQ(v->child(9)->text(0), "Vieta 9");
 }
+
+// What a list with hidden keys draws: the name before the blanks, whatever the key's form; a text
+// without such a run stays whole, bars and all.
+TEST(SarakstaRedzamaisTeksts, NameBeforeTheBlanksOtherTextsWhole) {
+    const QString b50(50, QLatin1Char(' ')), b100(100, QLatin1Char(' '));
+    const std::pair<QString, QString> gadijumi[] = {
+        {SablonaSarakstaTeksts(QStringLiteral("Centrālā noliktava"), 2),
+         QStringLiteral("Centrālā noliktava")},
+        {QStringLiteral("Kase") + b50 + QStringLiteral("|2|"), QStringLiteral("Kase")},
+        {QStringLiteral("Maize   ") + b100 + QStringLiteral("|15"), QStringLiteral("Maize")}, // a padded name
+        {QStringLiteral("SIA Rīts  |Centrs   |12.50") + b100 + QStringLiteral("|7"),
+         QStringLiteral("SIA Rīts  |Centrs   |12.50")},
+        {QStringLiteral("A | B |3|"), QStringLiteral("A | B |3|")},
+        {QString(), QString()},
+    };
+    for (const auto& [teksts, redzams] : gadijumi)
+        EXPECT_EQ(SarakstaRedzamaisTeksts(teksts), redzams) << teksts.toStdString();
+}

@@ -24,3 +24,21 @@ TEST(TextFit, FieldKeepsItsTextWhole) {
     e->setText(QString(200, QLatin1Char('W')));
     EXPECT_EQ(e->minimumWidth(), 300);
 }
+
+// The window gives its fields the user's font size after they were filled: the text still fits.
+TEST(TextFit, FieldMeasuresAgainWhenItsFontGrows) {
+    testlib::useTestFont();
+    QWidget w;
+    auto* l = new QHBoxLayout(&w);
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("edDatums"));
+    l->addWidget(e);
+    ui::keepTextWhole(e, 10);
+    e->setText(QStringLiteral("10.01.2026"));
+    QFont f = w.font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    w.setFont(f);
+    w.resize(20, 30);
+    testlib::showAndSettle(&w);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+}
