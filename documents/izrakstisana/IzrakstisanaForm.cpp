@@ -29,6 +29,7 @@
 #include "documents/izrakstisana/IzrakstPartneruKomandas.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRikuKomandas.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -439,6 +440,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     Dati = std::make_unique<TIzrakstisanaDati>(*MainFormDati->ZOVADE_DB);
     grdO_PAVOUT->bind(Dati->O_PAVADZ);
     grdO_PRCOUT->bind(Dati->O_PRECE);
+    // the comment is bound by hand: it takes no more characters than its column holds
+    if (const int n = RindasKomentaraGarums(Dati->conn()); n > 0) PRECKOMENT->setMaxLength(n);
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
     ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, 0);
@@ -1156,7 +1159,8 @@ void TIzrakstisana::IestatitRinduPogas() {
         valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
     const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
     iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
-    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT})
+    for (QLineEdit* e :
+         {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT, PIECENOJ})
         e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
         !MainFormDati->NERADITIEPCENU) {
