@@ -903,6 +903,16 @@ void TIzrakstisana::BtEditClick() {
 void TIzrakstisana::BtSaveClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.active()) return;
+    // a date that cannot be read stops the save where it was typed: its exit tells and gives the
+    // stored date back
+    if (ds.editing()) {
+        const QString t = edDatums->text().trimmed();
+        if (!t.isEmpty() && !QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid()) {
+            edDatumsExit();
+            edDatums->setFocus();
+            return;
+        }
+    }
     // the field being typed in finishes its own exit first; the focus must not go to the list,
     // whose entry cancels the header being saved
     if (QWidget* f = focusWidget(); f && f != grdO_PAVOUT) f->clearFocus();
@@ -1114,8 +1124,15 @@ void TIzrakstisana::btSoferisClick() {
 void TIzrakstisana::edDatumsExit() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const QDate d = QDate::fromString(edDatums->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid()) return;
+    const QString teksts = edDatums->text().trimmed();
+    const QDate d = QDate::fromString(teksts, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) {
+        // an empty date is left to the header check; one that cannot be read gives the stored date back
+        if (teksts.isEmpty()) return;
+        edDatums->setText(ds.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")));
+        ui::msg().show(QStringLiteral("Laukā \"Datums\" nav derīgs datums: ") + teksts);
+        return;
+    }
     ds.field(u"DATUMS").setValue(d.startOfDay());
     const int konsign = int(
         GetNotUseFloat(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(), QStringLiteral("KONSIGN")));

@@ -138,3 +138,44 @@ TEST_F(KlerkaDiena, SalesLineEnterWalksTheFields) {
     EXPECT_EQ(riFokuss(r), QStringLiteral("DAUDZUMS"));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
+
+// A header date that cannot be read is told by the field's name and the stored date comes back:
+// left by Tab, the save that follows keeps the stored date; typed and saved at once, nothing is saved
+// and the date keeps the focus.
+TEST_F(KlerkaDiena, SalesHeaderDateThatCannotBeRead) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.clickRow(w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT")),
+               QStringLiteral("grdO_PAVOUT"));
+    const qint64 h = r->Dati->TekosaPavadzime();
+    ASSERT_GT(h, 0);
+    const auto datums = [&] {
+        return db::scalar<QDateTime>(c(), QStringLiteral("SELECT DATUMS FROM O_PAVOUT WHERE ISN = :H"),
+                                     {{"H", h}})
+            .date();
+    };
+    const QDate bija = datums();
+    ASSERT_TRUE(bija.isValid());
+    const QString bijaTeksts = bija.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString zina = QStringLiteral("Laukā \"Datums\" nav derīgs datums: 31.02.2026");
+
+    w.press(QStringLiteral("Labot"));
+    w.type(QStringLiteral("edDatums"), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(klerks.shown(), QStringList{zina});
+    EXPECT_EQ(w.text(QStringLiteral("edDatums")), bijaTeksts);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList{zina});
+    EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(datums(), bija);
+
+    klerks.clearShown();
+    w.press(QStringLiteral("Labot"));
+    w.type(QStringLiteral("edDatums"), QStringLiteral("31.02.2026"), false);
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList{zina});
+    EXPECT_EQ(w.text(QStringLiteral("edDatums")), bijaTeksts);
+    EXPECT_EQ(riFokuss(r), QStringLiteral("edDatums"));
+    EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Edit);
+    EXPECT_EQ(datums(), bija);
+}
