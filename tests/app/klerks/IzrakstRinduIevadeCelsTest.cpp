@@ -1,9 +1,7 @@
 #include "KlerkaFixture.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
