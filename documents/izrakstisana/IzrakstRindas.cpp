@@ -298,6 +298,26 @@ double TiklaAtlaide(db::Connection& c, int prece, double x,
     return x;
 }
 
+RindasSkaitlis LasitRindasSkaitli(const QString& lauks, const QString& teksts) {
+    RindasSkaitlis r;
+    const QString t = teksts.trimmed();
+    if (t.isEmpty()) return r;
+    const std::optional<double> v = core::parseNumber(t);
+    if (!v)
+        r.Kluda = QStringLiteral("Laukā \"%1\" nav skaitlis: %2").arg(lauks, t);
+    else if (!(std::fabs(*v) <= RindasSkaitlaRobeza))
+        r.Kluda = QStringLiteral("Laukā \"%1\" skaitlis ir ārpus pieļaujamām robežām: %2").arg(lauks, t);
+    else
+        r.Vertiba = *v;
+    return r;
+}
+
+int RindasKomentaraGarums(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT FIRST 0 PRECKOMENT FROM O_PRCOUT"));
+    q.open();
+    return q.fieldSize(0);
+}
+
 KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, ParadaStavoklis& p,
                                   const RindasKontrolesSaites& s) {
     if (p.MaxParads == -1) {
@@ -365,15 +385,19 @@ KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, Par
         }
         teksts = teksts.left(teksts.indexOf(QLatin1Char('<'))).trimmed();
     }
-    const std::optional<double> cena = core::parseNumber(teksts);
-    if (!cena) {
+    RindasSkaitlis cena = LasitRindasSkaitli(QStringLiteral("Cena"), teksts);
+    if (cena.Kluda.isEmpty() && !cena.Vertiba) cena.Kluda = QStringLiteral("Laukā \"Cena\" nav skaitlis: ");
+    // goods taken back are a negative quantity at their positive price: a negative price is a slip
+    if (cena.Vertiba && *cena.Vertiba < 0)
+        cena.Kluda = QStringLiteral("Laukā \"Cena\" nedrīkst būt negatīvs skaitlis: ") + teksts;
+    if (!cena.Kluda.isEmpty()) {
         KontrolesRezultats k;
         k.Rezultats = -1;
-        k.Teksts = QStringLiteral("Cena nav skaitlis: ") + r.CenasTeksts;
+        k.Teksts = cena.Kluda;
         k.Fokuss = QStringLiteral("CenuIzvele");
         return k;
     }
-    r.Cena = r.CenaBezPVN ? *cena : *cena / (1 + r.Nodoklis / 100);
+    r.Cena = r.CenaBezPVN ? *cena.Vertiba : *cena.Vertiba / (1 + r.Nodoklis / 100);
     if (r.CenaValuta && r.Jauna) {
         const double kurss = r.ValKurss > 0 ? r.ValKurss : ValutasKurss(r.Valuta, r.Datums);
         if (kurss != 0 && kurss != 1) r.Cena *= kurss;

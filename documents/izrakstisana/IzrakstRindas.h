@@ -99,6 +99,19 @@ QString KopijasCenasTeksts(double cena, double nodoklis);
 
 // ---- line check
 
+// The largest magnitude a number of a line takes; beyond it the waybill's sums and print forms lose
+// their meaning.
+constexpr double RindasSkaitlaRobeza = 999999999.0;
+// A number typed into the line field named `lauks`: its value, or the clerk's message naming the
+// field when the text is no number or beyond RindasSkaitlaRobeza. An empty text gives neither.
+struct RindasSkaitlis {
+    std::optional<double> Vertiba;
+    QString Kluda;
+};
+RindasSkaitlis LasitRindasSkaitli(const QString& lauks, const QString& teksts);
+// The characters the line comment column O_PRCOUT.PRECKOMENT holds.
+int RindasKomentaraGarums(db::Connection& c);
+
 struct RindasKontrolesDati {
     // the line
     bool Jauna = true;

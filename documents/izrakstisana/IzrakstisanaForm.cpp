@@ -29,6 +29,7 @@
 #include "documents/izrakstisana/IzrakstPartneruKomandas.h"
 #include "documents/izrakstisana/IzrakstPasutijumuStatuss.h"
 #include "documents/izrakstisana/IzrakstRikuKomandas.h"
+#include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSummuInfoForm.h"
 #include "documents/izrakstisana/IzrakstSvari.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
@@ -440,6 +441,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     Dati = std::make_unique<TIzrakstisanaDati>(*MainFormDati->ZOVADE_DB);
     grdO_PAVOUT->bind(Dati->O_PAVADZ);
     grdO_PRCOUT->bind(Dati->O_PRECE);
+    // the comment is bound by hand: it takes no more characters than its column holds
+    if (const int n = RindasKomentaraGarums(Dati->conn()); n > 0) PRECKOMENT->setMaxLength(n);
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
     ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, 0);
@@ -901,6 +904,16 @@ void TIzrakstisana::BtEditClick() {
 void TIzrakstisana::BtSaveClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.active()) return;
+    // a date that cannot be read stops the save where it was typed: its exit tells and gives the
+    // stored date back
+    if (ds.editing()) {
+        const QString t = edDatums->text().trimmed();
+        if (!t.isEmpty() && !QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid()) {
+            edDatumsExit();
+            edDatums->setFocus();
+            return;
+        }
+    }
     // the field being typed in finishes its own exit first; the focus must not go to the list,
     // whose entry cancels the header being saved
     if (QWidget* f = focusWidget(); f && f != grdO_PAVOUT) f->clearFocus();
@@ -1112,8 +1125,15 @@ void TIzrakstisana::btSoferisClick() {
 void TIzrakstisana::edDatumsExit() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const QDate d = QDate::fromString(edDatums->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid()) return;
+    const QString teksts = edDatums->text().trimmed();
+    const QDate d = QDate::fromString(teksts, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) {
+        // an empty date is left to the header check; one that cannot be read gives the stored date back
+        if (teksts.isEmpty()) return;
+        edDatums->setText(ds.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")));
+        ui::msg().show(QStringLiteral("Laukā \"Datums\" nav derīgs datums: ") + teksts);
+        return;
+    }
     ds.field(u"DATUMS").setValue(d.startOfDay());
     const int konsign = int(
         GetNotUseFloat(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(), QStringLiteral("KONSIGN")));
@@ -1157,7 +1177,8 @@ void TIzrakstisana::IestatitRinduPogas() {
         valuta = Dati->O_PAVADZ.field(u"PAVADZ_VAL").asString();
     const db::DataSet::State st = Dati->O_PRECE.active() ? Dati->O_PRECE.state() : db::DataSet::State::Browse;
     iestatitDarbibas(RinduPogas(Tiesibas, st, Dati->PavadzimeEksporteta(), valuta));
-    for (QLineEdit* e : {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT})
+    for (QLineEdit* e :
+         {EdArtikuls, shPrece, DAUDZUMS, NOSUT_DAUDZ, BONUS_SUM, NODOKLIS, PRECKOMENT, PIECENOJ})
         e->setReadOnly(st == db::DataSet::State::Browse);
     if (st == db::DataSet::State::Insert && Darbiba(QStringLiteral("UzcenojumaProcents"))->isChecked() &&
         !MainFormDati->NERADITIEPCENU) {

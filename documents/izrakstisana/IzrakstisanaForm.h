@@ -96,7 +96,8 @@ public:
     // cannot be appended.
     bool ievietotJaunuGalvu(const JaunaGalva& g);
     void NR_PAVADZExit();
-    // Leaving the date: the header's date, and a pay-by date from the client's term when none.
+    // Leaving the date: the header's date, and a pay-by date from the client's term when none. A date
+    // that cannot be read is told and the stored date shown again.
     void edDatumsExit();
     // The header check before a store: 1, or the negative result of the first failing check
     // after its message and focus.

@@ -329,10 +329,12 @@ void TIzrakstisana::PrIzveleClick() {
 void TIzrakstisana::Daudzumsirkasts1Click() {
     db::DataSet& ds = Dati->O_PRECE;
     if (!ds.editing()) return;
+    // a quantity that is no number stays as typed, for the save to name it
+    const std::optional<double> ievadits = core::parseNumber(DAUDZUMS->text().trimmed());
+    if (!ievadits) return;
     const bool visas = iespeja("VisamDaudzumsIrKastes") &&
                        !(ds.state() == db::DataSet::State::Edit && KastesSvitrkods.isEmpty());
-    const double d =
-        KastesPaletesEAN(ds.field(u"ISPRECE").asInt(), KastesSvitrkods, visas, irSkaitlis(DAUDZUMS->text()));
+    const double d = KastesPaletesEAN(ds.field(u"ISPRECE").asInt(), KastesSvitrkods, visas, *ievadits);
     ds.field(u"DAUDZUMS").setValue(d);
     DAUDZUMS->setText(irTeksts(d));
 }
@@ -436,21 +438,33 @@ void TIzrakstisana::BtSavePRClick() {
     // the field being typed in finishes its exit; not by focusing the list, whose entry cancels the line
     if (QWidget* f = focusWidget(); f && f != grdO_PRCOUT) f->clearFocus();
     if (!ds.editing()) return;
-    ds.field(u"DAUDZUMS").setValue(irSkaitlis(DAUDZUMS->text()));
-    ds.field(u"PIECENOJ").setValue(irSkaitlis(PIECENOJ->text()));
-    if (!NODOKLIS->text().trimmed().isEmpty()) ds.field(u"NODOKLIS").setValue(irSkaitlis(NODOKLIS->text()));
-    ds.field(u"PRECKOMENT").setValue(PRECKOMENT->text());
-    // sent quantity and bonus may stay empty
-    for (QLineEdit* e : {NOSUT_DAUDZ, BONUS_SUM}) {
-        const QString t = e->text().trimmed();
-        const std::optional<double> v = core::parseNumber(t);
-        if (!t.isEmpty() && !v) {
-            ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
-            e->setFocus();
+    // every number field is read before any goes into the line: a refused one leaves the line as it was
+    struct Skaitlis {
+        QLineEdit* e;
+        const char* lauks;
+        std::optional<double> v;
+    };
+    Skaitlis skaitli[] = {{DAUDZUMS, "Daudzums", {}},
+                          {PIECENOJ, "Piec(+)/Atlaide(-)", {}},
+                          {NODOKLIS, "PVN %", {}},
+                          {NOSUT_DAUDZ, "Nosūtītais daudzums", {}},
+                          {BONUS_SUM, "Bonusa summa", {}}};
+    for (Skaitlis& s : skaitli) {
+        const RindasSkaitlis r = LasitRindasSkaitli(QString::fromUtf8(s.lauks), s.e->text());
+        if (!r.Kluda.isEmpty()) {
+            ui::msg().show(r.Kluda);
+            s.e->setFocus();
             return;
         }
-        ds.field(e->objectName()).setValue(v ? db::Value(*v) : db::Value());
+        s.v = r.Vertiba;
     }
+    ds.field(u"DAUDZUMS").setValue(skaitli[0].v.value_or(0));
+    ds.field(u"PIECENOJ").setValue(skaitli[1].v.value_or(0));
+    if (skaitli[2].v) ds.field(u"NODOKLIS").setValue(*skaitli[2].v);
+    // sent quantity and bonus may stay empty
+    for (const Skaitlis& s : {skaitli[3], skaitli[4]})
+        ds.field(s.e->objectName()).setValue(s.v ? db::Value(*s.v) : db::Value());
+    ds.field(u"PRECKOMENT").setValue(PRECKOMENT->text());
     const bool jauna = ds.state() == db::DataSet::State::Insert;
 
     RindasKontrolesDati k;

@@ -274,7 +274,7 @@ TEST_F(IzrakstisanaRindasTests, SentQuantityAndBonusAreStoredWithTheLine) {
     f->NOSUT_DAUDZ->setText("2,5");
     f->BONUS_SUM->setText("abc");
     f->BtSavePRClick();
-    EXPECT_EQ(zinas.shown, QStringList{"Nav skaitlis: abc"});
+    EXPECT_EQ(zinas.shown, QStringList{"Laukā \"Bonusa summa\" nav skaitlis: abc"});
     EXPECT_EQ(ds.state(), db::DataSet::State::Insert);
     EXPECT_EQ(lauki(), "nav");
     zinas.shown.clear();
