@@ -198,6 +198,7 @@ void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
         FieldDef d;
         d.name = q.fieldName(i).toUpper();
         d.type = q.fieldType(i);
+        if (d.type == FieldType::Text) d.size = q.fieldSize(i); // so edits bound to it take no more
         defs.push_back(d);
     }
     readRows(rows, FetchBlock);

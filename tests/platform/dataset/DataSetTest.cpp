@@ -63,6 +63,9 @@ TEST_F(DataSetDb, EditAppendDeleteRunTheUpdateStatementsAndRefreshTheRow) {
     ds.open();
     ASSERT_EQ(ds.count(), 3);
     EXPECT_EQ(ds.state(), DataSet::State::Browse);
+    // a text column keeps its length in characters (the UTF8 column reports four bytes each)
+    EXPECT_EQ(ds.fieldDef(ds.fieldIndex(u"GNOS")).size, 40);
+    EXPECT_EQ(ds.fieldDef(ds.fieldIndex(u"CENA")).size, 0);
 
     ds.setRow(1);
     ds.edit();
