@@ -8,28 +8,38 @@
 #include "common/data/MainFormDati.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QFile>
+#include <functional>
 
 namespace testlib {
 
-inline const QString& pieslegtaVeidne() {
+// A copy of the database `from` under `name` in a folder of the program's own, signed into once
+// and then given `fill` (when set) on that attachment.
+inline QString signedInCopy(const QString& from, const QString& name,
+                            const std::function<void(db::Connection&)>& fill = {}) {
     static QTemporaryDir mape;
-    static const QString cels = [] {
-        const QString f = mape.filePath(QStringLiteral("pieslegta.fdb"));
-        if (!mape.isValid() || !QFile::copy(templateDatabase(), f))
-            throw core::Error(QStringLiteral("Cannot copy the template database"));
-        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
-        TMainFormDati* iepriekseja = MainFormDati;
-        {
-            TMainFormDati d;
-            MainFormDati = &d;
-            d.KlasifikatoruRindas = &KlasifikatoruTabulas;
-            d.PieslegtZOVADE_DB(f, {});
-            d.PieslegtFdc(f, {});
-            d.Atvienot();
+    const QString f = mape.filePath(name);
+    if (!mape.isValid() || !QFile::copy(from, f))
+        throw core::Error(QStringLiteral("Cannot copy the template database"));
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    TMainFormDati* iepriekseja = MainFormDati;
+    {
+        TMainFormDati d;
+        MainFormDati = &d;
+        d.KlasifikatoruRindas = &KlasifikatoruTabulas;
+        d.PieslegtZOVADE_DB(f, {});
+        d.PieslegtFdc(f, {});
+        if (fill) {
+            fill(*d.ZOVADE_DB);
+            d.ZOVADE_DB->shared().commitRetaining();
         }
-        MainFormDati = iepriekseja;
-        return f;
-    }();
+        d.Atvienot();
+    }
+    MainFormDati = iepriekseja;
+    return f;
+}
+
+inline const QString& pieslegtaVeidne() {
+    static const QString cels = signedInCopy(templateDatabase(), QStringLiteral("pieslegta.fdb"));
     return cels;
 }
 

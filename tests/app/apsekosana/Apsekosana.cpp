@@ -38,26 +38,8 @@ const char* const kCitasRindas[] = {"Klientupapildusgrupa1", "Sertifikti1",     
 
 // The database of the demonstration firm, filled once for the program and copied for each window.
 const QString& demoVeidne() {
-    static QTemporaryDir mape;
-    static const QString cels = [] {
-        const QString f = mape.filePath(QStringLiteral("demo.fdb"));
-        if (!mape.isValid() || !QFile::copy(testlib::pieslegtaVeidne(), f))
-            throw core::Error(QStringLiteral("Cannot copy the template database"));
-        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
-        TMainFormDati* iepriekseja = MainFormDati;
-        {
-            TMainFormDati d;
-            MainFormDati = &d;
-            d.KlasifikatoruRindas = &KlasifikatoruTabulas;
-            d.PieslegtZOVADE_DB(f, {});
-            d.PieslegtFdc(f, {});
-            schema::fillDemo(*d.ZOVADE_DB);
-            d.ZOVADE_DB->shared().commitRetaining();
-            d.Atvienot();
-        }
-        MainFormDati = iepriekseja;
-        return f;
-    }();
+    static const QString cels = testlib::signedInCopy(testlib::pieslegtaVeidne(), QStringLiteral("demo.fdb"),
+                                                      [](db::Connection& c) { schema::fillDemo(c); });
     return cels;
 }
 
