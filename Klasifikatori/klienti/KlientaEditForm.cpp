@@ -422,12 +422,17 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         m_krasaIep = KrasuKaste(rekv, "cbKrasaIep");
         h->addWidget(nak);
         h->addWidget(maks);
-        h->addWidget(new QLabel(QStringLiteral("Krāsa :"), rekv));
-        h->addWidget(m_krasa);
-        h->addWidget(new QLabel(QStringLiteral("Iep.c.krāsa :"), rekv));
-        h->addWidget(m_krasaIep);
-        PievienotNodaluCenuUnKontuPogas(this, h);
+        h->addStretch(1);
+        // the colours and the per-department buttons on a second row, so the card fits a small screen
+        auto* h2 = new QHBoxLayout;
+        h2->addWidget(new QLabel(QStringLiteral("Krāsa :"), rekv));
+        h2->addWidget(m_krasa);
+        h2->addWidget(new QLabel(QStringLiteral("Iep.c.krāsa :"), rekv));
+        h2->addWidget(m_krasaIep);
+        PievienotNodaluCenuUnKontuPogas(this, h2);
+        h2->addStretch(1);
         static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h);
+        static_cast<QVBoxLayout*>(rekv->layout())->addLayout(h2);
     }
     pogas(rekv, "btSave", QStringLiteral("&Saglabāt"));
     {

@@ -51,18 +51,23 @@ QPushButton* ksPoga(QWidget* w, QLayout* l, const char* vards, const QString& te
 Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
     setWindowTitle(QStringLiteral("Klientu saraksts"));
     auto* vl = new QVBoxLayout(this);
+    // two rows of commands, so the list fits a small screen: finding and closing, then the writes
     auto* rinda = new QHBoxLayout;
     vl->addLayout(rinda);
     ksPoga(this, rinda, "btClose", QStringLiteral("Aizvērt logu"));
     ksPoga(this, rinda, "spMekletKlientu", QStringLiteral("Meklēt"));
     ksPoga(this, rinda, "spTurpinMekl", QStringLiteral("Turpināt meklēšanu"));
-    ksPoga(this, rinda, "NewKlients", QStringLiteral("Jauns klients"));
-    ksPoga(this, rinda, "KopJaunKlients", QStringLiteral("Kopēt datus no tekošā jaunam klientam"));
-    ksPoga(this, rinda, "EditN_KLIENT", QStringLiteral("Klienta rekvizīti"));
-    ksPoga(this, rinda, "btDelete", QStringLiteral("Dzēst klientu"));
     ksPoga(this, rinda, "btFiltrs", QStringLiteral("Atlasīt"));
-    ksPoga(this, rinda, "btPrint", QStringLiteral("Atskaite"));
     ksPoga(this, rinda, "btCenasRadit", QStringLiteral("Atlasīt parādāmos laukus"));
+    rinda->addStretch(1);
+    auto* rinda2 = new QHBoxLayout;
+    vl->addLayout(rinda2);
+    ksPoga(this, rinda2, "NewKlients", QStringLiteral("Jauns klients"));
+    ksPoga(this, rinda2, "KopJaunKlients", QStringLiteral("Kopēt datus no tekošā jaunam klientam"));
+    ksPoga(this, rinda2, "EditN_KLIENT", QStringLiteral("Klienta rekvizīti"));
+    ksPoga(this, rinda2, "btDelete", QStringLiteral("Dzēst klientu"));
+    ksPoga(this, rinda2, "btPrint", QStringLiteral("Atskaite"));
+    rinda2->addStretch(1);
 
     auto* izvelne = new QMenuBar(this);
     vl->setMenuBar(izvelne);

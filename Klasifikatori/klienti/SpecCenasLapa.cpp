@@ -88,16 +88,23 @@ void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
     });
     h2->addWidget(valuta);
     v->addLayout(h2);
-    auto* h3 = new QHBoxLayout;
+    // the adds on one row, the deletes on the next: in one row they are wider than a small screen
     const std::pair<const char*, const char*> pogas[] = {
         {"btPievienot", "Pievienot preču atlaidi/cenu"},
         {"btPievienotGrupaiArPapildgrupu", "Piev. spec cenu/atlaidi visas zovade ar šo papildus grupu"},
         {"btPievienotGrupai", "Pievienot grupu atlaidi/cenu"},
         {"btDzestSpecCenu", "Dzēst spec. cenu/atlaidi no precēm"},
         {"btDzestSpecCenuNoGrupas", "Dzēst spec. cenu/atlaidi no grupām"}};
-    for (const auto& [n, t] : pogas)
+    QHBoxLayout* h3 = nullptr;
+    for (const auto& [n, t] : pogas) {
+        if (!h3 || qstrcmp(n, "btDzestSpecCenu") == 0) {
+            if (h3) h3->addStretch(1);
+            h3 = new QHBoxLayout;
+            v->addLayout(h3);
+        }
         h3->addWidget(scPoga(lapa, n, t));
-    v->addLayout(h3);
+    }
+    h3->addStretch(1);
     grdCenasGrupas = new ui::Grid(lapa, QStringLiteral("grdCenasGrupas"));
     grdCenasGrupas->setColumns({{"PRGRUPA", "Preču grupa"},
                                 {"CENA_1", "Cena/ Cenas Nr"},
