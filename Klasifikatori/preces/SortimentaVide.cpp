@@ -139,6 +139,9 @@ public:
         QHeaderView* h = m_v->grdSaraksts->horizontalHeader();
         h->setSortIndicatorShown(k >= 0);
         h->setSortIndicator(k, m_v->Dilstosi ? Qt::DescendingOrder : Qt::AscendingOrder);
+        // every title whole: a column is at least as wide as its caption and the sort arrow
+        for (int i = 0; i < h->count(); ++i)
+            h->resizeSection(i, qMax(h->defaultSectionSize(), h->sectionSizeHint(i)));
     }
     int rowCount(const QModelIndex& p = {}) const override {
         return p.isValid() ? 0 : int(m_v->Lapa.rindas.size());
@@ -201,6 +204,10 @@ TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLitera
     auto kombo = [this](const char* vards) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(vards));
+        // the group selectors carry their keys after a hundred blanks and supplier names run long:
+        // the combos take the room of the selector grid, never the width of their longest item
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(20);
         return c;
     };
     cmbSortiments = kombo("cmbSortiments");
@@ -405,8 +412,7 @@ void TSortimentaVide::aizpilditAtlasitajus() {
     {
         db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS='T' ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())
-            cmbNodalas->addItem(q.field(1).asString() + QString(100, QLatin1Char(' ')) + QLatin1Char('|') +
-                                QString::number(q.field(0).asInt64()));
+            cmbNodalas->addItem(q.field(1).asString(), q.field(0).asInt64());
     }
     cmbPiegadatajs->clear();
     {
@@ -450,8 +456,7 @@ SortimentaVidesParametri TSortimentaVide::Parametri() const {
     for (const QString& d : IzveletieLauki.split(QLatin1Char('|'), Qt::SkipEmptyParts))
         if (d.startsWith(QLatin1String("ISNODALA_"))) p.nodalas.push_back(d.mid(9).toLongLong());
     p.sortimentaFiltrs = qMax(0, cmbSortiments->currentIndex());
-    if (cmbNodalas->currentIndex() > 0)
-        p.nodalasFiltrs = SortimLauks(cmbNodalas->currentText(), 2).toLongLong();
+    if (cmbNodalas->currentIndex() > 0) p.nodalasFiltrs = cmbNodalas->currentData().toLongLong();
     return p;
 }
 

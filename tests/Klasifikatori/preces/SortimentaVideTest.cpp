@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -256,6 +257,35 @@ TEST_F(SortimentaVideDb, Logs) {
     TSortimentaVide v2(nullptr);
     EXPECT_EQ(v2.IzveletieLauki, "|EAN|");
     EXPECT_EQ(v2.FreezeLauki, 3);
+}
+
+// The department selector shows the departments' names alone, and a name picked narrows the list to
+// the goods in that department's assortment (its column shown).
+TEST_F(SortimentaVideDb, NodalaParadaTikaiNosaukumu) {
+    QTemporaryDir dir;
+    reg::setFile(dir.filePath("reg.ini"));
+    {
+        // the department's column chosen earlier: the filter reads it
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey("Software\\Tolvern\\Kalnavo\\SortmentaVide", true));
+        r.writeString("IzveletieLauki", QStringLiteral("|Zovade nosaukums||ISNODALA_%1|").arg(d1));
+    }
+    testlib::useTestFont();
+    testlib::WindowDriver klerks;
+    TSortimentaVide v(nullptr);
+    testlib::showAndSettle(&v);
+    testlib::Window w = klerks.on(&v);
+    QStringList nodalas;
+    for (int i = 0; i < v.cmbNodalas->count(); ++i)
+        nodalas << v.cmbNodalas->itemText(i);
+    EXPECT_EQ(nodalas, QStringList({"Visas nodaļas", "Rīga"}));
+    EXPECT_EQ(v.Lapa.rindas.size(), 5u);
+    w.select("cmbNodalas", "Rīga");
+    EXPECT_EQ(w.text("cmbNodalas"), "Rīga");
+    w.press("Atjaunot datus");
+    ASSERT_EQ(v.Lapa.rindas.size(), 1u);
+    EXPECT_EQ(v.Lapa.rindas[0].value(v.Lapa.lauks("PREC_NOS")).toString(), "Prece 3");
+    EXPECT_EQ(testlib::clippedTexts(&v), QStringList());
 }
 
 // A client card stand-in for the row pop-up.
