@@ -80,13 +80,25 @@ void setPreviewErrorSink(PreviewErrorSink sink) {
 PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     : ui::Form(parent, QStringLiteral("ReportPreview")), m_source(source), m_doc(std::move(doc)) {
     setWindowTitle(m_doc.title.isEmpty() ? QStringLiteral("Priekšskatījums") : m_doc.title);
-    auto* bar = new QHBoxLayout;
+    // the zoom and page group and the commands group stand side by side, or one above the other
+    // when the window is too narrow for both (arrangeBar)
+    auto* pageGroup = new QHBoxLayout;
+    auto* commands = new QHBoxLayout;
+    QHBoxLayout* bar = pageGroup;
     auto button = [&](const QString& name, const QString& text, auto&& slot) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
+        return b;
+    };
+    // the page arrows need no more room than their signs: the style's least width of a push
+    // button would leave the captions around them too little on a narrow screen
+    auto arrow = [&](const QString& name, const QString& text, auto&& slot) {
+        QPushButton* b = button(name, text, slot);
+        const int w = b->fontMetrics().horizontalAdvance(text) + 4 * b->fontMetrics().averageCharWidth();
+        b->setFixedWidth(std::max(w, b->sizeHint().height()));
         return b;
     };
     button(QStringLiteral("btWholePage"), QStringLiteral("Visa lapa"), [this] { setZoom(Zoom::WholePage); });
@@ -100,13 +112,15 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     connect(m_zoomBox, &QSpinBox::editingFinished, this,
             [this] { setZoom(Zoom::Percent, m_zoomBox->value()); });
     bar->addWidget(m_zoomBox);
-    button(QStringLiteral("btFirst"), QStringLiteral("|<"), [this] { setPage(1); });
-    button(QStringLiteral("btPrior"), QStringLiteral("<"), [this] { setPage(currentPage() - 1); });
+    arrow(QStringLiteral("btFirst"), QStringLiteral("|<"), [this] { setPage(1); });
+    arrow(QStringLiteral("btPrior"), QStringLiteral("<"), [this] { setPage(currentPage() - 1); });
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("pageLabel"));
     bar->addWidget(m_pageLabel);
-    button(QStringLiteral("btNext"), QStringLiteral(">"), [this] { setPage(currentPage() + 1); });
-    button(QStringLiteral("btLast"), QStringLiteral(">|"), [this] { setPage(pageCount()); });
+    arrow(QStringLiteral("btNext"), QStringLiteral(">"), [this] { setPage(currentPage() + 1); });
+    arrow(QStringLiteral("btLast"), QStringLiteral(">|"), [this] { setPage(pageCount()); });
+    bar->addStretch();
+    bar = commands;
     bar->addStretch();
     button(QStringLiteral("btPrint"), QStringLiteral("Drukāt"), [this] { printReport(); });
     button(QStringLiteral("btSave"), QStringLiteral("Saglabāt"), [this] { saveAs(); });
@@ -120,8 +134,13 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     m_scroll->setWidget(m_view);
     // the layout sizes the page area after the window's own resize: fit the page again then
     m_scroll->viewport()->installEventFilter(this);
+    m_bar = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_bar->addLayout(m_pageGroup = pageGroup, 1);
+    m_bar->addLayout(m_commandGroup = commands);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
+    // the window's least width is the stacked tool bar's (arrangeBar), not the sum of both groups
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addLayout(m_bar);
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
     m_zoom = source.previewZoom;
@@ -160,18 +179,32 @@ void PreviewDialog::setZoom(Zoom zoom, int percent) {
 void PreviewDialog::showPage() {
     if (m_doc.pages.empty()) {
         m_pageLabel->setText(QStringLiteral("Nav lapu"));
+        arrangeBar();
         m_view->clear();
         m_view->resize(1, 1);
         return;
     }
     m_pageLabel->setText(QStringLiteral("Lapa %1 no %2").arg(currentPage()).arg(pageCount()));
+    arrangeBar();
     const double s = scale();
     m_view->setPixmap(QPixmap::fromImage(renderPage(m_doc.pages[size_t(m_page)], s * 25.4)));
     m_view->resize(m_view->pixmap().size());
 }
 
+void PreviewDialog::arrangeBar() {
+    const QMargins m = layout()->contentsMargins();
+    const int room = width() - m.left() - m.right();
+    const int both =
+        m_pageGroup->sizeHint().width() + std::max(0, m_bar->spacing()) + m_commandGroup->sizeHint().width();
+    const auto direction = both <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_bar->direction() != direction) m_bar->setDirection(direction);
+    setMinimumWidth(std::max(m_pageGroup->minimumSize().width(), m_commandGroup->minimumSize().width()) +
+                    m.left() + m.right());
+}
+
 void PreviewDialog::resizeEvent(QResizeEvent* e) {
     ui::Form::resizeEvent(e);
+    arrangeBar();
     if (m_zoom != Zoom::Percent) showPage();
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSpinBox;
@@ -49,6 +51,7 @@ protected:
 
 private:
     void showPage();
+    void arrangeBar(); // the tool bar's two groups in one row when the width holds both, else two
     Printable& m_source;
     Document m_doc;
     int m_page = 0;
@@ -59,6 +62,9 @@ private:
     QLabel* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
     QSpinBox* m_zoomBox = nullptr;
+    QBoxLayout* m_bar = nullptr;
+    QHBoxLayout* m_pageGroup = nullptr;
+    QHBoxLayout* m_commandGroup = nullptr;
 };
 
 } // namespace rep

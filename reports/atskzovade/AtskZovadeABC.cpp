@@ -52,7 +52,7 @@ void TAtskZovade::veidotABC() {
          std::initializer_list<QWidget*>{rdABC_3DVeids, chkABCKlientsPiegadatajs, grpPardAtsakaite})
         kolonna->addWidget(w);
     kolonna->addStretch(1);
-    static_cast<QGridLayout*>(tabZovadeABC->layout())->addLayout(kolonna, 0, 0);
+    opcijas(tabZovadeABC)->addLayout(kolonna, 0, 0);
 
     IespejotVeidus(rdABC_3DVeids, ABCVeidaForma,
                    [](const std::optional<Window>& f) { return f.has_value(); });

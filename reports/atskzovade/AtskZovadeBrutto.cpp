@@ -140,7 +140,7 @@ void TAtskZovade::veidotBrutto() {
     btSalesDBF = Poga(tabPiecenBruto, "btSalesDBF", "Fails SALES.XLS");
     connect(btSalesDBF, &QPushButton::clicked, this, [this] { btSalesDBFClick(); });
 
-    auto* g = static_cast<QGridLayout*>(tabPiecenBruto->layout());
+    auto* g = opcijas(tabPiecenBruto);
     g->addWidget(BruttoAtskVeids, 0, 0);
     auto* vidus = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{BruttoApstiprin, rdBrutoKartiba, rdBrutoAgentaVeids})

@@ -99,7 +99,7 @@ void TAtskZovade::veidotCenuLapas() {
                                                       cmbCenuLapaKlient, rdPriceListForm, rdTiakArAtlik})
         kreisa->addWidget(w);
     kreisa->addStretch(1);
-    auto* g = static_cast<QGridLayout*>(tabCenuLapas->layout());
+    auto* g = opcijas(tabCenuLapas);
     g->addLayout(kreisa, 0, 0);
     g->addWidget(GroupBox4, 0, 1);
 

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -293,7 +294,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     // Turnover
     {
-        auto* g = static_cast<QGridLayout*>(ApgrAtskaite->layout());
+        auto* g = opcijas(ApgrAtskaite);
         QStringList veidi;
         for (const ApgrVeids& k : ApgrVeidi)
             veidi << QString::fromUtf8(k.virsraksts);
@@ -360,7 +361,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     // The options of the other tabs that the registry keeps; their reports come with their tabs.
     auto ieliktTaba = [](QWidget* taba, std::initializer_list<QWidget*> w) {
-        auto* g = static_cast<QGridLayout*>(taba->layout());
+        auto* g = opcijas(taba);
         auto* kolonna = new QVBoxLayout;
         for (QWidget* x : w)
             kolonna->addWidget(x);
@@ -474,7 +475,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
 
     Lappuses->setCurrentWidget(ApgrAtskaite);
     connect(Lappuses, &QTabWidget::currentChanged, this, [this](int i) { LappusesChange(i); });
-    resize(900, 600);
+    resize(1180, 760);
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -483,13 +484,30 @@ TAtskZovade::~TAtskZovade() {
     if (AtskZovade == this) AtskZovade = nullptr;
 }
 
+QGridLayout* TAtskZovade::opcijas(QWidget* lapa) {
+    return static_cast<QGridLayout*>(
+        lapa->findChild<QScrollArea*>(QStringLiteral("opcijas"))->widget()->layout());
+}
+
 QWidget* TAtskZovade::lapa(int tabas, const char* vards, const char* virsraksts) {
     auto* w = new QWidget(Lappuses);
     w->setObjectName(QString::fromLatin1(vards));
-    auto* g = new QGridLayout(w);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    // the options scroll, so the largest tab does not make the window larger than the screen;
+    // the tab's buttons stay in sight below them
+    auto* ritinat = new QScrollArea(w);
+    ritinat->setObjectName(QStringLiteral("opcijas"));
+    ritinat->setWidgetResizable(true);
+    ritinat->setFrameShape(QFrame::NoFrame);
+    auto* saturs = new QWidget(ritinat);
+    auto* g = new QGridLayout(saturs);
     g->setColumnStretch(3, 1);
     g->setRowStretch(0, 1);
+    ritinat->setWidget(saturs);
+    v->addWidget(ritinat, 1);
     auto* pogas = new QHBoxLayout;
+    pogas->setContentsMargins(g->contentsMargins());
     AtlasesPogas[tabas] = Poga(w, Tabas[tabas].poga, "&Atlase/Kārtošana");
     AtskaisuPogas[tabas] = Poga(w, "btAtskaite", "Atskaite");
     // enabled where the tab's reports are in the program
@@ -497,7 +515,7 @@ QWidget* TAtskZovade::lapa(int tabas, const char* vards, const char* virsraksts)
     pogas->addStretch(1);
     pogas->addWidget(AtlasesPogas[tabas]);
     pogas->addWidget(AtskaisuPogas[tabas]);
-    g->addLayout(pogas, 1, 0, 1, 4);
+    v->addLayout(pogas);
     connect(AtlasesPogas[tabas], &QPushButton::clicked, this, [this, tabas] { AtlaseClick(tabas); });
     Lappuses->addTab(w, QString::fromUtf8(virsraksts));
     return w;
@@ -543,7 +561,7 @@ void TAtskZovade::veidotInvAktu() {
     auto* lbDienas2 = new QLabel(QStringLiteral("Nav saņ.un realiz.(dienas) :"), InvAkts);
     lbDienas2->setBuddy(shDienasPasiv2);
 
-    auto* g = static_cast<QGridLayout*>(InvAkts->layout());
+    auto* g = opcijas(InvAkts);
     g->addWidget(InvAktsVeids, 0, 0);
     auto* laba = new QGridLayout;
     laba->addWidget(lbCena, 0, 0);
@@ -597,7 +615,7 @@ void TAtskZovade::veidotInvSalidzinasanu() {
     cmbInvAktaNr->setMinimumContentsLength(32);
     l->addWidget(cmbInvAktaNr);
 
-    auto* g = static_cast<QGridLayout*>(InvSalidzAkts->layout());
+    auto* g = opcijas(InvSalidzAkts);
     g->addWidget(SalAktsVeids, 0, 0);
     g->addWidget(SalAktsVeidsCenas, 0, 1);
     auto* laba = new QVBoxLayout;
@@ -640,7 +658,7 @@ void TAtskZovade::veidotIepakojumu() {
                           {QStringLiteral("No preču klasifikatora"), QStringLiteral("No pavadzīmes")});
     rdIepakAtskVeids = Radio(TabSheet2, "rdIepakAtskVeids", "Atskaites veids :",
                              {QStringLiteral("Summārā forma"), QStringLiteral("Ar dalījumu par precēm")});
-    auto* g = static_cast<QGridLayout*>(TabSheet2->layout());
+    auto* g = opcijas(TabSheet2);
     g->addWidget(likmes, 0, 0);
     auto* laba = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{rdIepakPZ, rdIepakKlasPZ, rdIepakAtskVeids})
@@ -729,7 +747,7 @@ void TAtskZovade::veidotSertifikatus() {
     edSertifikats = new QLineEdit(SertPage);
     edSertifikats->setObjectName(QStringLiteral("edSertifikats"));
     lbSert->setBuddy(edSertifikats);
-    auto* g = static_cast<QGridLayout*>(SertPage->layout());
+    auto* g = opcijas(SertPage);
     auto* kolonna = new QVBoxLayout;
     for (QWidget* w :
          std::initializer_list<QWidget*>{rdSertifAtskVeids, grpSertifDerigTerm, lbSert, edSertifikats})

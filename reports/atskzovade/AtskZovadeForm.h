@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class QGridLayout;
 class QTabWidget;
 class TFWord;
 
@@ -190,6 +191,9 @@ protected:
 
 private:
     QWidget* lapa(int tabas, const char* vards, const char* virsraksts);
+    // The grid of a tab's options (the part above its buttons, scrolled when the window is lower
+    // or narrower than they need).
+    static QGridLayout* opcijas(QWidget* lapa);
     void aizpilditNodalas(QComboBox* c);
     void veidotInvAktu();
     void veidotInvSalidzinasanu();

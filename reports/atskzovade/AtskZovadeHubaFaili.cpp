@@ -68,7 +68,7 @@ void TAtskZovade::veidotParvietotas() {
     auto* kolonna = new QVBoxLayout;
     kolonna->addWidget(rdParvZovade);
     kolonna->addStretch(1);
-    static_cast<QGridLayout*>(tabParvietotasZovade->layout())->addLayout(kolonna, 0, 0);
+    opcijas(tabParvietotasZovade)->addLayout(kolonna, 0, 0);
     btParvPreceAtlase = AtlasesPogas[13];
     btParvZovadeReport = AtskaisuPogas[13];
     btParvZovadeReport->setObjectName(QStringLiteral("btParvZovadeReport"));

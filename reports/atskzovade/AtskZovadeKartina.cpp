@@ -75,7 +75,7 @@ void TAtskZovade::veidotKartinu() {
              lbArtikuls, shZovadeArtikuls, lbSertifikats, shSertifikats})
         laba->addWidget(w);
     laba->addStretch(1);
-    auto* g = static_cast<QGridLayout*>(Kartina->layout());
+    auto* g = opcijas(Kartina);
     g->addLayout(kreisa, 0, 0);
     g->addLayout(laba, 0, 1);
 

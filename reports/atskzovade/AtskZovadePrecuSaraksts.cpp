@@ -52,7 +52,7 @@ void TAtskZovade::veidotPrecuSarakstu() {
                                                       dtAkticizNo, dtAkticizLidz})
         kolonna->addWidget(w);
     kolonna->addStretch(1);
-    static_cast<QGridLayout*>(PrecuSaraksts->layout())->addLayout(kolonna, 0, 0);
+    opcijas(PrecuSaraksts)->addLayout(kolonna, 0, 0);
 
     IespejotVeidus(rdPrecuSarakstsVeids, SarakstaVeidi,
                    [](const SarakstaVeids& v) { return v.forma.has_value(); });

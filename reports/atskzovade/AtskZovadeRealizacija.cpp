@@ -122,7 +122,7 @@ void TAtskZovade::veidotRealizaciju() {
     chkRealizKlientPiegad =
         Karogs(RealizPrecgrup, "chkRealizKlientPiegad", "Klientu atlase attiecas uz precei piesaistīto");
 
-    auto* g = static_cast<QGridLayout*>(RealizPrecgrup->layout());
+    auto* g = opcijas(RealizPrecgrup);
     g->addWidget(RealizPrecGrupAtskVeids, 0, 0, 1, 2);
     auto* apaksa = new QHBoxLayout;
     apaksa->addWidget(RealizPrecGrupApstiprin);

@@ -53,12 +53,17 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     l2->setBuddy(cmbInvPircejs);
     ig->addWidget(l1, 0, 0);
     ig->addWidget(cmbInvPiegadatajs, 0, 1);
-    ig->addWidget(l2, 1, 0);
-    ig->addWidget(cmbInvPircejs, 1, 1);
-    filtri->addWidget(inv, 0, 6, 2, 1);
+    ig->addWidget(l2, 0, 2);
+    ig->addWidget(cmbInvPircejs, 0, 3);
+    // the clients of the corrections take a row of their own under the goods filter, as beside it
+    // the window would be wider than the screen
+    auto* invRinda = new QHBoxLayout;
+    invRinda->addWidget(inv);
+    invRinda->addStretch(1);
+    v->addLayout(invRinda);
     btRefresh = FiltraPoga(this, QStringLiteral("btRefresh"), QStringLiteral("Atjaunot datus"));
-    filtri->addWidget(btRefresh, 0, 7);
-    filtri->setColumnStretch(8, 1);
+    filtri->addWidget(btRefresh, 0, 6);
+    filtri->setColumnStretch(7, 1);
     lbStatuss = new QLabel(this);
     lbStatuss->setObjectName(QStringLiteral("lbStatuss"));
     lbStatuss->hide();
@@ -143,7 +148,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
     connect(btRefresh, &QPushButton::clicked, this, [this] { AtjaunotDatus(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(pgDati, &QTabWidget::currentChanged, this, [this] { AtjaunotDatus(); });
-    resize(1300, 700);
+    resize(1240, 700);
     db::Connection& db = *MainFormDati->ZOVADE_DB;
     KlientuSaraksts(db, cmbInvPiegadatajs, "PIEGADAT");
     KlientuSaraksts(db, cmbInvPircejs, "PIRCEJS");

@@ -95,7 +95,7 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(shAtlase, &QLineEdit::returnPressed, this, [this] { IeladetDatus(); });
     grdBrutoPaNodalam->titleClicked = [this](const QString& lauks) { grdBrutoPaNodalamTitleClick(lauks); };
 
-    resize(1344, 729);
+    resize(1240, 729);
     reg::RegKey r;
     if (r.openKey(BrutoPaNodalamAtslega, false)) {
         LasitNovietojumu(r, this);

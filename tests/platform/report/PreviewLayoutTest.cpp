@@ -1,0 +1,62 @@
+#include "ReportTestUtil.h"
+
+#include "platform/report/Preview.h"
+#include "tests/testlib/WindowDriver.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace rep;
+
+namespace {
+
+// The application font for one test: the kit's test font, the old one back afterwards.
+struct TestFont {
+    QFont old = QApplication::font();
+    TestFont() { testlib::useTestFont(); }
+    ~TestFont() { QApplication::setFont(old); }
+};
+
+} // namespace
+
+// The preview's tool bar holds every caption whole, at its default size and on the screen it is
+// maximised to and when narrowed, for a report of many pages (the longest page label) and for one of none.
+TEST(ReportPreviewLayout, NoCaptionIsClipped) {
+    TestFont font;
+    MemRows rows;
+    reptest::fillSales(rows);
+    for (int i = 0; i < 600; ++i)
+        rows.append({"Z", QStringLiteral("Rinda %1").arg(i), 1, 1.0});
+    Report r;
+    r.rows = &rows;
+    r.title = "Pārdošana";
+    r.addBand(BandKind::Detail, "det", 6)->addField("nos", 0, 0, 60, 5, "NOS");
+    QStringList seen;
+    setPreviewRunner([&](PreviewDialog& dlg) {
+        testlib::showAndSettle(&dlg);
+        dlg.setPage(dlg.pageCount());
+        QApplication::processEvents();
+        seen << dlg.findChild<QLabel*>("pageLabel")->text();
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList()) << "default size " << dlg.width();
+        const QSize screen = dlg.screen()->availableGeometry().size();
+        EXPECT_LE(dlg.frameGeometry().width(), std::max(screen.width(), 1280));
+        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+        QApplication::processEvents();
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList()) << "maximised " << dlg.width();
+        // narrower than both groups: the commands go to a row of their own, still whole
+        dlg.setWindowState(Qt::WindowNoState);
+        dlg.resize(520, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList()) << "narrow " << dlg.width();
+        EXPECT_GT(dlg.findChild<QWidget*>("btClose")->y(), dlg.findChild<QWidget*>("btLast")->y());
+        dlg.hide();
+    });
+    r.preview();
+    rows.clear();
+    r.preview();
+    setPreviewRunner([](PreviewDialog&) {});
+    EXPECT_EQ(seen, (QStringList{"Lapa 14 no 14", "Nav lapu"}));
+}
