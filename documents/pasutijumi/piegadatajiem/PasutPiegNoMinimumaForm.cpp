@@ -433,6 +433,14 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     ui::Busy busy;
     qSaraksts.close();
+    if (cmbNodalas->currentIndex() < 0) {
+        // the list is of one department's goods: until the clerk chooses one there is nothing to read
+        qSaraksts.setSelectSql(QString());
+        m_aprekins.reset();
+        StatusBar1->showMessage(QStringLiteral("Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\""));
+        ieslegtKomandas();
+        return;
+    }
     try {
         const int d = Nodala();
         m_realizets.clear();
