@@ -212,12 +212,14 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     auto* apaksa = new QGroupBox(this);
     apaksa->setObjectName(QStringLiteral("pnlKarodzini"));
     auto* ag = new QGridLayout(apaksa);
+    // two columns of flags: the panel stands under the rights, beside the users
+    constexpr int slejas = 2;
     int n = 0;
     for (const LietotajaKarodzins& f : LietotajaKarodzini()) {
         auto* c = new QCheckBox(f.nosaukums, apaksa);
         c->setObjectName(QStringLiteral("chk") + f.kolonna);
         Karodzini.insert(f.kolonna, c);
-        ag->addWidget(c, n / 3, n % 3);
+        ag->addWidget(c, n / slejas, n % slejas);
         ++n;
     }
     auto* lk = new QLabel(QStringLiteral("Obligāto lauku krāsa :"), apaksa);
@@ -226,11 +228,11 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     auto* lr = new QLabel(QStringLiteral("Atskaišu XLSX failu katalogs:"), apaksa);
     lr->setObjectName(QStringLiteral("lblReportOut"));
     edReportOut = ltLauks(apaksa, "edReportOut");
-    const int r = n / 3 + 1;
+    const int r = (n + slejas - 1) / slejas;
     ag->addWidget(lk, r, 0);
     ag->addWidget(btKrasa, r, 1);
     ag->addWidget(lr, r + 1, 0);
-    ag->addWidget(edReportOut, r + 1, 1, 1, 2);
+    ag->addWidget(edReportOut, r + 1, 1);
 
     Ieliktlietotjutiesbasatmi1 = new QAction(QStringLiteral("Ielikt lietotāju tiesības atmiņā"), this);
     Ieliktlietotjutiesbasatmi1->setObjectName(QStringLiteral("Ieliktlietotjutiesbasatmi1"));
@@ -246,15 +248,17 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     btClose = ltPoga(this, "btClose", QStringLiteral("Aizvērt"));
     auto* augsa = new QHBoxLayout;
     augsa->addWidget(kreisais);
-    augsa->addWidget(Splitter, 1);
+    auto* labais = new QVBoxLayout;
+    labais->addWidget(Splitter, 1);
+    labais->addWidget(apaksa);
+    augsa->addLayout(labais, 1);
     auto* v = new QVBoxLayout(this);
     v->addLayout(augsa, 1);
-    v->addWidget(apaksa);
     auto* bh = new QHBoxLayout;
     bh->addStretch();
     bh->addWidget(btClose);
     v->addLayout(bh);
-    resize(1000, 700);
+    resize(1240, 780);
 
     connect(LietotajiList, &QListWidget::itemClicked, this,
             [this] { ltDrosi([this] { LietotajiListClick(); }); });

@@ -223,24 +223,29 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
          QStringLiteral("3-Bezsk.naudas maks.dok."), QStringLiteral("4-Kredītrēķins"),
          QStringLiteral("5-Cits"), QStringLiteral("6-Muitas deklarācija")});
     dok->clicked = [this](int) { rakstit(QStringLiteral("PVN_DOKVEIDS")); };
+    // the kinds in two columns and the sender and bank beside the two choices: the page fits the
+    // screen's height
+    dok->setColumns(2);
     g1->addWidget(dok, r, 2, 1, 2);
+    auto* sutitajs = new QGridLayout;
+    g1->addLayout(sutitajs, r, 4, 1, 2, Qt::AlignTop);
     Lauki.insert(QStringLiteral("PVN_DOKVEIDS"), dok);
     auto* piegadatajs = new QPushButton(QStringLiteral("Nosūtītāja rekvizīti"), this);
     piegadatajs->setObjectName(QStringLiteral("BtPiegadatajs"));
     piegadatajs->setToolTip(QStringLiteral("Pircēja izvēle no saraksta"));
-    g1->addWidget(piegadatajs, r + 1, 0);
+    sutitajs->addWidget(piegadatajs, 0, 0);
     shNosutitajs = new QLineEdit(this);
     shNosutitajs->setObjectName(QStringLiteral("shNosutitajs"));
     shNosutitajs->setReadOnly(true);
-    g1->addWidget(shNosutitajs, r + 1, 1);
+    sutitajs->addWidget(shNosutitajs, 1, 0, 1, 2);
     auto* dzest = new QPushButton(QStringLiteral("X"), this);
     dzest->setObjectName(QStringLiteral("btDelNosutitRekviziti"));
-    g1->addWidget(dzest, r + 1, 2);
-    g1->addWidget(new QLabel(QStringLiteral("Saņ.banka :"), this), r + 2, 0);
+    sutitajs->addWidget(dzest, 0, 1);
+    sutitajs->addWidget(new QLabel(QStringLiteral("Saņ.banka :"), this), 2, 0, 1, 2);
     SANEMBANKA = new QComboBox(this);
     SANEMBANKA->setObjectName(QStringLiteral("SANEMBANKA"));
     SANEMBANKA->setEditable(true);
-    g1->addWidget(SANEMBANKA, r + 2, 1, 1, 3);
+    sutitajs->addWidget(SANEMBANKA, 3, 0, 1, 2);
     Lauki.insert(QStringLiteral("SANEMBANKA"), SANEMBANKA);
     SANEMBANKA->setProperty("veids", int(CzVeids::Saraksts));
     connect(SANEMBANKA, &QComboBox::currentTextChanged, this,
@@ -249,7 +254,7 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
     cmbFreeKomentSar->setObjectName(QStringLiteral("cmbFreeKomentSar"));
     cmbFreeKomentSar->setEditable(true);
     cmbFreeKomentSar->hide();
-    g1->addWidget(cmbFreeKomentSar, r + 3, 0, 1, 4);
+    g1->addWidget(cmbFreeKomentSar, r + 1, 0, 1, 6);
     connect(cmbFreeKomentSar, &QComboBox::activated, this, [this] {
         if (labo()) m_dati->O_PAVADZ.field(u"KOMENTARSFREE").setValue(cmbFreeKomentSar->currentText());
         cmbFreeKomentSar->hide();

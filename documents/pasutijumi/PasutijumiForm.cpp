@@ -390,7 +390,7 @@ TPasutijumi::TPasutijumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Pasut
 
     // the designed client area, centred; a stored size is taken as it was left
     resize(Iestatijumi.Height && Iestatijumi.Width ? QSize(*Iestatijumi.Width, *Iestatijumi.Height)
-                                                   : QSize(1293, 736));
+                                                   : QSize(1260, 736));
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -450,14 +450,18 @@ void TPasutijumi::veidotLogu() {
     BtSave = pmPoga(Pavadzimes, rinda, "BtSave", "&Saglabāt");
     btDalitMaks = pmPoga(Pavadzimes, rinda, "btDalitMaks", "Dalīt.maks.");
     btCitasZinas = pmPoga(Pavadzimes, rinda, "btCitasZinas", "Citas ziņas");
-    btAtlasit = pmPoga(Pavadzimes, rinda, "btAtlasit", "Atlasīt");
-    btMeklet = pmPoga(Pavadzimes, rinda, "btMeklet", "&Meklēt");
-    btRekins = pmPoga(Pavadzimes, rinda, "btRekins", "&Rēķins");
-    btSablonaRekins = pmPoga(Pavadzimes, rinda, "btSablonaRekins", "Šablona rēķins");
-    btNakosie = pmPoga(Pavadzimes, rinda, "btNakosie", "Nākošie");
-    btIeprieksejie = pmPoga(Pavadzimes, rinda, "btIeprieksejie", "Iepriekšējie");
-    btAizvert = pmPoga(Pavadzimes, rinda, "btAizvert", "A&izvērt");
     rinda->addStretch();
+    // the order's own commands on one line, choosing, invoicing, paging and closing on the next
+    auto* rindaB = new QHBoxLayout;
+    pv->addLayout(rindaB);
+    btAtlasit = pmPoga(Pavadzimes, rindaB, "btAtlasit", "Atlasīt");
+    btMeklet = pmPoga(Pavadzimes, rindaB, "btMeklet", "&Meklēt");
+    btRekins = pmPoga(Pavadzimes, rindaB, "btRekins", "&Rēķins");
+    btSablonaRekins = pmPoga(Pavadzimes, rindaB, "btSablonaRekins", "Šablona rēķins");
+    btNakosie = pmPoga(Pavadzimes, rindaB, "btNakosie", "Nākošie");
+    btIeprieksejie = pmPoga(Pavadzimes, rindaB, "btIeprieksejie", "Iepriekšējie");
+    btAizvert = pmPoga(Pavadzimes, rindaB, "btAizvert", "A&izvērt");
+    rindaB->addStretch();
     grdO_PASPAV = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PASPAV"));
     grdO_PASPAV->setMultiMark(true);
     grdO_PASPAV->bind(g);
@@ -518,13 +522,13 @@ void TPasutijumi::veidotLogu() {
                                          QStringLiteral("Pasūtījuma veids :"));
     GrPiegadPircejs->setItems({QStringLiteral("Piegādātājam"), QStringLiteral("No pircēja"),
                                QStringLiteral("Pārvietošana"), QStringLiteral("Atgriešana")});
-    GrPiegadPircejs->setColumns(2);
+    GrPiegadPircejs->setColumns(4);
     ATKR_FLAG =
         new ui::RadioGroup(Pavadzimes, QStringLiteral("ATKR_FLAG"), QStringLiteral("Pasūtījuma statuss :"));
     ATKR_FLAG->setItems({QStringLiteral("Nav apstr."), QStringLiteral("Daļēja P/Z"),
                          QStringLiteral("Atkrauts"), QStringLiteral("Ir apstrādāts"),
                          QStringLiteral("Nesūtīt"), QStringLiteral("Apstrādē")});
-    ATKR_FLAG->setColumns(3);
+    ATKR_FLAG->setColumns(6);
     for (QWidget* w : {static_cast<QWidget*>(GrPiegadPircejs), static_cast<QWidget*>(ATKR_FLAG)})
         w->setEnabled(false);
     const auto etikete = [this](const char* t) { return new QLabel(QString::fromUtf8(t), Pavadzimes); };
@@ -554,16 +558,20 @@ void TPasutijumi::veidotLogu() {
     galva->addWidget(shMasina, 5, 4, 1, 3);
     galva->addWidget(etikete("Veikalu tīkls"), 5, 0);
     galva->addWidget(shVeikaluTikls, 5, 1, 1, 2);
-    galva->addWidget(GrPiegadPircejs, 0, 7, 3, 1);
-    galva->addWidget(ATKR_FLAG, 3, 7, 3, 1);
-    galva->addWidget(etikete("Apmaksāt līdz"), 0, 8);
-    galva->addWidget(APM_LIDZ, 0, 9);
-    galva->addWidget(etikete("Atlaide %"), 1, 8);
-    galva->addWidget(pzPIECENOJ, 1, 9);
-    galva->addWidget(etikete("Apmaksas noteikumi"), 2, 8);
-    galva->addWidget(APMNOTEIKUMI, 2, 9);
-    galva->addWidget(etikete("Piezīmes"), 3, 8);
-    galva->addWidget(KOMENTARS, 3, 9, 3, 1);
+    galva->addWidget(etikete("Apmaksāt līdz"), 0, 7);
+    galva->addWidget(APM_LIDZ, 0, 8);
+    galva->addWidget(etikete("Atlaide %"), 1, 7);
+    galva->addWidget(pzPIECENOJ, 1, 8);
+    galva->addWidget(etikete("Apmaksas noteikumi"), 2, 7);
+    galva->addWidget(APMNOTEIKUMI, 2, 8);
+    galva->addWidget(etikete("Piezīmes"), 3, 7);
+    galva->addWidget(KOMENTARS, 3, 8, 3, 1);
+    // the kind and the state each on one line under the header, so the header fits the screen
+    auto* veidi = new QHBoxLayout;
+    pv->addLayout(veidi);
+    veidi->addWidget(GrPiegadPircejs);
+    veidi->addWidget(ATKR_FLAG);
+    veidi->addStretch();
 
     // ---- lines
     Zovade = new QWidget(PavadzimesPage);

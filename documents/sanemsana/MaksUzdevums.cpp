@@ -138,6 +138,9 @@ TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd"))
         for (const auto& [kur, vards] : lauki) {
             *kur = edit(vards);
             (*kur)->setParent(box);
+            // room for the longest account number, and so for a name or an address of that length
+            (*kur)->setMinimumWidth((*kur)->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('0'))) +
+                                    16);
             const QString v = QString::fromLatin1(vards);
             QWidget* virs = nullptr;
             if (v.endsWith(QLatin1String("GNOS")) || v.endsWith(QLatin1String("GNOSEdit"))) {

@@ -198,17 +198,21 @@ void TPasutPiegArStatistiku::veidotZovade() {
         3);
     rdAktivsNeaktivs->setItemIndex(0);
     r2->addWidget(rdAktivsNeaktivs);
-    r2->addWidget(kaste(chkRangs, "chkRangs", "Rangs"));
+    // the rank and the colouring one above the other beside the choice, so the line fits the screen
+    auto* izcelt = new QGridLayout;
+    izcelt->addWidget(kaste(chkRangs, "chkRangs", "Rangs"), 0, 0);
     cmbRangs = new QComboBox(tabZovade);
     cmbRangs->setObjectName(QStringLiteral("cmbRangs"));
     cmbRangs->setEditable(true);
     cmbRangs->setMinimumContentsLength(6);
-    r2->addWidget(cmbRangs);
-    r2->addWidget(kaste(chkIekrasot2Papildgrupu, "chkIekrasot2Papildgrupu", "Iekrāsot 2. papildgr.zovade :"));
+    izcelt->addWidget(cmbRangs, 0, 1, Qt::AlignLeft);
+    izcelt->addWidget(
+        kaste(chkIekrasot2Papildgrupu, "chkIekrasot2Papildgrupu", "Iekrāsot 2. papildgr.zovade :"), 1, 0);
     cmbIekrasot2Papildgrupu = new QComboBox(tabZovade);
     cmbIekrasot2Papildgrupu->setObjectName(QStringLiteral("cmbIekrasot2Papildgrupu"));
     cmbIekrasot2Papildgrupu->setMinimumContentsLength(12);
-    r2->addWidget(cmbIekrasot2Papildgrupu);
+    izcelt->addWidget(cmbIekrasot2Papildgrupu, 1, 1);
+    r2->addLayout(izcelt);
     lay->addLayout(r2);
 
     auto* gr = new QGroupBox(QStringLiteral("Kolonnu periodi un nodaļu atlase :"), tabZovade);

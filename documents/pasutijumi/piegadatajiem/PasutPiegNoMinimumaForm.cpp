@@ -201,18 +201,27 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
     la->setBuddy(shAtrArtikuls);
     r2->addWidget(la);
     r2->addWidget(shAtrArtikuls, 1);
-    r2->addWidget(kaste(chkMekletPecEnter, "chkMekletPecEnter", "Meklēt tikai pēc ENTER nospiešanas"));
-    r2->addWidget(kaste(chkFiltrs, "chkFiltrs", "Rādīt tikai atlasi"));
+    // the search's switches, the commands and the rounding stand in short columns, so both halves of
+    // the window fit the screen side by side
+    auto* slejaMeklet = new QVBoxLayout;
+    slejaMeklet->addWidget(
+        kaste(chkMekletPecEnter, "chkMekletPecEnter", "Meklēt tikai pēc ENTER nospiešanas"));
+    slejaMeklet->addWidget(kaste(chkFiltrs, "chkFiltrs", "Rādīt tikai atlasi"));
+    r2->addLayout(slejaMeklet);
     lay->addLayout(r2);
     auto* r3 = new QHBoxLayout;
-    r3->addWidget(poga(btUzPasut, "btUzPasut", "Uz pasūtījumu"));
-    r3->addWidget(poga(btUzPasutAuto, "btUzPasutAuto", "Uz pasūtījumu automātiski"));
+    auto* slejaPogas = new QVBoxLayout;
+    slejaPogas->addWidget(poga(btUzPasut, "btUzPasut", "Uz pasūtījumu"));
+    slejaPogas->addWidget(poga(btUzPasutAuto, "btUzPasutAuto", "Uz pasūtījumu automātiski"));
+    slejaPogas->addStretch(1);
+    r3->addLayout(slejaPogas);
     rgApalosana = new ui::RadioGroup(p, QStringLiteral("rgApalosana"), QStringLiteral("Daudzuma apaļošana :"),
                                      {QStringLiteral("Minimālais pasūt."), QStringLiteral("Skaits kastē"),
                                       QStringLiteral("Skaits paletē")},
-                                     3);
+                                     2);
     rgApalosana->setItemIndex(0);
     r3->addWidget(rgApalosana);
+    r3->addStretch(1);
     lay->addLayout(r3);
 
     qSaraksts.setKeyField(QStringLiteral("ISN"));
@@ -424,6 +433,14 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     ui::Busy busy;
     qSaraksts.close();
+    if (cmbNodalas->currentIndex() < 0) {
+        // the list is of one department's goods: until the clerk chooses one there is nothing to read
+        qSaraksts.setSelectSql(QString());
+        m_aprekins.reset();
+        StatusBar1->showMessage(QStringLiteral("Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\""));
+        ieslegtKomandas();
+        return;
+    }
     try {
         const int d = Nodala();
         m_realizets.clear();

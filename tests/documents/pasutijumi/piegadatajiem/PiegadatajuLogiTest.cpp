@@ -373,6 +373,10 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
         l->dtNo->setDate(QDate(2026, 1, 1));
         l->dtLidz->setDate(QDate(2026, 1, 31));
         l->edKoeficients->setText("10");
+        // an empty register hands over no department: the list waits for the clerk's choice
+        EXPECT_EQ(d.rows("grdPasPiegPrecSar"), 0);
+        EXPECT_EQ(d.status(), "Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\"");
+        EXPECT_FALSE(l->btUzPasutAuto->isEnabled());
         d.select("cmbNodalas", "Centrālā noliktava");
         const int piens = d.findRow("Piens 2,5% 1 l", "grdPasPiegPrecSar");
         ASSERT_GE(piens, 0);
