@@ -263,12 +263,16 @@ bool TIzvelnesKonfig::btSaveClick() {
                  QLatin1Char('|');
     try {
         const QString kolonna = parbauditaKolonna(Kolonna);
-        db::SaveScope save(*MainFormDati->ZOVADE_DB);
-        db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("UPDATE N_ISI2 SET %1 = :MENU").arg(kolonna));
-        q.setParam(u"MENU", jauns);
-        q.exec();
-        // Committed at once: a later rollback of someone else's work must not take the choice with it.
-        save.commit();
+        // the same choice again writes nothing (a column never set reads as no choice)
+        if (jauns != NolasitIzveli()) {
+            db::SaveScope save(*MainFormDati->ZOVADE_DB);
+            db::Query q(*MainFormDati->ZOVADE_DB,
+                        QStringLiteral("UPDATE N_ISI2 SET %1 = :MENU").arg(kolonna));
+            q.setParam(u"MENU", jauns);
+            q.exec();
+            // Committed at once: a later rollback of someone else's work must not take the choice with it.
+            save.commit();
+        }
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TIzvelnesKonfig::btSaveClick"), e.message(), e.detail());
         return false;

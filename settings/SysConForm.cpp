@@ -4,6 +4,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -124,6 +125,11 @@ TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_
 
     btSaglabat = new QPushButton(QStringLiteral("&Saglabāt"));
     btAizvert = new QPushButton(QStringLiteral("&Aizvērt"));
+    // the settings are the firm's: a user who may only look at them cannot store them
+    const bool varLabot = IrTiesibas(QStringLiteral("30"), 1);
+    btSaglabat->setEnabled(varLabot);
+    if (spSaveKomis) spSaveKomis->setEnabled(varLabot);
+    if (spDeleteKomis) spDeleteKomis->setEnabled(varLabot);
     connect(btSaglabat, &QPushButton::clicked, this, [this] { Saglabat(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { Aizvert(); });
     auto* apaksa = new QHBoxLayout;

@@ -381,6 +381,11 @@ void Tn_valodas::BtSaveClick() {
     qN_VALODAS.field(u"ADD_1").setValue(mADD_1->toPlainText().toUtf8());
     qN_VALODAS.field(u"ADD_2").setValue(mADD_2->toPlainText().toUtf8());
     qN_VALODAS.field(u"ADD_3").setValue(mADD_3->toPlainText().toUtf8());
+    if (!qN_VALODAS.pendingChanges()) {
+        qN_VALODAS.cancel(); // an untouched row stays as stored, its empty texts NULL
+        IestatitPogas();
+        return;
+    }
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
     qN_VALODAS.post();
     save.commit();

@@ -50,6 +50,11 @@ void TIerakstaDati::atvert(int ierakstaIsn) {
 
 void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs) {
     if (!ds.editing()) ds.edit();
+    // an untouched row keeps its stamps and gets no edit row in the log
+    if (!ds.pendingChanges()) {
+        ds.cancel();
+        return;
+    }
     if (m_zimogi) {
         const QDateTime tagad = QDateTime::currentDateTime();
         const QString kas = MainFormDati->LietotajaVards;

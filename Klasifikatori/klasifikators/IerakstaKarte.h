@@ -12,7 +12,7 @@ public:
     // Opens the row for the key (see above) and puts it into insert or edit.
     void atvert(int ierakstaIsn);
     // Stamps, logs ("J" after the insert with the new key, "L" before the update) and stores in one
-    // save; a new row's key goes to ierakstaIsn.
+    // save; a new row's key goes to ierakstaIsn. A row saved as it was read is left alone.
     void saglabat(int& ierakstaIsn, const QString& numurs);
     // Drops the pending row.
     void atcelt();

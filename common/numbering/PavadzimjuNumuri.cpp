@@ -336,6 +336,8 @@ void IeliekNodalasKontejumus(int pavadzime) {
 
 void BloketPavadzimi(int pavadzime, bool arIznemumu, bool savaTransakcija) {
     if (arIznemumu && LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+    // a user who may only look at the sales waybills prints or pays through one without locking it
+    if (!IrTiesibas(QStringLiteral("18"), 1)) return;
     db::Connection& c = GalvenaisSavienojums();
     std::optional<db::Transaction> sava;
     if (savaTransakcija) {

@@ -65,7 +65,8 @@ void PavadzimesSummuProc(int pavadzime);
 QDateTime PasutijumaDatums(const QString& numurs, int klients);
 // Fills the waybill's posting accounts from its department's posting map; does not commit.
 void IeliekNodalasKontejumus(int pavadzime);
-// Locks a printed waybill; with `arIznemumu` a user exempt from the lock after printing locks nothing.
+// Locks a printed waybill; with `arIznemumu` a user exempt from the lock after printing locks nothing,
+// and a user without the right to change sales waybills never locks one.
 // Commits (a savepoint inside a caller's save); with `savaTransakcija` in a transaction of its own, so
 // nothing pending in the shared one is committed with it.
 void BloketPavadzimi(int pavadzime, bool arIznemumu = true, bool savaTransakcija = false);

@@ -2,6 +2,7 @@
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Sumlat.h"
@@ -154,6 +155,14 @@ void TPrKasesIenOrderis::QuickRep1BeforePrint() {
         Teksts(QString::fromLatin1(n))->enabled = pvn;
 }
 
+namespace {
+// The counter is moved by those who may change the payments or the sales waybills that open the
+// order; a user who may only look gets the order without a number taken.
+bool varNumuret() {
+    return IrTiesibas(QStringLiteral("12"), 1) || IrTiesibas(QStringLiteral("18"), 1);
+}
+} // namespace
+
 TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLiteral("KasesIenOrderis")) {
     setWindowTitle(QStringLiteral("Kases ieņēmumu orderis"));
     auto* g = new QGridLayout(this);
@@ -213,6 +222,7 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     g->addWidget(btDrukat, 10, 3);
     btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
     g->addWidget(btClose, 10, 4);
+    btNextNumurs->setEnabled(varNumuret());
     connect(btNextNumurs, &QPushButton::clicked, this, [this] { NakosaisNumurs(); });
     connect(btDrukat, &QPushButton::clicked, this, [this] { btDrukatClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
@@ -262,7 +272,7 @@ int TKasesIenOrderis::Radit() {
 }
 
 void TKasesIenOrderis::NakosaisNumurs() {
-    if (BezAutonumura) return;
+    if (BezAutonumura || !varNumuret()) return;
     shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*MainFormDati->ZOVADE_DB)));
 }
 

@@ -57,6 +57,12 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
     db::DataSet& ds = O_PAVADZ;
     if (!ds.editing()) return 0;
     const bool jauna = ds.state() == db::DataSet::State::Insert;
+    // a header saved as it was read keeps its stamps and logs no edit
+    if (!jauna && !ds.pendingChanges()) {
+        const qint64 isn = ds.field(u"ISN").asInt64();
+        ds.cancel();
+        return isn;
+    }
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asDouble(); };
     const QString piezime = ApmaksasPiezime(s.Apmaksa, sk("APMAKS_SUM"));
     const QDateTime tagad = QDateTime::currentDateTime();

@@ -1660,6 +1660,16 @@ void To_pavadz::BtSaveClick() {
                               QStringLiteral("Mēneša summa ir")) +
                 QLatin1Char(' ') + core::shortestText(m.summa));
     }
+    if (!jauns && !g.pendingChanges()) {
+        // a header saved as it was read keeps its stamps and logs no edit
+        const int isn = g.field(u"ISN").asInt();
+        g.cancel();
+        MakeO_PAVADZSQL(isn, true);
+        IestatitGalvasPogas();
+        grdO_PAVADZ->setFocus();
+        InterNrNoNodalas = false;
+        return;
+    }
     const QDateTime tagad = QDateTime::currentDateTime();
     const QDateTime ievdat = g.field(u"IEVDAT").asDateTime();
     if (g.field(u"IEVDAT").isNull() || ievdat.date() < QDate(1900, 1, 9)) g.field(u"IEVDAT").setValue(tagad);

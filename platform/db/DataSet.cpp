@@ -622,6 +622,17 @@ void DataSet::post() {
     if (afterPost) afterPost(*this);
 }
 
+bool DataSet::pendingChanges(const QSet<QString>& ignore) {
+    if (m_state == State::Insert) return true;
+    if (m_state != State::Edit) return false;
+    notify(DataChange::UpdateRecord, m_row);
+    for (size_t i = 0; i < m_defs.size() && i < m_buffer.size() && i < m_old.size(); ++i) {
+        if (m_defs[i].calculated || ignore.contains(m_defs[i].name)) continue;
+        if (!sameStoredValue(m_old[i], m_buffer[i])) return true;
+    }
+    return false;
+}
+
 void DataSet::cancel() {
     if (!editing()) return;
     if (m_state == State::Insert) {

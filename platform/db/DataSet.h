@@ -156,6 +156,10 @@ public:
     void append();
     void insert();
     void post();
+    // Whether posting now would change the row as it was loaded: always for an insert; for an edit,
+    // whether a stored column but those in `ignore` (upper case) differs by sameStoredValue. The bound
+    // edits hand over what they hold first, as a post does. So a save can leave an untouched row alone.
+    bool pendingChanges(const QSet<QString>& ignore = {});
     void cancel();
     // Cancels an edit that was started and not posted; nothing when browsing.
     void cancelPending();

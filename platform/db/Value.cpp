@@ -2,6 +2,22 @@
 
 namespace db {
 
+bool sameStoredValue(const Value& stored, const Value& written) {
+    if (stored == written) return true;
+    const auto isText = [](const Value& v) { return v.isString() || v.isBytes(); };
+    const auto isEmptyText = [](const Value& v) {
+        return v.isString() ? v.toString().isEmpty() : v.toBytes().isEmpty();
+    };
+    if (stored.isNull() || written.isNull()) {
+        const Value& other = stored.isNull() ? written : stored;
+        return isText(other) && isEmptyText(other);
+    }
+    if (isText(stored) && isText(written)) return stored.toBytes() == written.toBytes();
+    const auto isNumber = [](const Value& v) { return v.isInt() || v.isDouble(); };
+    if (isNumber(stored) && isNumber(written)) return stored.toDouble() == written.toDouble();
+    return false;
+}
+
 QDateTime zeroDateTime() {
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }

@@ -52,6 +52,11 @@ private:
     Data m_data;
 };
 
+// Whether writing `written` over the stored `stored` would leave the column as it reads: a text or
+// bytes column that is NULL reads as empty, so an empty text over a NULL changes nothing; a number
+// compares by value whether it came as an integer or a real; a text and bytes compare as UTF-8.
+bool sameStoredValue(const Value& stored, const Value& written);
+
 // 30.12.1899 00:00, the day number 0 that an empty date column reads as.
 QDateTime zeroDateTime();
 

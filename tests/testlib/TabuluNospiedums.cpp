@@ -9,7 +9,7 @@ namespace {
 const QString kKolonnas = QStringLiteral("\x01");
 }
 
-TabuluNospiedums nospiedums(db::Connection& c) {
+TabuluNospiedums nospiedums(db::Connection& c, const QSet<QString>& kesas) {
     QStringList tabulas;
     {
         db::Query q(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
@@ -31,14 +31,19 @@ TabuluNospiedums nospiedums(db::Connection& c) {
         q.open();
         // the column names first (the mark sorts before any row), so a difference names its column
         QStringList kolonnas;
-        for (int i = 0; i < q.fieldCount(); ++i)
+        std::vector<bool> kesa;
+        for (int i = 0; i < q.fieldCount(); ++i) {
             kolonnas << q.fieldName(i);
+            kesa.push_back(kesas.contains(t + QLatin1Char('.') + q.fieldName(i)));
+        }
         rindas << kKolonnas + kolonnas.join(QLatin1Char('|'));
         for (; !q.eof(); q.next()) {
             QString r;
             for (int i = 0; i < q.fieldCount(); ++i) {
                 if (i) r += QLatin1Char('|');
-                if (q.field(i).isNull())
+                if (kesa[size_t(i)])
+                    r += QStringLiteral("<cache>");
+                else if (q.field(i).isNull())
                     r += QStringLiteral("<null>");
                 else if (q.fieldType(i) == db::FieldType::Blob)
                     r += QString::fromLatin1(q.field(i).asBytes().toHex());

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -18,7 +19,9 @@ namespace testlib {
 using TabuluNospiedums = std::map<QString, QStringList>;
 
 // Read through the connection's shared transaction, so what it wrote and did not commit yet counts.
-TabuluNospiedums nospiedums(db::Connection& c);
+// The columns named in `kesas` ("TABLE.COLUMN") read as "<cache>": values that a reading path is
+// meant to store, so that a comparison passes them over.
+TabuluNospiedums nospiedums(db::Connection& c, const QSet<QString>& kesas = {});
 
 // The tables whose rows differ, each with its first differing rows before and after; empty when equal.
 QStringList atskiribas(const TabuluNospiedums& bija, const TabuluNospiedums& ir);

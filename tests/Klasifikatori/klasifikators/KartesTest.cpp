@@ -80,7 +80,7 @@ TEST_F(Kartes, IerakstaKartesKonvencija) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_LICENC WHERE ISN=:I", {{"I", avots}}), "Avots 2");
     EXPECT_EQ(logs("L", "N_LICENC", avots), 1);
 
-    // an empty name is refused; a name of blanks counts as entered; unchanged still logs "L"
+    // an empty name is refused; a name of blanks counts as entered; unchanged logs nothing
     radit<Tn_klasifEdit>(k, avots, [&](Tn_klasifEdit& karte) {
         rakstitLauka(karte.edGNOS, "");
         karte.btSave->click();
@@ -91,7 +91,7 @@ TEST_F(Kartes, IerakstaKartesKonvencija) {
         EXPECT_FALSE(karte.isVisible());
     });
     radit<Tn_klasifEdit>(k, avots, [](Tn_klasifEdit& karte) { karte.btSave->click(); });
-    EXPECT_EQ(logs("L", "N_LICENC", avots), 3);
+    EXPECT_EQ(logs("L", "N_LICENC", avots), 2);
     // a table off the list never reaches the statements
     k->TabulasNosaukums = "O_USERS";
     radit<Tn_klasifEdit>(k, 0, [](Tn_klasifEdit&) {});
@@ -191,14 +191,14 @@ TEST_F(Kartes, ProjektaPeriodsUnNosaukums) {
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT END_DATE FROM N_PROJEKTS WHERE ISN=:I", {{"I", p}}),
               QDate(2025, 4, 1));
     EXPECT_EQ(skaitlis("SELECT PABEIGTS FROM N_PROJEKTS WHERE ISN=:I", {{"I", p}}), 1);
-    // saved again untouched: the period stays; closed unsaved: the caller's text stays
+    // saved again untouched: the period stays and no edit is logged; closed unsaved: the caller's text stays
     radit<Tn_projekts>(k, p, [](Tn_projekts& karte) { karte.btSave->click(); });
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT START_DATE FROM N_PROJEKTS WHERE ISN=:I", {{"I", p}}),
               QDate(2025, 5, 1));
     mezgls = "cits";
     radit<Tn_projekts>(k, p, [](Tn_projekts& karte) { rakstitLauka(karte.edGNOS, "Nē"); });
     EXPECT_EQ(mezgls, "cits");
-    EXPECT_EQ(logs("L", "N_PROJEKTS", p), 2);
+    EXPECT_EQ(logs("L", "N_PROJEKTS", p), 1);
     // a new project without an agent: the database refuses, the card stays open
     radit<Tn_projekts>(k, 0, [](Tn_projekts& karte) {
         rakstitLauka(karte.edGNOS, "Bez aģenta");

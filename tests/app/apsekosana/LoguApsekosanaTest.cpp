@@ -27,6 +27,10 @@ testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
     return n;
 }
 
+// The list of units of measure is built from the goods and stored the first time a window reads it
+// (the goods card's unit list), whoever reads it: a cache, not a change the user made.
+const QSet<QString> kKesas = {QStringLiteral("N_ISI2.MERVIENIBAS")};
+
 } // namespace
 
 // As ADMIN: the window opens, fits the screen at its default size with no text clipped, and its list
@@ -64,7 +68,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     Galvenais(true);
     pasreizejais = v.id;
-    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c()));
+    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c(), kKesas));
     QStringList spiestas;
     int logaDzilums = 0; // how deep in modal runs the window itself is (0: not modal)
     dialogi.dialogs = [&](QWidget* d) {
@@ -88,7 +92,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
         apsek::nevarejaAtvert(v.id, QStringLiteral("view-only"), kluda);
         dialogu.clear();
     }
-    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c())));
+    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c(), kKesas)));
     if (!d.isEmpty())
         atrasti.add(v.id, QStringLiteral("write"),
                     d.join(QStringLiteral("; ")) + QStringLiteral(" (pressed: ") +
@@ -184,7 +188,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
         labot = komanda(w, QStringLiteral("Labot"));
         if (!labot) return;
         saglabatie() << v.id;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kKesas);
         // the clerk confirms what the save asks
         atbildes.piekrist = true;
         nospiest(labot);
@@ -193,7 +197,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
             nospiest(s);
         }
         atbildes.piekrist = false;
-        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c()));
+        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kKesas));
         if (!d.isEmpty())
             atrasti.add(v.id, QStringLiteral("save"),
                         d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +

@@ -39,6 +39,7 @@ protected:
                  {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
         commit();
         d.LietotajaVards = QStringLiteral("BRĪVAIS");
+        d.LietotajaTiesibas = QStringLiteral("18_TTTT");
     }
     int jautats = 0;
     PZNumuraIzvele atbilde = PZNumuraIzvele::NeSaglabat;
@@ -255,10 +256,18 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
 }
 
-// After printing: a form that locks always locks an exempt user too, and in a transaction of its own
+// After printing: a form that locks always locks an exempt user too (but never one who may only look),
+// and in a transaction of its own
 // it commits nothing pending in the shared one.
 TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
     const int pz = izr("6");
+    // a user who may only look at the sales waybills locks none, not even with a form that always locks
+    d.LietotajaVards = QStringLiteral("SKATITAJS");
+    d.LietotajaTiesibas = QStringLiteral("18_TFFF");
+    BloketPavadzimi(pz, false, true);
+    EXPECT_EQ(
+        db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
+        QString());
     brivaisLietotajs();
     izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
     BloketPavadzimi(pz, false, true);

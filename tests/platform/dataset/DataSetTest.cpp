@@ -390,3 +390,65 @@ TEST(DataSetFormat, MasksOfNumbersAndDates) {
     for (const Case& c : cases)
         EXPECT_EQ(DataSet::formatValue(c.v, c.def, c.mask), c.text) << c.mask.toStdString();
 }
+
+// A save that leaves the row as it was read writes nothing: an untouched edit, an empty text over a
+// NULL and the same number again are no change; any other value, and every insert, is one.
+TEST_F(DataSetDb, PendingChangesAreTheColumnsThatWouldReadDifferently) {
+    DataSet ds;
+    prepare(ds);
+    ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS, CENA, DAUDZ, SUMMA, DATUMS, CAST(NULL AS VARCHAR(20)) "
+                                   "AS PIEZ FROM T ORDER BY ISN"));
+    ds.addCalcField(QStringLiteral("APR"), db::FieldType::Text, 10);
+    int calc = 0;
+    ds.onCalcFields = [&](DataSet& d) { d.field(u"APR").setValue(QString::number(++calc)); };
+    ds.open();
+    EXPECT_FALSE(ds.pendingChanges()) << "browsing has nothing pending";
+    ds.edit();
+    EXPECT_FALSE(ds.pendingChanges());
+    ds.field(u"PIEZ").setValue(QString());
+    ds.field(u"CENA").setValue(1.5);
+    ds.field(u"GNOS").setValue(QStringLiteral("Ābols"));
+    EXPECT_FALSE(ds.pendingChanges()) << "an empty text over NULL and the same values again";
+    ds.field(u"DATUMS").setValue(QDate(2024, 3, 16));
+    EXPECT_TRUE(ds.pendingChanges());
+    EXPECT_FALSE(ds.pendingChanges({QStringLiteral("DATUMS")})) << "a column passed over, as a stamp";
+    ds.cancel();
+
+    ds.edit();
+    ds.field(u"CENA").setValue(0);
+    EXPECT_TRUE(ds.pendingChanges());
+    ds.cancel();
+    ds.edit();
+    ds.field(u"PIEZ").setValue(QStringLiteral(" "));
+    EXPECT_TRUE(ds.pendingChanges()) << "a blank is a text";
+    ds.cancel();
+
+    ds.append();
+    EXPECT_TRUE(ds.pendingChanges()) << "a new row is always written";
+    ds.cancel();
+}
+
+TEST(StoredValue, WhatWritingOverAStoredValueChanges) {
+    struct Case {
+        Value stored, written;
+        bool same;
+    } cases[] = {
+        {Value(), Value(), true},
+        {Value(), QString(), true},
+        {QString(), Value(), true},
+        {Value(), QByteArray(), true},
+        {Value(), QStringLiteral("a"), false},
+        {Value(), 0, false},
+        {Value(), 0.0, false},
+        {3, 3.0, true},
+        {3, 3.5, false},
+        {QByteArray("Ā"), QStringLiteral("Ā"), true},
+        {QByteArray("a"), QStringLiteral("b"), false},
+        {QStringLiteral("3"), 3, false},
+        {QDateTime(QDate(2024, 1, 2), QTime(0, 0)), QDate(2024, 1, 2), true},
+        {QDateTime(QDate(2024, 1, 2), QTime(0, 0)), QDateTime(QDate(2024, 1, 2), QTime(8, 0)), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::sameStoredValue(c.stored, c.written), c.same)
+            << c.stored.toString().toStdString() << " / " << c.written.toString().toStdString();
+}
