@@ -481,6 +481,7 @@ void Grid::whenRowsChange(QObject* receiver, std::function<void()> f) {
 
 const QString Grid::kNoRows = QStringLiteral("Nav neviena ieraksta");
 const QString Grid::kNoMatch = QStringLiteral("Nav ierakstu, kas atbilst atlasei");
+const QString Grid::kOwnLine = QStringLiteral("StatusBarSaraksts");
 
 namespace {
 
@@ -522,9 +523,9 @@ void Grid::updateEmptyStatus() {
     if (!bar)
         for (QLabel* l : w->findChildren<QLabel*>())
             if (l->window() == w && !label &&
-                l->objectName().startsWith(QLatin1String("StatusBar"), Qt::CaseInsensitive))
+                l->objectName().startsWith(QLatin1String("StatusBar"), Qt::CaseInsensitive) &&
+                l->objectName() != kOwnLine)
                 label = l;
-    if (!bar && !label) return;
     QString want;
     if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
         // only the window's list speaks: its largest visible grid (the first of equals)
@@ -541,6 +542,20 @@ void Grid::updateEmptyStatus() {
                 g && g != this && g->window() == w && g->isVisibleTo(w) && g->width() * g->height() > area)
                 list = false;
         if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
+    }
+    if (!bar && !label) {
+        // a window without a status line: the list says it on a line of its own over its empty rows
+        if (!m_ownLine && want.isEmpty()) return;
+        if (!m_ownLine) {
+            m_ownLine = new QLabel(viewport());
+            m_ownLine->setObjectName(kOwnLine);
+        }
+        m_ownLine->setText(want);
+        m_ownLine->adjustSize();
+        m_ownLine->move(4, 4);
+        m_ownLine->setVisible(!want.isEmpty());
+        m_emptyStatus = want;
+        return;
     }
     if (bar) {
         bool own = false; // the window's own labels in the bar hold a text

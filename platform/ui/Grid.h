@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 namespace ui {
 
 // One column of a grid as the window designs it.
@@ -153,6 +155,9 @@ public:
     // the window put there itself is never replaced, and the grid takes its own away when rows come.
     static const QString kNoRows;
     static const QString kNoMatch;
+    // A window without a status line (no QStatusBar, no label named "StatusBar…") gets the text on a
+    // line of the list's own, a label of this name over the empty rows.
+    static const QString kOwnLine;
     std::function<bool()> filtered;
     // Shows or takes away the text now (the grid does so itself on every change of its rows).
     void updateEmptyStatus();
@@ -205,6 +210,7 @@ private:
     QHash<QString, std::optional<QColor>> m_colours;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_rowWatchers;
     QString m_emptyStatus; // the text this grid put into the status line, if any
+    QLabel* m_ownLine = nullptr;
 };
 
 } // namespace ui

@@ -158,3 +158,23 @@ TEST(EmptyStatus, AStatusLabelOfTheWindowIsUsedWhereThereIsNoStatusBar) {
     testlib::showAndSettle(&w);
     EXPECT_EQ(l->text(), ui::Grid::kNoRows);
 }
+
+TEST(EmptyStatus, AWindowWithoutAStatusLineGetsTheListsOwnLine) {
+    testlib::TempDir tmp;
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    db::MemTable t;
+    t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+    t.open();
+    QWidget w;
+    auto* v = new QVBoxLayout(&w);
+    auto* g = new ui::Grid(&w, QStringLiteral("grd"));
+    v->addWidget(g);
+    g->bind(t);
+    testlib::showAndSettle(&w);
+    EXPECT_EQ(testlib::WindowDriver().on(&w).status(), ui::Grid::kNoRows);
+    EXPECT_TRUE(testlib::clippedTexts(&w).isEmpty());
+    t.append();
+    t.field(u"ISN").setValue(1);
+    t.post();
+    EXPECT_EQ(testlib::WindowDriver().on(&w).status(), QString());
+}
