@@ -551,8 +551,10 @@ void Grid::updateEmptyStatus() {
             m_ownLine->setObjectName(kOwnLine);
         }
         m_ownLine->setText(want);
-        m_ownLine->adjustSize();
-        m_ownLine->move(4, 4);
+        // broken into lines where the list is narrower than the text
+        m_ownLine->setWordWrap(true);
+        const int platums = qMax(viewport()->width() - 8, 40);
+        m_ownLine->setGeometry(4, 4, platums, m_ownLine->heightForWidth(platums));
         m_ownLine->setVisible(!want.isEmpty());
         m_emptyStatus = want;
         return;
