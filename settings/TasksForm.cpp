@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -118,6 +119,8 @@ TTasks::TTasks(QWidget* owner) : ui::Form(owner, QStringLiteral("Tasks")) {
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btCancel, &QPushButton::clicked, this, [this] { btCancelClick(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
+    ui::needsRow(btEdit, grdO_TASKS);
+    ui::needsRow(btDzest, grdO_TASKS);
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
     IestatitPogas();
     TranslateForm(this);

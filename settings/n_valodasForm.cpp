@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/FileDialogs.h"
@@ -194,6 +195,7 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
     ah->addWidget(cmbComponentName, 1);
 
     grdN_VALODAS = new ui::Grid(this, QStringLiteral("grdN_VALODAS"));
+    ui::needsRow(BtEdit, grdN_VALODAS);
     grdN_VALODAS->setColumns({{"PROGRAM", "Programma", 60},
                               {"FORM_NAME", "Formas nosaukums", 120},
                               {"COMPONENT_NAME", "Komponentes nosaukums", 150},

@@ -13,6 +13,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -99,6 +100,8 @@ TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     connect(btKopet, &QPushButton::clicked, this, [this] { Kopet(); });
     connect(btLabot, &QPushButton::clicked, this, [this] { Labot(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { Dzest(); });
+    for (QPushButton* b : {btKopet, btLabot, btDzest})
+        ui::needsRow(b, grdSaraksts);
     connect(btMeklet, &QPushButton::clicked, this, [this] { Meklet(); });
     connect(btLeju, &QPushButton::clicked, this, [this] { NakamaLapa(); });
     connect(btUz, &QPushButton::clicked, this, [this] { IepriekstejaLapa(); });

@@ -16,6 +16,7 @@
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -81,6 +82,7 @@ TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("M
     btDzest = mzPoga(this, p, "btDzest", "Dzēst");
     btIelasitNoMemZovade = mzPoga(this, p, "btIelasitNoMemZovade", "Ielasīt no atmiņas");
     btDelMemZovade = mzPoga(this, p, "btDelMemZovade", "Dzēst no atmiņas");
+    ui::needsRow(btDelMemZovade, grdMemoryZovade);
     btParvietot = mzPoga(this, p, "btParvietot", "Pārvietot");
     brParcenot = mzPoga(this, p, "brParcenot", "Pārcenot");
     p->addStretch();

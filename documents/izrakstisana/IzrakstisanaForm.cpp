@@ -492,6 +492,17 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     PieslegtPartneruApmainu(*this);
     PieslegtVisasPavadzimesParveidosanu(*this);
     PieslegtTaraRegistraciju(*this);
+    // the waybill commands act on the current waybill; the page buttons on a page there is to go to
+    for (const QString& k : {QStringLiteral("BtKopet"), QStringLiteral("BtEdit"), QStringLiteral("BtDelete"),
+                             QStringLiteral("BtPrint"), IzvelnesVards(QStringLiteral("Drukāt čeku"))})
+        m_darbibas->needsRow(k, grdO_PAVOUT);
+    ui::needsRow(findChild<QAction*>(IzvelnesVards(QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"))),
+                 grdO_PAVOUT);
+    ui::enableWhen(Darbiba(QStringLiteral("btNakosie")), grdO_PAVOUT, [this] {
+        return Dati && Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() >= Dati->LapasIzmers;
+    });
+    ui::enableWhen(Darbiba(QStringLiteral("btIeprieksejie")), grdO_PAVOUT,
+                   [this] { return SarakstaLapa > 1; });
     UzstaditFontu(this);
 }
 

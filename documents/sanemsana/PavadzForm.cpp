@@ -346,6 +346,7 @@ void To_pavadz::veidotLogu() {
     grdO_PAVADZ = new ui::Grid(tabPavadzimes, QStringLiteral("grdO_PAVADZ"));
     grdO_PAVADZ->setMultiMark(true);
     grdO_PAVADZ->bind(g);
+    ui::needsRow(btPrint, grdO_PAVADZ);
     grdO_PAVADZ->setColumns(pvGalvasKolonnas());
     pv->addWidget(grdO_PAVADZ, 1);
     auto* galva = new QGridLayout;

@@ -1,11 +1,99 @@
 #include "platform/ui/Actions.h"
+#include "platform/ui/Grid.h"
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QToolBar>
 
 namespace ui {
+
+namespace {
+
+// The declared need of one command, a child of the command. An action is put alone into a group of
+// its own, which the need enables and disables: Qt keeps the action's own setEnabled() value beside
+// the group's and shows the action enabled only when both are. A button keeps the window's value in
+// Qt::WA_ForceDisabled (what its last setEnabled() asked), which the need leaves as the window set it
+// when it greys the button.
+class RowNeed : public QObject {
+public:
+    RowNeed(QObject* command, Grid* grid, std::function<bool()> can)
+        : QObject(command), m_grid(grid), m_can(std::move(can)) {
+        setObjectName(QStringLiteral("ui_rowNeed"));
+        if (auto* a = qobject_cast<QAction*>(command); a && !a->actionGroup()) {
+            m_group = new QActionGroup(this);
+            m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+            a->setActionGroup(m_group);
+        } else if (auto* w = qobject_cast<QWidget*>(command)) {
+            w->installEventFilter(this);
+        }
+        grid->whenRowsChange(this, [this] { apply(); });
+        apply();
+    }
+
+    void apply() {
+        if (!m_grid || m_applying) return;
+        const bool can = m_can ? m_can() : m_grid->hasCurrentRow();
+        m_applying = true;
+        if (m_group) {
+            m_group->setEnabled(can);
+        } else if (auto* a = qobject_cast<QAction*>(parent())) {
+            if (!can) a->setEnabled(false); // in a group of the window's: never enabled by the need
+        } else if (auto* w = qobject_cast<QWidget*>(parent())) {
+            const bool wish = !w->testAttribute(Qt::WA_ForceDisabled);
+            if (w->isEnabled() != (wish && can)) {
+                w->setEnabled(wish && can);
+                w->setAttribute(Qt::WA_ForceDisabled, !wish);
+            }
+        }
+        m_applying = false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // the window (or the button's parent) enabled it: the need has its say again
+        if (e->type() == QEvent::EnabledChange && o == parent() && static_cast<QWidget*>(o)->isEnabled())
+            apply();
+        return false;
+    }
+
+private:
+    QPointer<Grid> m_grid;
+    std::function<bool()> m_can;
+    QActionGroup* m_group = nullptr;
+    bool m_applying = false;
+};
+
+RowNeed* needOf(QObject* command) {
+    // (found by name: the need declares no meta-object of its own)
+    QObject* n = command
+                     ? command->findChild<QObject*>(QStringLiteral("ui_rowNeed"), Qt::FindDirectChildrenOnly)
+                     : nullptr;
+    return static_cast<RowNeed*>(n);
+}
+
+} // namespace
+
+void enableWhen(QObject* command, Grid* grid, std::function<bool()> can) {
+    if (!command || !grid) return;
+    delete needOf(command);
+    new RowNeed(command, grid, std::move(can));
+}
+
+void needsRow(QObject* command, Grid* grid) {
+    enableWhen(command, grid, {});
+}
+
+void refreshNeeds(QObject* command) {
+    if (RowNeed* n = needOf(command)) n->apply();
+}
+
+void Actions::needsRow(const QString& name, Grid* grid) {
+    if (QAction* a = action(name)) ui::needsRow(a, grid);
+}
 
 Actions::Actions(QWidget* owner) : m_owner(owner) {}
 

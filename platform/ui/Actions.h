@@ -6,9 +6,23 @@
 
 class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace ui {
+
+class Grid;
+
+// A command (a QAction or a button) that can act only on a row of `grid`: the kit keeps it grey while
+// the grid has no current row. It never enables what the window itself greys (for rights, while a
+// record is being edited): the window goes on calling setEnabled() as before, and the command is
+// enabled exactly when the window leaves it enabled and the grid has a row.
+//     ui::needsRow(btLabot, grdSaraksts);
+void needsRow(QObject* command, Grid* grid);
+// The same with a condition of the command's own in place of the current row (a next page to go
+// to), asked whenever the grid's rows change; `refreshNeeds(command)` asks it again at other moments.
+void enableWhen(QObject* command, Grid* grid, std::function<bool()> can);
+void refreshNeeds(QObject* command);
 
 // Menus, tool buttons and shortcuts of a window from one table: each item is
 // added to its menu, menu bar or tool bar in menu order, and to the window, so
@@ -25,6 +39,8 @@ public:
     QAction* action(const QString& name) const; // null when absent
     void on(const QString& name, std::function<void()> handler);
     const std::vector<QAction*>& all() const { return m_items; }
+    // needsRow() for the item named so (nothing when absent).
+    void needsRow(const QString& name, Grid* grid);
 
     // A shortcut that several items share stays with the first in menu order;
     // the later ones lose it (Qt would otherwise fire none of them).

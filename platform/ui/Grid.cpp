@@ -6,8 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyleOptionHeader>
 #include <utility>
 
@@ -451,6 +453,143 @@ void Grid::followData(db::DataChange c, int row) {
     default:
         break;
     }
+    switch (c) {
+    case db::DataChange::EndReset:
+    case db::DataChange::EndInsert:
+    case db::DataChange::EndRemove:
+    case db::DataChange::Scrolled:
+    case db::DataChange::Fetched:
+    case db::DataChange::Destroyed:
+        for (size_t i = 0; i < m_rowWatchers.size(); ++i)
+            if (m_rowWatchers[i].first) m_rowWatchers[i].second();
+        // a data set going away goes with its window, whose status line is no longer looked at
+        if (c != db::DataChange::Destroyed) updateEmptyStatus();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Grid::hasCurrentRow() const {
+    return m_ds && m_ds->active() && m_ds->row() >= 0;
+}
+
+void Grid::whenRowsChange(QObject* receiver, std::function<void()> f) {
+    std::erase_if(m_rowWatchers, [](const auto& w) { return !w.first; });
+    m_rowWatchers.emplace_back(receiver, std::move(f));
+}
+
+const QString Grid::kNoRows = QStringLiteral("Nav neviena ieraksta");
+const QString Grid::kNoMatch = QStringLiteral("Nav ierakstu, kas atbilst atlasei");
+const QString Grid::kOwnLine = QStringLiteral("StatusBarSaraksts");
+
+namespace {
+
+// Whether a select is narrowed by a condition: a WHERE of its own (not of a sub-select) or a bound
+// parameter; texts in quotes are passed over.
+bool narrowed(const QString& sql) {
+    int depth = 0;
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        if (!quote.isNull()) {
+            if (ch == quote) quote = QChar();
+            continue;
+        }
+        if (ch == u'\'' || ch == u'"')
+            quote = ch;
+        else if (ch == u'(')
+            ++depth;
+        else if (ch == u')')
+            --depth;
+        else if (ch == u':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == u'_'))
+            return true;
+        else if (depth == 0 && (ch == u'W' || ch == u'w') && (i == 0 || !sql[i - 1].isLetterOrNumber()) &&
+                 sql.mid(i, 5).compare(QLatin1String("WHERE"), Qt::CaseInsensitive) == 0 &&
+                 (i + 5 == sql.size() || !sql[i + 5].isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Grid::updateEmptyStatus() {
+    QWidget* w = window();
+    QStatusBar* bar = nullptr;
+    for (QStatusBar* s : w->findChildren<QStatusBar*>())
+        if (s->window() == w && !bar) bar = s;
+    QLabel* label = nullptr;
+    if (!bar)
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->window() == w && !label &&
+                l->objectName().startsWith(QLatin1String("StatusBar"), Qt::CaseInsensitive) &&
+                l->objectName() != kOwnLine)
+                label = l;
+    QString want;
+    if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
+        // only the window's list speaks: its largest visible grid (the first of equals)
+        bool list = true;
+        const int area = width() * height();
+        for (QTableView* t : w->findChildren<QTableView*>()) {
+            if (t == this) break;
+            if (auto* g = dynamic_cast<Grid*>(t);
+                g && g->window() == w && g->isVisibleTo(w) && g->width() * g->height() >= area)
+                list = false;
+        }
+        for (QTableView* t : w->findChildren<QTableView*>())
+            if (auto* g = dynamic_cast<Grid*>(t);
+                g && g != this && g->window() == w && g->isVisibleTo(w) && g->width() * g->height() > area)
+                list = false;
+        if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
+    }
+    if (!bar && !label) {
+        // a window without a status line: the list says it on a line of its own over its empty rows
+        if (!m_ownLine && want.isEmpty()) return;
+        if (!m_ownLine) {
+            m_ownLine = new QLabel(viewport());
+            m_ownLine->setObjectName(kOwnLine);
+        }
+        m_ownLine->setText(want);
+        // broken into lines where the list is narrower than the text
+        m_ownLine->setWordWrap(true);
+        const int platums = qMax(viewport()->width() - 8, 40);
+        m_ownLine->setGeometry(4, 4, platums, m_ownLine->heightForWidth(platums));
+        m_ownLine->setVisible(!want.isEmpty());
+        m_emptyStatus = want;
+        return;
+    }
+    if (bar) {
+        bool own = false; // the window's own labels in the bar hold a text
+        for (QLabel* l : bar->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) own = true;
+        const QString now = bar->currentMessage();
+        const bool ours = !m_emptyStatus.isEmpty() && now == m_emptyStatus;
+        if (!now.isEmpty() && !ours) return; // a message of the window's
+        if (own || want.isEmpty()) {
+            if (ours) bar->clearMessage();
+            m_emptyStatus.clear();
+        } else if (now != want) {
+            bar->showMessage(want);
+            m_emptyStatus = want;
+        }
+        return;
+    }
+    const QString now = label->text();
+    const bool ours = !m_emptyStatus.isEmpty() && now == m_emptyStatus;
+    if (!now.isEmpty() && !ours) return;
+    if (want.isEmpty()) {
+        if (ours) label->clear();
+        m_emptyStatus.clear();
+    } else if (now != want) {
+        label->setText(want);
+        m_emptyStatus = want;
+    }
+}
+
+void Grid::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    updateEmptyStatus();
 }
 
 void Grid::followCurrent(const QModelIndex& current) {

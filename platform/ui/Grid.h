@@ -4,10 +4,13 @@
 #include <QColor>
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QLabel;
 
 namespace ui {
 
@@ -140,6 +143,25 @@ public:
     // The grid receives the focus (windows cancel a pending edit here).
     std::function<void()> entered;
 
+    // Whether the grid has a row to act on: its data set is open with a current row.
+    bool hasCurrentRow() const;
+    // Calls `f` whenever the grid's rows or its current row may have changed (a read, a scroll, an
+    // insert or removal, a new data set bound), for as long as `receiver` lives.
+    void whenRowsChange(QObject* receiver, std::function<void()> f);
+
+    // The list of a window (its largest visible grid) says in the window's status line why it
+    // shows no row when its data set is open and empty: kNoRows, or kNoMatch when a condition
+    // narrows its select (`filtered`, else: the select has a WHERE or a bound parameter). A text
+    // the window put there itself is never replaced, and the grid takes its own away when rows come.
+    static const QString kNoRows;
+    static const QString kNoMatch;
+    // A window without a status line (no QStatusBar, no label named "StatusBar…") gets the text on a
+    // line of the list's own, a label of this name over the empty rows.
+    static const QString kOwnLine;
+    std::function<bool()> filtered;
+    // Shows or takes away the text now (the grid does so itself on every change of its rows).
+    void updateEmptyStatus();
+
     // The layout as text (our own notation); restoring refuses damaged text and a
     // layout with another number of columns, leaving the grid as it is. Restored
     // before bind(), the layout waits for the columns of the bind.
@@ -161,6 +183,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
@@ -185,6 +208,9 @@ private:
     QString m_detachedLayout;
     bool m_layoutRestored = false;
     QHash<QString, std::optional<QColor>> m_colours;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_rowWatchers;
+    QString m_emptyStatus; // the text this grid put into the status line, if any
+    QLabel* m_ownLine = nullptr;
 };
 
 } // namespace ui

@@ -17,6 +17,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -162,6 +163,7 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     apaksa->addWidget(PiegPoga(this, btAutoPasut, "btAutoPasut", QStringLiteral("Automātskais pasūtījums")));
     apaksa->addWidget(PiegPoga(this, btExpCSV, "btExpCSV", QStringLiteral("Eksports uz CSV")));
     apaksa->addWidget(PiegPoga(this, brPrint, "brPrint", QStringLiteral("Drukāt")));
+    ui::needsRow(brPrint, grdGrafiks);
     apaksa->addStretch();
     apaksa->addWidget(PiegPoga(this, btClose, "btClose", QStringLiteral("Aizvērt")));
     // the print form is the order forms' library's: it acts once that library has set its opener

@@ -69,7 +69,9 @@ TEST_F(Klasifikators, VeiduVirsrakstiKolonnasUnKartes) {
             EXPECT_EQ(TabulaPecVeida(x.kods), QString::fromLatin1(x.tabula)) << x.kods;
         }
         EXPECT_EQ(k->Izvelne->isVisibleTo(k), QLatin1String(x.tabula) == "N_MASINA") << x.tabula;
-        EXPECT_TRUE(k->btLabot->isEnabled() && k->btJauns->isEnabled() && k->btDzest->isEnabled());
+        // editing and deleting need a row as well as the right
+        EXPECT_TRUE(k->btJauns->isEnabled());
+        EXPECT_EQ(k->btLabot->isEnabled() && k->btDzest->isEnabled(), k->grdSaraksts->hasCurrentRow());
         EXPECT_TRUE(nosaukumi(k).size() >= 0);
     }
     // a table off the list never reaches a statement

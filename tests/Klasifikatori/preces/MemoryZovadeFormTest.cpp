@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
-#include "Klasifikatori/preces/ParvietotFromMemForm.h"
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"
+#include "Klasifikatori/preces/ParvietotFromMemForm.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -50,8 +50,8 @@ TEST_F(MemoryZovadeFormTest, ListReadMarkedPrintedAndDeleted) {
     TMemoryZovade* w = GetMemoryZovade(nullptr);
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
-    EXPECT_EQ(testlib::disabledCommands(w),
-              QStringList({"1 gab.", "Ar norādīto daudz.", "Reverss", "Dzēst", "Pārvietot", "Pārcenot"}));
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList({"1 gab.", "Ar norādīto daudz.", "Reverss", "Dzēst",
+                                                         "Dzēst no atmiņas", "Pārvietot", "Pārcenot"}));
     w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));
     testlib::Window k = klerks.on(w);
     k.press("btIelasitNoMemZovade");

@@ -404,9 +404,26 @@ ui::Grid* Apsekosana::saraksts(QWidget* w) {
     return g;
 }
 
+QStringList Apsekosana::pelekasVienmer(QWidget* w) {
+    // commands a list offers that must work in some state the sweep reaches
+    static const char* const kVienmer[] = {"Citas ziņas", "Labot", "Dzēst", "Kopēt", "Drukāt"};
+    QStringList out;
+    for (const QString& k : testlib::disabledCommands(w))
+        for (const char* v : kVienmer)
+            if (k == QString::fromUtf8(v)) out << k;
+    out.removeDuplicates();
+    return out;
+}
+
+std::map<QString, QStringList>& Apsekosana::pelekasTuksa() {
+    static std::map<QString, QStringList> m;
+    return m;
+}
+
 void Apsekosana::peleki(const QString& id, QWidget* w) {
     ui::Grid* g = saraksts(w);
     if (!g || !g->model() || g->model()->rowCount() > 0) return;
+    pelekasTuksa()[id] = pelekasVienmer(w);
     // commands whose caption says they act on a row
     static const char* const kRindai[] = {"Labot", "Dzēst", "Nākošie", "Iepriekšējie", "Kopēt", "Drukāt"};
     QStringList ieslegtas;

@@ -117,6 +117,11 @@ protected:
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
     void peleki(const QString& id, QWidget* w);
+    // The commands of kVienmer grey in window `w` now, by caption.
+    static QStringList pelekasVienmer(QWidget* w);
+    // Per window, those of them grey on the empty list of the database without the demonstration
+    // firm: one grey again with a demonstration row current is greyed for good.
+    static std::map<QString, QStringList>& pelekasTuksa();
     // An enabled command of the window by caption (a button, or an action it shows), or null.
     static QObject* komanda(QWidget* w, const QString& caption);
     // Clicks the button, or triggers the action of a menu or tool bar.

@@ -182,10 +182,19 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
     };
     const QString kluda = atvert(v, [&](QWidget* w) {
         ui::Grid* g = saraksts(w);
-        QObject* labot = komanda(w, QStringLiteral("Labot"));
-        if (!g || !g->model() || g->model()->rowCount() == 0 || !labot) return;
+        if (!g || !g->model() || g->model()->rowCount() == 0) return;
         klerks.on(w).clickRow(0, g->objectName());
-        labot = komanda(w, QStringLiteral("Labot"));
+        // grey on the empty list (walked before) and grey with a row current: greyed for good
+        if (const auto t = pelekasTuksa().find(v.id); t != pelekasTuksa().end()) {
+            QStringList abos;
+            for (const QString& k : pelekasVienmer(w))
+                if (t->second.contains(k)) abos << k;
+            if (!abos.isEmpty())
+                atrasti.add(v.id, QStringLiteral("always"),
+                            QStringLiteral("grey on the empty list and with a row of %1 current: %2")
+                                .arg(g->objectName(), abos.join(QStringLiteral(", "))));
+        }
+        QObject* labot = komanda(w, QStringLiteral("Labot"));
         if (!labot) return;
         saglabatie() << v.id;
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kKesas);
@@ -203,7 +212,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
                         d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
                             saglabats.join(QStringLiteral(", ")) + QLatin1Char(')'));
     });
-    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save"} : QSet<QString>{}, {}, atrasti);
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save", "always"} : QSet<QString>{}, {}, atrasti);
 }
 
 INSTANTIATE_TEST_SUITE_P(Izvelne, TuksasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),

@@ -134,7 +134,7 @@ TEST_F(KlerkaDiena, SalesWaybillFurtherDataPostingStored) {
 }
 
 // "Dzēst" takes the waybill the clerk clicked when none is marked: asked first, a No keeps it, a Yes
-// deletes it with its lines. With the list empty there is nothing to delete and no further data.
+// deletes it with its lines. With the list empty there is nothing to delete and "Dzēst" is grey.
 TEST_F(KlerkaDiena, SalesWaybillDeletedFromTheCurrentRow) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
@@ -171,8 +171,7 @@ TEST_F(KlerkaDiena, SalesWaybillDeletedFromTheCurrentRow) {
     }
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Citas ziņas")));
-    klerks.clearShown();
-    w.press(QStringLiteral("Dzēst"));
-    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Nav datu, ko dzēst !!!")});
+    // with no waybill left "Dzēst" has nothing to act on and is grey
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Dzēst")));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
