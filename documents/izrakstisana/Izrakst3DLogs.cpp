@@ -26,7 +26,7 @@ void i3Atskaite(TIzrakstisana& f) {
         }
         Radit3DIzvietojumu(&f, 2, p);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzrakstisana::N3Dizvietojumaatskaite1Click"), e.message());
+        MyErrorHandle(QStringLiteral("TIzrakstisana::N3Dizvietojumaatskaite1Click"), e.message(), e.detail());
     }
 }
 

@@ -36,7 +36,7 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
             try {
                 BloketPavadzimi(PavadzISN, Bloket == Bloksana::ArIznemumu, true);
             } catch (const core::Error& e) {
-                MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message());
+                MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
             }
         }
         if (NodotApmainai == Apmaina::PecDrukas) {
