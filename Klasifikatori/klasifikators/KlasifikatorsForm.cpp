@@ -169,7 +169,8 @@ void TKlasifikators::activated() {
 }
 
 void TKlasifikators::aktivizet() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB || TabulasNosaukums.isEmpty()) return;
+    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
+    // the rights hold before a table is chosen too: a window shown bare offers a viewer no write
     const bool jauns = IrTiesibas(TiesibuKods, 2);
     btLabot->setEnabled(IrTiesibas(TiesibuKods, 1));
     btJauns->setEnabled(jauns);
@@ -178,6 +179,7 @@ void TKlasifikators::aktivizet() {
     const bool masinas = TabulasNosaukums == QLatin1String("N_MASINA");
     Izvelne->setVisible(masinas);
     m_omniva->setEnabled(masinas && jauns);
+    if (TabulasNosaukums.isEmpty()) return;
     try {
         setWindowTitle(VeidsPecTabulas(TabulasNosaukums).virsraksts);
     } catch (const core::Error& e) {
@@ -200,6 +202,8 @@ void TKlasifikators::uzstaditKolonnas() {
 }
 
 void TKlasifikators::AtjaunotSarakstu(const QString& kartiba) {
+    // a window shown before any table was chosen has no list to read
+    if (TabulasNosaukums.isEmpty()) return;
     // one table's filter and page never carry over to another table
     if (m_filtraTabula != TabulasNosaukums) {
         Filtrs = {};

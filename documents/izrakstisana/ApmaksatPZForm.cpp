@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/ApmaksatPZForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
@@ -46,6 +47,8 @@ TApmaksatPZ::TApmaksatPZ(QWidget* owner) : TApmaksasForma(owner, QStringLiteral(
 }
 
 void TApmaksatPZ::showEvent(QShowEvent* e) {
+    // a payment is a new payment row: the payments' right to add
+    if (MainFormDati) btApmaksat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
     aizpildit();
     ui::Form::showEvent(e);
 }

@@ -2,6 +2,7 @@
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -111,6 +112,9 @@ TPasutijumuStatus::~TPasutijumuStatus() {
 }
 
 bool TPasutijumuStatus::event(QEvent* e) {
+    // changing a confirmed quantity edits the buyer's order: the orders' edit right, read on each
+    // showing since the window outlives a change of user
+    if (e->type() == QEvent::Show && MainFormDati) btMainit->setEnabled(IrTiesibas(QStringLiteral("17"), 1));
     if (e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "Ieladet" &&
         property("Ieladet").toBool()) {

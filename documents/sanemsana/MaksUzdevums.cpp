@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -296,6 +297,8 @@ TMaksUzd::~TMaksUzd() {
 }
 
 void TMaksUzd::activated() {
+    // printing stores the order as payment rows to be paid later: the payments' right to add
+    btDrukat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
     Rekviziti2 = 0;
     IeladetPavadzimes();
     if (Numurs->text().trimmed().isEmpty()) NakamaisNumurs();

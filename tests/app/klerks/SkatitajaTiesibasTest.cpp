@@ -112,3 +112,30 @@ TEST_F(KlerkaDiena, ViewOnlyUserPressingEveryCommandWritesNothing) {
         forma.reset();
     }
 }
+
+// The payment order of the receiving register is stored as payment rows when it is printed: without the
+// payments' right to add, "Drukāt" is grey and pressing what is left writes no order; with the right it
+// is offered.
+TEST_F(KlerkaDiena, PaymentOrderPrintNeedsThePaymentsRightToAdd) {
+    for (const bool var : {false, true}) {
+        SCOPED_TRACE(var);
+        Galvenais(QStringLiteral("SKATITAJS"),
+                  var ? QStringLiteral("11_TFFF|12_TTTF") : QStringLiteral("11_TFFF|12_TFFF"));
+        const int bija = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK"));
+        QWidget* registrs =
+            Atvert({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+        ASSERT_TRUE(registrs);
+        bool redzeja = false;
+        klerks.inDialog([&](testlib::Window& uzd) {
+            redzeja = true;
+            EXPECT_EQ(uzd.button(QStringLiteral("btDrukat"))->isEnabled(), var);
+            if (!var) spiestVisu(klerks, uzd.widget());
+            uzd.press(QStringLiteral("Aizvērt"));
+        });
+        klerks.on(registrs).press(QStringLiteral("Maks.uzd."));
+        EXPECT_TRUE(redzeja);
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK")), bija);
+        delete registrs;
+        forma.reset();
+    }
+}
