@@ -35,7 +35,8 @@ bool IrTiesibas(const QString& code, int kind) {
     if (kind >= 4 && kind <= 11) return lietotajaKarodzins(kind);
     if (admin) return true;
     const QString& t = MainFormDati->LietotajaTiesibas;
-    const int p = int(t.indexOf(code + QLatin1Char('_')));
+    // an empty code names no right: it would match the first right of the text
+    const int p = code.isEmpty() ? -1 : int(t.indexOf(code + QLatin1Char('_')));
     if (p < 0 || kind < 0) return false;
     const int at = p + int(code.size()) + kind + 1; // 0-based index of the kind's letter
     return at < t.size() && t[at] == QLatin1Char('T');

@@ -171,6 +171,7 @@ TEST(Tiesibas, RightsTextKindsAndAdministrator) {
         {"JANIS", "99", 7, true},  {"JANIS", "12", 4, false}, {"admin", "55", 0, false},
         {"ADMIN", "78", 0, false}, {"ADMIN", "78", 5, false}, {"ADMIN", "12", 3, true},
         {"ADMIN", "55", 0, true},  {"ADMIN", "98", 1, false}, {"ADMIN", "!Z", 2, false},
+        {"JANIS", "", 0, false}, // no code is no right, not the text's first one
     };
     for (const Case& c : cases) {
         d.LietotajaVards = c.user;
