@@ -432,7 +432,7 @@ bool TMaksUzd::btDrukatClick() {
     try {
         MaksUzdSaglabat(muDb(), g, Atzimetas(), KOP_SUMMA->text());
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMaksUzd::btDrukatClick"), e.message());
+        MyErrorHandle(QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
         return false;
     }
     if (!m_forma) m_forma = new TPrMaksUzd(this);

@@ -276,7 +276,7 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
             m_klientaRegNr = q.field(u"SAN_KLIENTA_REGNR").asString().trimmed();
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::To_pavadz"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::To_pavadz"), e.message(), e.detail());
     }
     {
         reg::RegKey k;
@@ -659,7 +659,7 @@ void To_pavadz::created() {
         k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
         k->IeladetManasIzvelnes();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::FormCreate"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::FormCreate"), e.message(), e.detail());
     }
     if (!m_klientaRegNr.isEmpty() && MainFormDati->ISIREGNR.contains(m_klientaRegNr)) {
         Komandas->action(QStringLiteral("Pap3No2"))
@@ -819,7 +819,7 @@ void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     } catch (const core::Error& e) {
         // the list falls back to every waybill the user may see, and says why
         ds.close();
-        MyErrorHandle(QStringLiteral("To_pavadz::MakeO_PAVADZSQL"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::MakeO_PAVADZSQL"), e.message(), e.detail());
         db::Params r;
         const QString sql = PavadzRezervesSql(lietotajs, r);
         ds.clearParams();
@@ -1138,7 +1138,7 @@ std::optional<QColor> To_pavadz::RindasKrasa(const db::DataSet& ds, int row) con
             return pvKrasa(MainFormDati->SANEMCOLOR2);
         if (ds.value(row, u"FLAG_PLZIME").toString() == QString::fromLatin1("T")) return QColor(Qt::green);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message(), e.detail());
     }
     return std::nullopt;
 }
@@ -1297,7 +1297,7 @@ void To_pavadz::BtNewClick() {
     try {
         nr = NakamaisIeksejaisNr(m_dati->conn(), PedejaNodala, InterNrNoNodalas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BtNewClick"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::BtNewClick"), e.message(), e.detail());
         return;
     }
     // a new row before the current one: the rest of a long list stays unread
@@ -1604,7 +1604,7 @@ void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
     try {
         darbs(l);
     } catch (const core::Error& e) {
-        MyErrorHandle(tags, e.message());
+        MyErrorHandle(tags, e.message(), e.detail());
     }
     MakeO_PAVADZSQL(tagad, paplasinat);
 }

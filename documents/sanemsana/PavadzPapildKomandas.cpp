@@ -80,7 +80,7 @@ void PavadzKopetKomanda(To_pavadz* f) {
         o_pavadzDati->O_PRECE.cancelPending();
         f->MakeO_PAVADZSQL(k.isn, false);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BtKopetClick"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::BtKopetClick"), e.message(), e.detail());
     }
 }
 
@@ -181,7 +181,7 @@ void PavadzAttiritParbaudesKomanda(To_pavadz* f) {
     try {
         AttiritParbaudesDaudzumu(o_pavadzDati->conn(), atzimetas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Attrtprbaudesdaudzumu1Click"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::Attrtprbaudesdaudzumu1Click"), e.message(), e.detail());
     }
 }
 

@@ -290,7 +290,7 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
             r.field(u"FLAG_PLZIME").setValue(QStringLiteral("T"));
         cenas.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::UpdateKlasifCenuKlientu"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::UpdateKlasifCenuKlientu"), e.message(), e.detail());
         return false;
     }
     return true;
@@ -317,7 +317,7 @@ int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
                               {}, prece);
             save.commit();
         } catch (const core::Error& er) {
-            MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"), er.message());
+            MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"), er.message(), er.detail());
         }
     }
     const std::optional<DepozitaTara> tara = PrecesDepozitaTara(c, prece);

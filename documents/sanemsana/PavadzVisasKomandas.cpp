@@ -122,7 +122,7 @@ void pvkAtgriesana(To_pavadz* f) {
             pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("IzveidotAtgr3"),
                     QStringLiteral("Atgriešana izveidota ar cenu starpībām !!!"));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message(), e.detail());
     }
 }
 
@@ -146,7 +146,7 @@ void pvkParvietot(To_pavadz* f) {
             w->Sagatavot(int(h));
             ui::modal().run(*w);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message());
+            MyErrorHandle(QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message(), e.detail());
         }
     }
     f->MakeO_PAVADZSQL(paliek, false);
@@ -172,7 +172,7 @@ void pvkApvienot(To_pavadz* f) {
         }
         if (r.apvienotas == 0) return;
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message(), e.detail());
         return;
     }
     pvkZina(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
@@ -193,7 +193,7 @@ void pvkSadalit(To_pavadz* f) {
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::SadalitPa1"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::SadalitPa1"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(rinda);
@@ -218,7 +218,7 @@ void pvkNoPasutijumiem(To_pavadz* f) {
                                      {{"H", h}}, 0));
         ui::modal().run(*w);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::NoPasutijumiem"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::NoPasutijumiem"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(0);

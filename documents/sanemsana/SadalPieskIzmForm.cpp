@@ -200,7 +200,7 @@ bool To_pavadzSadalPieskIzm::btSaveClick() {
         return !kluda(
             SaglabatUnSadalitIzmaksas(spDb(), m_pavadzime, Izmaksas(), m_rindas, MainFormDati->FILL2IEPCENA));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btSaveClick"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btSaveClick"), e.message(), e.detail());
         return false;
     }
 }
@@ -209,7 +209,8 @@ bool To_pavadzSadalPieskIzm::btParrekIepSummuClick() {
     try {
         return !kluda(IepCenasNoSummas(spDb(), m_pavadzime, m_rindas, edIepSumma->text()));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btParrekIepSummuClick"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btParrekIepSummuClick"), e.message(),
+                      e.detail());
         return false;
     }
 }

@@ -37,7 +37,7 @@ void s3kSadalit(To_pavadz* f) {
             s3kZina(QStringLiteral("o_pavadz"), QStringLiteral("Sadalit3D1"),
                     QStringLiteral("Visām precēm neizdevās piešķirt 3D sadalījumu !!!"));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Sadalit3D"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::Sadalit3D"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(0);
@@ -55,7 +55,7 @@ void s3kAtskaite(To_pavadz* f) {
         }
         Radit3DIzvietojumu(f, 1, h);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message());
+        MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());
     }
 }
 
