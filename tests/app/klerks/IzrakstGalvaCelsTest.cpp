@@ -105,8 +105,7 @@ TEST_F(KlerkaDiena, SalesWaybillFurtherDataPostingStored) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.clickRow(w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT")),
-               QStringLiteral("grdO_PAVOUT"));
+    KliksUzRindas(w, QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
     const qint64 h = r->Dati->TekosaPavadzime();
     ASSERT_NE(h, 0);
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Citas ziņas")));
@@ -144,8 +143,7 @@ TEST_F(KlerkaDiena, SalesWaybillDeletedFromTheCurrentRow) {
     };
     const int sakuma = w.rows(QStringLiteral("grdO_PAVOUT"));
     ASSERT_GE(sakuma, 2);
-    w.clickRow(w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT")),
-               QStringLiteral("grdO_PAVOUT"));
+    KliksUzRindas(w, QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
     const qint64 h = r->Dati->TekosaPavadzime();
     ASSERT_NE(h, 0);
     ASSERT_GT(skaits("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", h), 0);

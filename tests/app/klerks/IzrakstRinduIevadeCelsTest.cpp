@@ -144,8 +144,7 @@ TEST_F(KlerkaDiena, SalesHeaderDateThatCannotBeRead) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.clickRow(w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT")),
-               QStringLiteral("grdO_PAVOUT"));
+    KliksUzRindas(w, QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
     const qint64 h = r->Dati->TekosaPavadzime();
     ASSERT_GT(h, 0);
     const auto datums = [&] {

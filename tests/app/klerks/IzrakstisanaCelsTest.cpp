@@ -122,9 +122,7 @@ TEST_F(KlerkaDiena, SalesPrintPreviewHasPricesAndTotals) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    const int rinda = w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
-    ASSERT_GE(rinda, 0);
-    w.clickRow(rinda, QStringLiteral("grdO_PAVOUT"));
+    KliksUzRindas(w, QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
     QString lapas;
     klerks.inDialog([&](testlib::Window& d) {
         if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = rep::dump(p->document());

@@ -47,6 +47,12 @@ protected:
         return dynamic_cast<T*>(w);
     }
     db::Connection& c() { return z->conn(); }
+    // Clicks the row of `grid` that shows `teksts`, as the clerk picks a waybill in a register.
+    void KliksUzRindas(testlib::Window& w, const QString& teksts, const QString& grid) {
+        const int rinda = w.findRow(teksts, grid);
+        ASSERT_GE(rinda, 0) << teksts.toStdString();
+        w.clickRow(rinda, grid);
+    }
 
     testlib::TempDir tmp;
     testlib::WindowDriver klerks;

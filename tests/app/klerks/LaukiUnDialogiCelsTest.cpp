@@ -83,9 +83,7 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    const int rinda = w.findRow(QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
-    ASSERT_GE(rinda, 0);
-    w.clickRow(rinda, QStringLiteral("grdO_PAVOUT"));
+    KliksUzRindas(w, QStringLiteral("Kafejnīca Rīts"), QStringLiteral("grdO_PAVOUT"));
     const QString pdf = mape + QStringLiteral("/pavadzime.pdf");
     faili.answers.push_back(pdf);
     klerks.inDialog([](testlib::Window& d) { d.press(QStringLiteral("btSave")); });
