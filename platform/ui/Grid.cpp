@@ -515,6 +515,9 @@ bool narrowed(const QString& sql) {
 } // namespace
 
 void Grid::updateEmptyStatus() {
+    // most calls are a row move over a list with rows: nothing to say and nothing to take back,
+    // so the window's widgets are not searched on every scroll
+    if (!(m_ds && m_ds->active() && m_ds->isEmpty()) && m_emptyStatus.isEmpty()) return;
     QWidget* w = window();
     QStatusBar* bar = nullptr;
     for (QStatusBar* s : w->findChildren<QStatusBar*>())
