@@ -141,16 +141,24 @@ TEST_F(RowNeedFixture, OnlyTheWindowsListSpeaksAndNotOverItsLabels) {
     EXPECT_EQ(status->currentMessage(), QString());
 }
 
-TEST(EmptyStatus, AStatusLabelOfTheWindowIsUsedWhereThereIsNoStatusBar) {
+// A window with an empty list and no status bar: only a grid over a table of one column.
+struct EmptyStatus : ::testing::Test {
+    void SetUp() override {
+        reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+        t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+        t.open();
+        v = new QVBoxLayout(&w);
+        g = new ui::Grid(&w, QStringLiteral("grd"));
+        v->addWidget(g);
+    }
     testlib::TempDir tmp;
-    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     db::MemTable t;
-    t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
-    t.open();
     QWidget w;
-    auto* v = new QVBoxLayout(&w);
-    auto* g = new ui::Grid(&w, QStringLiteral("grd"));
-    v->addWidget(g);
+    QVBoxLayout* v = nullptr;
+    ui::Grid* g = nullptr;
+};
+
+TEST_F(EmptyStatus, AStatusLabelOfTheWindowIsUsedWhereThereIsNoStatusBar) {
     auto* l = new QLabel(&w);
     l->setObjectName(QStringLiteral("StatusBar1"));
     v->addWidget(l);
@@ -159,16 +167,7 @@ TEST(EmptyStatus, AStatusLabelOfTheWindowIsUsedWhereThereIsNoStatusBar) {
     EXPECT_EQ(l->text(), ui::Grid::kNoRows);
 }
 
-TEST(EmptyStatus, AWindowWithoutAStatusLineGetsTheListsOwnLine) {
-    testlib::TempDir tmp;
-    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-    db::MemTable t;
-    t.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
-    t.open();
-    QWidget w;
-    auto* v = new QVBoxLayout(&w);
-    auto* g = new ui::Grid(&w, QStringLiteral("grd"));
-    v->addWidget(g);
+TEST_F(EmptyStatus, AWindowWithoutAStatusLineGetsTheListsOwnLine) {
     g->bind(t);
     testlib::showAndSettle(&w);
     EXPECT_EQ(testlib::WindowDriver().on(&w).status(), ui::Grid::kNoRows);
