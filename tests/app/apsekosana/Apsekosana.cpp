@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -391,6 +392,46 @@ void Apsekosana::izmers(const QString& id, QWidget* w) {
                         .arg(kAugstums));
     const QStringList c = testlib::clippedTexts(w);
     if (!c.isEmpty()) atrasti.add(id, QStringLiteral("clip"), c.join(QStringLiteral("; ")));
+}
+
+Izkartojums Apsekosana::parkartot(QWidget* w) {
+    // the screen the window must fit, as far as the test's screen reaches
+    QRect ekrans(0, 0, kPlatums, kAugstums);
+    if (QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        ekrans &= s->availableGeometry();
+    const QSize ramis = w->frameGeometry().size() - w->size();
+    // 40 px narrower and shorter, and no larger than the screen, so that taking it back moves nothing
+    w->resize((w->size() - QSize(40, 40)).boundedTo(ekrans.size() - ramis));
+    const QSize ar = w->frameGeometry().size();
+    const QPoint bija = w->frameGeometry().topLeft();
+    QPoint uz = ui::fitIntoScreen(QRect(bija + QPoint(25, 15), ar), ekrans).topLeft();
+    if (uz == bija) uz = ui::fitIntoScreen(QRect(bija - QPoint(25, 15), ar), ekrans).topLeft();
+    w->move(uz);
+    QApplication::processEvents();
+    int kolonna = -1;
+    if (ui::Grid* g = saraksts(w)) {
+        QHeaderView* h = g->horizontalHeader();
+        for (int i = 0; i < h->count() && kolonna < 0; ++i)
+            if (!h->isSectionHidden(h->logicalIndex(i))) kolonna = h->logicalIndex(i);
+        if (kolonna >= 0) {
+            const int bijis = h->sectionSize(kolonna);
+            h->resizeSection(kolonna, bijis + 30);
+            // a column the header does not let widen is one the user cannot drag either
+            if (h->sectionSize(kolonna) == bijis) kolonna = -1;
+        }
+    }
+    return izkartojums(w, kolonna);
+}
+
+Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
+    Izkartojums i{w->pos(), w->size(), kolonna, 0};
+    if (kolonna < 0) return i;
+    ui::Grid* g = saraksts(w);
+    if (!g || kolonna >= g->horizontalHeader()->count() || g->horizontalHeader()->isSectionHidden(kolonna))
+        i.platums = -1; // the column is gone
+    else
+        i.platums = g->horizontalHeader()->sectionSize(kolonna);
+    return i;
 }
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {

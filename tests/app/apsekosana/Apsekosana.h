@@ -93,6 +93,15 @@ private:
     ui::IModal* m_previous;
 };
 
+// What the user arranges in a window and expects back when it opens again: its size and place, and
+// the width of one column of its list.
+struct Izkartojums {
+    QPoint vieta;
+    QSize izmers;
+    int kolonna = -1; // the list's column by logical index, or -1 when there is none to widen
+    int platums = 0;
+};
+
 class Apsekosana : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -113,6 +122,11 @@ protected:
     // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
     // and windows they open are checked and closed. Returns the commands pressed.
     QStringList spiestVisu(const QString& id, QWidget* w);
+    // Moves and shrinks the window (within the screen) and widens the first shown column of its list
+    // by its header, as the user's drag ends; returns what it then shows.
+    static Izkartojums parkartot(QWidget* w);
+    // What the window shows now; the width of column `kolonna` of its list, when given.
+    static Izkartojums izkartojums(QWidget* w, int kolonna);
     // The window's list: its largest visible grid over a data set, or null.
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.

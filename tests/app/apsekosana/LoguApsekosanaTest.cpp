@@ -35,7 +35,43 @@ const QSet<QString> kKesas = {QStringLiteral("N_ISI2.MERVIENIBAS")};
 
 // As ADMIN: the window opens, fits the screen at its default size with no text clipped, and its list
 // shows the demonstration firm's rows or says in its status line why it is empty.
-class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
+class AdminaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    // The window, closed (and destroyed where the program lets it go), opened again through its menu
+    // row: size, place and the widened column are as the user left them.
+    void atkalAtverts(const Vieta& v, const apsek::Izkartojums& bija) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::optional<apsek::Izkartojums> ir;
+        const QString kluda = atvert(v, [&](QWidget* w) { ir = izkartojums(w, bija.kolonna); });
+        if (!kluda.isEmpty() || !ir) {
+            atrasti.add(v.id, QStringLiteral("keep"), QStringLiteral("it did not open again: ") + kluda);
+            return;
+        }
+        QStringList citadi;
+        if (ir->izmers != bija.izmers)
+            citadi << QStringLiteral("size %1x%2, left %3x%4")
+                          .arg(ir->izmers.width())
+                          .arg(ir->izmers.height())
+                          .arg(bija.izmers.width())
+                          .arg(bija.izmers.height());
+        if (ir->vieta != bija.vieta)
+            citadi << QStringLiteral("place %1,%2, left %3,%4")
+                          .arg(ir->vieta.x())
+                          .arg(ir->vieta.y())
+                          .arg(bija.vieta.x())
+                          .arg(bija.vieta.y());
+        if (ir->platums != bija.platums)
+            citadi << (ir->platums < 0
+                           ? QStringLiteral("column %1 of the list is no longer shown").arg(bija.kolonna)
+                           : QStringLiteral("column %1 of the list %2 px wide, left %3")
+                                 .arg(bija.kolonna)
+                                 .arg(ir->platums)
+                                 .arg(bija.platums));
+        if (!citadi.isEmpty())
+            atrasti.add(v.id, QStringLiteral("keep"),
+                        QStringLiteral("reopened: ") + citadi.join(QStringLiteral("; ")));
+    }
+};
 
 TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
     const Vieta& v = GetParam();
@@ -43,11 +79,27 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
     Galvenais(false);
     pasreizejais = v.id;
     dialogi.dialogs = [&](QWidget* d) { izmers(dialogaId(v.id, d), d); };
+    // what the user left in the window opened from the menu, to be found again when it reopens
+    std::optional<apsek::Izkartojums> atstats;
     const QString kluda = atvert(v, [&](QWidget* w) {
         izmers(v.id, w);
         dati(v.id, w);
+        if (v.logs) return;
+        atstats = parkartot(w);
+        QPointer<QWidget> p(w);
+        w->close();
+        QApplication::processEvents();
+        if (p && p->isVisible()) {
+            atrasti.add(v.id, QStringLiteral("keep"), QStringLiteral("it did not close on close()"));
+            atstats.reset();
+            p->hide();
+        }
     });
     QSet<QString> noteikumi = {"open", "fit", "clip", "data", "block"};
+    if (kluda.isEmpty() && !v.logs) {
+        noteikumi << QStringLiteral("keep");
+        if (atstats) atkalAtverts(v, *atstats);
+    }
     if (!kluda.isEmpty()) {
         atrasti.add(v.id, QStringLiteral("open"), kluda);
         apsek::nevarejaAtvert(v.id, QStringLiteral("ADMIN"), kluda);
