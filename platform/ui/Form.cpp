@@ -65,19 +65,8 @@ QString Form::geometryKey() const {
     return m_geometryKey.isEmpty() ? QStringLiteral("\\FormSetup\\") + objectName() : m_geometryKey;
 }
 
-namespace {
-// The grids that belong to this window, not to a window it owns.
-QList<Grid*> gridsOf(QWidget* form) {
-    QList<Grid*> out;
-    // a grid has no meta-object of its own, so every table view is found and the grids picked out
-    for (QTableView* t : form->findChildren<QTableView*>())
-        if (auto* g = dynamic_cast<Grid*>(t); g && g->window() == form) out << g;
-    return out;
-}
-} // namespace
-
 void Form::saveLayouts() {
-    for (Grid* g : gridsOf(this))
+    for (Grid* g : Grid::gridsOf(this))
         if (g->layoutRestored()) g->saveLayout();
     if (m_ownGeometry || (objectName().isEmpty() && m_geometryKey.isEmpty())) return;
     // a maximised or minimised window keeps the normal size it had before
@@ -96,7 +85,7 @@ void Form::saveLayouts() {
 
 void Form::restoreLayouts() {
     m_restored = true;
-    for (Grid* g : gridsOf(this))
+    for (Grid* g : Grid::gridsOf(this))
         if (!g->layoutRestored()) g->restoreLayout();
     if (m_ownGeometry || (objectName().isEmpty() && m_geometryKey.isEmpty())) return;
     try {

@@ -470,6 +470,13 @@ void Grid::followData(db::DataChange c, int row) {
     }
 }
 
+QList<Grid*> Grid::gridsOf(QWidget* window) {
+    QList<Grid*> out;
+    for (QTableView* t : window->findChildren<QTableView*>())
+        if (auto* g = dynamic_cast<Grid*>(t); g && g->window() == window) out << g;
+    return out;
+}
+
 bool Grid::hasCurrentRow() const {
     return m_ds && m_ds->active() && m_ds->row() >= 0;
 }
@@ -532,18 +539,16 @@ void Grid::updateEmptyStatus() {
     QString want;
     if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
         // only the window's list speaks: its largest visible grid (the first of equals)
-        bool list = true;
+        bool list = true, before = true;
         const int area = width() * height();
-        for (QTableView* t : w->findChildren<QTableView*>()) {
-            if (t == this) break;
-            if (auto* g = dynamic_cast<Grid*>(t);
-                g && g->window() == w && g->isVisibleTo(w) && g->width() * g->height() >= area)
-                list = false;
+        for (Grid* g : gridsOf(w)) {
+            if (g == this) {
+                before = false;
+                continue;
+            }
+            const int other = g->isVisibleTo(w) ? g->width() * g->height() : -1;
+            if (other > area || (before && other == area)) list = false;
         }
-        for (QTableView* t : w->findChildren<QTableView*>())
-            if (auto* g = dynamic_cast<Grid*>(t);
-                g && g != this && g->window() == w && g->isVisibleTo(w) && g->width() * g->height() > area)
-                list = false;
         if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
     }
     if (!bar && !label) {

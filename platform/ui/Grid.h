@@ -143,6 +143,9 @@ public:
     // The grid receives the focus (windows cancel a pending edit here).
     std::function<void()> entered;
 
+    // The grids of `window` itself (not of the windows it owns), in child order. A grid declares no
+    // meta-object of its own, so table views are found and the grids picked out.
+    static QList<Grid*> gridsOf(QWidget* window);
     // Whether the grid has a row to act on: its data set is open with a current row.
     bool hasCurrentRow() const;
     // Calls `f` whenever the grid's rows or its current row may have changed (a read, a scroll, an

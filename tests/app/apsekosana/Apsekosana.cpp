@@ -436,11 +436,8 @@ Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {
     ui::Grid* g = nullptr;
-    // (by dynamic_cast: the grid declares no meta-object of its own, so findChildren would take any table)
-    for (QTableView* t : w->findChildren<QTableView*>())
-        if (auto* c = dynamic_cast<ui::Grid*>(t); c && c->isVisibleTo(w) && c->window() == w &&
-                                                  c->dataSet() &&
-                                                  (!g || c->width() * c->height() > g->width() * g->height()))
+    for (ui::Grid* c : ui::Grid::gridsOf(w))
+        if (c->isVisibleTo(w) && c->dataSet() && (!g || c->width() * c->height() > g->width() * g->height()))
             g = c;
     return g;
 }
