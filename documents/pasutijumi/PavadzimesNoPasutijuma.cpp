@@ -8,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include <QHash>
 
 QDate PZDatumsPecRezima(int rezims, const QDate& datums, const QDate& piegade) {
     if (rezims == 3) return datums;
@@ -53,28 +54,32 @@ PZVeidosanasIznakums PZVeidosanasIznakumsNo(db::Connection& c, int veids, const 
     PZVeidosanasIznakums r;
     if (veids < 1 || veids > 4) return r;
     const Tabulas& t = tabulas[veids - 1];
-    db::Query n(c, QStringLiteral("SELECT NR_PAVADZ, PZ_SERIJA, (SELECT COUNT(*) FROM %2 WHERE %3 = :ISN) "
-                                  "FROM %1 WHERE ISN = :ISN")
-                       .arg(QLatin1String(t.galva), QLatin1String(t.rindas), QLatin1String(t.saite)));
-    for (const int p : pavadzimes) {
-        n.close();
-        n.setParam(u"ISN", p);
-        n.open();
-        if (n.eof()) continue;
-        const QString serija = n.field(1).asString().trimmed();
-        const QString nr = n.field(0).asString().trimmed();
-        r.numuri << (serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
-        r.rindas += n.field(2).asInt();
-    }
+    // the waybills read in blocks of keys, then told in the order they were made
+    QHash<int, std::pair<QString, int>> pz;
+    db::eachRowOfKeys(c, nullptr,
+                      QStringLiteral("SELECT G.ISN, G.NR_PAVADZ, G.PZ_SERIJA, (SELECT COUNT(*) FROM ") +
+                          QLatin1String(t.rindas) + QStringLiteral(" WHERE ") + QLatin1String(t.saite) +
+                          QStringLiteral(" = G.ISN) FROM ") + QLatin1String(t.galva) +
+                          QStringLiteral(" G WHERE G.ISN IN (%1)"),
+                      QSet<int>(pavadzimes.begin(), pavadzimes.end()), {}, [&pz](const db::Query& q) {
+                          const QString serija = q.field(2).asString().trimmed();
+                          const QString nr = q.field(1).asString().trimmed();
+                          pz[q.field(0).asInt()] = {serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr,
+                                                    q.field(3).asInt()};
+                      });
+    for (const int p : pavadzimes)
+        if (const auto it = pz.constFind(p); it != pz.cend()) {
+            r.numuri << it->first;
+            r.rindas += it->second;
+        }
     // a line never confirmed or never shipped counts its empty quantity as 0, as the makers do
-    db::Query a(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND "
-                                  "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0)"));
-    for (const qint64 h : pasutijumi) {
-        a.close();
-        a.setParam(u"H", h);
-        a.open();
-        r.atvertasRindas += a.field(0).asInt();
-    }
+    QSet<int> orderKeys;
+    for (const qint64 h : pasutijumi)
+        orderKeys.insert(int(h));
+    db::eachRowOfKeys(c, nullptr,
+                      QStringLiteral("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV IN (%1) AND "
+                                     "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0)"),
+                      orderKeys, {}, [&r](const db::Query& q) { r.atvertasRindas += q.field(0).asInt(); });
     return r;
 }
 
