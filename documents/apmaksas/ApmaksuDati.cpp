@@ -53,7 +53,7 @@ bool rindaMainita(const Apmaksa& saglabata, const Apmaksa& a) {
     for (size_t i = 0; i < ir.items().size(); ++i) {
         const QString& n = ir.items()[i].first;
         if (n == QLatin1String("EDITDAT") || n == QLatin1String("EDITKODS")) continue;
-        if (!(bija.items()[i].second == ir.items()[i].second)) return true;
+        if (!db::sameStoredValue(bija.items()[i].second, ir.items()[i].second)) return true;
     }
     return false;
 }
