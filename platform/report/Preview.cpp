@@ -204,8 +204,11 @@ void PreviewDialog::arrangeBar() {
 
 void PreviewDialog::resizeEvent(QResizeEvent* e) {
     ui::Form::resizeEvent(e);
-    arrangeBar();
-    if (m_zoom != Zoom::Percent) showPage();
+    // showing the page arranges the bar after its label's text
+    if (m_zoom != Zoom::Percent)
+        showPage();
+    else
+        arrangeBar();
 }
 
 bool PreviewDialog::eventFilter(QObject* watched, QEvent* e) {
