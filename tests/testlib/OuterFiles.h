@@ -2,7 +2,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <functional>
+#include <vector>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +58,50 @@ inline ChildRead readInChild(const std::function<QString()>& read) {
     r.cpuSeconds =
         double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     return r;
+}
+
+
+// The files every reader of an outside format must refuse whole, made from one good file of the
+// format: cut in the middle, one byte of it, another format under its name, 2 GB (a hole behind the
+// good file's start) and a 100 MB line. Values a format writes in its fields (1e308, NaN, "12,5",
+// 31.02.2026) stand in fields only each reader's own test knows, so they are not here.
+struct HostileFile {
+    const char* what;
+    QByteArray bytes;    // the file's bytes, or its head when `size` is set
+    qint64 size = 0;     // a sparse file of this many bytes
+    qint64 lineBytes = 0; // `bytes` followed by one line of this many digits, written in pieces
+};
+inline std::vector<HostileFile> hostileFiles(const QByteArray& good) {
+    return {
+        {"nepilns", good.left(good.size() / 2)},
+        {"viens baits", good.left(1)},
+        {"cits formāts", QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00garbage\x00\xff\xfe", 20)},
+        {"2 GB", good, qint64(2) << 30},
+        {"100 MB rinda", good.left(good.indexOf('\n') + 1), 0, qint64(100) << 20},
+    };
+}
+
+// Writes the hostile file to `path` and runs `read` on it in a child process: the read must end
+// within 5 s of processor time and 200 MB, and say something (a refusal, which the caller checks
+// further). `read` returns the message it got, empty when it read without a word.
+inline ChildRead writeAndReadHostile(const HostileFile& h, const QString& path,
+                                     const std::function<QString(const QString&)>& read) {
+    if (h.size > 0) {
+        if (!sparseFile(path, h.size, h.bytes)) return {};
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(h.bytes) != h.bytes.size()) return {};
+        const QByteArray piece(1 << 20, '7');
+        for (qint64 left = h.lineBytes; left > 0; left -= piece.size())
+            if (f.write(piece.left(qsizetype(std::min<qint64>(left, piece.size())))) < 0) return {};
+    }
+    return readInChild([&] { return read(path); });
+}
+inline void expectHostileRefused(const HostileFile& h, const ChildRead& r, const QString& fileName) {
+    EXPECT_TRUE(r.exited) << h.what;
+    EXPECT_LT(r.cpuSeconds, 5.0) << h.what;
+    EXPECT_LT(r.peakMb, 200) << h.what;
+    EXPECT_TRUE(r.message.contains(fileName)) << h.what << ": " << r.message.toStdString();
 }
 
 } // namespace testlib
