@@ -63,6 +63,46 @@ std::optional<double> spreadsheetSerial(const QVariant& v) {
     return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+bool sheetHolds(double v) {
+    return std::isfinite(v) && std::fabs(v) <= 9.99999999999999e307;
+}
+
+bool tooManyDigits(QStringView text) {
+    const QStringView t = text.trimmed();
+    qsizetype digits = 0, i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() <= '9'; ++i)
+        if (digits > 0 || t[i] != QLatin1Char('0')) ++digits;
+    return i == t.size() && digits > 15;
+}
+
+QString formatLiteral(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('"'));
+    return t.isEmpty() ? QString() : QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString numberFormatForMask(const QString& mask) {
+    if (mask.trimmed().isEmpty()) return QStringLiteral("General");
+    QString out, literal;
+    bool dot = false;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype end = mask.indexOf(c, i + 1);
+            if (end < 0) end = mask.size();
+            literal += mask.mid(i + 1, end - i - 1);
+            i = end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || (c == QLatin1Char('.') && !dot)) {
+            out += formatLiteral(literal) + c;
+            literal.clear();
+            dot = dot || c == QLatin1Char('.');
+        } else {
+            literal += c;
+        }
+    }
+    return out + formatLiteral(literal);
+}
+
 namespace {
 
 void setXlsxError(QString* error, const QString& text) {
@@ -235,7 +275,7 @@ struct XlsxWriter::Impl {
     QString cellError;
     qsizetype col = 0;
     void number(double v, int style) {
-        if (!std::isfinite(v)) return; // no spreadsheet holds infinity or NaN
+        if (!sheetHolds(v)) return; // no spreadsheet holds infinity, NaN or past 1E308
         cellStart(col, style);
         appendLatin1(xml, "><v>");
         appendNumber(xml, v);

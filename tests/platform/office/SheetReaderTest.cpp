@@ -310,12 +310,19 @@ TEST(XlsxWriter, AbandonedWorkbooksLeaveNoFileAndNoOpenFiles) {
 // format of the caller's own; and a workbook given up leaves the file it would have replaced.
 TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
     // numbers read back as their 16 significant digits give them, whichever text makes them
-    const double skaitli[] = {0.1 + 0.2, 1.0 / 3,
-                              1e-7,      123456.789,
-                              2.5e20,    -0.0001234,
-                              1e15,      9007199254740993.0,
-                              5e-324,    1.7976931348623157e308,
-                              4.35,      100.0 / 7};
+    const double skaitli[] = {0.1 + 0.2,
+                              1.0 / 3,
+                              1e-7,
+                              123456.789,
+                              2.5e20,
+                              -0.0001234,
+                              1e15,
+                              9007199254740993.0,
+                              5e-324,
+                              1.7976931348623157e308,
+                              9.99999999999999e307,
+                              4.35,
+                              100.0 / 7};
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("l.xlsx"));
     {
@@ -342,7 +349,11 @@ TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
     EXPECT_EQ(t.name, QStringLiteral("Garā & <lapa>"));
     ASSERT_EQ(t.rows.size(), 30002 + qsizetype(std::size(skaitli)));
     for (size_t i = 0; i < std::size(skaitli); ++i) {
-        // the largest double's 16 digits would round past what a double holds: it keeps all 17
+        // past 9.99999999999999E+307 no spreadsheet holds the number: an empty cell
+        if (!office::sheetHolds(skaitli[i])) {
+            EXPECT_FALSE(t.rows[30002 + qsizetype(i)].value(0).isValid()) << skaitli[i];
+            continue;
+        }
         const double sespadsmit = QString::number(skaitli[i], 'g', 16).toDouble();
         EXPECT_EQ(t.rows[30002 + qsizetype(i)][0].toDouble(),
                   std::isfinite(sespadsmit) ? sespadsmit : skaitli[i])
