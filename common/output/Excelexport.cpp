@@ -518,7 +518,8 @@ void TExcelExport::NewSheet(const QString& lapa) {
     m_tabulaIzveidota = 0;
 }
 
-bool TExcelExport::AddColumn(const QString& kolonna, int veids, const QString& maska) {
+bool TExcelExport::AddColumn(const QString& kolonna, int veids, const QString& maska,
+                             const QString& virsraksts) {
     if (m_lapa.isEmpty()) m_lapa = QStringLiteral("Sheet");
     if (m_kolonnas.size() >= MaxKolonnas) {
         m_bridinajumi.append(
@@ -532,7 +533,7 @@ bool TExcelExport::AddColumn(const QString& kolonna, int veids, const QString& m
     lk.visas.append(int(m_kolonnas.size()));
     if (!lk.pecTira.contains(tirs)) lk.pecTira.insert(tirs, int(m_kolonnas.size()));
     lk.pecVarda.clear(); // a name not found before may be found now
-    m_kolonnas.append({m_lapa, tirs, QString(), veids, xlsFormats(veids, maska)});
+    m_kolonnas.append({m_lapa, tirs, QString(), veids, xlsFormats(veids, maska), virsraksts});
     return true;
 }
 
@@ -571,6 +572,16 @@ bool TExcelExport::SetValue(int kolonnasNr, const QString& vertiba) {
     if (!k) return false;
     k->vertiba = vertiba;
     k->irSkaitlis = false;
+    k->tukss = false;
+    return true;
+}
+
+bool TExcelExport::SetTukss(const QString& kolonna) {
+    Kolonna* k = Atrast(KolonnasNr(kolonna));
+    if (!k) return false;
+    k->vertiba = QString();
+    k->irSkaitlis = false;
+    k->tukss = true;
     return true;
 }
 
@@ -581,6 +592,7 @@ bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
 bool TExcelExport::SetSkaitlis(int kolonnasNr, double vertiba) {
     Kolonna* k = Atrast(kolonnasNr);
     if (!k) return false;
+    k->tukss = false;
     const QChar atdalitajs = core::decimalSeparator();
     // far out of the usual range the text path reads it back by its own rules
     const double a = std::fabs(vertiba);
@@ -716,6 +728,10 @@ bool TExcelExport::InsertLine() {
         const bool skaitlis = xlsIrSkaitlis(k.veids), datums = xlsIrDatums(k.veids);
         const bool tabula = t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i;
         if (tabula) ++nakamaTabulas;
+        if (skaitlis && k.tukss) {
+            if (tabula) t->rindas.Tips(xlsTukss);
+            continue;
+        }
         if (skaitlis && (k.irSkaitlis || k.vertiba.isEmpty())) {
             // set as a number, or empty: 0
             const double d = k.irSkaitlis ? k.skaitlis : 0;
@@ -812,6 +828,7 @@ bool TExcelExport::InsertLine() {
         for (int i : kolonnas) {
             m_kolonnas[i].vertiba = QString();
             m_kolonnas[i].irSkaitlis = false;
+            m_kolonnas[i].tukss = false;
         }
         const QString komanda =
             QStringLiteral("insert into [%1] (%2) values (%3);")
@@ -828,6 +845,7 @@ bool TExcelExport::InsertLine() {
     for (int i : kolonnas) {
         m_kolonnas[i].vertiba = QString();
         m_kolonnas[i].irSkaitlis = false;
+        m_kolonnas[i].tukss = false;
     }
     // The first sheet, while all its rows are still in memory and nothing else went into the
     // workbook, starts going in once it has a block to hand; a caller who follows Close's progress
@@ -983,8 +1001,10 @@ bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& brid
 // On the caller's thread: the worker that writes the sheet reads no column of the writer.
 void TExcelExport::Galva(Lapa& l) const {
     l.galva.clear();
-    for (int i : l.kolonnas)
-        l.galva.append(m_kolonnas[i].nosaukums.toUtf8());
+    for (int i : l.kolonnas) {
+        const Kolonna& k = m_kolonnas[i];
+        l.galva.append((k.virsraksts.isEmpty() ? k.nosaukums : k.virsraksts).toUtf8());
+    }
 }
 
 void TExcelExport::GaiditDarbu() {

@@ -58,13 +58,18 @@ public:
     // False when all 1000 columns are in use; the column is then not added (and said in Bridinajumi).
     // Kinds 3 and 6 are number cells, 9 and 11 date and date-time cells, 15 long texts, any other
     // text; `maska`, a report's display mask ("#0.000"), is the number format of a number column
-    // (whole numbers "0" and others "General" without one).
-    bool AddColumn(const QString& kolonna, int veids, const QString& maska = {});
+    // (whole numbers "0" and others "General" without one). The first row shows `virsraksts` when
+    // given (a title as the user sees it), else the column's cleaned name.
+    bool AddColumn(const QString& kolonna, int veids, const QString& maska = {},
+                   const QString& virsraksts = {});
     // False when no column of the current sheet has that name.
     bool SetValue(const QString& kolonna, const QString& vertiba);
     // The same as SetValue with the number's general form (core::shortestText), without the text when
     // the column is a number column.
     bool SetSkaitlis(const QString& kolonna, double vertiba);
+    // An empty cell even in a number column (where an empty value is 0): a figure the source left
+    // without a value.
+    bool SetTukss(const QString& kolonna);
     // The column's number in this export, -1 when the current sheet has no column of that name: a
     // row of many cells sets them by number, without looking each name up again.
     int KolonnasNr(const QString& kolonna);
@@ -118,7 +123,9 @@ private:
         QString vertiba;
         int veids = 1;
         QString formats;         // the number format of a number or date column
+        QString virsraksts;      // the first row's text; the name when empty
         bool irSkaitlis = false; // the value is `skaitlis`, as its text would read back
+        bool tukss = false;      // set empty by SetTukss
         double skaitlis = 0;
     };
     // The columns of one sheet, found by name without a scan.
