@@ -414,10 +414,17 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
         case QMetaType::Bool:
             d->boolean(v.toBool());
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
+            if (tooManyDigits(v.toString())) { // every digit kept, as its text
+                d->utf8 = v.toString().toLatin1();
+                d->text(d->utf8.constData(), d->utf8.size());
+                break;
+            }
+            d->number(v.toDouble(), 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
         case QMetaType::Double:
         case QMetaType::Float:
             d->number(v.toDouble(), 0);

@@ -42,7 +42,8 @@ public:
     // Adds a worksheet and makes it current; the sheet before it is finished. Names are 1 to 31
     // characters, without []:*?/\, not starting or ending with an apostrophe, and unique.
     bool addSheet(const QString& name, QString* error = nullptr);
-    // Writes the next row of the current sheet: QString as text, numbers as numbers, bool as a
+    // Writes the next row of the current sheet: QString as text, numbers as numbers (a 64-bit
+    // integer past 15 digits as its text), bool as a
     // logical cell, QDate/QDateTime as dates (dd.mm.yyyy; before 1900 as their text), QTime as a
     // time of day (hh:mm:ss), null, an
     // invalid date or a number no sheet holds (sheetHolds) as an empty cell. A cell that cannot be written (a

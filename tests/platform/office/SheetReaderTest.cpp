@@ -25,8 +25,9 @@ TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
         ASSERT_TRUE(
             w.writeRow({QStringLiteral("Ābols <&> \"x\""), 1.25, QDate(2024, 3, 5),
                         QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)), QVariant(), QTime(7, 30, 15)}));
-        ASSERT_TRUE(w.writeRow(
-            {QStringLiteral("Молоко"), -3, QVariant(), QVariant(), QStringLiteral("  ar atstarpēm ")}));
+        ASSERT_TRUE(
+            w.writeRow({QStringLiteral("Молоко"), -3, QVariant(), QVariant(),
+                        QStringLiteral("  ar atstarpēm "), QVariant::fromValue(qint64(123456789012345678))}));
         ASSERT_TRUE(w.addSheet(QStringLiteral("Otra")));
         ASSERT_TRUE(w.writeRow({QStringLiteral("K")}));
         QString err;
@@ -50,6 +51,8 @@ TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     EXPECT_EQ(s[0].rows[1][0], QVariant(QStringLiteral("Молоко")));
     EXPECT_DOUBLE_EQ(s[0].rows[1][1].toDouble(), -3);
     EXPECT_EQ(s[0].rows[1][4], QVariant(QStringLiteral("  ar atstarpēm ")));
+    // an integer past 15 digits keeps every digit as its text
+    EXPECT_EQ(s[0].rows[1][5], QVariant(QStringLiteral("123456789012345678")));
     EXPECT_EQ(s[0].fieldIndex(QStringLiteral("cena")), 1);
     EXPECT_TRUE(s[1].rows.isEmpty());
 

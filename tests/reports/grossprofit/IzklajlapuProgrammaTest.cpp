@@ -50,7 +50,7 @@ QVector<CsvRinda> lasitCsv(const QString& fails) {
         } else if (c == u'\n') {
             rindas.last().append(suna);
             suna = {};
-            rindas.append({});
+            rindas.append(CsvRinda());
             bijaSuna = false;
         } else if (c != u'\r') {
             suna.teksts += c;
