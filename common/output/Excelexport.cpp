@@ -179,6 +179,10 @@ void DokumentuIzvade::DzestDarbaKopijas() {
     xlsKopijas().Dzest();
 }
 
+QString DokumentuIzvade::LietotajaKatalogs() {
+    return xlsLietotajaKatalogs();
+}
+
 QString DokumentuIzvade::Katalogs() {
     const QString k = xlsLietotajaKatalogs();
     return k.isEmpty() ? DarbaKopijuMape() : k;

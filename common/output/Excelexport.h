@@ -23,6 +23,8 @@ struct DokumentuIzvade {
 
     // This, else the data module's AtskaisuKatalogs, else the user's private working folder.
     static QString Katalogs();
+    // The report folder the user has (this or the data module's); empty when none is set.
+    static QString LietotajaKatalogs();
     // A bare file name goes into the report folder; a name with a folder stays as given. Without a
     // report folder a bare name is a working copy in the private working folder, under a name no
     // other run takes (the same for that name all through this run), removed when the program ends.
