@@ -2,19 +2,18 @@
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -156,10 +155,9 @@ void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs) {
 
 void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
                    const std::function<bool(const QString&)>& izlaist) {
-    QString cels = ui::files().saveFile(QStringLiteral("Eksports uz XLSX"),
-                                        QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"), {}, fails);
+    const QString cels = EksportaVieta(QStringLiteral("Eksports uz XLSX"), fails,
+                                       QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
     if (cels.isEmpty()) return;
-    if (QFileInfo(cels).suffix().isEmpty()) cels += QStringLiteral(".XLSX");
     TExcelExport x(cels);
     struct Lauks {
         QString vards;
