@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -157,22 +158,39 @@ xlsDarbaKopijas& xlsKopijas() {
 
 } // namespace
 
-QString DokumentuIzvade::DarbaKopijuMape() {
-    QString mape = DarbaMape;
-    if (mape.isEmpty()) {
-        QString baze = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (baze.isEmpty() || !QFileInfo(baze).isDir())
-            baze = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        mape = baze + QStringLiteral("/zovade-kopijas");
-    }
-    core::makePrivatePath(mape);
-    // a folder someone else made or may write into is not the user's own
+namespace {
+
+// A folder someone else made or may enter is not the user's own.
+bool xlsPrivata(const QString& mape) {
     struct stat st {};
     const QByteArray n = QFile::encodeName(mape);
-    if (::lstat(n.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return {};
-    return mape;
+    return ::lstat(n.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Where nothing can be written: a folder that cannot be private leaves no file, never one in the
+// working folder.
+const QString xlsNavMapes = QStringLiteral("/nav-privatas-mapes");
+
+} // namespace
+
+QString DokumentuIzvade::DarbaKopijuMape() {
+    if (!DarbaMape.isEmpty()) {
+        core::makePrivatePath(DarbaMape);
+        return xlsPrivata(DarbaMape) ? DarbaMape : QString();
+    }
+    QString baze = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (baze.isEmpty() || !QFileInfo(baze).isDir())
+        baze = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString mape = baze + QStringLiteral("/zovade-kopijas");
+    core::makePrivatePath(mape);
+    if (xlsPrivata(mape)) return mape;
+    // someone else's folder in its place: a fresh one of this run's own
+    static const QString sava = [] {
+        QByteArray veidne = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zovade-kopijas-XXXXXX"));
+        return ::mkdtemp(veidne.data()) ? QFile::decodeName(veidne) : QString();
+    }();
+    return sava;
 }
 
 void DokumentuIzvade::DzestDarbaKopijas() {
@@ -185,7 +203,9 @@ QString DokumentuIzvade::LietotajaKatalogs() {
 
 QString DokumentuIzvade::Katalogs() {
     const QString k = xlsLietotajaKatalogs();
-    return k.isEmpty() ? DarbaKopijuMape() : k;
+    if (!k.isEmpty()) return k;
+    const QString mape = DarbaKopijuMape();
+    return mape.isEmpty() ? xlsNavMapes : mape;
 }
 
 QString DokumentuIzvade::PilnsCels(const QString& faila) {
@@ -199,7 +219,7 @@ QString DokumentuIzvade::PilnsCels(const QString& faila) {
     // a working copy: a name no other run or user takes, the same for this name all through the run
     // (so its writer replaces it, as it would in the report folder, and a message can name it)
     const QString mape = DarbaKopijuMape();
-    if (mape.isEmpty()) return QStringLiteral("/nav-privatas-mapes/") + f;
+    if (mape.isEmpty()) return QDir(xlsNavMapes).filePath(f);
     xlsDarbaKopijas& k = xlsKopijas();
     const std::lock_guard lock(k.m);
     const QString atslega = QDir(mape).filePath(f).toUpper();

@@ -31,8 +31,9 @@ struct DokumentuIzvade {
     static QString PilnsCels(const QString& faila);
 
     // The folder of working copies, only the user's (0700, owned by the user): under XDG_RUNTIME_DIR,
-    // else the user's cache folder; DarbaMape overrides it (tests). Empty when it cannot be made
-    // private; a file there then cannot be made and the writer says so.
+    // else the user's cache folder, and where another user holds that name, a fresh folder of this
+    // run's own. DarbaMape overrides it (tests); empty when that one cannot be made private, and a
+    // file there then cannot be made and the writer says so.
     static QString DarbaMape;
     static QString DarbaKopijuMape();
     // Removes the working copies made so far (at exit, or when a test wants them gone).

@@ -830,3 +830,31 @@ TEST_F(IzvadesTests, ExcelWorkingCopyStaysPrivate) {
 }
 
 } // namespace
+
+namespace {
+
+// A folder under the working folder's name that others may enter is never used: the run makes a
+// fresh one of its own.
+TEST_F(IzvadesTests, ExcelWorkingFolderNeverOneOthersReach) {
+    const QByteArray agrakais = qgetenv("XDG_RUNTIME_DIR");
+    const QString vide = dir.file(QStringLiteral("runtime"));
+    const QString vala = vide + QStringLiteral("/zovade-kopijas");
+    ASSERT_TRUE(QDir().mkpath(vala));
+    QFile::setPermissions(vala, QFile::Permissions(0x7777));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(vide));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    const QString mape = DokumentuIzvade::Katalogs();
+    if (agrakais.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", agrakais);
+    EXPECT_NE(mape, vala);
+    ASSERT_TRUE(QFileInfo(mape).isDir()) << mape.toStdString();
+    EXPECT_EQ(QFileInfo(mape).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                               QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
+              QFile::Permissions());
+    EXPECT_TRUE(QDir(vala).isEmpty());
+    QDir(mape).removeRecursively();
+}
+
+} // namespace
