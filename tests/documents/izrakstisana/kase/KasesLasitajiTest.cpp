@@ -97,23 +97,21 @@ protected:
 TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
     const auto o = LasitOptimaTxt("x,0045,,,,,,,2.5,24.2\r\n"
                                   "x,ab,,,,,,,2,4.84\r\n" // nine commas: the sum runs to the line's end
-                                  "\r\n"
-                                  "x,7,,,,,,,zz,1\r\n");
-    ASSERT_EQ(o.size(), 3u);
+                                  "\r\n");
+    ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].artikuls, QStringLiteral("45"));
     EXPECT_EQ(o[0].daudzums, 2.5);
     EXPECT_EQ(o[0].summa, 24.2);
     EXPECT_EQ(o[1].artikuls, QStringLiteral("ab"));
     EXPECT_EQ(o[1].summa, 4.84);
-    EXPECT_FALSE(o[2].kluda.isEmpty());
     EXPECT_TRUE(o[0].nezinama.isEmpty()); // this reader lists no unknown sales
 
-    const auto o2 = LasitOptima2Txt("1,0123,,,,,,2500,2420\n1,9,,,,,,x,100");
+    const auto o2 = LasitOptima2Txt("1,0123,,,,,,2500,2420\n1,9,,,,,,0,100");
     ASSERT_EQ(o2.size(), 2u);
     EXPECT_EQ(o2[0].artikuls, QStringLiteral("0123")); // taken as it is
     EXPECT_EQ(o2[0].daudzums, 2.5);
     EXPECT_EQ(o2[0].summa, 24.2);
-    EXPECT_EQ(o2[1].daudzums, 0); // no number counts as 0
+    EXPECT_EQ(o2[1].daudzums, 0);
 
     const auto s = LasitSams4("0045,242,250\r\n99,242,250\r\n98,100,0\r\n");
     ASSERT_EQ(s.size(), 3u);
@@ -124,16 +122,15 @@ TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
     EXPECT_TRUE(s[2].nezinama.isEmpty()); // quantity 0 leaves no trace
 
     // Qurion: kind "1" records only; "2300" and eight characters: the last four; decimal commas
-    const auto q = LasitQurion("1;;;;23000045;;;2,5;24,2\r\n2;;;;45;;;1;1\r\n1;;;;2300045;;;ab;1\r\n"
-                               "1;;;;230000456;;;0;0\r\n1;;;;45\r\n");
-    ASSERT_EQ(q.size(), 4u);
+    const auto q = LasitQurion("1;;;;23000045;;;2,5;24,2\r\n2;;;;45\r\n1;;;;2300045;;;0;1\r\n"
+                               "1;;;;230000456;;;0;0.5\r\n");
+    ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0].artikuls, QStringLiteral("0045"));
     EXPECT_EQ(q[0].daudzums, 2.5);
     EXPECT_EQ(q[0].summa, 24.2);
     EXPECT_EQ(q[1].artikuls, QStringLiteral("2300045")); // seven characters: whole
-    EXPECT_EQ(q[1].daudzums, 0);                         // letters read as 0
     EXPECT_EQ(q[2].artikuls, QStringLiteral("230000456"));
-    EXPECT_EQ(q[3].summa, 0); // missing fields
+    EXPECT_EQ(q[2].summa, 0.5); // a point reads as the comma
     EXPECT_TRUE(q[0].nezinama.isEmpty());
 
     EXPECT_EQ(Optima2ZFails(QDate(2025, 1, 5)), QStringLiteral("25_01_05.log"));
@@ -218,7 +215,17 @@ TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
     NolasitKasi(c(), jauna, 11, 1, vide);
     EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
     EXPECT_EQ(jaunas(), (QStringList{"45x2.5@0.8/21/0"}));
+    // the same file again: booked a second time only on the clerk's word
+    QStringList jautajumi;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return true;
+    };
     NolasitKasi(c(), jauna, 11, 1, vide); // the second run appends to the day's list
+    ASSERT_EQ(jautajumi.size(), 1);
+    EXPECT_TRUE(jautajumi[0].startsWith("Fails PAY.TXT (26 baiti, no \"0045,242,250\" līdz \"99,242,250\") šai "
+                                        "kasei jau ir iegrāmatots"))
+        << jautajumi[0].toStdString();
     EXPECT_EQ(
         lasit("NEIEGAJA_05.01.2025.TXT"),
         QByteArray("Nav atrasts 99 Daudzums=2.5 summa=2.42\r\nNav atrasts 99 Daudzums=2.5 summa=2.42\r\n"));
@@ -244,11 +251,16 @@ TEST_F(KasesLasitaji, OptimaTextFilesFailuresAndMissingFolder) {
     rakstit("PAY.TXT",
             "x,0045,,,,,,,1,12.1\r\nx,0045,,,,,,,1,12.1\r\nx,45,,,,,,,zz,1\r\nx,45,,,,,,,1,12.1\r\n");
     NolasitKasi(c(), jauna, 3, 1, vide);
+    // a line that is no sale of the format refuses the file whole: nothing is booked
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(zinas, QStringList{"Failā PAY.TXT 3. rindā: daudzums \"zz\" nav skaitlis. Nekas nav ielasīts; "
+                                 "izlabojiet failu un lasiet to vēlreiz."});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 0);
+    rakstit("PAY.TXT", "x,0045,,,,,,,1,12.1\r\nx,0045,,,,,,,1,12.1\r\n");
+    zinas.clear();
+    NolasitKasi(c(), jauna, 3, 1, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x1@10/21/0", "45x1@10/21/0"}));
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_EQ(zinas[0], QStringLiteral("TNoKases::OptimaTXTImport|Nav atrodams fails PAY.TXT ???"
-                                       "'zz' nav skaitlis "
-                                       "Artikuls=45"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath(QStringLiteral("NEIEGAJA_05.01.2025.TXT"))));
 
     // OPTIMA 2 TXT, Z mode: the day's file by today's date; missing, it is named
@@ -302,10 +314,8 @@ TEST_F(KasesLasitaji, QurionToolGetsTheDepartmentCodeAndLinesAreBooked) {
     // no file: the error log names it, nothing more is booked
     rakstit("RECEIVE_X.BAT", "#!/bin/sh\nrm -f FromQurion.TXT\n");
     NolasitKasi(c(), jauna, 16, 1, vide);
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_TRUE(
-        zinas[0].startsWith(QStringLiteral("TNoKases::QurionImport|Nav atrodams fails FromQurion.TXT ???")));
-    EXPECT_TRUE(zinas[0].endsWith(QStringLiteral(" Artikuls=")));
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("FromQurion.TXT") +
+                                 ". Kase nav atstājusi pārdošanu failu; nekas nav iegrāmatots."});
     EXPECT_EQ(jaunas().size(), 2);
 }
 
@@ -329,17 +339,13 @@ TEST(KasesFaili, ChdRegisterAndPosLayouts) {
         }
     };
     // 5-series: sum in cents, quantity in thousandths, exactly three fields
-    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n1,2\r\n1,x,3\r\n1,2,3,4\r\n"),
+    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n"),
               {{"475,1250,2000", "475", 2, 12.5, false},
                {"0012", "12", 1, 1, false},
-               {"AB12", "AB12", 0.5, 1, false},
-               {"1,2", "1", 0, 0, true},
-               {"1,x,3", "1", 0, 0, true},
-               {"1,2,3,4", "1", 0, 0, true}});
-    // ECRO: the quoted name with its commas is cut out; missing fields count as 0
-    parbaudit(
-        LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n0045,\"X\"\r\n9,\"a\"b\",1,2\r\n"),
-        {{"quoted", "123", 2, 3, false}, {"short", "45", 0, 0, false}, {"third quote", "9", 1, 2, false}});
+               {"AB12", "AB12", 0.5, 1, false}});
+    // ECRO: the quoted name with its commas is cut out
+    parbaudit(LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n9,\"a\"b\",1,2\r\n"),
+              {{"quoted", "123", 2, 3, false}, {"third quote", "9", 1, 2, false}});
     // CHD POS: the article's quotes dropped whatever they are
     parbaudit(LasitCHDPos("\"0042\",2.42,2\r\n'AB',1,0\r\n"),
               {{"0042", "42", 2, 2.42, false}, {"AB", "AB", 0, 1, false}});
@@ -402,10 +408,16 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
         "rm command.run\n");
     NolasitKasi(c(), jauna, 6, 1, vide);
     EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
+    // the fifth line's sum is no number: the file is refused whole
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(zinas, QStringList{"Failā PAY.CSV 5. rindā: summa \"abc\" nav skaitlis. Nekas nav ielasīts; "
+                                 "izlabojiet failu un lasiet to vēlreiz."});
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\nprintf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n' "
+                             "> PAY.CSV\nrm command.run\n");
+    zinas.clear();
+    NolasitKasi(c(), jauna, 6, 1, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x2@5.1652892562/21/0", "Bx1@1/21/0", "45x0@0/21/0"}));
-    EXPECT_EQ(zinas, QStringList{"TNoKases::CHD5010Import|Nav atrodams fails PAY.CSV ???"
-                                 "'abc' nav skaitlis "
-                                 "Artikuls=45"});
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
     EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
               QByteArray("99  Summa =       2.42 Daudzums =      2.500 \r\n"));
     EXPECT_TRUE(statusi.contains(QStringLiteral("Nav atrasts 99")));
@@ -418,7 +430,7 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
     QDir().mkpath(mape + QStringLiteral("/ecro"));
     kasestest::RakstitFailu(
         mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
-        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45\\r\\n' > PAY.CSV\n"
+        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45,\"\",0,0\\r\\n' > PAY.CSV\n"
         "rm command.run\n");
     NolasitKasi(c(), jauna, 17, 2, vide);
     QFile seen(mape + QStringLiteral("/ecro/seen"));
@@ -454,6 +466,7 @@ TEST_F(KasesLasitaji, ChdPosStandardLineTemplateAndRefusal) {
     // the site's template: its first line by arguments, NOKASE.BAT left as it was
     QFile::remove(QDir(mape).filePath("NOKASE.BAT"));
     rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 \"-o:Item,NOKASE.TXT\" -x\r\nsecond\r\n");
+    vide.jautat = [](const QString&) { return true; }; // the same sales again, as the clerk asked
     NolasitKasi(c(), jauna, 12, 2, vide);
     EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-x|"));
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath("NOKASE.BAT")));
@@ -512,6 +525,7 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
 
     // the box ticked: every known sale of a second run adds to the open waybill's lines
     vide.nedalit = true;
+    vide.jautat = [](const QString&) { return true; }; // the same day again, as the clerk asked
     NolasitKasi(c(), jauna, 27, 2, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x12@1/21/0", "Bx1@10/21/0"}));
     ASSERT_EQ(piedavats.size(), 2);
@@ -633,6 +647,7 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     commit();
     zinas.clear();
     const int bija = int(jaunas().size());
+    vide.jautat = [](const QString&) { return true; }; // the same sheet again, as the clerk asked
     NolasitKasi(c(), jauna, 4, 2, vide);
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath("seen")));
     const QStringList pec = jaunas();
