@@ -99,8 +99,9 @@ QString chdPosNezinams() {
 std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti, const QString& fails) {
     const QString formats = QStringLiteral("CHD POS NOKASE_DT.TXT");
     std::vector<ChdPosPardosana> r;
+    qsizetype skaits = 0;
     for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
-        const QStringList l = KasesLauki(x, u',', 4, fails, formats);
+        const QStringList l = KasesLauki(x, u',', 4, fails, formats, &skaits);
         const core::OuterPlace kur{fails, x.nr};
         ChdPosPardosana p;
         p.ceks = l.at(0);

@@ -53,8 +53,9 @@ std::vector<KasesPardosana> komatuFails(const QByteArray& baiti, const QString& 
                                         int vismaz, int artikuls, bool normalizet, int daudzums,
                                         double daudzumaVieniba, int summa, double summasVieniba) {
     std::vector<KasesPardosana> r;
+    qsizetype skaits = 0;
     for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
-        const QStringList l = KasesLauki(x, u',', vismaz, fails, formats);
+        const QStringList l = KasesLauki(x, u',', vismaz, fails, formats, &skaits);
         const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         const QString a = lauks(l, artikuls).trimmed();
@@ -122,12 +123,13 @@ std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti, const QString&
 std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti, const QString& fails) {
     const QString formats = QStringLiteral("CHD ECRO PAY.CSV");
     std::vector<KasesPardosana> r;
+    qsizetype skaits = 0;
     for (KasesRinda x : KasesRindas(baiti, fails, formats)) {
         // the name may hold commas: its quoted stretch goes before the fields are split
         const int a = x.teksts.indexOf(u'"');
         const int b = a < 0 ? -1 : x.teksts.indexOf(u'"', a + 1);
         if (b > a) x.teksts.remove(a, b - a + 1);
-        const QStringList l = KasesLauki(x, u',', 4, fails, formats);
+        const QStringList l = KasesLauki(x, u',', 4, fails, formats, &skaits);
         const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         p.artikuls = normArtikuls(l.at(0).trimmed());
@@ -142,8 +144,9 @@ std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti, const QString&
 std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti, const QString& fails) {
     const QString formats = QStringLiteral("CHD POS NOKASE.TXT");
     std::vector<KasesPardosana> r;
+    qsizetype skaits = 0;
     for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
-        const QStringList l = KasesLauki(x, u',', 3, fails, formats);
+        const QStringList l = KasesLauki(x, u',', 3, fails, formats, &skaits);
         const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         // the field's first and last characters are its quotes, whatever they are

@@ -53,9 +53,18 @@ std::vector<KasesRinda> KasesRindas(const QByteArray& baiti, const QString& fail
 }
 
 QStringList KasesLauki(const KasesRinda& r, QChar atdalitajs, int vismaz, const QString& fails,
-                       const QString& formats) {
+                       const QString& formats, qsizetype* skaits) {
     const QStringList l = r.teksts.split(atdalitajs);
     if (l.size() < vismaz) KasesNavFormata(core::OuterPlace{fails, r.nr}, formats);
+    if (skaits) {
+        if (*skaits == 0) *skaits = l.size();
+        if (l.size() != *skaits)
+            throw core::Error(core::outerLineMessage(
+                core::OuterPlace{fails, r.nr},
+                QStringLiteral("rindā ir %1 lauki, bet faila pirmajā rindā %2 (vai kādā skaitlī nav komata?)")
+                    .arg(l.size())
+                    .arg(*skaits)));
+    }
     return l;
 }
 
@@ -71,7 +80,11 @@ bool KasesBezBeigam(const QByteArray& baiti) {
     const QByteArray b = bezBeiguZimes(baiti);
     qsizetype n = b.size();
     while (n > 0 && (b[n - 1] == ' ' || b[n - 1] == '\t')) --n;
-    return n > 0 && b[n - 1] != '\n' && b[n - 1] != '\r';
+    if (n == 0) return false;
+    // a file that ends in a CR alone lost the LF of its last line's end, unless all its lines end
+    // so
+    if (b[n - 1] == '\r') return b.contains('\n') || b.count('\r') == 1;
+    return b[n - 1] != '\n';
 }
 
 QString KasesNepabeigtaRinda(const QString& fails, int ieraksti) {

@@ -24,9 +24,12 @@ std::vector<KasesRinda> KasesRindas(const QByteArray& baiti, const QString& fail
 // Refuses the file at the line as not of its format (or cut there).
 [[noreturn]] void KasesNavFormata(const core::OuterPlace& kur, const QString& formats);
 
-// A line's fields split at `atdalitajs`; fewer than `vismaz` refuses the file at the line.
+// A line's fields split at `atdalitajs`; fewer than `vismaz` refuses the file at the line. With
+// `skaits`, every line must have as many fields as the first (held there): a register writes one
+// layout, so a line with one more field holds a number written with a comma ("12,5" would read
+// as 12 and a sum of 5) and is refused.
 QStringList KasesLauki(const KasesRinda& r, QChar atdalitajs, int vismaz, const QString& fails,
-                       const QString& formats);
+                       const QString& formats, qsizetype* skaits = nullptr);
 
 // A number of the field in the format, divided by the unit the register counts in (cents,
 // thousandths), checked against the kind's bound after the division; a field that is no number
