@@ -246,6 +246,98 @@ TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
     vienotiba();
 }
 
+// The same register file booked again: the clerk is asked; no answer or No books nothing and says
+// so, Yes books it once more. Another content is booked without a question.
+TEST_F(KasesLasitaji, TheSameRegisterFileBookedAgainAsksFirst) {
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
+    rakstit("PAY.TXT", "x,45,,,,,,,1,12.1\r\nx,B-7,,,,,,,2,24.2\r\n");
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISNODALA || '/' || KASES_VEIDS || '/' || REIZE || '/' || FAILS || "
+                                       "'/' || IZMERS || '/' || PIRMAIS_CEKS || '/' || PEDEJAIS_CEKS || '/' || "
+                                       "ISPAVOUT || '/' || IEVKODS || '/' || CHAR_LENGTH(DIGESTS) FROM O_KASES_FAILI"),
+              QStringLiteral("101/3/1/PAY.TXT/39/x,45,,,,,,,1,12.1/x,B-7,,,,,,,2,24.2/%1/ADMIN/64").arg(jauna));
+
+    // no question to ask: skipped, and said so
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith("Fails PAY.TXT (39 baiti, no \"x,45,,,,,,,1,12.1\" līdz \"x,B-7,,,,,,,2,24.2\") "
+                                    "jau ir iegrāmatots "))
+        << zinas[0].toStdString();
+    EXPECT_TRUE(zinas[0].endsWith(", pavadzīmē K1 (ADMIN); atkārtoti tas nav iegrāmatots.")) << zinas[0].toStdString();
+
+    // No: nothing; Yes: booked a second time and counted
+    QStringList jautajumi;
+    bool ja = false;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return ja;
+    };
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    ja = true;
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 4);
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 6);
+    ASSERT_EQ(jautajumi.size(), 3);
+    EXPECT_TRUE(jautajumi[1].endsWith(".\nVai tiešām grāmatot to vēlreiz? Tad pārdošanas būs iegrāmatotas divreiz."));
+    EXPECT_TRUE(jautajumi[2].contains(" (kopā 2 reizes).\n")) << jautajumi[2].toStdString();
+    EXPECT_EQ(skaitlis("SELECT MAX(REIZE) FROM O_KASES_FAILI"), 3);
+
+    // another day's file
+    jautajumi.clear();
+    rakstit("PAY.TXT", "x,45,,,,,,,1,12.1\r\n");
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 7);
+    EXPECT_TRUE(jautajumi.isEmpty());
+    vienotiba();
+}
+
+// Every text reader of a register folder fed a file whose second sale's quantity is NaN: the run
+// ends with the reader's message naming the file and the line; nothing is booked or recorded.
+TEST_F(KasesLasitaji, ARefusedFileBooksNothing) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    for (const char* v : {"QURION5000Dir", "CHD5010Dir", "CHD_ECRODir", "CHDPOSDir", "CHDPOS_NewDir"})
+        k.writeString(QLatin1String(v), mape + QStringLiteral("\\X.TXT"));
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\nrm -f command.run\n");
+    rakstit("readsales.exe", "#!/bin/sh\n");
+    rakstit("NOKASE_HD.TXT", "\"R1\",1,2,3,\"\"\r\n");
+    struct Gadijums {
+        int veids;
+        const char* fails;
+        const char* saturs;
+    };
+    const Gadijums gadijumi[] = {
+        {3, "PAY.TXT", "x,45,,,,,,,1,12.1\r\nx,45,,,,,,,NaN,1\r\n"},
+        {9, "X_REP.LOG", "1,45,,,,,,1000,1210\r\n1,45,,,,,,NaN,1\r\n"},
+        {11, "PAY.TXT", "45,121,100\r\n45,1,NaN\r\n"},
+        {16, "FromQurion.TXT", "1;;;;45;;;1;1,21\r\n1;;;;45;;;NaN;1\r\n"},
+        {6, "PAY.CSV", "45,121,1000\r\n45,1,NaN\r\n"},
+        {17, "PAY.CSV", "45,\"A\",1,1.21\r\n45,\"B\",NaN,1\r\n"},
+        {12, "NOKASE.TXT", "\"45\",1.21,1\r\n\"45\",1,NaN\r\n"},
+        {27, "NOKASE_DT.TXT", "\"R1\",\"45\",1.21,1\r\n\"R1\",\"45\",1,NaN\r\n"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        rakstit(g.fails, g.saturs);
+        zinas.clear();
+        NolasitKasi(c(), jauna, g.veids, 1, vide);
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Failā %1 2. rindā: daudzums \"NaN\" nav skaitlis. Nekas nav "
+                                                       "ielasīts")
+                                            .arg(QLatin1String(g.fails))))
+            << zinas[0].toStdString();
+        EXPECT_TRUE(jaunas().isEmpty());
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 0);
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1 + 1); // no waybill made either
+    }
+    EXPECT_EQ(jRindas(), 0);
+    vienotiba();
+}
+
 TEST_F(KasesLasitaji, OptimaTextFilesFailuresAndMissingFolder) {
     rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
     rakstit("PAY.TXT",
