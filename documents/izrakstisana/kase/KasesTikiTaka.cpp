@@ -180,6 +180,49 @@ QString TikiTakaTokens(const QByteArray& atbilde) {
     return d.isObject() ? d.object().value(QStringLiteral("access_token")).toString() : QString();
 }
 
+TikiTakaAtbilde LasitTikiTakaPardotas(const QByteArray& atbilde) {
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde);
+    if (!d.isObject()) {
+        const QByteArray sakums = atbilde.left(40).simplified();
+        throw core::Error(
+            QStringLiteral("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts (%1 baiti%2); "
+                           "nekas nav iegrāmatots. Pārbaudiet Tiki-Taka PAY servisa adresi un nolasiet vēlreiz.")
+                .arg(atbilde.size())
+                .arg(sakums.isEmpty() ? QString()
+                                      : QStringLiteral(", sākas ar \"%1\"").arg(QString::fromUtf8(sakums))));
+    }
+    const QJsonObject o = d.object();
+    const QJsonArray ieraksti = o.value(QStringLiteral("results")).toArray();
+    TikiTakaAtbilde r;
+    const QJsonValue kopa = o.value(QStringLiteral("total"));
+    // the declared count is only compared: a count no integer holds compares unequal
+    const double k = kopa.isString() ? kopa.toString().toDouble() : kopa.toDouble();
+    r.deklarets = std::isfinite(k) && std::fabs(k) < 1e15 ? qint64(k) : -1;
+    const QString vieta = QStringLiteral("Tiki-Taka PAY company_sold_products");
+    const auto skaitlis = [](const QJsonObject& x, const char* nosaukums, const QString& lauks,
+                             core::OuterNumber veids, const core::OuterPlace& kur) {
+        const QJsonValue j = x.value(QLatin1String(nosaukums));
+        if (j.isDouble()) return core::checkOuterNumber(j.toDouble(), kur, lauks, veids);
+        if (j.isString()) return core::outerNumber(j.toString(), kur, lauks, veids);
+        throw core::Error(core::outerLineMessage(
+            kur, QStringLiteral("ierakstā nav %1 (%2) skaitļa").arg(QLatin1String(nosaukums), lauks)));
+    };
+    for (qsizetype i = 0; i < ieraksti.size(); ++i) {
+        const core::OuterPlace kur{vieta, int(i) + 1};
+        if (!ieraksti.at(i).isObject())
+            throw core::Error(core::outerLineMessage(kur, QStringLiteral("ieraksts nav JSON objekts")));
+        const QJsonObject x = ieraksti.at(i).toObject();
+        const QJsonValue kods = x.value(QStringLiteral("code"));
+        TikiTakaPardota e;
+        e.kods = kods.isString() ? kods.toString() : QString::number(kods.toDouble(), 'g', 15);
+        e.nosaukums = x.value(QStringLiteral("title")).toString();
+        e.daudzums = skaitlis(x, "quantity", QStringLiteral("daudzums"), core::OuterNumber::Quantity, kur);
+        e.summa = skaitlis(x, "total", QStringLiteral("summa"), core::OuterNumber::Sum, kur);
+        r.ieraksti.push_back(e);
+    }
+    return r;
+}
+
 std::vector<TikiTakaMerv>& TikiTakaMervienibas() {
     static std::vector<TikiTakaMerv> t(50);
     return t;
@@ -384,57 +427,19 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
         zina(statusaKluda(statusaTeksts, r));
         return;
     }
-    const auto o = jsonAtbilde(r);
-    if (!o) {
-        const QByteArray sakums = r.body.left(40).simplified();
-        zina(QStringLiteral("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts (%1 baiti%2); "
-                            "nekas nav iegrāmatots. Pārbaudiet Tiki-Taka PAY servisa adresi un nolasiet vēlreiz.")
-                 .arg(r.body.size())
-                 .arg(sakums.isEmpty() ? QString() : QStringLiteral(", sākas ar \"%1\"").arg(QString::fromUtf8(sakums))));
-        return;
-    }
-    const QJsonArray ieraksti = o->value(QStringLiteral("results")).toArray();
-    const QJsonValue kopa = o->value(QStringLiteral("total"));
-    const qint64 deklarets = kopa.isString() ? kopa.toString().toLongLong() : qint64(kopa.toDouble());
-    if (deklarets != ieraksti.size())
-        zina(QStringLiteral("Nesakrīt datu ierakstu skaitu ar uzrādīto !!!\nLŪdzu kontaktēties ar TikiTaka "
-                            "izstrādātājiem!\nUzrādītais %1 datu ierakstu skaits %2")
-                 .arg(deklarets)
-                 .arg(ieraksti.size()));
-    // every record read and checked before a line is written: an answer with a record that holds no
-    // number (or an absurd one) is refused whole
-    struct Ieraksts {
-        QString kods, nosaukums;
-        double daudzums = 0, summa = 0;
-    };
-    std::vector<Ieraksts> parbauditi;
+    TikiTakaAtbilde atbilde;
     try {
-        const QString atbilde = QStringLiteral("Tiki-Taka PAY company_sold_products");
-        const auto skaitlis = [&](const QJsonObject& x, const char* nosaukums, const QString& lauks,
-                                  core::OuterNumber veids, const core::OuterPlace& kur) {
-            const QJsonValue j = x.value(QLatin1String(nosaukums));
-            if (j.isDouble()) return core::checkOuterNumber(j.toDouble(), kur, lauks, veids);
-            if (j.isString()) return core::outerNumber(j.toString(), kur, lauks, veids);
-            throw core::Error(core::outerLineMessage(
-                kur, QStringLiteral("ierakstā nav %1 (%2) skaitļa").arg(QLatin1String(nosaukums), lauks)));
-        };
-        for (qsizetype i = 0; i < ieraksti.size(); ++i) {
-            const core::OuterPlace kur{atbilde, int(i) + 1};
-            if (!ieraksti.at(i).isObject())
-                throw core::Error(core::outerLineMessage(kur, QStringLiteral("ieraksts nav JSON objekts")));
-            const QJsonObject x = ieraksti.at(i).toObject();
-            const QJsonValue kods = x.value(QStringLiteral("code"));
-            Ieraksts e;
-            e.kods = kods.isString() ? kods.toString() : QString::number(kods.toDouble(), 'g', 15);
-            e.nosaukums = x.value(QStringLiteral("title")).toString();
-            e.daudzums = skaitlis(x, "quantity", QStringLiteral("daudzums"), core::OuterNumber::Quantity, kur);
-            e.summa = skaitlis(x, "total", QStringLiteral("summa"), core::OuterNumber::Sum, kur);
-            parbauditi.push_back(e);
-        }
+        atbilde = LasitTikiTakaPardotas(r.body);
     } catch (const core::Error& e) {
         zina(e.message());
         return;
     }
+    if (atbilde.deklarets != qint64(atbilde.ieraksti.size()))
+        zina(QStringLiteral("Nesakrīt datu ierakstu skaitu ar uzrādīto !!!\nLŪdzu kontaktēties ar TikiTaka "
+                            "izstrādātājiem!\nUzrādītais %1 datu ierakstu skaits %2")
+                 .arg(atbilde.deklarets)
+                 .arg(atbilde.ieraksti.size()));
+    const std::vector<TikiTakaPardota>& parbauditi = atbilde.ieraksti;
     db::Query pecIsn(c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
     db::Query pecKodiem(
         c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 "
@@ -453,7 +458,7 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
         w.NELEGALIZ = nelegaliz;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO TIKI-TAKA PAY");
-        for (const Ieraksts& e : parbauditi) {
+        for (const TikiTakaPardota& e : parbauditi) {
             const QString& k = e.kods;
             try {
                 const double daudzums = e.daudzums;
