@@ -34,7 +34,8 @@ enum Lasitajs : uint8_t {
 };
 
 void skaitli(double daudzums, double summa) {
-    if (!std::isfinite(daudzums) || !std::isfinite(summa) || std::fabs(daudzums) > 1e9 || std::fabs(summa) > 1e11)
+    if (!std::isfinite(daudzums) || !std::isfinite(summa) || std::fabs(daudzums) > 1e9 ||
+        std::fabs(summa) > 1e11)
         fuzz::fail("a number outside its kind's bound was read");
 }
 
@@ -108,13 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             break;
         case OptimaDbf:
-            parbaudit(LasitOptimaDbf(fuzz::writeInput(data + 1, size - 1, vards), (data[0] / Lasitaju) % 2 == 1));
+            parbaudit(
+                LasitOptimaDbf(fuzz::writeInput(data + 1, size - 1, vards), (data[0] / Lasitaju) % 2 == 1));
             break;
         case Gremolt:
             for (const GremoltRinda& r : LasitGremolt(fuzz::writeInput(data + 1, size - 1, vards))) {
                 skaitli(r.daudzums, r.summa);
-                if (std::fabs(r.atlaide) > 1000 || std::fabs(r.nodoklis) > 1000) fuzz::fail("a percent out of bounds");
-                if (!QDate::fromString(r.datums, QStringLiteral("dd.MM.yyyy")).isValid()) fuzz::fail("a date read wrong");
+                if (std::fabs(r.atlaide) > 1000 || std::fabs(r.nodoklis) > 1000)
+                    fuzz::fail("a percent out of bounds");
+                if (!QDate::fromString(r.datums, QStringLiteral("dd.MM.yyyy")).isValid())
+                    fuzz::fail("a date read wrong");
             }
             break;
         case TikiTaka:
@@ -139,7 +143,9 @@ QByteArray ar(uint8_t l, const QByteArray& b) {
 QByteArray dbfSekla() {
     const QString cels = fuzz::scratchPath(QStringLiteral("seed.dbf"));
     office::DbfFile f;
-    f.create(cels, {{"F1", 'N', 10, 0}, {"F2", 'C', 10, 0}, {"F3", 'C', 20, 0}, {"F6", 'N', 10, 0}, {"F7", 'N', 10, 0}});
+    f.create(
+        cels,
+        {{"F1", 'N', 10, 0}, {"F2", 'C', 10, 0}, {"F3", 'C', 20, 0}, {"F6", 'N', 10, 0}, {"F7", 'N', 10, 0}});
     f.append({123, "B-7", "Bē", 2000, 2420});
     f.append({1234567, "x", "Nezināms", 1500, 1234});
     f.close();
@@ -150,7 +156,8 @@ QByteArray gremoltSekla() {
     const QString cels = fuzz::scratchPath(QStringLiteral("seed.xlsx"));
     office::XlsxWriter w(cels);
     w.addSheet(QStringLiteral("Sheet1"));
-    w.writeRow({"KL_KODS", "ARTIKULS", "DAUDZUMS", "SUMMA", "ATLAIDE", "APM_VEIDS", "KASE", "DATUMS", "NODOKLIS"});
+    w.writeRow(
+        {"KL_KODS", "ARTIKULS", "DAUDZUMS", "SUMMA", "ATLAIDE", "APM_VEIDS", "KASE", "DATUMS", "NODOKLIS"});
     w.writeRow({"", "45", 1.0, 1.21, 0.0, "1", "2", "02.05.2024", 21.0});
     w.writeRow({"K7", "46", -2.0, "2.42", QString(), "3", "2", "03.05.2024", 20.0});
     w.close();
@@ -170,12 +177,14 @@ QVector<QByteArray> fuzzSeeds() {
         ar(ChdPos, "\"0042\",2.42,2\r\n'AB',1,0\r\n"),
         ar(ChdPosDt, "\"R1\",\"45\",1.21,1\r\n\"R2\",\"45\",2.42,2\r\n\"R2\",\"ZZ\",5,0\r\n"),
         ar(ChdPosHd, "\"R1\",1,2,3,\"\"\r\n\"R2\",1,2,3,\"K7\"\r\n"),
-        ar(StrongPoint, "<I06>x</I06>\r\n<I07>\r\n<I07_KODAS>000045</I07_KODAS>\r\n  <I07_SUMA>20.00</I07_SUMA>\r\n"
-                        "<T_KIEKIS>2</T_KIEKIS>\r\n<I07_PVM>4.2</I07_PVM>\r\n</I07>\r\n"),
+        ar(StrongPoint,
+           "<I06>x</I06>\r\n<I07>\r\n<I07_KODAS>000045</I07_KODAS>\r\n  <I07_SUMA>20.00</I07_SUMA>\r\n"
+           "<T_KIEKIS>2</T_KIEKIS>\r\n<I07_PVM>4.2</I07_PVM>\r\n</I07>\r\n"),
         ar(OptimaDbf, dbfSekla()),
         ar(OptimaDbf + Lasitaju, dbfSekla()), // by article
         ar(Gremolt, gremoltSekla()),
-        ar(TikiTaka, "{\"results\":[{\"code\":\"45\",\"quantity\":2,\"total\":24.2,\"title\":\"Gab\"},{\"code\":7,"
-                     "\"quantity\":\"1.5\",\"total\":\"3\"}],\"total\":2}"),
+        ar(TikiTaka,
+           "{\"results\":[{\"code\":\"45\",\"quantity\":2,\"total\":24.2,\"title\":\"Gab\"},{\"code\":7,"
+           "\"quantity\":\"1.5\",\"total\":\"3\"}],\"total\":2}"),
     };
 }

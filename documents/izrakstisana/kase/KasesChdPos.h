@@ -43,8 +43,10 @@ struct ChdPosMaksajums {
 // Each refuses a file not of its layout whole (core::Error naming the file and line): a sale line
 // of fewer than four fields or a sum or quantity that is no number of the format (a decimal point)
 // or out of bounds, a tender line of fewer than five fields.
-std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti, const QString& fails = QStringLiteral("NOKASE_DT.TXT"));
-std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti, const QString& fails = QStringLiteral("NOKASE_HD.TXT"));
+std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("NOKASE_DT.TXT"));
+std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("NOKASE_HD.TXT"));
 
 struct ChdPosJaunaRezultats {
     int gramatotas = 0;

@@ -51,8 +51,8 @@ QString pedejaisGramatojums(db::Connection& c, int nodala, int veids, const Kase
     q.open();
     if (q.eof()) return {};
     return QStringLiteral("%1, pavadzīmē %2 (%3)")
-        .arg(q.field(0).asDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")), q.field(1).asString().trimmed(),
-             q.field(2).asString().trimmed());
+        .arg(q.field(0).asDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+             q.field(1).asString().trimmed(), q.field(2).asString().trimmed());
 }
 
 QString failaApraksts(const KasesFails& f) {
@@ -64,9 +64,10 @@ QString failaApraksts(const KasesFails& f) {
 }
 
 void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int reize, qint64 pavadzime) {
-    db::Query q(c, QStringLiteral("INSERT INTO O_KASES_FAILI (ISNODALA, KASES_VEIDS, DIGESTS, REIZE, FAILS, "
-                                  "IZMERS, PIRMAIS_CEKS, PEDEJAIS_CEKS, ISPAVOUT, IEVDAT, IEVKODS) VALUES (:N, "
-                                  ":V, :D, :R, :F, :I, :P1, :P2, :PZ, :T, :U)"));
+    db::Query q(c,
+                QStringLiteral("INSERT INTO O_KASES_FAILI (ISNODALA, KASES_VEIDS, DIGESTS, REIZE, FAILS, "
+                               "IZMERS, PIRMAIS_CEKS, PEDEJAIS_CEKS, ISPAVOUT, IEVDAT, IEVKODS) VALUES (:N, "
+                               ":V, :D, :R, :F, :I, :P1, :P2, :PZ, :T, :U)"));
     q.setParams({{"N", nodala},
                  {"V", veids},
                  {"D", QString::fromLatin1(f.digests)},

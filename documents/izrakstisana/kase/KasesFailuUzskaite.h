@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -15,7 +16,7 @@ struct KasesVide;
 struct KasesFails {
     QString fails; // the file's name, without its folder
     qint64 izmers = 0;
-    QByteArray digests; // hex
+    QByteArray digests;        // hex
     QString pirmais, pedejais; // the first and last receipt (or record) as the file names them
 };
 // The mark of a file's bytes; several files of one run are one mark of their bytes together.

@@ -13,8 +13,8 @@
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
-#include "platform/core/OuterValues.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -37,7 +37,8 @@ QString suunasTeksts(const QVariant& v) {
 
 // A number cell checked against its kind; a text cell read with the workstation's decimal
 // separator; an empty cell is 0.
-double suunasSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks, core::OuterNumber veids) {
+double suunasSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
+                      core::OuterNumber veids) {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return core::checkOuterNumber(v.toDouble(), kur, lauks, veids);
     const QString t = v.toString().trimmed();
@@ -52,7 +53,8 @@ QString suunasDatums(const QVariant& v, const core::OuterPlace& kur) {
         if (d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));
     }
     const QString t = v.typeId() == QMetaType::Double ? core::shortestText(v.toDouble()) : v.toString();
-    return core::outerDate(t, kur, QStringLiteral("datums"), u"dd.MM.yyyy").toString(QStringLiteral("dd.MM.yyyy"));
+    return core::outerDate(t, kur, QStringLiteral("datums"), u"dd.MM.yyyy")
+        .toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString gremoltTeksts(const char* forma, const char* atslega, const char* teksts) {
@@ -122,7 +124,8 @@ std::vector<GremoltRinda> LasitGremolt(const QString& cels) {
         g.apmVeids = suunasTeksts(x.value(ap));
         g.kase = suunasTeksts(x.value(ka));
         g.datums = suunasDatums(x.value(dt), kur);
-        g.daudzums = suunasSkaitlis(x.value(da), kur, QStringLiteral("daudzums"), core::OuterNumber::Quantity);
+        g.daudzums =
+            suunasSkaitlis(x.value(da), kur, QStringLiteral("daudzums"), core::OuterNumber::Quantity);
         g.summa = suunasSkaitlis(x.value(su), kur, QStringLiteral("summa"), core::OuterNumber::Sum);
         g.atlaide = suunasSkaitlis(x.value(at), kur, QStringLiteral("atlaide"), core::OuterNumber::Percent);
         g.nodoklis = suunasSkaitlis(x.value(no), kur, QStringLiteral("nodoklis"), core::OuterNumber::Percent);
@@ -324,9 +327,9 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
             zina(QStringLiteral("Failā R_ARTIK.XLS nav neviena pārdošanas ieraksta; nekas nav iegrāmatots."));
             return;
         }
-        const KasesFails zime =
-            KasesFailaZime(QStringLiteral("R_ARTIK.XLS"), baiti, rindas.front().kase + u' ' + rindas.front().datums,
-                           rindas.back().kase + u' ' + rindas.back().datums);
+        const KasesFails zime = KasesFailaZime(QStringLiteral("R_ARTIK.XLS"), baiti,
+                                               rindas.front().kase + u' ' + rindas.front().datums,
+                                               rindas.back().kase + u' ' + rindas.back().datums);
         // kinds 4 and 8 read the same back office: one register
         const int veids = 4;
         if (!KasesGramatotVienreiz(c, pavadzime, veids, zime, v, [&](const std::function<void()>& zimet) {
@@ -338,11 +341,12 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
         return;
     }
     if (!r.kluda.isEmpty() && v.kluda)
-        v.kluda(QStringLiteral("TNoKases::Gremolt2001Import"),
-                QStringLiteral("Failu R_ARTIK.XLS neizdevās iegrāmatot līdz galam: %1. Iegrāmatotas %2 rindas; "
-                               "pārbaudiet pavadzīmes pirms kases nolasīšanas vēlreiz.")
-                    .arg(r.kluda)
-                    .arg(r.gramatotas));
+        v.kluda(
+            QStringLiteral("TNoKases::Gremolt2001Import"),
+            QStringLiteral("Failu R_ARTIK.XLS neizdevās iegrāmatot līdz galam: %1. Iegrāmatotas %2 rindas; "
+                           "pārbaudiet pavadzīmes pirms kases nolasīšanas vēlreiz.")
+                .arg(r.kluda)
+                .arg(r.gramatotas));
     if (!r.nezinamiKlienti.isEmpty())
         zina(QStringLiteral("Nav atrasti klienti ar kodiem: %1. Viņu pārdošanas nav iegrāmatotas, tās ir "
                             "neiegājušo pārdošanu sarakstā.")

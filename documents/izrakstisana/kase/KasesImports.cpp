@@ -5,10 +5,10 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
-#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
@@ -129,7 +129,8 @@ void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const
         const std::vector<ChdPosPardosana> pardosanas = LasitChdPosDt(dtBaiti);
         const std::vector<ChdPosMaksajums> maksajumi = LasitChdPosHd(hdBaiti);
         if (pardosanas.empty()) {
-            zina(v, QStringLiteral("Failā NOKASE_DT.TXT nav neviena pārdošanas ieraksta; nekas nav iegrāmatots."));
+            zina(v, QStringLiteral(
+                        "Failā NOKASE_DT.TXT nav neviena pārdošanas ieraksta; nekas nav iegrāmatots."));
             return;
         }
         // the day's two files are one booking: their bytes together are its mark
@@ -139,7 +140,8 @@ void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const
                 r = GramatotChdPosJauno(c, pavadzime, pardosanas, maksajumi, v.nedalit, v.statuss, zimet);
             }))
             return;
-        if (KasesBezBeigam(dtBaiti)) zina(v, KasesNepabeigtaRinda(QStringLiteral("NOKASE_DT.TXT"), int(pardosanas.size())));
+        if (KasesBezBeigam(dtBaiti))
+            zina(v, KasesNepabeigtaRinda(QStringLiteral("NOKASE_DT.TXT"), int(pardosanas.size())));
     } catch (const core::Error& e) {
         zina(v, e.message());
         return;
@@ -259,8 +261,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     std::vector<KasesPardosana> p;
     KasesMeklesana m = KasesMeklesana::VisiArtikuli;
     QString piezime = QStringLiteral("NO OPTIMA");
-    QString cels;      // the file read
-    QByteArray baiti;  // its bytes, for its mark
+    QString cels;       // the file read
+    QByteArray baiti;   // its bytes, for its mark
     bool teksts = true; // a text file of lines that stand alone
     // a file the tool did not leave is named as missing; a file of the wrong content by the
     // reader's own message with its line
@@ -269,8 +271,9 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         if (!QFileInfo::exists(f))
             throw core::Error(TranslateLine(QStringLiteral("NoKases"), QStringLiteral("Gremolt2001Import1"),
                                             QStringLiteral("Nav atrodams fails")) +
-                              u' ' + f + QStringLiteral(". Kase nav atstājusi pārdošanu failu; nekas nav "
-                                                        "iegrāmatots."));
+                              u' ' + f +
+                              QStringLiteral(". Kase nav atstājusi pārdošanu failu; nekas nav "
+                                             "iegrāmatots."));
         baiti = core::readOuterFile(f, core::OuterFile::Csv);
         p = lasit(baiti, QFileInfo(f).fileName());
     };
@@ -299,14 +302,15 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             if (!QFileInfo(tabula).isFile()) {
                 // the error log names the table the setting or the choice gave
                 if (v.kluda)
-                    v.kluda(tags, (veids == 0 ? TranslateLine(QStringLiteral("TNoKases"),
-                                                              QStringLiteral("OptimaImportM1"),
-                                                              QStringLiteral("Nav atrodams fails")) +
-                                                    u' ' + s.cels + QStringLiteral(" ???")
-                                              : TranslateLine(QStringLiteral("TNoKases"),
-                                                              QStringLiteral("OptimaImpArtikulsM1"),
-                                                              QStringLiteral("Nav atrodams fails PAY.DBF ???"))) +
-                                      u' ' + tabula);
+                    v.kluda(tags,
+                            (veids == 0
+                                 ? TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImportM1"),
+                                                 QStringLiteral("Nav atrodams fails")) +
+                                       u' ' + s.cels + QStringLiteral(" ???")
+                                 : TranslateLine(QStringLiteral("TNoKases"),
+                                                 QStringLiteral("OptimaImpArtikulsM1"),
+                                                 QStringLiteral("Nav atrodams fails PAY.DBF ???"))) +
+                                u' ' + tabula);
                 return;
             }
             baiti = core::readOuterFile(tabula, core::OuterFile::Dbf);
@@ -315,9 +319,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         }
         case 3:
             KasesRiksPalaist(mape, bat);
-            nolasit(fails(QStringLiteral("PAY.TXT")), [](const QByteArray& b, const QString& n) {
-                return LasitOptimaTxt(b, n);
-            });
+            nolasit(fails(QStringLiteral("PAY.TXT")),
+                    [](const QByteArray& b, const QString& n) { return LasitOptimaTxt(b, n); });
             break;
         case 9: {
             KasesRiksPalaist(mape, bat);
@@ -406,7 +409,8 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     }
     const QString vards = QFileInfo(cels).fileName();
     if (p.empty()) {
-        zina(v, QStringLiteral("Failā %1 nav neviena pārdošanas ieraksta; nekas nav iegrāmatots.").arg(vards));
+        zina(v,
+             QStringLiteral("Failā %1 nav neviena pārdošanas ieraksta; nekas nav iegrāmatots.").arg(vards));
         return;
     }
 
@@ -423,10 +427,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
         return;
     }
     if (!r.kluda.isEmpty() && v.kluda)
-        v.kluda(tags, QStringLiteral("Failu %1 neizdevās iegrāmatot līdz galam: %2 (artikuls %3). Iegrāmatotas "
-                                     "%4 rindas; pārbaudiet pavadzīmi pirms kases nolasīšanas vēlreiz.")
-                          .arg(vards, r.kluda, r.kludasArtikuls)
-                          .arg(r.gramatotas));
+        v.kluda(tags,
+                QStringLiteral("Failu %1 neizdevās iegrāmatot līdz galam: %2 (artikuls %3). Iegrāmatotas "
+                               "%4 rindas; pārbaudiet pavadzīmi pirms kases nolasīšanas vēlreiz.")
+                    .arg(vards, r.kluda, r.kludasArtikuls)
+                    .arg(r.gramatotas));
     if (teksts && KasesBezBeigam(baiti)) zina(v, KasesNepabeigtaRinda(vards, int(p.size())));
     if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
         RaditNeiegajusoSarakstu(mape, v.sodien);

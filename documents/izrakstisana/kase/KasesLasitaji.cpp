@@ -10,6 +10,7 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -18,12 +19,11 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/DbfFile.h"
-#include "documents/izrakstisana/kase/KasesLauki.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cmath>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace {
 
@@ -60,7 +60,8 @@ std::vector<KasesPardosana> komatuFails(const QByteArray& baiti, const QString& 
         KasesPardosana p;
         const QString a = lauks(l, artikuls).trimmed();
         p.artikuls = normalizet ? normArtikuls(a) : a;
-        p.daudzums = KasesSkaitlis(lauks(l, daudzums), kur, kDaudzums, core::OuterNumber::Quantity, daudzumaVieniba);
+        p.daudzums =
+            KasesSkaitlis(lauks(l, daudzums), kur, kDaudzums, core::OuterNumber::Quantity, daudzumaVieniba);
         p.summa = KasesSkaitlis(lauks(l, summa), kur, kSumma, core::OuterNumber::Sum, summasVieniba);
         r.push_back(p);
     }
@@ -98,7 +99,8 @@ void chdNezinamas(std::vector<KasesPardosana>& r) {
 } // namespace
 
 std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti, const QString& fails) {
-    std::vector<KasesPardosana> r = komatuFails(baiti, fails, QStringLiteral("SAMS 4"), 3, 1, true, 3, 100, 2, 100);
+    std::vector<KasesPardosana> r =
+        komatuFails(baiti, fails, QStringLiteral("SAMS 4"), 3, 1, true, 3, 100, 2, 100);
     posNezinamas(r);
     return r;
 }
@@ -172,7 +174,8 @@ std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti, const QString& 
         const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         p.artikuls = l.at(4).trimmed();
-        if (p.artikuls.size() == 8 && p.artikuls.startsWith(QLatin1String("2300"))) p.artikuls = p.artikuls.right(4);
+        if (p.artikuls.size() == 8 && p.artikuls.startsWith(QLatin1String("2300")))
+            p.artikuls = p.artikuls.right(4);
         p.daudzums = KasesSkaitlis(skaitlis(l.at(7)), kur, kDaudzums, core::OuterNumber::Quantity);
         p.summa = KasesSkaitlis(skaitlis(l.at(8)), kur, kSumma, core::OuterNumber::Sum);
         r.push_back(p);
@@ -184,8 +187,8 @@ namespace {
 
 // A DBF cell as a number of the kind in the register's unit: a number cell checked, a text cell
 // read with a decimal point, an empty one refused.
-double dbfSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks, core::OuterNumber veids,
-                   double vieniba) {
+double dbfSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
+                   core::OuterNumber veids, double vieniba) {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return core::checkOuterNumber(v.toDouble() / vieniba, kur, lauks, veids);
     return KasesSkaitlis(v.toString(), kur, lauks, veids, vieniba);

@@ -44,12 +44,14 @@ enum class KasesMeklesana {
 
 // OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to
 // the next comma or the line's end.
-std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti, const QString& fails = QStringLiteral("PAY.TXT"));
+std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("PAY.TXT"));
 // OPTIMA 2 TXT: article field 2 as it is, quantity field 8 in thousandths, sum field 9 in cents.
 std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti,
                                             const QString& fails = QStringLiteral("X_REP.LOG"));
 // SAMS 4 S: article field 1, sum field 2 in cents, quantity field 3 in hundredths.
-std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti, const QString& fails = QStringLiteral("PAY.TXT"));
+std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti,
+                                       const QString& fails = QStringLiteral("PAY.TXT"));
 // Qurion 5000 FromQurion.TXT: ";"-separated, only kind "1" records; article field 5 as it stands
 // (eight characters from "2300": the last four), quantity field 8, amount field 9, each with a
 // decimal comma or point.
@@ -57,13 +59,16 @@ std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti,
                                         const QString& fails = QStringLiteral("FromQurion.TXT"));
 // CHD 5-series and 3-series PAY.CSV: exactly three fields, article (a whole number in plain form),
 // sum in cents, quantity in thousandths. Unknown sales are listed whatever their quantity.
-std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti, const QString& fails = QStringLiteral("PAY.CSV"));
+std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti,
+                                         const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD ECRO PAY.CSV: the line's first quoted stretch (the goods name) cut out, then article field 1
 // (plain form), quantity field 3 and sum field 4.
-std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti, const QString& fails = QStringLiteral("PAY.CSV"));
+std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti,
+                                         const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD POS NOKASE.TXT: article field 1 without its quotes (plain form), sum field 2, quantity field
 // 3; unknown sales of quantity 0 leave no trace.
-std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti, const QString& fails = QStringLiteral("NOKASE.TXT"));
+std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti,
+                                        const QString& fails = QStringLiteral("NOKASE.TXT"));
 // An OPTIMA dBase table: F1 internal number (kind 0) or F2 article with F3 name (kind 5), F6
 // quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read or a record's
 // number is none or out of bounds (naming the record).

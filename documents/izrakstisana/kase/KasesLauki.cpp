@@ -7,7 +7,8 @@ namespace {
 
 QByteArray bezBeiguZimes(const QByteArray& baiti) {
     qsizetype n = baiti.size();
-    while (n > 0 && baiti[n - 1] == '\x1a') --n;
+    while (n > 0 && baiti[n - 1] == '\x1a')
+        --n;
     return n == baiti.size() ? baiti : baiti.left(n);
 }
 
@@ -68,8 +69,8 @@ QStringList KasesLauki(const KasesRinda& r, QChar atdalitajs, int vismaz, const 
     return l;
 }
 
-double KasesSkaitlis(QStringView teksts, const core::OuterPlace& kur, const QString& lauks, core::OuterNumber veids,
-                     double vieniba, core::OuterNumberFormat formats) {
+double KasesSkaitlis(QStringView teksts, const core::OuterPlace& kur, const QString& lauks,
+                     core::OuterNumber veids, double vieniba, core::OuterNumberFormat formats) {
     const std::optional<double> v = core::parseOuterNumber(teksts, formats);
     // the kit's own message for a field that is no number
     if (!v) return core::outerNumber(teksts, kur, lauks, veids, formats);
@@ -79,7 +80,8 @@ double KasesSkaitlis(QStringView teksts, const core::OuterPlace& kur, const QStr
 bool KasesBezBeigam(const QByteArray& baiti) {
     const QByteArray b = bezBeiguZimes(baiti);
     qsizetype n = b.size();
-    while (n > 0 && (b[n - 1] == ' ' || b[n - 1] == '\t')) --n;
+    while (n > 0 && (b[n - 1] == ' ' || b[n - 1] == '\t'))
+        --n;
     if (n == 0) return false;
     // a file that ends in a CR alone lost the LF of its last line's end, unless all its lines end
     // so

@@ -10,8 +10,8 @@
 // file whole before anything is booked; the messages name the file and the line.
 
 struct KasesRinda {
-    int nr = 0;      // the line's number in the file, from 1
-    QString teksts;  // without its line end
+    int nr = 0;          // the line's number in the file, from 1
+    QString teksts;      // without its line end
     bool pedeja = false; // the file's last line and it has no line end: the file may be cut
 };
 
@@ -34,8 +34,9 @@ QStringList KasesLauki(const KasesRinda& r, QChar atdalitajs, int vismaz, const 
 // A number of the field in the format, divided by the unit the register counts in (cents,
 // thousandths), checked against the kind's bound after the division; a field that is no number
 // refuses the line.
-double KasesSkaitlis(QStringView teksts, const core::OuterPlace& kur, const QString& lauks, core::OuterNumber veids,
-                     double vieniba = 1, core::OuterNumberFormat formats = core::kPointFormat);
+double KasesSkaitlis(QStringView teksts, const core::OuterPlace& kur, const QString& lauks,
+                     core::OuterNumber veids, double vieniba = 1,
+                     core::OuterNumberFormat formats = core::kPointFormat);
 
 // Whether the bytes end without a line end (after blanks and an end-of-file mark): the last record
 // may have been cut, so the clerk is told how many were read.

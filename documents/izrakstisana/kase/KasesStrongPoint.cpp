@@ -4,8 +4,8 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
-#include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
+#include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
 #include "platform/core/CodePage.h"
@@ -38,7 +38,8 @@ std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti, const
     std::vector<StrongPointIeraksts> r;
     static const QString nosaukumi[4] = {QStringLiteral("<I07_KODAS>"), QStringLiteral("<I07_SUMA>"),
                                          QStringLiteral("<T_KIEKIS>"), QStringLiteral("<I07_PVM>")};
-    static const QString lauki[3] = {QStringLiteral("summa"), QStringLiteral("daudzums"), QStringLiteral("PVN")};
+    static const QString lauki[3] = {QStringLiteral("summa"), QStringLiteral("daudzums"),
+                                     QStringLiteral("PVN")};
     static const core::OuterNumber veidi[3] = {core::OuterNumber::Sum, core::OuterNumber::Quantity,
                                                core::OuterNumber::Sum};
     // the numbers as the workstation writes them
@@ -48,7 +49,7 @@ std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti, const
     if (!rindas.empty() && !rindas.front().teksts.trimmed().startsWith(u'<'))
         KasesNavFormata(core::OuterPlace{fails, rindas.front().nr}, formats);
     std::optional<QString> vertibas[4];
-    int sakums = 0; // the line of the open record's <I07>, 0 outside one
+    int sakums = 0;      // the line of the open record's <I07>, 0 outside one
     bool beigas = false; // an empty code ends the file
     for (const KasesRinda& x : rindas) {
         if (beigas) break;
@@ -139,15 +140,17 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
                     if (statuss)
                         statuss(spTeksts("OptimaImportM2", "Nav atrasts") + QStringLiteral(" Isn=") + kods);
                     rez.nezinamas << QStringLiteral("Nav atrasts Isn=%1 Daudzums=%2 summa=%3")
-                                         .arg(kods, core::shortestText(x.daudzums), core::shortestText(x.summa));
+                                         .arg(kods, core::shortestText(x.daudzums),
+                                              core::shortestText(x.summa));
                     continue;
                 }
                 const double nodoklis = prece.field(1).asDouble();
                 const bool sistemasCena = prece.field(2).asString().trimmed() == QLatin1String("T");
                 w.ISPRECE = isn;
                 w.DAUDZUMS = x.daudzums;
-                w.CENA = x.daudzums == 0 || sistemasCena ? 0
-                                                         : (x.summa + x.pvn) / (nodoklis / 100 + 1) / x.daudzums;
+                w.CENA = x.daudzums == 0 || sistemasCena
+                             ? 0
+                             : (x.summa + x.pvn) / (nodoklis / 100 + 1) / x.daudzums;
                 w.O_PRCOUTInsert();
                 if (w.RindasISN != 0) ++rez.gramatotas;
             }
@@ -205,7 +208,8 @@ void NolasitStrongPoint(db::Connection& c, qint64 pavadzime, const KasesVide& v)
             vardi << QFileInfo(f).fileName();
         }
         if (ieraksti.empty()) return;
-        const KasesFails zime = KasesFailaZime(vardi.join(QStringLiteral(", ")), visi, vardi.first(), vardi.last());
+        const KasesFails zime =
+            KasesFailaZime(vardi.join(QStringLiteral(", ")), visi, vardi.first(), vardi.last());
         if (!KasesGramatotVienreiz(c, pavadzime, 23, zime, v, [&](const std::function<void()>& zimet) {
                 r = GramatotStrongPoint(c, pavadzime, ieraksti, v.statuss, zimet);
             }))

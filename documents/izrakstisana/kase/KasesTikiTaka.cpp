@@ -53,11 +53,12 @@ QByteArray jsonTeksts(const QString& t) {
 QString ttIestatijums(const char* atslega, const char* arLogu, const char* kas) {
     if (IzvelnesPunktsPieejams(QStringLiteral("Uzkasesunsvaruapartiem1")))
         return ttTeksts("Izrakstisana", atslega, arLogu);
-    return TranslateLine(QStringLiteral("Izrakstisana"), QLatin1String(atslega) + QStringLiteral("BezLoga"),
-                         QString::fromUtf8(kas) +
-                             QStringLiteral("\nKases aparātu eksporta iestatījumi šajā versijā vēl nav pieejami "
-                                            "logā: lūdziet sistēmas administratoru ievadīt šo iestatījumu datu "
-                                            "bāzē. Līdz tam čeku izsitiet pašā Tiki-Taka PAY kasē."));
+    return TranslateLine(
+        QStringLiteral("Izrakstisana"), QLatin1String(atslega) + QStringLiteral("BezLoga"),
+        QString::fromUtf8(kas) +
+            QStringLiteral("\nKases aparātu eksporta iestatījumi šajā versijā vēl nav pieejami "
+                           "logā: lūdziet sistēmas administratoru ievadīt šo iestatījumu datu "
+                           "bāzē. Līdz tam čeku izsitiet pašā Tiki-Taka PAY kasē."));
 }
 
 QByteArray ttSkaitlis(const QString& t) {
@@ -80,10 +81,11 @@ std::optional<Pieeja> lasitPieeju(db::Connection& c, const std::function<void(co
         }
     }
     if (p.lietotajs.isEmpty()) {
-        zina(ttIestatijums("TikiTakaMacro2",
-                           "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Serviss->Eksports uz kases "
-                           "aparātiem->Iestatīšana",
-                           "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!"));
+        zina(ttIestatijums(
+            "TikiTakaMacro2",
+            "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Serviss->Eksports uz kases "
+            "aparātiem->Iestatīšana",
+            "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!"));
         return std::nullopt;
     }
     if (p.parole.isEmpty()) {
@@ -185,8 +187,9 @@ TikiTakaAtbilde LasitTikiTakaPardotas(const QByteArray& atbilde) {
     if (!d.isObject()) {
         const QByteArray sakums = atbilde.left(40).simplified();
         throw core::Error(
-            QStringLiteral("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts (%1 baiti%2); "
-                           "nekas nav iegrāmatots. Pārbaudiet Tiki-Taka PAY servisa adresi un nolasiet vēlreiz.")
+            QStringLiteral(
+                "Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts (%1 baiti%2); "
+                "nekas nav iegrāmatots. Pārbaudiet Tiki-Taka PAY servisa adresi un nolasiet vēlreiz.")
                 .arg(atbilde.size())
                 .arg(sakums.isEmpty() ? QString()
                                       : QStringLiteral(", sākas ar \"%1\"").arg(QString::fromUtf8(sakums))));
@@ -497,7 +500,8 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
                         v.statuss(ttTeksts("TNoKases", "OptimaImportM2", "Nav atrasts") +
                                   QStringLiteral(" Isn/Kods=") + k);
                     saraksts << QStringLiteral("Nav atrasts Isn/kods=%1 %2 Daudzums=%3 summa=%4")
-                                    .arg(k, e.nosaukums, core::shortestText(daudzums), core::shortestText(summa));
+                                    .arg(k, e.nosaukums, core::shortestText(daudzums),
+                                         core::shortestText(summa));
                 }
             } catch (const rakstitaji::Konflikts&) {
                 throw;

@@ -34,7 +34,8 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         const QString mape = qEnvironmentVariable(kdMape);
-        reg::setFile(QDir(mape).filePath(QStringLiteral("reg-%1.ini").arg(qEnvironmentVariable(kdPavadzime))));
+        reg::setFile(
+            QDir(mape).filePath(QStringLiteral("reg-%1.ini").arg(qEnvironmentVariable(kdPavadzime))));
         reg::RegKey k;
         k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
         k.writeString(QStringLiteral("OPTIMADir"), mape + QStringLiteral("\\X.DBF"));
@@ -72,9 +73,10 @@ QList<int> kdSagatavot(db::Connection& c) {
     for (const char* n : {"K1", "K2"})
         r << int(db::insertReturning(
             c,
-            QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, PZ_SERIJA, NELEGALIZ, "
-                           "KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (1, 101, '2024-05-02', :N, '', "
-                           "'F', 0, 0, 0, 0) RETURNING ISN"),
+            QStringLiteral(
+                "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, PZ_SERIJA, NELEGALIZ, "
+                "KOPSUMMA, APMAKS_SUM, ATGPRECSUM, PIECENOJ) VALUES (1, 101, '2024-05-02', :N, '', "
+                "'F', 0, 0, 0, 0) RETURNING ISN"),
             {{"N", QString::fromLatin1(n)}}));
     save.commit();
     return r;
@@ -111,7 +113,8 @@ std::vector<KdIznakums> kdDarbstacijas(const QString& db, const QString& parole,
         env.insert(QString::fromLatin1(kdPavadzime), QString::number(pz));
         x->setProcessEnvironment(env);
         x->setProcessChannelMode(QProcess::MergedChannels);
-        x->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=KaseDarbstacija.*")});
+        x->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=KaseDarbstacija.*")});
         p.push_back(std::move(x));
     }
     std::vector<KdIznakums> r;
@@ -141,10 +144,12 @@ void kdParbaudit(db::Connection& c, const QString& db, const QString& parole) {
     // at once: one of them books the file, the other is asked and books nothing
     const std::vector<KdIznakums> abi = kdDarbstacijas(db, parole, mape.path(), pavadzimes);
     ASSERT_EQ(abi.size(), 2u);
-    EXPECT_EQ(abi[0].jautajumi + abi[1].jautajumi, 1) << abi[0].zinas.toStdString() << abi[1].zinas.toStdString();
+    EXPECT_EQ(abi[0].jautajumi + abi[1].jautajumi, 1)
+        << abi[0].zinas.toStdString() << abi[1].zinas.toStdString();
     const KdIznakums& otrais = abi[0].jautajumi == 1 ? abi[0] : abi[1];
     EXPECT_TRUE(otrais.zinas.contains(QStringLiteral("jau ir iegrāmatots"))) << otrais.zinas.toStdString();
-    EXPECT_TRUE(otrais.zinas.contains(QStringLiteral("atkārtoti tas nav iegrāmatots"))) << otrais.zinas.toStdString();
+    EXPECT_TRUE(otrais.zinas.contains(QStringLiteral("atkārtoti tas nav iegrāmatots")))
+        << otrais.zinas.toStdString();
     EXPECT_EQ(kdSkaits(c, "SELECT COUNT(*) FROM O_PRCOUT"), kdRindas);
     EXPECT_EQ(kdSkaits(c, "SELECT COUNT(*) FROM O_KASES_FAILI"), 1);
     EXPECT_DOUBLE_EQ(db::scalar<double>(c, QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_PRCOUT")), kdRindas);

@@ -223,8 +223,9 @@ TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
     };
     NolasitKasi(c(), jauna, 11, 1, vide); // the second run appends to the day's list
     ASSERT_EQ(jautajumi.size(), 1);
-    EXPECT_TRUE(jautajumi[0].startsWith("Fails PAY.TXT (26 baiti, no \"0045,242,250\" līdz \"99,242,250\") šai "
-                                        "kasei jau ir iegrāmatots"))
+    EXPECT_TRUE(
+        jautajumi[0].startsWith("Fails PAY.TXT (26 baiti, no \"0045,242,250\" līdz \"99,242,250\") šai "
+                                "kasei jau ir iegrāmatots"))
         << jautajumi[0].toStdString();
     EXPECT_EQ(
         lasit("NEIEGAJA_05.01.2025.TXT"),
@@ -253,19 +254,23 @@ TEST_F(KasesLasitaji, TheSameRegisterFileBookedAgainAsksFirst) {
     rakstit("PAY.TXT", "x,45,,,,,,,1,12.1\r\nx,B-7,,,,,,,2,24.2\r\n");
     NolasitKasi(c(), jauna, 3, 1, vide);
     EXPECT_EQ(jaunas().size(), 2);
-    EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISNODALA || '/' || KASES_VEIDS || '/' || REIZE || '/' || FAILS || "
-                                       "'/' || IZMERS || '/' || PIRMAIS_CEKS || '/' || PEDEJAIS_CEKS || '/' || "
-                                       "ISPAVOUT || '/' || IEVKODS || '/' || CHAR_LENGTH(DIGESTS) FROM O_KASES_FAILI"),
-              QStringLiteral("101/3/1/PAY.TXT/39/x,45,,,,,,,1,12.1/x,B-7,,,,,,,2,24.2/%1/ADMIN/64").arg(jauna));
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT ISNODALA || '/' || KASES_VEIDS || '/' || REIZE || '/' || FAILS || "
+                            "'/' || IZMERS || '/' || PIRMAIS_CEKS || '/' || PEDEJAIS_CEKS || '/' || "
+                            "ISPAVOUT || '/' || IEVKODS || '/' || CHAR_LENGTH(DIGESTS) FROM O_KASES_FAILI"),
+        QStringLiteral("101/3/1/PAY.TXT/39/x,45,,,,,,,1,12.1/x,B-7,,,,,,,2,24.2/%1/ADMIN/64").arg(jauna));
 
     // no question to ask: skipped, and said so
     NolasitKasi(c(), jauna, 3, 1, vide);
     EXPECT_EQ(jaunas().size(), 2);
     ASSERT_EQ(zinas.size(), 1);
-    EXPECT_TRUE(zinas[0].startsWith("Fails PAY.TXT (39 baiti, no \"x,45,,,,,,,1,12.1\" līdz \"x,B-7,,,,,,,2,24.2\") "
-                                    "jau ir iegrāmatots "))
+    EXPECT_TRUE(
+        zinas[0].startsWith("Fails PAY.TXT (39 baiti, no \"x,45,,,,,,,1,12.1\" līdz \"x,B-7,,,,,,,2,24.2\") "
+                            "jau ir iegrāmatots "))
         << zinas[0].toStdString();
-    EXPECT_TRUE(zinas[0].endsWith(", pavadzīmē K1 (ADMIN); atkārtoti tas nav iegrāmatots.")) << zinas[0].toStdString();
+    EXPECT_TRUE(zinas[0].endsWith(", pavadzīmē K1 (ADMIN); atkārtoti tas nav iegrāmatots."))
+        << zinas[0].toStdString();
 
     // No: nothing; Yes: booked a second time and counted
     QStringList jautajumi;
@@ -282,7 +287,8 @@ TEST_F(KasesLasitaji, TheSameRegisterFileBookedAgainAsksFirst) {
     NolasitKasi(c(), jauna, 3, 1, vide);
     EXPECT_EQ(jaunas().size(), 6);
     ASSERT_EQ(jautajumi.size(), 3);
-    EXPECT_TRUE(jautajumi[1].endsWith(".\nVai tiešām grāmatot to vēlreiz? Tad pārdošanas būs iegrāmatotas divreiz."));
+    EXPECT_TRUE(
+        jautajumi[1].endsWith(".\nVai tiešām grāmatot to vēlreiz? Tad pārdošanas būs iegrāmatotas divreiz."));
     EXPECT_TRUE(jautajumi[2].contains(" (kopā 2 reizes).\n")) << jautajumi[2].toStdString();
     EXPECT_EQ(skaitlis("SELECT MAX(REIZE) FROM O_KASES_FAILI"), 3);
 
@@ -326,9 +332,10 @@ TEST_F(KasesLasitaji, ARefusedFileBooksNothing) {
         zinas.clear();
         NolasitKasi(c(), jauna, g.veids, 1, vide);
         ASSERT_EQ(zinas.size(), 1);
-        EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Failā %1 2. rindā: daudzums \"NaN\" nav skaitlis. Nekas nav "
-                                                       "ielasīts")
-                                            .arg(QLatin1String(g.fails))))
+        EXPECT_TRUE(
+            zinas[0].startsWith(QStringLiteral("Failā %1 2. rindā: daudzums \"NaN\" nav skaitlis. Nekas nav "
+                                               "ielasīts")
+                                    .arg(QLatin1String(g.fails))))
             << zinas[0].toStdString();
         EXPECT_TRUE(jaunas().isEmpty());
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 0);
@@ -504,8 +511,9 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
     EXPECT_TRUE(jaunas().isEmpty());
     EXPECT_EQ(zinas, QStringList{"Failā PAY.CSV 5. rindā: summa \"abc\" nav skaitlis. Nekas nav ielasīts; "
                                  "izlabojiet failu un lasiet to vēlreiz."});
-    rakstit("RECEIVE_X.BAT", "#!/bin/sh\nprintf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n' "
-                             "> PAY.CSV\nrm command.run\n");
+    rakstit("RECEIVE_X.BAT",
+            "#!/bin/sh\nprintf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n' "
+            "> PAY.CSV\nrm command.run\n");
     zinas.clear();
     NolasitKasi(c(), jauna, 6, 1, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x2@5.1652892562/21/0", "Bx1@1/21/0", "45x0@0/21/0"}));
@@ -520,10 +528,10 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
     zinas.clear();
     k.writeString(QStringLiteral("CHD_ECRODir"), mape + QStringLiteral("/ecro/PLU.CSV"));
     QDir().mkpath(mape + QStringLiteral("/ecro"));
-    kasestest::RakstitFailu(
-        mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
-        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45,\"\",0,0\\r\\n' > PAY.CSV\n"
-        "rm command.run\n");
+    kasestest::RakstitFailu(mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
+                            "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, "
+                            "balta\",2,2.42\\r\\n45,\"\",0,0\\r\\n' > PAY.CSV\n"
+                            "rm command.run\n");
     NolasitKasi(c(), jauna, 17, 2, vide);
     QFile seen(mape + QStringLiteral("/ecro/seen"));
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly));

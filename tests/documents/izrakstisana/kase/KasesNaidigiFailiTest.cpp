@@ -56,30 +56,41 @@ std::vector<TekstaFormats> tekstaFormati() {
     };
     return {
         {"OPTIMA TXT", "PAY.TXT",
-         [=](const char* v) { return l("x,0045,,,,,,,2.5,24.2\r\nx,46,,,,,,,", v, ",4.84\r\nx,47,,,,,,,1,1\r\n"); },
+         [=](const char* v) {
+             return l("x,0045,,,,,,,2.5,24.2\r\nx,46,,,,,,,", v, ",4.84\r\nx,47,,,,,,,1,1\r\n");
+         },
          skaits([](const QByteArray& b, const QString& n) { return LasitOptimaTxt(b, n); })},
         {"OPTIMA 2 TXT", "X_REP.LOG",
-         [=](const char* v) { return l("1,0123,,,,,,2500,2420\r\n1,0124,,,,,,", v, ",100\r\n1,9,,,,,,1,1\r\n"); },
+         [=](const char* v) {
+             return l("1,0123,,,,,,2500,2420\r\n1,0124,,,,,,", v, ",100\r\n1,9,,,,,,1,1\r\n");
+         },
          skaits([](const QByteArray& b, const QString& n) { return LasitOptima2Txt(b, n); })},
-        {"SAMS 4", "PAY.TXT", [=](const char* v) { return l("0045,242,250\r\n0046,242,", v, "\r\n47,1,1\r\n"); },
+        {"SAMS 4", "PAY.TXT",
+         [=](const char* v) { return l("0045,242,250\r\n0046,242,", v, "\r\n47,1,1\r\n"); },
          skaits([](const QByteArray& b, const QString& n) { return LasitSams4(b, n); })},
         {"Qurion", "FromQurion.TXT",
          [=](const char* v) { return l("1;;;;23000045;;;2,5;24,2\r\n1;;;;46;;;", v, ";1\r\n2;;;;45\r\n"); },
          skaits([](const QByteArray& b, const QString& n) { return LasitQurion(b, n); }), true},
-        {"CHD 5", "PAY.CSV", [=](const char* v) { return l("475,1250,2000\r\n0012,100,", v, "\r\n13,1,1\r\n"); },
+        {"CHD 5", "PAY.CSV",
+         [=](const char* v) { return l("475,1250,2000\r\n0012,100,", v, "\r\n13,1,1\r\n"); },
          skaits([](const QByteArray& b, const QString& n) { return LasitCHD5010(b, n); })},
         {"CHD ECRO", "PAY.CSV",
-         [=](const char* v) { return l("123,\"Maize, balta\",2,3.00\r\n124,\"X\",", v, ",1\r\n125,\"Y\",1,1\r\n"); },
+         [=](const char* v) {
+             return l("123,\"Maize, balta\",2,3.00\r\n124,\"X\",", v, ",1\r\n125,\"Y\",1,1\r\n");
+         },
          skaits([](const QByteArray& b, const QString& n) { return LasitCHDEcro(b, n); })},
         {"CHD POS", "NOKASE.TXT",
          [=](const char* v) { return l("\"0042\",2.42,2\r\n\"43\",1,", v, "\r\n\"44\",1,1\r\n"); },
          skaits([](const QByteArray& b, const QString& n) { return LasitCHDPos(b, n); })},
         {"CHD POS DT", "NOKASE_DT.TXT",
-         [=](const char* v) { return l("\"R1\",\"45\",1.21,1\r\n\"R2\",\"46\",2.42,", v, "\r\n\"R3\",\"4\",1,1\r\n"); },
+         [=](const char* v) {
+             return l("\"R1\",\"45\",1.21,1\r\n\"R2\",\"46\",2.42,", v, "\r\n\"R3\",\"4\",1,1\r\n");
+         },
          skaits([](const QByteArray& b, const QString& n) { return LasitChdPosDt(b, n); })},
         {"StrongPoint", "RIV_SALES_D20240502_1.EIP",
          [=](const char* v) {
-             return l("<I07>\r\n<I07_KODAS>45</I07_KODAS>\r\n<I07_SUMA>20.00</I07_SUMA>\r\n<T_KIEKIS>2</T_KIEKIS>\r\n"
+             return l("<I07>\r\n<I07_KODAS>45</I07_KODAS>\r\n<I07_SUMA>20.00</I07_SUMA>\r\n<T_KIEKIS>2</"
+                      "T_KIEKIS>\r\n"
                       "</I07>\r\n<I07>\r\n<I07_KODAS>46</I07_KODAS>\r\n<T_KIEKIS>",
                       v, "</T_KIEKIS>\r\n</I07>\r\n");
          },
@@ -99,8 +110,8 @@ TEST_F(KasesNaidigiFaili, TextReadersRefuseHostileFiles) {
         const QString cels = dir.file(QString::fromLatin1(f.fails));
         const QByteArray laba = f.ar("1");
         for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
-            const testlib::ChildRead r =
-                testlib::writeAndReadHostile(h, cels, [&](const QString& p) { return lasitKaUzskaite(p, f.lasit); });
+            const testlib::ChildRead r = testlib::writeAndReadHostile(
+                h, cels, [&](const QString& p) { return lasitKaUzskaite(p, f.lasit); });
             testlib::expectHostileRefused(h, r, QString::fromLatin1(f.fails));
             // where the file is read at all, the message names the line (or the last line's end)
             if (h.size == 0 && h.lineBytes == 0)
@@ -140,9 +151,11 @@ TEST_F(KasesNaidigiFaili, ChdPosTendersRefuseHostileFiles) {
     const QByteArray laba = "\"R1\",1,2,3,\"\"\r\n\"R2\",1,2,3,\"K7\"\r\n\"R3\",1,2,3,\"K9\"\r\n";
     EXPECT_EQ(LasitChdPosHd(laba).size(), 3u);
     for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
-        const testlib::ChildRead r = testlib::writeAndReadHostile(h, dir.file("NOKASE_HD.TXT"), [](const QString& p) {
-            return lasitKaUzskaite(p, skaits([](const QByteArray& b, const QString& n) { return LasitChdPosHd(b, n); }));
-        });
+        const testlib::ChildRead r =
+            testlib::writeAndReadHostile(h, dir.file("NOKASE_HD.TXT"), [](const QString& p) {
+                return lasitKaUzskaite(
+                    p, skaits([](const QByteArray& b, const QString& n) { return LasitChdPosHd(b, n); }));
+            });
         testlib::expectHostileRefused(h, r, QStringLiteral("NOKASE_HD.TXT"));
     }
 }
@@ -151,7 +164,10 @@ TEST_F(KasesNaidigiFaili, ChdPosTendersRefuseHostileFiles) {
 // fields; each read through the outer-values kit.
 QByteArray optimaTabula(const QString& cels, const QVariant& daudzums, char tips = 'C') {
     office::DbfFile f;
-    EXPECT_TRUE(f.create(cels, {{"F1", 'N', 20, 0}, {"F2", 'C', 10, 0}, {"F3", 'C', 20, 0}, {"F6", tips, 20, 0},
+    EXPECT_TRUE(f.create(cels, {{"F1", 'N', 20, 0},
+                                {"F2", 'C', 10, 0},
+                                {"F3", 'C', 20, 0},
+                                {"F6", tips, 20, 0},
                                 {"F7", 'N', 10, 0}}));
     EXPECT_TRUE(f.append({123, "B-7", "Bē", tips == 'C' ? QVariant("2000") : QVariant(2000), 2420}));
     EXPECT_TRUE(f.append({124, "B-8", "Cē", daudzums, 2420}));
@@ -183,7 +199,8 @@ TEST_F(KasesNaidigiFaili, OptimaTableRefusesHostileFilesAndValues) {
             LasitOptimaDbf(cels, true);
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā PAY.DBF 2. rindā: daudzums"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā PAY.DBF 2. rindā: daudzums")))
+                << e.message().toStdString();
         }
     }
     // a number field too large for a quantity, and an internal number that no integer holds
@@ -197,7 +214,8 @@ TEST_F(KasesNaidigiFaili, OptimaTableRefusesHostileFilesAndValues) {
         LasitOptimaDbf(cels, false);
         ADD_FAILURE() << "read";
     } catch (const core::Error& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā PAY.DBF 1. rindā: F1"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā PAY.DBF 1. rindā: F1")))
+            << e.message().toStdString();
     }
 }
 
@@ -205,8 +223,8 @@ TEST_F(KasesNaidigiFaili, OptimaTableRefusesHostileFilesAndValues) {
 QByteArray gremoltLapa(const QString& cels, const QVariant& daudzums, const QVariant& datums) {
     office::XlsxWriter w(cels);
     EXPECT_TRUE(w.addSheet(QStringLiteral("Sheet1")));
-    EXPECT_TRUE(w.writeRow({"KL_KODS", "ARTIKULS", "DAUDZUMS", "SUMMA", "ATLAIDE", "APM_VEIDS", "KASE", "DATUMS",
-                            "NODOKLIS"}));
+    EXPECT_TRUE(w.writeRow(
+        {"KL_KODS", "ARTIKULS", "DAUDZUMS", "SUMMA", "ATLAIDE", "APM_VEIDS", "KASE", "DATUMS", "NODOKLIS"}));
     EXPECT_TRUE(w.writeRow({"", "45", 1.0, 1.21, 0.0, "1", "2", "02.05.2024", 21.0}));
     EXPECT_TRUE(w.writeRow({"", "46", daudzums, 1.21, QString(), "1", "2", datums, 21.0}));
     EXPECT_TRUE(w.close());
@@ -249,7 +267,8 @@ TEST_F(KasesNaidigiFaili, GremoltSheetRefusesHostileFilesValuesAndImpossibleDate
             LasitGremolt(cels);
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā R_ARTIK.XLS 3. rindā: ") + QString::fromUtf8(g.zina)))
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā R_ARTIK.XLS 3. rindā: ") +
+                                               QString::fromUtf8(g.zina)))
                 << e.message().toStdString();
         }
     }

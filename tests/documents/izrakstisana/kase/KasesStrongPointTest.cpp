@@ -25,7 +25,7 @@ TEST(StrongPointFaili, RecordsFieldsAndTheDaysFiles) {
     const auto r = LasitStrongPoint("<I06>x</I06>\r\n" + ieraksts("000045", "20.00", "2", "4.2") +
                                     ieraksts("46", nullptr, "1", "0") + ieraksts("", "1", "1", "0") +
                                     ieraksts("AB", "1", "1", "0"));
-    ASSERT_EQ(r.size(), 2u); // an empty code ends the file
+    ASSERT_EQ(r.size(), 2u);    // an empty code ends the file
     EXPECT_EQ(r[0].kods, "45"); // leading zeros dropped
     EXPECT_EQ(r[0].summa, 20);
     EXPECT_EQ(r[0].daudzums, 2);
@@ -34,10 +34,10 @@ TEST(StrongPointFaili, RecordsFieldsAndTheDaysFiles) {
     EXPECT_EQ(r[1].summa, 0); // no tag line: 0
     // a code that is no goods key, a number that is none, a record cut: the file is refused at the
     // record's line
-    for (const auto& [baiti, teksts] :
-         std::vector<std::pair<QByteArray, const char*>>{
+    for (const auto& [baiti, teksts] : std::vector<std::pair<QByteArray, const char*>>{
              {"<I06/>\r\n" + ieraksts("AB", "1", "1", "0"), "Failā D.EIP 2. rindā: preces kods \"AB\""},
-             {ieraksts("7", "1", "1", "0") + ieraksts("7", "zz", "1", "0"), "Failā D.EIP 7. rindā: summa \"zz\""},
+             {ieraksts("7", "1", "1", "0") + ieraksts("7", "zz", "1", "0"),
+              "Failā D.EIP 7. rindā: summa \"zz\""},
              {ieraksts("7", "1", "1", "0").chopped(9), "Failā D.EIP 1. rindā: fails ir nepilnīgs"}}) {
         try {
             LasitStrongPoint(baiti, QStringLiteral("D.EIP"));
@@ -140,8 +140,9 @@ TEST_F(KasesStrongPoint, ABadRecordRefusesTheDayAndFoldersAreChecked) {
     NolasitKasi(c(), jauna, 23, 2, vide);
     // a record whose sum is no number refuses the day's files before anything is booked
     EXPECT_TRUE(jaunas().isEmpty());
-    EXPECT_EQ(zinas, QStringList{"Failā RIV_SALES_D20240502_1.EIP 7. rindā: summa \"x\" nav skaitlis. Nekas nav "
-                                 "ielasīts; izlabojiet failu un lasiet to vēlreiz."});
+    EXPECT_EQ(zinas,
+              QStringList{"Failā RIV_SALES_D20240502_1.EIP 7. rindā: summa \"x\" nav skaitlis. Nekas nav "
+                          "ielasīts; izlabojiet failu un lasiet to vēlreiz."});
     vienotiba();
 
     zinas.clear();

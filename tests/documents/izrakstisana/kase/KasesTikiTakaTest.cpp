@@ -252,7 +252,8 @@ TEST_F(KasesTikiTaka, AnswerNotJsonOrARecordWithoutItsNumberIsRefusedWhole) {
     QStringList z;
     v.zina = [&](const QString& t) { z << t; };
     const QStringList bija = rindas(jauna);
-    const QJsonObject laba{{"code", QString::number(gab)}, {"quantity", 2}, {"total", 24.2}, {"title", "Gab"}};
+    const QJsonObject laba{
+        {"code", QString::number(gab)}, {"quantity", 2}, {"total", 24.2}, {"title", "Gab"}};
     struct Gadijums {
         const char* kas;
         QJsonObject ieraksts;
@@ -260,10 +261,14 @@ TEST_F(KasesTikiTaka, AnswerNotJsonOrARecordWithoutItsNumberIsRefusedWhole) {
     };
     const Gadijums gadijumi[] = {
         {"bez skaita", QJsonObject{{"code", "BEZ"}, {"title", "x"}}, "2. rindā: ierakstā nav quantity"},
-        {"1e308", QJsonObject{{"code", "A"}, {"quantity", 1e308}, {"total", 1}}, "2. rindā: daudzums 1e+308 ir ārpus"},
-        {"NaN", QJsonObject{{"code", "A"}, {"quantity", 1}, {"total", "NaN"}}, "2. rindā: summa \"NaN\" nav skaitlis"},
-        {"12,5", QJsonObject{{"code", "A"}, {"quantity", "12,5"}, {"total", 1}}, "2. rindā: daudzums \"12,5\" nav"},
-        {"ne objekts", QJsonObject{{"code", "A"}, {"quantity", QJsonArray{1}}, {"total", 1}}, "2. rindā: ierakstā nav quantity"},
+        {"1e308", QJsonObject{{"code", "A"}, {"quantity", 1e308}, {"total", 1}},
+         "2. rindā: daudzums 1e+308 ir ārpus"},
+        {"NaN", QJsonObject{{"code", "A"}, {"quantity", 1}, {"total", "NaN"}},
+         "2. rindā: summa \"NaN\" nav skaitlis"},
+        {"12,5", QJsonObject{{"code", "A"}, {"quantity", "12,5"}, {"total", 1}},
+         "2. rindā: daudzums \"12,5\" nav"},
+        {"ne objekts", QJsonObject{{"code", "A"}, {"quantity", QJsonArray{1}}, {"total", 1}},
+         "2. rindā: ierakstā nav quantity"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.kas);
@@ -280,7 +285,8 @@ TEST_F(KasesTikiTaka, AnswerNotJsonOrARecordWithoutItsNumberIsRefusedWhole) {
     serviss->aizstat("GET /clients/analytic/my/company_sold_products", 200, "<html>kļūda</html>");
     TikiTakaImport(c(), jauna, izvade.path(), v);
     ASSERT_EQ(z.size(), 1);
-    EXPECT_TRUE(z[0].startsWith("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts")) << z[0].toStdString();
+    EXPECT_TRUE(z[0].startsWith("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts"))
+        << z[0].toStdString();
     EXPECT_TRUE(z[0].contains("<html>")) << z[0].toStdString();
     EXPECT_EQ(rindas(jauna), bija);
 }
