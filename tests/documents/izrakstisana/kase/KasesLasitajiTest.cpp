@@ -1,6 +1,8 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
@@ -299,6 +301,40 @@ TEST_F(KasesLasitaji, TheSameRegisterFileBookedAgainAsksFirst) {
     EXPECT_EQ(jaunas().size(), 7);
     EXPECT_TRUE(jautajumi.isEmpty());
     vienotiba();
+}
+
+// Another workstation books the same file at this moment: its record holds the key, so this one's
+// booking is undone, waits, and once the other has committed asks the clerk as for a booked file.
+TEST_F(KasesLasitaji, AFileAnotherWorkstationIsBookingIsWaitedForThenAsked) {
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
+    const QByteArray saturs = "x,45,,,,,,,1,12.1\r\n";
+    rakstit("PAY.TXT", saturs);
+    auto otra = tdb.connect();
+    {
+        db::Query q(*otra,
+                    QStringLiteral("INSERT INTO O_KASES_FAILI (ISNODALA, KASES_VEIDS, DIGESTS, REIZE, FAILS, "
+                                   "IEVKODS) VALUES (101, 3, :D, 1, 'PAY.TXT', 'OTRA')"));
+        q.setParam(u"D", QString::fromLatin1(KasesFailaZime(QStringLiteral("PAY.TXT"), saturs).digests));
+        q.exec();
+    }
+    int pauzes = 0;
+    const std::function<void(int)> bija = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        if (pauzes++ == 0) otra->shared().commit();
+    };
+    QStringList jautajumi;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return false;
+    };
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    rakstitaji::Pauze() = bija;
+    EXPECT_GE(pauzes, 1);
+    ASSERT_EQ(jautajumi.size(), 1);
+    EXPECT_TRUE(jautajumi[0].contains(QStringLiteral("jau ir iegrāmatots"))) << jautajumi[0].toStdString();
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 1);
+    EXPECT_EQ(jRindas(), 0);
 }
 
 // Every text reader of a register folder fed a file whose second sale's quantity is NaN: the run
