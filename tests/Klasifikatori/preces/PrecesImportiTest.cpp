@@ -155,6 +155,17 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     min->trigger();
     EXPECT_EQ(klerks.shown(), QStringList{"Ieimportēti 1 ieraksti"});
     EXPECT_EQ(minimums(a).left(1), "4");
+    // a quantity no stock holds refuses the sheet with the file and the row named, nothing written
+    klerks.clearShown();
+    klerks.chooseFile(
+        gramata({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"B2", nod, 1.0, 1.0}, {"A1", nod, 1e308, 8.0}}));
+    min->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Failā g%1.xlsx 3. rindā: MIN 1e+308").arg(n)))
+        << klerks.shown()[0].toStdString();
+    EXPECT_EQ(minimums(a).left(1), "4");
+    EXPECT_EQ(minimums(b), QString());
+    klerks.clearShown();
     const QString csv = dir.file("k.csv");
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
