@@ -529,6 +529,20 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
                      125.5);
+    // each transaction of the batch is a payment of its own
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs2}}), 2);
+    EXPECT_DOUBLE_EQ(
+        skaitlis("SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)) FROM O_APMAKS WHERE "
+                 "ISKLIENT = :K",
+                 {{"K", pircejs2}}),
+        300);
+    // the same file read and booked again books nothing
+    const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
+    faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(logs.Saraksts.size(), 4);
+    logs.btApmaksat->click();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
 }
 
 // A statement with an impossible date gives the reader's one message and an empty list; one with a
