@@ -73,6 +73,9 @@ QString IzrakstaAtteikumi(const IzrakstaNolasijums& n, const QString& fails);
 
 enum class IzrakstaFormats { SwedLV, FidaVista, RIB, DNBIgaunija, ISO, SwedFaktorings };
 
+// Whether "Apmaksu atlase" takes a credit (or debit) entry: 0 received, 1 paid out, 2 and 3 both.
+bool IzrakstaPuseIzveleta(int atlase, bool kredits);
+
 // Cuts the texts of a line to the widths of the statement list.
 void ApgrieztIzrakstaRindu(IzrakstaRinda& r);
 
