@@ -75,17 +75,17 @@ std::optional<double> camtSumma(const std::optional<QString>& t, QString& iemesl
         return std::nullopt;
     }
     if (*v < 0) {
-        iemesls = QStringLiteral("negatīva summa \"%1\"").arg(s);
+        iemesls = QStringLiteral("negatīva summa \"%1\"").arg(s.left(40));
         return std::nullopt;
     }
     const double robeza = core::outerNumberBound(core::OuterNumber::Sum);
     if (*v > robeza) {
-        iemesls =
-            QStringLiteral("summa %1 ir ārpus pieļaujamā (līdz %2)").arg(s, QString::number(robeza, 'f', 0));
+        iemesls = QStringLiteral("summa %1 ir ārpus pieļaujamā (līdz %2)")
+                      .arg(s.left(40), QString::number(robeza, 'f', 0));
         return std::nullopt;
     }
     if (core::roundMoney(*v) == 0) {
-        iemesls = QStringLiteral("nulles summa \"%1\"").arg(s);
+        iemesls = QStringLiteral("nulles summa \"%1\"").arg(s.left(40));
         return std::nullopt;
     }
     return v;
@@ -130,7 +130,7 @@ private:
         return core::outerLineMessage(
             {m_fails, 0}, QStringLiteral("tas nav ISO 20022 konta izraksts camt.053 (elements \"%1\", "
                                          "nosaukumvieta \"%2\")")
-                              .arg(elements, ns));
+                              .arg(elements.left(60), ns.left(120)));
     }
 
     // The next child element of the message's own namespace; others (supplementary data) are skipped.
