@@ -316,10 +316,11 @@ QByteArray kludaini(const QByteArray& summa, const QByteArray& ccy = "EUR", cons
 // Only booked euro entries with a positive amount a document can hold become lines; every other one
 // is told with its file line and reason, and the rest of the statement is still read.
 TEST(CamtLasitajs, TikaiGramatotiEiro) {
-    const QByteArray f = versija(
-        2, kludaini("10.00") + kludaini("20.00", "USD") + kludaini("30.00", "EUR", "PDNG") +
-               kludaini(QByteArray()) + kludaini("abc") + kludaini("-5.00") + kludaini("0.00") +
-               kludaini("12,5") + kludaini("1e308") + kludaini("200000000000.00") + kludaini("40.00"));
+    const QByteArray f =
+        versija(2, kludaini("10.00") + kludaini("20.00", "USD") + kludaini("30.00", "EUR", "PDNG") +
+                       kludaini(QByteArray()) + kludaini("abc") + kludaini("-5.00") + kludaini("0.00") +
+                       kludaini("12,5") + kludaini("1e308") + kludaini("NaN") + kludaini("200000000000.00") +
+                       kludaini("40.00"));
     const IzrakstaNolasijums n = lasit(f, 0);
     EXPECT_TRUE(n.kluda.isEmpty()) << n.kluda.toStdString();
     ASSERT_EQ(n.rindas.size(), 2);
@@ -333,14 +334,15 @@ TEST(CamtLasitajs, TikaiGramatotiEiro) {
                              "nulles summa \"0.00\"",
                              "summa \"12,5\" nav skaitlis",
                              "summa \"1e308\" nav skaitlis",
+                             "summa \"NaN\" nav skaitlis",
                              "summa 200000000000.00 ir ārpus pieļaujamā (līdz 100000000000)"};
-    ASSERT_EQ(n.atteiktas.size(), 9) << n.atteiktas.join('\n').toStdString();
-    for (int i = 0; i < 9; ++i)
+    ASSERT_EQ(n.atteiktas.size(), 10) << n.atteiktas.join('\n').toStdString();
+    for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(n.atteiktas.at(i).contains(QString::fromUtf8(iemesli[i])))
             << n.atteiktas.at(i).toStdString();
     // each names the line its entry starts on
     qsizetype p = f.indexOf("<Ntry>");
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         p = f.indexOf("<Ntry>", p + 1);
         EXPECT_TRUE(
             n.atteiktas.at(i).startsWith(QStringLiteral("%1. rindā: ").arg(f.left(p).count('\n') + 1)))
