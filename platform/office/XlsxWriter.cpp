@@ -275,7 +275,9 @@ struct XlsxWriter::Impl {
     QString cellError;
     qsizetype col = 0;
     void number(double v, int style) {
-        if (!sheetHolds(v)) return; // no spreadsheet holds infinity, NaN or past 1E308
+        // Any finite number goes in as it is (a file for a reader's tests may need 1E308); writers of
+        // workbooks for people check sheetHolds first.
+        if (!std::isfinite(v)) return; // no spreadsheet holds infinity or NaN
         cellStart(col, style);
         appendLatin1(xml, "><v>");
         appendNumber(xml, v);

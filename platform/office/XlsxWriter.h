@@ -15,8 +15,8 @@ qsizetype appendUtf8(QByteArray& out, QStringView text);
 // 1.1.1900 with its 29.02.1900); nothing for an invalid one or a date outside 1900..9999.
 std::optional<double> spreadsheetSerial(const QVariant& v);
 
-// Whether a spreadsheet cell holds the number: finite and within ±9.99999999999999E+307, the
-// largest a spreadsheet program takes; others become empty cells.
+// Whether a spreadsheet program takes the number: finite and within ±9.99999999999999E+307. The
+// workbooks written for people leave other numbers' cells empty.
 bool sheetHolds(double v);
 // Whether a number's text has more whole digits than a spreadsheet keeps (15): such an integer
 // (a code, a key) is written as its text so that every digit stays.
@@ -46,7 +46,7 @@ public:
     // integer past 15 digits as its text), bool as a
     // logical cell, QDate/QDateTime as dates (dd.mm.yyyy; before 1900 as their text), QTime as a
     // time of day (hh:mm:ss), null, an
-    // invalid date or a number no sheet holds (sheetHolds) as an empty cell. A cell that cannot be written (a
+    // invalid date or a non-finite number as an empty cell. A cell that cannot be written (a
     // text past 32,767 characters) makes it false, naming the cell; the row's other cells are written.
     bool writeRow(const QVector<QVariant>& values, QString* error = nullptr);
 
@@ -55,7 +55,7 @@ public:
     int numberFormat(const QString& code);
 
     // One cell for writeCells: a NUL-terminated UTF-8 text when text is set, else a number in the
-    // given style. A null or empty text and a number no sheet holds are empty cells.
+    // given style. A null or empty text and a non-finite number are empty cells.
     struct Cell {
         const char* text = nullptr;
         double number = 0;

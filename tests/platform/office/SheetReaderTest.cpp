@@ -352,11 +352,7 @@ TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
     EXPECT_EQ(t.name, QStringLiteral("Garā & <lapa>"));
     ASSERT_EQ(t.rows.size(), 30002 + qsizetype(std::size(skaitli)));
     for (size_t i = 0; i < std::size(skaitli); ++i) {
-        // past 9.99999999999999E+307 no spreadsheet holds the number: an empty cell
-        if (!office::sheetHolds(skaitli[i])) {
-            EXPECT_FALSE(t.rows[30002 + qsizetype(i)].value(0).isValid()) << skaitli[i];
-            continue;
-        }
+        // the largest double's 16 digits would round past what a double holds: it keeps all 17
         const double sespadsmit = QString::number(skaitli[i], 'g', 16).toDouble();
         EXPECT_EQ(t.rows[30002 + qsizetype(i)][0].toDouble(),
                   std::isfinite(sespadsmit) ? sespadsmit : skaitli[i])
