@@ -6,7 +6,8 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/Error.h"
-#include "platform/core/NumberFormat.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -23,34 +24,81 @@ QString piTl(const char* forma, const char* atslega, const char* teksts) {
 
 } // namespace
 
-std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti) {
-    std::vector<ParvBarRinda> r;
+namespace {
+
+constexpr qsizetype kBarGabals = 249;
+// A record holds at most 198 characters; a longer line is no scanner's.
+constexpr qsizetype kBarRindasGarums = 4096;
+
+QString barFormats() {
+    return QStringLiteral("skenera .BAR");
+}
+
+} // namespace
+
+ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
+    const QString vards = QFileInfo(fails).fileName();
+    ParvBarFails r;
+    const QList<QByteArray> rindas = core::outerLines(baiti, {vards, 0}, kBarRindasGarums);
     QStringDecoder cp1257("windows-1257");
-    qsizetype sak = 0;
-    while (sak < baiti.size()) {
-        qsizetype beigas = baiti.indexOf('\n', sak);
-        const qsizetype ar = beigas < 0 ? baiti.size() : beigas + 1;
-        QByteArray rinda = baiti.mid(sak, ar - sak);
-        sak = ar;
-        QByteArray bez = rinda;
-        while (bez.endsWith('\n') || bez.endsWith('\r'))
-            bez.chop(1);
+    qsizetype pos = 0; // where the line starts in the bytes, to keep its own line end
+    for (qsizetype n = 0; n < rindas.size(); ++n) {
+        const QByteArray& bez = rindas[n];
+        const int nr = int(n + 1);
+        qsizetype beigas = pos + bez.size();
+        if (beigas < baiti.size() && baiti[beigas] == '\r') ++beigas;
+        if (beigas < baiti.size() && baiti[beigas] == '\n' &&
+            (beigas == pos + bez.size() || baiti[beigas - 1] == '\r'))
+            ++beigas;
+        // no line end after it: the file ends inside this line
+        const bool nepabeigta = beigas == pos + bez.size();
+        const QByteArray rinda = baiti.mid(pos, beigas - pos);
+        pos = beigas;
+        for (const char ch : bez)
+            if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
+                throw core::Error(core::outerFormatMessage({vards, nr}, barFormats()));
+        if (nepabeigta) {
+            if (r.Rindas.empty()) throw core::Error(core::outerFormatMessage({vards, nr}, barFormats()));
+            r.Bridinajums =
+                QStringLiteral("Fails %1 beidzas %2. rindas vidū, tāpēc tā nav ielasīta (fails var būt "
+                               "nepilns); ielasītas %3 rindas. Pārbaudiet %2. rindu un, ja vajag, ievadiet "
+                               "to ar roku.")
+                    .arg(vards)
+                    .arg(nr)
+                    .arg(r.Rindas.size());
+            break;
+        }
         // a line longer than 249 characters is read in pieces of 249, each taken as a line
-        for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += 249) {
-            const bool pedeja = i + 249 >= bez.size();
+        for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += kBarGabals) {
+            const bool pedeja = i + kBarGabals >= bez.size();
             ParvBarRinda x;
-            x.Baiti = pedeja ? rinda.mid(i) : bez.mid(i, 249);
-            x.Teksts = cp1257.decode(bez.mid(i, 249));
+            x.Rinda = nr;
+            x.Baiti = pedeja ? rinda.mid(i) : bez.mid(i, kBarGabals);
+            x.Teksts = cp1257.decode(bez.mid(i, kBarGabals));
             if (x.Teksts.trimmed().isEmpty()) continue;
+            const core::OuterPlace vieta{vards, nr};
             const int p =
                 x.Teksts.size() >= 7 && (x.Teksts[6] == QLatin1Char('A') || x.Teksts[6] == QLatin1Char('B'));
             const QStringList lauki = x.Teksts.split(QLatin1Char(','));
             x.Artikuls = lauki.value(p + 1).trimmed();
-            if (lauki.size() > p + 2) x.Daudzums = MirdexSkaitlis(lauki.value(p + 2));
-            r.push_back(x);
+            if (x.Artikuls.isEmpty())
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav preces artikula")));
+            if (lauki.size() <= p + 2)
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav daudzuma")));
+            x.Daudzums = core::outerNumber(lauki[p + 2], vieta, QStringLiteral("daudzums"),
+                                           core::OuterNumber::Quantity, core::kPointOrCommaFormat);
+            r.Rindas.push_back(x);
         }
     }
     return r;
+}
+
+ParvBarFails ParvLasitBarFailu(const QString& fails) {
+    const QByteArray baiti =
+        core::readOuterFile(fails, core::OuterFile::Scanner,
+                            piTl("o_parpav", "NoMirdex1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!") +
+                                QLatin1Char(' ') + QFileInfo(fails).fileName());
+    return ParvLasitBar(baiti, fails);
 }
 
 int ParvAtrastBarPreci(const QString& artikuls) {
@@ -78,22 +126,23 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
                 : piTl("o_parpav", "ParvNoSaraksta1", "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
         return iz;
     }
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly)) {
-        iz.Zinojums = piTl("o_parpav", "NoMirdex1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!");
+    ParvBarFails bar;
+    try {
+        bar = ParvLasitBarFailu(fails);
+    } catch (const core::Error& e) {
+        iz.Zinojums = e.message();
         return iz;
     }
-    const std::vector<ParvBarRinda> rindas = ParvLasitBar(f.readAll());
-    f.close();
+    if (bar.Rindas.empty() && bar.Bridinajums.isEmpty()) {
+        iz.Zinojums = QStringLiteral("Failā %1 nav nevienas rindas: nekas nav ielasīts.")
+                          .arg(QFileInfo(fails).fileName());
+        return iz;
+    }
     QByteArray neatrastas;
-    for (const ParvBarRinda& x : rindas) {
+    for (const ParvBarRinda& x : bar.Rindas) {
         const int prece = ParvAtrastBarPreci(x.Artikuls);
         if (prece == 0) {
             neatrastas += x.Baiti;
-            continue;
-        }
-        if (!x.Daudzums) {
-            iz.Atteiktas << x.Teksts + QStringLiteral(" : daudzums nav skaitlis");
             continue;
         }
         db::Query p(GalvenaisSavienojums(),
@@ -102,7 +151,7 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
         p.open();
         ParvRinda r;
         r.Prece = prece;
-        r.Daudzums = *x.Daudzums;
+        r.Daudzums = x.Daudzums;
         r.Nodoklis = p.field(0).asDouble();
         r.PardCena = p.field(1).asDouble() / (1 + r.Nodoklis / 100);
         p.close();
@@ -111,11 +160,16 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
             ParvSaglabatRindu(r, g);
             ++iz.Ievietotas;
         } catch (const core::Error& e) {
-            iz.Zinojums = piTl("o_parpav", "NoMirdex1Click3", "Problēmas ar saglabāšanu !!!") +
-                          QLatin1Char('\n') + e.message();
+            iz.Zinojums =
+                piTl("o_parpav", "NoMirdex1Click3", "Problēmas ar saglabāšanu !!!") +
+                QStringLiteral("\nFailā %1 %2. rindā: ").arg(QFileInfo(fails).fileName()).arg(x.Rinda) +
+                e.message() +
+                QStringLiteral("\nIelasītas %1 rindas līdz tai; pārējās nav ielasītas.").arg(iz.Ievietotas);
+            bar.Bridinajums.clear();
             break;
         }
     }
+    if (!bar.Bridinajums.isEmpty()) iz.Zinojums = bar.Bridinajums;
     if (!neatrastas.isEmpty()) {
         QFile n(QFileInfo(fails).dir().filePath(QStringLiteral("NEIEGAJA.BAR")));
         if (n.open(QIODevice::Append)) n.write(neatrastas);
