@@ -20,8 +20,10 @@ struct AkcijuImportaRezultats {
 
 // Promotion acts from the first sheet of a workbook (.xlsx or .xls) for each department: rows with the
 // same purchase-price period, promotion period and kind form one act (sorted in memory by those
-// columns when they are all given). Each act is one save; a row that fails is undone alone and listed.
-// No price changes. `zurnals(text, newLine)` gets the progress.
+// columns when they are all given). Every row is checked first: a price or volume that is no number or
+// an absurd one, or a date text that names no real day, throws core::Error naming the file and row,
+// with nothing written. Each act is one save; a row that fails to be written is undone alone and
+// listed. No price changes. `zurnals(text, newLine)` gets the progress.
 AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
                                      const std::vector<int>& nodalas,
                                      const std::function<void(const QString&, bool)>& zurnals = {});
