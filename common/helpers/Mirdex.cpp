@@ -2,6 +2,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
+#include <QFileInfo>
 
 std::optional<double> MirdexSkaitlis(const QString& lauks) {
     return core::parseNumber(lauks.trimmed());
@@ -55,4 +57,46 @@ std::vector<MirdexIeraksts> LasitMirdex(const QByteArray& baiti, const QString& 
         ieraksti.push_back(std::move(r));
     }
     return ieraksti;
+}
+
+namespace {
+// A record holds at most 198 characters; a longer line is no scanner's.
+constexpr qsizetype kSkeneraRindasGarums = 4096;
+} // namespace
+
+SkeneraRindas LasitSkeneraRindas(const QByteArray& baiti, const QString& faila) {
+    const QString vards = QFileInfo(faila).fileName();
+    const QString formats = QStringLiteral("skenera .BAR");
+    const QList<QByteArray> rindas = core::outerLines(baiti, {vards, 0}, kSkeneraRindasGarums);
+    SkeneraRindas r;
+    qsizetype pos = 0; // where the line starts in the bytes, to keep its own line end
+    for (qsizetype n = 0; n < rindas.size(); ++n) {
+        const QByteArray& teksts = rindas[n];
+        const int nr = int(n + 1);
+        const qsizetype bez = pos + teksts.size();
+        qsizetype beigas = bez;
+        if (beigas < baiti.size() && baiti[beigas] == '\r') ++beigas;
+        if (beigas < baiti.size() && baiti[beigas] == '\n' && (beigas == bez || baiti[beigas - 1] == '\r'))
+            ++beigas;
+        for (const char ch : teksts)
+            if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
+                throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+        // no line end after it: the file ends inside this line
+        if (beigas == bez) {
+            if (r.rindas.empty()) throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+            r.nepabeigta = nr;
+            break;
+        }
+        r.rindas.push_back({nr, teksts, baiti.mid(pos, beigas - pos)});
+        pos = beigas;
+    }
+    return r;
+}
+
+QString SkeneraNepabeigtaRinda(const QString& faila, int rinda, int ielasitas) {
+    return QStringLiteral("Fails %1 beidzas %2. rindas vidū, tāpēc tā nav ielasīta (fails var būt nepilns); "
+                          "ielasītas %3 rindas. Pārbaudiet %2. rindu un, ja vajag, ievadiet to ar roku.")
+        .arg(QFileInfo(faila).fileName())
+        .arg(rinda)
+        .arg(ielasitas);
 }

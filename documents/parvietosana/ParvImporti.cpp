@@ -25,58 +25,25 @@ QString piTl(const char* forma, const char* atslega, const char* teksts) {
 } // namespace
 
 namespace {
-
 constexpr qsizetype kBarGabals = 249;
-// A record holds at most 198 characters; a longer line is no scanner's.
-constexpr qsizetype kBarRindasGarums = 4096;
-
-QString barFormats() {
-    return QStringLiteral("skenera .BAR");
-}
-
 } // namespace
 
 ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
     const QString vards = QFileInfo(fails).fileName();
     ParvBarFails r;
-    const QList<QByteArray> rindas = core::outerLines(baiti, {vards, 0}, kBarRindasGarums);
+    const SkeneraRindas rindas = LasitSkeneraRindas(baiti, fails);
     QStringDecoder cp1257("windows-1257");
-    qsizetype pos = 0; // where the line starts in the bytes, to keep its own line end
-    for (qsizetype n = 0; n < rindas.size(); ++n) {
-        const QByteArray& bez = rindas[n];
-        const int nr = int(n + 1);
-        qsizetype beigas = pos + bez.size();
-        if (beigas < baiti.size() && baiti[beigas] == '\r') ++beigas;
-        if (beigas < baiti.size() && baiti[beigas] == '\n' &&
-            (beigas == pos + bez.size() || baiti[beigas - 1] == '\r'))
-            ++beigas;
-        // no line end after it: the file ends inside this line
-        const bool nepabeigta = beigas == pos + bez.size();
-        const QByteArray rinda = baiti.mid(pos, beigas - pos);
-        pos = beigas;
-        for (const char ch : bez)
-            if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
-                throw core::Error(core::outerFormatMessage({vards, nr}, barFormats()));
-        if (nepabeigta) {
-            if (r.Rindas.empty()) throw core::Error(core::outerFormatMessage({vards, nr}, barFormats()));
-            r.Bridinajums =
-                QStringLiteral("Fails %1 beidzas %2. rindas vidū, tāpēc tā nav ielasīta (fails var būt "
-                               "nepilns); ielasītas %3 rindas. Pārbaudiet %2. rindu un, ja vajag, ievadiet "
-                               "to ar roku.")
-                    .arg(vards)
-                    .arg(nr)
-                    .arg(r.Rindas.size());
-            break;
-        }
+    for (const SkeneraRinda& rinda : rindas.rindas) {
+        const QByteArray& bez = rinda.teksts;
+        const core::OuterPlace vieta{vards, rinda.rinda};
         // a line longer than 249 characters is read in pieces of 249, each taken as a line
         for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += kBarGabals) {
             const bool pedeja = i + kBarGabals >= bez.size();
             ParvBarRinda x;
-            x.Rinda = nr;
-            x.Baiti = pedeja ? rinda.mid(i) : bez.mid(i, kBarGabals);
+            x.Rinda = rinda.rinda;
+            x.Baiti = pedeja ? rinda.baiti.mid(i) : bez.mid(i, kBarGabals);
             x.Teksts = cp1257.decode(bez.mid(i, kBarGabals));
             if (x.Teksts.trimmed().isEmpty()) continue;
-            const core::OuterPlace vieta{vards, nr};
             const int p =
                 x.Teksts.size() >= 7 && (x.Teksts[6] == QLatin1Char('A') || x.Teksts[6] == QLatin1Char('B'));
             const QStringList lauki = x.Teksts.split(QLatin1Char(','));
@@ -90,6 +57,8 @@ ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
             r.Rindas.push_back(x);
         }
     }
+    if (rindas.nepabeigta)
+        r.Bridinajums = SkeneraNepabeigtaRinda(fails, rindas.nepabeigta, int(r.Rindas.size()));
     return r;
 }
 
