@@ -21,15 +21,13 @@ struct FimkorImportaIznakums {
 // is one transport order of kind 2 with two lines, the customer's and the forest owner's transport
 // service, written with its lines as one unit through the order writer. The second client is the client
 // whose structural unit is registered for the transport number; a number nobody registered, and a row
-// without a customer code, is named and left out. A cell that cannot be read, or a failing write, stops
-// the import with a message: the orders before it stay, that one leaves nothing. Messages go to `zinot`,
-// the last one "Imports pabeigts !!!" unless the import stopped.
+// without a customer code, is named and left out. Every row is read before anything is written: a date
+// or number cell that is none, or an absurd number, refuses the sheet with the file and row. A failing
+// write stops the import with a message: the orders before it stay, that one leaves nothing. Messages go to
+// `zinot`, the last one "Imports pabeigts !!!" unless the import stopped.
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot);
 
 // The report of a spreadsheet order import that stopped: the translated "Kļūda importējot datus !!!"
 // under the import's key, then what went wrong.
 QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts);
-
-// A cell's number: a number cell, or a text that reads as one; nothing for anything else.
-std::optional<double> IzklajlapasSkaitlis(const QVariant& v);

@@ -18,10 +18,12 @@ struct VirselImportaIznakums {
 // template order `veidne` numbered with the template's number, "-" and the column's count, holding a
 // line per goods article of column B (rows 5 on, to the first row without an article) whose quantity in
 // that column is above 0, priced at the purchase price, and a line of its returnable packaging when the
-// goods has one. Each order is written with its lines as one unit; a failure stops the import with a
-// message, the orders before it stay and that one leaves nothing. The delivery-to-shop date comes from
-// the client's delivery schedule for the department on `sodien`'s weekday; a department without a
-// schedule row gets none. Messages go to `zinot`, never while an order is half written.
+// goods has one. The sheet is checked before anything is written: a quantity cell that is no number
+// or an absurd one, or a department key no department has, refuses it with the file and row. Each
+// order is written with its lines as one unit; a failure stops the import with a message, the orders before
+// it stay and that one leaves nothing. The delivery-to-shop date comes from the client's delivery schedule
+// for the department on `sodien`'s weekday; a department without a schedule row gets none. Messages go to
+// `zinot`, never while an order is half written.
 VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
                                       const QDate& sodien, const std::function<void(const QString&)>& zinot);
 
