@@ -20,9 +20,10 @@ struct VirselImportaRezultats {
 
 // A customer's price workbook (.xlsx or .xls, its first sheet; first row titles) onto the goods list:
 // each row finds its goods by the 7th article (column G) and writes the given prices, cost parts,
-// promotion texts and purchase prices. Each row is one save: a row that fails is undone alone and
-// listed, the rest go on. Log rows follow each row's commit. Throws core::Error when the workbook
-// cannot be read.
+// promotion texts and purchase prices. Every row's numbers are read first: a cell that is no number or
+// an absurd one throws core::Error naming the file and row, with nothing written. Each row is one save:
+// a row that fails is undone alone and listed, the rest go on. Log rows follow each row's commit.
+// Throws core::Error when the workbook cannot be read.
 VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
                                      const VirselImportaIzvele& izvele);
 

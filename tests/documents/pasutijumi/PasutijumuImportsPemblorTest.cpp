@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
 
 namespace {
 
@@ -131,6 +133,30 @@ TEST_F(PasutijumuImportsPemblor, OneOrderPerBuyerWithParcelLineAndItems) {
     EXPECT_EQ(pasutijumi().mid(3).join("\n").count("Zane Kalna"), 2);
     EXPECT_TRUE(pasutijumi().last().startsWith("veikals.xlsx001|")) << pasutijumi().last().toStdString();
     EXPECT_EQ(zinas, QStringList());
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import writes nothing of them.
+TEST_F(PasutijumuImportsPemblor, HostileFilesRefused) {
+    QFile lf(fails("Pemblor_1.xlsx", {{"Zane Kalna", 1, QVariant(), QVariant(), "AB1", "Krekls", 12.1}}));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = mape.filePath("naidigs.xlsx");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheetByPosition(f, QStringLiteral("Sheet1"), t, &kluda)
+                       ? QString()
+                       : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        zinas.clear();
+        EXPECT_TRUE(importet(cels).partraukts) << h.what;
+        EXPECT_TRUE(zinas.value(0).contains(QStringLiteral("naidigs.xlsx"))) << zinas.value(0).toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
 }
 
 // A price that is none or absurd refuses the whole sheet before anything is written (no order, goods,

@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/PasutijumuImportsVirsel.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
 
 namespace {
 
@@ -165,6 +167,30 @@ TEST_F(PasutijumuImportsVirsel, ABadCellRefusesTheSheet) {
     EXPECT_EQ(pasutijumi(), QStringList());
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].startsWith("Kļūda importējot datus !!!\nFailā ")) << zinas[0].toStdString();
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import writes nothing of them.
+TEST_F(PasutijumuImportsVirsel, HostileFilesRefused) {
+    QFile lf(fails(matrica(nodC)));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = mape.filePath("naidigs.xlsx");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheetByPosition(f, QStringLiteral("Sheet1"), t, &kluda)
+                       ? QString()
+                       : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        zinas.clear();
+        EXPECT_TRUE(importet(cels).partraukts) << h.what;
+        EXPECT_TRUE(zinas.value(0).contains(QStringLiteral("naidigs.xlsx"))) << zinas.value(0).toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
 }
 
 // The columns end at the first row-4 cell that is no whole key above 0, whatever stands after it.
