@@ -241,13 +241,19 @@ std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails) {
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda))
         throw core::Error(QStringLiteral("Nevarēju nolasīt failu %1 !!!\n%2").arg(aiVards(fails), kluda));
+    return AktaTabulasRindas(lapa, fails);
+}
+
+std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, const QString& fails) {
     const auto kolonna = [&](const char* vards, const char* atslega) {
         const int i = lapa.fieldIndex(QString::fromLatin1(vards));
         if (i < 0)
             throw core::Error(
                 TranslateLine(QStringLiteral("Atlikumi"), QString::fromLatin1(atslega),
                               QStringLiteral("Nav atrodams lauks %1 !!!\nImports tiek pātraukts")
-                                  .arg(QString::fromLatin1(vards))));
+                                  .arg(QString::fromLatin1(vards))) +
+                QStringLiteral("\nFailā %1 pirmajā rindā jābūt kolonnai %2; nekas nav ielasīts.")
+                    .arg(aiVards(fails), QString::fromLatin1(vards)));
         return i;
     };
     const int iArt = kolonna("ARTIKULS", "NoEXCELfaila1Click1");

@@ -9,6 +9,9 @@
 namespace db {
 class Connection;
 }
+namespace office {
+struct SheetTable;
+}
 
 // Counted lines brought into an act from outside: a bar-module count file, a spreadsheet and a goods
 // list. Each reads and checks all its input first and then writes it as one unit.
@@ -74,6 +77,8 @@ struct AktaTabulasRinda {
 // with a point or a comma) or an absurd one throws core::Error naming the file and row. Empty rows
 // are skipped; an empty number cell counts 0.
 std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails);
+// The same for a sheet already read; `fails` names it in messages.
+std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, const QString& fails);
 
 // Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
 // appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.

@@ -52,15 +52,6 @@ bool aiMazaks(const QVariant& a, const QVariant& b) {
     return SunasTeksts(a) < SunasTeksts(b);
 }
 
-// A row of the sheet with an article, its values checked.
-struct AiRinda {
-    QVector<QVariant> suna;
-    QString artikuls, nosaukums;
-    QStringList atslega;            // the texts of the five key cells: a change starts an act
-    std::optional<QDate> datumi[4]; // purchase-price period, promotion period
-    double litraza = 0, iepCena = 0, cena = 0;
-};
-
 int aiPreceParArtikulu(const QString& artikuls) {
     QString iepakojums;
     return AtrastPreciPecArtikula(GalvenaisSavienojums(), artikuls, iepakojums);
@@ -68,34 +59,12 @@ int aiPreceParArtikulu(const QString& artikuls) {
 
 } // namespace
 
-AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
-                                     const std::vector<int>& nodalas,
-                                     const std::function<void(const QString&, bool)>& zurnals) {
-    AkcijuImportaRezultats r;
-    auto zinot = [&](const QString& t, bool jauna) {
-        if (zurnals) zurnals(t, jauna);
-    };
-    if (k.Artikuls <= 0)
-        r.kluda = aiKluda("btImportsClick1", "Nav ievadīta artikula kolonna !!!", "edArtikuls");
-    else if (k.Cena <= 0)
-        r.kluda = aiKluda("btImportsClick2", "Nav ievadīta cenas kolonna !!!", "edCena");
-    else if (fails.trimmed().isEmpty())
-        r.kluda = aiKluda("btImportsClick3", "Nav izvēlēts fails !!!", "edFileName");
-    else if (!QFileInfo::exists(fails))
-        r.kluda = aiKluda("btImportsClick4", "Norādītais fails nav atrasts !!!", "edFileName");
-    else if (nodalas.empty())
-        r.kluda = aiKluda("btImportsClick5", "Iezīmējat kaut vai vienu nodaļu !!!", "trNodalas");
-    if (r.kluda) return r;
-
-    office::SheetTable lapa;
-    QString kluda;
-    if (!office::SheetReader::readSheet(fails, {}, lapa, &kluda)) throw core::Error(kluda);
-    // every row is checked before anything is written: a value that is none refuses the sheet
-    const QString vards = QFileInfo(fails).fileName();
-    std::vector<AiRinda> rindas;
+std::vector<AkcijuImportaRinda> AkcijuRindas(const office::SheetTable& lapa, const AkcijuImportaKolonnas& k,
+                                             const QString& vards) {
+    std::vector<AkcijuImportaRinda> rindas;
     for (qsizetype i = 0; i < lapa.rows.size(); ++i) {
         const QVector<QVariant>& suna = lapa.rows[i];
-        AiRinda x;
+        AkcijuImportaRinda x;
         x.suna = suna;
         x.artikuls = SunasTeksts(LapasSuna(suna, k.Artikuls));
         if (x.artikuls.isEmpty()) continue;
@@ -123,6 +92,33 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
                      .value_or(0);
         rindas.push_back(std::move(x));
     }
+    return rindas;
+}
+
+AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
+                                     const std::vector<int>& nodalas,
+                                     const std::function<void(const QString&, bool)>& zurnals) {
+    AkcijuImportaRezultats r;
+    auto zinot = [&](const QString& t, bool jauna) {
+        if (zurnals) zurnals(t, jauna);
+    };
+    if (k.Artikuls <= 0)
+        r.kluda = aiKluda("btImportsClick1", "Nav ievadīta artikula kolonna !!!", "edArtikuls");
+    else if (k.Cena <= 0)
+        r.kluda = aiKluda("btImportsClick2", "Nav ievadīta cenas kolonna !!!", "edCena");
+    else if (fails.trimmed().isEmpty())
+        r.kluda = aiKluda("btImportsClick3", "Nav izvēlēts fails !!!", "edFileName");
+    else if (!QFileInfo::exists(fails))
+        r.kluda = aiKluda("btImportsClick4", "Norādītais fails nav atrasts !!!", "edFileName");
+    else if (nodalas.empty())
+        r.kluda = aiKluda("btImportsClick5", "Iezīmējat kaut vai vienu nodaļu !!!", "trNodalas");
+    if (r.kluda) return r;
+
+    office::SheetTable lapa;
+    QString kluda;
+    if (!office::SheetReader::readSheet(fails, {}, lapa, &kluda)) throw core::Error(kluda);
+    // every row is checked before anything is written: a value that is none refuses the sheet
+    std::vector<AkcijuImportaRinda> rindas = AkcijuRindas(lapa, k, QFileInfo(fails).fileName());
     // rows of one promotion come together: sorted by the key columns when they are given
     std::vector<int> kartiba;
     if (k.IepCenaDatumsNo > 0 && k.IepCenaDatumsLidz > 0 && k.AkcijaNo > 0 && k.AkcijaLidz > 0 &&
@@ -131,13 +127,14 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
     else if (k.AkcijaNo > 0 && k.AkcijaLidz > 0 && k.AkcijaVeids > 0)
         kartiba = {k.AkcijaNo, k.AkcijaLidz, k.AkcijaVeids};
     if (!kartiba.empty())
-        std::stable_sort(rindas.begin(), rindas.end(), [&](const AiRinda& a, const AiRinda& b) {
-            for (int n : kartiba) {
-                if (aiMazaks(LapasSuna(a.suna, n), LapasSuna(b.suna, n))) return true;
-                if (aiMazaks(LapasSuna(b.suna, n), LapasSuna(a.suna, n))) return false;
-            }
-            return false;
-        });
+        std::stable_sort(rindas.begin(), rindas.end(),
+                         [&](const AkcijuImportaRinda& a, const AkcijuImportaRinda& b) {
+                             for (int n : kartiba) {
+                                 if (aiMazaks(LapasSuna(a.suna, n), LapasSuna(b.suna, n))) return true;
+                                 if (aiMazaks(LapasSuna(b.suna, n), LapasSuna(a.suna, n))) return false;
+                             }
+                             return false;
+                         });
 
     zinot(QStringLiteral("Sākam importu no ") + lapa.name + QStringLiteral("..."), true);
     const QDate sodien = QDate::currentDate();
@@ -150,7 +147,7 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
         QStringList tekosaAtslega;
         bool irAkts = false;
         int nr = 0;
-        for (const AiRinda& rinda : rindas) {
+        for (const AkcijuImportaRinda& rinda : rindas) {
             if (++nr % 20 == 0) zinot(QStringLiteral("Rinda : %1").arg(nr), false);
             const QString& artikuls = rinda.artikuls;
             try {

@@ -1,9 +1,16 @@
 #pragma once
 #include "documents/parcenosana/ParcenosanaDati.h"
+#include <QDate>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace office {
+struct SheetTable;
+}
 
 // Which sheet column (from 1) holds what; 0: the sheet has no such column.
 struct AkcijuImportaKolonnas {
@@ -11,6 +18,19 @@ struct AkcijuImportaKolonnas {
         AkcijaLidz = 22, AkcijaVeids = 3, Cena = 14, IepCena = 13;
     bool DaudzTekAtlik = false; // quantity = current stock (1 when none)
 };
+
+// A row of the sheet with an article, its values checked.
+struct AkcijuImportaRinda {
+    QVector<QVariant> suna;
+    QString artikuls, nosaukums;
+    QStringList atslega;            // the texts of the five key cells: a change starts an act
+    std::optional<QDate> datumi[4]; // purchase-price period, promotion period
+    double litraza = 0, iepCena = 0, cena = 0;
+};
+// The rows with an article (titles in the first row): a price or volume that is no number or an absurd
+// one, or a date text that names no real day, throws core::Error naming the file `vards` and the row.
+std::vector<AkcijuImportaRinda> AkcijuRindas(const office::SheetTable& lapa, const AkcijuImportaKolonnas& k,
+                                             const QString& vards);
 
 struct AkcijuImportaRezultats {
     int akti = 0, rindas = 0;

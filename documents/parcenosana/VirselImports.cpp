@@ -289,6 +289,13 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
     return r;
 }
 
+QStringList VirselRindasLauki(const QVector<QVariant>& rinda, const QString& vards, int nr) {
+    QStringList r;
+    for (const auto& [kolonna, vertiba] : vkLasit(rinda, {vards, nr}).kolonnas)
+        r << kolonna;
+    return r;
+}
+
 QString SaglabatVirselKludas(const QStringList& kludas, const QString& mape) {
     const QString cels = QDir(mape).filePath(QStringLiteral("Virsel_ParcenImportsError.err"));
     QSaveFile f(cels);

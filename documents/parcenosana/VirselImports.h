@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 namespace db {
 class Connection;
@@ -26,6 +28,10 @@ struct VirselImportaRezultats {
 // Throws core::Error when the workbook cannot be read.
 VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
                                      const VirselImportaIzvele& izvele);
+
+// The goods columns one sheet row (`nr`, from 1) writes, its number cells checked: one that is no
+// number or an absurd one throws core::Error naming the file `vards` and the row.
+QStringList VirselRindasLauki(const QVector<QVariant>& rinda, const QString& vards, int nr);
 
 // The error list as "Virsel_ParcenImportsError.err" in `mape`, replacing an older one (UTF-8, CR LF);
 // answers its path.

@@ -31,21 +31,15 @@ struct FimkorRinda {
     double skaitlis(const char* kolonna, core::OuterNumber veids) const {
         const QString lauks = QStringLiteral("kolonnas \"%1\" vērtība").arg(QString::fromUtf8(kolonna));
         if (const auto n = core::outerCellNumber(sunas(kolonna), vieta, lauks, veids)) return *n;
-        throw core::Error(core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt skaitlim")));
+        throw core::Error(
+            core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt skaitlim")));
     }
     QDate datums(const char* kolonna) const {
         const QString lauks = QStringLiteral("kolonnas \"%1\" vērtība").arg(QString::fromUtf8(kolonna));
         if (const auto d = core::outerCellDate(sunas(kolonna), vieta, lauks, {u"dd.MM.yyyy"})) return *d;
-        throw core::Error(core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt datumam")));
+        throw core::Error(
+            core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt datumam")));
     }
-};
-
-// One transport row with every cell read: the sheet is checked whole before anything is written.
-struct FimkorDati {
-    QString cav, numurs, nodala, pircejs, agents, kontraktors, veids;
-    QDate datums;
-    double daudzums = 0;
-    std::pair<QString, double> rindas[2];
 };
 
 } // namespace
@@ -56,6 +50,31 @@ QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts) {
            teksts;
 }
 
+std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QString& vards) {
+    std::vector<FimkorRindasDati> dati;
+    for (qsizetype i = 0; i < t.rows.size(); ++i) {
+        const FimkorRinda rinda{t, t.rows[i], {vards, int(i + 2)}};
+        FimkorRindasDati d;
+        d.cav = rinda.teksts("CAV #");
+        if (d.cav.trimmed().isEmpty()) break;
+        d.numurs = rinda.teksts("PZ numurs");
+        d.datums = rinda.datums("DATUMS");
+        d.nodala = rinda.teksts("Nodaļa").trimmed();
+        d.pircejs = rinda.teksts("Pircēja kods").trimmed();
+        d.agents = rinda.teksts("Aģents");
+        d.kontraktors = rinda.teksts("Kontraktors");
+        d.veids = rinda.teksts("Transporta aprēķina veids");
+        d.daudzums = rinda.skaitlis("Daudzums", core::OuterNumber::Quantity);
+        const std::pair<const char*, const char*> kolonnas[] = {{"TRPAK Klientam", "Cena bez PVN klientam"},
+                                                                {"TRPAK mežam", "Cena bez PVN mežam"}};
+        for (int k = 0; k < 2; ++k)
+            d.rindas[k] = {rinda.teksts(kolonnas[k].first).trimmed(),
+                           rinda.skaitlis(kolonnas[k].second, core::OuterNumber::Price)};
+        dati.push_back(std::move(d));
+    }
+    return dati;
+}
+
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot) {
     FimkorImportaIznakums iz;
@@ -63,29 +82,8 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
         office::SheetTable t;
         QString kluda;
         if (!office::SheetReader::readSheet(fails, {}, t, &kluda)) throw core::Error(kluda);
-        const QString vards = QFileInfo(fails).fileName();
-        std::vector<FimkorDati> dati;
-        for (qsizetype i = 0; i < t.rows.size(); ++i) {
-            const FimkorRinda rinda{t, t.rows[i], {vards, int(i + 2)}};
-            FimkorDati d;
-            d.cav = rinda.teksts("CAV #");
-            if (d.cav.trimmed().isEmpty()) break;
-            d.numurs = rinda.teksts("PZ numurs");
-            d.datums = rinda.datums("DATUMS");
-            d.nodala = rinda.teksts("Nodaļa").trimmed();
-            d.pircejs = rinda.teksts("Pircēja kods").trimmed();
-            d.agents = rinda.teksts("Aģents");
-            d.kontraktors = rinda.teksts("Kontraktors");
-            d.veids = rinda.teksts("Transporta aprēķina veids");
-            d.daudzums = rinda.skaitlis("Daudzums", core::OuterNumber::Quantity);
-            const std::pair<const char*, const char*> kolonnas[] = {
-                {"TRPAK Klientam", "Cena bez PVN klientam"}, {"TRPAK mežam", "Cena bez PVN mežam"}};
-            for (int k = 0; k < 2; ++k)
-                d.rindas[k] = {rinda.teksts(kolonnas[k].first).trimmed(),
-                               rinda.skaitlis(kolonnas[k].second, core::OuterNumber::Price)};
-            dati.push_back(std::move(d));
-        }
-        for (const FimkorDati& d : dati) {
+        const std::vector<FimkorRindasDati> dati = FimkorRindas(t, QFileInfo(fails).fileName());
+        for (const FimkorRindasDati& d : dati) {
             const QString& cav = d.cav;
             // the number as it was written: a stray blank is not the registered number
             const int otrs =

@@ -1,12 +1,18 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Connection;
+}
+namespace office {
+struct SheetTable;
 }
 
 // What the transport order import did.
@@ -27,6 +33,17 @@ struct FimkorImportaIznakums {
 // `zinot`, the last one "Imports pabeigts !!!" unless the import stopped.
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot);
+
+// One transport row of the sheet with every cell read.
+struct FimkorRindasDati {
+    QString cav, numurs, nodala, pircejs, agents, kontraktors, veids;
+    QDate datums;
+    double daudzums = 0;
+    std::pair<QString, double> rindas[2]; // the customer's and the forest's service: article, price
+};
+// The rows up to the first empty "CAV #" (titles in the first row): a missing column, a date or number
+// cell that is none or an absurd number throws core::Error naming the file `vards` and the row.
+std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QString& vards);
 
 // The report of a spreadsheet order import that stopped: the translated "Kļūda importējot datus !!!"
 // under the import's key, then what went wrong.

@@ -17,12 +17,6 @@
 
 namespace {
 
-// One item row of the file, its cells as text.
-struct PemblorRinda {
-    QString pircejs, npk, papildinajums2, papildinajums1, artikuls, nosaukums;
-    std::optional<double> cena; // none: the cell is empty
-};
-
 // The goods of an item in the file's group, created as a service when there is none.
 int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& artikuls, int grupa,
                  double cena) {
@@ -51,6 +45,25 @@ int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& art
 
 } // namespace
 
+std::vector<PemblorRinda> PemblorRindas(const office::SheetTable& t, const QString& vards) {
+    std::vector<PemblorRinda> rindas;
+    for (qsizetype i = 0; i < t.rows.size(); ++i) {
+        const QVector<QVariant>& r = t.rows[i];
+        PemblorRinda p{gramatasTeksts(r.value(0)),
+                       gramatasTeksts(r.value(1)),
+                       gramatasTeksts(r.value(2)),
+                       gramatasTeksts(r.value(3)),
+                       gramatasTeksts(r.value(4)),
+                       gramatasTeksts(r.value(5)),
+                       std::nullopt};
+        if (p.pircejs.isEmpty() || p.pircejs == u"VĀRDS, UZVĀRDS" || p.nosaukums.isEmpty()) continue;
+        p.cena = core::outerCellNumber(r.value(6), {vards, int(i + 1)}, QStringLiteral("cena"),
+                                       core::OuterNumber::Price);
+        rindas.push_back(std::move(p));
+    }
+    return rindas;
+}
+
 QString PemblorNevarSakt(bool jauns, int nodala, int agents) {
     if (!jauns) return QStringLiteral("Lai importētu datus jābūt 'Jauns' režīmā !!!");
     if (nodala <= 1) return QStringLiteral("Nav izvēlēta nodaļa !!!");
@@ -73,23 +86,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
         QString kluda;
         if (!office::SheetReader::readSheetByPosition(fails, QStringLiteral("Sheet1"), t, &kluda))
             throw core::Error(kluda);
-        // every row is read before anything is written: a price that is none refuses the sheet
-        const QString vards = QFileInfo(fails).fileName();
-        std::vector<PemblorRinda> rindas;
-        for (qsizetype i = 0; i < t.rows.size(); ++i) {
-            const QVector<QVariant>& r = t.rows[i];
-            PemblorRinda p{gramatasTeksts(r.value(0)),
-                           gramatasTeksts(r.value(1)),
-                           gramatasTeksts(r.value(2)),
-                           gramatasTeksts(r.value(3)),
-                           gramatasTeksts(r.value(4)),
-                           gramatasTeksts(r.value(5)),
-                           std::nullopt};
-            if (p.pircejs.isEmpty() || p.pircejs == u"VĀRDS, UZVĀRDS" || p.nosaukums.isEmpty()) continue;
-            p.cena = core::outerCellNumber(r.value(6), {vards, int(i + 1)}, QStringLiteral("cena"),
-                                           core::OuterNumber::Price);
-            rindas.push_back(std::move(p));
-        }
+        std::vector<PemblorRinda> rindas = PemblorRindas(t, QFileInfo(fails).fileName());
         const QString grupasVards = PemblorGrupa(fails);
         int grupa = 0;
         {

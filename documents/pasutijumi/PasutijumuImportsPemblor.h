@@ -2,9 +2,14 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
+}
+namespace office {
+struct SheetTable;
 }
 
 // What the new order that the user started gives every order of the e-shop import.
@@ -21,6 +26,15 @@ struct PemblorImportaIznakums {
     int izlaistas = 0;       // item rows left out for their price
     bool partraukts = false; // stopped at a failure; the orders before it stay
 };
+
+// One item row of the file, its cells as text.
+struct PemblorRinda {
+    QString pircejs, npk, papildinajums2, papildinajums1, artikuls, nosaukums;
+    std::optional<double> cena; // none: the cell is empty
+};
+// The item rows of the sheet (a buyer and a name; the title row passed over): a price that is no number
+// or an absurd one throws core::Error naming the file `vards` and the row.
+std::vector<PemblorRinda> PemblorRindas(const office::SheetTable& t, const QString& vards);
 
 // Why the import cannot start from the order being entered (not translated), or empty.
 QString PemblorNevarSakt(bool jauns, int nodala, int agents);

@@ -70,6 +70,20 @@ VirselVeidne virselVeidne(db::Connection& c, int isn) {
 
 } // namespace
 
+std::vector<int> VirselKolonnuNodalas(const office::SheetTable& t, const QString& vards) {
+    std::vector<int> nodalas;
+    for (int kolonna = pirmaNodala;; ++kolonna) {
+        const int nodala = virselNodala(t, kolonna);
+        if (nodala == 0) break;
+        for (qsizetype r = precuSakums; r < t.rows.size(); ++r) {
+            if (gramatasTeksts(t.rows[r].value(artikulaKolonna)).isEmpty()) break;
+            virselDaudzums(t.rows[r], kolonna, {vards, int(r + 1)});
+        }
+        nodalas.push_back(nodala);
+    }
+    return nodalas;
+}
+
 QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDate& sodien) {
     db::Query q(c,
                 QStringLiteral("SELECT PIEG_TERMINS_FLAG, PIEGADE FROM N_KLPASGRAF WHERE ISKLIENT = :K AND "
@@ -103,20 +117,15 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
             throw core::Error(kluda);
         // the whole sheet is checked before anything is written
         const QString vards = QFileInfo(fails).fileName();
-        for (int kolonna = pirmaNodala;; ++kolonna) {
-            const int nodala = virselNodala(t, kolonna);
-            if (nodala == 0) break;
+        const std::vector<int> nodalas = VirselKolonnuNodalas(t, vards);
+        for (size_t k = 0; k < nodalas.size(); ++k)
             if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :N"),
-                                {{"N", nodala}}) == 0)
+                                {{"N", nodalas[k]}}) == 0)
                 throw core::Error(core::outerLineMessage(
-                    {vards, nodaluRinda + 1}, QStringLiteral("nodaļa ar atslēgu %1 (šūna %2) nav atrasta")
-                                                  .arg(nodala)
-                                                  .arg(office::sheetcells::cellName(nodaluRinda, kolonna))));
-            for (qsizetype r = precuSakums; r < t.rows.size(); ++r) {
-                if (gramatasTeksts(t.rows[r].value(artikulaKolonna)).isEmpty()) break;
-                virselDaudzums(t.rows[r], kolonna, {vards, int(r + 1)});
-            }
-        }
+                    {vards, nodaluRinda + 1},
+                    QStringLiteral("nodaļa ar atslēgu %1 (šūna %2) nav atrasta")
+                        .arg(nodalas[k])
+                        .arg(office::sheetcells::cellName(nodaluRinda, pirmaNodala + int(k)))));
         for (int kolonna = pirmaNodala;; ++kolonna) {
             const int nodala = virselNodala(t, kolonna);
             if (nodala == 0) break;

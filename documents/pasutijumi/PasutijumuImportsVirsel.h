@@ -2,9 +2,13 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
+}
+namespace office {
+struct SheetTable;
 }
 
 // What the department matrix import did.
@@ -31,3 +35,8 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
 // delivery after today of the schedule rows for that weekday, 31.12.3000 when none falls after today;
 // a null date when the schedule has no row for the department on that weekday.
 QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDate& sodien);
+
+// The department keys of the sheet's columns (row 4 from column D, to the first cell that is no whole
+// key above 0), each column's quantities checked down to the first row without an article: a quantity
+// cell that is no number or an absurd one throws core::Error naming the file `vards` and the row.
+std::vector<int> VirselKolonnuNodalas(const office::SheetTable& t, const QString& vards);
