@@ -22,10 +22,8 @@ QString piTl(const char* forma, const char* atslega, const char* teksts) {
     return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
 }
 
-} // namespace
-
-namespace {
 constexpr qsizetype kBarGabals = 249;
+
 } // namespace
 
 ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {

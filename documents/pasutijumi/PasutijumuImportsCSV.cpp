@@ -49,8 +49,8 @@ std::vector<CSVPasutijumaRinda> csvRindas(const QString& fails) {
         if (!irPasutijums || x.klients != klientsPed || x.numurs != numursPed) {
             if (!x.datums || !x.piegade)
                 throw core::Error(core::outerLineMessage(
-                    {vards, x.nr}, QStringLiteral("rindā, ar kuru sākas pasūtījums, nav pasūtījuma vai "
-                                                  "piegādes datuma")));
+                    {vards, x.nr}, QStringLiteral("ar šo rindu sākas pasūtījums, bet tajā nav "
+                                                  "pasūtījuma vai piegādes datuma")));
             klientsPed = x.klients;
             numursPed = x.numurs;
             irPasutijums = true;

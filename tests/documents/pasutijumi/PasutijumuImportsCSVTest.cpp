@@ -140,7 +140,7 @@ TEST_F(PasutijumuImportsCSV, AFileWithABadValueWritesNothing) {
          "w.csv 2. rindā: pasūtījuma datums \"31.02.2026\" nav derīgs"},
         {laba + "A1;10.12.2026;2;0000-00-00;;ART-B;1;1;0\n",
          "w.csv 2. rindā: piegādes datums \"0000-00-00\""},
-        {laba + "A1;;2;;;ART-B;1;1;0\n", "w.csv 2. rindā: rindā, ar kuru sākas pasūtījums, nav"},
+        {laba + "A1;;2;;;ART-B;1;1;0\n", "w.csv 2. rindā: ar šo rindu sākas pasūtījums, bet tajā nav"},
         {laba + "A1;32.12.2026;2;12.12.2026;;ART-A;1;1;0\n",
          "w.csv 2. rindā: pasūtījuma datums \"32.12.2026\""},
         {laba + "A1;10.12.2026;1;12.12.2026;;ART-B;1", "w.csv 2. rindā: fails ir nepilnīgs"},
