@@ -64,33 +64,29 @@ namespace {
 constexpr qsizetype kSkeneraRindasGarums = 4096;
 } // namespace
 
-SkeneraRindas LasitSkeneraRindas(const QByteArray& baiti, const QString& faila) {
+int LasitSkeneraRindas(const QByteArray& baiti, const QString& faila,
+                       const std::function<void(const SkeneraRinda&)>& rinda) {
     const QString vards = QFileInfo(faila).fileName();
     const QString formats = QStringLiteral("skenera .BAR");
-    const QList<QByteArray> rindas = core::outerLines(baiti, {vards, 0}, kSkeneraRindasGarums);
-    SkeneraRindas r;
-    qsizetype pos = 0; // where the line starts in the bytes, to keep its own line end
-    for (qsizetype n = 0; n < rindas.size(); ++n) {
-        const QByteArray& teksts = rindas[n];
-        const int nr = int(n + 1);
-        const qsizetype bez = pos + teksts.size();
-        qsizetype beigas = bez;
-        if (beigas < baiti.size() && baiti[beigas] == '\r') ++beigas;
-        if (beigas < baiti.size() && baiti[beigas] == '\n' && (beigas == bez || baiti[beigas - 1] == '\r'))
-            ++beigas;
-        for (const char ch : teksts)
-            if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
-                throw core::Error(core::outerFormatMessage({vards, nr}, formats));
-        // no line end after it: the file ends inside this line
-        if (beigas == bez) {
-            if (r.rindas.empty()) throw core::Error(core::outerFormatMessage({vards, nr}, formats));
-            r.nepabeigta = nr;
-            break;
-        }
-        r.rindas.push_back({nr, teksts, baiti.mid(pos, beigas - pos)});
-        pos = beigas;
-    }
-    return r;
+    int nepabeigta = 0;
+    bool irRinda = false;
+    core::forEachOuterLine(baiti, {vards, 0}, kSkeneraRindasGarums,
+                           [&](int nr, QByteArrayView teksts, QByteArrayView ar) {
+                               for (const char ch : teksts)
+                                   if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
+                                       throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+                               if (teksts.trimmed().isEmpty()) return;
+                               // no line end after it: the file ends inside this line
+                               if (ar.size() == teksts.size()) {
+                                   if (!irRinda)
+                                       throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+                                   nepabeigta = nr;
+                                   return;
+                               }
+                               irRinda = true;
+                               rinda({nr, teksts.toByteArray(), ar.toByteArray()});
+                           });
+    return nepabeigta;
 }
 
 QString SkeneraNepabeigtaRinda(const QString& faila, int rinda, int ielasitas) {

@@ -107,8 +107,7 @@ QString CenasKolonna(int cenasNr) {
 
 AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
     AktaMirdexFails r;
-    const SkeneraRindas rindas = LasitSkeneraRindas(baiti, fails);
-    for (const SkeneraRinda& rinda : rindas.rindas) {
+    const int nepabeigta = LasitSkeneraRindas(baiti, fails, [&](const SkeneraRinda& rinda) {
         const core::OuterPlace vieta{aiVards(fails), rinda.rinda};
         const QByteArray& saturs = rinda.teksts;
         // the rest of an over-long line is read as a record of its own
@@ -133,9 +132,8 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
                                             core::OuterNumber::Quantity, core::kPointOrCommaFormat);
             r.ieraksti.push_back(ie);
         }
-    }
-    if (rindas.nepabeigta)
-        r.bridinajums = SkeneraNepabeigtaRinda(fails, rindas.nepabeigta, int(r.ieraksti.size()));
+    });
+    if (nepabeigta) r.bridinajums = SkeneraNepabeigtaRinda(fails, nepabeigta, int(r.ieraksti.size()));
     return r;
 }
 
@@ -143,7 +141,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
                                     bool parrekinat, const ImportaProgress& progress) {
     ParbauditRinduPievienosanu(a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
-        core::readOuterFile(fails, core::OuterFile::Scanner,
+        core::readOuterFile(fails, core::OuterFile::Mirdex,
                             TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
                                           QStringLiteral("Nevarēju atvērt MIRDEX.BAR failu !!!")) +
                                 QLatin1Char(' ') + aiVards(fails)),

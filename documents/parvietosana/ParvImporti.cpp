@@ -29,9 +29,8 @@ constexpr qsizetype kBarGabals = 249;
 ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
     const QString vards = QFileInfo(fails).fileName();
     ParvBarFails r;
-    const SkeneraRindas rindas = LasitSkeneraRindas(baiti, fails);
     QStringDecoder cp1257("windows-1257");
-    for (const SkeneraRinda& rinda : rindas.rindas) {
+    const int nepabeigta = LasitSkeneraRindas(baiti, fails, [&](const SkeneraRinda& rinda) {
         const QByteArray& bez = rinda.teksts;
         const core::OuterPlace vieta{vards, rinda.rinda};
         // a line longer than 249 characters is read in pieces of 249, each taken as a line
@@ -54,9 +53,8 @@ ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
                                            core::OuterNumber::Quantity, core::kPointOrCommaFormat);
             r.Rindas.push_back(x);
         }
-    }
-    if (rindas.nepabeigta)
-        r.Bridinajums = SkeneraNepabeigtaRinda(fails, rindas.nepabeigta, int(r.Rindas.size()));
+    });
+    if (nepabeigta) r.Bridinajums = SkeneraNepabeigtaRinda(fails, nepabeigta, int(r.Rindas.size()));
     return r;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 
 #include <optional>
@@ -91,7 +93,12 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
 // `maxLineBytes` (a real record of any of our formats is far shorter) with a message naming it, so
 // a 100 MB line is refused at once. A last line without its line end is kept; trailing empty lines
 // go.
-QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file,
-                             qsizetype maxLineBytes = 64 * 1024);
+QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes = 64 * 1024);
+// The same lines walked without copying them, for a reader that keeps only some (so a file of a
+// million line ends costs no list): `line` gets each line's number, its text without the line end and
+// the same with its line end (equal when the file ends inside that line). Trailing empty lines are
+// walked too. The same length rule throws.
+void forEachOuterLine(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
+                      const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line);
 
 } // namespace core

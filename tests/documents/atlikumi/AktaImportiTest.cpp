@@ -187,7 +187,7 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
         const testlib::ChildRead r = testlib::writeAndReadHostile(h, naidigs, [](const QString& f) {
             try {
-                return LasitAktaMirdex(core::readOuterFile(f, core::OuterFile::Scanner), f).bridinajums;
+                return LasitAktaMirdex(core::readOuterFile(f, core::OuterFile::Mirdex), f).bridinajums;
             } catch (const core::Error& e) {
                 return e.message();
             }

@@ -239,6 +239,14 @@ TEST_F(ParvImportiTest, BarFileImport) {
               QStringLiteral("Failā MIRDEX.BAR nav nevienas rindas: nekas nav ielasīts."));
     EXPECT_EQ(rindas(), pirms);
     EXPECT_EQ(QFileInfo(n).size(), neiegajaPirms);
+    // the hostile files (but the cut one, whose whole lines stand alone) write nothing either
+    for (const testlib::HostileFile& h : testlib::hostileFiles("000001C,ART1,1\r\n000001C,ART1,22\r\n")) {
+        if (h.size > 0 || h.lineBytes > 0 || QByteArray(h.what) == "nepilns") continue;
+        rakstit(h.bytes);
+        EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")))
+            << h.what;
+    }
+    EXPECT_EQ(rindas(), pirms);
     rakstit("000001C,ART1,1\r\n000001C,ART1,2");
     const ParvBarIznakums cirsts = ParvImportetBar(ParvRinduGalva(t), fails);
     EXPECT_EQ(cirsts.Ievietotas, 1);
