@@ -958,7 +958,12 @@ void TIzrakstisana::BtSaveClick() {
     const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
-        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
+        isn = Dati->SaglabatGalvu(
+            Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN, [this, &ds] {
+                const QString nr = ds.field(u"NR_PAVADZ").asString(),
+                              serija = ds.field(u"PZ_SERIJA").asString();
+                return JautatAtkartotuPZNumuru(this, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
+            });
     } catch (const core::Error& e) {
         if (jauna && ds.editing()) ds.cancelPending();
         MyErrorHandle(
