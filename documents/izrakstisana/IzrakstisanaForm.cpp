@@ -853,7 +853,15 @@ bool TIzrakstisana::ievietotJaunuGalvu(const JaunaGalva& g) {
     return true;
 }
 
-int TIzrakstisana::MakePavadzKontrole() {
+PZNumuraJautajums TIzrakstisana::NumuraJautajums() {
+    return PZJautatVienreiz([this] {
+        db::DataSet& ds = Dati->O_PAVADZ;
+        const QString nr = ds.field(u"NR_PAVADZ").asString(), serija = ds.field(u"PZ_SERIJA").asString();
+        return JautatAtkartotuPZNumuru(this, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
+    });
+}
+
+int TIzrakstisana::MakePavadzKontrole(const PZNumuraJautajums& jautat) {
     db::DataSet& ds = Dati->O_PAVADZ;
     GalvasKontrolesDati g;
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asInt(); };
@@ -874,10 +882,8 @@ int TIzrakstisana::MakePavadzKontrole() {
     g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
     g.LietotajaNodalas = LietotajaNodalas;
     const QString bija = g.Numurs;
-    const KontrolesRezultats r = PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this, &g] {
-        return JautatAtkartotuPZNumuru(this, g.Serija.isEmpty() ? g.Numurs
-                                                                : g.Serija + QLatin1Char(' ') + g.Numurs);
-    });
+    const KontrolesRezultats r =
+        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, jautat ? jautat : NumuraJautajums());
     if (g.Numurs != bija) {
         ds.field(u"NR_PAVADZ").setValue(g.Numurs);
         NR_PAVADZ->setText(g.Numurs);
@@ -945,7 +951,9 @@ void TIzrakstisana::BtSaveClick() {
         const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
         ds.field(u"DATUMS").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
     }
-    if (MakePavadzKontrole() < 0) return;
+    // one answer to a taken number for the check and for the save's check under the range's lock
+    const PZNumuraJautajums numuraJautajums = NumuraJautajums();
+    if (MakePavadzKontrole(numuraJautajums) < 0) return;
     if (!ds.editing()) {
         MakeO_PAVADZSQL(Dati->TekosaPavadzime(), true);
         return;
@@ -958,7 +966,8 @@ void TIzrakstisana::BtSaveClick() {
     const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
-        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
+        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN,
+                                  numuraJautajums);
     } catch (const core::Error& e) {
         if (jauna && ds.editing()) ds.cancelPending();
         MyErrorHandle(

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -382,4 +383,25 @@ TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
     }
     r = tool({QStringLiteral("upgrade"), v3});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
+}
+
+// A new database is swept before it is moved into place: no table keeps a record version the schema
+// build left behind for a clerk's first save to collect.
+TEST(SchemaTool, CreateLeavesNoOldRecordVersions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("firma.fdb"));
+    const ToolRun r = tool({QStringLiteral("create"), target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    db::ConnectParams cp;
+    cp.database = target;
+    db::Connection::attach(cp); // the engine's folder and lock for this process, as the tool's
+    QProcess stat;
+    stat.setProcessChannelMode(QProcess::MergedChannels);
+    stat.start(QStringLiteral("fbstat"), {QStringLiteral("-r"), QStringLiteral("-s"), QStringLiteral("-user"),
+                                          QStringLiteral("SYSDBA"), target});
+    ASSERT_TRUE(stat.waitForFinished(120000));
+    const QString izvade = QString::fromUtf8(stat.readAll());
+    ASSERT_TRUE(izvade.contains(QStringLiteral("RDB$PROCEDURE_PARAMETERS"))) << izvade.toStdString();
+    static const QRegularExpression versijas(QStringLiteral("total versions: [1-9]"));
+    EXPECT_FALSE(izvade.contains(versijas)) << izvade.toStdString();
 }
