@@ -38,7 +38,8 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
         if (c >= u'0' && c <= u'9') {
             s += char(c.unicode());
             ++digits;
-        } else if ((c == format.decimal || (!format.alsoDecimal.isNull() && c == format.alsoDecimal)) && !separator) {
+        } else if ((c == format.decimal || (!format.alsoDecimal.isNull() && c == format.alsoDecimal)) &&
+                   !separator) {
             s += '.';
             separator = true;
         } else {
@@ -51,7 +52,8 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
         ++i;
         if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) s += char(text[i++].unicode());
         int expDigits = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits) s += char(text[i].unicode());
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits)
+            s += char(text[i].unicode());
         if (expDigits == 0 || expDigits > 4) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
@@ -61,14 +63,17 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
 }
 
 QString outerLineMessage(const OuterPlace& where, const QString& what) {
-    const QString place = where.line > 0 ? QStringLiteral("Failā %1 %2. rindā").arg(where.file).arg(where.line)
-                                         : QStringLiteral("Failā %1").arg(where.file);
-    return QStringLiteral("%1: %2. Nekas nav ielasīts; izlabojiet failu un lasiet to vēlreiz.").arg(place, what);
+    const QString place = where.line > 0
+                              ? QStringLiteral("Failā %1 %2. rindā").arg(where.file).arg(where.line)
+                              : QStringLiteral("Failā %1").arg(where.file);
+    return QStringLiteral("%1: %2. Nekas nav ielasīts; izlabojiet failu un lasiet to vēlreiz.")
+        .arg(place, what);
 }
 
 QString outerFormatMessage(const OuterPlace& where, const QString& formatName) {
     if (where.line > 0)
-        return outerLineMessage(where, QStringLiteral("fails ir nepilnīgs vai nav %1 formātā").arg(formatName));
+        return outerLineMessage(where,
+                                QStringLiteral("fails ir nepilnīgs vai nav %1 formātā").arg(formatName));
     return outerLineMessage(where, QStringLiteral("tas nav %1 formāta fails").arg(formatName));
 }
 
@@ -103,7 +108,9 @@ double checkOuterNumber(double value, const OuterPlace& where, const QString& fi
 double outerNumber(QStringView text, const OuterPlace& where, const QString& field, OuterNumber kind,
                    OuterNumberFormat format, bool negative) {
     const std::optional<double> v = parseOuterNumber(text, format);
-    if (!v) throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(text))));
+    if (!v)
+        throw Error(
+            outerLineMessage(where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(text))));
     return checkOuterNumber(*v, where, field, kind, negative);
 }
 
@@ -122,12 +129,13 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
     // two-digit years are of this century, as the registers and scanners that write them mean
     if (d.isValid() && format.count(u'y') == 2 && d.year() < 2000) d = d.addYears(100);
     if (!d.isValid())
-        throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
+        throw Error(
+            outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
     return d;
 }
 
 std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& where, const QString& field,
-                                      OuterNumber kind, bool negative) {
+                                      OuterNumber kind, bool negative, OuterNumberFormat format) {
     if (!cell.isValid() || cell.isNull()) return std::nullopt;
     switch (cell.typeId()) {
     case QMetaType::Double:
@@ -137,9 +145,10 @@ std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& wh
         return checkOuterNumber(cell.toDouble(), where, field, kind, negative);
     case QMetaType::QString:
         if (cell.toString().trimmed().isEmpty()) return std::nullopt;
-        return outerNumber(cell.toString(), where, field, kind, kPointOrCommaFormat, negative);
+        return outerNumber(cell.toString(), where, field, kind, format, negative);
     default:
-        throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(cell.toString()))));
+        throw Error(outerLineMessage(
+            where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(cell.toString()))));
     }
 }
 
@@ -160,14 +169,16 @@ std::optional<QDate> outerCellDate(const QVariant& cell, const OuterPlace& where
     throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(t))));
 }
 
-void forEachOuterLine(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
-                      const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line) {
+void forEachOuterLine(
+    const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
+    const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line) {
     qsizetype start = 0;
     const qsizetype n = data.size();
     int number = 0;
     while (start < n) {
         qsizetype end = start;
-        while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
         ++number;
         if (end - start > maxLineBytes)
             throw Error(outerLineMessage(OuterPlace{file.file, number},
@@ -187,7 +198,8 @@ QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsi
     QList<QByteArray> lines;
     forEachOuterLine(data, file, maxLineBytes,
                      [&](int, QByteArrayView text, QByteArrayView) { lines.append(text.toByteArray()); });
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     return lines;
 }
 

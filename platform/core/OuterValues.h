@@ -76,10 +76,11 @@ double checkOuterNumber(double value, const OuterPlace& where, const QString& fi
 qint64 outerWholeNumber(double value, const OuterPlace& where, const QString& field);
 
 // A workbook cell: nothing for an empty one (no cell, empty text); a number cell checked as
-// checkOuterNumber does; a text cell read as a number of kPointOrCommaFormat; a date, a truth value or
-// other text is refused as outerNumber refuses it.
+// checkOuterNumber does; a text cell read as a number of `format` (either mark unless the workbook's
+// own form says a point); a date, a truth value or other text is refused as outerNumber refuses it.
 std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& where, const QString& field,
-                                      OuterNumber kind, bool negative = true);
+                                      OuterNumber kind, bool negative = true,
+                                      OuterNumberFormat format = kPointOrCommaFormat);
 // A workbook cell as a date: nothing for an empty one; a date cell as it is; a text cell in the first
 // of `formats` it fits, refused as outerDate refuses it when it fits none or names no real day.
 std::optional<QDate> outerCellDate(const QVariant& cell, const OuterPlace& where, const QString& field,
@@ -93,12 +94,14 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
 // `maxLineBytes` (a real record of any of our formats is far shorter) with a message naming it, so
 // a 100 MB line is refused at once. A last line without its line end is kept; trailing empty lines
 // go.
-QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes = 64 * 1024);
+QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file,
+                             qsizetype maxLineBytes = 64 * 1024);
 // The same lines walked without copying them, for a reader that keeps only some (so a file of a
 // million line ends costs no list): `line` gets each line's number, its text without the line end and
 // the same with its line end (equal when the file ends inside that line). Trailing empty lines are
 // walked too. The same length rule throws.
-void forEachOuterLine(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
-                      const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line);
+void forEachOuterLine(
+    const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
+    const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line);
 
 } // namespace core
