@@ -1,6 +1,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,10 +138,11 @@ void FieldLink::storeText(const QString& text, Typed when) {
         auto n = core::parseNumber(s);
         if (s.isEmpty()) {
             store(db::Value());
-        } else if (n && (t == db::FieldType::Real || *n == double(qint64(*n)))) {
+        } else if (n && readableAs(FieldKind::Number, s) &&
+                   (t == db::FieldType::Real || *n == double(qint64(*n)))) {
             store(t == db::FieldType::Real ? db::Value(*n) : db::Value(qint64(*n)));
         } else if (when != Typed::Typing) {
-            refuse(QStringLiteral("'%1' nav pareizs skaitlis").arg(s), when == Typed::Posting);
+            refuse(badValueMessage(fieldCaption(m_w), FieldKind::Number, s), when == Typed::Posting);
         }
         return;
     }
@@ -151,7 +153,7 @@ void FieldLink::storeText(const QString& text, Typed when) {
         else if (d.isValid())
             store(db::Value(d));
         else if (when != Typed::Typing)
-            refuse(QStringLiteral("'%1' nav pareizs datums").arg(s), when == Typed::Posting);
+            refuse(badValueMessage(fieldCaption(m_w), FieldKind::Date, s), when == Typed::Posting);
         return;
     }
     store(text);

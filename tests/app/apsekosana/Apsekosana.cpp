@@ -435,11 +435,8 @@ Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
 }
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {
-    ui::Grid* g = nullptr;
-    for (ui::Grid* c : ui::Grid::gridsOf(w))
-        if (c->isVisibleTo(w) && c->dataSet() && (!g || c->width() * c->height() > g->width() * g->height()))
-            g = c;
-    return g;
+    ui::Grid* g = ui::Grid::listOf(w);
+    return g && g->dataSet() ? g : nullptr;
 }
 
 QStringList Apsekosana::pelekasVienmer(QWidget* w) {

@@ -127,7 +127,7 @@ protected:
     static Izkartojums parkartot(QWidget* w);
     // What the window shows now; the width of column `kolonna` of its list, when given.
     static Izkartojums izkartojums(QWidget* w, int kolonna);
-    // The window's list: its largest visible grid over a data set, or null.
+    // The window's list as the kit names it (ui::Grid::listOf), when it is over a data set, or null.
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
     void peleki(const QString& id, QWidget* w);
