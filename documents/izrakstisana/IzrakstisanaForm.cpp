@@ -45,6 +45,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextFit.h"
@@ -263,6 +264,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
+    // the number, series and client code take no more than their columns hold
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{NR_PAVADZ, "O_PAVOUT.NR_PAVADZ"},
+                                                      {PZ_SERIJA, "O_PAVOUT.PZ_SERIJA"},
+                                                      {ShIdKods, "N_KLIENT.IDKODS"}});
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
     connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})

@@ -53,6 +53,8 @@ FieldLink* FieldLink::bind(QWidget* w, db::DataSet& ds, const QString& field) {
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
     }
+    // a data-bound line moves on with Enter, as every field made from the kit's field table does
+    if (qobject_cast<QLineEdit*>(w)) enterMovesOn(w);
     link->connectWidget();
     link->load();
     return link;
@@ -170,6 +172,10 @@ void FieldLink::load() {
             const db::FieldDef& def = m_ds->fieldDef(m_ds->fieldIndex(m_field));
             if (def.type == db::FieldType::Text && def.size > 0 && e->maxLength() != def.size)
                 e->setMaxLength(def.size);
+            if (def.type == db::FieldType::Integer || def.type == db::FieldType::Real)
+                declareFieldKind(e, FieldKind::Number);
+            else if (def.type == db::FieldType::DateTime)
+                declareFieldKind(e, FieldKind::Date);
         }
         const QString text = has ? f.displayText() : QString();
         if (e->text() != text) e->setText(text);

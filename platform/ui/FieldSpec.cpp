@@ -36,30 +36,6 @@ FieldKind fieldKindOf(const QWidget* w) {
     return k.isValid() ? FieldKind(k.toInt()) : FieldKind::Text;
 }
 
-// Enter moves on, as Tab does; a number or date that cannot be read keeps the clerk in the field.
-class EnterMovesOnFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
-            (k->modifiers() & ~Qt::KeypadModifier))
-            return false;
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w) return false;
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && !fieldReadable(fieldKindOf(w), e->text())) {
-            msg().show(badValueMessage(fieldCaption(w), fieldKindOf(w), e->text()), {}, Icon::Error);
-            return true;
-        }
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(w, &tab);
-        return true;
-    }
-};
-
 QHash<QString, int> columnLengthsOf(db::Connection& c, const QString& table,
                                     QHash<QString, QHash<QString, int>>& seen) {
     auto it = seen.find(table);
@@ -120,26 +96,52 @@ void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption) {
     });
 }
 
+FieldKind fieldKind(const QWidget* field) {
+    return fieldKindOf(field);
+}
+
+void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption) {
+    field->setProperty(kFieldKindProperty, int(kind));
+    if (!caption.isEmpty()) field->setProperty(kFieldCaptionProperty, caption);
+}
+
+void moveOn(QWidget* field) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(field, &tab);
+}
+
+void limitToColumns(db::Connection& schema,
+                    std::initializer_list<std::pair<QLineEdit*, const char*>> fields) {
+    QHash<QString, QHash<QString, int>> lengths;
+    for (const auto& [e, column] : fields) {
+        const QString c = QString::fromLatin1(column);
+        const int n = columnLengthsOf(schema, c.section(QLatin1Char('.'), 0, 0), lengths)
+                          .value(c.section(QLatin1Char('.'), 1).toUpper());
+        if (n > 0) e->setMaxLength(n);
+    }
+}
+
+void opensWindowOnEnter(QWidget* field) {
+    field->setProperty("ui.opensOnEnter", true);
+}
+
+bool opensOnEnter(const QWidget* field) {
+    return field->property("ui.opensOnEnter").toBool();
+}
+
 void enterMovesOn(QWidget* field) {
-    if (field->property("ui.enterMovesOn").toBool()) return;
+    // the application's field events (ui::FieldEvents) read it
     field->setProperty("ui.enterMovesOn", true);
-    field->installEventFilter(new EnterMovesOnFilter(field));
 }
 
 void addFields(QWidget* parent, std::initializer_list<FieldSpec> fields, db::Connection* schema) {
-    QHash<QString, QHash<QString, int>> lengths;
     for (const FieldSpec& f : fields) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(QLatin1String(f.name));
         e->setReadOnly(f.readOnly);
         setFieldKind(e, f.kind, f.caption ? QString::fromUtf8(f.caption) : QString());
         enterMovesOn(e);
-        if (schema && f.column && f.kind == FieldKind::Text) {
-            const QString c = QString::fromLatin1(f.column);
-            const int n = columnLengthsOf(*schema, c.section(QLatin1Char('.'), 0, 0), lengths)
-                              .value(c.section(QLatin1Char('.'), 1).toUpper());
-            if (n > 0) e->setMaxLength(n);
-        }
+        if (schema && f.column && f.kind == FieldKind::Text) limitToColumns(*schema, {{e, f.column}});
         *f.into = e;
     }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 class QWidget;
@@ -39,6 +40,19 @@ void addFields(QWidget* parent, std::initializer_list<FieldSpec> fields, db::Con
 // The same rules for a field made another way.
 void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption = {});
 void enterMovesOn(QWidget* field);
+// The kind a field was given (by its spec, or by the column a FieldLink binds it to); Text when none.
+FieldKind fieldKind(const QWidget* field);
+// Records the kind (and the caption messages name it by) alone, for a field whose window reads it
+// itself through fieldNumber()/fieldDate() on leaving it, or that a FieldLink reads.
+void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption = {});
+// Moves the focus on from the field, as Tab does.
+void moveOn(QWidget* field);
+// Text fields made another way, each bounded by its column ("TABLE.COLUMN") as the schema gives it.
+void limitToColumns(db::Connection& schema, std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
+// Says that Enter in the field opens a window (the goods window from a line's article), so Enter
+// does not move on there.
+void opensWindowOnEnter(QWidget* field);
+bool opensOnEnter(const QWidget* field);
 
 // The field as the clerk knows it: the caption its spec gave, else the text of its label (a form
 // row's label or a label whose buddy it is), else its object name.

@@ -3,9 +3,12 @@
 #include "tests/platform/db/DbTestTables.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -84,4 +87,36 @@ TEST_F(FieldTable, EnterMovesToTheNextFieldUnlessTheValueCannotBeRead) {
     EXPECT_EQ(zinas.shown.size(), 1);
     ierakstit(cena, QStringLiteral("3.5"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), datums);
+}
+
+// In a dialog Enter in a field that moves on never presses the default button, and a window's own
+// Enter handler of a field goes first.
+TEST(FieldEnter, MovesOnInADialogWithoutPressingItsDefaultButtonAfterTheFieldsOwnHandler) {
+    QDialog d;
+    auto* v = new QVBoxLayout(&d);
+    auto* a = new QLineEdit(&d);
+    auto* b = new QLineEdit(&d);
+    auto* c = new QLineEdit(&d);
+    auto* ok = new QPushButton(QStringLiteral("Saglabāt"), &d);
+    for (QWidget* x : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(c),
+                       static_cast<QWidget*>(ok)})
+        v->addWidget(x);
+    ok->setDefault(true);
+    int nospiests = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++nospiests; });
+    for (QLineEdit* e : {a, b})
+        ui::enterMovesOn(e);
+    // the window's own handler: Enter in b goes back to a
+    QObject::connect(b, &QLineEdit::returnPressed, [a] { a->setFocus(); });
+    testlib::showAndSettle(&d);
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+    EXPECT_EQ(nospiests, 0);
+    // a field made without the kit keeps the dialog's convention
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(nospiests, 1);
 }
