@@ -76,7 +76,11 @@ QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, 
     e->setReadOnly(true);
     // the header shows whole names and dates, never their ends
     ui::keepTextWhole(e, zimes);
-    if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
+    if (!teksts.isEmpty()) {
+        auto* l = new QLabel(teksts, w);
+        l->setBuddy(e); // the field is known by its label
+        g->addWidget(l, r, c++);
+    }
     g->addWidget(e, r, c, 1, kolonnas);
     return e;
 }

@@ -780,6 +780,21 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             klusi << QStringLiteral("%1 \"%2\"").arg(lauksTeksta(i.e), i.teksts);
         if (i.veids == ui::FieldKind::Text && ir.size() >= 300) gari << lauksTeksta(i.e);
     }
+    // a bad value that got its message is named in it by the field's caption
+    QStringList nenosaukti;
+    for (const Ierakstits& i : ierakstiti) {
+        if (!i.e || i.veids == ui::FieldKind::Text || zinas.isEmpty()) continue;
+        const QString nos = ui::fieldCaption(i.e);
+        bool nosaukts = false;
+        for (const QString& z : zinas)
+            if (z.contains(nos, Qt::CaseInsensitive)) nosaukts = true;
+        if (!nosaukts) nenosaukti << nos;
+    }
+    if (!nenosaukti.isEmpty())
+        atrasti.add(
+            id, QStringLiteral("name"),
+            QStringLiteral("no message named the field of a bad value: %1 (said: %2)")
+                .arg(nenosaukti.join(QStringLiteral(", ")), zinas.join(QStringLiteral(" / ")).left(200)));
     if (!klusi.isEmpty() && zinas.isEmpty())
         atrasti.add(id, QStringLiteral("input"),
                     QStringLiteral("bad values taken without a word: ") + klusi.join(QStringLiteral(", ")));

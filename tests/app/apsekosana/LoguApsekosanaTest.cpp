@@ -334,7 +334,7 @@ TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
             if (komanda(w, QStringLiteral("Saglabāt"))) parbaudit(v.id, w);
         }
     });
-    const QSet<QString> noteikumi = {"enter", "input", "engine", "length", "half"};
+    const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half"};
     apsek::salidzinat(v.id, kluda.isEmpty() ? noteikumi : QSet<QString>{},
                       kluda.isEmpty() ? noteikumi : QSet<QString>{}, atrasti);
 }
