@@ -45,6 +45,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextFit.h"
@@ -75,7 +76,11 @@ QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, 
     e->setReadOnly(true);
     // the header shows whole names and dates, never their ends
     ui::keepTextWhole(e, zimes);
-    if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
+    if (!teksts.isEmpty()) {
+        auto* l = new QLabel(teksts, w);
+        l->setBuddy(e); // the field is known by its label
+        g->addWidget(l, r, c++);
+    }
     g->addWidget(e, r, c, 1, kolonnas);
     return e;
 }
@@ -263,6 +268,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
+    // the number, series and client code take no more than their columns hold
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{NR_PAVADZ, "O_PAVOUT.NR_PAVADZ"},
+                                                      {PZ_SERIJA, "O_PAVOUT.PZ_SERIJA"},
+                                                      {ShIdKods, "N_KLIENT.IDKODS"}});
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
     connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})

@@ -42,8 +42,7 @@ std::optional<int> PasutDienasNoTeksta(const QString& teksts) {
     return int(*n);
 }
 
-StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIevade& ievade)
-    : m_iv(ievade) {
+StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIevade& ievade) : m_iv(ievade) {
     for (const StatistikasPeriods& p : m_iv.periodi) {
         if (!m_sakums.isValid() || p.no < m_sakums) m_sakums = p.no;
         if (!m_beigas.isValid() || p.lidz > m_beigas) m_beigas = p.lidz;

@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
         e = new QLineEdit(p);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         e->setReadOnly(lasams);
         l->setBuddy(e);
         g->addWidget(l, r, k);
