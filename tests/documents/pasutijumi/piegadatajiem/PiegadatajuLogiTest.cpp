@@ -373,15 +373,16 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
         l->dtNo->setDate(QDate(2026, 1, 1));
         l->dtLidz->setDate(QDate(2026, 1, 31));
         l->edKoeficients->setText("10");
-        // an empty register hands over no department: the list waits for the clerk's choice
-        EXPECT_EQ(d.rows("grdPasPiegPrecSar"), 0);
-        EXPECT_EQ(d.status(), "Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\"");
-        EXPECT_FALSE(l->btUzPasutAuto->isEnabled());
+        // the register's current order, a buyer's of the central warehouse, hands over its department
+        EXPECT_GT(d.rows("grdPasPiegPrecSar"), 0);
+        EXPECT_EQ(l->cmbNodalas->currentText(), "Centrālā noliktava");
+        // the clerk picks the warehouse again in the box, which rebuilds the list for January
+        d.select("cmbNodalas", "Veikals Centrs");
         d.select("cmbNodalas", "Centrālā noliktava");
         const int piens = d.findRow("Piens 2,5% 1 l", "grdPasPiegPrecSar");
         ASSERT_GE(piens, 0);
-        // 24 sold × 10 less the 176 in stock
-        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "64.000");
+        // the warehouse's outflow (24 + 20 sold, 30 sent to a shop) × 10 less the 206 in stock
+        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "534.000");
         klerks.pick("SIA Piena Ceļš");
         d.press("btPasutPiegadatajs");
         d.press("Jauns pasūtījums");
@@ -396,7 +397,7 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
     EXPECT_DOUBLE_EQ(db::scalar<double>(z->conn(),
                                         "SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=2",
                                         {{"H", h}}),
-                     64);
+                     534);
     EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
 }
 
