@@ -39,8 +39,8 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    // these three and the demo firm's two buyers' orders, "1" and "2"
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 5);
+    // these three and the demo firm's orders: the buyers' "1" and "2", the bakery's summary "4"
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 6);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 
     klerks.inDialog([](testlib::Window& f) {
@@ -54,7 +54,7 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
         f.press(QStringLiteral("btAtlasit"));
     });
     w.press(QStringLiteral("Atlasīt"));
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 5);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 6);
 
     // the number title sorts by value, not as text
     QHeaderView* h = r->grdO_PASPAV->horizontalHeader();
@@ -66,14 +66,16 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
               QStringLiteral("1"));
     EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-3"));
-    EXPECT_EQ(w.cell(4, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+    EXPECT_EQ(w.cell(3, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+              QStringLiteral("4"));
+    EXPECT_EQ(w.cell(5, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-100"));
 
     // one page holds them all: there is no next one to go to
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Nākošie")));
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Iepriekšējie")));
 
-    w.clickRow(4, QStringLiteral("grdO_PASPAV"));
+    w.clickRow(5, QStringLiteral("grdO_PASPAV"));
     QTabBar* lapas = r->PavadzimesPage->tabBar();
     QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
     QApplication::processEvents();
