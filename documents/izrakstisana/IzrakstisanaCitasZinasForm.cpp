@@ -194,8 +194,8 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                     });
                 // a date shows whole beside the wide fields of its row
                 if (l.veids == CzVeids::Datums)
-                    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) * 3 / 2 +
-                                       16);
+                    e->setMinimumWidth(
+                        e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) * 3 / 2 + 16);
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(e, r, c + 1);
                 x = e;

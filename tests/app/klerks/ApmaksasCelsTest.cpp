@@ -172,8 +172,9 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     b.press(QStringLiteral("Saglabāt apmaksas"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 3);
     // (a link's key is a sales waybill's for a buyer's payment alone)
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMPAV l JOIN O_APMAKS a ON a.ISN = l.ISAPMAKS JOIN "
-                                   "O_PAVOUT p ON p.ISN = l.ISPAVADZ WHERE a.SANEM_IZR = 2 AND p.ISKLIENT = 6"),
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_APMPAV l JOIN O_APMAKS a ON a.ISN = l.ISAPMAKS JOIN "
+                              "O_PAVOUT p ON p.ISN = l.ISPAVADZ WHERE a.SANEM_IZR = 2 AND p.ISKLIENT = 6"),
               3);
 
     // the buyer's unpaid list is empty after it
@@ -220,11 +221,12 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
         EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
                   summa(kopsumma));
         // the total of the listed documents
-        EXPECT_EQ(w.text(QStringLiteral("lbPavSumma")).trimmed(),
-                  summa(db::scalar<double>(c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM %1 WHERE ISKLIENT = "
-                                                               "%2 AND COALESCE(APMAKS_SUM, 0) < KOPSUMMA")
-                                                    .arg(QLatin1String(g.tabula))
-                                                    .arg(g.klients))));
+        EXPECT_EQ(
+            w.text(QStringLiteral("lbPavSumma")).trimmed(),
+            summa(db::scalar<double>(c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM %1 WHERE ISKLIENT = "
+                                                         "%2 AND COALESCE(APMAKS_SUM, 0) < KOPSUMMA")
+                                              .arg(QLatin1String(g.tabula))
+                                              .arg(g.klients))));
         raditLapu(r, 0);
     }
 
@@ -237,8 +239,9 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
     w.type(QStringLiteral("Summa"), QStringLiteral("30.00"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    ASSERT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = %1").arg(pz)),
-              30.0);
+    ASSERT_EQ(
+        db::scalar<double>(c(), QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = %1").arg(pz)),
+        30.0);
     const double kopsumma =
         db::scalar<double>(c(), QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(pz));
     raditLapu(r, 1);
@@ -323,11 +326,12 @@ TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
                                      .arg(QLatin1String(g.nr))),
             g.veidaIsn);
         // the buyer's oldest unpaid waybill took the payment and its kind
-        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT "
-                                                      "ISPAVADZ FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = "
-                                                      "L.ISAPMAKS WHERE A.APMAKS_DOK = '%1')")
-                                           .arg(QLatin1String(g.nr))),
-                  g.veidaIsn);
+        EXPECT_EQ(
+            db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT "
+                                                "ISPAVADZ FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = "
+                                                "L.ISAPMAKS WHERE A.APMAKS_DOK = '%1')")
+                                     .arg(QLatin1String(g.nr))),
+            g.veidaIsn);
     }
 }
 

@@ -154,7 +154,8 @@ TEST_F(AtlikumiCels, KartosanaUnSaglabataKartiba) {
     r->grdO_PRATL_PAV->titleClicked(QStringLiteral("DATUMS"));
     EXPECT_EQ(r->Kartiba, QStringLiteral("DATUMS ASCENDING"));
     // the demo firm's act of 31.12.2025 comes first, then A-1
-    EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")), QStringLiteral("1"));
+    EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
+              QStringLiteral("1"));
     EXPECT_EQ(w.cell(1, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
               QStringLiteral("A-1"));
     EXPECT_EQ(r->TreknieVirsraksti(r->grdO_PRATL_PAV), QStringList{QStringLiteral("DATUMS")});

@@ -37,10 +37,10 @@ TEST_F(KlerkaDiena, SalesWaybillPaidInTwoAmounts) {
         d.press(QStringLiteral("Apmaksāt"));
     });
     a->trigger();
-    db::Query q(c(),
-                QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.APMAKS_DOK, L.SUMMA FROM O_APMAKS A "
-                               "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = :P AND A.SANEM_IZR = 2 "
-                               "ORDER BY A.ISN"));
+    db::Query q(
+        c(), QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.APMAKS_DOK, L.SUMMA FROM O_APMAKS A "
+                            "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = :P AND A.SANEM_IZR = 2 "
+                            "ORDER BY A.ISN"));
     q.setParam(u"P", p);
     QStringList maksajumi;
     for (q.open(); !q.eof(); q.next())

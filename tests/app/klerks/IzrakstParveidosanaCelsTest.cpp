@@ -91,7 +91,8 @@ TEST_F(KlerkaDiena, PackagingAddedToAWaybillByItsNumber) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     // the window finds the waybill by its number alone: the shop's waybill 4 is the one so numbered
-    const qint64 p = db::scalar<qint64>(c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = '4'"));
+    const qint64 p =
+        db::scalar<qint64>(c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = '4'"));
     ASSERT_GT(p, 0);
     {
         db::Query q(c(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'F' WHERE ISN = :P"));

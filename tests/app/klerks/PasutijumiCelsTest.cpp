@@ -64,10 +64,10 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     QApplication::processEvents();
     EXPECT_EQ(w.cell(0, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("1"));
-    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
-              QStringLiteral("P-3"));
+    // the demo's plain numbers first, then the lettered ones by their value
+    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")), QStringLiteral("4"));
     EXPECT_EQ(w.cell(3, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
-              QStringLiteral("4"));
+              QStringLiteral("P-3"));
     EXPECT_EQ(w.cell(5, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-100"));
 

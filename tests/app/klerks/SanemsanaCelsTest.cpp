@@ -256,15 +256,17 @@ TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
     {
         db::SaveScope save(c());
         const qint64 h = db::insertReturning(
-            c(), QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, DATUMS, NR_PAVADZ, PZ_SERIJA, "
-                                "NELEGALIZ, ISMASINA, ISAPMAKSVEIDS) VALUES (5, 2, 2, '30.01.2026', '90', 'ZV', "
-                                "'F', 2, 1) RETURNING ISN"));
+            c(), QStringLiteral(
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, DATUMS, NR_PAVADZ, PZ_SERIJA, "
+                     "NELEGALIZ, ISMASINA, ISAPMAKSVEIDS) VALUES (5, 2, 2, '30.01.2026', '90', 'ZV', "
+                     "'F', 2, 1) RETURNING ISN"));
         for (const auto& [prece, daudzums] : {std::pair{2, 100}, {3, 40}, {5, 30}})
-            db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
-                                          "IEP_CENA, PIECENOJ) VALUES (%1, %2, %3, 1, 12, 0.5, 0)")
-                               .arg(h)
-                               .arg(prece)
-                               .arg(daudzums))
+            db::Query(c(),
+                      QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                     "IEP_CENA, PIECENOJ) VALUES (%1, %2, %3, 1, 12, 0.5, 0)")
+                          .arg(h)
+                          .arg(prece)
+                          .arg(daudzums))
                 .exec();
         save.commit();
     }

@@ -359,6 +359,20 @@ protected:
     testlib::WindowDriver klerks;
 };
 
+// Opened on its own, without an order handed over, the summary breakdown shows the newest summary
+// order: the demo's order to the bakery, its two bread lines gathered from the school's order.
+TEST_F(DemoPiegadatajuLogi, SummaryBreakdownOpenedAloneShowsTheNewestSummaryOrder) {
+    auto* l = dynamic_cast<TSummaraPasutAtsifrejums*>(GetSummaraPasutAtsifrejums(nullptr));
+    ASSERT_TRUE(l);
+    testlib::showAndSettle(l);
+    EXPECT_EQ(
+        l->PasutijumaISN,
+        db::scalar<int>(z->conn(), "SELECT ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 1 AND NR_PAVADZ = '4'"));
+    EXPECT_EQ(klerks.on(l).rows("grdSummaraisPasut"), 2);
+    EXPECT_EQ(l->shPiegadatajs->text(), "AS Maizes Nams");
+    delete SummaraPasutAtsifrejums;
+}
+
 TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
     TPasutijumi* r = GetPasutijumi(nullptr);
     testlib::showAndSettle(r);
