@@ -6,6 +6,7 @@
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasKodejumi.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +110,11 @@ TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, db::Connection&
          QStringLiteral("Pamatojums"), QStringLiteral("Konts"), QStringLiteral("Reģ.Nr"),
          QStringLiteral("Debets"), QStringLiteral("Kredīts"), QStringLiteral("Saņem.Prece(T)"),
          QStringLiteral("Apmaksas veids")});
+    // every title fits its column
+    for (int k = 0; k < kKolonnu; ++k)
+        grdApmaksasNoBankam->setColumnWidth(
+            k, std::max(grdApmaksasNoBankam->columnWidth(k),
+                        grdApmaksasNoBankam->horizontalHeader()->sectionSizeHint(k)));
     grdApmaksasNoBankam->setColumnWidth(kKVKlients, 250);
     grdApmaksasNoBankam->horizontalHeader()->setSectionsMovable(true);
     l->addWidget(grdApmaksasNoBankam, 2, 0, 1, 3);
@@ -125,6 +132,10 @@ TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, db::Connection&
     l->addWidget(btDzest, 3, 1);
     btApmaksat = new QPushButton(QStringLiteral("&Saglabāt apmaksas"), importam);
     l->addWidget(btApmaksat, 3, 2);
+    lstIzrakstaKopsavilkums = new QListWidget(importam);
+    lstIzrakstaKopsavilkums->setObjectName(QStringLiteral("lstIzrakstaKopsavilkums"));
+    lstIzrakstaKopsavilkums->setMaximumHeight(110);
+    l->addWidget(lstIzrakstaKopsavilkums, 4, 0, 1, 3);
     QObject::connect(btDzest, &QPushButton::clicked, this, [this] { Dzest(); });
     QObject::connect(btApmaksat, &QPushButton::clicked, this, [this] { Apmaksat(); });
     QObject::connect(grdApmaksasNoBankam, &QTableWidget::cellChanged, this,
@@ -244,6 +255,7 @@ void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
         return;
     }
     Saraksts.clear();
+    lstIzrakstaKopsavilkums->clear();
     radit();
     const LasitajaPoga* p = nullptr;
     for (const LasitajaPoga& lp : lasitajuPogas)
@@ -269,6 +281,7 @@ void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
         };
     }
     const IzrakstaNolasijums n = LasitIzrakstaFailu(f, cels, iz);
+    raditKopsavilkumu(n, QFileInfo(cels).fileName());
     if (!n.kluda.isEmpty()) {
         ui::msg().show(n.kluda);
         return;
@@ -284,6 +297,27 @@ void TApmaksasNoBankuFailiem::Lasit(IzrakstaFormats f) {
                                          }});
     lbSumma->setText(QStringLiteral("Summa : ") + QString::number(kopa, 'f', 2));
     radit();
+}
+
+void TApmaksasNoBankuFailiem::raditKopsavilkumu(const IzrakstaNolasijums& n, const QString& fails) {
+    QStringList t;
+    // a file refused whole has nothing to compare; its message says why
+    if (!n.kluda.isEmpty() && n.izraksti.isEmpty()) return;
+    t << QStringLiteral("Fails %1:").arg(fails);
+    for (const IzrakstaKopsavilkums& k : n.izraksti)
+        t << IzrakstaKopsavilkumaTeksts(k);
+    if (n.izraksti.isEmpty()) {
+        double kredits = 0, debets = 0;
+        for (const IzrakstaRinda& r : n.rindas)
+            (r.piegadat == QLatin1String("T") ? debets : kredits) += r.summa;
+        t << QStringLiteral("Nolasītas %1 rindas, ienākošās %2, izejošās %3")
+                 .arg(n.rindas.size())
+                 .arg(QString::number(core::roundMoney(kredits), 'f', 2),
+                      QString::number(core::roundMoney(debets), 'f', 2));
+    }
+    if (!n.atteiktas.isEmpty()) t << QStringLiteral("Netiek grāmatoti:") << n.atteiktas;
+    if (!n.neizveletas.isEmpty()) t << QStringLiteral("Nav izvēlēti:") << n.neizveletas;
+    lstIzrakstaKopsavilkums->addItems(t);
 }
 
 void TApmaksasNoBankuFailiem::radit() {

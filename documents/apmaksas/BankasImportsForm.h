@@ -47,6 +47,9 @@ public:
     QLineEdit* edKartesKonts = nullptr;
     QTableWidget* grdApmaksasNoBankam = nullptr;
     QLabel* lbSumma = nullptr;
+    // Per file read: each statement's own entry count and sums beside what was read, and every entry
+    // left out with its reason.
+    QListWidget* lstIzrakstaKopsavilkums = nullptr;
     QPushButton *btApmaksat = nullptr, *btDzest = nullptr, *btClose = nullptr;
     QList<QPushButton*> lasitaji;
     // The overlay combos of the client and payment-kind columns.
@@ -82,6 +85,7 @@ public:
 
 private:
     void raditRindu(int i);
+    void raditKopsavilkumu(const IzrakstaNolasijums& n, const QString& fails);
     void rediget(int rinda, int kolonna);
     void raditKombo(int rinda, int kolonna);
     void aizpilditKlientus();

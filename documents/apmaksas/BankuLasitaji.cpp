@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankuLasitaji.h"
+#include "documents/apmaksas/CamtLasitajs.h"
 
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -12,9 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-
-#include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <optional>
@@ -189,13 +187,6 @@ QList<IzrakstaRinda> lasitSwedLV(const QStringList& rindas, const IzrakstaIzvele
     return rez;
 }
 
-bool panemtPuse(int atlase, bool kredits) {
-    // Choice 3 reads as choice 2: these formats mark no bank commissions.
-    if (atlase == 0) return kredits;
-    if (atlase == 1) return !kredits;
-    return true;
-}
-
 // ---- FiDAViSta XML ----
 QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, const QList<int>& failaRindas, bool utf8,
                                     const IzrakstaIzvele& iz, Atteikumi atteikt) {
@@ -212,7 +203,8 @@ QList<IzrakstaRinda> lasitFidaVista(const QStringList& rindas, const QList<int>&
         if (rinda.contains(QLatin1String("<DocNo>"))) numurs = pecTaga(rinda, QStringLiteral("<DocNo>"));
         const bool c = rinda.contains(QLatin1String("<CorD>C</CorD>"));
         const bool d = rinda.contains(QLatin1String("<CorD>D</CorD>"));
-        if (!(c && panemtPuse(iz.atlase, true)) && !(d && panemtPuse(iz.atlase, false))) continue;
+        if (!(c && IzrakstaPuseIzveleta(iz.atlase, true)) && !(d && IzrakstaPuseIzveleta(iz.atlase, false)))
+            continue;
         IzrakstaRinda r;
         r.piegadat = c ? QStringLiteral("F") : QStringLiteral("T");
         r.datums = datums;
@@ -316,170 +308,6 @@ QList<IzrakstaRinda> lasitDNB(const QStringList& rindas, Atteikumi atteikt) {
     return rez;
 }
 
-// ---- ISO 20022 camt ----
-
-// What reading by lines cannot see, taken by an XML reader first: the file is well formed, it is a
-// bank-to-customer statement of a version whose entries read as below, and each entry's status and
-// currency, in the order of the entries.
-struct CamtIeraksts {
-    QString statuss, valuta;
-};
-
-std::vector<CamtIeraksts> parbauditCamt(const QByteArray& dati) {
-    // Versions 02 to 07 share the entry elements read here; later ones nest the parties and status.
-    static const QRegularExpression versija(
-        QStringLiteral("^urn:iso:std:iso:20022:tech:xsd:camt\\.053\\.001\\.0[2-7]$"));
-    std::vector<CamtIeraksts> ieraksti;
-    QXmlStreamReader x(dati);
-    QStringList cels;
-    while (!x.atEnd()) {
-        const QXmlStreamReader::TokenType t = x.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            if (cels.isEmpty() &&
-                (x.name() != QLatin1String("Document") || !versija.match(x.namespaceUri()).hasMatch()))
-                throw LasitajaKluda{
-                    QStringLiteral("tas nav ISO 20022 konta izraksts camt.053 (elements \"%1\", "
-                                   "nosaukumvieta \"%2\")")
-                        .arg(x.name().toString(), x.namespaceUri().toString())};
-            cels << x.name().toString();
-            if (cels.size() == 4 && cels.at(2) == QLatin1String("Stmt") &&
-                cels.at(3) == QLatin1String("Ntry"))
-                ieraksti.emplace_back();
-            else if (cels.size() == 5 && cels.at(3) == QLatin1String("Ntry") &&
-                     cels.at(4) == QLatin1String("Amt"))
-                ieraksti.back().valuta = x.attributes().value(QLatin1String("Ccy")).toString().trimmed();
-        } else if (t == QXmlStreamReader::EndElement) {
-            cels.removeLast();
-        } else if (t == QXmlStreamReader::Characters && cels.size() >= 5 &&
-                   cels.at(3) == QLatin1String("Ntry") && cels.at(4) == QLatin1String("Sts")) {
-            ieraksti.back().statuss += x.text().trimmed();
-        }
-    }
-    if (x.hasError())
-        throw LasitajaKluda{QStringLiteral("%1. rindā XML nav pareizi veidots").arg(x.lineNumber())};
-    return ieraksti;
-}
-
-QList<IzrakstaRinda> lasitISO(const QStringList& rindas, const QList<int>& failaRindas, bool arZimi,
-                              const std::vector<CamtIeraksts>& ieraksti, const IzrakstaIzvele& iz,
-                              Atteikumi atteikt) {
-    QList<IzrakstaRinda> rez;
-    const auto vertiba = [arZimi](const QString& t) { return arZimi ? t : noUtf8(t); };
-    QDate datums;
-    QString numurs;
-    const qsizetype n = rindas.size();
-    qsizetype ieraksts = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!rindas.at(i).contains(QLatin1String("<Ntry>"))) continue;
-        // the XML reader found the same entries, so the count only differs for entries it cannot
-        // match to lines (an element prefix): then nothing of the file is taken
-        if (++ieraksts >= qsizetype(ieraksti.size()))
-            throw LasitajaKluda{QStringLiteral("izraksta ierakstus nevar atpazīt")};
-        const CamtIeraksts& e = ieraksti.at(size_t(ieraksts));
-        bool izvelets = false, izejosa = false;
-        std::optional<QString> summa;
-        qsizetype j = i;
-        for (; j < n; ++j) {
-            const QString& l = rindas.at(j);
-            if (l.contains(QLatin1String("</Ntry>"))) break;
-            if (l.contains(QLatin1String("<BookgDt>"))) {
-                QString t = pecTaga(l, QStringLiteral("<Dt>"));
-                if (!l.contains(QLatin1String("<Dt>")) && j + 1 < n)
-                    t = pecTaga(rindas.at(j + 1), QStringLiteral("<Dt>"));
-                datums = izrakstaISODatums(
-                    t.left(10), failaRindas.value(j + (l.contains(QLatin1String("<Dt>")) ? 0 : 1)));
-            }
-            if (l.contains(QLatin1String("<AcctSvcrRef>")))
-                numurs = pecTaga(l, QStringLiteral("<AcctSvcrRef>"));
-            // The entry's own amount comes first; later ones belong to its transaction details.
-            if (!summa && l.contains(QLatin1String("<Amt Ccy="))) {
-                const qsizetype t = l.indexOf(QLatin1String("<Amt Ccy="));
-                const qsizetype g = l.indexOf(QLatin1Char('>'), t);
-                const qsizetype b = g < 0 ? -1 : l.indexOf(QLatin1Char('<'), g);
-                summa = g < 0 ? QString() : l.mid(g + 1, b < 0 ? -1 : b - g - 1);
-            }
-            if (l.contains(QLatin1String("<CdtDbtInd>CRDT</CdtDbtInd>")) && panemtPuse(iz.atlase, true)) {
-                izvelets = true;
-                izejosa = false;
-            }
-            if (l.contains(QLatin1String("<CdtDbtInd>DBIT</CdtDbtInd>")) && panemtPuse(iz.atlase, false)) {
-                izvelets = true;
-                izejosa = true;
-            }
-            if (izvelets && l.contains(QLatin1String("<RltdPties>"))) break;
-        }
-        if (j >= n || !rindas.at(j).contains(QLatin1String("<RltdPties>")) || !izvelets) {
-            i = j;
-            continue;
-        }
-        // Only money the bank has booked is a payment; the statement list holds euro amounts.
-        QString iemesls;
-        std::optional<double> s;
-        if (e.statuss != QLatin1String("BOOK"))
-            iemesls = QStringLiteral("ieraksts nav grāmatots (statuss \"%1\")").arg(e.statuss);
-        else
-            s = izrakstaSumma(summa, iemesls);
-        if (s && e.valuta.compare(QLatin1String("EUR"), Qt::CaseInsensitive) != 0) {
-            iemesls = QStringLiteral("ieraksts valūtā \"%1\", grāmato tikai eiro").arg(e.valuta);
-            s.reset();
-        }
-        if (!s) {
-            atteikt(failaRindas.value(i), iemesls);
-            i = j;
-            continue;
-        }
-        IzrakstaRinda r;
-        r.piegadat = izejosa ? QStringLiteral("T") : QStringLiteral("F");
-        r.datums = datums;
-        r.numurs = pedejie10(numurs);
-        r.summa = *s;
-        const QString acct = izejosa ? QStringLiteral("<CdtrAcct>") : QStringLiteral("<DbtrAcct>");
-        const QString puse = izejosa ? QStringLiteral("<Cdtr>") : QStringLiteral("<Dbtr>");
-        for (; j < n; ++j) {
-            const QString& l = rindas.at(j);
-            if (l.contains(QLatin1String("</Ntry>"))) break;
-            if (l.contains(acct)) {
-                if (l.contains(QLatin1String("<IBAN>")))
-                    r.konts = pecTaga(l, QStringLiteral("<IBAN>"));
-                else if (j + 2 < n)
-                    r.konts = pecTaga(rindas.at(j + 2), QStringLiteral("<IBAN>"));
-            }
-            if (l.contains(puse)) {
-                if (l.contains(QLatin1String("<Nm>")))
-                    r.klients = vertiba(pecTaga(l, QStringLiteral("<Nm>")));
-                else if (j + 1 < n)
-                    r.klients = vertiba(pecTaga(rindas.at(j + 1), QStringLiteral("<Nm>")));
-                for (qsizetype k = j; k < n && k <= j + 5; ++k) {
-                    const QString& li = rindas.at(k);
-                    if (!li.contains(QLatin1String("</Id>"))) continue;
-                    QString t = li.mid(li.indexOf(QLatin1String("<Id>")) + 4);
-                    if (t.contains(QLatin1String("<Id>"))) t = t.mid(t.indexOf(QLatin1String("<Id>")) + 4);
-                    const qsizetype b = t.indexOf(QLatin1Char('<'));
-                    r.regNr = vertiba(t.left(b));
-                    break;
-                }
-            }
-            if (l.contains(QLatin1String("<RmtInf>"))) {
-                // Unstructured text on the same line or, written one element a line, on the next.
-                if (l.contains(QLatin1String("<Ustrd>")))
-                    r.pamats = vertiba(pecTaga(l, QStringLiteral("<Ustrd>")));
-                else if (j + 1 < n && rindas.at(j + 1).contains(QLatin1String("<Ustrd>")))
-                    r.pamats = vertiba(pecTaga(rindas.at(j + 1), QStringLiteral("<Ustrd>")));
-                else
-                    for (qsizetype k = j; k < n && k <= j + 5; ++k)
-                        if (rindas.at(k).contains(QLatin1String("<Ref>"))) {
-                            r.pamats = vertiba(pecTaga(rindas.at(k), QStringLiteral("<Ref>")));
-                            break;
-                        }
-            }
-        }
-        i = j;
-        if (iz.bezKartem && r.konts.trimmed() == iz.kartesKonts.trimmed()) continue;
-        rez << r;
-    }
-    return rez;
-}
-
 // ---- Swedbank factoring XML ----
 // Each element must stand on one line with its tags; a buyer's name, code and invoices are read inside
 // its own Res_Buyer block, up to the line holding the block's closing tag (or the next block).
@@ -542,6 +370,13 @@ QList<IzrakstaRinda> lasitFaktoringu(const QStringList& rindas, Atteikumi atteik
 
 } // namespace
 
+bool IzrakstaPuseIzveleta(int atlase, bool kredits) {
+    // Choice 3 takes both sides as choice 2 does; only the camt reader also brings bank commissions.
+    if (atlase == 0) return kredits;
+    if (atlase == 1) return !kredits;
+    return true;
+}
+
 void ApgrieztIzrakstaRindu(IzrakstaRinda& r) {
     r.numurs.truncate(20);
     r.konts.truncate(30);
@@ -588,7 +423,8 @@ IzrakstaNolasijums LasitIzrakstu(IzrakstaFormats f, const QByteArray& dati, cons
     rez.kluda = IzrakstaIzvelesKluda(f, iz);
     if (!rez.kluda.isEmpty()) return rez;
     bool arZimi = false;
-    QStringList rindas = IzrakstaRindas(dati, &arZimi);
+    // the XML reader decodes the file itself
+    QStringList rindas = f == IzrakstaFormats::ISO ? QStringList() : IzrakstaRindas(dati, &arZimi);
     const Atteikumi atteikt(rez.atteiktas);
     try {
         switch (f) {
@@ -608,16 +444,21 @@ IzrakstaNolasijums LasitIzrakstu(IzrakstaFormats f, const QByteArray& dati, cons
         case IzrakstaFormats::DNBIgaunija:
             rez.rindas = lasitDNB(rindas, atteikt);
             break;
-        case IzrakstaFormats::ISO: {
-            const std::vector<CamtIeraksts> ieraksti = parbauditCamt(dati);
-            const QList<int> nr = sadalitArRindam(rindas);
-            rez.rindas = lasitISO(rindas, nr, arZimi, ieraksti, iz, atteikt);
+        case IzrakstaFormats::ISO:
+            LasitCamt(dati, iz, fails, rez);
             break;
-        }
         case IzrakstaFormats::SwedFaktorings:
             rez.rindas = lasitFaktoringu(rindas, atteikt);
             break;
         }
+    } catch (const core::Error& e) {
+        // the kit's messages name the file and the line themselves
+        rez.rindas.clear();
+        rez.atteiktas.clear();
+        rez.neizveletas.clear();
+        rez.izraksti.clear();
+        rez.kluda = e.message();
+        return rez;
     } catch (const LasitajaKluda& k) {
         rez.rindas.clear();
         rez.atteiktas.clear();

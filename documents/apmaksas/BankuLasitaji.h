@@ -40,18 +40,41 @@ struct IzrakstaIzvele {
     std::function<QString(int)> klientaNosaukums;
 };
 
+// One statement of a file: what the bank says it holds beside what was read of it.
+struct IzrakstaKopsavilkums {
+    QString izraksts, konts; // the statement's identification and its account
+    // The bank's own summary of the statement; without one, counted from the statement's entries.
+    bool bankasKopsavilkums = false;
+    int ieraksti = 0, kreditIeraksti = 0, debetIeraksti = 0;
+    double kredits = 0, debets = 0;
+    // What was read: lines (a batch gives one a transaction), the entries they came from, their sums,
+    // and the entries or transactions left out.
+    int rindas = 0, nolasitiIeraksti = 0, izlaisti = 0;
+    double rinduKredits = 0, rinduDebets = 0;
+};
+
 struct IzrakstaNolasijums {
     QList<IzrakstaRinda> rindas;
     QString kluda; // one message; the list is then empty
     // Lines of the file left out for their data, each naming its file line and the reason; the other
     // lines are read.
     QStringList atteiktas;
+    // Entries left out by the window's choices (the other side, the card account), named the same way.
+    QStringList neizveletas;
+    // Statements that state their entries (camt), in file order.
+    QList<IzrakstaKopsavilkums> izraksti;
 };
+
+// "Izraksts 1, konts LV..: bankā 4 ieraksti, kredīts 440.50 (3), debets 40.00 (1); nolasīts ..."
+QString IzrakstaKopsavilkumaTeksts(const IzrakstaKopsavilkums& k);
 
 // The message that tells which lines of the file were left out and why; empty when none were.
 QString IzrakstaAtteikumi(const IzrakstaNolasijums& n, const QString& fails);
 
 enum class IzrakstaFormats { SwedLV, FidaVista, RIB, DNBIgaunija, ISO, SwedFaktorings };
+
+// Whether "Apmaksu atlase" takes a credit (or debit) entry: 0 received, 1 paid out, 2 and 3 both.
+bool IzrakstaPuseIzveleta(int atlase, bool kredits);
 
 // Cuts the texts of a line to the widths of the statement list.
 void ApgrieztIzrakstaRindu(IzrakstaRinda& r);

@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -75,6 +76,34 @@ QString painValuta(const MaksUzdevums& m) {
 
 QString painValsts(const MaksUzdevums& m) {
     return m.valstsKods.trimmed().isEmpty() ? QStringLiteral("LV") : painBurti(m.valstsKods, 2);
+}
+
+// A name, address or text for the file: the characters a bank's file must not carry become blanks
+// as before, but "&", "<" and ">" stay, to be escaped as XML.
+QString painTeksts(const QString& t) {
+    QString r = AizvietotSpeczimes(t);
+    for (qsizetype i = 0; i < t.size() && i < r.size(); ++i)
+        if (t.at(i) == QLatin1Char('&') || t.at(i) == QLatin1Char('<') || t.at(i) == QLatin1Char('>'))
+            r[i] = t.at(i);
+    return r;
+}
+
+// Each transaction's reference: its order's number, made unique in the file by a suffix where two
+// orders share one; at most 35 characters.
+QStringList painAtsauces(const QList<MaksUzdevums>& u) {
+    QStringList ids;
+    QSet<QString> aiznemti;
+    for (const MaksUzdevums& m : u) {
+        const QString nr = m.numurs.trimmed().left(35);
+        QString id = nr;
+        for (int n = 2; aiznemti.contains(id); ++n) {
+            const QString piedeklis = QStringLiteral("-%1").arg(n);
+            id = nr.left(35 - piedeklis.size()) + piedeklis;
+        }
+        aiznemti.insert(id);
+        ids << id;
+    }
+    return ids;
 }
 
 // What keeps the order out of a valid file, each reason in a few words.
@@ -155,11 +184,25 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
     };
     firma(QStringLiteral("InitgPty"), false);
     x.beigt(2, QStringLiteral("GrpHdr"));
-    for (const MaksUzdevums& m : u) {
-        const QString nr = m.numurs.trimmed().left(35);
+    const QStringList atsauces = painAtsauces(u);
+    for (qsizetype i = 0; i < u.size(); ++i) {
+        const MaksUzdevums& m = u.at(i);
+        const QString& nr = atsauces.at(i);
+        // a euro transfer goes as SEPA, its charges shared at the service level; another currency
+        // leaves both to the bank
+        const bool sepa = painValuta(m) == QLatin1String("EUR");
         x.sakt(2, QStringLiteral("PmtInf"));
         x.lapa(3, QStringLiteral("PmtInfId"), nr);
         x.lapa(3, QStringLiteral("PmtMtd"), QStringLiteral("TRF"));
+        x.lapa(3, QStringLiteral("NbOfTxs"), QStringLiteral("1"));
+        x.lapa(3, QStringLiteral("CtrlSum"), summaPunkts(m.summa));
+        if (sepa) {
+            x.sakt(3, QStringLiteral("PmtTpInf"));
+            x.sakt(4, QStringLiteral("SvcLvl"));
+            x.lapa(5, QStringLiteral("Cd"), QStringLiteral("SEPA"));
+            x.beigt(4, QStringLiteral("SvcLvl"));
+            x.beigt(3, QStringLiteral("PmtTpInf"));
+        }
         x.lapa(3, QStringLiteral("ReqdExctnDt"), DatumsTeksts(v.tagad.date()));
         firma(QStringLiteral("Dbtr"), true);
         x.sakt(3, QStringLiteral("DbtrAcct"));
@@ -172,10 +215,11 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
         x.lapa(5, QStringLiteral("BIC"), firmasBic);
         x.beigt(4, QStringLiteral("FinInstnId"));
         x.beigt(3, QStringLiteral("DbtrAgt"));
+        if (sepa) x.lapa(3, QStringLiteral("ChrgBr"), QStringLiteral("SLEV"));
         x.sakt(3, QStringLiteral("CdtTrfTxInf"));
         x.sakt(4, QStringLiteral("PmtId"));
         x.lapa(5, QStringLiteral("InstrId"), nr);
-        x.lapa(5, QStringLiteral("EndToEndId"), QStringLiteral("323009"));
+        x.lapa(5, QStringLiteral("EndToEndId"), nr);
         x.beigt(4, QStringLiteral("PmtId"));
         x.sakt(4, QStringLiteral("Amt"));
         x.lapa(5, QStringLiteral("InstdAmt Ccy=\"%1\"").arg(painValuta(m)), summaPunkts(m.summa));
@@ -186,11 +230,12 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
         x.beigt(5, QStringLiteral("FinInstnId"));
         x.beigt(4, QStringLiteral("CdtrAgt"));
         x.sakt(4, QStringLiteral("Cdtr"));
-        x.lapa(4, QStringLiteral("Nm"), AizvietotSpeczimes(m.klients).left(140));
+        x.lapa(4, QStringLiteral("Nm"), painTeksts(m.klients).left(140));
         x.sakt(4, QStringLiteral("PstlAdr"));
         x.lapa(5, QStringLiteral("Ctry"), painValsts(m));
-        x.lapa(5, QStringLiteral("AdrLine"),
-               m.adrese.isEmpty() ? QStringLiteral("Nav") : AizvietotSpeczimes(m.adrese).left(70));
+        // an address not known is left out
+        const QString adrese = painTeksts(m.adrese).left(70);
+        if (!adrese.trimmed().isEmpty()) x.lapa(5, QStringLiteral("AdrLine"), adrese);
         x.beigt(4, QStringLiteral("PstlAdr"));
         x.beigt(4, QStringLiteral("Cdtr"));
         x.sakt(4, QStringLiteral("CdtrAcct"));
@@ -198,13 +243,13 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
         x.lapa(5, QStringLiteral("IBAN"), painIban(m.konts));
         x.beigt(4, QStringLiteral("Id"));
         x.beigt(4, QStringLiteral("CdtrAcct"));
-        x.sakt(4, QStringLiteral("RgltryRptg"));
-        x.beigt(4, QStringLiteral("RgltryRptg"));
-        x.sakt(4, QStringLiteral("RmtInf"));
         // an empty text is left out: the element needs at least one character
-        const QString ustrd = AizvietotSpeczimes(m.pamats).trimmed().left(140);
-        if (!ustrd.isEmpty()) x.lapa(5, QStringLiteral("Ustrd"), ustrd);
-        x.beigt(4, QStringLiteral("RmtInf"));
+        const QString ustrd = painTeksts(m.pamats).trimmed().left(140);
+        if (!ustrd.isEmpty()) {
+            x.sakt(4, QStringLiteral("RmtInf"));
+            x.lapa(5, QStringLiteral("Ustrd"), ustrd);
+            x.beigt(4, QStringLiteral("RmtInf"));
+        }
         x.beigt(3, QStringLiteral("CdtTrfTxInf"));
         x.beigt(2, QStringLiteral("PmtInf"));
     }

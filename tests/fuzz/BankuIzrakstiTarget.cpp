@@ -17,6 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const IzrakstaRinda& r : n.rindas)
                 if (r.numurs.size() > 20 || r.klients.size() > 100 || r.pamats.size() > 200)
                     fuzz::fail("a value longer than its field");
+            if (f != IzrakstaFormats::ISO) continue;
+            // every camt line pays a positive sum on a real day, and is counted in its statement
+            int rindas = 0;
+            for (const IzrakstaKopsavilkums& k : n.izraksti)
+                rindas += k.rindas;
+            if (n.kluda.isEmpty() && rindas != n.rindas.size())
+                fuzz::fail("lines not counted in a statement");
+            for (const IzrakstaRinda& r : n.rindas)
+                if (!(r.summa > 0) || !r.datums.isValid()) fuzz::fail("a camt line without a sum or a date");
         }
     return 0;
 }
@@ -34,6 +43,12 @@ QVector<QByteArray> fuzzSeeds() {
         "250,5;EUR;;x\n",
         "<PmtNr>1</PmtNr>\n<PmtDate>05.03.2026</PmtDate>\n<Res_Buyer>\n<InvBuyerName>A</InvBuyerName>\n"
         "<InvAmtPaid>1</InvAmtPaid>\n</Res_Buyer>\n",
+        "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\"><BkToCstmrStmt><Stmt><Ntry>"
+        "<Amt Ccy=\"EUR\">1</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts><Cd>BOOK</Cd></Sts><BookgDt><DtTm>"
+        "2026-03-02T10:00:00</DtTm></BookgDt><NtryDtls><Btch><NbOfTxs>2</NbOfTxs></Btch><TxDtls><Refs>"
+        "<EndToEndId>E</EndToEndId></Refs><Amt Ccy=\"EUR\">1</Amt><RltdPties><Cdtr><Pty><Nm>A</Nm></Pty>"
+        "</Cdtr></RltdPties><RtrInf><Rsn><Cd>AC06</Cd></Rsn></RtrInf></TxDtls></NtryDtls></Ntry></Stmt>"
+        "</BkToCstmrStmt></Document>",
         "\xEF\xBB\xBF<a></",
         "\xFF\xFE<\0a\0",
     };

@@ -12,6 +12,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -518,8 +519,9 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     logs.lasitaji[4]->click();
     ASSERT_EQ(faili.asked.size(), 1u);
     EXPECT_EQ(faili.asked[0].filter, "XML faili|*.XML");
-    ASSERT_EQ(logs.Saraksts.size(), 3);
-    EXPECT_EQ(logs.grdApmaksasNoBankam->rowCount(), 3);
+    // the entry of two transactions gives a line for each
+    ASSERT_EQ(logs.Saraksts.size(), 4);
+    EXPECT_EQ(logs.grdApmaksasNoBankam->rowCount(), 4);
     EXPECT_EQ(logs.Saraksts[0].klientuRinda, QString("%1|").arg(pircejs));
     EXPECT_EQ(logs.lbSumma->text(), "Summa : 440.50");
     logs.btApmaksat->click();
@@ -527,6 +529,20 @@ TEST_F(BankasApmaksas, ImportaLogs) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PARPALIKUM FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs}}),
                      125.5);
+    // each transaction of the batch is a payment of its own
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = :K", {{"K", pircejs2}}), 2);
+    EXPECT_DOUBLE_EQ(
+        skaitlis("SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)) FROM O_APMAKS WHERE "
+                 "ISKLIENT = :K",
+                 {{"K", pircejs2}}),
+        300);
+    // the same file read and booked again books nothing
+    const int apmaksas = skaits("SELECT COUNT(*) FROM O_APMAKS");
+    faili.answers.push_back(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_02.xml");
+    logs.lasitaji[4]->click();
+    ASSERT_EQ(logs.Saraksts.size(), 4);
+    logs.btApmaksat->click();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), apmaksas);
 }
 
 // A statement with an impossible date gives the reader's one message and an empty list; one with a
@@ -548,8 +564,9 @@ TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
     faili.answers.push_back(rakstit("datums.xml", QByteArray(camt).replace("2026-03-04", "2025-02-30")));
     logs.lasitaji[4]->click();
     ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_EQ(zinas.shown.back(), "Failu \"datums.xml\" nevar nolasīt: 120. rindā nepareizs datums "
-                                  "\"2025-02-30\" !!!");
+    EXPECT_EQ(zinas.shown.back(),
+              "Failā datums.xml 120. rindā: grāmatošanas datums \"2025-02-30\" nav derīgs "
+              "datums. Nekas nav ielasīts; izlabojiet failu un lasiet to vēlreiz.");
     EXPECT_TRUE(logs.Saraksts.isEmpty());
 
     const qsizetype otrais = camt.indexOf("<Sts>BOOK</Sts>", camt.indexOf("<Sts>BOOK</Sts>") + 1);
@@ -559,8 +576,72 @@ TEST_F(BankasApmaksas, ImportaLogsSliktiFaili) {
     ASSERT_EQ(zinas.shown.size(), 2);
     EXPECT_EQ(zinas.shown.back(),
               "Failā \"gaida.xml\" netiek grāmatotas šīs rindas:\n74. rindā: ieraksts nav "
-              "grāmatots (statuss \"PDNG\")");
-    EXPECT_EQ(logs.Saraksts.size(), 3);
+              "grāmatots (statuss \"PDNG\"); 03.03.2026, debets 40.00 EUR, REF0000777");
+    EXPECT_EQ(logs.Saraksts.size(), 4);
+}
+
+// The clerk reads a bank's statement file: each of its statements shows its own entry count and sums
+// beside what was read, every entry left out is named with its reason, and the next file replaces it.
+TEST_F(BankasApmaksas, ImportaLogsIzrakstaKopsavilkums) {
+    testlib::WindowDriver klerks;
+    testlib::useTestFont();
+    TApmaksasNoBankuFailiem logs(nullptr, c());
+    testlib::showAndSettle(&logs);
+    testlib::Window w = klerks.on(&logs);
+    const auto kopsavilkums = [&logs] {
+        QStringList t;
+        for (int i = 0; i < logs.lstIzrakstaKopsavilkums->count(); ++i)
+            t << logs.lstIzrakstaKopsavilkums->item(i)->text();
+        return t;
+    };
+    const QString izraksti = testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/";
+    w.press("Ienākošās un izejošās");
+    klerks.chooseFile(izraksti + "camt053_banka.xml");
+    w.press("ISO - XML");
+    EXPECT_EQ(w.rows(), 6);
+    EXPECT_EQ(w.cell(2, "Numurs"), "CH-0000300");
+    EXPECT_EQ(w.cell(3, "Klients"), "Ozols SIA");
+    const QStringList atteikti{
+        "208. rindā: darījumam nav otras puses; 03.03.2026, kredīts 50.00 EUR, CH-0000300",
+        "220. rindā: atcelšanas ieraksts (RvslInd): tas atceļ agrāku grāmatojumu; 04.03.2026, debets 664.05 "
+        "EUR, RET-664",
+        "275. rindā: bankas komisija bez darījuma otras puses; 04.03.2026, debets 2.50 EUR, FEE-0302",
+        "294. rindā: ieraksts bez darījuma otras puses; 04.03.2026, kredīts 10.00 EUR",
+        "322. rindā: kopsummas ieraksts (12 darījumi) bez darījumu pusēm; 04.03.2026, debets 4753.74 EUR, "
+        "SAL-0304",
+        "346. rindā: ieraksts nav grāmatots (statuss \"PDNG\"); kredīts 20.00 EUR"};
+    EXPECT_EQ(
+        kopsavilkums(),
+        QStringList({"Fails camt053_banka.xml:",
+                     "Izraksts 2026-03-A, konts LV55HABA0551099999999: pēc bankas kopsavilkuma 8 ieraksti, "
+                     "kredīts 455.50 (4), debets 5460.29 (4); nolasītas 4 rindas no 3 ierakstiem, kredīts "
+                     "375.50, debets 40.00; izlaisti 6",
+                     "Izraksts 2026-03-B, konts LV55HABA0551099999999: izrakstā 2 ieraksti, kredīts 70.00 "
+                     "(2), debets 0.00 (0); nolasītas 2 rindas no 2 ierakstiem, kredīts 70.00, debets 0.00; "
+                     "izlaisti 0",
+                     "Netiek grāmatoti:"}) +
+            atteikti);
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_EQ(klerks.shown().at(0),
+              "Failā \"camt053_banka.xml\" netiek grāmatotas šīs rindas:\n" + atteikti.join('\n'));
+    EXPECT_EQ(testlib::clippedTexts(&logs), QStringList());
+
+    // only incoming: the outgoing entries are named as not chosen
+    klerks.clearShown();
+    w.press("Ienākošās");
+    klerks.chooseFile(izraksti + "camt053_02.xml");
+    w.press("ISO - XML");
+    EXPECT_EQ(w.rows(), 4);
+    EXPECT_EQ(
+        kopsavilkums(),
+        QStringList({"Fails camt053_02.xml:",
+                     "Izraksts 1, konts LV55HABA0551099999999: izrakstā 4 ieraksti, kredīts 440.50 (3), "
+                     "debets 40.00 (1); nolasītas 4 rindas no 3 ierakstiem, kredīts 440.50, debets 0.00; "
+                     "izlaisti 1",
+                     "Nav izvēlēti:",
+                     "74. rindā: izejošs maksājums nav izvēlēts; 03.03.2026, debets 40.00 EUR, REF0000777"}));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 // The options outlive the window; the file chosen last opens the next dialog.

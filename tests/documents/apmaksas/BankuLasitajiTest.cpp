@@ -81,20 +81,6 @@ TEST(BankuLasitaji, RIBunDNBIgaunija) {
                                izrakstuMape + "rib_dnb.dump"));
 }
 
-// Pretty-printed and on one line alike; the 04 version reads as the 02 one; card lines left out.
-TEST(BankuLasitaji, ISOcamt) {
-    const QByteArray v02 = izrakstaFails("camt053_02.xml");
-    const QString d02 = visasIzveles(IzrakstaFormats::ISO, v02);
-    EXPECT_EQ(visasIzveles(IzrakstaFormats::ISO, vienaRinda(v02)), d02);
-    EXPECT_EQ(visasIzveles(IzrakstaFormats::ISO, izrakstaFails("camt053_04.xml")), d02);
-    IzrakstaIzvele iz;
-    iz.bezKartem = true;
-    iz.kartesKonts = QStringLiteral(" LV00CARD0000000000009 ");
-    EXPECT_TRUE(testlib::matchesGolden(d02 + QStringLiteral("== bez kartēm\n") +
-                                           visasIzveles(IzrakstaFormats::ISO, v02, iz),
-                                       izrakstuMape + "camt.dump"));
-}
-
 // A missing buyer code shifts nothing; a file on one line gives nothing.
 TEST(BankuLasitaji, SwedFaktorings) {
     const QByteArray f = izrakstaFails("faktorings.xml");
@@ -192,8 +178,8 @@ TEST(BankuLasitaji, SliktiFailiVienaZinaTuksSaraksts) {
              "\"a\";\"20\";\"31.02.2026\";\"X\";\"p\";\"1\";\"EUR\";\"K\";\"123456789\";\"INB\";\"\"\r\n"),
          "1. rindā nepareizs datums \"31.02.2026\""},
         {"slikts ISO datums", IzrakstaFormats::ISO,
-         rakstit("iso.xml", camt("<Ntry><BookgDt><DtTm>2026-03-02T10:00:00</DtTm></BookgDt></Ntry>")),
-         "1. rindā nepareizs datums"},
+         rakstit("iso.xml", camt("<Ntry><BookgDt><DtTm>2026-02-30T10:00:00</DtTm></BookgDt></Ntry>")),
+         "Failā iso.xml 1. rindā: grāmatošanas datums \"2026-02-30\" nav derīgs datums"},
         {"FidaVista 30. februāris", IzrakstaFormats::FidaVista,
          rakstit("fv.xml", "<FIDAVISTA>\n<TrxSet>\n<BookDate>2025-02-30</BookDate>\n</TrxSet>\n</FIDAVISTA>"),
          "fv.xml\" nevar nolasīt: 3. rindā nepareizs datums \"2025-02-30\""},
@@ -218,90 +204,6 @@ TEST(BankuLasitaji, SliktiFailiVienaZinaTuksSaraksts) {
     IzrakstaIzvele kartes;
     kartes.bezKartem = true;
     EXPECT_FALSE(IzrakstaIzvelesKluda(IzrakstaFormats::ISO, kartes).isEmpty());
-}
-
-namespace {
-
-// One entry written an element a line, as banks write them.
-QByteArray ieraksts(const QByteArray& summa, const QByteArray& ccy = "EUR", const QByteArray& sts = "BOOK",
-                    const QByteArray& datums = "2026-03-02") {
-    const QByteArray amt = summa.isNull() ? QByteArray() : "<Amt Ccy=\"" + ccy + "\">" + summa + "</Amt>\n";
-    return "\n<Ntry>\n" + amt + "<CdtDbtInd>CRDT</CdtDbtInd>\n<Sts>" + sts + "</Sts>\n<BookgDt>\n<Dt>" +
-           datums + "</Dt>\n</BookgDt>\n<AcctSvcrRef>R" + summa +
-           "</AcctSvcrRef>\n<NtryDtls>\n<TxDtls>\n<RltdPties>\n"
-           "<Dbtr>\n<Nm>SIA Ābele</Nm>\n</Dbtr>\n</RltdPties>\n</TxDtls>\n</NtryDtls>\n</Ntry>";
-}
-
-// The file line of the n-th entry (from 0).
-int ierakstaRinda(const QByteArray& f, int n) {
-    qsizetype p = -1;
-    for (int i = 0; i <= n; ++i)
-        p = f.indexOf("<Ntry>", p + 1);
-    return int(f.left(p).count('\n')) + 1;
-}
-
-} // namespace
-
-// Only booked euro entries with a positive amount become lines; every other chosen entry is told
-// with its file line and reason, and the rest of the statement is still read.
-TEST(BankuLasitaji, ISOcamtTikaiGramatotiEiro) {
-    const QByteArray f = camt(ieraksts("10.00") + ieraksts("20.00", "USD") +
-                              ieraksts("30.00", "EUR", "PDNG") + ieraksts(QByteArray()) + ieraksts("abc") +
-                              ieraksts("-5.00") + ieraksts("0.00") + ieraksts("40.00"));
-    const IzrakstaNolasijums n = LasitIzrakstu(IzrakstaFormats::ISO, f, {}, "s.xml");
-    EXPECT_TRUE(n.kluda.isEmpty()) << n.kluda.toStdString();
-    ASSERT_EQ(n.rindas.size(), 2);
-    EXPECT_EQ(n.rindas.at(0).summa, 10);
-    EXPECT_EQ(n.rindas.at(1).summa, 40);
-    EXPECT_EQ(n.rindas.at(1).klients, "SIA Ābele");
-    const char* iemesli[] = {"valūtā \"USD\"",
-                             "nav grāmatots (statuss \"PDNG\")",
-                             "nav summas",
-                             "summa \"abc\" nav skaitlis",
-                             "negatīva summa \"-5.00\"",
-                             "nulles summa"};
-    ASSERT_EQ(n.atteiktas.size(), 6) << n.atteiktas.join('\n').toStdString();
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(n.atteiktas.at(i).startsWith(QStringLiteral("%1. rindā: ").arg(ierakstaRinda(f, i + 1))))
-            << n.atteiktas.at(i).toStdString();
-        EXPECT_TRUE(n.atteiktas.at(i).contains(QString::fromUtf8(iemesli[i])))
-            << n.atteiktas.at(i).toStdString();
-    }
-    EXPECT_TRUE(IzrakstaAtteikumi(n, "s.xml").startsWith("Failā \"s.xml\""));
-}
-
-// What is not a booked statement of the named versions is refused whole, with one message.
-TEST(BankuLasitaji, ISOcamtCitiFailiAtteikti) {
-    QByteArray nogriezts = izrakstaFails("camt053_02.xml");
-    nogriezts.truncate(nogriezts.indexOf("</Ntry>") + 7);
-    const QByteArray viens = ieraksts("10.00");
-    const struct {
-        const char* nosaukums;
-        QByteArray dati;
-        QString zina;
-    } gadijumi[] = {
-        {"paziņojums camt.054", camt(viens, "camt.054.001.02"), "nav ISO 20022 konta izraksts"},
-        {"cita nosaukumvieta", camt(viens, "pain.001.001.03"), "nav ISO 20022 konta izraksts"},
-        {"bez nosaukumvietas",
-         "<Document><BkToCstmrStmt><Stmt>" + viens + "</Stmt></BkToCstmrStmt></Document>",
-         "nav ISO 20022 konta izraksts"},
-        {"nogriezts pēc pirmā ieraksta", nogriezts, "XML nav pareizi veidots"},
-        {"neaizvērts elements", camt(viens).replace("</Dbtr>", ""), "XML nav pareizi veidots"},
-        {"30. februāris", camt(ieraksts("10.00", "EUR", "BOOK", "2025-02-30")),
-         QStringLiteral("%1. rindā nepareizs datums \"2025-02-30\"").arg(ierakstaRinda(camt(viens), 0) + 5)},
-        {"13. mēnesis", camt(viens + ieraksts("10.00", "EUR", "BOOK", "2026-13-45")),
-         QStringLiteral("%1. rindā nepareizs datums \"2026-13-45\"")
-             .arg(ierakstaRinda(camt(viens + viens), 1) + 5)},
-    };
-    for (const auto& g : gadijumi) {
-        SCOPED_TRACE(g.nosaukums);
-        const IzrakstaNolasijums n = LasitIzrakstu(IzrakstaFormats::ISO, g.dati, {}, "s.xml");
-        EXPECT_TRUE(n.rindas.isEmpty());
-        EXPECT_TRUE(n.kluda.startsWith("Failu \"s.xml\" nevar nolasīt")) << n.kluda.toStdString();
-        EXPECT_TRUE(n.kluda.contains(g.zina)) << n.kluda.toStdString();
-    }
-    // A later version of the statement reads as the first.
-    EXPECT_EQ(LasitIzrakstu(IzrakstaFormats::ISO, camt(viens, "camt.053.001.04"), {}, "s").rindas.size(), 1);
 }
 
 // A negative amount in the text statements is a refused line, not an empty payment.

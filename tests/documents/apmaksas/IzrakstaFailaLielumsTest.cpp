@@ -1,8 +1,10 @@
 #include "documents/apmaksas/BankuLasitaji.h"
 #include "platform/core/FileLimits.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/TempDir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,23 @@ TEST(IzrakstaFailaLielums, ParLielsIzrakstsNetiekLasits) {
                   QStringLiteral("Fails izraksts.xml ir par lielu (128.0 MB): bankas izraksta fails "
                                  "nevar būt lielāks par 128 MB !!!"));
         EXPECT_LT(r.peakMb, 100);
+    }
+}
+
+// The hostile files every reader refuses: each camt one with a message naming it, soon and small.
+TEST(IzrakstaFailaLielums, CamtNaidigiFailiAtteikti) {
+    QFile labs(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_banka.xml");
+    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
+    testlib::TempDir dir;
+    for (const testlib::HostileFile& h : testlib::hostileFiles(labs.readAll())) {
+        const testlib::ChildRead r =
+            testlib::writeAndReadHostile(h, dir.file("naidigs.xml"), [](const QString& cels) {
+                IzrakstaIzvele iz;
+                iz.atlase = 2;
+                const IzrakstaNolasijums n = LasitIzrakstaFailu(IzrakstaFormats::ISO, cels, iz);
+                return n.rindas.isEmpty() ? n.kluda : QString();
+            });
+        testlib::expectHostileRefused(h, r, "naidigs.xml");
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 // Payment orders as the receiving side leaves them: a supplier's order over two waybills (more than
@@ -262,6 +263,50 @@ TEST_F(MaksUzdevumi, Pain001) {
     // No order: the schema wants at least one, so no file.
     EXPECT_TRUE(Pain001Fails({}, painVide(), atteikumi).isEmpty());
     EXPECT_EQ(atteikumi, QStringList{"Nav atzīmēts neviens maksājuma uzdevums"});
+}
+
+// What the banks' guides ask of each payment: its own count and sum, the SEPA service level and shared
+// charges for euro, an end-to-end reference unique in the file from its order's number, markup
+// characters kept and escaped, and nothing written for what is not known.
+TEST_F(MaksUzdevumi, Pain001KaBankasPrasa) {
+    auto l = saraksts();
+    l[1].numurs = l[0].numurs; // two orders of one number
+    l[1].adrese.clear();
+    l[1].klients = "A & B <Co> \"X\"";
+    l[1].pamats = "Rēķins 5 & 6";
+    QStringList atteikumi;
+    const QByteArray b = Pain001Fails(l, painVide(), atteikumi);
+    ASSERT_TRUE(atteikumi.isEmpty()) << atteikumi.join('\n').toStdString();
+    EXPECT_TRUE(pain001Derigs(b));
+    EXPECT_FALSE(b.contains("RgltryRptg"));
+    EXPECT_FALSE(b.contains("<AdrLine>Nav</AdrLine>"));
+    QXmlStreamReader x(b);
+    QStringList pmtInf, e2e, nosaukumi, ustrd;
+    QString cels;
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::StartElement) {
+            cels += QLatin1Char('/') + x.name().toString();
+            if (cels.endsWith("/PmtInf")) pmtInf << QString();
+        } else if (x.tokenType() == QXmlStreamReader::EndElement) {
+            cels.truncate(cels.lastIndexOf(QLatin1Char('/')));
+        } else if (x.tokenType() == QXmlStreamReader::Characters && !x.isWhitespace()) {
+            const QString t = x.text().toString();
+            for (const char* c : {"/PmtInf/NbOfTxs", "/PmtInf/CtrlSum", "/PmtInf/PmtTpInf/SvcLvl/Cd",
+                                  "/PmtInf/ChrgBr", "/CdtTrfTxInf/Cdtr/PstlAdr/AdrLine"})
+                if (cels.endsWith(QLatin1String(c)))
+                    pmtInf.last() += QString::fromLatin1(c).section('/', -1) + "=" + t + ";";
+            if (cels.endsWith("/PmtId/EndToEndId")) e2e << t;
+            if (cels.endsWith("/Cdtr/Nm")) nosaukumi << t;
+            if (cels.endsWith("/RmtInf/Ustrd")) ustrd << t;
+        }
+    }
+    ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+    EXPECT_EQ(pmtInf, QStringList({"NbOfTxs=1;CtrlSum=160.00;Cd=SEPA;ChrgBr=SLEV;AdrLine=Rīga  Brīvības 1;",
+                                   "NbOfTxs=1;CtrlSum=20.00;Cd=SEPA;ChrgBr=SLEV;",
+                                   "NbOfTxs=1;CtrlSum=10.00;AdrLine=Rīga  Brīvības 1;"}));
+    EXPECT_EQ(e2e, QStringList({"A1", "A1-2", "C1"}));
+    EXPECT_EQ(nosaukumi.value(1), "A & B <Co>  X ");
+    EXPECT_EQ(ustrd.value(1), "Rēķins 5 & 6");
 }
 
 // What the standard allows is put in its form (blanks out of an IBAN, upper case, no empty text);
