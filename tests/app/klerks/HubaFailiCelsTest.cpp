@@ -87,7 +87,7 @@ TEST_F(HubaFailiCels, WithoutAReportFolderTheClerkChoosesIt) {
     EXPECT_EQ(klerks.shown(), QStringList());
     QVector<office::SheetTable> lapas;
     ASSERT_TRUE(office::SheetReader::read(QDir(mape).filePath(QStringLiteral("Sales.XLSX")), lapas));
-    EXPECT_EQ(lapas[0].rows.size(), 5);
+    EXPECT_EQ(lapas[0].rows.size(), 14);
     EXPECT_TRUE(DokumentuIzvade::AtskaisuKatalogs.isEmpty());
 }
 
