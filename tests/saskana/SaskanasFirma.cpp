@@ -1,0 +1,262 @@
+#include "tests/saskana/SaskanasFirma.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/db/Query.h"
+#include <cmath>
+
+namespace saskana {
+
+QString teksts(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+void Parskaitijums::lasit(db::Connection& c) {
+    kustibas.clear();
+    akti.clear();
+    // every line with its signed quantity; each kind read on its own, nothing joined but its header
+    const struct {
+        char veids;
+        const char* sql;
+    } avoti[] = {
+        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON "
+              "H.ISN = L.ISPAVADZ"},
+        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+              "H.ISN = L.ISPAVOUT"},
+        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
+              "H.ISN = L.ISPARVPAV"},
+        {'U', "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
+              "H.ISN = L.ISPARVPAV"},
+        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
+              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 1"},
+        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
+              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 2"},
+    };
+    for (const auto& a : avoti) {
+        db::Query q(c, QString::fromLatin1(a.sql));
+        for (q.open(); !q.eof(); q.next())
+            kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
+                                q.field(3).asDouble(), a.veids});
+    }
+    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L "
+                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV"));
+    for (q.open(); !q.eof(); q.next())
+        akti[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()] += q.field(3).asDouble();
+}
+
+double Parskaitijums::atlikums(int prece, int nodala, const QDate& diena) const {
+    QDate no;
+    double s = 0;
+    if (auto a = akti.find({prece, nodala}); a != akti.end()) {
+        for (const auto& [d, daudz] : a->second)
+            if (d <= diena) {
+                no = d;
+                s = daudz;
+            }
+    }
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena && (!no.isValid() || k.diena > no))
+            s += k.daudzums;
+    return s;
+}
+
+std::map<Vieta, double> Parskaitijums::atlikumi(const QDate& diena) const {
+    std::map<Vieta, QDate> akts;
+    std::map<Vieta, double> s;
+    for (const auto& [v, dienas] : akti)
+        for (const auto& [d, daudz] : dienas)
+            if (d <= diena) {
+                akts[v] = d;
+                s[v] = daudz;
+            }
+    for (const Kustiba& k : kustibas) {
+        if (k.diena > diena) continue;
+        const Vieta v{k.prece, k.nodala};
+        if (auto a = akts.find(v); a != akts.end() && k.diena <= a->second) continue;
+        s[v] += k.daudzums;
+    }
+    for (auto i = s.begin(); i != s.end();)
+        i = std::abs(i->second) < 0.0005 ? s.erase(i) : std::next(i);
+    return s;
+}
+
+std::map<Vieta, double> Parskaitijums::apgrozijums(char veids, const QDate& no, const QDate& lidz) const {
+    std::map<Vieta, double> s;
+    for (const Kustiba& k : kustibas)
+        if (k.veids == veids && k.diena >= no && k.diena <= lidz)
+            s[{k.prece, k.nodala}] += std::abs(k.daudzums);
+    return s;
+}
+
+void Firma::SetUp() {
+    BibliotekasVide::SetUp();
+    RegistretPrecuSaites();
+}
+
+QList<int> Firma::izlase() const {
+    QList<int> r;
+    for (int i = 0; i < preces.size(); i += 10)
+        r << preces[i];
+    return r;
+}
+
+// Each department carries two fifths of the goods, each goods item two departments.
+QList<int> Firma::nodalasPreces(int nodala) const {
+    const int n = int(nodalas.indexOf(nodala));
+    QList<int> r;
+    for (int i = 0; i < preces.size(); ++i)
+        if ((i + n) % 5 < 2) r << preces[i];
+    return r;
+}
+
+void Firma::generet() {
+    for (int i = 0; i < 5; ++i)
+        nodalas << ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, CENKODS) VALUES (:G, 0)"),
+                            {{"G", QStringLiteral("Nodaļa %1").arg(i + 1)}});
+    for (int i = 0; i < 500; ++i)
+        preces << ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, "
+                                          "NODOKLIS, ISSERTIF1, MERVIENIBA) VALUES (:G, :A, 1, :C, 21, 1, "
+                                          "'gab')"),
+                           {{"G", QStringLiteral("Prece %1").arg(i + 1)},
+                            {"A", QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'))},
+                            {"C", 1 + (i % 37) * 0.37}});
+    for (int i = 0; i < 200; ++i) {
+        const bool pieg = i < 10;
+        const int k = ievietot(
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES (:G, :I, :P, :S)"),
+            {{"G", QStringLiteral("Klients %1").arg(i + 1)},
+             {"I", QStringLiteral("K%1").arg(i + 1)},
+             {"P", pieg ? "F" : "T"},
+             {"S", pieg ? "T" : "F"}});
+        (pieg ? piegadataji : klienti) << k;
+    }
+    commit();
+    for (int n : nodalas)
+        sanemsana(n, QDate(2026, 1, 2), nodalasPreces(n), true);
+    const QList<QDate> aktuDienas = datumi();
+    for (QDate d(2026, 1, 3); d <= QDate(2026, 3, 31); d = d.addDays(1)) {
+        const bool darbaDiena = d.dayOfWeek() <= 5;
+        for (int i = 0; i < nodalas.size(); ++i) {
+            const int n = nodalas[i];
+            if (d.dayOfWeek() == 1) {
+                QList<int> kas = nodalasPreces(n);
+                kas = kas.mid(int(rng.bounded(quint32(kas.size() - 20))), 20);
+                sanemsana(n, d, kas, false);
+                parvietosana(n, nodalas[(i + 1) % nodalas.size()], d);
+            }
+            if (darbaDiena || aktuDienas.contains(d)) pardosana(n, d);
+            if (d.day() == 20) atgriezsana(n, d);
+            if (aktuDienas.contains(d)) {
+                akts(n, d);
+                // after the count, on its day, goods still leave: they are in the count already
+                pardosana(n, d);
+                parvietosana(n, nodalas[(i + 2) % nodalas.size()], d);
+            }
+        }
+    }
+    commit();
+}
+
+void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {
+    TO_preceTable w;
+    w.ISKLIENT = piegadataji[int(rng.bounded(quint32(piegadataji.size())))];
+    w.ISNODALA = nodala;
+    w.DAT_SANEM = d;
+    w.DAT_PAVADZ = d;
+    w.APM_LIDZ = d.addDays(14);
+    w.NR_PAVADZ = QStringLiteral("S-%1").arg(++numurs);
+    w.O_PAVADZInsert();
+    for (int p : kas) {
+        w.ISPRECE = p;
+        w.DAUDZUMS = sakums ? 40 + rng.bounded(60) : 5 + rng.bounded(30);
+        w.CENA = 0.5 + rng.bounded(2000) / 100.0;
+        w.ATLAIDE = 0;
+        w.NODOKLIS = 21;
+        w.O_PRECEInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::pardosana(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    TO_prcoutTable w;
+    w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
+    w.ISNODALA = nodala;
+    w.DATUMS = d;
+    w.APM_LIDZ = d.addDays(10);
+    w.NR_PAVADZ = QStringLiteral("P-%1").arg(++numurs);
+    w.KustetAtlikumu = true;
+    w.O_PAVOUTInsert();
+    for (int i = 0; i < 6; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = 1 + rng.bounded(4);
+        w.CENA = 1 + rng.bounded(3000) / 100.0;
+        w.NODOKLIS = 21;
+        w.IEP_CENA = w.CENA * 0.7;
+        w.O_PRCOUTInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::parvietosana(int no, int uz, const QDate& d) {
+    const QList<int> kas = nodalasPreces(no);
+    TO_parpavTable w;
+    w.ISNODALANO = no;
+    w.ISNODALAUZ = uz;
+    w.DATUMS = d;
+    w.NR_PAVADZ = QStringLiteral("N-%1").arg(++numurs);
+    w.KustetAtlikumu = true;
+    w.O_PARPAVInsert();
+    for (int i = 0; i < 5; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = 1 + rng.bounded(5);
+        w.CENA = 1 + rng.bounded(1000) / 100.0;
+        w.O_PARPRCInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::atgriezsana(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    for (int noKa : {1, 2}) {
+        TO_atgpavTable w;
+        w.ISKLIENT = noKa == 1 ? piegadataji[int(rng.bounded(quint32(piegadataji.size())))]
+                               : klienti[int(rng.bounded(quint32(klienti.size())))];
+        w.ISNODALA = nodala;
+        w.DATUMS = d;
+        w.FROM_WHAT = noKa;
+        w.NR_PAVADZ = QStringLiteral("A-%1").arg(++numurs);
+        w.KustetAtlikumu = true;
+        w.O_ATGPAVInsert();
+        for (int i = 0; i < 3; ++i) {
+            w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+            w.DAUDZUMS = 1 + rng.bounded(3);
+            w.CENA = 1 + rng.bounded(1000) / 100.0;
+            w.IEP_CENA = w.CENA;
+            w.NODOKLIS = 21;
+            w.O_ATGPRCInsert();
+        }
+        w.Saglabat();
+    }
+}
+
+void Firma::akts(int nodala, const QDate& d) {
+    atlikumi::AktaGalva g;
+    g.nodala = nodala;
+    g.datums = d;
+    g.nr = QStringLiteral("INV-%1").arg(++numurs);
+    const int isn = atlikumi::SaglabatGalvu(c(), g, std::nullopt, {}, true);
+    const atlikumi::AktaInfo a = atlikumi::LasitAktu(c(), isn);
+    QList<int> kas = nodalasPreces(nodala);
+    kas = kas.mid(int(rng.bounded(quint32(kas.size() - 30))), 30);
+    for (int p : kas) {
+        atlikumi::AktaRinda r;
+        r.akts = isn;
+        r.prece = p;
+        r.daudzums = rng.bounded(60);
+        r.pardCena = 2;
+        r.iepCena = 1;
+        atlikumi::SaglabatRindu(c(), a, r, true);
+    }
+    commit();
+}
+
+} // namespace saskana

@@ -1,0 +1,76 @@
+#pragma once
+// A generated firm written through the document writers, and an independent recount of its figures
+// from the document lines alone.
+#include "app/PrecuSaites.h"
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/rakstitaji/TO_parpavTable.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "documents/atlikumi/AktaDati.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include <QHash>
+#include <QRandomGenerator>
+#include <map>
+#include <vector>
+
+namespace saskana {
+
+// A stock key: goods and department.
+using Vieta = std::pair<int, int>;
+
+// One signed stock movement of a document line, on its day.
+struct Kustiba {
+    int prece, nodala;
+    QDate diena;
+    double daudzums;
+    char veids; // S received, P sold, A returned to a supplier, B returned by a buyer, N/U transfer out/in
+};
+
+// The lines of the firm read back with plain SQL, and the figures counted from them.
+class Parskaitijums {
+public:
+    void lasit(db::Connection& c);
+    // Stock at the close of a day: the newest act of the goods in the department on or before the day
+    // (every act of that day added up: the count is taken after that day's movements), plus the
+    // movements of the later days.
+    double atlikums(int prece, int nodala, const QDate& diena) const;
+    // The whole firm's non-zero stock at the close of a day.
+    std::map<Vieta, double> atlikumi(const QDate& diena) const;
+    // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
+    std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
+
+    std::vector<Kustiba> kustibas;
+    std::map<Vieta, std::map<QDate, double>> akti; // counted quantity per act day
+    std::vector<int> preces, nodalas;
+};
+
+class Firma : public BibliotekasVide {
+protected:
+    void SetUp() override;
+    // 3 months from 01.01.2026, 5 departments, 500 goods, 200 clients; every document kind written
+    // through its writer.
+    void generet();
+
+    // The days the figures are compared at: each month's stock-taking day, when that day's
+    // movements and the act meet.
+    QList<QDate> datumi() const { return {QDate(2026, 1, 15), QDate(2026, 2, 15), QDate(2026, 3, 16)}; }
+    // Every tenth goods item.
+    QList<int> izlase() const;
+
+    QList<int> nodalas, preces, klienti, piegadataji;
+    QRandomGenerator rng{20260101};
+
+private:
+    void sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums);
+    void pardosana(int nodala, const QDate& d);
+    void parvietosana(int no, int uz, const QDate& d);
+    void atgriezsana(int nodala, const QDate& d);
+    void akts(int nodala, const QDate& d);
+    QList<int> nodalasPreces(int nodala) const;
+    int numurs = 0;
+};
+
+// "1.000" for a quantity, so a mismatch reads at once.
+QString teksts(double v);
+
+} // namespace saskana
