@@ -3,8 +3,11 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
+#include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
+#include "reports/goods/RealizPaDienamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include <cmath>
 
@@ -153,6 +156,108 @@ TEST_F(Saskana, GoodsCardEndsAtTheStock) {
                 if (!viena.rindas.empty())
                     EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005) << prece << "/" << n;
             }
+        }
+    }
+}
+
+namespace {
+double vertiba(const std::map<Vieta, double>& m, int prece, int nodala) {
+    auto i = m.find({prece, nodala});
+    return i == m.end() ? 0.0 : i->second;
+}
+} // namespace
+
+// Turnover per month: received, sold, returned both ways, transferred both ways, through the one-item
+// period figures, the goods circulation, the sales by days and the turnover report's rows.
+TEST_F(Saskana, TurnoverAgreesEverywhere) {
+    for (int m = 1; m <= 3; ++m) {
+        const QDate no(2026, m, 1), lidz = no.addMonths(1).addDays(-1);
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        const auto S = p.apgrozijums('S', no, lidz), P = p.apgrozijums('P', no, lidz),
+                   A = p.apgrozijums('A', no, lidz), B = p.apgrozijums('B', no, lidz),
+                   N = p.apgrozijums('N', no, lidz), U = p.apgrozijums('U', no, lidz);
+        for (int g : izlase())
+            for (int n : nodalas) {
+                SCOPED_TRACE(QStringLiteral("%1/%2").arg(g).arg(n).toStdString());
+                EXPECT_NEAR(SanemtaisDaudzumsPerioda(g, n, no, lidz), vertiba(S, g, n), 0.0005);
+                EXPECT_NEAR(PardotaisDaudzumsPerioda(g, n, 1, no, lidz), vertiba(P, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzums(g, n, no, lidz), vertiba(A, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzumsPerioda(g, n, no, lidz), vertiba(B, g, n) - vertiba(A, g, n),
+                            0.0005);
+                EXPECT_NEAR(ParvietotsNoDaudzumsPerioda(g, n, no, lidz), vertiba(N, g, n), 0.0005);
+                EXPECT_NEAR(ParvietotsUzDaudzumsPerioda(g, n, no, lidz), vertiba(U, g, n), 0.0005);
+                const ApritesRaditaji r = PrecuApritesRaditaji(c(), g, n, no, lidz, 0, 0);
+                EXPECT_NEAR(r.SakAtlikums, p.atlikums(g, n, no.addDays(-1)), 0.0005);
+                EXPECT_NEAR(r.BeigAtlikumsDaudzums, p.atlikums(g, n, lidz), 0.0005);
+                EXPECT_NEAR(r.Sanemts, vertiba(S, g, n), 0.0005);
+                EXPECT_NEAR(r.Atgriezts, vertiba(A, g, n), 0.0005);
+            }
+
+        // sales by days, every department: each goods item's quantity on each day of the month
+        const QHash<qint64, DienuDaudzumi> dienas = RealizPaDienamDienas(c(), no, lidz, {});
+        std::map<std::pair<int, int>, double> pec;
+        for (const Kustiba& k : p.kustibas)
+            if (k.veids == 'P' && k.diena >= no && k.diena <= lidz)
+                pec[{k.prece, k.diena.day()}] -= k.daudzums;
+        std::map<std::pair<int, int>, double> ir;
+        for (auto i = dienas.begin(); i != dienas.end(); ++i)
+            for (int d = 0; d < 31; ++d)
+                if (i.value()[size_t(d)] != 0) ir[{int(i.key()), d + 1}] = i.value()[size_t(d)];
+        EXPECT_EQ(atskiribas(pec, ir), QStringList()) << "RealizPaDienamDienas";
+
+        // the turnover report's rows of each department, folded into its columns
+        for (int n : nodalas) {
+            ApgrozijumaPieprasijums a;
+            a.DatNo = no;
+            a.DatLidz = lidz;
+            // the selection gives the department to every branch, as the selection dialog does
+            a.NodalasWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+            a.NodalaNoWhere.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {n});
+            a.NodalaUzWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {n});
+            const ApgrozijumaSql sql =
+                ApgrozijumaVaicajums(a, ApgrozijumaSakumaBaze(c(), nullptr, a, [] { return false; }));
+            db::Query q(c(), sql.teksts);
+            q.setParams(sql.parametri);
+            std::map<Vieta, ApgrozijumaKolonnas> kol;
+            for (q.open(); !q.eof(); q.next())
+                kol[{q.field(u"ISPRECE").asInt(), n}] +=
+                    SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), 0, 0, 0, 0);
+            std::map<Vieta, double> sak, san, izr, atg, pno, puz, beig;
+            for (const auto& [v, k] : kol) {
+                sak[v] = k.SAK_ATLIK, san[v] = k.SANEMTS, izr[v] = k.IZRAKST, atg[v] = k.ATGR;
+                pno[v] = k.PARV_NO, puz[v] = k.PARV_UZ, beig[v] = k.BEIG_ATLIK;
+            }
+            auto nodalai = [n](const std::map<Vieta, double>& m) {
+                std::map<Vieta, double> r;
+                for (const auto& [v, x] : m)
+                    if (v.second == n && std::abs(x) >= 0.0005) r[v] = x;
+                return r;
+            };
+            auto tiriet = [](std::map<Vieta, double> m) {
+                for (auto i = m.begin(); i != m.end();)
+                    i = std::abs(i->second) < 0.0005 ? m.erase(i) : std::next(i);
+                return m;
+            };
+            std::map<Vieta, double> atgr;
+            for (const auto& [v, x] : nodalai(B))
+                atgr[v] += x;
+            for (const auto& [v, x] : nodalai(A))
+                atgr[v] -= x;
+            EXPECT_EQ(atskiribas(nodalai(S), tiriet(san)), QStringList()) << "SANEMTS " << n;
+            EXPECT_EQ(atskiribas(nodalai(P), tiriet(izr)), QStringList()) << "IZRAKST " << n;
+            EXPECT_EQ(atskiribas(tiriet(atgr), tiriet(atg)), QStringList()) << "ATGR " << n;
+            EXPECT_EQ(atskiribas(nodalai(N), tiriet(pno)), QStringList()) << "PARV_NO " << n;
+            EXPECT_EQ(atskiribas(nodalai(U), tiriet(puz)), QStringList()) << "PARV_UZ " << n;
+            // Defined otherwise: the report's closing balance is its opening plus the period's documents.
+            // A count inside the period is not a column of it; it reaches the figures through its
+            // levelling documents (a sale or receipt of the difference), so until an act is levelled
+            // the closing balance is the documents' book stock, not the count's.
+            std::map<Vieta, double> gramata = nodalai(p.atlikumi(no.addDays(-1)));
+            for (const Kustiba& k : p.kustibas)
+                if (k.nodala == n && k.diena >= no && k.diena <= lidz) gramata[{k.prece, n}] += k.daudzums;
+            EXPECT_EQ(atskiribas(tiriet(gramata), tiriet(beig)), QStringList()) << "BEIG_ATLIK " << n;
+            EXPECT_EQ(atskiribas(nodalai(p.atlikumi(no.addDays(-1))), tiriet(sak)), QStringList())
+                << "SAK_ATLIK " << n;
         }
     }
 }
