@@ -2,6 +2,8 @@
 // and compared at three days.
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
@@ -260,4 +262,54 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
                 << "SAK_ATLIK " << n;
         }
     }
+}
+
+// Money: every waybill's own total is its lines' total; a client's and a supplier's unpaid waybills,
+// their debts and the balance under the payments window's list are the recount's.
+TEST_F(Saskana, MoneyAgreesEverywhere) {
+    ASSERT_GT(p.pavadzimes.size(), 300u);
+    std::map<std::pair<int, int>, double> savas;
+    for (const char* sql :
+         {"SELECT 1, ISN, KOPSUMMA FROM O_PAVADZ", "SELECT 2, ISN, KOPSUMMA FROM O_PAVOUT"}) {
+        db::Query q(c(), QString::fromLatin1(sql));
+        for (q.open(); !q.eof(); q.next())
+            savas[{q.field(0).asInt(), q.field(1).asInt()}] = q.field(2).asDouble();
+    }
+    int atskiras = 0;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+        if (core::moneyCents(savas[{d.puse, d.isn}] - d.summa) != 0 && ++atskiras < 10)
+            ADD_FAILURE() << d.puse << "/" << d.isn << ": " << savas[{d.puse, d.isn}] << " pret " << d.summa;
+    EXPECT_EQ(atskiras, 0);
+
+    int ar = 0;
+    for (int puse : {1, 2})
+        for (int klients : puse == 1 ? piegadataji : klienti.mid(0, 60)) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(puse).arg(klients).toStdString());
+            std::map<int, double> gaida;
+            double dokumenti = 0, saistits = 0;
+            for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+                if (d.puse != puse || d.klients != klients) continue;
+                dokumenti += d.summa;
+                saistits += p.apmaksats[{puse, d.isn}];
+                const double parads = core::roundMoney(d.summa - p.apmaksats[{puse, d.isn}]);
+                if (core::moneyCents(parads) != 0) gaida[d.isn] = parads;
+            }
+            const std::vector<ParadaRinda> rindas = ParaduRindas(c(), puse, klients, {});
+            std::map<int, double> ir;
+            for (const ParadaRinda& r : rindas)
+                if (core::moneyCents(r.paradSumma()) != 0) ir[r.isn] = core::roundMoney(r.paradSumma());
+            EXPECT_EQ(ir, gaida);
+            const ParaduBilance b = AprekinatBilanci(c(), klients, rindas);
+            double parads = 0;
+            for (const auto& [isn, x] : gaida)
+                parads += x;
+            EXPECT_EQ(core::moneyCents(b.atlikums()), core::moneyCents(parads));
+            EXPECT_EQ(core::moneyCents(dokumenti - saistits), core::moneyCents(parads));
+            if (p.samaksats.count({puse, klients})) {
+                ++ar;
+                // a payment links no more than it brought; the rest stays its overpayment, not debt
+                EXPECT_LE(core::moneyCents(saistits), core::moneyCents(p.samaksats[{puse, klients}]));
+            }
+        }
+    EXPECT_GT(ar, 30);
 }

@@ -1,5 +1,7 @@
 #include "tests/saskana/SaskanasFirma.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include <cmath>
 
@@ -35,6 +37,41 @@ void Parskaitijums::lasit(db::Connection& c) {
         for (q.open(); !q.eof(); q.next())
             kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
                                 q.field(3).asDouble(), a.veids});
+    }
+    pavadzimes.clear();
+    apmaksats.clear();
+    samaksats.clear();
+    {
+        // the lines' values summed per waybill, the document's rule rounding each part
+        const struct {
+            int puse;
+            const char* sql;
+        } summas[] = {
+            {1,
+             "SELECT H.ISN, H.ISKLIENT, H.DAT_SANEM, SUM(L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * "
+             "L.DAUDZUMS), SUM(L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * L.DAUDZUMS * L.NODOKLIS / 100) "
+             "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN GROUP BY 1, 2, 3"},
+            {2,
+             "SELECT H.ISN, H.ISKLIENT, H.DATUMS, SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / "
+             "100)), SUM(L.CENA * L.DAUDZUMS * L.NODOKLIS / 100 * (1 + COALESCE(L.PIECENOJ, 0) / 100)) FROM "
+             "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN GROUP BY 1, 2, 3"},
+        };
+        for (const auto& a : summas) {
+            db::Query q(c, QString::fromLatin1(a.sql));
+            for (q.open(); !q.eof(); q.next())
+                pavadzimes.push_back({q.field(0).asInt(), q.field(1).asInt(), a.puse, q.field(2).asDate(),
+                                      core::roundMoney(core::roundMoney(q.field(3).asDouble()) +
+                                                       core::roundMoney(q.field(4).asDouble()))});
+        }
+        db::Query l(
+            c, QStringLiteral("SELECT A.SANEM_IZR, L.ISPAVADZ, L.SUMMA FROM O_APMPAV L JOIN O_APMAKS A ON "
+                              "A.ISN = L.ISAPMAKS"));
+        for (l.open(); !l.eof(); l.next())
+            apmaksats[{l.field(0).asInt(), l.field(1).asInt()}] += l.field(2).asDouble();
+        db::Query m(c, QStringLiteral(
+                           "SELECT SANEM_IZR, ISKLIENT, APMAKS_SUM + COALESCE(PARPALIKUM, 0) FROM O_APMAKS"));
+        for (m.open(); !m.eof(); m.next())
+            samaksats[{m.field(0).asInt(), m.field(1).asInt()}] += m.field(2).asDouble();
     }
     db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L "
                                   "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV"));
@@ -153,6 +190,24 @@ void Firma::generet() {
         }
     }
     commit();
+    // money: some buyers pay part of what they owe, a supplier is paid in part
+    for (int i = 0; i < 40; ++i)
+        maksajums(klienti[i], 2, 20 + i * 7.13, QDate(2026, 2, 10 + i % 15));
+    for (int i = 0; i < 5; ++i)
+        maksajums(piegadataji[i], 1, 500 + i * 111.11, QDate(2026, 3, 5 + i));
+    commit();
+}
+
+void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
+    Apmaksa a;
+    a.klients = klients;
+    a.nodala = nodalas[0];
+    a.veids = 1;
+    a.datums = d;
+    a.dok = QStringLiteral("M-%1").arg(++numurs);
+    a.summa = summa;
+    a.puse = puse;
+    SaglabatJaunuApmaksu(c(), a, SaglabasRezims::VisiDokumenti, {}, false, {});
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {

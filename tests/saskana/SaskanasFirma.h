@@ -42,6 +42,17 @@ public:
     std::vector<Kustiba> kustibas;
     std::map<Vieta, std::map<QDate, double>> akti; // counted quantity per act day
     std::vector<int> preces, nodalas;
+
+    // A waybill's total from its lines: the sum without VAT and the VAT each rounded to cents, then
+    // their sum; side 1 receiving, 2 sales.
+    struct Pavadzime {
+        int isn, klients, puse;
+        QDate datums;
+        double summa;
+    };
+    std::vector<Pavadzime> pavadzimes;
+    std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
+    std::map<std::pair<int, int>, double> samaksats; // paid in all per (side, client)
 };
 
 class Firma : public BibliotekasVide {
@@ -66,6 +77,8 @@ private:
     void parvietosana(int no, int uz, const QDate& d);
     void atgriezsana(int nodala, const QDate& d);
     void akts(int nodala, const QDate& d);
+    // A payment of a client or supplier, spread over its unpaid waybills oldest first.
+    void maksajums(int klients, int puse, double summa, const QDate& d);
     QList<int> nodalasPreces(int nodala) const;
     int numurs = 0;
 };
