@@ -33,17 +33,18 @@ int parskaititAtlikumus(db::Connection& c, int nodala, const QDate& diena) {
             if (!akts.contains(p) || akts[p] < d) akts[p] = d, atl[p] = q.field(2).asDouble();
         }
     }
-    db::Query q(c, QStringLiteral(
-                       "SELECT L.ISPRECE, H.DAT_SANEM, L.DAUDZUMS FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = "
-                       "H.ISN + 0 WHERE H.ISNODALA = :N AND H.DAT_SANEM < :B UNION ALL SELECT L.ISPRECE, "
-                       "H.DATUMS, -L.DAUDZUMS FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0 WHERE "
-                       "H.ISNODALA = :N AND H.DATUMS < :B UNION ALL SELECT L.ISPRECE, H.DATUMS, L.DAUDZUMS FROM "
-                       "O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = :N AND "
-                       "H.DATUMS < :B UNION ALL SELECT L.ISPRECE, H.DATUMS, -L.DAUDZUMS FROM O_PARPAV H JOIN "
-                       "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALANO = :N AND H.DATUMS < :B UNION "
-                       "ALL SELECT L.ISPRECE, H.DATUMS, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE "
-                       "-L.DAUDZUMS END FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0 WHERE "
-                       "H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS < :B"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT L.ISPRECE, H.DAT_SANEM, L.DAUDZUMS FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = "
+               "H.ISN + 0 WHERE H.ISNODALA = :N AND H.DAT_SANEM < :B UNION ALL SELECT L.ISPRECE, "
+               "H.DATUMS, -L.DAUDZUMS FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + 0 WHERE "
+               "H.ISNODALA = :N AND H.DATUMS < :B UNION ALL SELECT L.ISPRECE, H.DATUMS, L.DAUDZUMS FROM "
+               "O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = :N AND "
+               "H.DATUMS < :B UNION ALL SELECT L.ISPRECE, H.DATUMS, -L.DAUDZUMS FROM O_PARPAV H JOIN "
+               "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALANO = :N AND H.DATUMS < :B UNION "
+               "ALL SELECT L.ISPRECE, H.DATUMS, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE "
+               "-L.DAUDZUMS END FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0 WHERE "
+               "H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS < :B"));
     q.setParam(u"N", nodala);
     q.setParam(u"B", beigas);
     for (q.open(); !q.eof(); q.next()) {
@@ -57,18 +58,19 @@ int parskaititAtlikumus(db::Connection& c, int nodala, const QDate& diena) {
 
 // The month's movements per goods item and kind from the lines.
 int parskaititApgrozijumu(db::Connection& c, int nodala, const QDate& no, const QDate& lidz) {
-    db::Query q(c, QStringLiteral(
-                       "SELECT 1, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN "
-                       "+ 0 WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :B GROUP BY 1, 2 "
-                       "UNION ALL SELECT 2, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT L ON "
-                       "L.ISPAVOUT = H.ISN + 0 WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :B GROUP "
-                       "BY 1, 2 UNION ALL SELECT 3, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON "
-                       "L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :B "
-                       "GROUP BY 1, 2 UNION ALL SELECT 4, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN "
-                       "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND "
-                       "H.DATUMS < :B GROUP BY 1, 2 UNION ALL SELECT 5 + H.FROM_WHAT, L.ISPRECE, SUM(L.DAUDZUMS) "
-                       "FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0 WHERE H.ISNODALA = :N AND "
-                       "H.DATUMS >= :NO AND H.DATUMS < :B GROUP BY 1, 2"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT 1, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN "
+               "+ 0 WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :B GROUP BY 1, 2 "
+               "UNION ALL SELECT 2, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT L ON "
+               "L.ISPAVOUT = H.ISN + 0 WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :B GROUP "
+               "BY 1, 2 UNION ALL SELECT 3, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON "
+               "L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :B "
+               "GROUP BY 1, 2 UNION ALL SELECT 4, L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN "
+               "O_PARPRC L ON L.ISPARVPAV = H.ISN + 0 WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND "
+               "H.DATUMS < :B GROUP BY 1, 2 UNION ALL SELECT 5 + H.FROM_WHAT, L.ISPRECE, SUM(L.DAUDZUMS) "
+               "FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN + 0 WHERE H.ISNODALA = :N AND "
+               "H.DATUMS >= :NO AND H.DATUMS < :B GROUP BY 1, 2"));
     q.setParam(u"N", nodala);
     q.setParam(u"NO", QDateTime(no, QTime(0, 0)));
     q.setParam(u"B", QDateTime(lidz.addDays(1), QTime(0, 0)));
@@ -109,12 +111,14 @@ int main(int argc, char** argv) {
         const int nodala = atskaisuDati::pirmaNodala;
         int parskaits = 0, atsk = 0;
         const AbuLaiki l = laiki(
-            reizes,
-            [&] { parskaits = parskaititAtlikumus(c, nodala, lidz) + parskaititApgrozijumu(c, nodala, no, lidz); },
-            [&] { atsk = atskaites(c, nodala, no, lidz); });
-        std::printf("one department, June 2024: recount of stock and turnover %d rows in %.0f / %.0f ms (min / "
-                    "median); balance list and turnover report %d rows in %.0f / %.0f ms; recount over reports "
-                    "%.2f\n",
-                    parskaits, l.minA, l.medA, atsk, l.minB, l.medB, l.medA / l.medB);
+            reizes, [&] { atsk = atskaites(c, nodala, no, lidz); },
+            [&] {
+                parskaits = parskaititAtlikumus(c, nodala, lidz) + parskaititApgrozijumu(c, nodala, no, lidz);
+            });
+        std::printf(
+            "one department, June 2024: balance list and turnover report %d rows in %.0f / %.0f ms (min / "
+            "median); recount of stock and turnover from the lines %d rows in %.0f / %.0f ms; ratio of "
+            "medians %.2f\n",
+            atsk, l.minA, l.medA, parskaits, l.minB, l.medB, l.medA / l.medB);
     });
 }
