@@ -5,6 +5,8 @@
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/report/Render.h"
+#include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
@@ -54,26 +56,59 @@ class Saskana : public Firma {
 protected:
     void SetUp() override {
         Firma::SetUp();
-        generet();
+        sagatavot();
         p.lasit(c());
+        if (demo) return;
         std::map<char, int> n;
         for (const Kustiba& k : p.kustibas)
             ++n[k.veids];
         for (char v : {'S', 'P', 'N', 'U', 'A', 'B'})
             ASSERT_GT(n[v], 30) << v;
     }
+    virtual void sagatavot() { generet(); }
+    void Atlikumi();
+    void Kartina();
+    void Apgrozijums();
+    void Nauda();
     Parskaitijums p;
 };
 
+// The same figures on the demonstration firm's history.
+class DemoSaskana : public Saskana {
+protected:
+    void sagatavot() override { demonstracija(); }
+};
+
+TEST_F(Saskana, StockAgreesEverywhere) {
+    Atlikumi();
+}
+TEST_F(Saskana, GoodsCardEndsAtTheStock) {
+    Kartina();
+}
+TEST_F(Saskana, TurnoverAgreesEverywhere) {
+    Apgrozijums();
+}
+TEST_F(Saskana, MoneyAgreesEverywhere) {
+    Nauda();
+}
+TEST_F(DemoSaskana, EveryFigureAgrees) {
+    ASSERT_FALSE(p.pardots.empty());
+    ASSERT_FALSE(periodi.isEmpty());
+    Atlikumi();
+    Kartina();
+    Apgrozijums();
+    Nauda();
+}
+
 // Stock per goods and department: the one-item balance, the balance list the stock reports read, the
 // inventory reports' sets and the current stock the writers and the act left, all equal the recount.
-TEST_F(Saskana, StockAgreesEverywhere) {
+void Saskana::Atlikumi() {
     for (const QDate& d : datumi()) {
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
         const std::map<Vieta, double> sagaidits = p.atlikumi(d);
-        ASSERT_GT(sagaidits.size(), 500u);
+        if (!demo) ASSERT_GT(sagaidits.size(), 500u);
         // the act day meets the day's movements on both sides of the count
-        ASSERT_GT(p.akti.size(), 300u);
+        if (!demo) ASSERT_GT(p.akti.size(), 300u);
 
         std::map<Vieta, double> viena;
         for (int prece : izlase())
@@ -138,12 +173,12 @@ TEST_F(Saskana, StockAgreesEverywhere) {
 
 // The goods card's closing balance, over all departments and over one, is the recount's: a count in
 // one department replaces that department's part of the balance only.
-TEST_F(Saskana, GoodsCardEndsAtTheStock) {
+void Saskana::Kartina() {
     for (const QDate& d : datumi()) {
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
         for (int prece : izlase()) {
             KartinasPieprasijums k;
-            k.DatumsNo = QDate(2026, 1, 10);
+            k.DatumsNo = periodi.front().first.addDays(9);
             k.DatumsLidz = d;
             k.PrecuWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {prece});
             double s = 0;
@@ -171,9 +206,8 @@ double vertiba(const std::map<Vieta, double>& m, int prece, int nodala) {
 
 // Turnover per month: received, sold, returned both ways, transferred both ways, through the one-item
 // period figures, the goods circulation, the sales by days and the turnover report's rows.
-TEST_F(Saskana, TurnoverAgreesEverywhere) {
-    for (int m = 1; m <= 3; ++m) {
-        const QDate no(2026, m, 1), lidz = no.addMonths(1).addDays(-1);
+void Saskana::Apgrozijums() {
+    for (const auto& [no, lidz] : periodi) {
         SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
         const auto S = p.apgrozijums('S', no, lidz), P = p.apgrozijums('P', no, lidz),
                    A = p.apgrozijums('A', no, lidz), B = p.apgrozijums('B', no, lidz),
@@ -206,6 +240,43 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
             for (int d = 0; d < 31; ++d)
                 if (i.value()[size_t(d)] != 0) ir[{int(i.key()), d + 1}] = i.value()[size_t(d)];
         EXPECT_EQ(atskiribas(pec, ir), QStringList()) << "RealizPaDienamDienas";
+
+        // the goods-by-clients quantities report: each client column's total is what the client bought
+        {
+            std::map<int, double> pirka;
+            for (const Parskaitijums::Pardots& r : p.pardots)
+                if (r.diena >= no && r.diena <= lidz) pirka[r.klients] += r.daudzums;
+            QVariantList izveleti;
+            std::map<QString, int> pecKoda;
+            for (const auto& [k, x] : pirka)
+                if (izveleti.size() < 15) {
+                    izveleti << k;
+                    pecKoda[db::scalar<QString>(c(),
+                                                QStringLiteral("SELECT IDKODS FROM N_KLIENT WHERE ISN = :K"),
+                                                {{"K", k}}, QString())] = k;
+                }
+            std::unique_ptr<TPrRealizPreceKlientsTab2> f(GetPrRealizPreceKlientsTab2(nullptr));
+            f->UzstaditPeriodu(no, lidz);
+            f->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), izveleti);
+            const rep::Document doc = f->QuickRep1.prepare();
+            std::map<int, double> ir, gaida;
+            for (const QVariant& k : izveleti)
+                gaida[k.toInt()] = pirka[k.toInt()];
+            for (const rep::Page& lp : doc.pages)
+                for (const rep::PlacedBand& b : lp.bands) {
+                    if (b.name != QLatin1String("QRBand4")) continue;
+                    for (const rep::Item& it : b.items) {
+                        if (!it.element.startsWith(QLatin1String("QRExprK")) || it.text.isEmpty()) continue;
+                        const int kol = it.element.mid(7).toInt();
+                        const QString virsraksts =
+                            f->QuickRep1.element(QStringLiteral("KlNos%1").arg(kol))->caption.trimmed();
+                        const auto i = pecKoda.find(virsraksts.section(QLatin1Char(' '), 0, 0));
+                        ASSERT_NE(i, pecKoda.end()) << virsraksts.toStdString();
+                        ir[i->second] += it.text.toDouble();
+                    }
+                }
+            EXPECT_EQ(ir, gaida) << "PrRealizPreceKlientsTab2";
+        }
 
         // the turnover report's rows of each department, folded into its columns
         for (int n : nodalas) {
@@ -266,8 +337,8 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
 
 // Money: every waybill's own total is its lines' total; a client's and a supplier's unpaid waybills,
 // their debts and the balance under the payments window's list are the recount's.
-TEST_F(Saskana, MoneyAgreesEverywhere) {
-    ASSERT_GT(p.pavadzimes.size(), 300u);
+void Saskana::Nauda() {
+    if (!demo) ASSERT_GT(p.pavadzimes.size(), 300u);
     std::map<std::pair<int, int>, double> savas;
     for (const char* sql :
          {"SELECT 1, ISN, KOPSUMMA FROM O_PAVADZ", "SELECT 2, ISN, KOPSUMMA FROM O_PAVOUT"}) {
@@ -311,5 +382,5 @@ TEST_F(Saskana, MoneyAgreesEverywhere) {
                 EXPECT_LE(core::moneyCents(saistits), core::moneyCents(p.samaksats[{puse, klients}]));
             }
         }
-    EXPECT_GT(ar, 30);
+    if (!demo) EXPECT_GT(ar, 30);
 }

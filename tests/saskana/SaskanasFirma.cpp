@@ -3,6 +3,9 @@
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "schema/tool/Schema.h"
+#include <algorithm>
 #include <cmath>
 
 namespace saskana {
@@ -39,6 +42,14 @@ void Parskaitijums::lasit(db::Connection& c) {
                                 q.field(3).asDouble(), a.veids});
     }
     pavadzimes.clear();
+    pardots.clear();
+    {
+        db::Query q(
+            c, QStringLiteral("SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+                              "H.ISN = L.ISPAVOUT"));
+        for (q.open(); !q.eof(); q.next())
+            pardots.push_back({q.field(0).asInt(), q.field(1).asDate(), q.field(2).asDouble()});
+    }
     apmaksats.clear();
     samaksats.clear();
     {
@@ -130,9 +141,48 @@ void Firma::SetUp() {
 
 QList<int> Firma::izlase() const {
     QList<int> r;
-    for (int i = 0; i < preces.size(); i += 10)
+    for (int i = 0; i<preces.size(); i += preces.size()> 100 ? 10 : 1)
         r << preces[i];
     return r;
+}
+
+void Firma::demonstracija() {
+    demo = true;
+    schema::fillDemo(c());
+    commit();
+    const auto atslegas = [this](const QString& sql) {
+        QList<int> r;
+        db::Query q(c(), sql);
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    nodalas = atslegas(QStringLiteral("SELECT ISN FROM N_DEPART ORDER BY ISN"));
+    preces = atslegas(QStringLiteral("SELECT ISN FROM N_KLPREC ORDER BY ISN"));
+    klienti = atslegas(QStringLiteral("SELECT ISN FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY ISN"));
+    piegadataji = atslegas(QStringLiteral("SELECT ISN FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY ISN"));
+    db::Query a(c(), QStringLiteral("SELECT DISTINCT DATUMS FROM O_PRATL_PAV ORDER BY 1"));
+    for (a.open(); !a.eof() && dienas.size() < 2; a.next())
+        dienas << a.field(0).asDate();
+    const QDate pedeja = db::scalar<QDate>(
+        c(),
+        QStringLiteral("SELECT MAX(D) FROM (SELECT MAX(DATUMS) D FROM O_PAVOUT UNION SELECT MAX(DAT_SANEM) "
+                       "FROM O_PAVADZ UNION SELECT MAX(DATUMS) FROM O_PARPAV)"),
+        {}, QDate());
+    const QDate pirma = db::scalar<QDate>(
+        c(),
+        QStringLiteral("SELECT MIN(D) FROM (SELECT MIN(DATUMS) D FROM O_PAVOUT UNION SELECT MIN(DAT_SANEM) "
+                       "FROM O_PAVADZ UNION SELECT MIN(DATUMS) FROM O_PARPAV)"),
+        {}, QDate());
+    if (pedeja.isValid() && !dienas.contains(pedeja)) dienas << pedeja;
+    if (!pirma.isValid()) return;
+    for (QDate m(pirma.year(), pirma.month(), 1); m <= pedeja && periodi.size() < 3; m = m.addMonths(1))
+        periodi.push_back({m, m.addMonths(1).addDays(-1)});
+    // three days in all: the first month's last day, then the middle of the history make up the rest
+    if (dienas.size() < 3 && !dienas.contains(periodi.front().second)) dienas << periodi.front().second;
+    const QDate vidus = pirma.addDays(pirma.daysTo(pedeja) / 2);
+    if (dienas.size() < 3 && !dienas.contains(vidus)) dienas << vidus;
+    std::sort(dienas.begin(), dienas.end());
 }
 
 // Each department carries two fifths of the goods, each goods item two departments.
@@ -166,6 +216,9 @@ void Firma::generet() {
         (pieg ? piegadataji : klienti) << k;
     }
     commit();
+    dienas = {QDate(2026, 1, 15), QDate(2026, 2, 15), QDate(2026, 3, 16)};
+    for (int m = 1; m <= 3; ++m)
+        periodi.push_back({QDate(2026, m, 1), QDate(2026, m, 1).addMonths(1).addDays(-1)});
     for (int n : nodalas)
         sanemsana(n, QDate(2026, 1, 2), nodalasPreces(n), true);
     const QList<QDate> aktuDienas = datumi();

@@ -51,6 +51,13 @@ public:
         double summa;
     };
     std::vector<Pavadzime> pavadzimes;
+    // Every sales line: client, day and quantity.
+    struct Pardots {
+        int klients;
+        QDate diena;
+        double daudzums;
+    };
+    std::vector<Pardots> pardots;
     std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
     std::map<std::pair<int, int>, double> samaksats; // paid in all per (side, client)
 };
@@ -62,13 +69,19 @@ protected:
     // through its writer.
     void generet();
 
-    // The days the figures are compared at: each month's stock-taking day, when that day's
-    // movements and the act meet.
-    QList<QDate> datumi() const { return {QDate(2026, 1, 15), QDate(2026, 2, 15), QDate(2026, 3, 16)}; }
+    // The days the figures are compared at: the stock-taking days, when a day's movements and its
+    // count meet.
+    const QList<QDate>& datumi() const { return dienas; }
+    // The demonstration firm instead: its own departments, goods and clients; its stock-taking days and
+    // last document day (three at most), its months.
+    void demonstracija();
     // Every tenth goods item.
     QList<int> izlase() const;
 
     QList<int> nodalas, preces, klienti, piegadataji;
+    QList<QDate> dienas;
+    QList<std::pair<QDate, QDate>> periodi; // the months compared
+    bool demo = false;
     QRandomGenerator rng{20260101};
 
 private:
