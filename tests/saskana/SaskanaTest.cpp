@@ -10,6 +10,7 @@
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
+#include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -240,6 +241,34 @@ void Saskana::Apgrozijums() {
             for (int d = 0; d < 31; ++d)
                 if (i.value()[size_t(d)] != 0) ir[{int(i.key()), d + 1}] = i.value()[size_t(d)];
         EXPECT_EQ(atskiribas(pec, ir), QStringList()) << "RealizPaDienamDienas";
+
+        // gross profit per goods item: quantity, cost, sales without VAT and their difference
+        {
+            std::map<Vieta, double> daudz, iep, realiz;
+            for (const Parskaitijums::Pardots& r : p.pardots)
+                if (r.diena >= no && r.diena <= lidz) {
+                    daudz[{r.prece, 0}] += r.daudzums;
+                    iep[{r.prece, 0}] += r.iepirkts;
+                    realiz[{r.prece, 0}] += r.realizets;
+                }
+            BrutoPieprasijums b;
+            b.DatNo = no;
+            b.DatLidz = lidz;
+            const BrutoSql sql = BrutoSarakstaSql(b);
+            db::Query q(c(), sql.teksts);
+            q.setParams(sql.parametri);
+            std::map<Vieta, double> d2, i2, r2;
+            for (q.open(); !q.eof(); q.next()) {
+                const Vieta v{q.field(u"ISPRECE").asInt(), 0};
+                d2[v] = q.field(u"DAUDZUMS").asDouble();
+                i2[v] = q.field(u"IEP_SUMMA").asDouble();
+                r2[v] = q.field(u"REALIZ_SUMMA").asDouble();
+                EXPECT_NEAR(q.field(u"BRUTO_SUMMA").asDouble(), r2[v] - i2[v], 0.005);
+            }
+            EXPECT_EQ(atskiribas(daudz, d2), QStringList()) << "bruto DAUDZUMS";
+            EXPECT_EQ(atskiribas(iep, i2, 0.005), QStringList()) << "bruto IEP_SUMMA";
+            EXPECT_EQ(atskiribas(realiz, r2, 0.005), QStringList()) << "bruto REALIZ_SUMMA";
+        }
 
         // the goods-by-clients quantities report: each client column's total is what the client bought
         {

@@ -56,6 +56,8 @@ public:
         int klients;
         QDate diena;
         double daudzums;
+        int prece;
+        double iepirkts, realizets; // the line's cost and its sales amount without VAT
     };
     std::vector<Pardots> pardots;
     std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
