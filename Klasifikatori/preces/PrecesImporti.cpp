@@ -5,6 +5,8 @@
 #include "common/data/Valodas.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -21,36 +23,62 @@ QString importuTeksts(const char* atslega, const char* teksts) {
     return TranslateLine(QStringLiteral("n_klprec"), QLatin1String(atslega), QString::fromUtf8(teksts));
 }
 
-// One sheet row's cells by column name; a missing column or an empty cell gives the default.
+QString failaVards(const QString& fails) {
+    return QFileInfo(fails).fileName();
+}
+
+// One sheet row's cells by column name; a missing column or an empty cell gives the default. Every
+// value is checked as an outside value, naming the file and the sheet row.
 class LapasRinda {
 public:
-    LapasRinda(const office::SheetTable& t, const QVector<QVariant>& r, int nr) : m_t(t), m_r(r), m_nr(nr) {}
+    LapasRinda(const office::SheetTable& t, const QVector<QVariant>& r, const core::OuterPlace& kur)
+        : m_t(t), m_r(r), m_kur(kur) {}
     QVariant suna(const char* kol) const {
         const int i = m_t.fieldIndex(QLatin1String(kol));
         return i >= 0 && i < m_r.size() ? m_r[i] : QVariant();
     }
     QString teksts(const char* kol) const { return gramatasTeksts(suna(kol)); }
-    double skaitlis(const char* kol, double nav = 0) const {
-        const QVariant v = suna(kol);
-        if (gramatasTeksts(v).isEmpty()) return nav;
-        return gramatasSkaitlis(v, QString(), m_t.name, m_nr);
+    double skaitlis(const char* kol, core::OuterNumber veids) const {
+        return core::outerCellNumber(suna(kol), m_kur, QLatin1String(kol), veids, true, core::kPointFormat)
+            .value_or(0);
     }
+    qint64 vesels(const char* kol, qint64 nav = 0) const {
+        return sunasVesels(suna(kol), m_kur, QLatin1String(kol)).value_or(nav);
+    }
+    // a whole number an INTEGER column holds
+    int mazs(const char* kol, int nav) const { return int(vesels(kol, nav)); }
     QDate datums(const char* kol, const QDate& nav) const {
-        const QVariant v = suna(kol);
-        if (gramatasTeksts(v).isEmpty()) return nav;
-        return gramatasDatums(v, QString(), m_t.name, m_nr);
+        return core::outerCellDate(suna(kol), m_kur, QLatin1String(kol), {u"yyyy-M-d", u"d.M.yyyy"})
+            .value_or(nav);
     }
 
 private:
     const office::SheetTable& m_t;
     const QVector<QVariant>& m_r;
-    int m_nr;
+    core::OuterPlace m_kur;
 };
 
-void vajagKolonnu(const office::SheetTable& t, const char* kol) {
+void vajagKolonnu(const office::SheetTable& t, const QString& fails, const char* kol) {
     if (t.fieldIndex(QLatin1String(kol)) < 0)
-        throw core::Error(
-            QStringLiteral("Failā nav kolonnas %1, imports netiks veikts !!!").arg(QLatin1String(kol)));
+        throw core::Error(core::outerLineMessage({failaVards(fails), 1},
+                                                 QStringLiteral("nav kolonnas %1").arg(QLatin1String(kol))));
+}
+
+// Reads a sheet's rows up to and with the first of an empty article, each through `rinda`.
+template <class R, class F>
+std::vector<R> lapasRindas(const office::SheetTable& lapa, const QString& fails, F&& rinda) {
+    std::vector<R> r;
+    const QString vards = failaVards(fails);
+    for (int i = 0; i < lapa.rows.size(); ++i) {
+        const LapasRinda l(lapa, lapa.rows[i], {vards, i + 2});
+        R ieraksts;
+        ieraksts.rinda = i + 2;
+        ieraksts.artikuls = l.teksts("ARTIKULS");
+        if (!ieraksts.artikuls.isEmpty()) rinda(l, ieraksts);
+        r.push_back(ieraksts);
+        if (ieraksts.artikuls.isEmpty()) break;
+    }
+    return r;
 }
 
 qint64 precePecArtikula(db::Query& q, const QString& artikuls) {
@@ -65,24 +93,22 @@ QString neatrasta(const QString& artikuls, int nr) {
            artikuls + QStringLiteral(" Rinda:") + QString::number(nr);
 }
 
-// Runs the imports' rows: the progress, the article's goods item, one save per row; a row the
-// database refuses is undone alone and counted.
-template <class F>
-PrecesImportaRezultats importetRindas(db::Connection& c, const office::SheetTable& lapa,
+// Runs the imports' rows, read and checked before: the progress, the article's goods item, one save
+// per row; a row the database refuses is undone alone and counted.
+template <class R, class F>
+PrecesImportaRezultats importetRindas(db::Connection& c, const std::vector<R>& rindas,
                                       const PrecesImportaZinas& z, F&& rinda) {
     PrecesImportaRezultats r;
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A"));
-    for (const QVector<QVariant>& sunas : lapa.rows) {
+    for (const R& l : rindas) {
         const int nr = ++r.rindas;
         if (z.progress) z.progress(QStringLiteral("Rinda ") + QString::number(nr));
-        const LapasRinda l(lapa, sunas, nr);
-        const QString artikuls = l.teksts("ARTIKULS");
-        if (artikuls.isEmpty()) return r;
+        if (l.artikuls.isEmpty()) return r;
         try {
             db::SaveScope save(c);
-            const qint64 p = precePecArtikula(prece, artikuls);
+            const qint64 p = precePecArtikula(prece, l.artikuls);
             if (!rinda(l, p)) {
-                if (z.zina) z.zina(neatrasta(artikuls, nr));
+                if (z.zina) z.zina(neatrasta(l.artikuls, nr));
                 continue;
             }
             save.commit();
@@ -102,10 +128,19 @@ QString PrecesImportaRezultats::Zina() const {
     return t;
 }
 
+std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa, const QString& fails) {
+    vajagKolonnu(lapa, fails, "ARTIKULS");
+    vajagKolonnu(lapa, fails, "ISNODALA");
+    return lapasRindas<MinimumaImportaRinda>(lapa, fails, [](const LapasRinda& l, MinimumaImportaRinda& r) {
+        r.nodala = l.vesels("ISNODALA");
+        r.min = l.skaitlis("MIN", core::OuterNumber::Quantity);
+        r.max = l.skaitlis("MAX", core::OuterNumber::Quantity);
+    });
+}
+
 PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
-                                         const PrecesImportaZinas& z) {
-    vajagKolonnu(lapa, "ARTIKULS");
-    vajagKolonnu(lapa, "ISNODALA");
+                                         const QString& fails, const PrecesImportaZinas& z) {
+    const std::vector<MinimumaImportaRinda> rindas = MinimumuRindas(lapa, fails);
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(), 0,
                     QStringLiteral("Minimumu imports no XLS faila"));
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISNODALA = :N AND ISPRECE = :P"));
@@ -116,12 +151,10 @@ PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetT
         c, QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = :MIN, MAKSIMUMS = :MAX WHERE ISNODALA = :N AND "
                           "ISPRECE = :P"));
     db::Query del(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISNODALA = :N AND ISPRECE = :P"));
-    return importetRindas(c, lapa, z, [&](const LapasRinda& l, qint64 p) {
-        const double nodala = l.skaitlis("ISNODALA");
-        if (p < 1 || nodala < 1) return false;
-        const double min = l.skaitlis("MIN"), max = l.skaitlis("MAX");
-        const db::Params atsl{{"N", qint64(nodala)}, {"P", p}};
-        if (min == 0 && max == 0) {
+    return importetRindas(c, rindas, z, [&](const MinimumaImportaRinda& l, qint64 p) {
+        if (p < 1 || l.nodala < 1) return false;
+        const db::Params atsl{{"N", l.nodala}, {"P", p}};
+        if (l.min == 0 && l.max == 0) {
             del.setParams(atsl);
             del.exec();
             return true;
@@ -131,17 +164,33 @@ PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetT
         ir.open();
         db::Query& q = ir.field(0).asInt() == 0 ? ins : upd;
         q.setParams(atsl);
-        q.setParam(u"MIN", min > 0 ? db::Value(min) : db::Value());
-        q.setParam(u"MAX", max > 0 ? db::Value(max) : db::Value());
+        q.setParam(u"MIN", l.min > 0 ? db::Value(l.min) : db::Value());
+        q.setParam(u"MAX", l.max > 0 ? db::Value(l.max) : db::Value());
         q.exec();
         return true;
     });
 }
 
+std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa, const QString& fails) {
+    vajagKolonnu(lapa, fails, "ARTIKULS");
+    vajagKolonnu(lapa, fails, "FLAG");
+    return lapasRindas<SpecCenasImportaRinda>(lapa, fails, [](const LapasRinda& l, SpecCenasImportaRinda& r) {
+        r.klients = l.vesels("ISKLIENT");
+        r.grupa = l.vesels("ISKLGRUPA");
+        r.flag = l.mazs("FLAG", 0);
+        // a price when the flag says so, else a discount
+        r.vertiba =
+            l.skaitlis("ATLAIDE_CENA", r.flag == 1 ? core::OuterNumber::Price : core::OuterNumber::Percent);
+        r.klientsNodala = l.mazs("KLIENTNODALAFLAG", 1);
+        r.cenasNr = l.mazs("CENAS_NR", 1);
+        r.no = l.datums("DAT_NO", r.no);
+        r.lidz = l.datums("DAT_LIDZ", r.lidz);
+    });
+}
+
 PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
-                                                  const PrecesImportaZinas& z) {
-    vajagKolonnu(lapa, "ARTIKULS");
-    vajagKolonnu(lapa, "FLAG");
+                                                  const QString& fails, const PrecesImportaZinas& z) {
+    const std::vector<SpecCenasImportaRinda> rindas = SpecCenuRindas(lapa, fails);
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(), 0,
                     QStringLiteral("Spec cenu imports no XLSX faila"));
     db::Query grupas(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISKLGRUPA = :G ORDER BY ISN"));
@@ -164,50 +213,72 @@ PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const offic
             r.push_back(q.field(0).asInt64());
         return r;
     };
-    return importetRindas(c, lapa, z, [&](const LapasRinda& l, qint64 p) {
-        const qint64 isKlient = qint64(l.skaitlis("ISKLIENT"));
-        const qint64 grupa = qint64(l.skaitlis("ISKLGRUPA"));
-        if (p < 1 || (isKlient < 1 && grupa < 1)) return false;
-        const double vertiba = l.skaitlis("ATLAIDE_CENA");
-        const int flag = int(l.skaitlis("FLAG"));
-        const int kn = int(l.skaitlis("KLIENTNODALAFLAG", 1));
-        const std::vector<qint64> merki = isKlient < 1 ? atslegas(grupas, {{"G", grupa}})
-                                          : kn == 1    ? atslegas(klients, {{"K", isKlient}})
-                                                       : atslegas(nodala, {{"K", isKlient}});
+    return importetRindas(c, rindas, z, [&](const SpecCenasImportaRinda& l, qint64 p) {
+        if (p < 1 || (l.klients < 1 && l.grupa < 1)) return false;
+        const std::vector<qint64> merki = l.klients < 1          ? atslegas(grupas, {{"G", l.grupa}})
+                                          : l.klientsNodala == 1 ? atslegas(klients, {{"K", l.klients}})
+                                                                 : atslegas(nodala, {{"K", l.klients}});
         db::Params a{{"P", p},
-                     {"F", flag},
-                     {"NO", QDateTime(l.datums("DAT_NO", QDate(1900, 1, 1)), QTime(0, 0))},
-                     {"LIDZ", QDateTime(l.datums("DAT_LIDZ", QDate(3000, 12, 31)), QTime(0, 0))},
-                     {"KN", kn},
-                     {"NR", int(l.skaitlis("CENAS_NR", 1))}};
+                     {"F", l.flag},
+                     {"NO", QDateTime(l.no, QTime(0, 0))},
+                     {"LIDZ", QDateTime(l.lidz, QTime(0, 0))},
+                     {"KN", l.klientsNodala},
+                     {"NR", l.cenasNr}};
         for (qint64 k : merki) {
             a.set(QStringLiteral("K"), k);
-            if (vertiba == 0) {
+            if (l.vertiba == 0) {
                 del.setParams(a);
                 del.exec();
                 continue;
             }
             upd.setParams(a);
-            upd.setParam(u"C", flag == 1 ? vertiba : 0.0);
-            upd.setParam(u"A", flag == 1 ? 0.0 : vertiba);
+            upd.setParam(u"C", l.flag == 1 ? l.vertiba : 0.0);
+            upd.setParam(u"A", l.flag == 1 ? 0.0 : l.vertiba);
             upd.exec();
             if (upd.rowsAffected() > 0) continue;
             ins.setParams(a);
-            ins.setParam(u"C", flag == 1 ? vertiba : 0.0);
-            ins.setParam(u"A", flag == 1 ? 0.0 : vertiba);
+            ins.setParam(u"C", l.flag == 1 ? l.vertiba : 0.0);
+            ins.setParam(u"A", l.flag == 1 ? 0.0 : l.vertiba);
             ins.exec();
         }
         return true;
     });
 }
 
-QStringList WebKomentaruRindas(const QByteArray& saturs) {
+QStringList WebKomentaruRindas(const QByteArray& saturs, const QString& fails) {
+    const core::OuterPlace kur{failaVards(fails), 0};
+    const QString formats = QStringLiteral("komentāru CSV (artikuls|komentārs)");
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(saturs);
-    QStringDecoder d = bom ? QStringDecoder(*bom) : QStringDecoder("windows-1257");
+    // a zero byte stands in no text of one byte a character
+    if (!bom && saturs.contains('\0')) throw core::Error(core::outerFormatMessage(kur, formats));
+    // stateless: a sequence cut at the end is an error, not a wait for more
+    const auto f = QStringConverter::Flag::Stateless;
+    QStringDecoder d = bom ? QStringDecoder(*bom, f) : QStringDecoder("windows-1257", f);
     QString t = d.decode(saturs);
+    if (d.hasError() || t.contains(QChar(0))) throw core::Error(core::outerFormatMessage(kur, formats));
     if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.split(QLatin1Char('\n'));
+    // lines are split as text, so that a two-byte encoding's line ends count too
+    QStringList r;
+    const QList<QByteArray> rindas = core::outerLines(t.toUtf8(), kur, 1024 * 1024);
+    r.reserve(rindas.size());
+    bool ieraksts = false;
+    for (const QByteArray& l : rindas) {
+        r << QString::fromUtf8(l);
+        ieraksts = ieraksts || l.contains('|');
+    }
+    if (!ieraksts) throw core::Error(core::outerFormatMessage(kur, formats));
+    return r;
+}
+
+QStringList LasitWebKomentarus(const QString& cels) {
+    return WebKomentaruRindas(core::readOuterFile(cels, core::OuterFile::Csv), cels);
+}
+
+QString WebKomentaruZina(const QString& cels, int rindas, int mainitas) {
+    return QStringLiteral("No faila %1 nolasītas %2 rindas, komentārs mainīts %3 precēm.")
+        .arg(failaVards(cels))
+        .arg(rindas)
+        .arg(mainitas);
 }
 
 int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas) {

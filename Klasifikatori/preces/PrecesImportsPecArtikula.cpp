@@ -5,8 +5,11 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/PavadzimesXlsx.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpClient.h"
 #include <QBuffer>
@@ -77,16 +80,173 @@ struct PipaAtributs {
     int tips = 0;
 };
 
+// The bound a number column of the goods holds, by what its name says it is.
+core::OuterNumber pipaSkaitlaVeids(const QString& k) {
+    if (k.startsWith(QLatin1String("PIECEN")) || k.startsWith(QLatin1String("ATLAID")) ||
+        k == QLatin1String("NODOKLIS") || k == QLatin1String("DRN_PROCENTS") ||
+        k == QLatin1String("POSATLAIDE") || k == QLatin1String("PASTAVIGATLAID"))
+        return core::OuterNumber::Percent;
+    if (k.contains(QLatin1String("CENA"))) return core::OuterNumber::Price;
+    return core::OuterNumber::Quantity;
+}
+
+// A date column's cell as the database takes it: dd.MM.yyyy, with the time of day when one stands.
+QString pipaDatums(const QVariant& v, const core::OuterPlace& kur, const QString& k) {
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    const QString t = gramatasTeksts(v);
+    const int tukss = int(t.indexOf(QLatin1Char(' ')));
+    const QDate d =
+        core::outerCellDate(tukss < 0 ? v : QVariant(t.left(tukss)), kur, k, {u"yyyy-M-d", u"d.M.yyyy"})
+            .value_or(QDate());
+    if (tukss < 0) return d.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString l = t.mid(tukss + 1).trimmed();
+    QTime laiks = QTime::fromString(l, QStringLiteral("h:mm:ss"));
+    if (!laiks.isValid()) laiks = QTime::fromString(l, QStringLiteral("h:mm"));
+    if (!laiks.isValid())
+        throw core::Error(
+            core::outerLineMessage(kur, QStringLiteral("%1 \"%2\" nav derīgs laiks").arg(k, l.left(40))));
+    return d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+           laiks.toString(QStringLiteral("hh:mm:ss"));
+}
+
+bool pipaMape(const QString& cels, const QString& mape) {
+    if (mape.isEmpty()) return false;
+    const QString sakums = mape.endsWith(QLatin1Char('/')) ? mape : mape + QLatin1Char('/');
+    return cels.size() > sakums.size() && cels.startsWith(sakums);
+}
+
+// A picture's path from a sheet: relative to the workbook's folder or absolute, either way a file in
+// that folder or below it, never one that "..", an absolute path or a link leads out to.
+QString pipaAttelaCels(const QString& v, const QString& mape, const core::OuterPlace& kur) {
+    const QString cels = v.trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString sakne = mape.isEmpty() ? QString() : QDir::cleanPath(QDir(mape).absolutePath());
+    const QString pilns =
+        QDir::cleanPath(QDir::isRelativePath(cels) ? sakne + QLatin1Char('/') + cels : cels);
+    bool der = pipaMape(pilns, sakne);
+    if (der && QFileInfo::exists(pilns))
+        der = pipaMape(QFileInfo(pilns).canonicalFilePath(), QFileInfo(sakne).canonicalFilePath());
+    if (!der)
+        throw core::Error(core::outerLineMessage(
+            kur,
+            QStringLiteral("attēla ceļš \"%1\" ved ārpus darbgrāmatas mapes %2").arg(v.trimmed(), sakne)));
+    return pilns;
+}
+
 } // namespace
 
-void PrecesImportaKolonnas(db::Connection& c, const office::SheetTable& lapa) {
+PrecesKolonnas PrecesTabulasKolonnas(db::Connection& c) {
+    PrecesKolonnas r;
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0) FROM "
+                    "RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE "
+                    "R.RDB$RELATION_NAME = 'N_KLPREC'"));
+    for (q.open(); !q.eof(); q.next()) {
+        const int tips = q.field(1).asInt();
+        const bool dalas = q.field(2).asInt() < 0; // NUMERIC and DECIMAL are stored as integers
+        PrecesKolonnasVeids v = PrecesKolonnasVeids::Teksts;
+        if (tips == 7)
+            v = dalas ? PrecesKolonnasVeids::Skaitlis : PrecesKolonnasVeids::Mazs;
+        else if (tips == 8 || tips == 16)
+            v = dalas ? PrecesKolonnasVeids::Skaitlis : PrecesKolonnasVeids::Vesels;
+        else if (tips == 10 || tips == 27)
+            v = PrecesKolonnasVeids::Skaitlis;
+        else if (tips == 12 || tips == 35)
+            v = PrecesKolonnasVeids::Datums;
+        r.insert(q.field(0).asString(), v);
+    }
+    return r;
+}
+
+std::vector<PrecesImportaRinda> PrecesImportaRindas(const office::SheetTable& lapa, const QString& gramata,
+                                                    const PrecesKolonnas& kolonnas) {
+    const QString fails = QFileInfo(gramata).fileName();
+    const QString mape = gramata.isEmpty() ? QString() : QFileInfo(gramata).absolutePath();
     const QStringList galvas = pipaGalvas(lapa);
     if (!galvas.contains(QStringLiteral("ARTIKULS")))
-        throw core::Error(QStringLiteral("Lapā nav kolonnas ARTIKULS, imports nenotiks !!!"));
-    const QSet<QString> kolonnas = apmTabulasKolonnas(c, "N_KLPREC");
+        throw core::Error(core::outerLineMessage({fails, 1}, QStringLiteral("nav kolonnas ARTIKULS")));
     for (const QString& k : galvas)
         if (pipaDerigsVards(k) && !pipaRezervets(k) && !pipaSistemas(k) && !kolonnas.contains(k))
-            throw core::Error(QStringLiteral("Kolonna %1 nav preču tabulā, imports nenotiks !!!").arg(k));
+            throw core::Error(
+                core::outerLineMessage({fails, 1}, QStringLiteral("kolonnas %1 nav preču tabulā").arg(k)));
+
+    std::vector<PrecesImportaRinda> r;
+    for (int n = 0; n < lapa.rows.size(); ++n) {
+        const QVector<QVariant>& sunas = lapa.rows[n];
+        // the data ends where the writing pass ends it
+        if (sunas.isEmpty() || apmSuna(sunas[0]).isEmpty()) break;
+        PrecesImportaRinda p;
+        p.rinda = n + 2;
+        const core::OuterPlace kur{fails, p.rinda};
+        for (int i = 0; i < galvas.size(); ++i)
+            p.teksti << (i < sunas.size() ? apmSuna(sunas[i]) : QString());
+        for (int i = 0; i < sunas.size() && i < galvas.size(); ++i) {
+            const QString& k = galvas[i];
+            const QVariant& v = sunas[i];
+            QString& t = p.teksti[i];
+            if (t.isEmpty() || !pipaDerigsVards(k) || pipaSistemas(k)) continue;
+            if (k == QLatin1String("ATRIBUTS_TIPS")) {
+                p.atributaTips = int(sunasVesels(v, kur, k).value_or(0));
+            } else if (k == QLatin1String("ISSERTIF1")) {
+                if (i + 1 < galvas.size() && galvas[i + 1] == QLatin1String("SERTIF1_DATUMS") &&
+                    i + 1 < sunas.size())
+                    p.sertifikatsLidz =
+                        core::outerCellDate(sunas[i + 1], kur, galvas[i + 1], {u"yyyy-M-d", u"d.M.yyyy"})
+                            .value_or(p.sertifikatsLidz);
+            } else if (k == QLatin1String("LENGTH_WIDTH")) {
+                // the size is written with either decimal mark, as clerks write it
+                const QString izm =
+                    QString(t).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+                const int x = int(izm.indexOf(QLatin1Char('x')));
+                if (x >= 0)
+                    p.izmers = std::pair{
+                        core::outerNumber(izm.left(x), kur, k, core::OuterNumber::Quantity) * 10,
+                        core::outerNumber(izm.mid(x + 1), kur, k, core::OuterNumber::Quantity) * 10};
+            } else if (k == QLatin1String("IMAGE_LINK")) {
+                p.attels = t.contains(QLatin1String("http")) ? t.trimmed() : pipaAttelaCels(t, mape, kur);
+            } else if (const int c = pipaCenasNr(k); c >= 0) {
+                const double cena =
+                    core::outerCellNumber(v, kur, k, core::OuterNumber::Price, true, core::kPointFormat)
+                        .value_or(0);
+                p.cenas[size_t(c)] = cena;
+                t = core::shortestText(cena, u'.');
+            } else if (pipaRezervets(k)) {
+                continue; // names, looked up as the row is written
+            } else {
+                switch (kolonnas.value(k, PrecesKolonnasVeids::Teksts)) {
+                case PrecesKolonnasVeids::Teksts:
+                    break;
+                case PrecesKolonnasVeids::Vesels:
+                    t = QString::number(sunasVesels(v, kur, k).value_or(0));
+                    break;
+                case PrecesKolonnasVeids::Mazs: {
+                    const qint64 m = sunasVesels(v, kur, k).value_or(0);
+                    if (m < -32768 || m > 32767)
+                        throw core::Error(core::outerLineMessage(
+                            kur, QStringLiteral("%1 %2 ir ārpus pieļaujamā (līdz 32767)").arg(k).arg(m)));
+                    t = QString::number(m);
+                    break;
+                }
+                case PrecesKolonnasVeids::Skaitlis:
+                    t = core::shortestText(
+                        core::outerCellNumber(v, kur, k, pipaSkaitlaVeids(k), true, core::kPointFormat)
+                            .value_or(0),
+                        u'.');
+                    break;
+                case PrecesKolonnasVeids::Datums:
+                    t = pipaDatums(v, kur, k);
+                    break;
+                }
+            }
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+void PrecesImportaKolonnas(db::Connection& c, const office::SheetTable& lapa, const QString& gramata) {
+    PrecesImportaRindas(lapa, gramata, PrecesTabulasKolonnas(c));
 }
 
 ArtikuluParbaude PrecesArtikuluParbaude(db::Connection& c, const office::SheetTable& lapa,
@@ -129,11 +289,16 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 }
 
 ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::SheetTable& lapa,
-                                            const QString& gramatasMape, const net::HttpClient& http,
+                                            const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z) {
-    PrecesImportaKolonnas(c, lapa);
+    const PrecesKolonnas kolonnas = PrecesTabulasKolonnas(c);
+    // every value of the sheet checked before a row is written
+    const std::vector<PrecesImportaRinda> rindas = PrecesImportaRindas(lapa, gramata, kolonnas);
+    size_t nakama = 0;
     const QStringList galvas = pipaGalvas(lapa);
-    const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_KLPREC");
+    QSet<QString> atlautas;
+    for (auto i = kolonnas.cbegin(); i != kolonnas.cend(); ++i)
+        atlautas.insert(i.key());
     const bool irParent = galvas.contains(QStringLiteral("ISPARENT"));
     const bool irPapild1 = galvas.contains(QStringLiteral("ISPAPILDGRUP1"));
     const bool jaunas = IrTiesibas(QStringLiteral("00"), 2);
@@ -177,16 +342,17 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
         QString artikuls;
         QByteArray attels;
         PipaAtributs atr;
-        std::array<double, 200> cenas{};
+        // the walk stops where the reading pass stopped, so the rows pair one to one
+        const PrecesImportaRinda& pr = rindas.at(nakama++);
         bool irGrupa = false;
         const auto suna = [&](const QString& vards) {
             const int i = int(galvas.indexOf(vards));
-            return i >= 0 && i < sunas.size() ? apmSuna(sunas[i]) : QString();
+            return i >= 0 && i < sunas.size() ? pr.teksti[i] : QString();
         };
         for (int i = 0; i < sunas.size() && i < galvas.size(); ++i) {
             const QString& k = galvas[i];
             if (k == QLatin1String("SERTIF1_DATUMS") || k == QLatin1String("ISPARENT")) continue;
-            QString v = apmSuna(sunas[i]);
+            QString v = pr.teksti[i];
             if (k == QLatin1String("ARTIKULS")) {
                 artikuls = v.left(25);
                 v = artikuls;
@@ -196,7 +362,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 else if (k == QLatin1String("ATRIBUTS_GRUPA"))
                     atr.grupa = v;
                 else if (k == QLatin1String("ATRIBUTS_TIPS"))
-                    atr.tips = v.trimmed().toInt();
+                    atr.tips = pr.atributaTips;
                 else if (k == QLatin1String("ATRIBUTS_VERTIBA"))
                     atr.vertibas[0] = v;
                 else if (k.size() == 17 && k[16] >= QLatin1Char('2') && k[16] <= QLatin1Char('5'))
@@ -234,40 +400,27 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 if (g <= 0) throw core::Error(QStringLiteral("Papildgrupa nav atrasta: %1").arg(v));
                 v = QString::number(g);
             } else if (k == QLatin1String("ISSERTIF1")) {
-                QDate lidz(3000, 12, 31);
-                if (i + 1 < galvas.size() && galvas[i + 1] == QLatin1String("SERTIF1_DATUMS") &&
-                    i + 1 < sunas.size()) {
-                    const QString d = apmSuna(sunas[i + 1]).trimmed();
-                    if (!d.isEmpty()) lidz = QDate::fromString(d, QStringLiteral("dd.MM.yyyy"));
-                }
-                const int s = SertifikatsAtrastVaiIevietot(v, lidz);
+                const int s = SertifikatsAtrastVaiIevietot(v, pr.sertifikatsLidz);
                 if (s <= 0) throw core::Error(QStringLiteral("Sertifikāts nav atrasts: %1").arg(v));
                 v = QString::number(s);
             } else if (k == QLatin1String("LENGTH_WIDTH")) {
-                const QString t =
-                    QString(v).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-                const int x = int(t.indexOf(QLatin1Char('x')));
-                bool ok1 = false, ok2 = false;
-                const double garums = x < 0 ? 0 : t.left(x).toDouble(&ok1);
-                const double platums = x < 0 ? 0 : t.mid(x + 1).toDouble(&ok2);
-                if (ok1 && ok2) {
-                    rinda.pievienot(QStringLiteral("GARUMS"), QString::number(garums * 10, 'f', 0));
-                    rinda.pievienot(QStringLiteral("PLATUMS"), QString::number(platums * 10, 'f', 0));
+                if (pr.izmers) {
+                    rinda.pievienot(QStringLiteral("GARUMS"), QString::number(pr.izmers->first, 'f', 0));
+                    rinda.pievienot(QStringLiteral("PLATUMS"), QString::number(pr.izmers->second, 'f', 0));
                 }
                 continue;
             } else if (k == QLatin1String("IMAGE_LINK")) {
                 QByteArray dati;
                 QString kluda;
                 if (v.contains(QLatin1String("http"))) {
-                    const net::HttpResponse a = http.get(v.trimmed());
+                    const net::HttpResponse a = http.get(pr.attels);
                     if (!a.ok())
                         kluda = a.reason();
                     else
                         dati = a.body;
                 } else {
-                    const QString cels =
-                        QDir::isRelativePath(v) ? QDir(gramatasMape).filePath(v) : QDir::cleanPath(v);
-                    QFile f(cels);
+                    QFile f(pr.attels); // a file inside the workbook's folder
+
                     if (!f.exists()) continue; // no such file: the row has no picture
                     if (f.size() > pipaAttelaLimits)
                         kluda = QStringLiteral("Attēls ir lielāks par 10 MB");
@@ -283,7 +436,6 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                     attelaKluda(v, kluda);
                 continue;
             } else if (const int n = pipaCenasNr(k); n >= 0) {
-                cenas[size_t(n)] = v.toDouble();
                 if (n < 1 || n > 16) continue;
             }
             rinda.pievienot(k, v);
@@ -330,7 +482,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
         if (nodalasCenas) {
             const int p = precesAtslega(artikuls);
             for (int n = 0; n < 200; ++n) {
-                if (cenas[size_t(n)] <= 0) continue;
+                if (pr.cenas[size_t(n)] <= 0) continue;
                 nodalas.close();
                 nodalas.setParam(u"N", n);
                 std::vector<int> k;
@@ -340,7 +492,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 for (const int nod : k) {
                     cena.setParams({{"P", p},
                                     {"K", nod},
-                                    {"C", cenas[size_t(n)]},
+                                    {"C", pr.cenas[size_t(n)]},
                                     {"NO", QDateTime(sodien, QTime(0, 0))},
                                     {"LIDZ", QDateTime(QDate(3000, 12, 31), QTime(0, 0))},
                                     {"NR", n},

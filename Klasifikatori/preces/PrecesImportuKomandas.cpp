@@ -17,7 +17,6 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -70,7 +69,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         PrecesKomandasDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
             const office::SheetTable t = lapa1(f);
             ui::Busy busy;
-            ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+            ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, f, zinas(w)).Zina());
         });
         w->AtjaunotPrecuSarakstu();
     });
@@ -81,7 +80,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         PrecesKomandasDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
             const office::SheetTable t = lapa1(f);
             ui::Busy busy;
-            ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, zinas(w)).Zina());
+            ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, f, zinas(w)).Zina());
         });
     });
     QObject::connect(koment, &QAction::triggered, w, [] {
@@ -90,11 +89,13 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                                                QStringLiteral("CSV faili (*.CSV *.csv)"));
         if (f.isEmpty()) return;
         PrecesKomandasDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
-            QFile fails(f);
-            if (!fails.open(QIODevice::ReadOnly))
-                throw core::Error(QStringLiteral("Failu nevar atvērt: %1").arg(f));
-            ui::Busy busy;
-            ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, WebKomentaruRindas(fails.readAll()));
+            const QStringList rindas = LasitWebKomentarus(f);
+            int mainitas = 0;
+            {
+                ui::Busy busy;
+                mainitas = ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, rindas);
+            }
+            ui::msg().show(WebKomentaruZina(f, int(rindas.size()), mainitas));
         });
     });
     // pictures from a folder: picture 1, 2 or 3, by the 1st or 7th article or by the 7th alone
@@ -158,35 +159,36 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                            QLatin1Char(' ') + fails);
     });
     // `pirms` (when given) checks the sheet first and says whether to go on
-    const auto apmaina = [w](const char* birka, const char* virsraksts, auto imports,
-                             const std::function<bool(const office::SheetTable&)>& pirms = {}) {
-        if (!IrTiesibas(QStringLiteral("00"), 1)) return;
-        const QString f =
-            ui::files().openFile(QString::fromUtf8(virsraksts), QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
-        if (f.isEmpty()) return;
-        PrecesKomandasDarbs(birka, [&] {
-            office::SheetTable t;
-            QString kluda;
-            if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
-            if (pirms && !pirms(t)) return;
-            ApmainasZinas z;
-            z.progress = zinas(w).progress;
-            z.kluda = [birka](const QString&, const QString& teksts) {
-                MyErrorHandle(QLatin1String(birka), teksts);
-            };
-            ApmainasRezultats r;
-            {
-                ui::Busy busy;
-                r = imports(*MainFormDati->ZOVADE_DB, t, f, z);
-            }
-            if (r.kludainas > 0)
-                ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
-                                             QStringLiteral("Nepievienoti : ")) +
-                               QLatin1Char(' ') + QString::number(r.kludainas));
-        });
-        w->ParbuvetGrupuKoku();
-        w->AtjaunotPrecuSarakstu();
-    };
+    const auto apmaina =
+        [w](const char* birka, const char* virsraksts, auto imports,
+            const std::function<bool(const office::SheetTable&, const QString&)>& pirms = {}) {
+            if (!IrTiesibas(QStringLiteral("00"), 1)) return;
+            const QString f = ui::files().openFile(QString::fromUtf8(virsraksts),
+                                                   QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
+            if (f.isEmpty()) return;
+            PrecesKomandasDarbs(birka, [&] {
+                office::SheetTable t;
+                QString kluda;
+                if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
+                if (pirms && !pirms(t, f)) return;
+                ApmainasZinas z;
+                z.progress = zinas(w).progress;
+                z.kluda = [birka](const QString&, const QString& teksts) {
+                    MyErrorHandle(QLatin1String(birka), teksts);
+                };
+                ApmainasRezultats r;
+                {
+                    ui::Busy busy;
+                    r = imports(*MainFormDati->ZOVADE_DB, t, f, z);
+                }
+                if (r.kludainas > 0)
+                    ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
+                                                 QStringLiteral("Nepievienoti : ")) +
+                                   QLatin1Char(' ') + QString::number(r.kludainas));
+            });
+            w->ParbuvetGrupuKoku();
+            w->AtjaunotPrecuSarakstu();
+        };
     QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
         apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
                 [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z) {
@@ -206,12 +208,10 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         apmaina(
             "Tn_klprec::ImportsnoXLSfaila2Click", "Kur atrodas EXCEL fails ?",
             [&http](db::Connection& c, const office::SheetTable& t, const QString& f,
-                    const ApmainasZinas& z) {
-                return ImportetPrecesPecArtikula(c, t, QFileInfo(f).absolutePath(), http, z);
-            },
-            [w](const office::SheetTable& t) {
+                    const ApmainasZinas& z) { return ImportetPrecesPecArtikula(c, t, f, http, z); },
+            [w](const office::SheetTable& t, const QString& f) {
                 db::Connection& c = *MainFormDati->ZOVADE_DB;
-                PrecesImportaKolonnas(c, t);
+                PrecesImportaKolonnas(c, t, f);
                 ArtikuluParbaude p;
                 {
                     ui::Busy busy;

@@ -48,6 +48,13 @@ QDate gramatasDatums(const QVariant& v, const QString& cels, const QString& lapa
     gramatasKluda(cels, lapa, rinda, QStringLiteral("\"%1\" nav datums").arg(t));
 }
 
+std::optional<qint64> sunasVesels(const QVariant& v, const core::OuterPlace& kur, const QString& lauks) {
+    const std::optional<double> d =
+        core::outerCellNumber(v, kur, lauks, core::OuterNumber::Count, true, core::kPointFormat);
+    if (!d) return std::nullopt;
+    return core::outerWholeNumber(*d, kur, lauks);
+}
+
 // ---- PAVADZIMES.XLSX
 
 namespace {
@@ -92,6 +99,19 @@ std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>&
         return t.fieldIndex(QString::fromLatin1(kol));
     };
 
+    const QString fails = QFileInfo(cels).fileName();
+    // a number of the kind, the cell read as before and then held to the kind's bound
+    const auto skaitlis = [&](const QVariant& v, const office::SheetTable& t, int rinda, const char* kol,
+                              core::OuterNumber veids) {
+        return core::checkOuterNumber(gramatasSkaitlis(v, cels, t.name, rinda), {fails, rinda},
+                                      QString::fromLatin1(kol), veids);
+    };
+    // a key must be a whole number a 64-bit integer holds, never a cast of 1e22
+    const auto atslega = [&](const QVariant& v, const office::SheetTable& t, int rinda, const char* kol) {
+        return core::outerWholeNumber(gramatasSkaitlis(v, cels, t.name, rinda), {fails, rinda},
+                                      QString::fromLatin1(kol));
+    };
+
     std::vector<PavXlsxGalva> galvas;
     // a transfer's head needs only its key, date and number; a sales waybill's also its client and sums
     const bool parv = veids == PavXlsxVeids::Parvietosanas;
@@ -104,16 +124,16 @@ std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>&
         const auto& v = g->rows[n];
         PavXlsxGalva h;
         h.rinda = n + 2;
-        h.isn = qint64(gramatasSkaitlis(v.value(gIsn), cels, g->name, h.rinda));
+        h.isn = atslega(v.value(gIsn), *g, h.rinda, "ISN");
         h.datums = gramatasDatums(v.value(gDat), cels, g->name, h.rinda);
         if (!h.datums.isValid()) gramatasKluda(cels, g->name, h.rinda, QStringLiteral("nav datuma"));
         h.numurs = gramatasTeksts(v.value(gNr));
         h.klients = gramatasTeksts(v.value(gKl));
         h.regNr = gramatasTeksts(v.value(gReg));
         h.pvnKods = gramatasTeksts(v.value(gPvn));
-        h.citasIzm = gramatasSkaitlis(v.value(gCit), cels, g->name, h.rinda);
-        h.citas18 = gramatasSkaitlis(v.value(gC18), cels, g->name, h.rinda);
-        h.piecenojums = gramatasSkaitlis(v.value(gPie), cels, g->name, h.rinda);
+        h.citasIzm = skaitlis(v.value(gCit), *g, h.rinda, "CITAS_IZM", core::OuterNumber::Sum);
+        h.citas18 = skaitlis(v.value(gC18), *g, h.rinda, "CITAS_18", core::OuterNumber::Sum);
+        h.piecenojums = skaitlis(v.value(gPie), *g, h.rinda, "PIECENOJ", core::OuterNumber::Percent);
         h.apmLidz = gramatasDatums(v.value(gApm), cels, g->name, h.rinda);
         if (gRev >= 0) h.pvnReverss = gramatasTeksts(v.value(gRev));
         galvas.push_back(h);
@@ -127,17 +147,20 @@ std::vector<PavXlsxGalva> PavadzimesNoTabulam(const QVector<office::SheetTable>&
         const auto& v = d->rows[n];
         PavXlsxRinda r;
         r.rinda = n + 2;
-        const qint64 pav = qint64(gramatasSkaitlis(v.value(dPav), cels, d->name, r.rinda));
+        const qint64 pav = atslega(v.value(dPav), *d, r.rinda, "ISPAVADZ");
         r.artikuls = gramatasTeksts(v.value(dArt)).left(25);
         if (dArt2 >= 0) r.artikuls2 = gramatasTeksts(v.value(dArt2)).left(25);
         if (dArt7 >= 0) r.artikuls7 = gramatasTeksts(v.value(dArt7)).left(50);
         r.nosaukums = gramatasTeksts(v.value(dGnos));
         r.mervieniba = gramatasTeksts(v.value(dMerv));
-        if (dPvn >= 0) r.nodoklis = gramatasSkaitlis(v.value(dPvn), cels, d->name, r.rinda);
-        r.iepCena = gramatasSkaitlis(v.value(dIep), cels, d->name, r.rinda);
-        if (dPard >= 0) r.pardCena = gramatasSkaitlis(v.value(dPard), cels, d->name, r.rinda);
-        r.daudzums = gramatasSkaitlis(v.value(dDaudz), cels, d->name, r.rinda);
-        if (dPie >= 0) r.atlaide = gramatasSkaitlis(v.value(dPie), cels, d->name, r.rinda);
+        if (dPvn >= 0)
+            r.nodoklis = skaitlis(v.value(dPvn), *d, r.rinda, "NODOKLIS", core::OuterNumber::Percent);
+        r.iepCena = skaitlis(v.value(dIep), *d, r.rinda, "IEP_CENA", core::OuterNumber::Price);
+        if (dPard >= 0)
+            r.pardCena = skaitlis(v.value(dPard), *d, r.rinda, "PARD_CENA", core::OuterNumber::Price);
+        r.daudzums = skaitlis(v.value(dDaudz), *d, r.rinda, "DAUDZUMS", core::OuterNumber::Quantity);
+        if (dPie >= 0)
+            r.atlaide = skaitlis(v.value(dPie), *d, r.rinda, "PIECENOJ", core::OuterNumber::Percent);
         if (dSert >= 0) r.sertifikats = gramatasTeksts(v.value(dSert));
         if (dVal >= 0) r.valuta = gramatasTeksts(v.value(dVal));
         for (auto& h : galvas)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/OuterValues.h"
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,10 @@ QString gramatasTeksts(const QVariant& v);
 // Empty cells are 0; text must read as a number.
 double gramatasSkaitlis(const QVariant& v, const QString& cels, const QString& lapa, int rinda);
 QDate gramatasDatums(const QVariant& v, const QString& cels, const QString& lapa, int rinda);
+
+// A whole number (a key, a flag, a number of a price) up to a billion in a workbook cell from outside
+// (core::outerCellNumber with the workbook's own point), refused by file, row and field when it is none.
+std::optional<qint64> sunasVesels(const QVariant& v, const core::OuterPlace& kur, const QString& lauks);
 
 // ---- PAVADZIMES.XLSX: waybills or transfers of another installation (tables HEAD1/DETAIL1 or
 // HEAD/DETAIL), read by the registers that import them

@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
@@ -95,30 +96,29 @@ QString chdPosNezinams() {
 
 } // namespace
 
-std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti) {
+std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("CHD POS NOKASE_DT.TXT");
     std::vector<ChdPosPardosana> r;
-    const QString k = QStringLiteral(",");
-    for (const QString& x : core::fromCp1257(baiti).split(u'\n')) {
-        const QString l = x.endsWith(u'\r') ? x.chopped(1) : x;
-        if (l.trimmed().isEmpty()) continue;
+    qsizetype skaits = 0;
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u',', 4, fails, formats, &skaits);
+        const core::OuterPlace kur{fails, x.nr};
         ChdPosPardosana p;
-        p.ceks = DalaNoTeksta(l, 1, 1, k).toString();
-        p.artikuls = chdBezPedinam(DalaNoTeksta(l, 2, 1, k).toString());
-        p.summa = DalaNoTeksta(l, 3, 2, k).toDouble();
-        p.daudzums = DalaNoTeksta(l, 4, 2, k).toDouble();
+        p.ceks = l.at(0);
+        p.artikuls = chdBezPedinam(l.at(1));
+        p.summa = KasesSkaitlis(l.at(2), kur, QStringLiteral("summa"), core::OuterNumber::Sum);
+        p.daudzums = KasesSkaitlis(l.at(3), kur, QStringLiteral("daudzums"), core::OuterNumber::Quantity);
         r.push_back(p);
     }
     return r;
 }
 
-std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti) {
+std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("CHD POS NOKASE_HD.TXT");
     std::vector<ChdPosMaksajums> r;
-    const QString k = QStringLiteral(",");
-    for (const QString& x : core::fromCp1257(baiti).split(u'\n')) {
-        const QString l = x.endsWith(u'\r') ? x.chopped(1) : x;
-        if (l.trimmed().isEmpty()) continue;
-        r.push_back(
-            {DalaNoTeksta(l, 1, 1, k).toString(), chdBezPedinam(DalaNoTeksta(l, 5, 1, k).toString())});
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u',', 5, fails, formats);
+        r.push_back({l.at(0), chdBezPedinam(l.at(4))});
     }
     return r;
 }
@@ -126,7 +126,8 @@ std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti) {
 ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          const std::vector<ChdPosPardosana>& pardosanas,
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
-                                         const std::function<void(const QString&)>& statuss) {
+                                         const std::function<void(const QString&)>& statuss,
+                                         const std::function<void()>& sakt) {
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return {};
     const QDate datums = g->datums;
@@ -147,6 +148,7 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
     rakstitaji::SaglabatAtkartojot([&] {
         rez = {};
         IzrVieniba save(c);
+        if (sakt) sakt();
         rakstitaji::SummasVelak summas(c);
         summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
         TO_prcoutTable w;

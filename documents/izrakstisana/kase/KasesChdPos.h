@@ -40,8 +40,13 @@ struct ChdPosMaksajums {
     QString ceks;
     QString klients; // the client's code, empty for an anonymous sale
 };
-std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti);
-std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti);
+// Each refuses a file not of its layout whole (core::Error naming the file and line): a sale line
+// of fewer than four fields or a sum or quantity that is no number of the format (a decimal point)
+// or out of bounds, a tender line of fewer than five fields.
+std::vector<ChdPosPardosana> LasitChdPosDt(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("NOKASE_DT.TXT"));
+std::vector<ChdPosMaksajums> LasitChdPosHd(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("NOKASE_HD.TXT"));
 
 struct ChdPosJaunaRezultats {
     int gramatotas = 0;
@@ -53,8 +58,9 @@ struct ChdPosJaunaRezultats {
 // client (unless `nedalit`) gets a waybill of its own for that client; every other known sale goes
 // into the open waybill, summed into its line of the goods item (price from the summed amount,
 // stock moved by the sale). Unknown sales are listed and kept in O_NEIEGAJA. A failing sale stops
-// the run; what came before it is kept.
+// the run; what came before it is kept. `sakt` runs first inside the unit (the booked files' record).
 ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          const std::vector<ChdPosPardosana>& pardosanas,
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
-                                         const std::function<void(const QString&)>& statuss = {});
+                                         const std::function<void(const QString&)>& statuss = {},
+                                         const std::function<void()>& sakt = {});

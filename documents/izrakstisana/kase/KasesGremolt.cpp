@@ -6,12 +6,15 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
+#include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -32,9 +35,26 @@ QString suunasTeksts(const QVariant& v) {
     return v.toString().trimmed();
 }
 
-double suunasSkaitlis(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return v.toDouble();
-    return core::parseNumber(v.toString().trimmed()).value_or(0);
+// A number cell checked against its kind; a text cell read with the workstation's decimal
+// separator; an empty cell is 0.
+double suunasSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
+                      core::OuterNumber veids) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return core::checkOuterNumber(v.toDouble(), kur, lauks, veids);
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0;
+    return core::outerNumber(t, kur, lauks, veids, core::OuterNumberFormat{core::decimalSeparator(), false});
+}
+
+// The sale's date as dd.MM.yyyy: a date cell, or a text cell that is a real date.
+QString suunasDatums(const QVariant& v, const core::OuterPlace& kur) {
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+        const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
+        if (d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    const QString t = v.typeId() == QMetaType::Double ? core::shortestText(v.toDouble()) : v.toString();
+    return core::outerDate(t, kur, QStringLiteral("datums"), u"dd.MM.yyyy")
+        .toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString gremoltTeksts(const char* forma, const char* atslega, const char* teksts) {
@@ -78,29 +98,37 @@ QStringList GremoltKomandas(const QString& programma, const QDate& no, const QDa
 }
 
 std::vector<GremoltRinda> LasitGremolt(const QString& cels) {
+    const QString fails = QFileInfo(cels).fileName();
     office::SheetTable t;
     QString kluda;
-    if (!office::SheetReader::readSheet(cels, QStringLiteral("Sheet1"), t, &kluda)) throw core::Error(kluda);
+    if (!office::SheetReader::readSheet(cels, QStringLiteral("Sheet1"), t, &kluda))
+        throw core::Error(core::outerLineMessage(core::OuterPlace{fails, 0}, kluda));
     const auto kolonna = [&](const char* n) {
         const int i = t.fieldIndex(QLatin1String(n));
-        if (i < 0) throw core::Error(QStringLiteral("%1: nav kolonnas %2").arg(cels, QLatin1String(n)));
+        if (i < 0)
+            throw core::Error(core::outerLineMessage(
+                core::OuterPlace{fails, 0},
+                QStringLiteral("nav kolonnas %1, tas nav Gremolt pārdošanu fails").arg(QLatin1String(n))));
         return i;
     };
     const int kl = kolonna("KL_KODS"), ar = kolonna("ARTIKULS"), da = kolonna("DAUDZUMS"),
               su = kolonna("SUMMA"), at = kolonna("ATLAIDE"), ap = kolonna("APM_VEIDS"), ka = kolonna("KASE"),
               dt = kolonna("DATUMS"), no = kolonna("NODOKLIS");
     std::vector<GremoltRinda> r;
+    int rinda = 1; // the first row holds the column names
     for (const QVector<QVariant>& x : t.rows) {
+        const core::OuterPlace kur{fails, ++rinda};
         GremoltRinda g;
         g.klients = suunasTeksts(x.value(kl));
         g.artikuls = suunasTeksts(x.value(ar));
         g.apmVeids = suunasTeksts(x.value(ap));
         g.kase = suunasTeksts(x.value(ka));
-        g.datums = suunasTeksts(x.value(dt));
-        g.daudzums = suunasSkaitlis(x.value(da));
-        g.summa = suunasSkaitlis(x.value(su));
-        g.atlaide = suunasSkaitlis(x.value(at));
-        g.nodoklis = suunasSkaitlis(x.value(no));
+        g.datums = suunasDatums(x.value(dt), kur);
+        g.daudzums =
+            suunasSkaitlis(x.value(da), kur, QStringLiteral("daudzums"), core::OuterNumber::Quantity);
+        g.summa = suunasSkaitlis(x.value(su), kur, QStringLiteral("summa"), core::OuterNumber::Sum);
+        g.atlaide = suunasSkaitlis(x.value(at), kur, QStringLiteral("atlaide"), core::OuterNumber::Percent);
+        g.nodoklis = suunasSkaitlis(x.value(no), kur, QStringLiteral("nodoklis"), core::OuterNumber::Percent);
         r.push_back(g);
     }
     return r;
@@ -108,7 +136,8 @@ std::vector<GremoltRinda> LasitGremolt(const QString& cels) {
 
 GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std::vector<GremoltRinda>& rindas,
                                  const std::function<void(const QList<int>&)>& piedavat,
-                                 const std::function<void(const QString&)>& statuss) {
+                                 const std::function<void(const QString&)>& statuss,
+                                 const std::function<void()>& sakt) {
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return {};
     const QDate datums = g->datums;
@@ -149,6 +178,7 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
     rakstitaji::SaglabatAtkartojot([&] {
         rez = {};
         IzrVieniba save(c);
+        if (sakt) sakt();
         TO_prcoutTable w;
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
@@ -290,14 +320,33 @@ void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const Kases
     }
     GremoltRezultats r;
     try {
-        r = GramatotGremolt(c, pavadzime, LasitGremolt(fails), v.piedavatApmaksu, v.statuss);
+        // the sheet read and checked whole before anything is booked
+        const QByteArray baiti = core::readOuterFile(fails, core::OuterFile::Xls);
+        const std::vector<GremoltRinda> rindas = LasitGremolt(fails);
+        if (rindas.empty()) {
+            zina(QStringLiteral("Failā R_ARTIK.XLS nav neviena pārdošanas ieraksta; nekas nav iegrāmatots."));
+            return;
+        }
+        const KasesFails zime = KasesFailaZime(QStringLiteral("R_ARTIK.XLS"), baiti,
+                                               rindas.front().kase + u' ' + rindas.front().datums,
+                                               rindas.back().kase + u' ' + rindas.back().datums);
+        // kinds 4 and 8 read the same back office: one register
+        const int veids = 4;
+        if (!KasesGramatotVienreiz(c, pavadzime, veids, zime, v, [&](const std::function<void()>& zimet) {
+                r = GramatotGremolt(c, pavadzime, rindas, v.piedavatApmaksu, v.statuss, zimet);
+            }))
+            return;
     } catch (const core::Error& e) {
-        r.kluda = e.message();
+        zina(e.message());
+        return;
     }
     if (!r.kluda.isEmpty() && v.kluda)
-        v.kluda(QStringLiteral("TNoKases::Gremolt2001Import"),
-                gremoltTeksts("TNoKases", "Gremolt2001ImportM1", "Nav atrodams fails R_ARTIK.XLS ???\n\n") +
-                    r.kluda);
+        v.kluda(
+            QStringLiteral("TNoKases::Gremolt2001Import"),
+            QStringLiteral("Failu R_ARTIK.XLS neizdevās iegrāmatot līdz galam: %1. Iegrāmatotas %2 rindas; "
+                           "pārbaudiet pavadzīmes pirms kases nolasīšanas vēlreiz.")
+                .arg(r.kluda)
+                .arg(r.gramatotas));
     if (!r.nezinamiKlienti.isEmpty())
         zina(QStringLiteral("Nav atrasti klienti ar kodiem: %1. Viņu pārdošanas nav iegrāmatotas, tās ir "
                             "neiegājušo pārdošanu sarakstā.")

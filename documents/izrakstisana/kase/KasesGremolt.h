@@ -30,7 +30,9 @@ struct GremoltRinda {
     QString klients, artikuls, apmVeids, kase, datums;
     double daudzums = 0, summa = 0, atlaide = 0, nodoklis = 0;
 };
-// The sheet's rows; core::Error when the file or one of its columns cannot be read.
+// The sheet's rows; core::Error naming the file (and the row) when it or one of its columns cannot
+// be read, a number is none (text cells with the workstation's decimal separator; an empty cell is
+// 0) or out of bounds, or a date is no real date.
 std::vector<GremoltRinda> LasitGremolt(const QString& cels);
 
 struct GremoltRezultats {
@@ -42,9 +44,11 @@ struct GremoltRezultats {
     QString kluda;               // the failure that stopped the run; the rows before it stay
 };
 // Books the filtered sales as one unit committed once, then the advance payments (VAT code 20) in
-// a second; `piedavat` is called between them with the waybills to offer.
+// a second; `piedavat` is called between them with the waybills to offer. `sakt` runs first
+// inside the sales' unit (the booked file's record).
 GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std::vector<GremoltRinda>& rindas,
                                  const std::function<void(const QList<int>&)>& piedavat = {},
-                                 const std::function<void(const QString&)>& statuss = {});
+                                 const std::function<void(const QString&)>& statuss = {},
+                                 const std::function<void()>& sakt = {});
 // The whole reception of kinds 4 and 8 in mode 1 (X) or 2 (Z), reporting through `v`.
 void NolasitGremolt(db::Connection& c, qint64 pavadzime, int rezims, const KasesVide& v);

@@ -4,9 +4,11 @@
 #include "common/output/KasesFaili.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
@@ -122,9 +124,24 @@ void chdPosJauns(db::Connection& c, qint64 pavadzime, const QString& mape, const
         }
     ChdPosJaunaRezultats r;
     try {
-        r = GramatotChdPosJauno(c, pavadzime, LasitChdPosDt(core::readOuterFile(dt, core::OuterFile::Csv)),
-                                LasitChdPosHd(core::readOuterFile(hd, core::OuterFile::Csv)), v.nedalit,
-                                v.statuss);
+        const QByteArray dtBaiti = core::readOuterFile(dt, core::OuterFile::Csv);
+        const QByteArray hdBaiti = core::readOuterFile(hd, core::OuterFile::Csv);
+        const std::vector<ChdPosPardosana> pardosanas = LasitChdPosDt(dtBaiti);
+        const std::vector<ChdPosMaksajums> maksajumi = LasitChdPosHd(hdBaiti);
+        if (pardosanas.empty()) {
+            zina(v, QStringLiteral(
+                        "Failā NOKASE_DT.TXT nav neviena pārdošanas ieraksta; nekas nav iegrāmatots."));
+            return;
+        }
+        // the day's two files are one booking: their bytes together are its mark
+        const KasesFails zime = KasesFailaZime(QStringLiteral("NOKASE_DT.TXT"), dtBaiti + hdBaiti,
+                                               pardosanas.front().ceks, pardosanas.back().ceks);
+        if (!KasesGramatotVienreiz(c, pavadzime, 27, zime, v, [&](const std::function<void()>& zimet) {
+                r = GramatotChdPosJauno(c, pavadzime, pardosanas, maksajumi, v.nedalit, v.statuss, zimet);
+            }))
+            return;
+        if (KasesBezBeigam(dtBaiti))
+            zina(v, KasesNepabeigtaRinda(QStringLiteral("NOKASE_DT.TXT"), int(pardosanas.size())));
     } catch (const core::Error& e) {
         zina(v, e.message());
         return;
@@ -244,21 +261,32 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
     std::vector<KasesPardosana> p;
     KasesMeklesana m = KasesMeklesana::VisiArtikuli;
     QString piezime = QStringLiteral("NO OPTIMA");
-    QString dbfKluda; // the DBF readers' text before the failure's message
+    QString cels;       // the file read
+    QByteArray baiti;   // its bytes, for its mark
+    bool teksts = true; // a text file of lines that stand alone
+    // a file the tool did not leave is named as missing; a file of the wrong content by the
+    // reader's own message with its line
+    const auto nolasit = [&](const QString& f, auto lasit) {
+        cels = f;
+        if (!QFileInfo::exists(f))
+            throw core::Error(TranslateLine(QStringLiteral("NoKases"), QStringLiteral("Gremolt2001Import1"),
+                                            QStringLiteral("Nav atrodams fails")) +
+                              u' ' + f +
+                              QStringLiteral(". Kase nav atstājusi pārdošanu failu; nekas nav "
+                                             "iegrāmatots."));
+        baiti = core::readOuterFile(f, core::OuterFile::Csv);
+        p = lasit(baiti, QFileInfo(f).fileName());
+    };
     try {
         switch (veids) {
         case 0:
         case 5: {
+            teksts = false;
             QString tabula = celsFailam;
             if (veids == 0) {
                 m = KasesMeklesana::Artikuls6;
-                dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImportM1"),
-                                         QStringLiteral("Nav atrodams fails")) +
-                           u' ' + s.cels + QStringLiteral(" ???");
                 KasesRiksPalaist(mape, bat);
             } else {
-                dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsM1"),
-                                         QStringLiteral("Nav atrodams fails PAY.DBF ???"));
                 const bool kase =
                     v.jautat &&
                     v.jautat(TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImpArtikulsQ1"),
@@ -270,12 +298,29 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                     tabula = v.izveletiesTabulu ? v.izveletiesTabulu() : QString();
                 }
             }
+            cels = tabula;
+            if (!QFileInfo(tabula).isFile()) {
+                // the error log names the table the setting or the choice gave
+                if (v.kluda)
+                    v.kluda(tags,
+                            (veids == 0
+                                 ? TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("OptimaImportM1"),
+                                                 QStringLiteral("Nav atrodams fails")) +
+                                       u' ' + s.cels + QStringLiteral(" ???")
+                                 : TranslateLine(QStringLiteral("TNoKases"),
+                                                 QStringLiteral("OptimaImpArtikulsM1"),
+                                                 QStringLiteral("Nav atrodams fails PAY.DBF ???"))) +
+                                u' ' + tabula);
+                return;
+            }
+            baiti = core::readOuterFile(tabula, core::OuterFile::Dbf);
             p = LasitOptimaDbf(tabula, veids == 5);
             break;
         }
         case 3:
             KasesRiksPalaist(mape, bat);
-            p = LasitOptimaTxt(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
+            nolasit(fails(QStringLiteral("PAY.TXT")),
+                    [](const QByteArray& b, const QString& n) { return LasitOptimaTxt(b, n); });
             break;
         case 9: {
             KasesRiksPalaist(mape, bat);
@@ -287,14 +332,11 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                          u'\n' + f);
                 return;
             }
-            p = LasitOptima2Txt(core::readOuterFile(f, core::OuterFile::Csv));
+            nolasit(f, [](const QByteArray& b, const QString& n) { return LasitOptima2Txt(b, n); });
             break;
         }
         case 16: {
             piezime = QStringLiteral("NO QURION");
-            // a file that cannot be read is reported as a failing sale of no article
-            dbfKluda = TranslateLine(QStringLiteral("TNoKases"), QStringLiteral("QurionImportM1"),
-                                     QStringLiteral("Nav atrodams fails FromQurion.TXT ???"));
             // the department's register code is one argument of the tool
             const QString kods =
                 db::scalarValue(c,
@@ -304,19 +346,16 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
                     .toString()
                     .trimmed();
             KasesRiksPalaist(mape, bat, {kods});
-            try {
-                p = LasitQurion(
-                    core::readOuterFile(fails(QStringLiteral("FromQurion.TXT")), core::OuterFile::Csv));
-            } catch (const core::Error& e) {
-                throw core::Error(e.message() + QStringLiteral(" Artikuls="));
-            }
+            nolasit(fails(QStringLiteral("FromQurion.TXT")),
+                    [](const QByteArray& b, const QString& n) { return LasitQurion(b, n); });
             break;
         }
         case 12: {
             piezime = QStringLiteral("NO CHD POS");
             m = KasesMeklesana::PosArtikuli;
             if (!chdPosKomandas(c, pavadzime, mape, false, v)) return;
-            p = LasitCHDPos(core::readOuterFile(fails(QStringLiteral("NOKASE.TXT")), core::OuterFile::Csv));
+            nolasit(fails(QStringLiteral("NOKASE.TXT")),
+                    [](const QByteArray& b, const QString& n) { return LasitCHDPos(b, n); });
             break;
         }
         case 6:
@@ -352,49 +391,48 @@ void NolasitKasi(db::Connection& c, qint64 pavadzime, int veids, int rezims, con
             }
             if (v.statuss) v.statuss(QString());
             if (veids == 11)
-                p = LasitSams4(core::readOuterFile(fails(QStringLiteral("PAY.TXT")), core::OuterFile::Csv));
-            else {
-                const QByteArray b =
-                    core::readOuterFile(fails(QStringLiteral("PAY.CSV")), core::OuterFile::Csv);
-                p = veids == 6 ? LasitCHD5010(b) : LasitCHDEcro(b);
-            }
+                nolasit(fails(QStringLiteral("PAY.TXT")),
+                        [](const QByteArray& b, const QString& n) { return LasitSams4(b, n); });
+            else if (veids == 6)
+                nolasit(fails(QStringLiteral("PAY.CSV")),
+                        [](const QByteArray& b, const QString& n) { return LasitCHD5010(b, n); });
+            else
+                nolasit(fails(QStringLiteral("PAY.CSV")),
+                        [](const QByteArray& b, const QString& n) { return LasitCHDEcro(b, n); });
             break;
         }
         }
     } catch (const core::Error& e) {
-        // a table the DBF readers cannot open goes to the error log; a missing text file is shown
-        if (!dbfKluda.isEmpty() && v.kluda)
-            v.kluda(tags, dbfKluda + e.message());
-        else
-            zina(v, e.message());
+        // a file that is missing, too large or not of its format: nothing is booked
+        zina(v, e.message());
+        return;
+    }
+    const QString vards = QFileInfo(cels).fileName();
+    if (p.empty()) {
+        zina(v,
+             QStringLiteral("Failā %1 nav neviena pārdošanas ieraksta; nekas nav iegrāmatots.").arg(vards));
         return;
     }
 
     KasesRezultats r;
+    const auto [pirma, pedeja] = teksts ? KasesPirmaUnPedejaRinda(baiti) : std::pair<QString, QString>();
     try {
-        r = GramatotPardosanas(c, pavadzime, p, m, piezime, v.statuss);
+        if (!KasesGramatotVienreiz(c, pavadzime, veids, KasesFailaZime(vards, baiti, pirma, pedeja), v,
+                                   [&](const std::function<void()>& zimet) {
+                                       r = GramatotPardosanas(c, pavadzime, p, m, piezime, v.statuss, zimet);
+                                   }))
+            return;
     } catch (const core::Error& e) {
         zina(v, e.message());
         return;
     }
-    if (!r.kluda.isEmpty() && v.kluda) {
-        if (veids == 0 || veids == 5)
-            v.kluda(tags, dbfKluda + r.kluda);
-        else {
-            static const std::map<int, std::pair<const char*, const char*>> teksti = {
-                {3, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
-                {9, {"OPTIMA2TXTImportM1", "Nav atrodams LOG fails ???"}},
-                {11, {"OptimaTXTImportM1", "Nav atrodams fails PAY.TXT ???"}},
-                {6, {"CHD5010ImportM1", "Nav atrodams fails PAY.CSV ???"}},
-                {17, {"CHD5010ImportM1", "Nav atrodams fails PAY.CSV ???"}},
-                {12, {"CHDPOSImportM1", "Nav atrodams fails NOKASE.TXT ???"}},
-                {16, {"QurionImportM1", "Nav atrodams fails FromQurion.TXT ???"}}};
-            const auto& t = teksti.at(veids);
-            v.kluda(tags, TranslateLine(QStringLiteral("TNoKases"), QLatin1String(t.first),
-                                        QString::fromUtf8(t.second)) +
-                              r.kluda + QStringLiteral(" Artikuls=") + r.kludasArtikuls);
-        }
-    }
+    if (!r.kluda.isEmpty() && v.kluda)
+        v.kluda(tags,
+                QStringLiteral("Failu %1 neizdevās iegrāmatot līdz galam: %2 (artikuls %3). Iegrāmatotas "
+                               "%4 rindas; pārbaudiet pavadzīmi pirms kases nolasīšanas vēlreiz.")
+                    .arg(vards, r.kluda, r.kludasArtikuls)
+                    .arg(r.gramatotas));
+    if (teksts && KasesBezBeigam(baiti)) zina(v, KasesNepabeigtaRinda(vards, int(p.size())));
     if (!r.nezinamas.isEmpty() && PierakstitNezinamasPardosanas(mape, r.nezinamas, v.sodien))
         RaditNeiegajusoSarakstu(mape, v.sodien);
 }

@@ -10,6 +10,7 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -20,24 +21,11 @@
 #include "platform/office/DbfFile.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace {
-
-// The file's non-empty lines; a byte-order mark chooses its encoding, otherwise code page 1257.
-QStringList kasesRindas(const QByteArray& baiti) {
-    QStringList r;
-    for (QString x : AtkodetTekstaFailu(baiti).split(u'\n')) {
-        if (x.endsWith(u'\r')) x.chop(1);
-        if (!x.trimmed().isEmpty()) r << x;
-    }
-    return r;
-}
-
-// Field n (from 1) of a comma-separated line; empty past the last.
-QString lauks(const QStringList& lauki, int n) {
-    return n <= lauki.size() ? lauki.at(n - 1) : QString();
-}
 
 // A whole number in its plain form (000123 -> 123); anything else unchanged.
 QString normArtikuls(const QString& a) {
@@ -51,41 +39,30 @@ QString nezinamaTeksts() {
                          QStringLiteral("Nav atrasts"));
 }
 
-} // namespace
+const QString kDaudzums = QStringLiteral("daudzums");
+const QString kSumma = QStringLiteral("summa");
 
-std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti) {
-    std::vector<KasesPardosana> r;
-    for (const QString& x : kasesRindas(baiti)) {
-        const QStringList l = x.split(u',');
-        KasesPardosana p;
-        p.artikuls = normArtikuls(lauks(l, 2));
-        const auto d = core::parseNumber(lauks(l, 9));
-        const auto s = core::parseNumber(lauks(l, 10));
-        if (!d || !s)
-            p.kluda = QStringLiteral("'%1' nav skaitlis").arg(!d ? lauks(l, 9) : lauks(l, 10));
-        else {
-            p.daudzums = *d;
-            p.summa = *s;
-        }
-        r.push_back(p);
-    }
-    return r;
+// Field n (from 1) of the split line; the reader has checked there are that many.
+QString lauks(const QStringList& l, int n) {
+    return l.at(n - 1);
 }
 
-namespace {
-
-// Each line's article and its quantity and sum fields as numbers (0 when a field is none), each
-// divided by the unit the register counts in.
-std::vector<KasesPardosana> skaitluLauki(const QByteArray& baiti, int artikuls, bool normalizet, int daudzums,
-                                         double daudzumaVieniba, int summa, double summasVieniba) {
+// A comma-separated register file: each line's article, quantity and sum fields, the numbers in
+// the register's units. `vismaz` fields make a line of the format.
+std::vector<KasesPardosana> komatuFails(const QByteArray& baiti, const QString& fails, const QString& formats,
+                                        int vismaz, int artikuls, bool normalizet, int daudzums,
+                                        double daudzumaVieniba, int summa, double summasVieniba) {
     std::vector<KasesPardosana> r;
-    const QString komats = QStringLiteral(",");
-    for (const QString& x : kasesRindas(baiti)) {
+    qsizetype skaits = 0;
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u',', vismaz, fails, formats, &skaits);
+        const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
-        const QString a = DalaNoTeksta(x, artikuls, 1, komats).toString();
+        const QString a = lauks(l, artikuls).trimmed();
         p.artikuls = normalizet ? normArtikuls(a) : a;
-        p.daudzums = DalaNoTeksta(x, daudzums, 2, komats).toDouble() / daudzumaVieniba;
-        p.summa = DalaNoTeksta(x, summa, 2, komats).toDouble() / summasVieniba;
+        p.daudzums =
+            KasesSkaitlis(lauks(l, daudzums), kur, kDaudzums, core::OuterNumber::Quantity, daudzumaVieniba);
+        p.summa = KasesSkaitlis(lauks(l, summa), kur, kSumma, core::OuterNumber::Sum, summasVieniba);
         r.push_back(p);
     }
     return r;
@@ -93,8 +70,13 @@ std::vector<KasesPardosana> skaitluLauki(const QByteArray& baiti, int artikuls, 
 
 } // namespace
 
-std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti) {
-    return skaitluLauki(baiti, 2, false, 8, 1000, 9, 100);
+std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti, const QString& fails) {
+    // the sum runs to the next comma or the line's end: ten fields at least
+    return komatuFails(baiti, fails, QStringLiteral("OPTIMA TXT"), 10, 2, true, 9, 1, 10, 1);
+}
+
+std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti, const QString& fails) {
+    return komatuFails(baiti, fails, QStringLiteral("OPTIMA 2 TXT"), 9, 2, false, 8, 1000, 9, 100);
 }
 
 namespace {
@@ -116,101 +98,129 @@ void chdNezinamas(std::vector<KasesPardosana>& r) {
 
 } // namespace
 
-std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti) {
-    std::vector<KasesPardosana> r = skaitluLauki(baiti, 1, true, 3, 100, 2, 100);
+std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti, const QString& fails) {
+    std::vector<KasesPardosana> r =
+        komatuFails(baiti, fails, QStringLiteral("SAMS 4"), 3, 1, true, 3, 100, 2, 100);
     posNezinamas(r);
     return r;
 }
 
-std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti) {
+std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("CHD PAY.CSV");
     std::vector<KasesPardosana> r;
-    for (const QString& x : kasesRindas(baiti)) {
-        const QStringList l = x.split(u',');
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u',', 3, fails, formats);
+        if (l.size() != 3) KasesNavFormata(core::OuterPlace{fails, x.nr}, formats);
+        const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         p.artikuls = normArtikuls(l.at(0));
-        const auto s = l.size() == 3 ? core::parseNumber(l.at(1).trimmed()) : std::nullopt;
-        const auto d = l.size() == 3 ? core::parseNumber(l.at(2).trimmed()) : std::nullopt;
-        if (!s || !d)
-            p.kluda = l.size() != 3 ? QStringLiteral("'%1' nav trīs lauku rinda").arg(x)
-                                    : QStringLiteral("'%1' nav skaitlis").arg(!s ? l.at(1) : l.at(2));
-        else {
-            p.summa = *s / 100;
-            p.daudzums = *d / 1000;
-        }
+        p.summa = KasesSkaitlis(l.at(1), kur, kSumma, core::OuterNumber::Sum, 100);
+        p.daudzums = KasesSkaitlis(l.at(2), kur, kDaudzums, core::OuterNumber::Quantity, 1000);
         r.push_back(p);
     }
     chdNezinamas(r);
     return r;
 }
 
-std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti) {
+std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("CHD ECRO PAY.CSV");
     std::vector<KasesPardosana> r;
-    const QString komats = QStringLiteral(",");
-    for (QString x : kasesRindas(baiti)) {
+    qsizetype skaits = 0;
+    for (KasesRinda x : KasesRindas(baiti, fails, formats)) {
         // the name may hold commas: its quoted stretch goes before the fields are split
-        const int a = x.indexOf(u'"');
-        const int b = a < 0 ? -1 : x.indexOf(u'"', a + 1);
-        if (b > a) x.remove(a, b - a + 1);
+        const int a = x.teksts.indexOf(u'"');
+        const int b = a < 0 ? -1 : x.teksts.indexOf(u'"', a + 1);
+        if (b > a) x.teksts.remove(a, b - a + 1);
+        const QStringList l = KasesLauki(x, u',', 4, fails, formats, &skaits);
+        const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
-        p.artikuls = normArtikuls(DalaNoTeksta(x, 1, 1, komats).toString());
-        p.daudzums = DalaNoTeksta(x, 3, 2, komats).toDouble();
-        p.summa = DalaNoTeksta(x, 4, 2, komats).toDouble();
+        p.artikuls = normArtikuls(l.at(0).trimmed());
+        p.daudzums = KasesSkaitlis(l.at(2), kur, kDaudzums, core::OuterNumber::Quantity);
+        p.summa = KasesSkaitlis(l.at(3), kur, kSumma, core::OuterNumber::Sum);
         r.push_back(p);
     }
     chdNezinamas(r);
     return r;
 }
 
-std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti) {
+std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("CHD POS NOKASE.TXT");
     std::vector<KasesPardosana> r;
-    const QString komats = QStringLiteral(",");
-    for (const QString& x : kasesRindas(baiti)) {
+    qsizetype skaits = 0;
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u',', 3, fails, formats, &skaits);
+        const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
         // the field's first and last characters are its quotes, whatever they are
-        p.artikuls = normArtikuls(DalaNoTeksta(x, 1, 1, komats).toString().mid(1).chopped(1));
-        p.summa = DalaNoTeksta(x, 2, 2, komats).toDouble();
-        p.daudzums = DalaNoTeksta(x, 3, 2, komats).toDouble();
+        const QString a = l.at(0).trimmed();
+        p.artikuls = normArtikuls(a.size() < 2 ? QString() : a.mid(1).chopped(1));
+        p.summa = KasesSkaitlis(l.at(1), kur, kSumma, core::OuterNumber::Sum);
+        p.daudzums = KasesSkaitlis(l.at(2), kur, kDaudzums, core::OuterNumber::Quantity);
         r.push_back(p);
     }
     posNezinamas(r);
     return r;
 }
 
-std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti) {
+std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("Qurion FromQurion.TXT");
     std::vector<KasesPardosana> r;
-    const QString atd = QStringLiteral(";");
-    for (const QString& x : kasesRindas(baiti)) {
-        if (DalaNoTeksta(x, 1, 1, atd).toString() != QLatin1String("1")) continue;
+    // the register writes a decimal comma; a point reads the same
+    const auto skaitlis = [](QString t) { return t.replace(u',', u'.'); };
+    for (const KasesRinda& x : KasesRindas(baiti, fails, formats)) {
+        const QStringList l = KasesLauki(x, u';', 1, fails, formats);
+        if (l.at(0).trimmed() != QLatin1String("1")) continue;
+        if (l.size() < 9) KasesNavFormata(core::OuterPlace{fails, x.nr}, formats);
+        const core::OuterPlace kur{fails, x.nr};
         KasesPardosana p;
-        p.artikuls = DalaNoTeksta(x, 5, 1, atd).toString();
+        p.artikuls = l.at(4).trimmed();
         if (p.artikuls.size() == 8 && p.artikuls.startsWith(QLatin1String("2300")))
             p.artikuls = p.artikuls.right(4);
-        p.daudzums = DalaNoTeksta(x, 8, 2, atd).toDouble();
-        p.summa = DalaNoTeksta(x, 9, 2, atd).toDouble();
+        p.daudzums = KasesSkaitlis(skaitlis(l.at(7)), kur, kDaudzums, core::OuterNumber::Quantity);
+        p.summa = KasesSkaitlis(skaitlis(l.at(8)), kur, kSumma, core::OuterNumber::Sum);
         r.push_back(p);
     }
     return r;
 }
+
+namespace {
+
+// A DBF cell as a number of the kind in the register's unit: a number cell checked, a text cell
+// read with a decimal point, an empty one refused.
+double dbfSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
+                   core::OuterNumber veids, double vieniba) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return core::checkOuterNumber(v.toDouble() / vieniba, kur, lauks, veids);
+    return KasesSkaitlis(v.toString(), kur, lauks, veids, vieniba);
+}
+
+} // namespace
 
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu) {
     office::DbfTable t;
     QString kluda;
     if (!office::DbfFile::read(cels, t, &kluda)) throw core::Error(kluda);
+    const QString fails = QFileInfo(cels).fileName();
     const auto kolonna = [&](const char* n) {
         for (int i = 0; i < t.fields.size(); ++i)
             if (t.fields[i].name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return i;
-        throw core::Error(QStringLiteral("%1: nav kolonnas %2").arg(cels, QLatin1String(n)));
+        throw core::Error(core::outerLineMessage(
+            core::OuterPlace{fails, 0},
+            QStringLiteral("nav kolonnas %1, tas nav OPTIMA pārdošanu fails").arg(QLatin1String(n))));
     };
     const int f1 = arArtikulu ? -1 : kolonna("F1");
     const int f2 = arArtikulu ? kolonna("F2") : -1;
     const int f3 = arArtikulu ? kolonna("F3") : -1;
     const int f6 = kolonna("F6"), f7 = kolonna("F7");
     std::vector<KasesPardosana> r;
+    int nr = 0;
     for (const QVector<QVariant>& rec : t.records) {
+        // the record's number as the table counts them
+        const core::OuterPlace kur{fails, ++nr};
         KasesPardosana p;
-        const double f6v = rec.value(f6).toDouble(), f7v = rec.value(f7).toDouble();
-        p.daudzums = f6v / 1000;
-        p.summa = f7v / 100;
+        p.daudzums = dbfSkaitlis(rec.value(f6), kur, kDaudzums, core::OuterNumber::Quantity, 1000);
+        p.summa = dbfSkaitlis(rec.value(f7), kur, kSumma, core::OuterNumber::Sum, 100);
+        const double f6v = p.daudzums * 1000, f7v = p.summa * 100;
         if (arArtikulu) {
             p.artikuls = rec.value(f2).toString();
             if (f6v != 0)
@@ -218,7 +228,12 @@ std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu)
                     u"%s = %10.2f ",
                     {QStringLiteral("Nav atrasts ") + p.artikuls + u' ' + rec.value(f3).toString(), f7v});
         } else {
-            p.artikuls = QString::number(qlonglong(rec.value(f1).toDouble()));
+            const QVariant f1v = rec.value(f1);
+            // the internal number is a whole number that must fit: a cell of 1e22 is refused, not cast
+            const double f1d = f1v.typeId() == QMetaType::Double
+                                   ? f1v.toDouble()
+                                   : core::parseOuterNumber(f1v.toString()).value_or(std::nan(""));
+            p.artikuls = QString::number(core::outerWholeNumber(f1d, kur, QStringLiteral("F1")));
             if (f6v != 0)
                 p.nezinama = core::format(u"%s, Daudzums = %10.3f Summa = %10.2f ",
                                           {QStringLiteral("Nav atrasts ") + p.artikuls, p.daudzums, p.summa});
@@ -239,7 +254,8 @@ QString NeiegajusoSaraksts(const QDate& diena) {
 
 KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,
                                   KasesMeklesana m, const QString& piezime,
-                                  const std::function<void(const QString&)>& statuss) {
+                                  const std::function<void(const QString&)>& statuss,
+                                  const std::function<void()>& sakt) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0)
@@ -292,6 +308,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
     const bool akti = AktsPecDatuma(g.Nodala, g.Datums);
     KasesRezultats rez;
     IzrVieniba vieniba(c);
+    if (sakt) sakt();
     // the waybill's totals once at the end, not once per booked line
     rakstitaji::SummasVelak summas(c);
     summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));

@@ -37,30 +37,41 @@ enum class KasesMeklesana {
     Artikuls1,
 };
 
+// The readers take the file's bytes and its name (for the messages) and refuse a file that is not
+// of their format whole, with core::Error naming the file and the line: a line without the
+// format's fields, a field that is no number of the format (the register files write a decimal
+// point) or outside its kind's bound. Nothing is then booked.
+
 // OPTIMA TXT: article field 2 (a whole number in plain form), quantity field 9, sum field 10 to
-// the next comma or the line's end. A field that is no number marks the sale with `kluda`.
-std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti);
-// OPTIMA 2 TXT: article field 2 as it is, quantity field 8 in thousandths, sum field 9 in cents;
-// a field that is no number counts as 0.
-std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti);
+// the next comma or the line's end.
+std::vector<KasesPardosana> LasitOptimaTxt(const QByteArray& baiti,
+                                           const QString& fails = QStringLiteral("PAY.TXT"));
+// OPTIMA 2 TXT: article field 2 as it is, quantity field 8 in thousandths, sum field 9 in cents.
+std::vector<KasesPardosana> LasitOptima2Txt(const QByteArray& baiti,
+                                            const QString& fails = QStringLiteral("X_REP.LOG"));
 // SAMS 4 S: article field 1, sum field 2 in cents, quantity field 3 in hundredths.
-std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti);
+std::vector<KasesPardosana> LasitSams4(const QByteArray& baiti,
+                                       const QString& fails = QStringLiteral("PAY.TXT"));
 // Qurion 5000 FromQurion.TXT: ";"-separated, only kind "1" records; article field 5 as it stands
-// (eight characters from "2300": the last four), quantity field 8, amount field 9 (a field that is
-// no number counts as 0).
-std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti);
-// CHD 5-series and 3-series PAY.CSV: article (a whole number in plain form), sum in cents,
-// quantity in thousandths; a line of other than three fields or a field that is no number marks
-// the sale with `kluda`. Unknown sales are listed whatever their quantity.
-std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti);
+// (eight characters from "2300": the last four), quantity field 8, amount field 9, each with a
+// decimal comma or point.
+std::vector<KasesPardosana> LasitQurion(const QByteArray& baiti,
+                                        const QString& fails = QStringLiteral("FromQurion.TXT"));
+// CHD 5-series and 3-series PAY.CSV: exactly three fields, article (a whole number in plain form),
+// sum in cents, quantity in thousandths. Unknown sales are listed whatever their quantity.
+std::vector<KasesPardosana> LasitCHD5010(const QByteArray& baiti,
+                                         const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD ECRO PAY.CSV: the line's first quoted stretch (the goods name) cut out, then article field 1
-// (plain form), quantity field 3 and sum field 4 (a field that is no number counts as 0).
-std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti);
+// (plain form), quantity field 3 and sum field 4.
+std::vector<KasesPardosana> LasitCHDEcro(const QByteArray& baiti,
+                                         const QString& fails = QStringLiteral("PAY.CSV"));
 // CHD POS NOKASE.TXT: article field 1 without its quotes (plain form), sum field 2, quantity field
 // 3; unknown sales of quantity 0 leave no trace.
-std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti);
+std::vector<KasesPardosana> LasitCHDPos(const QByteArray& baiti,
+                                        const QString& fails = QStringLiteral("NOKASE.TXT"));
 // An OPTIMA dBase table: F1 internal number (kind 0) or F2 article with F3 name (kind 5), F6
-// quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read.
+// quantity in thousandths, F7 sum in cents. core::Error when the table cannot be read or a record's
+// number is none or out of bounds (naming the record).
 std::vector<KasesPardosana> LasitOptimaDbf(const QString& cels, bool arArtikulu);
 
 // The OPTIMA 2 TXT Z-mode file name of a day: yy_MM_dd.log.
@@ -78,10 +89,13 @@ struct KasesRezultats {
 // without VAT per unit, 0 for quantity 0), moving current stock and logging a "J" row with the
 // note (none for an empty note). One unit: each sale under a savepoint, so a failing sale is undone
 // alone, stops the run and is reported; the lines before it are committed. Locked day or
-// waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>".
+// waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>". `sakt`
+// runs first inside the unit (the booked file's record, KasesGramatotVienreiz); what it throws
+// leaves with nothing written.
 KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std::vector<KasesPardosana>& p,
                                   KasesMeklesana m, const QString& piezime,
-                                  const std::function<void(const QString&)>& statuss = {});
+                                  const std::function<void(const QString&)>& statuss = {},
+                                  const std::function<void()>& sakt = {});
 
 // Appends the lines to the day's unknown-sales list in the folder (code page 1257, CR LF).
 // False when the file cannot be written.

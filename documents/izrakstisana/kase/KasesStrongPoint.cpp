@@ -4,8 +4,10 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "documents/izrakstisana/kase/KasesLauki.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -31,44 +33,59 @@ QString spTeksts(const char* atslega, const char* teksts) {
 
 } // namespace
 
-std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti) {
+std::vector<StrongPointIeraksts> LasitStrongPoint(const QByteArray& baiti, const QString& fails) {
+    const QString formats = QStringLiteral("StrongPoint EIP");
     std::vector<StrongPointIeraksts> r;
-    const QStringList rindas = core::fromCp1257(baiti).split(u'\n');
     static const QString nosaukumi[4] = {QStringLiteral("<I07_KODAS>"), QStringLiteral("<I07_SUMA>"),
                                          QStringLiteral("<T_KIEKIS>"), QStringLiteral("<I07_PVM>")};
+    static const QString lauki[3] = {QStringLiteral("summa"), QStringLiteral("daudzums"),
+                                     QStringLiteral("PVN")};
+    static const core::OuterNumber veidi[3] = {core::OuterNumber::Sum, core::OuterNumber::Quantity,
+                                               core::OuterNumber::Sum};
+    // the numbers as the workstation writes them
+    const core::OuterNumberFormat skaitli{core::decimalSeparator(), false};
+    const std::vector<KasesRinda> rindas = KasesRindas(baiti, fails, formats);
+    // a tagged file: its first line opens a tag
+    if (!rindas.empty() && !rindas.front().teksts.trimmed().startsWith(u'<'))
+        KasesNavFormata(core::OuterPlace{fails, rindas.front().nr}, formats);
     std::optional<QString> vertibas[4];
-    bool ieksa = false;
-    const auto beigt = [&] {
-        StrongPointIeraksts x;
-        x.kods = vertibas[0].value_or(QString()).trimmed();
-        bool ok = false;
-        const qlonglong n = x.kods.toLongLong(&ok);
-        if (ok) x.kods = QString::number(n);
-        double* skaitli[3] = {&x.summa, &x.daudzums, &x.pvn};
-        for (int i = 1; i < 4; ++i) {
-            if (!vertibas[i]) continue;
-            const auto v = core::parseNumber(*vertibas[i]);
-            if (v)
-                *skaitli[i - 1] = *v;
-            else if (x.kluda.isEmpty())
-                x.kluda = QStringLiteral("'%1' nav skaitlis").arg(*vertibas[i]);
-        }
-        r.push_back(x);
-    };
-    for (const QString& rinda : rindas) {
-        if (!ieksa) {
-            if (!rinda.contains(QStringLiteral("<I07>"))) continue;
-            ieksa = true;
+    int sakums = 0;      // the line of the open record's <I07>, 0 outside one
+    bool beigas = false; // an empty code ends the file
+    for (const KasesRinda& x : rindas) {
+        if (beigas) break;
+        if (sakums == 0) {
+            if (!x.teksts.contains(QStringLiteral("<I07>"))) continue;
+            sakums = x.nr;
             for (auto& v : vertibas)
                 v.reset();
+        } else if (x.teksts.contains(QStringLiteral("<I07>"))) {
+            // a record opened inside another: the first was cut
+            KasesNavFormata(core::OuterPlace{fails, x.nr}, formats);
         }
         for (int i = 0; i < 4; ++i)
-            if (!vertibas[i]) vertibas[i] = eipLauks(rinda, nosaukumi[i]);
-        if (rinda.contains(QStringLiteral("</I07>"))) {
-            beigt();
-            ieksa = false;
+            if (!vertibas[i]) vertibas[i] = eipLauks(x.teksts, nosaukumi[i]);
+        if (!x.teksts.contains(QStringLiteral("</I07>"))) continue;
+        const core::OuterPlace kur{fails, sakums};
+        sakums = 0;
+        StrongPointIeraksts ie;
+        ie.kods = vertibas[0].value_or(QString()).trimmed();
+        if (ie.kods.isEmpty()) {
+            beigas = true;
+            break;
         }
+        bool ok = false;
+        const qlonglong n = ie.kods.toLongLong(&ok);
+        if (!ok || n <= 0 || n > 2147483647)
+            throw core::Error(core::outerLineMessage(
+                kur, QStringLiteral("preces kods \"%1\" nav preces atslēga").arg(ie.kods.left(40))));
+        ie.kods = QString::number(n);
+        double* v[3] = {&ie.summa, &ie.daudzums, &ie.pvn};
+        for (int i = 0; i < 3; ++i)
+            if (vertibas[i + 1]) *v[i] = KasesSkaitlis(*vertibas[i + 1], kur, lauki[i], veidi[i], 1, skaitli);
+        r.push_back(ie);
     }
+    // a record without its end: the file was cut in it
+    if (sakums != 0) KasesNavFormata(core::OuterPlace{fails, sakums}, formats);
     return r;
 }
 
@@ -81,8 +98,10 @@ QStringList StrongPointFaili(const QString& mape, const QDate& diena) {
     return r;
 }
 
-StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime, const QStringList& faili,
-                                         const std::function<void(const QString&)>& statuss) {
+StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
+                                         const std::vector<StrongPointIeraksts>& ieraksti,
+                                         const std::function<void(const QString&)>& statuss,
+                                         const std::function<void()>& sakt) {
     QString numurs, nelegaliz;
     int klients = 0;
     {
@@ -100,6 +119,7 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime, co
     rakstitaji::SaglabatAtkartojot([&] {
         rez = {};
         IzrVieniba save(c);
+        if (sakt) sakt();
         TO_prcoutTable w;
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients; // the client's own price for goods the writer prices
@@ -109,39 +129,30 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime, co
         w.OperacijuPiezimes = QStringLiteral("NO STRONGPOINT POS");
         QString kods;
         try {
-            for (const QString& f : faili) {
-                kods.clear();
-                for (const StrongPointIeraksts& x :
-                     LasitStrongPoint(core::readOuterFile(f, core::OuterFile::Csv))) {
-                    kods = x.kods;
-                    if (kods.isEmpty()) break;
-                    if (!x.kluda.isEmpty()) throw core::Error(x.kluda);
-                    bool ok = false;
-                    const int isn = kods.toInt(&ok);
-                    if (!ok) throw core::Error(QStringLiteral("'%1' nav preces atslēga").arg(kods));
-                    prece.close();
-                    prece.setParam(u"ISN", isn);
-                    prece.open();
-                    if (prece.eof() || prece.field(0).asInt() <= 0) {
-                        if (x.daudzums == 0) continue;
-                        if (statuss)
-                            statuss(spTeksts("OptimaImportM2", "Nav atrasts") + QStringLiteral(" Isn=") +
-                                    kods);
-                        rez.nezinamas
-                            << QStringLiteral("Nav atrasts Isn=%1 Daudzums=%2 summa=%3")
-                                   .arg(kods, core::shortestText(x.daudzums), core::shortestText(x.summa));
-                        continue;
-                    }
-                    const double nodoklis = prece.field(1).asDouble();
-                    const bool sistemasCena = prece.field(2).asString().trimmed() == QLatin1String("T");
-                    w.ISPRECE = isn;
-                    w.DAUDZUMS = x.daudzums;
-                    w.CENA = x.daudzums == 0 || sistemasCena
-                                 ? 0
-                                 : (x.summa + x.pvn) / (nodoklis / 100 + 1) / x.daudzums;
-                    w.O_PRCOUTInsert();
-                    if (w.RindasISN != 0) ++rez.gramatotas;
+            for (const StrongPointIeraksts& x : ieraksti) {
+                kods = x.kods;
+                const int isn = kods.toInt();
+                prece.close();
+                prece.setParam(u"ISN", isn);
+                prece.open();
+                if (prece.eof() || prece.field(0).asInt() <= 0) {
+                    if (x.daudzums == 0) continue;
+                    if (statuss)
+                        statuss(spTeksts("OptimaImportM2", "Nav atrasts") + QStringLiteral(" Isn=") + kods);
+                    rez.nezinamas << QStringLiteral("Nav atrasts Isn=%1 Daudzums=%2 summa=%3")
+                                         .arg(kods, core::shortestText(x.daudzums),
+                                              core::shortestText(x.summa));
+                    continue;
                 }
+                const double nodoklis = prece.field(1).asDouble();
+                const bool sistemasCena = prece.field(2).asString().trimmed() == QLatin1String("T");
+                w.ISPRECE = isn;
+                w.DAUDZUMS = x.daudzums;
+                w.CENA = x.daudzums == 0 || sistemasCena
+                             ? 0
+                             : (x.summa + x.pvn) / (nodoklis / 100 + 1) / x.daudzums;
+                w.O_PRCOUTInsert();
+                if (w.RindasISN != 0) ++rez.gramatotas;
             }
         } catch (const rakstitaji::Konflikts&) {
             throw;
@@ -185,7 +196,24 @@ void NolasitStrongPoint(db::Connection& c, qint64 pavadzime, const KasesVide& v)
     }
     StrongPointRezultats r;
     try {
-        r = GramatotStrongPoint(c, pavadzime, StrongPointFaili(mape, datums), v.statuss);
+        // every file of the day read and checked before anything is booked
+        std::vector<StrongPointIeraksts> ieraksti;
+        QByteArray visi;
+        QStringList vardi;
+        for (const QString& f : StrongPointFaili(mape, datums)) {
+            const QByteArray b = core::readOuterFile(f, core::OuterFile::Csv);
+            for (const StrongPointIeraksts& x : LasitStrongPoint(b, QFileInfo(f).fileName()))
+                ieraksti.push_back(x);
+            visi += b;
+            vardi << QFileInfo(f).fileName();
+        }
+        if (ieraksti.empty()) return;
+        const KasesFails zime =
+            KasesFailaZime(vardi.join(QStringLiteral(", ")), visi, vardi.first(), vardi.last());
+        if (!KasesGramatotVienreiz(c, pavadzime, 23, zime, v, [&](const std::function<void()>& zimet) {
+                r = GramatotStrongPoint(c, pavadzime, ieraksti, v.statuss, zimet);
+            }))
+            return;
     } catch (const core::Error& e) {
         zina(e.message());
         return;

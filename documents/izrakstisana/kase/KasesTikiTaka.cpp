@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
+#include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -9,6 +10,7 @@
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QJsonArray>
@@ -46,6 +48,19 @@ QByteArray jsonTeksts(const QString& t) {
     return r + '"';
 }
 
+// The message of a missing register setting: `arLogu` (where to type it) while the cash-register
+// export's settings window opens, else what is missing and what the user can do meanwhile.
+QString ttIestatijums(const char* atslega, const char* arLogu, const char* kas) {
+    if (IzvelnesPunktsPieejams(QStringLiteral("Uzkasesunsvaruapartiem1")))
+        return ttTeksts("Izrakstisana", atslega, arLogu);
+    return TranslateLine(
+        QStringLiteral("Izrakstisana"), QLatin1String(atslega) + QStringLiteral("BezLoga"),
+        QString::fromUtf8(kas) +
+            QStringLiteral("\nKases aparātu eksporta iestatījumi šajā versijā vēl nav pieejami "
+                           "logā: lūdziet sistēmas administratoru ievadīt šo iestatījumu datu "
+                           "bāzē. Līdz tam čeku izsitiet pašā Tiki-Taka PAY kasē."));
+}
+
 QByteArray ttSkaitlis(const QString& t) {
     return t.toLatin1();
 }
@@ -66,16 +81,18 @@ std::optional<Pieeja> lasitPieeju(db::Connection& c, const std::function<void(co
         }
     }
     if (p.lietotajs.isEmpty()) {
-        zina(ttTeksts(
-            "Izrakstisana", "TikiTakaMacro2",
+        zina(ttIestatijums(
+            "TikiTakaMacro2",
             "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!\nIestata pie Serviss->Eksports uz kases "
-            "aparātiem->Iestatīšana"));
+            "aparātiem->Iestatīšana",
+            "Nav iestatīts Tiki-Taka PAY lietotāja vārds !!!"));
         return std::nullopt;
     }
     if (p.parole.isEmpty()) {
-        zina(ttTeksts("Izrakstisana", "TikiTakaMacro3",
-                      "Nav iestatīts Tiki-Taka PAY parole !!!\nIestata pie  Serviss->Eksports uz kases "
-                      "aparātiem->Iestatīšana"));
+        zina(ttIestatijums("TikiTakaMacro3",
+                           "Nav iestatīts Tiki-Taka PAY parole !!!\nIestata pie  Serviss->Eksports uz kases "
+                           "aparātiem->Iestatīšana",
+                           "Nav iestatīts Tiki-Taka PAY parole !!!"));
         return std::nullopt;
     }
     p.adrese = KasesIestatijums(kKasesTikiTakaAdrese);
@@ -163,6 +180,50 @@ QByteArray TikiTakaPasutijums(const TikiTakaDati& d) {
 QString TikiTakaTokens(const QByteArray& atbilde) {
     const QJsonDocument d = QJsonDocument::fromJson(atbilde);
     return d.isObject() ? d.object().value(QStringLiteral("access_token")).toString() : QString();
+}
+
+TikiTakaAtbilde LasitTikiTakaPardotas(const QByteArray& atbilde) {
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde);
+    if (!d.isObject()) {
+        const QByteArray sakums = atbilde.left(40).simplified();
+        throw core::Error(
+            QStringLiteral(
+                "Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts (%1 baiti%2); "
+                "nekas nav iegrāmatots. Pārbaudiet Tiki-Taka PAY servisa adresi un nolasiet vēlreiz.")
+                .arg(atbilde.size())
+                .arg(sakums.isEmpty() ? QString()
+                                      : QStringLiteral(", sākas ar \"%1\"").arg(QString::fromUtf8(sakums))));
+    }
+    const QJsonObject o = d.object();
+    const QJsonArray ieraksti = o.value(QStringLiteral("results")).toArray();
+    TikiTakaAtbilde r;
+    const QJsonValue kopa = o.value(QStringLiteral("total"));
+    // the declared count is only compared: a count no integer holds compares unequal
+    const double k = kopa.isString() ? kopa.toString().toDouble() : kopa.toDouble();
+    r.deklarets = std::isfinite(k) && std::fabs(k) < 1e15 ? qint64(k) : -1;
+    const QString vieta = QStringLiteral("Tiki-Taka PAY company_sold_products");
+    const auto skaitlis = [](const QJsonObject& x, const char* nosaukums, const QString& lauks,
+                             core::OuterNumber veids, const core::OuterPlace& kur) {
+        const QJsonValue j = x.value(QLatin1String(nosaukums));
+        if (j.isDouble()) return core::checkOuterNumber(j.toDouble(), kur, lauks, veids);
+        if (j.isString()) return core::outerNumber(j.toString(), kur, lauks, veids);
+        throw core::Error(core::outerLineMessage(
+            kur, QStringLiteral("ierakstā nav %1 (%2) skaitļa").arg(QLatin1String(nosaukums), lauks)));
+    };
+    for (qsizetype i = 0; i < ieraksti.size(); ++i) {
+        const core::OuterPlace kur{vieta, int(i) + 1};
+        if (!ieraksti.at(i).isObject())
+            throw core::Error(core::outerLineMessage(kur, QStringLiteral("ieraksts nav JSON objekts")));
+        const QJsonObject x = ieraksti.at(i).toObject();
+        const QJsonValue kods = x.value(QStringLiteral("code"));
+        TikiTakaPardota e;
+        e.kods = kods.isString() ? kods.toString() : QString::number(kods.toDouble(), 'g', 15);
+        e.nosaukums = x.value(QStringLiteral("title")).toString();
+        e.daudzums = skaitlis(x, "quantity", QStringLiteral("daudzums"), core::OuterNumber::Quantity, kur);
+        e.summa = skaitlis(x, "total", QStringLiteral("summa"), core::OuterNumber::Sum, kur);
+        r.ieraksti.push_back(e);
+    }
+    return r;
 }
 
 std::vector<TikiTakaMerv>& TikiTakaMervienibas() {
@@ -255,11 +316,12 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     }
     {
         db::Query q(
-            c, QStringLiteral("SELECT K.REGNR, K.PVNKODS, K.GNOS, K.ADRESE, "
-                              "L.CENA*(1+L.NODOKLIS/100)*(1+L.PIECENOJ/100), L.DAUDZUMS, L.ISPRECE, N.GNOS, "
-                              "N.INOS, N.MERVIENIBA, N.DEPOZITATARA, L.NODOKLIS, P.KOPSUMMA FROM O_PRCOUT L "
-                              "JOIN O_PAVOUT P ON P.ISN = L.ISPAVOUT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                              "JOIN N_KLPREC N ON N.ISN = L.ISPRECE WHERE P.ISN = :ISN ORDER BY L.ISN"));
+            c, QStringLiteral(
+                   "SELECT K.REGNR, K.PVNKODS, K.GNOS, K.ADRESE, "
+                   "L.CENA*(1+L.NODOKLIS/100)*(1+COALESCE(L.PIECENOJ,0)/100), L.DAUDZUMS, L.ISPRECE, N.GNOS, "
+                   "N.INOS, N.MERVIENIBA, N.DEPOZITATARA, L.NODOKLIS, P.KOPSUMMA FROM O_PRCOUT L "
+                   "JOIN O_PAVOUT P ON P.ISN = L.ISPAVOUT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                   "JOIN N_KLPREC N ON N.ISN = L.ISPRECE WHERE P.ISN = :ISN ORDER BY L.ISN"));
         q.setParam(u"ISN", pavadzime);
         for (q.open(); !q.eof(); q.next()) {
             if (d.rindas.empty()) {
@@ -294,9 +356,10 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     // a return goes on without the question here
     if (!CekaSummaDer(kopsumma, v, true, false)) return false;
     if (kategorijuNav > 0) {
-        zina(ttTeksts("Izrakstisana", "TikiTakaMacro9",
-                      "Kādai no pavadzīmes precēm nav piešķirts PVN TikiTaka kods!!!!!!\nIestata pie "
-                      "Serviss->Eksports uz kases aparātiem->Iestatīšana"));
+        zina(ttIestatijums("TikiTakaMacro9",
+                           "Kādai no pavadzīmes precēm nav piešķirts PVN TikiTaka kods!!!!!!\nIestata pie "
+                           "Serviss->Eksports uz kases aparātiem->Iestatīšana",
+                           "Kādai no pavadzīmes precēm nav piešķirts PVN TikiTaka kods!!!!!!"));
         return false;
     }
     d.pircejs = v.klientaRekviziti && !regNr.trimmed().isEmpty();
@@ -368,17 +431,19 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
         zina(statusaKluda(statusaTeksts, r));
         return;
     }
-    const auto o = jsonAtbilde(r);
-    if (!o) return;
-    const QJsonArray ieraksti = o->value(QStringLiteral("results")).toArray();
-    const QJsonValue kopa = o->value(QStringLiteral("total"));
-    const qint64 deklarets = kopa.isString() ? kopa.toString().toLongLong() : qint64(kopa.toDouble());
-    if (deklarets != ieraksti.size())
+    TikiTakaAtbilde atbilde;
+    try {
+        atbilde = LasitTikiTakaPardotas(r.body);
+    } catch (const core::Error& e) {
+        zina(e.message());
+        return;
+    }
+    if (atbilde.deklarets != qint64(atbilde.ieraksti.size()))
         zina(QStringLiteral("Nesakrīt datu ierakstu skaitu ar uzrādīto !!!\nLŪdzu kontaktēties ar TikiTaka "
                             "izstrādātājiem!\nUzrādītais %1 datu ierakstu skaits %2")
-                 .arg(deklarets)
-                 .arg(ieraksti.size()));
-
+                 .arg(atbilde.deklarets)
+                 .arg(atbilde.ieraksti.size()));
+    const std::vector<TikiTakaPardota>& parbauditi = atbilde.ieraksti;
     db::Query pecIsn(c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
     db::Query pecKodiem(
         c, QStringLiteral("SELECT ISN, NODOKLIS FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS OR ARTIKULS2 "
@@ -397,15 +462,11 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
         w.NELEGALIZ = nelegaliz;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO TIKI-TAKA PAY");
-        for (const QJsonValue& e : ieraksti) {
-            const QJsonObject x = e.toObject();
-            const QJsonValue kods = x.value(QStringLiteral("code"));
-            const QString k = kods.isString() ? kods.toString() : QString::number(kods.toDouble(), 'g', 15);
+        for (const TikiTakaPardota& e : parbauditi) {
+            const QString& k = e.kods;
             try {
-                if (!x.contains(QStringLiteral("quantity")) || !x.contains(QStringLiteral("total")))
-                    throw core::Error(QStringLiteral("ierakstā nav quantity vai total"));
-                const double daudzums = x.value(QStringLiteral("quantity")).toDouble();
-                const double summa = x.value(QStringLiteral("total")).toDouble();
+                const double daudzums = e.daudzums;
+                const double summa = e.summa;
                 int prece = 0;
                 double nodoklis = 0;
                 bool ok = false;
@@ -440,8 +501,8 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
                         v.statuss(ttTeksts("TNoKases", "OptimaImportM2", "Nav atrasts") +
                                   QStringLiteral(" Isn/Kods=") + k);
                     saraksts << QStringLiteral("Nav atrasts Isn/kods=%1 %2 Daudzums=%3 summa=%4")
-                                    .arg(k, x.value(QStringLiteral("title")).toString(),
-                                         core::shortestText(daudzums), core::shortestText(summa));
+                                    .arg(k, e.nosaukums, core::shortestText(daudzums),
+                                         core::shortestText(summa));
                 }
             } catch (const rakstitaji::Konflikts&) {
                 throw;

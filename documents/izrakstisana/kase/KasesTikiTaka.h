@@ -39,6 +39,19 @@ struct TikiTakaMerv {
     int id = 0;
 };
 std::vector<TikiTakaMerv>& TikiTakaMervienibas();
+
+// One record of the sold-products answer and the answer's declared record count.
+struct TikiTakaPardota {
+    QString kods, nosaukums;
+    double daudzums = 0, summa = 0; // the quantity and the amount with VAT over the period
+};
+struct TikiTakaAtbilde {
+    std::vector<TikiTakaPardota> ieraksti;
+    qint64 deklarets = 0;
+};
+// The sold-products answer read whole: core::Error (naming the answer and the record) when it is no
+// JSON object, a record is none, or its quantity or amount is no number or out of bounds.
+TikiTakaAtbilde LasitTikiTakaPardotas(const QByteArray& atbilde);
 // The id of the first entry whose short title is the unit exactly and whose kind is "F"; 1 when none.
 int TikiTakaMervienibasID(const QString& mervieniba);
 

@@ -42,8 +42,8 @@ protected:
     office::SheetTable lapa(const QVector<QVariant>& virsraksti, const QVector<QVector<QVariant>>& rindas) {
         office::SheetTable t;
         QString kl;
-        EXPECT_TRUE(office::SheetReader::readSheet(gramata(virsraksti, rindas), "Sheet1", t, &kl))
-            << kl.toStdString();
+        pedeja = gramata(virsraksti, rindas);
+        EXPECT_TRUE(office::SheetReader::readSheet(pedeja, "Sheet1", t, &kl)) << kl.toStdString();
         return t;
     }
     PrecesImportaZinas z() {
@@ -64,28 +64,30 @@ protected:
     }
     testlib::TempDir dir;
     QStringList zinas;
+    QString pedeja; // the workbook lapa() wrote last
     int a = 0, b = 0, nod = 0, n = 0;
 };
 
 TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
-    const PrecesImportaRezultats r =
-        ImportetMinimumus(c(),
-                          lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX", "CITS"}, {{nod, "A1", 5.0, 0.0, "x"},
-                                                                                {nod, "B2", -1.0, 10.0},
-                                                                                {nod, "NAV", 1.0, 1.0},
-                                                                                {0, "A1", 1.0, 1.0},
-                                                                                {nod, QVariant(), 1.0, 1.0},
-                                                                                {nod, "B2", 7.0, 7.0}}),
-                          z());
+    const office::SheetTable t =
+        lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX", "CITS"}, {{nod, "A1", 5.0, 0.0, "x"},
+                                                              {nod, "B2", -1.0, 10.0},
+                                                              {nod, "NAV", 1.0, 1.0},
+                                                              {0, "A1", 1.0, 1.0},
+                                                              {nod, QVariant(), 1.0, 1.0},
+                                                              {nod, "B2", 7.0, 7.0}});
+    const PrecesImportaRezultats r = ImportetMinimumus(c(), t, pedeja, z());
     EXPECT_EQ(r.Zina(), "Ieimportēti 5 ieraksti");
     EXPECT_EQ(minimums(a).left(2) + minimums(a).section('/', 1), "5.-");
     EXPECT_EQ(minimums(b).section('/', 0, 0) + "/" + minimums(b).section('/', 1).left(2), "-/10");
     EXPECT_EQ(zinas, QStringList({"Nav atrasta prece vai nekorekts ieraksts NAV Rinda:3",
                                   "Nav atrasta prece vai nekorekts ieraksts A1 Rinda:4"}));
     // both 0 removes; a sheet without the department column writes nothing, not even its log row
-    ImportetMinimumus(c(), lapa({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"A1", nod, 0.0, 0.0}}), z());
+    const auto nulles = lapa({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"A1", nod, 0.0, 0.0}});
+    ImportetMinimumus(c(), nulles, pedeja, z());
     EXPECT_EQ(minimums(a), QString());
-    EXPECT_THROW(ImportetMinimumus(c(), lapa({"ARTIKULS", "MIN"}, {{"A1", 3.0}}), z()), core::Error);
+    const auto bezNodalas = lapa({"ARTIKULS", "MIN"}, {{"A1", 3.0}});
+    EXPECT_THROW(ImportetMinimumus(c(), bezNodalas, pedeja, z()), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Minimumu imports no XLS faila'"),
               2);
 }
@@ -106,7 +108,7 @@ TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded
               {"B2", QVariant(), QVariant(), 1.0, 1}});
     for (int reize = 0; reize < 2; ++reize) {
         zinas.clear();
-        EXPECT_EQ(ImportetSpecCenasKlientiem(c(), t, z()).Zina(), "Ieimportēti 5 ieraksti");
+        EXPECT_EQ(ImportetSpecCenasKlientiem(c(), t, "spec.xlsx", z()).Zina(), "Ieimportēti 5 ieraksti");
         EXPECT_EQ(zinas, QStringList{"Nav atrasta prece vai nekorekts ieraksts B2 Rinda:5"});
         EXPECT_EQ(spec("FLAG = 1 AND CENA_1 = 2.5 AND ATLAIDE = 0 AND KLIENTNODALAFLAG = 1 AND DAT_NO = "
                        "'01.01.1900' "
@@ -118,20 +120,22 @@ TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded
         EXPECT_EQ(spec("1 = 1"), 8);
     }
     // a value of 0 deletes the group's prices of that kind only
-    ImportetSpecCenasKlientiem(
-        c(), lapa({"ARTIKULS", "ISKLGRUPA", "ATLAIDE_CENA", "FLAG"}, {{"A1", grupa, 0.0, 1}}), z());
+    const auto nulle = lapa({"ARTIKULS", "ISKLGRUPA", "ATLAIDE_CENA", "FLAG"}, {{"A1", grupa, 0.0, 1}});
+    ImportetSpecCenasKlientiem(c(), nulle, pedeja, z());
     EXPECT_EQ(spec("FLAG = 1 AND KLIENTNODALAFLAG = 1 AND CENA_1 = 2.5"), 0);
     EXPECT_EQ(spec("1 = 1"), 5);
-    EXPECT_THROW(ImportetSpecCenasKlientiem(c(), lapa({"ARTIKULS", "ISKLGRUPA"}, {{"A1", grupa}}), z()),
-                 core::Error);
+    const auto bezFlag = lapa({"ARTIKULS", "ISKLGRUPA"}, {{"A1", grupa}});
+    EXPECT_THROW(ImportetSpecCenasKlientiem(c(), bezFlag, pedeja, z()), core::Error);
 }
 
 TEST_F(PrecesImportiTest, WebCommentsFromAFileInEitherEncoding) {
     const QByteArray cp1257 =
         QStringEncoder("windows-1257").encode(QStringLiteral("A1|\"Ļoti labs\"\r\nB2|daļa|cits"));
-    EXPECT_EQ(WebKomentaruRindas(cp1257), QStringList({"A1|\"Ļoti labs\"", "B2|daļa|cits"}));
-    EXPECT_EQ(WebKomentaruRindas("\xEF\xBB\xBF" + QStringLiteral("A1|Ē").toUtf8()), QStringList({"A1|Ē"}));
-    EXPECT_EQ(ImportetWebKomentarus(c(), WebKomentaruRindas(cp1257) + QStringList{"|x", "A1|", "NAV|y", ""}),
+    EXPECT_EQ(WebKomentaruRindas(cp1257, "k.csv"), QStringList({"A1|\"Ļoti labs\"", "B2|daļa|cits"}));
+    EXPECT_EQ(WebKomentaruRindas("\xEF\xBB\xBF" + QStringLiteral("A1|Ē").toUtf8(), "k.csv"),
+              QStringList({"A1|Ē"}));
+    EXPECT_EQ(ImportetWebKomentarus(c(), WebKomentaruRindas(cp1257, "k.csv") +
+                                             QStringList{"|x", "A1|", "NAV|y", ""}),
               2);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", a}}),
               "Ļoti labs");
@@ -151,6 +155,17 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     min->trigger();
     EXPECT_EQ(klerks.shown(), QStringList{"Ieimportēti 1 ieraksti"});
     EXPECT_EQ(minimums(a).left(1), "4");
+    // a quantity no stock holds refuses the sheet with the file and the row named, nothing written
+    klerks.clearShown();
+    klerks.chooseFile(
+        gramata({"ARTIKULS", "ISNODALA", "MIN", "MAX"}, {{"B2", nod, 1.0, 1.0}, {"A1", nod, 1e308, 8.0}}));
+    min->trigger();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Failā g%1.xlsx 3. rindā: MIN 1e+308").arg(n)))
+        << klerks.shown()[0].toStdString();
+    EXPECT_EQ(minimums(a).left(1), "4");
+    EXPECT_EQ(minimums(b), QString());
+    klerks.clearShown();
     const QString csv = dir.file("k.csv");
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -158,6 +173,7 @@ TEST_F(PrecesImportiTest, ImportsFromTheGoodsWindowMenu) {
     f.close();
     klerks.chooseFile(csv);
     darbiba("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1")->trigger();
+    EXPECT_EQ(klerks.shown().last(), "No faila k.csv nolasītas 1 rindas, komentārs mainīts 1 precēm.");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", b}}),
               "Jauns");
 

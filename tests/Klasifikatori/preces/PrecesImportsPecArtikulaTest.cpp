@@ -86,6 +86,7 @@ protected:
     }
     office::SheetTable lapa(const QVector<QVariant>& virsraksti, const QVector<QVector<QVariant>>& rindas) {
         const QString f = dir.file(QStringLiteral("g%1.xlsx").arg(++n));
+        pedeja = f;
         {
             office::XlsxWriter w(f);
             EXPECT_TRUE(w.addSheet("Preces"));
@@ -102,7 +103,7 @@ protected:
     ApmainasRezultats importet(const office::SheetTable& t) {
         ApmainasZinas z;
         z.kluda = [this](const QString&, const QString& teksts) { kludas << teksts; };
-        return ImportetPrecesPecArtikula(c(), t, dir.path(), http, z);
+        return ImportetPrecesPecArtikula(c(), t, pedeja, http, z);
     }
     // The goods as a text, by key: article, name, group's name, supplier, certificate, size.
     QString preces() {
@@ -123,23 +124,24 @@ protected:
     testlib::TempDir dir;
     net::HttpClient http;
     QStringList kludas;
+    QString pedeja; // the workbook lapa() wrote last
     int n = 0, esosa = 0;
 };
 
 TEST_F(PrecesImportsPecArtikula, RowsUpdateOrInsertWithGroupsSuppliersCertificatesAndPrices) {
     d.PARDCENASAR = true;
-    const office::SheetTable t =
-        lapa({"ARTIKULS", "GNOS", "ISPRGRUPA", "ISPARENT", "ISPRKLIENT", "ISSERTIF1", "SERTIF1_DATUMS",
-              "LENGTH_WIDTH", "PARDCENA2", "PARDCENA17", "ISPAPILDGRUP1", "ATRIBUTS", "ATRIBUTS_VERTIBA",
-              "ATRIBUTS_VERTIBA3", "ATRIBUTS_TIPS", "IEVKODS", "bad name"},
-             {{"A1", "Jauns 'nosaukums''", "Piens", "Pārtika", "Zemnieks", "", "", "12,5 x 4", 2.5, 3, "",
-               "Krāsa", "Balta", "Matēta", "1", "CITS", "x"},
-              {"B2", "Otrā", "Piens", "Pārtika", "Zemnieks", "S-1", "01.02.2027", "125", "", "", "Bio", "",
-               "", "", "", "", ""},
-              {"C3"},
-              {"D4", "Kļūda", "Jauna grupa", "", "", "", "", "", "nav", "", "", "", "", "", "", "", ""},
-              {"", "pēc tukšas rindas"},
-              {"E5", "netiek lasīta"}});
+    const office::SheetTable t = lapa(
+        {"ARTIKULS", "GNOS", "ISPRGRUPA", "ISPARENT", "ISPRKLIENT", "ISSERTIF1", "SERTIF1_DATUMS",
+         "LENGTH_WIDTH", "PARDCENA2", "PARDCENA17", "ISPAPILDGRUP1", "ATRIBUTS", "ATRIBUTS_VERTIBA",
+         "ATRIBUTS_VERTIBA3", "ATRIBUTS_TIPS", "IEVKODS", "bad name"},
+        {{"A1", "Jauns 'nosaukums''", "Piens", "Pārtika", "Zemnieks", "", "", "12,5 x 4", 2.5, 3, "", "Krāsa",
+          "Balta", "Matēta", "1", "CITS", "x"},
+         {"B2", "Otrā", "Piens", "Pārtika", "Zemnieks", "S-1", "01.02.2027", "125", "", "", "Bio", "", "", "",
+          "", "", ""},
+         {"C3"},
+         {"D4", QString(300, 'K'), "Jauna grupa", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+         {"", "pēc tukšas rindas"},
+         {"E5", "netiek lasīta"}});
     const ApmainasRezultats r = importet(t);
     EXPECT_EQ(r.rindas, 4);
     EXPECT_EQ(r.kludainas, 1) << kludas.join('\n').toStdString();
@@ -245,14 +247,17 @@ TEST_F(PrecesImportsPecArtikula, ArticleListsAndRefusals) {
     EXPECT_EQ(f.readAll(), core::toCp1257(QStringLiteral("Ā-jauns\r\n")));
 
     for (const auto& [galvas, teksts] :
-         {std::pair{QVector<QVariant>{"GNOS", "KODS"}, "Lapā nav kolonnas ARTIKULS, imports nenotiks !!!"},
-          std::pair{QVector<QVariant>{"ARTIKULS", "NAV_TADAS"},
-                    "Kolonna NAV_TADAS nav preču tabulā, imports nenotiks !!!"}}) {
+         {std::pair{QVector<QVariant>{"GNOS", "KODS"}, "nav kolonnas ARTIKULS"},
+          std::pair{QVector<QVariant>{"ARTIKULS", "NAV_TADAS"}, "kolonnas NAV_TADAS nav preču tabulā"}}) {
         try {
             importet(lapa(galvas, {{"A1", "x"}}));
             ADD_FAILURE() << teksts;
         } catch (const core::Error& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(teksts));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Failā g%1.xlsx 1. rindā: %2. Nekas nav ielasīts; izlabojiet failu "
+                                     "un lasiet to vēlreiz.")
+                          .arg(n)
+                          .arg(QString::fromUtf8(teksts)));
         }
     }
     d.LietotajaVards = "ZANE";

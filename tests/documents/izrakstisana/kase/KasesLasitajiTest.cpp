@@ -1,6 +1,8 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "documents/izrakstisana/kase/KasesFirebirdPos.h"
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
@@ -97,23 +99,21 @@ protected:
 TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
     const auto o = LasitOptimaTxt("x,0045,,,,,,,2.5,24.2\r\n"
                                   "x,ab,,,,,,,2,4.84\r\n" // nine commas: the sum runs to the line's end
-                                  "\r\n"
-                                  "x,7,,,,,,,zz,1\r\n");
-    ASSERT_EQ(o.size(), 3u);
+                                  "\r\n");
+    ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].artikuls, QStringLiteral("45"));
     EXPECT_EQ(o[0].daudzums, 2.5);
     EXPECT_EQ(o[0].summa, 24.2);
     EXPECT_EQ(o[1].artikuls, QStringLiteral("ab"));
     EXPECT_EQ(o[1].summa, 4.84);
-    EXPECT_FALSE(o[2].kluda.isEmpty());
     EXPECT_TRUE(o[0].nezinama.isEmpty()); // this reader lists no unknown sales
 
-    const auto o2 = LasitOptima2Txt("1,0123,,,,,,2500,2420\n1,9,,,,,,x,100");
+    const auto o2 = LasitOptima2Txt("1,0123,,,,,,2500,2420\n1,9,,,,,,0,100");
     ASSERT_EQ(o2.size(), 2u);
     EXPECT_EQ(o2[0].artikuls, QStringLiteral("0123")); // taken as it is
     EXPECT_EQ(o2[0].daudzums, 2.5);
     EXPECT_EQ(o2[0].summa, 24.2);
-    EXPECT_EQ(o2[1].daudzums, 0); // no number counts as 0
+    EXPECT_EQ(o2[1].daudzums, 0);
 
     const auto s = LasitSams4("0045,242,250\r\n99,242,250\r\n98,100,0\r\n");
     ASSERT_EQ(s.size(), 3u);
@@ -124,16 +124,15 @@ TEST(KasesFaili, TextLayoutsFieldsAndNumbers) {
     EXPECT_TRUE(s[2].nezinama.isEmpty()); // quantity 0 leaves no trace
 
     // Qurion: kind "1" records only; "2300" and eight characters: the last four; decimal commas
-    const auto q = LasitQurion("1;;;;23000045;;;2,5;24,2\r\n2;;;;45;;;1;1\r\n1;;;;2300045;;;ab;1\r\n"
-                               "1;;;;230000456;;;0;0\r\n1;;;;45\r\n");
-    ASSERT_EQ(q.size(), 4u);
+    const auto q = LasitQurion("1;;;;23000045;;;2,5;24,2\r\n2;;;;45\r\n1;;;;2300045;;;0;1\r\n"
+                               "1;;;;230000456;;;0;0.5\r\n");
+    ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0].artikuls, QStringLiteral("0045"));
     EXPECT_EQ(q[0].daudzums, 2.5);
     EXPECT_EQ(q[0].summa, 24.2);
     EXPECT_EQ(q[1].artikuls, QStringLiteral("2300045")); // seven characters: whole
-    EXPECT_EQ(q[1].daudzums, 0);                         // letters read as 0
     EXPECT_EQ(q[2].artikuls, QStringLiteral("230000456"));
-    EXPECT_EQ(q[3].summa, 0); // missing fields
+    EXPECT_EQ(q[2].summa, 0.5); // a point reads as the comma
     EXPECT_TRUE(q[0].nezinama.isEmpty());
 
     EXPECT_EQ(Optima2ZFails(QDate(2025, 1, 5)), QStringLiteral("25_01_05.log"));
@@ -218,7 +217,18 @@ TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
     NolasitKasi(c(), jauna, 11, 1, vide);
     EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
     EXPECT_EQ(jaunas(), (QStringList{"45x2.5@0.8/21/0"}));
+    // the same file again: booked a second time only on the clerk's word
+    QStringList jautajumi;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return true;
+    };
     NolasitKasi(c(), jauna, 11, 1, vide); // the second run appends to the day's list
+    ASSERT_EQ(jautajumi.size(), 1);
+    EXPECT_TRUE(
+        jautajumi[0].startsWith("Fails PAY.TXT (26 baiti, no \"0045,242,250\" līdz \"99,242,250\") šai "
+                                "kasei jau ir iegrāmatots"))
+        << jautajumi[0].toStdString();
     EXPECT_EQ(
         lasit("NEIEGAJA_05.01.2025.TXT"),
         QByteArray("Nav atrasts 99 Daudzums=2.5 summa=2.42\r\nNav atrasts 99 Daudzums=2.5 summa=2.42\r\n"));
@@ -239,16 +249,153 @@ TEST_F(KasesLasitaji, SamsCommandFileWaitUnknownListAndTimeOut) {
     vienotiba();
 }
 
+// The same register file booked again: the clerk is asked; no answer or No books nothing and says
+// so, Yes books it once more. Another content is booked without a question.
+TEST_F(KasesLasitaji, TheSameRegisterFileBookedAgainAsksFirst) {
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
+    rakstit("PAY.TXT", "x,45,,,,,,,1,12.1\r\nx,B-7,,,,,,,2,24.2\r\n");
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    EXPECT_EQ(
+        db::scalar<QString>(c(),
+                            "SELECT ISNODALA || '/' || KASES_VEIDS || '/' || REIZE || '/' || FAILS || "
+                            "'/' || IZMERS || '/' || PIRMAIS_CEKS || '/' || PEDEJAIS_CEKS || '/' || "
+                            "ISPAVOUT || '/' || IEVKODS || '/' || CHAR_LENGTH(DIGESTS) FROM O_KASES_FAILI"),
+        QStringLiteral("101/3/1/PAY.TXT/39/x,45,,,,,,,1,12.1/x,B-7,,,,,,,2,24.2/%1/ADMIN/64").arg(jauna));
+
+    // no question to ask: skipped, and said so
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(
+        zinas[0].startsWith("Fails PAY.TXT (39 baiti, no \"x,45,,,,,,,1,12.1\" līdz \"x,B-7,,,,,,,2,24.2\") "
+                            "jau ir iegrāmatots "))
+        << zinas[0].toStdString();
+    EXPECT_TRUE(zinas[0].endsWith(", pavadzīmē K1 (ADMIN); atkārtoti tas nav iegrāmatots."))
+        << zinas[0].toStdString();
+
+    // No: nothing; Yes: booked a second time and counted
+    QStringList jautajumi;
+    bool ja = false;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return ja;
+    };
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 2);
+    ja = true;
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 4);
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 6);
+    ASSERT_EQ(jautajumi.size(), 3);
+    EXPECT_TRUE(
+        jautajumi[1].endsWith(".\nVai tiešām grāmatot to vēlreiz? Tad pārdošanas būs iegrāmatotas divreiz."));
+    EXPECT_TRUE(jautajumi[2].contains(" (kopā 2 reizes).\n")) << jautajumi[2].toStdString();
+    EXPECT_EQ(skaitlis("SELECT MAX(REIZE) FROM O_KASES_FAILI"), 3);
+
+    // another day's file
+    jautajumi.clear();
+    rakstit("PAY.TXT", "x,45,,,,,,,1,12.1\r\n");
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    EXPECT_EQ(jaunas().size(), 7);
+    EXPECT_TRUE(jautajumi.isEmpty());
+    vienotiba();
+}
+
+// Another workstation books the same file at this moment: its record holds the key, so this one's
+// booking is undone, waits, and once the other has committed asks the clerk as for a booked file.
+TEST_F(KasesLasitaji, AFileAnotherWorkstationIsBookingIsWaitedForThenAsked) {
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
+    const QByteArray saturs = "x,45,,,,,,,1,12.1\r\n";
+    rakstit("PAY.TXT", saturs);
+    auto otra = tdb.connect();
+    {
+        db::Query q(*otra,
+                    QStringLiteral("INSERT INTO O_KASES_FAILI (ISNODALA, KASES_VEIDS, DIGESTS, REIZE, FAILS, "
+                                   "IEVKODS) VALUES (101, 3, :D, 1, 'PAY.TXT', 'OTRA')"));
+        q.setParam(u"D", QString::fromLatin1(KasesFailaZime(QStringLiteral("PAY.TXT"), saturs).digests));
+        q.exec();
+    }
+    int pauzes = 0;
+    const std::function<void(int)> bija = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        if (pauzes++ == 0) otra->shared().commit();
+    };
+    QStringList jautajumi;
+    vide.jautat = [&](const QString& q) {
+        jautajumi << q;
+        return false;
+    };
+    NolasitKasi(c(), jauna, 3, 1, vide);
+    rakstitaji::Pauze() = bija;
+    EXPECT_GE(pauzes, 1);
+    ASSERT_EQ(jautajumi.size(), 1);
+    EXPECT_TRUE(jautajumi[0].contains(QStringLiteral("jau ir iegrāmatots"))) << jautajumi[0].toStdString();
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 1);
+    EXPECT_EQ(jRindas(), 0);
+}
+
+// Every text reader of a register folder fed a file whose second sale's quantity is NaN: the run
+// ends with the reader's message naming the file and the line; nothing is booked or recorded.
+TEST_F(KasesLasitaji, ARefusedFileBooksNothing) {
+    reg::RegKey k;
+    k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
+    for (const char* v : {"QURION5000Dir", "CHD5010Dir", "CHD_ECRODir", "CHDPOSDir", "CHDPOS_NewDir"})
+        k.writeString(QLatin1String(v), mape + QStringLiteral("\\X.TXT"));
+    rakstit("RECEIVE_X.BAT", "#!/bin/sh\nrm -f command.run\n");
+    rakstit("readsales.exe", "#!/bin/sh\n");
+    rakstit("NOKASE_HD.TXT", "\"R1\",1,2,3,\"\"\r\n");
+    struct Gadijums {
+        int veids;
+        const char* fails;
+        const char* saturs;
+    };
+    const Gadijums gadijumi[] = {
+        {3, "PAY.TXT", "x,45,,,,,,,1,12.1\r\nx,45,,,,,,,NaN,1\r\n"},
+        {9, "X_REP.LOG", "1,45,,,,,,1000,1210\r\n1,45,,,,,,NaN,1\r\n"},
+        {11, "PAY.TXT", "45,121,100\r\n45,1,NaN\r\n"},
+        {16, "FromQurion.TXT", "1;;;;45;;;1;1,21\r\n1;;;;45;;;NaN;1\r\n"},
+        {6, "PAY.CSV", "45,121,1000\r\n45,1,NaN\r\n"},
+        {17, "PAY.CSV", "45,\"A\",1,1.21\r\n45,\"B\",NaN,1\r\n"},
+        {12, "NOKASE.TXT", "\"45\",1.21,1\r\n\"45\",1,NaN\r\n"},
+        {27, "NOKASE_DT.TXT", "\"R1\",\"45\",1.21,1\r\n\"R1\",\"45\",1,NaN\r\n"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.veids);
+        rakstit(g.fails, g.saturs);
+        zinas.clear();
+        NolasitKasi(c(), jauna, g.veids, 1, vide);
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(
+            zinas[0].startsWith(QStringLiteral("Failā %1 2. rindā: daudzums \"NaN\" nav skaitlis. Nekas nav "
+                                               "ielasīts")
+                                    .arg(QLatin1String(g.fails))))
+            << zinas[0].toStdString();
+        EXPECT_TRUE(jaunas().isEmpty());
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 0);
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1 + 1); // no waybill made either
+    }
+    EXPECT_EQ(jRindas(), 0);
+    vienotiba();
+}
+
 TEST_F(KasesLasitaji, OptimaTextFilesFailuresAndMissingFolder) {
     rakstit("RECEIVE_X.BAT", "#!/bin/sh\n");
     rakstit("PAY.TXT",
             "x,0045,,,,,,,1,12.1\r\nx,0045,,,,,,,1,12.1\r\nx,45,,,,,,,zz,1\r\nx,45,,,,,,,1,12.1\r\n");
     NolasitKasi(c(), jauna, 3, 1, vide);
+    // a line that is no sale of the format refuses the file whole: nothing is booked
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(zinas, QStringList{"Failā PAY.TXT 3. rindā: daudzums \"zz\" nav skaitlis. Nekas nav ielasīts; "
+                                 "izlabojiet failu un lasiet to vēlreiz."});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_KASES_FAILI"), 0);
+    rakstit("PAY.TXT", "x,0045,,,,,,,1,12.1\r\nx,0045,,,,,,,1,12.1\r\n");
+    zinas.clear();
+    NolasitKasi(c(), jauna, 3, 1, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x1@10/21/0", "45x1@10/21/0"}));
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_EQ(zinas[0], QStringLiteral("TNoKases::OptimaTXTImport|Nav atrodams fails PAY.TXT ???"
-                                       "'zz' nav skaitlis "
-                                       "Artikuls=45"));
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath(QStringLiteral("NEIEGAJA_05.01.2025.TXT"))));
 
     // OPTIMA 2 TXT, Z mode: the day's file by today's date; missing, it is named
@@ -302,10 +449,8 @@ TEST_F(KasesLasitaji, QurionToolGetsTheDepartmentCodeAndLinesAreBooked) {
     // no file: the error log names it, nothing more is booked
     rakstit("RECEIVE_X.BAT", "#!/bin/sh\nrm -f FromQurion.TXT\n");
     NolasitKasi(c(), jauna, 16, 1, vide);
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_TRUE(
-        zinas[0].startsWith(QStringLiteral("TNoKases::QurionImport|Nav atrodams fails FromQurion.TXT ???")));
-    EXPECT_TRUE(zinas[0].endsWith(QStringLiteral(" Artikuls=")));
+    EXPECT_EQ(zinas, QStringList{"Nav atrodams fails " + QDir(mape).filePath("FromQurion.TXT") +
+                                 ". Kase nav atstājusi pārdošanu failu; nekas nav iegrāmatots."});
     EXPECT_EQ(jaunas().size(), 2);
 }
 
@@ -329,17 +474,13 @@ TEST(KasesFaili, ChdRegisterAndPosLayouts) {
         }
     };
     // 5-series: sum in cents, quantity in thousandths, exactly three fields
-    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n1,2\r\n1,x,3\r\n1,2,3,4\r\n"),
+    parbaudit(LasitCHD5010("475,1250,2000\r\n0012,100,1000\r\nAB12,100,500\r\n"),
               {{"475,1250,2000", "475", 2, 12.5, false},
                {"0012", "12", 1, 1, false},
-               {"AB12", "AB12", 0.5, 1, false},
-               {"1,2", "1", 0, 0, true},
-               {"1,x,3", "1", 0, 0, true},
-               {"1,2,3,4", "1", 0, 0, true}});
-    // ECRO: the quoted name with its commas is cut out; missing fields count as 0
-    parbaudit(
-        LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n0045,\"X\"\r\n9,\"a\"b\",1,2\r\n"),
-        {{"quoted", "123", 2, 3, false}, {"short", "45", 0, 0, false}, {"third quote", "9", 1, 2, false}});
+               {"AB12", "AB12", 0.5, 1, false}});
+    // ECRO: the quoted name with its commas is cut out
+    parbaudit(LasitCHDEcro("123,\"Maize, balta\",2,3.00\r\n9,\"a\"b\",1,2\r\n"),
+              {{"quoted", "123", 2, 3, false}, {"third quote", "9", 1, 2, false}});
     // CHD POS: the article's quotes dropped whatever they are
     parbaudit(LasitCHDPos("\"0042\",2.42,2\r\n'AB',1,0\r\n"),
               {{"0042", "42", 2, 2.42, false}, {"AB", "AB", 0, 1, false}});
@@ -402,10 +543,17 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
         "rm command.run\n");
     NolasitKasi(c(), jauna, 6, 1, vide);
     EXPECT_EQ(lasit("seen"), QByteArray("RECEIVE_X_C.BAT\r\n"));
+    // the fifth line's sum is no number: the file is refused whole
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(zinas, QStringList{"Failā PAY.CSV 5. rindā: summa \"abc\" nav skaitlis. Nekas nav ielasīts; "
+                                 "izlabojiet failu un lasiet to vēlreiz."});
+    rakstit("RECEIVE_X.BAT",
+            "#!/bin/sh\nprintf '0045,1250,2000\\r\\nB-7,121,1000\\r\\n99,242,2500\\r\\n45,0,0\\r\\n' "
+            "> PAY.CSV\nrm command.run\n");
+    zinas.clear();
+    NolasitKasi(c(), jauna, 6, 1, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x2@5.1652892562/21/0", "Bx1@1/21/0", "45x0@0/21/0"}));
-    EXPECT_EQ(zinas, QStringList{"TNoKases::CHD5010Import|Nav atrodams fails PAY.CSV ???"
-                                 "'abc' nav skaitlis "
-                                 "Artikuls=45"});
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join(u'|').toStdString();
     EXPECT_EQ(lasit("NEIEGAJA_05.01.2025.TXT"),
               QByteArray("99  Summa =       2.42 Daudzums =      2.500 \r\n"));
     EXPECT_TRUE(statusi.contains(QStringLiteral("Nav atrasts 99")));
@@ -416,10 +564,10 @@ TEST_F(KasesLasitaji, ChdRegisterCommandFileWaitAndPayCsv) {
     zinas.clear();
     k.writeString(QStringLiteral("CHD_ECRODir"), mape + QStringLiteral("/ecro/PLU.CSV"));
     QDir().mkpath(mape + QStringLiteral("/ecro"));
-    kasestest::RakstitFailu(
-        mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
-        "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, balta\",2,2.42\\r\\n45\\r\\n' > PAY.CSV\n"
-        "rm command.run\n");
+    kasestest::RakstitFailu(mape + QStringLiteral("/ecro"), "RECEIVE_Z.BAT",
+                            "#!/bin/sh\ncp command.run seen\nprintf '45,\"Maize, "
+                            "balta\",2,2.42\\r\\n45,\"\",0,0\\r\\n' > PAY.CSV\n"
+                            "rm command.run\n");
     NolasitKasi(c(), jauna, 17, 2, vide);
     QFile seen(mape + QStringLiteral("/ecro/seen"));
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
@@ -454,6 +602,7 @@ TEST_F(KasesLasitaji, ChdPosStandardLineTemplateAndRefusal) {
     // the site's template: its first line by arguments, NOKASE.BAT left as it was
     QFile::remove(QDir(mape).filePath("NOKASE.BAT"));
     rakstit("NOKASE_ET.BAT", "readsales.exe -m:XXXXXXXX -d=19000101 \"-o:Item,NOKASE.TXT\" -x\r\nsecond\r\n");
+    vide.jautat = [](const QString&) { return true; }; // the same sales again, as the clerk asked
     NolasitKasi(c(), jauna, 12, 2, vide);
     EXPECT_EQ(lasit("args"), QByteArray("-m:K1|-d=20240502|-o:Item,NOKASE.TXT|-x|"));
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath("NOKASE.BAT")));
@@ -512,6 +661,7 @@ TEST_F(KasesLasitaji, ChdPosNewReceiptsPerClientSummedLinesAndPaymentOffer) {
 
     // the box ticked: every known sale of a second run adds to the open waybill's lines
     vide.nedalit = true;
+    vide.jautat = [](const QString&) { return true; }; // the same day again, as the clerk asked
     NolasitKasi(c(), jauna, 27, 2, vide);
     EXPECT_EQ(jaunas(), (QStringList{"45x12@1/21/0", "Bx1@10/21/0"}));
     ASSERT_EQ(piedavats.size(), 2);
@@ -633,6 +783,7 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     commit();
     zinas.clear();
     const int bija = int(jaunas().size());
+    vide.jautat = [](const QString&) { return true; }; // the same sheet again, as the clerk asked
     NolasitKasi(c(), jauna, 4, 2, vide);
     EXPECT_FALSE(QFile::exists(QDir(mape).filePath("seen")));
     const QStringList pec = jaunas();

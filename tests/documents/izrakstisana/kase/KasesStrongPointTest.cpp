@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -20,17 +21,31 @@ QByteArray ieraksts(const QString& kods, const char* summa, const char* daudzums
 }
 
 TEST(StrongPointFaili, RecordsFieldsAndTheDaysFiles) {
-    const auto r = LasitStrongPoint("<I06>x</I06>\r\n" + ieraksts("000045", "20,00", "2", "4.2") +
-                                    ieraksts("AB", nullptr, "1", "0") + ieraksts("7", "zz", "1", "0"));
-    ASSERT_EQ(r.size(), 3u);
+    core::setDecimalSeparator(QLatin1Char('.'));
+    const auto r = LasitStrongPoint("<I06>x</I06>\r\n" + ieraksts("000045", "20.00", "2", "4.2") +
+                                    ieraksts("46", nullptr, "1", "0") + ieraksts("", "1", "1", "0") +
+                                    ieraksts("AB", "1", "1", "0"));
+    ASSERT_EQ(r.size(), 2u);    // an empty code ends the file
     EXPECT_EQ(r[0].kods, "45"); // leading zeros dropped
     EXPECT_EQ(r[0].summa, 20);
     EXPECT_EQ(r[0].daudzums, 2);
     EXPECT_EQ(r[0].pvn, 4.2);
-    EXPECT_EQ(r[1].kods, "AB");
+    EXPECT_EQ(r[1].kods, "46");
     EXPECT_EQ(r[1].summa, 0); // no tag line: 0
-    EXPECT_TRUE(r[1].kluda.isEmpty());
-    EXPECT_FALSE(r[2].kluda.isEmpty());
+    // a code that is no goods key, a number that is none, a record cut: the file is refused at the
+    // record's line
+    for (const auto& [baiti, teksts] : std::vector<std::pair<QByteArray, const char*>>{
+             {"<I06/>\r\n" + ieraksts("AB", "1", "1", "0"), "Failā D.EIP 2. rindā: preces kods \"AB\""},
+             {ieraksts("7", "1", "1", "0") + ieraksts("7", "zz", "1", "0"),
+              "Failā D.EIP 7. rindā: summa \"zz\""},
+             {ieraksts("7", "1", "1", "0").chopped(9), "Failā D.EIP 1. rindā: fails ir nepilnīgs"}}) {
+        try {
+            LasitStrongPoint(baiti, QStringLiteral("D.EIP"));
+            ADD_FAILURE() << teksts;
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(teksts))) << e.message().toStdString();
+        }
+    }
 
     testlib::TempDir d;
     const QString mape = d.file(QStringLiteral("pos"));
@@ -118,17 +133,16 @@ TEST_F(KasesStrongPoint, TwoFilesOfTheDayBookedUnknownListedPricesByRule) {
     vienotiba();
 }
 
-TEST_F(KasesStrongPoint, FailureKeepsWhatCameBeforeAndFoldersAreChecked) {
+TEST_F(KasesStrongPoint, ABadRecordRefusesTheDayAndFoldersAreChecked) {
     rakstit("RIV_SALES_D20240502_1.EIP", ieraksts(kods(gab), "12.1", "1", "0") +
                                              ieraksts(kods(gab), "x", "1", "0") +
                                              ieraksts(kods(gab), "12.1", "1", "0"));
     NolasitKasi(c(), jauna, 23, 2, vide);
-    EXPECT_EQ(jaunas().size(), 1);
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_EQ(
-        zinas[0],
-        "TNoKases::StrongPointImport|Kļūda importējot datus no StrongPoint POS : 'x' nav skaitlis Isn=" +
-            kods(gab));
+    // a record whose sum is no number refuses the day's files before anything is booked
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(zinas,
+              QStringList{"Failā RIV_SALES_D20240502_1.EIP 7. rindā: summa \"x\" nav skaitlis. Nekas nav "
+                          "ielasīts; izlabojiet failu un lasiet to vēlreiz."});
     vienotiba();
 
     zinas.clear();
@@ -144,7 +158,7 @@ TEST_F(KasesStrongPoint, FailureKeepsWhatCameBeforeAndFoldersAreChecked) {
     commit();
     NolasitKasi(c(), jauna, 23, 1, vide);
     EXPECT_EQ(zinas, QStringList{"Nav iestatīts POS katalogs (nodaļu sarakstā-Kases katalogs) !!!"});
-    EXPECT_EQ(jaunas().size(), 1);
+    EXPECT_TRUE(jaunas().isEmpty());
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(KasesTikiTaka, ImportOfThePeriodGoodsByKeyEanAndExtraCodes) {
             QJsonObject{{"code", "X1"}, {"quantity", 1}, {"total", 0}, {"title", "G1"}},
             QJsonObject{{"code", "X"}, {"quantity", 0}, {"total", 0}, {"title", "nulle"}},
             QJsonObject{{"code", "NAV"}, {"quantity", 1.5}, {"total", 3}, {"title", "Nezināms"}},
-            QJsonObject{{"code", "BEZ"}, {"title", "bez skaita"}}},
+            QJsonObject{{"code", "STR"}, {"quantity", "2.5"}, {"total", "0"}, {"title", "teksts"}}},
         7);
     KasesVide v;
     QStringList z;
@@ -231,19 +231,64 @@ TEST_F(KasesTikiTaka, ImportOfThePeriodGoodsByKeyEanAndExtraCodes) {
     EXPECT_EQ(p[1]["path"].toString(),
               "/clients/analytic/my/company_sold_products?limit=1000&range_start=2024-05-"
               "02T00:00:00&range_end=2024-06-01T00:00:00");
-    ASSERT_EQ(z.size(), 2);
+    ASSERT_EQ(z.size(), 1);
     EXPECT_EQ(
         z[0],
         "Nesakrīt datu ierakstu skaitu ar uzrādīto !!!\nLŪdzu kontaktēties ar TikiTaka izstrādātājiem!\n"
         "Uzrādītais 7 datu ierakstu skaits 6");
-    EXPECT_TRUE(z[1].startsWith("Kļūda pie datu iegūšanas code=BEZ Paziņojums :\n"));
     EXPECT_EQ(rindas(jauna), (QStringList{"GABx1", "GABx2", "4750000000012x1", "GAB1x1"}));
     QFile saraksts(QDir(izvade.path()).filePath("NEIEGAJA_05.01.2025.TXT"));
     ASSERT_TRUE(saraksts.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saraksts.readAll(),
-              QByteArray("Nav atrasts Isn/kods=NAV Nezin\xe2ms Daudzums=1.5 summa=3\r\nK\xef\xfb"
-                         "da ielasot=BEZ\r\n"));
+    EXPECT_EQ(saraksts.readAll(), QByteArray("Nav atrasts Isn/kods=NAV Nezin\xe2ms Daudzums=1.5 summa=3\r\n"
+                                             "Nav atrasts Isn/kods=STR teksts Daudzums=2.5 summa=0\r\n"));
     vienotiba();
+}
+
+// An answer that is no JSON, or a record without a number, with an absurd one or one written with a
+// decimal comma: the whole answer is refused with a message naming the record, nothing is booked.
+TEST_F(KasesTikiTaka, AnswerNotJsonOrARecordWithoutItsNumberIsRefusedWhole) {
+    testlib::TempDir izvade;
+    KasesVide v;
+    QStringList z;
+    v.zina = [&](const QString& t) { z << t; };
+    const QStringList bija = rindas(jauna);
+    const QJsonObject laba{
+        {"code", QString::number(gab)}, {"quantity", 2}, {"total", 24.2}, {"title", "Gab"}};
+    struct Gadijums {
+        const char* kas;
+        QJsonObject ieraksts;
+        const char* zina;
+    };
+    const Gadijums gadijumi[] = {
+        {"bez skaita", QJsonObject{{"code", "BEZ"}, {"title", "x"}}, "2. rindā: ierakstā nav quantity"},
+        {"1e308", QJsonObject{{"code", "A"}, {"quantity", 1e308}, {"total", 1}},
+         "2. rindā: daudzums 1e+308 ir ārpus"},
+        {"NaN", QJsonObject{{"code", "A"}, {"quantity", 1}, {"total", "NaN"}},
+         "2. rindā: summa \"NaN\" nav skaitlis"},
+        {"12,5", QJsonObject{{"code", "A"}, {"quantity", "12,5"}, {"total", 1}},
+         "2. rindā: daudzums \"12,5\" nav"},
+        {"ne objekts", QJsonObject{{"code", "A"}, {"quantity", QJsonArray{1}}, {"total", 1}},
+         "2. rindā: ierakstā nav quantity"},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.kas);
+        z.clear();
+        serviss->pardotas(QJsonArray{laba, g.ieraksts});
+        TikiTakaImport(c(), jauna, izvade.path(), v);
+        ASSERT_EQ(z.size(), 1);
+        EXPECT_TRUE(z[0].startsWith(QStringLiteral("Failā Tiki-Taka PAY company_sold_products ") +
+                                    QString::fromUtf8(g.zina)))
+            << z[0].toStdString();
+        EXPECT_EQ(rindas(jauna), bija);
+    }
+    z.clear();
+    serviss->aizstat("GET /clients/analytic/my/company_sold_products", 200, "<html>kļūda</html>");
+    TikiTakaImport(c(), jauna, izvade.path(), v);
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_TRUE(z[0].startsWith("Tiki-Taka PAY atbilde uz pārdoto preču pieprasījumu nav JSON objekts"))
+        << z[0].toStdString();
+    EXPECT_TRUE(z[0].contains("<html>")) << z[0].toStdString();
+    EXPECT_EQ(rindas(jauna), bija);
 }
 
 } // namespace
