@@ -56,7 +56,8 @@ TEST_F(KartinasTests, EmptyDiscountKeepsTheReceiptPrice) {
     EXPECT_NEAR(k.rindas[0].IepCena, 1.2, 1e-9);
     ASSERT_TRUE(k.sakAtlSumma.has_value());
     EXPECT_NEAR(*k.sakAtlSumma, 4.8, 1e-9);
-    EXPECT_NEAR(k.beiguAtlSumma, -1.2, 1e-9);
+    // closing 2 of both departments (the shop keeps its 3 past the count)
+    EXPECT_NEAR(k.beiguAtlSumma, 2.4, 1e-9);
 }
 
 TEST_F(KartinasTests, ChoicesPickTheKindsAndTheirCaptions) {
