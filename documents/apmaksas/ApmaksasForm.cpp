@@ -1006,7 +1006,7 @@ void TApmaksas::BtDeleteClick() {
                                      QStringLiteral("Nav datu, ko dzēst !!!")));
         return;
     }
-    std::vector<qint64> atslegas = grdO_APMAKS->markedKeys();
+    const std::vector<qint64> atslegas = grdO_APMAKS->markedOrCurrentKeys();
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     std::vector<qint64> parbaudit = atslegas;
     parbaudit.push_back(tekosaApmaksa());

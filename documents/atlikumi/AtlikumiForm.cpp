@@ -1159,9 +1159,8 @@ void TAtlikumi::BtDeletePRClick() {
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")))
         return;
     QList<int> rindas;
-    for (const qint64 k : grdO_PRATL_PRC->markedKeys())
+    for (const qint64 k : grdO_PRATL_PRC->markedOrCurrentKeys())
         rindas << int(k);
-    if (rindas.isEmpty()) rindas << r.field(u"ISN").asInt();
     try {
         DzestRindas(m_dati->conn(), a, rindas, ParrekinatAtlikumus->isChecked());
     } catch (const core::Error& e) {

@@ -1011,11 +1011,7 @@ void TIzrakstisana::BtSaveClick() {
 }
 
 void TIzrakstisana::BtDeleteClick() {
-    // the marked waybills; a plain click marks nothing in this grid, so with no marks the
-    // current waybill is the one meant
-    std::vector<qint64> atslegas = grdO_PAVOUT->markedKeys();
-    if (atslegas.empty())
-        if (const qint64 tekosa = Dati->TekosaPavadzime(); tekosa != 0) atslegas.push_back(tekosa);
+    const std::vector<qint64> atslegas = grdO_PAVOUT->markedOrCurrentKeys();
     if (atslegas.empty()) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
                                      QStringLiteral("Nav datu, ko dzēst !!!")));

@@ -523,7 +523,7 @@ void TIzrakstisana::BtDeletePRClick() {
     if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
-        DzestRindas(Dati->conn(), AtvertasPavadzimesISN, grdO_PRCOUT->markedKeys(),
+        DzestRindas(Dati->conn(), AtvertasPavadzimesISN, grdO_PRCOUT->markedOrCurrentKeys(),
                     [](const QString& z) { ui::msg().show(z); });
         AtvertPavadzimesRindas();
     }

@@ -384,7 +384,7 @@ void To_parpav::BtDeletePRClick() {
     if (ui::msg().ask(plTl("Parcenosana", "BtDeleteClick4", "Vai tiešām vēlaties dzēst šo ierakstu ?"), {},
                       ui::Yes | ui::No, ui::No) == ui::Yes) {
         std::vector<int> rindas;
-        for (const qint64 k : grdO_PARPRC->markedKeys())
+        for (const qint64 k : grdO_PARPRC->markedOrCurrentKeys())
             rindas.push_back(int(k));
         if (const QString kluda = ParvDzestRindas(g, rindas); !kluda.isEmpty()) ui::msg().show(kluda);
         MakeO_PARPRCSQL();

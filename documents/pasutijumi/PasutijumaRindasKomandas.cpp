@@ -375,7 +375,7 @@ void TPasutijumi::btDeletePRClick() {
     }
     if (jautat({4, QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")})) {
-        for (const qint64 rinda : grdO_PASPRC->markedKeys())
+        for (const qint64 rinda : grdO_PASPRC->markedOrCurrentKeys())
             dzestArBloku([&] { PasutDzestRindu(c, int(rinda)); },
                          QStringLiteral("TPasutijumi::btDeletePRClick"));
         AtvertPasutijumaRindas(0);

@@ -1570,7 +1570,7 @@ void To_pavadz::BtDeletePRClick() {
         return;
     }
     QList<int> rindas;
-    for (const qint64 k : grdO_PRECE->markedKeys())
+    for (const qint64 k : grdO_PRECE->markedOrCurrentKeys())
         rindas << int(k);
     try {
         DzestRindas(m_dati->conn(), rindas, pvRindasGalva(g));
@@ -1596,9 +1596,8 @@ void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
     QList<int> l;
-    for (const qint64 k : grdO_PAVADZ->markedKeys())
+    for (const qint64 k : tekosaJaNav ? grdO_PAVADZ->markedOrCurrentKeys() : grdO_PAVADZ->markedKeys())
         l << int(k);
-    if (l.isEmpty() && tekosaJaNav) l << g.field(u"ISN").asInt();
     if (l.isEmpty()) return;
     const int tagad = g.field(u"ISN").asInt();
     try {

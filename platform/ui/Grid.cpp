@@ -369,6 +369,25 @@ std::vector<qint64> Grid::markedKeys(QStringView keyField) const {
     return keys;
 }
 
+std::vector<int> Grid::markedOrCurrentRows() const {
+    std::vector<int> rows = markedRows();
+    if (rows.empty() && m_ds && m_ds->active() && m_ds->row() >= 0 && m_ds->row() < m_ds->fetchedCount())
+        rows.push_back(m_ds->row());
+    return rows;
+}
+
+std::vector<qint64> Grid::markedOrCurrentKeys(QStringView keyField) const {
+    std::vector<qint64> keys;
+    if (!m_ds) return keys;
+    const int k = m_ds->fieldIndex(keyField);
+    if (k < 0) return keys;
+    for (int r : markedOrCurrentRows()) {
+        const db::Value v = m_ds->value(r, k);
+        if (!v.isNull()) keys.push_back(v.toInt64());
+    }
+    return keys;
+}
+
 void Grid::markRow(int row, bool marked) {
     if (!m_model || !m_multi || row < 0 || row >= m_model->rowCount()) return;
     selectionModel()->select(m_model->index(row, 0),

@@ -126,6 +126,10 @@ public:
     bool multiMark() const { return m_multi; }
     std::vector<int> markedRows() const; // in row order
     std::vector<qint64> markedKeys(QStringView keyField = u"ISN") const;
+    // What a command on "the chosen rows" acts on: the marked rows, else the current row alone
+    // (a plain click marks nothing, so the row the user stands on is the one meant).
+    std::vector<int> markedOrCurrentRows() const;
+    std::vector<qint64> markedOrCurrentKeys(QStringView keyField = u"ISN") const;
     void markRow(int row, bool marked = true);
     void markAll();
     void clearMarks();

@@ -256,9 +256,7 @@ void TReisuPieskirsana::btMainitSoferiClick() {
                                      QStringLiteral("Nav izvēlēts šoferis/reiss uz kuru mainīt !!!")));
         return;
     }
-    std::vector<int> rindas = grdReisuPieskirsana->markedRows();
-    // with nothing marked the row the clerk stands on is the one meant
-    if (rindas.empty() && Pavadzimes.active() && Pavadzimes.row() >= 0) rindas.push_back(Pavadzimes.row());
+    const std::vector<int> rindas = grdReisuPieskirsana->markedOrCurrentRows();
     if (rindas.empty()) {
         ui::msg().show(TranslateLine(QStringLiteral("ReisuPieskirsana"),
                                      QStringLiteral("btMainitSoferiClick2"),

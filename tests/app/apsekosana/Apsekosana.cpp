@@ -418,6 +418,14 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
     int kolonna = -1;
     if (ui::Grid* g = saraksts(w)) {
         QHeaderView* h = g->horizontalHeader();
+        // the last shown column dragged to the front, where the header lets columns move
+        int pirma = -1, pedeja = -1;
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(h->logicalIndex(i))) {
+                if (pirma < 0) pirma = i;
+                pedeja = i;
+            }
+        if (h->sectionsMovable() && pirma >= 0 && pedeja > pirma) h->moveSection(pedeja, pirma);
         for (int i = 0; i < h->count() && kolonna < 0; ++i)
             if (!h->isSectionHidden(h->logicalIndex(i))) kolonna = h->logicalIndex(i);
         if (kolonna >= 0) {
@@ -431,14 +439,49 @@ Izkartojums Apsekosana::parkartot(QWidget* w) {
 }
 
 Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
-    Izkartojums i{w->pos(), w->size(), kolonna, 0};
-    if (kolonna < 0) return i;
+    Izkartojums i{w->pos(), w->size(), kolonna, 0, {}};
     ui::Grid* g = saraksts(w);
+    if (g)
+        for (int v = 0; v < g->horizontalHeader()->count(); ++v)
+            if (const int l = g->horizontalHeader()->logicalIndex(v); !g->horizontalHeader()->isSectionHidden(l))
+                i.kartiba << l;
+    if (kolonna < 0) return i;
     if (!g || kolonna >= g->horizontalHeader()->count() || g->horizontalHeader()->isSectionHidden(kolonna))
         i.platums = -1; // the column is gone
     else
         i.platums = g->horizontalHeader()->sectionSize(kolonna);
     return i;
+}
+
+QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir) {
+    QStringList citadi;
+    if (ir.izmers != bija.izmers)
+        citadi << QStringLiteral("size %1x%2, left %3x%4")
+                      .arg(ir.izmers.width())
+                      .arg(ir.izmers.height())
+                      .arg(bija.izmers.width())
+                      .arg(bija.izmers.height());
+    if (ir.vieta != bija.vieta)
+        citadi << QStringLiteral("place %1,%2, left %3,%4")
+                      .arg(ir.vieta.x())
+                      .arg(ir.vieta.y())
+                      .arg(bija.vieta.x())
+                      .arg(bija.vieta.y());
+    if (ir.platums != bija.platums)
+        citadi << (ir.platums < 0 ? QStringLiteral("column %1 of the list is no longer shown").arg(bija.kolonna)
+                                  : QStringLiteral("column %1 of the list %2 px wide, left %3")
+                                        .arg(bija.kolonna)
+                                        .arg(ir.platums)
+                                        .arg(bija.platums));
+    const auto teksts = [](const QList<int>& l) {
+        QStringList s;
+        for (int k : l)
+            s << QString::number(k);
+        return s.join(QLatin1Char(','));
+    };
+    if (ir.kartiba != bija.kartiba)
+        citadi << QStringLiteral("columns shown in the order %1, left %2").arg(teksts(ir.kartiba), teksts(bija.kartiba));
+    return citadi;
 }
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {

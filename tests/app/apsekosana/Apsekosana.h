@@ -94,14 +94,17 @@ private:
     ui::IModal* m_previous;
 };
 
-// What the user arranges in a window and expects back when it opens again: its size and place, and
-// the width of one column of its list.
+// What the user arranges in a window and expects back when it opens again: its size and place, the
+// width of one column of its list and the order of its shown columns.
 struct Izkartojums {
     QPoint vieta;
     QSize izmers;
     int kolonna = -1; // the list's column by logical index, or -1 when there is none to widen
     int platums = 0;
+    QList<int> kartiba; // the shown columns by logical index, left to right; empty without a list
 };
+// How what the window shows (`ir`) differs from what the user left (`bija`), one text each.
+QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir);
 
 class Apsekosana : public ::testing::Test {
 protected:
@@ -123,8 +126,9 @@ protected:
     // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
     // and windows they open are checked and closed. Returns the commands pressed.
     QStringList spiestVisu(const QString& id, QWidget* w);
-    // Moves and shrinks the window (within the screen) and widens the first shown column of its list
-    // by its header, as the user's drag ends; returns what it then shows.
+    // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
+    // front and widens the first shown column by its header, as the user's drags end; returns what it
+    // then shows.
     static Izkartojums parkartot(QWidget* w);
     // What the window shows now; the width of column `kolonna` of its list, when given.
     static Izkartojums izkartojums(QWidget* w, int kolonna);

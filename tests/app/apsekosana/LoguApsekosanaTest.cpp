@@ -1,4 +1,8 @@
 #include "Apsekosana.h"
+#include "app/Sakums.h"
+#include "platform/registry/RegKey.h"
+#include <QFile>
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -28,6 +32,14 @@ testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
     return n;
 }
 
+// A message saying no row is chosen: "Nav datu, ko dzēst", "Nav iezīmēti …", "Nav atzīmēts …".
+bool nekasNavIzvelets(const QString& z) {
+    static const QRegularExpression re(
+        QStringLiteral("^Nav datu|\\bNav (iezīmēt|atzīmēt|izvēlēt|atlasīt)\\w*\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return re.match(z.trimmed()).hasMatch();
+}
+
 } // namespace
 
 // As ADMIN: the window opens, fits the screen at its default size with no text clipped, and its list
@@ -39,35 +51,52 @@ protected:
     void atkalAtverts(const Vieta& v, const apsek::Izkartojums& bija) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::optional<apsek::Izkartojums> ir;
-        const QString kluda = atvert(v, [&](QWidget* w) { ir = izkartojums(w, bija.kolonna); });
+        const QString kluda = atvert(v, [&](QWidget* w) {
+            ir = izkartojums(w, bija.kolonna);
+            w->close();
+        });
         if (!kluda.isEmpty() || !ir) {
             atrasti.add(v.id, QStringLiteral("keep"), QStringLiteral("it did not open again: ") + kluda);
             return;
         }
-        QStringList citadi;
-        if (ir->izmers != bija.izmers)
-            citadi << QStringLiteral("size %1x%2, left %3x%4")
-                          .arg(ir->izmers.width())
-                          .arg(ir->izmers.height())
-                          .arg(bija.izmers.width())
-                          .arg(bija.izmers.height());
-        if (ir->vieta != bija.vieta)
-            citadi << QStringLiteral("place %1,%2, left %3,%4")
-                          .arg(ir->vieta.x())
-                          .arg(ir->vieta.y())
-                          .arg(bija.vieta.x())
-                          .arg(bija.vieta.y());
-        if (ir->platums != bija.platums)
-            citadi << (ir->platums < 0
-                           ? QStringLiteral("column %1 of the list is no longer shown").arg(bija.kolonna)
-                           : QStringLiteral("column %1 of the list %2 px wide, left %3")
-                                 .arg(bija.kolonna)
-                                 .arg(ir->platums)
-                                 .arg(bija.platums));
+        const QStringList citadi = apsek::izkartojumaAtskiribas(bija, *ir);
         if (!citadi.isEmpty())
             atrasti.add(v.id, QStringLiteral("keep"),
                         QStringLiteral("reopened: ") + citadi.join(QStringLiteral("; ")));
     }
+
+    // The window arranged once more and left open, the program ended as it ends (its windows destroyed,
+    // each writing what it keeps) and started again over the settings file as a new process reads it
+    // (a copy under a name this process never read, so no cache answers): the window opened again from
+    // the menu shows what the user left.
+    void pecRestarta(const Vieta& v) {
+        std::optional<apsek::Izkartojums> bija;
+        QString kluda = atvert(v, [&](QWidget* w) { bija = parkartot(w); });
+        if (!kluda.isEmpty() || !bija) {
+            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("it did not open to be arranged: ") + kluda);
+            return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AizvertLogus(forma.release());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString jauns = tmp.file(QStringLiteral("reg-%1.ini").arg(++restarti));
+        if (!QFile::copy(reg::file(), jauns)) {
+            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("no settings were written at the end"));
+            return;
+        }
+        reg::setFile(jauns);
+        Galvenais(false);
+        std::optional<apsek::Izkartojums> ir;
+        kluda = atvert(v, [&](QWidget* w) { ir = izkartojums(w, bija->kolonna); });
+        if (!kluda.isEmpty() || !ir) {
+            atrasti.add(v.id, QStringLiteral("restart"), QStringLiteral("it did not open after the restart: ") + kluda);
+            return;
+        }
+        if (const QStringList citadi = apsek::izkartojumaAtskiribas(*bija, *ir); !citadi.isEmpty())
+            atrasti.add(v.id, QStringLiteral("restart"),
+                        QStringLiteral("after the restart: ") + citadi.join(QStringLiteral("; ")));
+    }
+    int restarti = 0;
 };
 
 TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
@@ -94,8 +123,9 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
     });
     QSet<QString> noteikumi = {"open", "fit", "clip", "data", "block"};
     if (kluda.isEmpty() && !v.logs) {
-        noteikumi << QStringLiteral("keep");
+        noteikumi << QStringLiteral("keep") << QStringLiteral("restart");
         if (atstats) atkalAtverts(v, *atstats);
+        pecRestarta(v);
     }
     if (!kluda.isEmpty()) {
         atrasti.add(v.id, QStringLiteral("open"), kluda);
@@ -243,6 +273,30 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
                             QStringLiteral("grey on the empty list and with a row of %1 current: %2")
                                 .arg(g->objectName(), abos.join(QStringLiteral(", "))));
         }
+        // a command on the row the clerk stands on works on it without a mark (questions answered no)
+        const QPointer<QWidget> logs(w);
+        for (const char* k : {"Dzēst", "Drukāt"}) {
+            if (!logs || !logs->isVisible()) return;
+            klerks.on(w).clickRow(0, g->objectName());
+            QObject* kom = komanda(w, QString::fromUtf8(k));
+            if (!kom) continue;
+            const qsizetype no = atbildes.shown.size();
+            const QSet<QWidget*> bija = redzamie();
+            try {
+                nospiest(kom);
+            } catch (const std::exception& e) {
+                atbildes.shown << QString::fromUtf8(e.what());
+            }
+            for (QWidget* n : redzamie())
+                if (!bija.contains(n) && n != forma.get()) n->hide();
+            for (const QString& z : atbildes.shown.mid(no))
+                if (nekasNavIzvelets(z))
+                    atrasti.add(v.id, QStringLiteral("mark"),
+                                QStringLiteral("\"%1\" with a row of %2 current: \"%3\"")
+                                    .arg(QString::fromUtf8(k), g->objectName(), z.left(120)));
+        }
+        if (!logs || !logs->isVisible()) return;
+        klerks.on(w).clickRow(0, g->objectName());
         QObject* labot = komanda(w, QStringLiteral("Labot"));
         if (!labot) return;
         saglabatie() << v.id;
@@ -261,7 +315,8 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
                         d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
                             saglabats.join(QStringLiteral(", ")) + QLatin1Char(')'));
     });
-    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save", "always"} : QSet<QString>{}, {}, atrasti);
+    apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save", "always", "mark"} : QSet<QString>{}, {},
+                      atrasti);
 }
 
 // Bad input into a record opened for editing (the list's first row made current, "Labot" pressed; the

@@ -334,7 +334,8 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
         *z->tdb.connect(), "SELECT CAST(KOPSUMMA AS NUMERIC(15,2)) FROM O_PASPAV WHERE ISN = :H", {{"H", h}});
     EXPECT_EQ(w.text(QStringLiteral("shKopa")).trimmed(), kopa);
 
-    // into the grid: the unsaved line goes; a marked line is deleted after the question
+    // into the grid: the unsaved line goes; with nothing marked the current line is deleted after the
+    // question (marked lines: TekosaRindaCelsTest)
     r->grdO_PASPRC->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
@@ -342,21 +343,14 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     w.type(QStringLiteral("shMeklet"), art7, false);
     w.enter(QStringLiteral("shMeklet"));
     EXPECT_EQ(PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt(), 7);
-    // nothing marked: the question is asked and no line goes
-    klerks.answer(ui::Yes);
-    w.press(QStringLiteral("BtDeletePR"));
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
-    // a Ctrl+click marks the row (the kit's clickRow only moves the current row)
-    QTableView* g = w.grid(QStringLiteral("grdO_PASPRC"));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      g->visualRect(g->model()->index(1, 1)).center());
-    QApplication::processEvents();
-    ASSERT_EQ(r->grdO_PASPRC->markedKeys().size(), 1u);
+    ASSERT_TRUE(r->grdO_PASPRC->markedKeys().empty());
     klerks.answer(ui::Yes);
     w.press(QStringLiteral("BtDeletePR"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND ISPRECE = 7",
+                              {{"H", h}}),
+              0);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 1);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 
