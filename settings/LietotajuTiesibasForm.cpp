@@ -89,7 +89,7 @@ const Iespeja* ltIespejaPecNosaukuma(const QString& rinda) {
 
 TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner)
     : ui::Form(owner, QStringLiteral("LietotajuTiesibas")) {
-    keepOwnGeometry();
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Lietotāju tiesības"));
 
     // left panel: users and groups

@@ -76,7 +76,7 @@ QAction* nvDarbiba(QMenu* m, const char* name, const QString& t) {
 } // namespace
 
 Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valodas")) {
-    keepOwnGeometry();
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Lokalizācija"));
     qN_VALODAS.setConnection(*MainFormDati->ZOVADE_DB);
     qN_VALODAS.setUpdateSql(

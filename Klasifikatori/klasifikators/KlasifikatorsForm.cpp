@@ -58,7 +58,7 @@ void RegistretKlasifikatoraKarti(KartesVeids veids, KlasifikatoraKarte karte) {
 
 TKlasifikators::TKlasifikators(QWidget* owner, const QString& kods)
     : ui::Form(owner, QStringLiteral("Klasifikators")), TiesibuKods(kods) {
-    keepOwnGeometry();
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Saraksts"));
     auto* vl = new QVBoxLayout(this);
     Izvelne = new QMenuBar(this);

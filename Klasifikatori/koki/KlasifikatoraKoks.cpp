@@ -69,7 +69,7 @@ QTreeWidgetItem* KokaVilksanasMerkis(const QTreeWidget* koks, const QPoint& p) {
 
 TKlasifikatoraKoks::TKlasifikatoraKoks(QWidget* owner, const QString& formName, const KokaVeids& veids)
     : ui::Form(owner, formName), m_veids(veids) {
-    keepOwnGeometry();
+    keepOwnSize();
     m_izkartojums = new QVBoxLayout(this);
     m_rikjosla = new QHBoxLayout;
     m_izkartojums->addLayout(m_rikjosla);

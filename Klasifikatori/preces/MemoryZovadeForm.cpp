@@ -54,7 +54,7 @@ QString mzTeksts(const char* forma, const char* atslega, const char* teksts) {
 } // namespace
 
 TMemoryZovade::TMemoryZovade(QWidget* owner) : ui::Form(owner, QStringLiteral("MemoryZovade")) {
-    keepOwnGeometry();
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Zovade atmiņā"));
     resize(900, 520);
     auto* v = new QVBoxLayout(this);

@@ -149,7 +149,7 @@ int precuKolonna(const ui::Grid* g, const QString& lauks) {
 } // namespace
 
 Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec")) {
-    keepOwnGeometry();
+    keepOwnSize();
     // the font first: the widgets below take it as they are made, instead of a thousand of them
     // being told of it afterwards
     UzstaditFontu(this);

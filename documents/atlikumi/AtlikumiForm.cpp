@@ -70,7 +70,7 @@ TAtlikumi* GetAtlikumi(QWidget* owner) {
 }
 
 TAtlikumi::TAtlikumi(QWidget* owner) : ui::Form(owner, QStringLiteral("Atlikumi")) {
-    keepOwnGeometry();
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Preču atlikumu registrācija"));
     m_dati = std::make_unique<TAtlikumiDati>(*MainFormDati->ZOVADE_DB);
     veidotLogu();

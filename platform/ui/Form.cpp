@@ -76,6 +76,7 @@ void Form::saveLayouts() {
         if (!k.openKey(reg::root() + geometryKey(), true)) return;
         k.writeInteger(QStringLiteral("Left"), x());
         k.writeInteger(QStringLiteral("Top"), y());
+        if (m_ownSize) return;
         k.writeInteger(QStringLiteral("Width"), width());
         k.writeInteger(QStringLiteral("Height"), height());
     } catch (...) {
@@ -99,7 +100,7 @@ void Form::restoreLayouts() {
         };
         int left = x(), top = y(), w = width(), h = height();
         const bool placed = value("Left", left) && value("Top", top);
-        const bool sized = value("Width", w) && value("Height", h) && w > 0 && h > 0;
+        const bool sized = !m_ownSize && value("Width", w) && value("Height", h) && w > 0 && h > 0;
         if (!placed && !sized) return;
         if (sized) resize(w, h); // never below the window's own minimum
         // the window's frame counts: its title bar is what the user takes it by

@@ -38,6 +38,9 @@ public:
     // For a window whose size and place follow rules of its own (it reads and writes them itself):
     // the form then keeps only its grids' layouts.
     void keepOwnGeometry() { m_ownGeometry = true; }
+    // For a window whose size follows a rule of its own while its place is the user's: the form keeps
+    // the place (and the grids' layouts), the window its size.
+    void keepOwnSize() { m_ownSize = true; }
     QString geometryKey() const;
     // Writes the size and place and the layout of every grid of the window now.
     void saveLayouts();
@@ -61,6 +64,7 @@ private:
     bool m_restored = false;
     QString m_geometryKey;
     bool m_ownGeometry = false;
+    bool m_ownSize = false;
 };
 
 // `r` moved (and, when larger, shrunk) so that it lies wholly within `screen`.
