@@ -140,6 +140,25 @@ int Ievietot(const QString& tabula, const Kolonnas& kolonnas) {
         p));
 }
 
+bool RindaMainitos(db::Connection& c, const QString& tabula, int isn, const Kolonnas& kolonnas) {
+    QStringList nosaukumi;
+    std::vector<const db::Value*> vertibas;
+    for (const auto& [kolonna, vertiba] : kolonnas) {
+        if (kolonna == QLatin1String("EDITKODS") || kolonna == QLatin1String("EDITDAT")) continue;
+        nosaukumi << kolonna;
+        vertibas.push_back(&vertiba);
+    }
+    if (nosaukumi.isEmpty()) return false;
+    db::Query q(c, QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :ISN")
+                       .arg(nosaukumi.join(QStringLiteral(", ")), tabula));
+    q.setParam(u"ISN", isn);
+    q.open();
+    if (q.eof()) return true;
+    for (int i = 0; i < int(vertibas.size()); ++i)
+        if (!db::sameStoredValue(q.field(i).value(), *vertibas[size_t(i)])) return true;
+    return false;
+}
+
 DokumentaSaglabasana::DokumentaSaglabasana() = default;
 
 DokumentaSaglabasana::~DokumentaSaglabasana() {

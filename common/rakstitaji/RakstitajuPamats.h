@@ -48,6 +48,10 @@ int AtslegaVaiViens(const QString& tabula, int atslega);
 using Kolonnas = std::vector<std::pair<QString, db::Value>>;
 // INSERT of the columns (names fixed in the writers' code, values bound), the new key from the insert.
 int Ievietot(const QString& tabula, const Kolonnas& kolonnas);
+// Whether writing `kolonnas` over the stored row `isn` of `tabula` would change a column, by the
+// data layer's stored-value rule; the edit stamps EDITKODS and EDITDAT are passed over. A row that is
+// gone counts as changed. So a save can leave an untouched row alone.
+bool RindaMainitos(db::Connection& c, const QString& tabula, int isn, const Kolonnas& kolonnas);
 
 // A stock movement of a written row, as ZovadeKustibaProc makes it for a document line (mode 1).
 struct Kustiba {

@@ -135,6 +135,14 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
         return isn;
     }
 
+    const rakstitaji::Kolonnas galva = {{"ISNODALA", g.nodala},
+                                        {"DATUMS", datums},
+                                        {"NR_PAVADZ", g.nr},
+                                        {"NEAPSTIPR", g.neapstipr},
+                                        {"OPTIMIZETS", g.optimizets}};
+    // a header saved as it was read is left alone: no stamps, no log row
+    if (!rakstitaji::RindaMainitos(c, QStringLiteral("O_PRATL_PAV"), g.isn, galva)) return g.isn;
+
     const bool apstMainits = g.neapstipr != adKarogs(vecais->neapstipr);
     const bool vietaMainita = g.nodala != vecais->nodala || g.datums != vecais->datums;
     bool parrekinatGalvu = parrekinat && vietaMainita;

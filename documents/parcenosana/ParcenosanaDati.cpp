@@ -5,6 +5,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -297,6 +298,12 @@ int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
     p.set(QStringLiteral("EDITKODS"), kods);
     p.set(QStringLiteral("EDITDAT"), tagad);
     const bool jauns = g.ISN == 0;
+    if (!jauns) {
+        // a header saved as it was read is left alone: no stamps, no log row
+        rakstitaji::Kolonnas k(p.items().begin(), p.items().end());
+        k.push_back({QStringLiteral("NELEGALIZ"), QString()});
+        if (!rakstitaji::RindaMainitos(c, QStringLiteral("O_PARCPV"), g.ISN, k)) return g.ISN;
+    }
     QString izmainas;
     {
         db::SaveScope save(c);

@@ -393,6 +393,8 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
         }
         return v;
     };
+    // a header saved as it was read is left alone: no stamps, no number lock, no log row
+    if (!jauna && !rakstitaji::RindaMainitos(c, QStringLiteral("O_PARPAV"), g.Isn, vertibas(false))) return k;
     const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
     rakstitaji::AtkartotPecKonflikta([&] {
         db::SaveScope save(c);

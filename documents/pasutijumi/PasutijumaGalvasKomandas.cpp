@@ -232,6 +232,15 @@ void TPasutijumi::btSaveClick() {
     btControl->setFocus();
     if (kodaLauks && ShIdKods->hasFocus()) ShIdKodsExit();
     galvaNoLaukiem();
+    // a header saved as it was read is left alone: no stamps, no log row, no number handed out
+    if (g.state() == db::DataSet::State::Edit && !g.pendingChanges()) {
+        const int isn = g.field(u"ISN").asInt();
+        g.cancel();
+        MakeO_PAVADZSQL(isn, true);
+        IestatitPasutijumaPogas();
+        grdO_PASPAV->setFocus();
+        return;
+    }
     PasutAtmina a = atmina();
     PasutKontrolesVide v;
     v.lietotajaNodalas = LietotajaNodalas;

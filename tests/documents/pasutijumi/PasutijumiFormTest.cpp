@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include "common/data/MainFormDati.h"
@@ -416,6 +417,56 @@ TEST_F(PasutijumiLogs, FilterStartsFromItsStoredValuesAndRebuildsGroupsOnShow) {
     logs();
     EXPECT_FALSE(PasutijumiFiltrs->CheckKlienti->isChecked());
     EXPECT_TRUE(PasutijumiFiltrs->Statusi[0]->isChecked());
+}
+
+// An order whose number another order has too: saved untouched it stays as it was, table for table;
+// saved with a change it asks about the number, keeps it on No and takes the running number on Yes.
+TEST_F(PasutijumiLogs, SavingAnOrderWhoseNumberIsRepeated) {
+    const QDate d = QDate::currentDate();
+    const int a = pasutijums("15", d.addDays(-1));
+    pasutijums("15", d);
+    commit();
+    TPasutijumi* l = logs();
+    testlib::Window w = klerks.on(l);
+    const auto uzA = [&] {
+        for (int i = 0; i < saraksts().count() && saraksts().field(u"ISN").asInt() != a; ++i)
+            w.clickRow(i, QStringLiteral("grdO_PASPAV"));
+        ASSERT_EQ(saraksts().field(u"ISN").asInt(), a);
+    };
+    const auto numurs = [&] {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN = :H"),
+                                   {{"H", a}})
+            .trimmed();
+    };
+
+    uzA();
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    w.press("Labot").press("Saglabāt");
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(numurs(), QStringLiteral("15"));
+    EXPECT_FALSE(saraksts().editing());
+
+    const QString jautajums = QStringLiteral("Atkārtojas pasūtījuma numurs !!!\nVai dot nākošo ?");
+    uzA();
+    klerks.answer(ui::No);
+    w.press("Labot").type("PZ_SERIJA", "S", false).press("Saglabāt");
+    EXPECT_EQ(klerks.shown(), QStringList{jautajums});
+    EXPECT_EQ(numurs(), QStringLiteral("15"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PZ_SERIJA FROM O_PASPAV WHERE ISN = :H"),
+                                  {{"H", a}})
+                  .trimmed(),
+              QStringLiteral("S"));
+
+    klerks.clearShown();
+    uzA();
+    klerks.answer(ui::Yes);
+    // leaving the series keeps the running number one above the order's: the next free one is 16
+    w.press("Labot").type("PZ_SERIJA", "T", false).press("Saglabāt");
+    EXPECT_EQ(klerks.shown(), QStringList{jautajums});
+    EXPECT_EQ(numurs(), QStringLiteral("16"));
+    EXPECT_EQ(l->TekPZNr, 17);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
 } // namespace
