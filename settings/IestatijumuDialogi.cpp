@@ -4,6 +4,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Value.h"
+#include "platform/ui/FieldSpec.h"
 #include "settings/SysConDati.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +59,7 @@ QIcon krasasIkona(int bgr) {
 QLineEdit* rindasTeksts(IestatijumuRinda& r, const QString& kolonna, int garums) {
     auto* e = new QLineEdit;
     e->setObjectName(kolonna);
+    ui::enterMovesOn(e);
     e->setMaxLength(std::max(garums, r.garumi.value(kolonna)));
     QObject::connect(e, &QLineEdit::textEdited, e,
                      [&r, kolonna](const QString& t) { r.iestatit(kolonna, t); });

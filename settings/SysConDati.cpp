@@ -12,15 +12,7 @@ bool iestTukss(const db::Value& v) {
 }
 
 QHash<QString, int> iestGarumi(db::Connection& c, const QString& tabula) {
-    QHash<QString, int> out;
-    db::Query q(c,
-                QStringLiteral("SELECT RF.RDB$FIELD_NAME, F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
-                               "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                               "WHERE RF.RDB$RELATION_NAME = :T"));
-    q.setParam(u"T", tabula);
-    for (q.open(); !q.eof(); q.next())
-        if (!q.field(1).isNull()) out.insert(q.field(0).asString().trimmed(), q.field(1).asInt());
-    return out;
+    return db::textColumnLengths(c, tabula);
 }
 } // namespace
 

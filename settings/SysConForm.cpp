@@ -13,6 +13,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "settings/ApmaksuKontesana.h"
@@ -422,6 +423,10 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
     case IestVeids::Vesels:
     case IestVeids::Skaitlis: {
         auto* e = new QLineEdit;
+        // Enter moves on; a number that cannot be read is refused naming the setting
+        ui::enterMovesOn(e);
+        if (k.veids != IestVeids::Teksts)
+            ui::setFieldKind(e, ui::FieldKind::Number, QString::fromUtf8(k.virsraksts));
         if (k.veids == IestVeids::Teksts) {
             e->setMaxLength(std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on

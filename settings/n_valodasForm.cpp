@@ -13,6 +13,7 @@
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -58,12 +59,6 @@ QPushButton* nvPoga(QWidget* p, const char* name, const QString& t) {
     auto* b = new QPushButton(t, p);
     b->setObjectName(QString::fromLatin1(name));
     return b;
-}
-
-QLineEdit* nvLauks(QWidget* p, const char* name) {
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
 }
 
 QPlainTextEdit* nvMemo(QWidget* p, const char* name) {
@@ -138,10 +133,10 @@ Tn_valodas::Tn_valodas(QWidget* owner) : ui::Form(owner, QStringLiteral("n_valod
         l->setObjectName(QString::fromLatin1(name));
         rinda->addWidget(l, r, c);
     };
-    edPROGRAM = nvLauks(this, "edPROGRAM");
-    edFORM_NAME = nvLauks(this, "edFORM_NAME");
-    edCOMPONENT_NAME = nvLauks(this, "edCOMPONENT_NAME");
-    edLV = nvLauks(this, "edLV");
+    ui::addFields(this, {{&edPROGRAM, "edPROGRAM"},
+                         {&edFORM_NAME, "edFORM_NAME"},
+                         {&edCOMPONENT_NAME, "edCOMPONENT_NAME"},
+                         {&edLV, "edLV", ui::FieldKind::Text, "Latviski"}});
     for (QLineEdit* e : {edPROGRAM, edFORM_NAME, edCOMPONENT_NAME})
         e->setEnabled(false); // a row's key is never edited
     mLV_LONG = nvMemo(this, "mLV_LONG");

@@ -206,17 +206,21 @@ std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
             throw core::Error(QStringLiteral("Tas nav Omniva pakomātu saraksts: pirmajā rindā jābūt kolonnām "
                                              "ZIP;NAME;TYPE;A0_NAME !!!"));
     rindas.removeFirst();
-    // a value longer than its column is refused before anything is written, not cut
+    // each line is read once, so the values checked are the values written; a value longer than its
+    // column is refused before anything is written, never cut
+    std::vector<Pakomats> pakomati;
     for (int i = 0; i < rindas.size(); ++i) {
-        const QStringList lauki = rindas[i].trimmed().split(QLatin1Char(';'));
-        const int nosGarums = qMax(0, int(lauki.value(1).size()) - 2);
+        const QString rinda = rindas[i].trimmed();
+        const QStringList lauki = rinda.split(QLatin1Char(';'));
+        const QString kods = lauki.value(0).trimmed();
+        const QString nosLauks = lauki.value(1);
+        const QString nos = nosLauks.mid(1, qMax(0, int(nosLauks.size()) - 2));
+        const QString valsts = lauki.value(3).trimmed();
         const struct {
             qsizetype garums;
             int max;
             const char* kolonna;
-        } parbaudes[] = {{lauki.value(0).size(), 30, "ZIP"},
-                         {nosGarums, 60, "NAME"},
-                         {lauki.value(3).size(), 50, "A0_NAME"}};
+        } parbaudes[] = {{kods.size(), 30, "ZIP"}, {nos.size(), 60, "NAME"}, {valsts.size(), 50, "A0_NAME"}};
         for (const auto& p : parbaudes)
             if (p.garums > p.max)
                 throw core::Error(
@@ -224,19 +228,12 @@ std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
                         .arg(i + 2)
                         .arg(QLatin1String(p.kolonna))
                         .arg(p.max));
-    }
-    std::vector<Pakomats> pakomati;
-    for (QString rinda : rindas) {
-        if (rinda.endsWith(QLatin1Char('\r'))) rinda.chop(1);
-        const QStringList lauki = rinda.split(QLatin1Char(';'));
-        const QString kods = lauki.value(0);
         // a blank line or a line without a code would overwrite every row without a code
-        if (kods.trimmed().isEmpty()) {
-            if (!rinda.trimmed().isEmpty()) ++izlaisti;
+        if (kods.isEmpty()) {
+            if (!rinda.isEmpty()) ++izlaisti;
             continue;
         }
-        const QString nos = lauki.value(1);
-        pakomati.push_back({kods, nos.mid(1, qMax(0, nos.size() - 2)), lauki.value(3)});
+        pakomati.push_back({kods, nos, valsts});
     }
     return pakomati;
 }
@@ -254,11 +251,7 @@ PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, con
         c, QStringLiteral("INSERT INTO N_MASINA (KODS, GNOS, UZNEMUMA_VALSTS, EDITDAT, IEVDAT, EDITKODS, "
                           "IEVKODS) VALUES (:K, :G, :V, :D, :D, :U, :U)"));
     for (const Pakomats& t : pakomati) {
-        const db::Params p{{"K", t.kods.left(30)},
-                           {"G", t.nosaukums.left(60)},
-                           {"V", t.valsts.left(50)},
-                           {"D", tagad},
-                           {"U", kas}};
+        const db::Params p{{"K", t.kods}, {"G", t.nosaukums}, {"V", t.valsts}, {"D", tagad}, {"U", kas}};
         upd.setParams(p);
         upd.exec();
         if (upd.rowsAffected() > 0) {

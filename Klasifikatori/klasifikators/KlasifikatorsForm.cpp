@@ -192,13 +192,20 @@ void TKlasifikators::aktivizet() {
 }
 
 void TKlasifikators::uzstaditKolonnas() {
+    // each table keeps its own layout: what the user arranged stays while the list is read again,
+    // and comes back when the table is shown again
+    const QString izkartojums = grdSaraksts->objectName() + QLatin1Char('_') + TabulasNosaukums;
+    if (grdSaraksts->layoutName() == izkartojums) return;
+    if (grdSaraksts->layoutRestored()) grdSaraksts->saveLayout();
     const KlasifikatoraVeids& v = VeidsPecTabulas(TabulasNosaukums);
+    grdSaraksts->setLayoutName(izkartojums);
     std::vector<ui::ColumnSpec> k = {{"GNOS", "Nosaukums", 402}};
     for (const KlasifikatoraKolonna& c : v.kolonnas)
         k.push_back({c.lauks, c.virsraksts, c.platums ? c.platums : 176});
     while (k.size() < 4)
         k.push_back({"ISN", QString(), 176, 0, QString(), false});
     grdSaraksts->setColumns(k);
+    grdSaraksts->restoreLayout();
 }
 
 void TKlasifikators::AtjaunotSarakstu(const QString& kartiba) {

@@ -39,7 +39,8 @@ public:
     }
     QString teksts(const char* kol) const { return gramatasTeksts(suna(kol)); }
     double skaitlis(const char* kol, core::OuterNumber veids) const {
-        return sunasSkaitlis(suna(kol), m_kur, QLatin1String(kol), veids).value_or(0);
+        return core::outerCellNumber(suna(kol), m_kur, QLatin1String(kol), veids, true, core::kPointFormat)
+            .value_or(0);
     }
     qint64 vesels(const char* kol, qint64 nav = 0) const {
         return sunasVesels(suna(kol), m_kur, QLatin1String(kol)).value_or(nav);
@@ -47,7 +48,8 @@ public:
     // a whole number an INTEGER column holds
     int mazs(const char* kol, int nav) const { return int(vesels(kol, nav)); }
     QDate datums(const char* kol, const QDate& nav) const {
-        return sunasDatums(suna(kol), m_kur, QLatin1String(kol)).value_or(nav);
+        return core::outerCellDate(suna(kol), m_kur, QLatin1String(kol), {u"yyyy-M-d", u"d.M.yyyy"})
+            .value_or(nav);
     }
 
 private:

@@ -96,7 +96,9 @@ QString pipaDatums(const QVariant& v, const core::OuterPlace& kur, const QString
         return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     const QString t = gramatasTeksts(v);
     const int tukss = int(t.indexOf(QLatin1Char(' ')));
-    const QDate d = sunasDatums(tukss < 0 ? v : QVariant(t.left(tukss)), kur, k).value_or(QDate());
+    const QDate d =
+        core::outerCellDate(tukss < 0 ? v : QVariant(t.left(tukss)), kur, k, {u"yyyy-M-d", u"d.M.yyyy"})
+            .value_or(QDate());
     if (tukss < 0) return d.toString(QStringLiteral("dd.MM.yyyy"));
     const QString l = t.mid(tukss + 1).trimmed();
     QTime laiks = QTime::fromString(l, QStringLiteral("h:mm:ss"));
@@ -190,7 +192,8 @@ std::vector<PrecesImportaRinda> PrecesImportaRindas(const office::SheetTable& la
                 if (i + 1 < galvas.size() && galvas[i + 1] == QLatin1String("SERTIF1_DATUMS") &&
                     i + 1 < sunas.size())
                     p.sertifikatsLidz =
-                        sunasDatums(sunas[i + 1], kur, galvas[i + 1]).value_or(p.sertifikatsLidz);
+                        core::outerCellDate(sunas[i + 1], kur, galvas[i + 1], {u"yyyy-M-d", u"d.M.yyyy"})
+                            .value_or(p.sertifikatsLidz);
             } else if (k == QLatin1String("LENGTH_WIDTH")) {
                 // the size is written with either decimal mark, as clerks write it
                 const QString izm =
@@ -203,7 +206,9 @@ std::vector<PrecesImportaRinda> PrecesImportaRindas(const office::SheetTable& la
             } else if (k == QLatin1String("IMAGE_LINK")) {
                 p.attels = t.contains(QLatin1String("http")) ? t.trimmed() : pipaAttelaCels(t, mape, kur);
             } else if (const int c = pipaCenasNr(k); c >= 0) {
-                const double cena = sunasSkaitlis(v, kur, k, core::OuterNumber::Price).value_or(0);
+                const double cena =
+                    core::outerCellNumber(v, kur, k, core::OuterNumber::Price, true, core::kPointFormat)
+                        .value_or(0);
                 p.cenas[size_t(c)] = cena;
                 t = core::shortestText(cena, u'.');
             } else if (pipaRezervets(k)) {
@@ -224,7 +229,10 @@ std::vector<PrecesImportaRinda> PrecesImportaRindas(const office::SheetTable& la
                     break;
                 }
                 case PrecesKolonnasVeids::Skaitlis:
-                    t = core::shortestText(sunasSkaitlis(v, kur, k, pipaSkaitlaVeids(k)).value_or(0), u'.');
+                    t = core::shortestText(
+                        core::outerCellNumber(v, kur, k, pipaSkaitlaVeids(k), true, core::kPointFormat)
+                            .value_or(0),
+                        u'.');
                     break;
                 case PrecesKolonnasVeids::Datums:
                     t = pipaDatums(v, kur, k);

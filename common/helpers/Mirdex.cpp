@@ -2,6 +2,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
+#include <QFileInfo>
 
 std::optional<double> MirdexSkaitlis(const QString& lauks) {
     return core::parseNumber(lauks.trimmed());
@@ -55,4 +57,42 @@ std::vector<MirdexIeraksts> LasitMirdex(const QByteArray& baiti, const QString& 
         ieraksti.push_back(std::move(r));
     }
     return ieraksti;
+}
+
+namespace {
+// A record holds at most 198 characters; a longer line is no scanner's.
+constexpr qsizetype kSkeneraRindasGarums = 4096;
+} // namespace
+
+int LasitSkeneraRindas(const QByteArray& baiti, const QString& faila,
+                       const std::function<void(const SkeneraRinda&)>& rinda) {
+    const QString vards = QFileInfo(faila).fileName();
+    const QString formats = QStringLiteral("skenera .BAR");
+    int nepabeigta = 0;
+    bool irRinda = false;
+    core::forEachOuterLine(baiti, {vards, 0}, kSkeneraRindasGarums,
+                           [&](int nr, QByteArrayView teksts, QByteArrayView ar) {
+                               for (const char ch : teksts)
+                                   if ((uchar(ch) < 0x20 && ch != '\t') || ch == 0x7f)
+                                       throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+                               if (teksts.trimmed().isEmpty()) return;
+                               // no line end after it: the file ends inside this line
+                               if (ar.size() == teksts.size()) {
+                                   if (!irRinda)
+                                       throw core::Error(core::outerFormatMessage({vards, nr}, formats));
+                                   nepabeigta = nr;
+                                   return;
+                               }
+                               irRinda = true;
+                               rinda({nr, teksts.toByteArray(), ar.toByteArray()});
+                           });
+    return nepabeigta;
+}
+
+QString SkeneraNepabeigtaRinda(const QString& faila, int rinda, int ielasitas) {
+    return QStringLiteral("Fails %1 beidzas %2. rindas vidū, tāpēc tā nav ielasīta (fails var būt nepilns); "
+                          "ielasītas %3 rindas. Pārbaudiet %2. rindu un, ja vajag, ievadiet to ar roku.")
+        .arg(QFileInfo(faila).fileName())
+        .arg(rinda)
+        .arg(ielasitas);
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,3 +32,19 @@ struct MirdexIeraksts {
 std::vector<MirdexIeraksts> LasitMirdex(const QByteArray& baiti, const QString& faila);
 // A number as the bar module writes it: with a point or a comma, blanks around it.
 std::optional<double> MirdexSkaitlis(const QString& lauks);
+
+// The lines of a handheld scanner's .BAR file as the transfer and stock-count imports read them, each
+// given to `rinda` with its number and its bytes without and with its own line end; blank lines are
+// passed over. A file that is not text (control bytes other than a tab) or holds a line far longer
+// than a record throws core::Error naming `faila` and the line. A last line without its line end may
+// be cut: it is not given, and its number is answered (0 when the file ends with a whole line); a
+// file of only such a line is not a scanner file and is refused.
+struct SkeneraRinda {
+    int rinda = 0;
+    QByteArray teksts; // without its line end
+    QByteArray baiti;  // as read, its line end included
+};
+int LasitSkeneraRindas(const QByteArray& baiti, const QString& faila,
+                       const std::function<void(const SkeneraRinda&)>& rinda);
+// What the clerk is told when the file ended inside line `rinda` after `ielasitas` records were read.
+QString SkeneraNepabeigtaRinda(const QString& faila, int rinda, int ielasitas);

@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts) {
     const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
@@ -147,6 +149,66 @@ qint64 LielakaisPZNumurs(const QString& serija) {
     if (!pzLielakais(1, serija, a)) a = 0;
     if (!pzLielakais(2, serija, b)) b = 0;
     return qMax(a, b);
+}
+
+bool PZNumursAiznemts(PZDokuments kas, const QString& numurs, const QString& serija, int savaAtslega) {
+    if (kas == PZDokuments::Parvietosana) {
+        QString nr = numurs;
+        return ParvPZNumursParbaudit(nr, serija, savaAtslega, {}) != 0;
+    }
+    QString nr = numurs;
+    return PZNumursUnikals(nr, serija, savaAtslega, int(kas), {}) != 0;
+}
+
+void PZSlegtDiapazonu(PZDokuments kas, const QString& serija) {
+    pzSlegtDiapazonu(kas == PZDokuments::Parvietosana ? 2 : 1, serija);
+}
+
+int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, int savaAtslega,
+                     const PZNumuraJautajums& jautat) {
+    PZSlegtDiapazonu(kas, serija);
+    if (kas == PZDokuments::Parvietosana) return ParvPZNumursParbaudit(numurs, serija, savaAtslega, jautat);
+    return PZNumursUnikals(numurs, serija, savaAtslega, int(kas), jautat);
+}
+
+void PZNumursIerakstit(PZDokuments kas, int galva, const QString& numurs) {
+    db::Connection& c = GalvenaisSavienojums();
+    if (kas == PZDokuments::Pardosana) {
+        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
+        q.setParam(u"H", galva);
+        q.setParam(u"NR", numurs);
+        q.exec();
+        return;
+    }
+    // header and line tables by kind, fixed here
+    const bool atgr = kas == PZDokuments::Atgriezsana;
+    const QString h = atgr ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PARPAV");
+    const QString l = atgr ? QStringLiteral("O_ATGPRC") : QStringLiteral("O_PARPRC");
+    const QString saite = atgr ? QStringLiteral("ISATGPAV") : QStringLiteral("ISPARVPAV");
+    const QString nr = numurs.left(15);
+    db::Query u(c, QStringLiteral("UPDATE %1 SET NR_PAVADZ = :NR WHERE ISN = :H").arg(h));
+    u.setParams({{"H", galva}, {"NR", nr}});
+    u.exec();
+    std::vector<std::pair<QString, int>> rindas{{h, galva}};
+    db::Query r(c, QStringLiteral("SELECT ISN FROM %1 WHERE %2 = :H").arg(l, saite));
+    r.setParam(u"H", galva);
+    for (r.open(); !r.eof(); r.next())
+        rindas.emplace_back(l, r.field(0).asInt());
+    r.close();
+    // one key at a time: the log's index is on table and key
+    db::Query o(c, QStringLiteral("UPDATE O_OPERACIJAS SET NUMURS = :NR WHERE BAZE = :B AND ISN_BAZE = :K"));
+    for (const auto& [baze, k] : rindas) {
+        o.setParams({{"NR", nr}, {"B", baze}, {"K", k}});
+        o.exec();
+    }
+}
+
+PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat) {
+    auto atbilde = std::make_shared<std::optional<PZNumuraIzvele>>();
+    return [jautat = std::move(jautat), atbilde] {
+        if (!*atbilde) *atbilde = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
+        return **atbilde;
+    };
 }
 
 int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,

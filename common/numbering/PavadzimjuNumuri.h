@@ -22,6 +22,27 @@ int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int
 int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
                           const PZNumuraJautajums& jautat);
 
+// The documents whose numbers a range holds: sales waybills and returns share range 1, transfer
+// waybills have range 2.
+enum class PZDokuments { Pardosana = 1, Atgriezsana = 2, Parvietosana = 3 };
+// Whether another document of the range already has the number (own key 0 or less: a new one).
+bool PZNumursAiznemts(PZDokuments kas, const QString& numurs, const QString& serija, int savaAtslega);
+// A document's number as the last step of its save, just before its header row is written (or, for
+// a document written whole, after its lines): the range and series are locked in the save's
+// transaction, so no other workstation passes the same check before this save commits or rolls
+// back, and the number is checked as PZNumursUnikals checks it (a duplicate put to `jautat`).
+// 0: go on with `numurs` as it now stands; -10: do not save.
+int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, int savaAtslega,
+                     const PZNumuraJautajums& jautat);
+// That step's lock alone, for a writer that checks its numbers by its own rule.
+void PZSlegtDiapazonu(PZDokuments kas, const QString& serija);
+// A number changed by that last step written into a document already in the database: its header
+// and the log rows of the header and its lines written under the old number.
+void PZNumursIerakstit(PZDokuments kas, int galva, const QString& numurs);
+// `jautat` asked at most once however often a save runs again after a lock conflict; the first
+// answer stands for every attempt.
+PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat);
+
 // The next number of a range (1: sales waybills with returns to suppliers, 2: transfers) and
 // series: the greatest number that is a whole number, plus 1; numbers such as "1000/K" are
 // passed over. Taken in the shared transaction under the range's lock, so no other

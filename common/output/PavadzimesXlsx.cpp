@@ -48,37 +48,11 @@ QDate gramatasDatums(const QVariant& v, const QString& cels, const QString& lapa
     gramatasKluda(cels, lapa, rinda, QStringLiteral("\"%1\" nav datums").arg(t));
 }
 
-std::optional<double> sunasSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
-                                    core::OuterNumber veids, bool negativs) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return core::checkOuterNumber(v.toDouble(), kur, lauks, veids, negativs);
-    default:
-        break;
-    }
-    const QString t = v.toString().trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    return core::outerNumber(t, kur, lauks, veids, core::kPointFormat, negativs);
-}
-
 std::optional<qint64> sunasVesels(const QVariant& v, const core::OuterPlace& kur, const QString& lauks) {
-    const std::optional<double> d = sunasSkaitlis(v, kur, lauks, core::OuterNumber::Count);
+    const std::optional<double> d =
+        core::outerCellNumber(v, kur, lauks, core::OuterNumber::Count, true, core::kPointFormat);
     if (!d) return std::nullopt;
     return core::outerWholeNumber(*d, kur, lauks);
-}
-
-std::optional<QDate> sunasDatums(const QVariant& v, const core::OuterPlace& kur, const QString& lauks) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    const QString t = v.toString().trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    const QString forma =
-        t.contains(QLatin1Char('-')) ? QStringLiteral("yyyy-M-d") : QStringLiteral("d.M.yyyy");
-    return core::outerDate(t, kur, lauks, forma);
 }
 
 // ---- PAVADZIMES.XLSX

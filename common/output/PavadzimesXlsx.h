@@ -19,16 +19,9 @@ QString gramatasTeksts(const QVariant& v);
 double gramatasSkaitlis(const QVariant& v, const QString& cels, const QString& lapa, int rinda);
 QDate gramatasDatums(const QVariant& v, const QString& cels, const QString& lapa, int rinda);
 
-// Cells of workbooks that come from outside, checked as every outside value is (core::OuterValues):
-// an empty cell gives nothing; a number cell is checked against the kind's bound as it stands, a
-// text cell must be a number in the workbook's own form (a point, no exponent). A refusal
-// (core::Error) names the file, the row and the field.
-std::optional<double> sunasSkaitlis(const QVariant& v, const core::OuterPlace& kur, const QString& lauks,
-                                    core::OuterNumber veids, bool negativs = true);
-// A whole number (a key, a flag, a number of a price) up to a billion.
+// A whole number (a key, a flag, a number of a price) up to a billion in a workbook cell from outside
+// (core::outerCellNumber with the workbook's own point), refused by file, row and field when it is none.
 std::optional<qint64> sunasVesels(const QVariant& v, const core::OuterPlace& kur, const QString& lauks);
-// A date cell, or a text dd.MM.yyyy (d.M.yyyy) or yyyy-MM-dd; a date that does not exist is refused.
-std::optional<QDate> sunasDatums(const QVariant& v, const core::OuterPlace& kur, const QString& lauks);
 
 // ---- PAVADZIMES.XLSX: waybills or transfers of another installation (tables HEAD1/DETAIL1 or
 // HEAD/DETAIL), read by the registers that import them

@@ -262,6 +262,8 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     il->addWidget(dalitajs, 1);
     grdO_APMAKS = new ui::Grid(dalitajs, QStringLiteral("grdO_APMAKS"));
     grdO_APMAKS->setMultiMark(true);
+    // the payments are the list; the links of the current payment beside them may take more room
+    grdO_APMAKS->setWindowList();
     grdO_APMAKS->setColumns({{"APMAKS_DAT", "Datums", 0, 0, "dd.mm.yyyy"},
                              {"APMAKS_DOK", "Dokumenta Nr."},
                              {"KLIENTS", "Klients"},

@@ -13,6 +13,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -169,6 +170,7 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     const auto edit = [this](const QString& name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
+        ui::enterMovesOn(e);
         return e;
     };
     g->addWidget(new QLabel(QStringLiteral("Numurs"), this), 0, 0);
@@ -212,6 +214,7 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLite
         shKredits[i] = edit(QStringLiteral("shKredits%1").arg(i + 1));
         shSumma[i] = edit(QStringLiteral("shSumma%1").arg(i + 1));
         shSumma[i]->setText(QStringLiteral("0"));
+        ui::setFieldKind(shSumma[i], ui::FieldKind::Number, QStringLiteral("Summa %1").arg(i + 1));
         g->addWidget(shDebets[i], 6 + i, 1);
         g->addWidget(shKredits[i], 6 + i, 2);
         g->addWidget(shSumma[i], 6 + i, 3);

@@ -137,43 +137,48 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     g.field(u"EDITDAT").setValue(tagad);
     g.field(u"EDITKODS").setValue(lietotajs);
 
-    // one answer to the duplicate-number question, however often a lock conflict runs the save again
-    std::optional<PZNumuraIzvele> atbilde;
-    const PZNumuraJautajums vienreiz = [&] {
-        if (!atbilde) atbilde = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
-        return *atbilde;
-    };
+    // one answer to the duplicate-number question, however often a lock conflict runs the save again;
+    // a number seen taken already is asked about before the save, not while the range is locked
+    const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
+    const QString serija = g.field(u"PZ_SERIJA").asString();
+    if (PZNumursAiznemts(PZDokuments::Atgriezsana, g.field(u"NR_PAVADZ").asString(), serija, vecais))
+        vienreiz();
+    struct Atteikts {};
     QString izmainas;
     bool atteikts = false;
-    rakstitaji::SaglabatAtkartojot([&] {
-        // the next free number is taken in this unit, so it is held until the return is written
-        QString numurs = g.field(u"NR_PAVADZ").asString();
-        atteikts = PZNumursUnikals(numurs, g.field(u"PZ_SERIJA").asString(), vecais, 2, vienreiz) < 0;
-        if (atteikts) return;
-        g.field(u"NR_PAVADZ").setValue(numurs);
-        if (!jauna)
-            izmainas = IzmainuSaraksts(QStringLiteral("O_ATGPAV"), vecais, [&g](const QString& k) {
-                return g.fieldIndex(k) < 0 ? std::optional<db::Value>()
-                                           : std::optional<db::Value>(g.field(k).value());
-            });
-        const int nodala = g.field(u"ISNODALA").asInt();
-        const QDate datums = g.field(u"DATUMS").asDate();
-        const int virziens = g.field(u"FROM_WHAT").asInt();
-        const QString karogs = agKarogs(g.field(u"NELEGALIZ").asString());
-        // stock sits per department, day and approval, its sign by the direction: a change of any
-        // moves every line from where it was to where it is now
-        if (!jauna && (nodala != veca.nodala || datums != veca.datums || virziens != veca.virziens ||
-                       karogs != agKarogs(veca.nelegaliz))) {
-            for (const AgRinda& r : agRindas(c, vecais)) {
-                ZovadeKustibaProc(r.prece, veca.nodala, 1, -AtgrKustibasZime(veca.virziens) * r.daudzums,
-                                  agKarogs(veca.nelegaliz), veca.datums.isValid() ? veca.datums : datums);
-                ZovadeKustibaProc(r.prece, nodala, 1, AtgrKustibasZime(virziens) * r.daudzums, karogs,
-                                  datums);
+    try {
+        rakstitaji::SaglabatAtkartojot([&] {
+            const int nodala = g.field(u"ISNODALA").asInt();
+            const QDate datums = g.field(u"DATUMS").asDate();
+            const int virziens = g.field(u"FROM_WHAT").asInt();
+            const QString karogs = agKarogs(g.field(u"NELEGALIZ").asString());
+            // stock sits per department, day and approval, its sign by the direction: a change of any
+            // moves every line from where it was to where it is now
+            if (!jauna && (nodala != veca.nodala || datums != veca.datums || virziens != veca.virziens ||
+                           karogs != agKarogs(veca.nelegaliz))) {
+                for (const AgRinda& r : agRindas(c, vecais)) {
+                    ZovadeKustibaProc(r.prece, veca.nodala, 1, -AtgrKustibasZime(veca.virziens) * r.daudzums,
+                                      agKarogs(veca.nelegaliz), veca.datums.isValid() ? veca.datums : datums);
+                    ZovadeKustibaProc(r.prece, nodala, 1, AtgrKustibasZime(virziens) * r.daudzums, karogs,
+                                      datums);
+                }
             }
-        }
-        // last: an attempt refused before it leaves the header being entered, to be posted again
-        g.post();
-    });
+            // last: the number under the range's lock, then the row; the range stays locked only until
+            // this unit commits. A refusal undoes the movements and leaves the header being entered.
+            QString numurs = g.field(u"NR_PAVADZ").asString();
+            if (PZNumursPedejais(PZDokuments::Atgriezsana, numurs, serija, vecais, vienreiz) < 0)
+                throw Atteikts{};
+            g.field(u"NR_PAVADZ").setValue(numurs);
+            if (!jauna)
+                izmainas = IzmainuSaraksts(QStringLiteral("O_ATGPAV"), vecais, [&g](const QString& k) {
+                    return g.fieldIndex(k) < 0 ? std::optional<db::Value>()
+                                               : std::optional<db::Value>(g.field(k).value());
+                });
+            g.post();
+        });
+    } catch (const Atteikts&) {
+        atteikts = true;
+    }
     if (atteikts) return 0;
     const int isn = g.field(u"ISN").asInt();
     const QString numurs = g.field(u"NR_PAVADZ").asString();

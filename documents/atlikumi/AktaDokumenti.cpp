@@ -89,13 +89,29 @@ int adRakstit(
     if (const auto at = AktaDokumentaAtteikums(c, d, pardot)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, d.akts);
     const std::vector<AdRinda> rindas = adRindas(c, d);
+    const PZDokuments kas = pardot ? PZDokuments::Pardosana : PZDokuments::Atgriezsana;
+    const PZNumuraJautajums vienreiz = PZJautatVienreiz(d.jautat);
+    // a number seen taken is asked about before anything is written, not while the range is locked
+    QString numurs = d.numurs;
+    if (PZNumursAiznemts(kas, numurs, QString(), 0) &&
+        PZNumursUnikals(numurs, QString(), 0, int(kas), vienreiz) < 0)
+        return 0;
+    struct Atteikts {};
     int isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    try {
+        rakstitaji::SaglabatAtkartojot([&] {
+            isn = 0;
+            QString nr = numurs;
+            const int galva = rakstit(a, rindas, nr);
+            // last: the number under the range's lock, kept until the document commits; one that
+            // another workstation took meanwhile is put to the clerk and written anew
+            if (PZNumursPedejais(kas, nr, QString(), galva, vienreiz) < 0) throw Atteikts{};
+            if (nr != numurs) PZNumursIerakstit(kas, galva, nr);
+            isn = galva;
+        });
+    } catch (const Atteikts&) {
         isn = 0;
-        QString numurs = d.numurs;
-        if (PZNumursUnikals(numurs, QString(), 0, pardot ? 1 : 2, d.jautat) < 0) return;
-        isn = rakstit(a, rindas, numurs);
-    });
+    }
     return isn;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
@@ -29,10 +30,6 @@ constexpr int kMirdexIerakstaGarums = 249;
 
 QString aiVards(const QString& fails) {
     return QFileInfo(fails).fileName();
-}
-
-core::Error aiRindasKluda(const QString& fails, int rinda, const QString& kas) {
-    return core::Error(QStringLiteral("Fails %1, %2. rinda: %3").arg(aiVards(fails)).arg(rinda).arg(kas));
 }
 
 // The act number as part of a file name: whatever could leave the Kopija folder becomes "_".
@@ -108,19 +105,11 @@ QString CenasKolonna(int cenasNr) {
     return QStringLiteral("PARDCENA%1").arg(cenasNr >= 1 && cenasNr <= 16 ? cenasNr : 1);
 }
 
-std::vector<AktaMirdexIeraksts> LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
-    std::vector<AktaMirdexIeraksts> r;
-    qsizetype pos = 0;
-    for (int rinda = 1; pos < baiti.size(); ++rinda) {
-        const qsizetype lf = baiti.indexOf('\n', pos);
-        const qsizetype beigas = lf < 0 ? baiti.size() : lf + 1;
-        QByteArray saturs = baiti.mid(pos, beigas - pos);
-        pos = beigas;
-        qsizetype garums = saturs.size();
-        while (garums > 0 && (saturs[garums - 1] == '\n' || saturs[garums - 1] == '\r'))
-            --garums;
-        const QByteArray rindasBeigas = saturs.mid(garums);
-        saturs.truncate(garums);
+AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
+    AktaMirdexFails r;
+    const int nepabeigta = LasitSkeneraRindas(baiti, fails, [&](const SkeneraRinda& rinda) {
+        const core::OuterPlace vieta{aiVards(fails), rinda.rinda};
+        const QByteArray& saturs = rinda.teksts;
         // the rest of an over-long line is read as a record of its own
         for (qsizetype o = 0; o == 0 || o < saturs.size(); o += kMirdexIerakstaGarums) {
             const QByteArray dala = saturs.mid(o, kMirdexIerakstaGarums);
@@ -130,37 +119,34 @@ std::vector<AktaMirdexIeraksts> LasitAktaMirdex(const QByteArray& baiti, const Q
             const int k = t.size() >= 7 && (t[6] == QLatin1Char('A') || t[6] == QLatin1Char('B')) ? 1 : 0;
             const QStringList lauki = t.split(QLatin1Char(','));
             if (lauki.size() < k + 3)
-                throw aiRindasKluda(fails, rinda, QStringLiteral("ierakstā trūkst lauku !!!"));
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("ierakstā trūkst lauku")));
             AktaMirdexIeraksts ie;
-            ie.rinda = rinda;
-            ie.baiti = pedeja ? dala + rindasBeigas : dala;
+            ie.rinda = rinda.rinda;
+            ie.baiti = pedeja ? rinda.baiti.mid(o) : dala;
             ie.arOperatoru = k == 1;
             if (k) ie.operators = lauki[0].trimmed();
             ie.artikuls = lauki[k + 1].trimmed();
-            if (ie.artikuls.isEmpty()) throw aiRindasKluda(fails, rinda, QStringLiteral("nav artikula !!!"));
-            const auto d = MirdexSkaitlis(lauki[k + 2]);
-            if (!d)
-                throw aiRindasKluda(fails, rinda,
-                                    QStringLiteral("daudzums \"%1\" nav skaitlis !!!").arg(lauki[k + 2]));
-            ie.daudzums = *d;
-            r.push_back(ie);
+            if (ie.artikuls.isEmpty())
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav artikula")));
+            ie.daudzums = core::outerNumber(lauki[k + 2], vieta, QStringLiteral("daudzums"),
+                                            core::OuterNumber::Quantity, core::kPointOrCommaFormat);
+            r.ieraksti.push_back(ie);
         }
-    }
+    });
+    if (nepabeigta) r.bridinajums = SkeneraNepabeigtaRinda(fails, nepabeigta, int(r.ieraksti.size()));
     return r;
 }
 
 ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
                                     bool parrekinat, const ImportaProgress& progress) {
     ParbauditRinduPievienosanu(a);
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly))
-        throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
-                                        QStringLiteral("Nevarēju atvērt MIRDEX.BAR failu !!!")));
-    if (const QString liels = core::outerFileSizeError(fails, f.size(), core::OuterFile::Mirdex);
-        !liels.isEmpty())
-        throw core::Error(liels);
-    const std::vector<AktaMirdexIeraksts> ieraksti = LasitAktaMirdex(f.readAll(), fails);
-    f.close();
+    const AktaMirdexFails lasits = LasitAktaMirdex(
+        core::readOuterFile(fails, core::OuterFile::Mirdex,
+                            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
+                                          QStringLiteral("Nevarēju atvērt MIRDEX.BAR failu !!!")) +
+                                QLatin1Char(' ') + aiVards(fails)),
+        fails);
+    const std::vector<AktaMirdexIeraksts>& ieraksti = lasits.ieraksti;
 
     ImportaRezultats rez;
     rez.kopija = KopetUzKopiju(fails, aiFailaDala(a.nr));
@@ -230,6 +216,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
         throw;
     }
     rez.neatrastoFails = aiPievienot(fails, QStringLiteral("NEIEGAJA.BAR"), neatrasti);
+    rez.bridinajums = lasits.bridinajums;
     return rez;
 }
 
@@ -245,16 +232,6 @@ QString aiTeksts(const QVariant& v) {
     return v.toString();
 }
 
-std::optional<double> aiSkaitlis(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0.0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        return v.toDouble();
-    if (v.typeId() == QMetaType::Bool) return std::nullopt;
-    const QString t = v.toString().trimmed();
-    if (t.isEmpty()) return 0.0;
-    return MirdexSkaitlis(t);
-}
-
 } // namespace
 
 std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails) {
@@ -262,13 +239,19 @@ std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails) {
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda))
         throw core::Error(QStringLiteral("Nevarēju nolasīt failu %1 !!!\n%2").arg(aiVards(fails), kluda));
+    return AktaTabulasRindas(lapa, fails);
+}
+
+std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, const QString& fails) {
     const auto kolonna = [&](const char* vards, const char* atslega) {
         const int i = lapa.fieldIndex(QString::fromLatin1(vards));
         if (i < 0)
             throw core::Error(
                 TranslateLine(QStringLiteral("Atlikumi"), QString::fromLatin1(atslega),
                               QStringLiteral("Nav atrodams lauks %1 !!!\nImports tiek pātraukts")
-                                  .arg(QString::fromLatin1(vards))));
+                                  .arg(QString::fromLatin1(vards))) +
+                QStringLiteral("\nFailā %1 pirmajā rindā jābūt kolonnai %2; nekas nav ielasīts.")
+                    .arg(aiVards(fails), QString::fromLatin1(vards)));
         return i;
     };
     const int iArt = kolonna("ARTIKULS", "NoEXCELfaila1Click1");
@@ -287,15 +270,16 @@ std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails) {
         AktaTabulasRinda t;
         t.rinda = i + 2;
         t.artikuls = aiTeksts(sunina(iArt)).trimmed();
-        if (t.artikuls.isEmpty()) throw aiRindasKluda(fails, t.rinda, QStringLiteral("nav artikula !!!"));
-        const auto d = aiSkaitlis(sunina(iDaudz));
-        if (!d)
-            throw aiRindasKluda(
-                fails, t.rinda,
-                QStringLiteral("daudzums \"%1\" nav skaitlis !!!").arg(aiTeksts(sunina(iDaudz))));
-        t.daudzums = *d;
-        t.iepCena = aiSkaitlis(sunina(iIep)).value_or(0);
-        t.pardCena = aiSkaitlis(sunina(iPard)).value_or(0);
+        const core::OuterPlace vieta{aiVards(fails), t.rinda};
+        if (t.artikuls.isEmpty())
+            throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav artikula")));
+        // an empty cell counts 0; anything else must be a number of its kind
+        const auto skaitlis = [&](int k, const char* lauks, core::OuterNumber veids) {
+            return core::outerCellNumber(sunina(k), vieta, QString::fromUtf8(lauks), veids).value_or(0);
+        };
+        t.daudzums = skaitlis(iDaudz, "daudzums", core::OuterNumber::Quantity);
+        t.iepCena = skaitlis(iIep, "iepirkuma cena", core::OuterNumber::Price);
+        t.pardCena = skaitlis(iPard, "pārdošanas cena", core::OuterNumber::Price);
         t.sertifikats = aiTeksts(sunina(iSert)).trimmed();
         r.push_back(t);
     }

@@ -9,6 +9,9 @@
 namespace db {
 class Connection;
 }
+namespace office {
+struct SheetTable;
+}
 
 // Counted lines brought into an act from outside: a bar-module count file, a spreadsheet and a goods
 // list. Each reads and checks all its input first and then writes it as one unit.
@@ -31,6 +34,7 @@ struct ImportaRezultats {
     int neatrasti = 0;      // records whose article matched no goods
     QString neatrastoFails; // the file they were appended to, empty when none
     QString kopija;         // the copy of the imported file, empty when none was made
+    QString bridinajums;    // what the clerk must check (a file cut inside its last line), or empty
 };
 
 // One goods record of a count file as the act import reads it.
@@ -43,10 +47,14 @@ struct AktaMirdexIeraksts {
     double daudzums = 0;
 };
 
-// Reads a count file's bytes (code page 1257): blank lines are skipped; a record too short for its
-// layout, with an empty article or a quantity that is no number throws core::Error naming the file
-// and the line.
-std::vector<AktaMirdexIeraksts> LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
+struct AktaMirdexFails {
+    std::vector<AktaMirdexIeraksts> ieraksti;
+    QString bridinajums; // the file ends inside a line, which is not read; empty otherwise
+};
+// Reads a count file's bytes (code page 1257) as a scanner file (LasitSkeneraRindas): blank lines
+// are skipped; a record too short for its layout, with an empty article or a quantity that is no
+// number (point or comma) or an absurd one throws core::Error naming the file and the line.
+AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
 
 // Imports the count file at `fails` into the act: checks it whole, copies it into Kopija, writes the
 // lines, new agents, log rows and (with `parrekinat`) the act's current stock as one unit, then appends
@@ -65,9 +73,12 @@ struct AktaTabulasRinda {
 };
 
 // Reads the first sheet of an .xlsx or .xls workbook (column names in any case and order); a missing
-// required column, a row without an article or a quantity that is no number throws core::Error.
-// Empty rows are skipped; an empty quantity cell counts 0.
+// required column, a row without an article, or a quantity or price that is no number (a text cell
+// with a point or a comma) or an absurd one throws core::Error naming the file and row. Empty rows
+// are skipped; an empty number cell counts 0.
 std::vector<AktaTabulasRinda> LasitAktaTabulu(const QString& fails);
+// The same for a sheet already read; `fails` names it in messages.
+std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, const QString& fails);
 
 // Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
 // appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.

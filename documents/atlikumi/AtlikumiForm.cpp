@@ -13,6 +13,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -50,6 +51,7 @@ QLineEdit* afLauks(QWidget* p, const char* vards, bool tikaiLasit = false) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
     e->setReadOnly(tikaiLasit);
+    ui::enterMovesOn(e);
     return e;
 }
 

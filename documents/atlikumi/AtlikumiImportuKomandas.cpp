@@ -65,12 +65,14 @@ void TAtlikumi::NoMIRDEX1Click() {
             ui::Busy b;
             pbProgress->setValue(0);
             pbProgress->show();
-            ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
-                               ParrekinatAtlikumus->isChecked(), [this](int darits, int) {
-                                   pbProgress->setRange(0, 100);
-                                   pbProgress->setValue(darits % 100);
-                               });
+            const ImportaRezultats r =
+                ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                                   ParrekinatAtlikumus->isChecked(), [this](int darits, int) {
+                                       pbProgress->setRange(0, 100);
+                                       pbProgress->setValue(darits % 100);
+                                   });
             ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
+            if (!r.bridinajums.isEmpty()) ui::msg().show(r.bridinajums);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
         }

@@ -4,6 +4,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextFit.h"
 #include <QAction>
@@ -38,6 +39,9 @@ TIzrCitasIzmaksas::TIzrCitasIzmaksas(TIzrakstisana& f, QGridLayout* g, int rinda
     CITAS_IZM = ciLauks(w, g, rinda, kolonna + 2, "CITAS_IZM");
     g->addWidget(new QLabel(QStringLiteral("="), w), rinda, kolonna + 3);
     CITAS_18 = ciLauks(w, g, rinda, kolonna + 4, "CITAS_18");
+    ui::declareFieldKind(CITAS1_PROC, ui::FieldKind::Number, QStringLiteral("Citas izm. %"));
+    ui::declareFieldKind(CITAS_IZM, ui::FieldKind::Number, QStringLiteral("Citas izmaksas"));
+    ui::declareFieldKind(CITAS_18, ui::FieldKind::Number, QStringLiteral("Citu izmaksu PVN"));
     CITAS1_PROC->installEventFilter(this);
     connect(CITAS1_PROC, &QLineEdit::editingFinished, this, [this] { CITAS1_PROCExit(); });
     connect(CITAS_IZM, &QLineEdit::editingFinished, this, [this] { CITAS_IZMExit(); });
@@ -51,7 +55,9 @@ TIzrCitasIzmaksas::TIzrCitasIzmaksas(TIzrakstisana& f, QGridLayout* g, int rinda
         CITAS_IZMExit();
         CITAS_18->setFocus();
     });
-    IzrEnter(CITAS_18, [this] { CITAS_18Exit(); });
+    IzrEnter(CITAS_18, [this] {
+        if (CITAS_18Exit()) ui::moveOn(CITAS_18);
+    });
 }
 
 bool TIzrCitasIzmaksas::eventFilter(QObject* o, QEvent* e) {
@@ -83,12 +89,10 @@ double TIzrCitasIzmaksas::PVNLikme() const {
 }
 
 bool TIzrCitasIzmaksas::rakstit(QLineEdit* e, const char* kolonna) {
-    const QString t = e->text().trimmed();
-    const std::optional<double> n = t.isEmpty() ? std::optional<double>(0) : core::parseNumber(t);
+    // a text that is no number, or an absurd one, is refused naming the field
+    const std::optional<double> n = ui::fieldNumber(e);
     if (!n) {
-        ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
         e->setText(ciTeksts(m_f.Dati->O_PAVADZ.field(QString::fromLatin1(kolonna)).asDouble()));
-        e->setFocus();
         return false;
     }
     m_f.Dati->O_PAVADZ.field(QString::fromLatin1(kolonna)).setValue(core::roundMoney(*n));
@@ -108,8 +112,8 @@ void TIzrCitasIzmaksas::CITAS_IZMExit() {
     liec("CITAS_18", core::roundMoney(ds.field(u"CITAS_IZM").asDouble() * PVNLikme() / 100));
 }
 
-void TIzrCitasIzmaksas::CITAS_18Exit() {
-    if (labo()) rakstit(CITAS_18, "CITAS_18");
+bool TIzrCitasIzmaksas::CITAS_18Exit() {
+    return !labo() || rakstit(CITAS_18, "CITAS_18");
 }
 
 void TIzrCitasIzmaksas::CITAS1_PROCEnter() {

@@ -20,7 +20,8 @@ public:
     // The VAT rate of the other costs for the header.
     double PVNLikme() const;
     void CITAS_IZMExit();
-    void CITAS_18Exit();
+    // False when the typed value was refused.
+    bool CITAS_18Exit();
     void CITAS1_PROCEnter();
     void CITAS1_PROCExit();
 

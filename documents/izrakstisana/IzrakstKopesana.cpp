@@ -2,6 +2,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
@@ -168,13 +169,13 @@ KpGalva kpGalva(TIzrakstisanaDati& d, qint64 avots, const KopesanasVide& v, QStr
     s.Nodala = g.Nodala;
     s.Atlaide = ds.field(u"PIECENOJ").asDouble();
     KpGalva k;
-    k.Isn = d.SaglabatGalvu(s, v.Lietotajs, v.VarZemMinCen);
+    k.Isn = d.SaglabatGalvu(s, v.Lietotajs, v.VarZemMinCen, v.jautatNumuru);
     k.Galva.Pavadzime = k.Isn;
     k.Galva.Klients = g.Klients;
     k.Galva.Nodala = g.Nodala;
     k.Galva.Datums = g.Datums;
     k.Galva.Nelegaliz = QStringLiteral("F");
-    k.Galva.Numurs = g.Numurs;
+    k.Galva.Numurs = ds.field(u"NR_PAVADZ").asString(); // as the save left it
     return k;
 }
 
@@ -231,39 +232,45 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
 
     KopesanasRezultats rez;
     const bool kopa = kpAtlikumsKopa(c);
-    TIzrakstisanaDati::Vieniba u(d);
-    const KpGalva jauna = kpGalva(d, avots, v, rez.Atteikums);
-    if (jauna.Isn == 0) return rez;
-    for (SaglabataRinda& r : rindas) {
-        const int prece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
-        const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
-        const KpPrece pr = kpPrece(c, prece);
-        const double q = KopijasDaudzums(procents, sak, pr.Gabali);
-        if (q <= 0) continue;
-        if (!kpPietiek(pr, prece, jauna.Galva, q, kopa)) {
-            rez.Izlaistas << pr.Artikuls;
-            continue;
+    KopesanasVide vienreiz = v;
+    vienreiz.jautatNumuru = PZJautatVienreiz(v.jautatNumuru);
+    // another workstation's lock on a stock row undoes the whole copy, which is written again
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        TIzrakstisanaDati::Vieniba u(d);
+        const KpGalva jauna = kpGalva(d, avots, vienreiz, rez.Atteikums);
+        if (jauna.Isn == 0) return;
+        for (SaglabataRinda& r : rindas) {
+            const int prece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
+            const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
+            const KpPrece pr = kpPrece(c, prece);
+            const double q = KopijasDaudzums(procents, sak, pr.Gabali);
+            if (q <= 0) continue;
+            if (!kpPietiek(pr, prece, jauna.Galva, q, kopa)) {
+                rez.Izlaistas << pr.Artikuls;
+                continue;
+            }
+            RindasVertibas x;
+            for (const char* k : {"ISPRECE", "CENA", "NODOKLIS", "PIECENOJ", "PRECKOMENT", "ISSERTIF"})
+                x[QString::fromLatin1(k)] = r.Vertibas[QString::fromLatin1(k)];
+            x[QStringLiteral("DAUDZUMS")] = q;
+            SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
+            if (dala) {
+                // the source keeps the rest, through the same line save (stock given back)
+                RindasVertibas atl = r.Vertibas;
+                atl[QStringLiteral("DAUDZUMS")] = sak - q;
+                RindasSaglabasana s;
+                s.Jauna = false;
+                s.Isn = r.Isn;
+                s.SakPrece = prece;
+                s.SakDaudzums = sak;
+                s.Lietotajs = v.Lietotajs;
+                SaglabatRindu(c, atl, avotaGalva, s);
+            }
         }
-        RindasVertibas x;
-        for (const char* k : {"ISPRECE", "CENA", "NODOKLIS", "PIECENOJ", "PRECKOMENT", "ISSERTIF"})
-            x[QString::fromLatin1(k)] = r.Vertibas[QString::fromLatin1(k)];
-        x[QStringLiteral("DAUDZUMS")] = q;
-        SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
-        if (dala) {
-            // the source keeps the rest, through the same line save (stock given back)
-            RindasVertibas atl = r.Vertibas;
-            atl[QStringLiteral("DAUDZUMS")] = sak - q;
-            RindasSaglabasana s;
-            s.Jauna = false;
-            s.Isn = r.Isn;
-            s.SakPrece = prece;
-            s.SakDaudzums = sak;
-            s.Lietotajs = v.Lietotajs;
-            SaglabatRindu(c, atl, avotaGalva, s);
-        }
-    }
-    u.commit();
-    rez.Pavadzime = jauna.Isn;
+        u.commit();
+        rez.Pavadzime = jauna.Isn;
+    });
     return rez;
 }
 
@@ -306,27 +313,33 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
     }
     KopesanasRezultats rez;
     const bool kopa = kpAtlikumsKopa(c);
-    TIzrakstisanaDati::Vieniba u(d);
-    const KpGalva jauna = kpGalva(d, tekosa, v, rez.Atteikums);
-    if (jauna.Isn == 0) return rez;
-    for (const Grupa& g : grupas) {
-        if (g.Daudzums <= 0) continue;
-        const KpPrece pr = kpPrece(c, g.Prece);
-        if (!kpPietiek(pr, g.Prece, jauna.Galva, g.Daudzums, kopa)) {
-            rez.Izlaistas << pr.Artikuls;
-            continue;
+    KopesanasVide vienreiz = v;
+    vienreiz.jautatNumuru = PZJautatVienreiz(v.jautatNumuru);
+    // another workstation's lock on a stock row undoes the whole waybill, which is written again
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        TIzrakstisanaDati::Vieniba u(d);
+        const KpGalva jauna = kpGalva(d, tekosa, vienreiz, rez.Atteikums);
+        if (jauna.Isn == 0) return;
+        for (const Grupa& g : grupas) {
+            if (g.Daudzums <= 0) continue;
+            const KpPrece pr = kpPrece(c, g.Prece);
+            if (!kpPietiek(pr, g.Prece, jauna.Galva, g.Daudzums, kopa)) {
+                rez.Izlaistas << pr.Artikuls;
+                continue;
+            }
+            RindasVertibas x = {{QStringLiteral("ISPRECE"), g.Prece},
+                                {QStringLiteral("PIECENOJ"), g.Atlaide},
+                                {QStringLiteral("NODOKLIS"), g.Nodoklis},
+                                {QStringLiteral("DAUDZUMS"), g.Daudzums},
+                                {QStringLiteral("CENA"), g.Summa / g.Daudzums},
+                                {QStringLiteral("PRECKOMENT"), QString()},
+                                {QStringLiteral("ISSERTIF"), 1}};
+            SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
         }
-        RindasVertibas x = {{QStringLiteral("ISPRECE"), g.Prece},
-                            {QStringLiteral("PIECENOJ"), g.Atlaide},
-                            {QStringLiteral("NODOKLIS"), g.Nodoklis},
-                            {QStringLiteral("DAUDZUMS"), g.Daudzums},
-                            {QStringLiteral("CENA"), g.Summa / g.Daudzums},
-                            {QStringLiteral("PRECKOMENT"), QString()},
-                            {QStringLiteral("ISSERTIF"), 1}};
-        SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
-    }
-    u.commit();
-    rez.Pavadzime = jauna.Isn;
+        u.commit();
+        rez.Pavadzime = jauna.Isn;
+    });
     return rez;
 }
 

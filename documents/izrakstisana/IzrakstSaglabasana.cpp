@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -53,7 +54,8 @@ void izParvietotKrajumu(db::Connection& c, qint64 pavadzime, int jauna, int veca
 
 } // namespace
 
-qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen) {
+qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen,
+                                        const PZNumuraJautajums& jautat) {
     db::DataSet& ds = O_PAVADZ;
     if (!ds.editing()) return 0;
     const bool jauna = ds.state() == db::DataSet::State::Insert;
@@ -87,11 +89,23 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
     const int nodala = ds.field(u"ISNODALA").asInt(), klients = ds.field(u"ISKLIENT").asInt();
     const QString nelegaliz = ds.field(u"NELEGALIZ").asString();
     const QDate datums = ds.field(u"DATUMS").asDate();
-    const QString numurs = ds.field(u"NR_PAVADZ").asString();
+    const QString serija = ds.field(u"PZ_SERIJA").asString();
+    QString numurs = ds.field(u"NR_PAVADZ").asString();
 
     qint64 isn = 0;
     {
         Vieniba v(*this);
+        // the number under its range's lock, held until this unit commits: no other workstation
+        // saves the same number meanwhile
+        const QString bija = numurs;
+        if (PZNumursPedejais(PZDokuments::Pardosana, numurs, serija, int(vecais), jautat) < 0)
+            throw core::Error(TranslateLine(QStringLiteral("Izrakstisana"),
+                                            QStringLiteral("MakePavadzKontrole7"),
+                                            QStringLiteral("Neizdevās iegūt korektu numuru !!!")));
+        if (numurs != bija) {
+            numurs = PZNumursArSeriju(numurs, serija);
+            ds.field(u"NR_PAVADZ").setValue(numurs);
+        }
         ds.post();
         isn = ds.field(u"ISN").asInt64();
         if (!jauna && atlaide != s.Atlaide) izAtlaideRindam(conn(), isn, klients, atlaide, varZemMinCen);

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/aprekini/ApmaksuSummas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
@@ -177,8 +178,11 @@ public:
     // pushed into the lines, the stock moved by a department change and the totals after changed
     // costs are committed once or rolled back whole. The log row ("J" with the new key, "L" with
     // the changes taken before the post) follows the commit. Returns the stored key; throws
-    // core::Error with the header left in its state. Browsing: nothing, 0.
-    qint64 SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen);
+    // core::Error with the header left in its state. Browsing: nothing, 0. Just before the post the
+    // number is checked again under its range's lock (PZNumursPedejais): a number another workstation
+    // took since the header's check is put to `jautat`, and refused without one.
+    qint64 SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen,
+                         const PZNumuraJautajums& jautat = {});
     // A header being inserted takes its department's reverse-charge VAT flag (department 1 none).
     void IestatitPVNReverssNoNodalas();
     void AtvertStrukturvienibas(qint64 klients);

@@ -45,6 +45,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextFit.h"
@@ -75,7 +76,11 @@ QLineEdit* izRadit(QWidget* w, QGridLayout* g, int r, int c, const char* vards, 
     e->setReadOnly(true);
     // the header shows whole names and dates, never their ends
     ui::keepTextWhole(e, zimes);
-    if (!teksts.isEmpty()) g->addWidget(new QLabel(teksts, w), r, c++);
+    if (!teksts.isEmpty()) {
+        auto* l = new QLabel(teksts, w);
+        l->setBuddy(e); // the field is known by its label
+        g->addWidget(l, r, c++);
+    }
     g->addWidget(e, r, c, 1, kolonnas);
     return e;
 }
@@ -263,6 +268,11 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     connect(cmbAdreseFree, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (Dati && Dati->O_PAVADZ.editing()) Dati->O_PAVADZ.field(u"ADRESEFREE").setValue(t);
     });
+    // the number, series and client code take no more than their columns hold
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{NR_PAVADZ, "O_PAVOUT.NR_PAVADZ"},
+                                                      {PZ_SERIJA, "O_PAVOUT.PZ_SERIJA"},
+                                                      {ShIdKods, "N_KLIENT.IDKODS"}});
     connect(NR_PAVADZ, &QLineEdit::editingFinished, this, [this] { NR_PAVADZExit(); });
     connect(edDatums, &QLineEdit::editingFinished, this, [this] { edDatumsExit(); });
     for (QLineEdit* e : {NR_PAVADZ, PZ_SERIJA})
@@ -853,7 +863,15 @@ bool TIzrakstisana::ievietotJaunuGalvu(const JaunaGalva& g) {
     return true;
 }
 
-int TIzrakstisana::MakePavadzKontrole() {
+PZNumuraJautajums TIzrakstisana::NumuraJautajums() {
+    return PZJautatVienreiz([this] {
+        db::DataSet& ds = Dati->O_PAVADZ;
+        const QString nr = ds.field(u"NR_PAVADZ").asString(), serija = ds.field(u"PZ_SERIJA").asString();
+        return JautatAtkartotuPZNumuru(this, serija.isEmpty() ? nr : serija + QLatin1Char(' ') + nr);
+    });
+}
+
+int TIzrakstisana::MakePavadzKontrole(const PZNumuraJautajums& jautat) {
     db::DataSet& ds = Dati->O_PAVADZ;
     GalvasKontrolesDati g;
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asInt(); };
@@ -874,10 +892,8 @@ int TIzrakstisana::MakePavadzKontrole() {
     g.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
     g.LietotajaNodalas = LietotajaNodalas;
     const QString bija = g.Numurs;
-    const KontrolesRezultats r = PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, [this, &g] {
-        return JautatAtkartotuPZNumuru(this, g.Serija.isEmpty() ? g.Numurs
-                                                                : g.Serija + QLatin1Char(' ') + g.Numurs);
-    });
+    const KontrolesRezultats r =
+        PavadzimesKontrole(*MainFormDati->ZOVADE_DB, g, jautat ? jautat : NumuraJautajums());
     if (g.Numurs != bija) {
         ds.field(u"NR_PAVADZ").setValue(g.Numurs);
         NR_PAVADZ->setText(g.Numurs);
@@ -945,7 +961,9 @@ void TIzrakstisana::BtSaveClick() {
         const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
         ds.field(u"DATUMS").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
     }
-    if (MakePavadzKontrole() < 0) return;
+    // one answer to a taken number for the check and for the save's check under the range's lock
+    const PZNumuraJautajums numuraJautajums = NumuraJautajums();
+    if (MakePavadzKontrole(numuraJautajums) < 0) return;
     if (!ds.editing()) {
         MakeO_PAVADZSQL(Dati->TekosaPavadzime(), true);
         return;
@@ -958,7 +976,8 @@ void TIzrakstisana::BtSaveClick() {
     const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
-        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN);
+        isn = Dati->SaglabatGalvu(Sakums, MainFormDati->LietotajaVards, MainFormDati->VARZEMMINCEN,
+                                  numuraJautajums);
     } catch (const core::Error& e) {
         if (jauna && ds.editing()) ds.cancelPending();
         MyErrorHandle(

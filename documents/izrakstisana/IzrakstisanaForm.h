@@ -101,7 +101,11 @@ public:
     void edDatumsExit();
     // The header check before a store: 1, or the negative result of the first failing check
     // after its message and focus.
-    int MakePavadzKontrole();
+    // `jautat` answers a taken number (empty: asked of the clerk); the save passes the one it also
+    // gives the header's save, so an answer stands for both checks.
+    int MakePavadzKontrole(const PZNumuraJautajums& jautat = {});
+    // The taken-number question about the header as it stands, asked of the clerk at most once.
+    PZNumuraJautajums NumuraJautajums();
     // The header's date and values when its edit began.
     QDate SakumaDatums;
     GalvasSakums Sakums;

@@ -6,6 +6,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/LapasSunas.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/office/SheetReader.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -18,21 +19,33 @@ ParcenKluda aiKluda(const char* atslega, const char* teksts, const char* fokuss)
                        QString::fromLatin1(fokuss), 0};
 }
 
-QDate aiDatums(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    const QString t = SunasTeksts(v);
-    if (t.isEmpty() || t <= QLatin1String("0")) return {};
-    for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t.left(10), QString::fromLatin1(f));
-        if (d.isValid()) return d;
+// A promotion date cell: a date cell, or text in one of the forms people type; empty or "0" is no
+// date, and so is a number (by default the purchase price's column is also the period's). Text that
+// names no real day refuses the sheet.
+std::optional<QDate> aiDatums(const QVariant& v, const core::OuterPlace& vieta, const QString& lauks) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return std::nullopt;
+    QString t = SunasTeksts(v);
+    if (t.isEmpty() || t == QLatin1String("0") || core::parseOuterNumber(t, core::kPointOrCommaFormat))
+        return std::nullopt;
+    // a time after the date is not part of the day
+    if (t.size() > 10 && (t[10] == QLatin1Char(' ') || t[10] == QLatin1Char('T'))) t.truncate(10);
+    return core::outerCellDate(v.typeId() == QMetaType::QString ? QVariant(t) : v, vieta, lauks,
+                               {u"dd.MM.yyyy", u"d.M.yyyy", u"yyyy-MM-dd"});
+}
+
+// For the order of rows only: the sheet was checked before it is sorted.
+QDate aiKartasDatums(const QVariant& v) {
+    try {
+        return aiDatums(v, {}, {}).value_or(QDate());
+    } catch (const core::Error&) {
+        return {};
     }
-    return {};
 }
 
 // Sorting cells of one column: dates and numbers by value, the rest as text.
 bool aiMazaks(const QVariant& a, const QVariant& b) {
-    const QDate da = aiDatums(a), db = aiDatums(b);
+    const QDate da = aiKartasDatums(a), db = aiKartasDatums(b);
     if (da.isValid() && db.isValid()) return da < db;
     const auto na = SunasSkaitlis(a), nb = SunasSkaitlis(b);
     if (na && nb) return *na < *nb;
@@ -45,6 +58,42 @@ int aiPreceParArtikulu(const QString& artikuls) {
 }
 
 } // namespace
+
+std::vector<AkcijuImportaRinda> AkcijuRindas(const office::SheetTable& lapa, const AkcijuImportaKolonnas& k,
+                                             const QString& vards) {
+    std::vector<AkcijuImportaRinda> rindas;
+    for (qsizetype i = 0; i < lapa.rows.size(); ++i) {
+        const QVector<QVariant>& suna = lapa.rows[i];
+        AkcijuImportaRinda x;
+        x.suna = suna;
+        x.artikuls = SunasTeksts(LapasSuna(suna, k.Artikuls));
+        if (x.artikuls.isEmpty()) continue;
+        const core::OuterPlace vieta{vards, int(i + 2)}; // the titles are row 1
+        const int datumuKolonnas[] = {k.IepCenaDatumsNo, k.IepCenaDatumsLidz, k.AkcijaNo, k.AkcijaLidz};
+        const char* datumuLauki[] = {"iepirkuma cenas datums no", "iepirkuma cenas datums līdz",
+                                     "akcijas sākums", "akcijas beigas"};
+        for (int d = 0; d < 4; ++d)
+            if (datumuKolonnas[d] > 0)
+                x.datumi[d] =
+                    aiDatums(LapasSuna(suna, datumuKolonnas[d]), vieta, QString::fromUtf8(datumuLauki[d]));
+        for (int n : {k.IepCenaDatumsNo, k.IepCenaDatumsLidz, k.AkcijaNo, k.AkcijaLidz, k.AkcijaVeids})
+            x.atslega << SunasTeksts(LapasSuna(suna, n));
+        x.nosaukums = k.Nosaukums > 0 ? SunasTeksts(LapasSuna(suna, k.Nosaukums)) : QString();
+        if (k.Litraza > 0)
+            x.litraza = core::outerCellNumber(LapasSuna(suna, k.Litraza), vieta, QStringLiteral("litrāža"),
+                                              core::OuterNumber::Quantity)
+                            .value_or(0);
+        if (k.IepCena > 0)
+            x.iepCena = core::outerCellNumber(LapasSuna(suna, k.IepCena), vieta,
+                                              QStringLiteral("iepirkuma cena"), core::OuterNumber::Price)
+                            .value_or(0);
+        x.cena = core::outerCellNumber(LapasSuna(suna, k.Cena), vieta, QStringLiteral("akcijas cena"),
+                                       core::OuterNumber::Price)
+                     .value_or(0);
+        rindas.push_back(std::move(x));
+    }
+    return rindas;
+}
 
 AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKolonnas& k,
                                      const std::vector<int>& nodalas,
@@ -68,7 +117,8 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, {}, lapa, &kluda)) throw core::Error(kluda);
-    QVector<QVector<QVariant>> rindas = lapa.rows;
+    // every row is checked before anything is written: a value that is none refuses the sheet
+    std::vector<AkcijuImportaRinda> rindas = AkcijuRindas(lapa, k, QFileInfo(fails).fileName());
     // rows of one promotion come together: sorted by the key columns when they are given
     std::vector<int> kartiba;
     if (k.IepCenaDatumsNo > 0 && k.IepCenaDatumsLidz > 0 && k.AkcijaNo > 0 && k.AkcijaLidz > 0 &&
@@ -78,10 +128,10 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
         kartiba = {k.AkcijaNo, k.AkcijaLidz, k.AkcijaVeids};
     if (!kartiba.empty())
         std::stable_sort(rindas.begin(), rindas.end(),
-                         [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+                         [&](const AkcijuImportaRinda& a, const AkcijuImportaRinda& b) {
                              for (int n : kartiba) {
-                                 if (aiMazaks(LapasSuna(a, n), LapasSuna(b, n))) return true;
-                                 if (aiMazaks(LapasSuna(b, n), LapasSuna(a, n))) return false;
+                                 if (aiMazaks(LapasSuna(a.suna, n), LapasSuna(b.suna, n))) return true;
+                                 if (aiMazaks(LapasSuna(b.suna, n), LapasSuna(a.suna, n))) return false;
                              }
                              return false;
                          });
@@ -97,28 +147,19 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
         QStringList tekosaAtslega;
         bool irAkts = false;
         int nr = 0;
-        for (const QVector<QVariant>& rinda : rindas) {
+        for (const AkcijuImportaRinda& rinda : rindas) {
             if (++nr % 20 == 0) zinot(QStringLiteral("Rinda : %1").arg(nr), false);
-            const QString artikuls = SunasTeksts(LapasSuna(rinda, k.Artikuls));
-            if (artikuls.isEmpty()) continue;
+            const QString& artikuls = rinda.artikuls;
             try {
-                QStringList atslega;
-                for (int n :
-                     {k.IepCenaDatumsNo, k.IepCenaDatumsLidz, k.AkcijaNo, k.AkcijaLidz, k.AkcijaVeids})
-                    atslega << SunasTeksts(LapasSuna(rinda, n));
+                const QStringList& atslega = rinda.atslega;
                 if (!irAkts || atslega != tekosaAtslega) {
                     w.Saglabat(); // the act before is whole
                     w.PZ_VEIDS = 0;
                     w.AKCIJAS_VEIDS = atslega.at(4);
-                    w.AKCIJA_IEPC_NO = w.AKCIJA_IEPC_LIDZ = w.AKCIJA_NO = w.AKCIJA_LIDZ =
-                        rakstitaji::NullesDatums();
-                    const std::pair<int, QDate*> datumi[] = {{k.IepCenaDatumsNo, &w.AKCIJA_IEPC_NO},
-                                                             {k.IepCenaDatumsLidz, &w.AKCIJA_IEPC_LIDZ},
-                                                             {k.AkcijaNo, &w.AKCIJA_NO},
-                                                             {k.AkcijaLidz, &w.AKCIJA_LIDZ}};
-                    for (const auto& [n, d] : datumi) {
-                        const QDate x = n > 0 ? aiDatums(LapasSuna(rinda, n)) : QDate();
-                        if (x.isValid()) *d = x, w.PZ_VEIDS = 1;
+                    QDate* datumi[] = {&w.AKCIJA_IEPC_NO, &w.AKCIJA_IEPC_LIDZ, &w.AKCIJA_NO, &w.AKCIJA_LIDZ};
+                    for (int d = 0; d < 4; ++d) {
+                        *datumi[d] = rakstitaji::NullesDatums();
+                        if (rinda.datumi[d]) *datumi[d] = *rinda.datumi[d], w.PZ_VEIDS = 1;
                     }
                     w.ISNODALA = nodala;
                     w.DATUMS = sodien;
@@ -131,21 +172,20 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
                 w.ARTIKULS = artikuls;
                 w.ARTIKULS2.clear();
                 w.ISPRECE = 0;
-                w.GNOS = k.Nosaukums > 0 ? SunasTeksts(LapasSuna(rinda, k.Nosaukums)) : QString();
-                w.LITRAZA = k.Litraza > 0 ? SunasSkaitlis(LapasSuna(rinda, k.Litraza)).value_or(0) : 0;
+                w.GNOS = rinda.nosaukums;
+                w.LITRAZA = rinda.litraza;
                 const int prece = aiPreceParArtikulu(artikuls);
                 w.DAUDZUMS = 1;
                 if (k.DaudzTekAtlik && prece != 0) {
                     const double atlikums = TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
                     if (atlikums > 0) w.DAUDZUMS = atlikums;
                 }
-                const auto iep = k.IepCena > 0 ? SunasSkaitlis(LapasSuna(rinda, k.IepCena)) : std::nullopt;
-                w.NEWIEPCENA = iep.value_or(0);
+                w.NEWIEPCENA = rinda.iepCena;
                 w.NEWIEPCENA_NO =
                     w.NEWIEPCENA > 0 && prece != 0
                         ? GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("NEWIEPCENA"))
                         : 0;
-                w.CENA_UZ = SunasSkaitlis(LapasSuna(rinda, k.Cena)).value_or(0);
+                w.CENA_UZ = rinda.cena;
                 w.CENA_NO = w.CENA_UZ > 0 ? NodalasCena(artikuls, 0, nodala, sodien) : 0;
                 w.KADA_CENA = 1;
                 w.MainitCenas = false;

@@ -239,9 +239,13 @@ void TParcenosana::PrcenoanuimportsnoVirselXLSXfaila1Click() {
     TParcenJautajumsVirselImports* j = RaditParcenJautajumsVirselImports(this);
     if (!j->Jautat()) return;
     VirselImportaRezultats r;
-    {
+    try {
         ui::Busy busy;
         r = VirselImports(Dati->conn(), fails, j->Izvele);
+    } catch (const core::Error& e) {
+        // a sheet refused whole wrote nothing: what and where is in the message
+        ui::msg().show(e.message());
+        return;
     }
     if (j->Izvele.parcenot) MakeO_PAVADZSQL(0, false);
     if (r.kludas.isEmpty()) {

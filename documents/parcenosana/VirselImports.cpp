@@ -6,11 +6,13 @@
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/LapasSunas.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <map>
@@ -61,10 +63,10 @@ struct VkRinda {
     std::map<int, double> cenas;                         // the given prices by number
     std::optional<double> jaunaIepCena;
     QString akcijasTeksts;
-    QString kluda; // a number cell that is no number
 };
 
-VkRinda vkLasit(const QVector<QVariant>& r) {
+// Reads a row; a number cell that is none or an absurd one throws core::Error naming `vieta`.
+VkRinda vkLasit(const QVector<QVariant>& r, const core::OuterPlace& vieta) {
     VkRinda x;
     auto teksts = [&](int n) { return SunasTeksts(LapasSuna(r, n)); };
     auto beigas = [](const QString& t) { return t == QLatin1String("END") ? QString() : t; };
@@ -80,14 +82,11 @@ VkRinda vkLasit(const QVector<QVariant>& r) {
     };
     auto skaitlis = [&](int n, const QString& kolonna) -> std::optional<double> {
         const QVariant v = LapasSuna(r, n);
-        const QString t = SunasTeksts(v);
-        if (t.isEmpty()) return std::nullopt;
-        const auto d = SunasSkaitlis(v);
-        if (!d) {
-            if (x.kluda.isEmpty()) x.kluda = QStringLiteral("%1 nav skaitlis: \"%2\"").arg(kolonna, t);
-            return std::nullopt;
-        }
-        x.kolonnas.emplace_back(kolonna, *d);
+        if (SunasTeksts(v).isEmpty()) return std::nullopt;
+        const auto d = core::outerCellNumber(
+            v, vieta, kolonna,
+            kolonna == QLatin1String("DRN_PROCENTS") ? core::OuterNumber::Percent : core::OuterNumber::Price);
+        if (d) x.kolonnas.emplace_back(kolonna, *d);
         return d;
     };
     vienaTeksta(1, "FIELD3");
@@ -232,8 +231,16 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
     const bool netSolis =
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 RECALC_PIEC_1_2 FROM N_ISI2 ORDER BY ISN"), {},
                             QString()) == QLatin1String("T");
+    // every row's numbers are read before anything is written: one that is none refuses the sheet
+    const QString vards = QFileInfo(fails).fileName();
+    std::vector<std::optional<VkRinda>> lasitas;
+    for (qsizetype i = 0; i < lapa.rows.size(); ++i)
+        lasitas.push_back(SunasTeksts(LapasSuna(lapa.rows[i], vkG)).isEmpty()
+                              ? std::nullopt
+                              : std::optional<VkRinda>(vkLasit(lapa.rows[i], {vards, int(i + 2)})));
     VirselImportaRezultats r;
-    for (const QVector<QVariant>& rinda : std::as_const(lapa.rows)) {
+    for (qsizetype i = 0; i < lapa.rows.size(); ++i) {
+        const QVector<QVariant>& rinda = lapa.rows[i];
         const QString g = SunasTeksts(LapasSuna(rinda, vkG)), h = SunasTeksts(LapasSuna(rinda, vkH));
         if (g.isEmpty()) {
             r.kludas << QStringLiteral("Precei nav 7. artikula. Nosaukums ") + h;
@@ -245,13 +252,9 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
                             QStringLiteral(" Nosaukums : ") + h;
             continue;
         }
-        const VkRinda x = vkLasit(rinda);
-        if (!x.kluda.isEmpty() || x.kolonnas.empty()) {
-            // nothing of a row whose cells cannot all be written
-            r.kludas << vkKluda(g, h,
-                                x.kolonnas.empty() && x.kluda.isEmpty()
-                                    ? QStringLiteral("rindā nav neviena maināma lauka")
-                                    : x.kluda);
+        const VkRinda& x = *lasitas[i];
+        if (x.kolonnas.empty()) {
+            r.kludas << vkKluda(g, h, QStringLiteral("rindā nav neviena maināma lauka"));
             continue;
         }
         QStringList rindasKludas;
@@ -283,6 +286,13 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
                                "cenu un piecenojumus 3.,4.,6.,7 cenām"),
                 {}, p->isn);
     }
+    return r;
+}
+
+QStringList VirselRindasLauki(const QVector<QVariant>& rinda, const QString& vards, int nr) {
+    QStringList r;
+    for (const auto& [kolonna, vertiba] : vkLasit(rinda, {vards, nr}).kolonnas)
+        r << kolonna;
     return r;
 }
 

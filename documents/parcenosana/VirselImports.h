@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 namespace db {
 class Connection;
@@ -20,11 +22,16 @@ struct VirselImportaRezultats {
 
 // A customer's price workbook (.xlsx or .xls, its first sheet; first row titles) onto the goods list:
 // each row finds its goods by the 7th article (column G) and writes the given prices, cost parts,
-// promotion texts and purchase prices. Each row is one save: a row that fails is undone alone and
-// listed, the rest go on. Log rows follow each row's commit. Throws core::Error when the workbook
-// cannot be read.
+// promotion texts and purchase prices. Every row's numbers are read first: a cell that is no number or
+// an absurd one throws core::Error naming the file and row, with nothing written. Each row is one save:
+// a row that fails is undone alone and listed, the rest go on. Log rows follow each row's commit.
+// Throws core::Error when the workbook cannot be read.
 VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
                                      const VirselImportaIzvele& izvele);
+
+// The goods columns one sheet row (`nr`, from 1) writes, its number cells checked: one that is no
+// number or an absurd one throws core::Error naming the file `vards` and the row.
+QStringList VirselRindasLauki(const QVector<QVariant>& rinda, const QString& vards, int nr);
 
 // The error list as "Virsel_ParcenImportsError.err" in `mape`, replacing an older one (UTF-8, CR LF);
 // answers its path.

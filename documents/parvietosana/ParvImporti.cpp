@@ -6,7 +6,8 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/Error.h"
-#include "platform/core/NumberFormat.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -21,36 +22,48 @@ QString piTl(const char* forma, const char* atslega, const char* teksts) {
     return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
 }
 
+constexpr qsizetype kBarGabals = 249;
+
 } // namespace
 
-std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti) {
-    std::vector<ParvBarRinda> r;
+ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails) {
+    const QString vards = QFileInfo(fails).fileName();
+    ParvBarFails r;
     QStringDecoder cp1257("windows-1257");
-    qsizetype sak = 0;
-    while (sak < baiti.size()) {
-        qsizetype beigas = baiti.indexOf('\n', sak);
-        const qsizetype ar = beigas < 0 ? baiti.size() : beigas + 1;
-        QByteArray rinda = baiti.mid(sak, ar - sak);
-        sak = ar;
-        QByteArray bez = rinda;
-        while (bez.endsWith('\n') || bez.endsWith('\r'))
-            bez.chop(1);
+    const int nepabeigta = LasitSkeneraRindas(baiti, fails, [&](const SkeneraRinda& rinda) {
+        const QByteArray& bez = rinda.teksts;
+        const core::OuterPlace vieta{vards, rinda.rinda};
         // a line longer than 249 characters is read in pieces of 249, each taken as a line
-        for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += 249) {
-            const bool pedeja = i + 249 >= bez.size();
+        for (qsizetype i = 0; i < qMax<qsizetype>(1, bez.size()); i += kBarGabals) {
+            const bool pedeja = i + kBarGabals >= bez.size();
             ParvBarRinda x;
-            x.Baiti = pedeja ? rinda.mid(i) : bez.mid(i, 249);
-            x.Teksts = cp1257.decode(bez.mid(i, 249));
+            x.Rinda = rinda.rinda;
+            x.Baiti = pedeja ? rinda.baiti.mid(i) : bez.mid(i, kBarGabals);
+            x.Teksts = cp1257.decode(bez.mid(i, kBarGabals));
             if (x.Teksts.trimmed().isEmpty()) continue;
             const int p =
                 x.Teksts.size() >= 7 && (x.Teksts[6] == QLatin1Char('A') || x.Teksts[6] == QLatin1Char('B'));
             const QStringList lauki = x.Teksts.split(QLatin1Char(','));
             x.Artikuls = lauki.value(p + 1).trimmed();
-            if (lauki.size() > p + 2) x.Daudzums = MirdexSkaitlis(lauki.value(p + 2));
-            r.push_back(x);
+            if (x.Artikuls.isEmpty())
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav preces artikula")));
+            if (lauki.size() <= p + 2)
+                throw core::Error(core::outerLineMessage(vieta, QStringLiteral("nav daudzuma")));
+            x.Daudzums = core::outerNumber(lauki[p + 2], vieta, QStringLiteral("daudzums"),
+                                           core::OuterNumber::Quantity, core::kPointOrCommaFormat);
+            r.Rindas.push_back(x);
         }
-    }
+    });
+    if (nepabeigta) r.Bridinajums = SkeneraNepabeigtaRinda(fails, nepabeigta, int(r.Rindas.size()));
     return r;
+}
+
+ParvBarFails ParvLasitBarFailu(const QString& fails) {
+    const QByteArray baiti =
+        core::readOuterFile(fails, core::OuterFile::Scanner,
+                            piTl("o_parpav", "NoMirdex1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!") +
+                                QLatin1Char(' ') + QFileInfo(fails).fileName());
+    return ParvLasitBar(baiti, fails);
 }
 
 int ParvAtrastBarPreci(const QString& artikuls) {
@@ -78,22 +91,23 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
                 : piTl("o_parpav", "ParvNoSaraksta1", "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
         return iz;
     }
-    QFile f(fails);
-    if (!f.open(QIODevice::ReadOnly)) {
-        iz.Zinojums = piTl("o_parpav", "NoMirdex1Click2", "Nevarēju atvērt MIRDEX.BAR failu !!!");
+    ParvBarFails bar;
+    try {
+        bar = ParvLasitBarFailu(fails);
+    } catch (const core::Error& e) {
+        iz.Zinojums = e.message();
         return iz;
     }
-    const std::vector<ParvBarRinda> rindas = ParvLasitBar(f.readAll());
-    f.close();
+    if (bar.Rindas.empty() && bar.Bridinajums.isEmpty()) {
+        iz.Zinojums = QStringLiteral("Failā %1 nav nevienas rindas: nekas nav ielasīts.")
+                          .arg(QFileInfo(fails).fileName());
+        return iz;
+    }
     QByteArray neatrastas;
-    for (const ParvBarRinda& x : rindas) {
+    for (const ParvBarRinda& x : bar.Rindas) {
         const int prece = ParvAtrastBarPreci(x.Artikuls);
         if (prece == 0) {
             neatrastas += x.Baiti;
-            continue;
-        }
-        if (!x.Daudzums) {
-            iz.Atteiktas << x.Teksts + QStringLiteral(" : daudzums nav skaitlis");
             continue;
         }
         db::Query p(GalvenaisSavienojums(),
@@ -102,7 +116,7 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
         p.open();
         ParvRinda r;
         r.Prece = prece;
-        r.Daudzums = *x.Daudzums;
+        r.Daudzums = x.Daudzums;
         r.Nodoklis = p.field(0).asDouble();
         r.PardCena = p.field(1).asDouble() / (1 + r.Nodoklis / 100);
         p.close();
@@ -111,11 +125,16 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails) 
             ParvSaglabatRindu(r, g);
             ++iz.Ievietotas;
         } catch (const core::Error& e) {
-            iz.Zinojums = piTl("o_parpav", "NoMirdex1Click3", "Problēmas ar saglabāšanu !!!") +
-                          QLatin1Char('\n') + e.message();
+            iz.Zinojums =
+                piTl("o_parpav", "NoMirdex1Click3", "Problēmas ar saglabāšanu !!!") +
+                QStringLiteral("\nFailā %1 %2. rindā: ").arg(QFileInfo(fails).fileName()).arg(x.Rinda) +
+                e.message() +
+                QStringLiteral("\nIelasītas %1 rindas līdz tai; pārējās nav ielasītas.").arg(iz.Ievietotas);
+            bar.Bridinajums.clear();
             break;
         }
     }
+    if (!bar.Bridinajums.isEmpty()) iz.Zinojums = bar.Bridinajums;
     if (!neatrastas.isEmpty()) {
         QFile n(QFileInfo(fails).dir().filePath(QStringLiteral("NEIEGAJA.BAR")));
         if (n.open(QIODevice::Append)) n.write(neatrastas);

@@ -374,7 +374,6 @@ void To_parpav::NoMirdex1Click() {
     if (iz.Neatrastas > 0)
         teksts << QStringLiteral("Nav atrastas %1 rindas, tās ierakstītas failā NEIEGAJA.BAR")
                       .arg(iz.Neatrastas);
-    if (!iz.Atteiktas.isEmpty()) teksts << iz.Atteiktas;
     if (!teksts.isEmpty()) ui::msg().show(teksts.join(QLatin1Char('\n')));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 #include <QHash>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -392,28 +393,34 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
         }
         return v;
     };
+    const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
     rakstitaji::AtkartotPecKonflikta([&] {
         db::SaveScope save(c);
-        // the number check and the insert under the range's lock: no second workstation passes
-        // the check with the same number before this one commits
-        int a = 0;
-        NakamaisPZNumurs(2, g.Serija, a);
-        k = MakePavadzKontrole(g, lietotajaNodalas, jautat);
+        k = MakePavadzKontrole(g, lietotajaNodalas, vienreiz);
         if (k.Vertiba < 0) return;
+        std::optional<ParvGalva> vecs;
+        if (!jauna) {
+            vecs = ParvLasitGalvu(g.Isn);
+            // each line's stock follows its header: reversed at the old values, booked at the new
+            if (vecs->NodalaNo != g.NodalaNo || vecs->NodalaUz != g.NodalaUz ||
+                vecs->Nelegaliz != g.Nelegaliz || vecs->Datums != g.Datums)
+                for (const ParvLinija& l : ParvGalvasRindas(g.Isn)) {
+                    kustet(*vecs, l.Prece, l.Daudzums, -1);
+                    kustet(g, l.Prece, l.Daudzums, 1);
+                }
+        }
+        // last: the number checked again under the range's lock, then the row; no second workstation
+        // passes the check with the same number before this one commits
+        if (PZNumursPedejais(PZDokuments::Parvietosana, g.Numurs, g.Serija, g.Isn, vienreiz) != 0) {
+            k = {-8, {}, {}};
+            return;
+        }
         if (jauna) {
             g.Isn = rakstitaji::Ievietot(QStringLiteral("O_PARPAV"), vertibas(true));
         } else {
-            const ParvGalva vecs = ParvLasitGalvu(g.Isn);
             const rakstitaji::Kolonnas v = vertibas(false);
             izmainas = ParvIzmainas(QStringLiteral("O_PARPAV"), g.Isn, v);
             ParvAtjaunot(QStringLiteral("O_PARPAV"), g.Isn, v);
-            // each line's stock follows its header: reversed at the old values, booked at the new
-            if (vecs.NodalaNo != g.NodalaNo || vecs.NodalaUz != g.NodalaUz || vecs.Nelegaliz != g.Nelegaliz ||
-                vecs.Datums != g.Datums)
-                for (const ParvLinija& l : ParvGalvasRindas(g.Isn)) {
-                    kustet(vecs, l.Prece, l.Daudzums, -1);
-                    kustet(g, l.Prece, l.Daudzums, 1);
-                }
         }
         save.commit();
     });

@@ -327,23 +327,36 @@ QString ParvNoSaraksta(const ParvRindasGalva& g, const std::vector<ParvSarakstaI
                        QStringList* izlaistas);
 
 // A line of a scanner's .BAR file: the article is field 2 (field 3 when the 7th character is "A" or
-// "B"), the quantity the field after it; a line over 249 characters is read in pieces of 249.
+// "B"), the quantity the field after it, written with a point or a comma; a line over 249 characters
+// is read in pieces of 249.
 struct ParvBarRinda {
+    int Rinda = 0;    // line in the file, from 1
     QByteArray Baiti; // as read, line end included
     QString Teksts, Artikuls;
-    std::optional<double> Daudzums; // none when its text is no number
+    double Daudzums = 0;
 };
-std::vector<ParvBarRinda> ParvLasitBar(const QByteArray& baiti);
+struct ParvBarFails {
+    std::vector<ParvBarRinda> Rindas;
+    // The file ends inside a line (cut, or its last line end lost): that line is not read, and this
+    // says so with the file, the line and the count read; empty otherwise.
+    QString Bridinajums;
+};
+// Reads a .BAR file's bytes; `fails` names it in messages. A file that is not text, a line without
+// an article or quantity, or a quantity that is no number or an absurd one throws core::Error naming
+// the file and the line: nothing of such a file is taken.
+ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails);
+// The file at `fails` read within a scanner file's size and checked as ParvLasitBar does.
+ParvBarFails ParvLasitBarFailu(const QString& fails);
 // The goods of a scanned article: any of the first six articles (25 characters), the seventh or
 // the article list (50); 0 when none.
 int ParvAtrastBarPreci(const QString& artikuls);
 struct ParvBarIznakums {
     int Ievietotas = 0, Neatrastas = 0;
-    QStringList Atteiktas; // lines refused for their quantity
-    QString Zinojums;      // why it stopped, empty when it ran through
+    QString Zinojums; // why it stopped or what the clerk must check, empty when it ran through
 };
 // Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
-// row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file.
+// row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file. A file refused by
+// ParvLasitBar writes nothing.
 ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& fails);
 
 struct ParvXlsxIznakums {

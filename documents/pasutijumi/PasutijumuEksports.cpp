@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
 
+#include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -99,9 +100,19 @@ bool EksportetPasutijumus(db::Connection& c, const std::vector<qint64>& iezimeti
                 katalogsLasits = true;
             }
             if (katalogs.isEmpty()) {
-                zinot(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutDRAVEX1"),
-                                    QStringLiteral("Nav ievadīts EDISOFT katalogs (Serviss->Datu eksports un "
-                                                   "imports->Pasūtījumu saņemšana no Edosoft) !!!")));
+                // the menu path only while that item opens its window
+                zinot(IzvelnesPunktsPieejams(QStringLiteral("PastjumusaemananoEdisoft1"))
+                          ? TranslateLine(
+                                QStringLiteral("Pasutijumi"), QStringLiteral("PasutDRAVEX1"),
+                                QStringLiteral("Nav ievadīts EDISOFT katalogs (Serviss->Datu eksports "
+                                               "un imports->Pasūtījumu saņemšana no Edosoft) !!!"))
+                          : TranslateLine(
+                                QStringLiteral("Pasutijumi"), QStringLiteral("PasutDRAVEX1BezLoga"),
+                                QStringLiteral("Nav ievadīts EDISOFT katalogs !!!\nTā ievadīšanas logs "
+                                               "vēl nav pieejams: mapi var ierakstīt iestatījumu "
+                                               "failā (Edisoft, KatalogsPasutOut), vai piegādātājam "
+                                               "izvēlieties citu datu apmaiņas formātu. Šis un tālākie "
+                                               "pasūtījumi nav nosūtīti.")));
                 return false;
             }
             sutitaji.Edisoft(int(isn), katalogs, formats);

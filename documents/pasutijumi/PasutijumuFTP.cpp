@@ -4,6 +4,9 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
@@ -34,6 +37,12 @@ QVariant ftpLauks(const office::DbfTable& t, const QVector<QVariant>& ieraksts, 
     return {};
 }
 
+QString ftpTekstaLauks(const office::DbfTable& t, const QVector<QVariant>& ieraksts, const char* vards) {
+    const QVariant v = ftpLauks(t, ieraksts, vards);
+    if (v.typeId() == QMetaType::Double) return core::shortestText(v.toDouble());
+    return v.toString();
+}
+
 void ftpNeatrasts(const QString& mape, const QString& kods) {
     QFile f(QDir(mape).filePath(QStringLiteral("NEIEGAJA_KEMBROL.TXT")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
@@ -41,6 +50,36 @@ void ftpNeatrasts(const QString& mape, const QString& kods) {
 }
 
 } // namespace
+
+FTPPasutijums FTPPasutijumsNoDbf(const office::DbfTable& t, const QString& vards) {
+    FTPPasutijums p;
+    const QVector<QVariant> pirmais = t.records.value(0);
+    const core::OuterPlace galva{vards, 1};
+    p.klientaKods = ftpTekstaLauks(t, pirmais, "CUST_CODE").trimmed();
+    p.numurs = ftpTekstaLauks(t, pirmais, "PAS_NR");
+    // a date field is read by the table; a text field holding a date is read here
+    const auto datums = [&](const char* lauks) {
+        return core::outerCellDate(ftpLauks(t, pirmais, lauks), galva, QString::fromLatin1(lauks),
+                                   {u"yyyyMMdd", u"dd.MM.yyyy", u"yyyy-MM-dd"});
+    };
+    p.datums = datums("PAS_DATE");
+    p.piegade = datums("PAS_DLV");
+    for (qsizetype i = 0; i < t.records.size(); ++i) {
+        const QVector<QVariant>& r = t.records[i];
+        const core::OuterPlace vieta{vards, int(i + 1)};
+        FTPPasutijums::Rinda x;
+        x.ieraksts = int(i + 1);
+        x.kods = ftpTekstaLauks(t, r, "BARCODE").trimmed();
+        x.cena = core::outerCellNumber(ftpLauks(t, r, "CENA"), vieta, QStringLiteral("CENA"),
+                                       core::OuterNumber::Price)
+                     .value_or(0);
+        x.daudzums = core::outerCellNumber(ftpLauks(t, r, "QTY"), vieta, QStringLiteral("QTY"),
+                                           core::OuterNumber::Quantity)
+                         .value_or(0);
+        p.rindas.push_back(std::move(x));
+    }
+    return p;
+}
 
 FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
@@ -90,8 +129,13 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
             QFile f(lokals);
             if (!f.open(QIODevice::ReadOnly))
                 throw core::Error(QStringLiteral("Nevar nolasīt failu ") + lokals);
-            const QString hash = QString::fromLatin1(
-                QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+            // a file no order table can be is refused before it is read
+            if (const QString liels = core::outerFileSizeError(lokals, f.size(), core::OuterFile::Dbf);
+                !liels.isEmpty())
+                throw core::Error(liels);
+            QCryptographicHash h(QCryptographicHash::Sha256);
+            h.addData(&f);
+            const QString hash = QString::fromLatin1(h.result().toHex());
             f.close();
             if (db::scalar<int>(
                     c,
@@ -107,19 +151,17 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
             int rindas = 0;
             QStringList neatrasti;
             try {
+                const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
                 TO_paspavTable p;
-                const QVector<QVariant> pirmais = t.records.value(0);
                 int strv = 0;
-                p.ISKLIENT = KlientsPecIDKoda(ftpLauks(t, pirmais, "CUST_CODE").toString().trimmed(), strv);
+                p.ISKLIENT = KlientsPecIDKoda(dati.klientaKods, strv);
                 p.ISNODALA = nodala;
                 p.ISAGENTS = agents;
                 p.ISAPMAKSVEIDS = 1;
                 p.KOMENTARS = QStringLiteral("No KEMBROL FTP");
-                p.NR_PAVADZ = ftpLauks(t, pirmais, "PAS_NR").toString();
-                p.DATUMS = ftpLauks(t, pirmais, "PAS_DATE").toDate();
-                p.DAT_PIEGADE = ftpLauks(t, pirmais, "PAS_DLV").toDate();
-                if (!p.DATUMS.isValid()) p.DATUMS = QDate::currentDate();
-                if (!p.DAT_PIEGADE.isValid()) p.DAT_PIEGADE = p.DATUMS;
+                p.NR_PAVADZ = dati.numurs;
+                p.DATUMS = dati.datums.value_or(QDate::currentDate());
+                p.DAT_PIEGADE = dati.piegade.value_or(p.DATUMS);
                 p.PIEGADPIRCEJS =
                     GetNotUseString(QStringLiteral("N_KLIENT"), p.ISKLIENT, QStringLiteral("PIRCEJS"))
                                 .trimmed() == u"T"
@@ -127,19 +169,18 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                         : 1;
                 p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
                 p.O_PASPAVInsert();
-                for (const QVector<QVariant>& r : t.records) {
-                    const QString kods = ftpLauks(t, r, "BARCODE").toString().trimmed();
-                    TN_KlprecInfo prece(c, kods, 1);
+                for (const FTPPasutijums::Rinda& r : dati.rindas) {
+                    TN_KlprecInfo prece(c, r.kods, 1);
                     if (prece.ISN < 1) {
-                        neatrasti << kods;
+                        neatrasti << r.kods;
                         continue;
                     }
                     p.ISPRECE = prece.ISN;
                     p.ARTIKULS.clear();
                     p.ARTIKULS2.clear();
                     p.CenaArPVN = false;
-                    p.CENA = ftpLauks(t, r, "CENA").toDouble();
-                    p.DAUDZUMS = ftpLauks(t, r, "QTY").toDouble();
+                    p.CENA = r.cena;
+                    p.DAUDZUMS = r.daudzums;
                     p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
                     p.ATKR_DAUDZ = 0;
                     p.PIECENOJ = 0;

@@ -1,10 +1,16 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
+}
+namespace office {
+struct DbfTable;
 }
 
 // What a run over the clients' FTP folders did.
@@ -28,3 +34,18 @@ struct FTPImportaIznakums {
 FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
                                    const std::function<void(const QString&)>& zinot);
+
+// One order file of kind 2 as read from its table: the header from the first record, a line per
+// record. A date that names no day, or a price or quantity that is no number or an absurd one, throws
+// core::Error naming the file `vards` and the record; nothing of such a file is written.
+struct FTPPasutijums {
+    QString klientaKods, numurs;
+    std::optional<QDate> datums, piegade; // none: the field is empty
+    struct Rinda {
+        int ieraksts = 0; // from 1
+        QString kods;
+        double cena = 0, daudzums = 0;
+    };
+    std::vector<Rinda> rindas;
+};
+FTPPasutijums FTPPasutijumsNoDbf(const office::DbfTable& t, const QString& vards);

@@ -4,20 +4,23 @@
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include <QFileInfo>
 
 namespace {
 
 struct FimkorRinda {
     const office::SheetTable& t;
     const QVector<QVariant>& r;
-    int nr;
+    core::OuterPlace vieta;
 
     QVariant sunas(const char* kolonna) const {
         const int i = t.fieldIndex(QString::fromUtf8(kolonna));
         if (i < 0)
-            throw core::Error(QStringLiteral("Failā nav kolonnas \"%1\"").arg(QString::fromUtf8(kolonna)));
+            throw core::Error(
+                QStringLiteral("Failā %1 nav kolonnas \"%2\"").arg(vieta.file, QString::fromUtf8(kolonna)));
         return r.value(i);
     }
     QString teksts(const char* kolonna) const {
@@ -25,24 +28,17 @@ struct FimkorRinda {
         if (v.typeId() == QMetaType::Double) return core::shortestText(v.toDouble());
         return v.toString();
     }
-    double skaitlis(const char* kolonna) const {
-        const QVariant v = sunas(kolonna);
-        if (v.typeId() == QMetaType::Double) return v.toDouble();
-        if (const auto n = core::parseNumber(v.toString().trimmed())) return *n;
-        throw core::Error(QStringLiteral("%1. rindas kolonnā \"%2\" nav skaitlis: %3")
-                              .arg(nr)
-                              .arg(QString::fromUtf8(kolonna), v.toString()));
+    double skaitlis(const char* kolonna, core::OuterNumber veids) const {
+        const QString lauks = QStringLiteral("kolonnas \"%1\" vērtība").arg(QString::fromUtf8(kolonna));
+        if (const auto n = core::outerCellNumber(sunas(kolonna), vieta, lauks, veids)) return *n;
+        throw core::Error(
+            core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt skaitlim")));
     }
     QDate datums(const char* kolonna) const {
-        const QVariant v = sunas(kolonna);
-        if (v.typeId() == QMetaType::QDate) return v.toDate();
-        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-        const QDate d = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd.MM.yyyy"));
-        if (!d.isValid())
-            throw core::Error(QStringLiteral("%1. rindas kolonnā \"%2\" nav datums: %3")
-                                  .arg(nr)
-                                  .arg(QString::fromUtf8(kolonna), v.toString()));
-        return d;
+        const QString lauks = QStringLiteral("kolonnas \"%1\" vērtība").arg(QString::fromUtf8(kolonna));
+        if (const auto d = core::outerCellDate(sunas(kolonna), vieta, lauks, {u"dd.MM.yyyy"})) return *d;
+        throw core::Error(
+            core::outerLineMessage(vieta, lauks + QStringLiteral(" ir tukša, bet jābūt datumam")));
     }
 };
 
@@ -54,25 +50,41 @@ QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts) {
            teksts;
 }
 
-std::optional<double> IzklajlapasSkaitlis(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return v.toDouble();
-    if (v.typeId() == QMetaType::QString) return core::parseNumber(v.toString().trimmed());
-    return std::nullopt;
+std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QString& vards) {
+    std::vector<FimkorRindasDati> dati;
+    for (qsizetype i = 0; i < t.rows.size(); ++i) {
+        const FimkorRinda rinda{t, t.rows[i], {vards, int(i + 2)}};
+        FimkorRindasDati d;
+        d.cav = rinda.teksts("CAV #");
+        if (d.cav.trimmed().isEmpty()) break;
+        d.numurs = rinda.teksts("PZ numurs");
+        d.datums = rinda.datums("DATUMS");
+        d.nodala = rinda.teksts("Nodaļa").trimmed();
+        d.pircejs = rinda.teksts("Pircēja kods").trimmed();
+        d.agents = rinda.teksts("Aģents");
+        d.kontraktors = rinda.teksts("Kontraktors");
+        d.veids = rinda.teksts("Transporta aprēķina veids");
+        d.daudzums = rinda.skaitlis("Daudzums", core::OuterNumber::Quantity);
+        const std::pair<const char*, const char*> kolonnas[] = {{"TRPAK Klientam", "Cena bez PVN klientam"},
+                                                                {"TRPAK mežam", "Cena bez PVN mežam"}};
+        for (int k = 0; k < 2; ++k)
+            d.rindas[k] = {rinda.teksts(kolonnas[k].first).trimmed(),
+                           rinda.skaitlis(kolonnas[k].second, core::OuterNumber::Price)};
+        dati.push_back(std::move(d));
+    }
+    return dati;
 }
 
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                                       const std::function<void(const QString&)>& zinot) {
     FimkorImportaIznakums iz;
-    int nr = 1;
     try {
         office::SheetTable t;
         QString kluda;
         if (!office::SheetReader::readSheet(fails, {}, t, &kluda)) throw core::Error(kluda);
-        for (const QVector<QVariant>& r : t.rows) {
-            ++nr;
-            const FimkorRinda rinda{t, r, nr};
-            const QString cav = rinda.teksts("CAV #");
-            if (cav.trimmed().isEmpty()) break;
+        const std::vector<FimkorRindasDati> dati = FimkorRindas(t, QFileInfo(fails).fileName());
+        for (const FimkorRindasDati& d : dati) {
+            const QString& cav = d.cav;
             // the number as it was written: a stray blank is not the registered number
             const int otrs =
                 db::scalar<int>(c,
@@ -84,8 +96,7 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                 zinot(QStringLiteral("CAV ") + cav + QStringLiteral(" nav reģistrēts !!!"));
                 continue;
             }
-            const QString pircejs = rinda.teksts("Pircēja kods").trimmed();
-            if (pircejs.isEmpty()) {
+            if (d.pircejs.isEmpty()) {
                 iz.bezPircejaKoda << cav;
                 zinot(TranslateLine(
                           QStringLiteral("TPasutijumi"),
@@ -95,30 +106,24 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                 continue;
             }
             TO_paspavTable p;
-            p.NR_PAVADZ = rinda.teksts("PZ numurs");
-            p.DATUMS = rinda.datums("DATUMS");
+            p.NR_PAVADZ = d.numurs;
+            p.DATUMS = d.datums;
             p.DAT_PIEGADE = p.DATUMS;
-            p.ISNODALA = NodalaPecKoda(rinda.teksts("Nodaļa").trimmed(), 1);
-            p.KL_IDKODS = pircejs;
-            p.ISAGENTS = AgentsAtrastVaiIevietot(rinda.teksts("Aģents"));
-            p.ISMASINA = MasinaAtrastVaiIevietot(rinda.teksts("Kontraktors"), QString());
+            p.ISNODALA = NodalaPecKoda(d.nodala, 1);
+            p.KL_IDKODS = d.pircejs;
+            p.ISAGENTS = AgentsAtrastVaiIevietot(d.agents);
+            p.ISMASINA = MasinaAtrastVaiIevietot(d.kontraktors, QString());
             p.ISKLIENT_OTRS = otrs;
             p.PIEGADPIRCEJS = 2;
             p.CAV_NR = cav;
-            p.TRANSP_VEIDS = rinda.teksts("Transporta aprēķina veids") == u"PPR" ? 1 : 0;
+            p.TRANSP_VEIDS = d.veids == u"PPR" ? 1 : 0;
             p.OperacijuPiezimes = QStringLiteral("No Fimkor XLS faila");
-            const double daudzums = rinda.skaitlis("Daudzums");
-            const std::pair<const char*, const char*> rindas[] = {{"TRPAK Klientam", "Cena bez PVN klientam"},
-                                                                  {"TRPAK mežam", "Cena bez PVN mežam"}};
-            std::pair<QString, double> vertibas[2];
-            for (int i = 0; i < 2; ++i)
-                vertibas[i] = {rinda.teksts(rindas[i].first).trimmed(), rinda.skaitlis(rindas[i].second)};
             p.O_PASPAVInsert();
-            for (const auto& [artikuls, cena] : vertibas) {
+            for (const auto& [artikuls, cena] : d.rindas) {
                 p.ISPRECE = 0;
                 p.ARTIKULS = artikuls;
-                p.DAUDZUMS = daudzums;
-                p.APSTIPRIN_DAUDZ = daudzums;
+                p.DAUDZUMS = d.daudzums;
+                p.APSTIPRIN_DAUDZ = d.daudzums;
                 p.CenaArPVN = false;
                 p.CENA = cena;
                 p.O_PASPRCInsert();

@@ -7,6 +7,7 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
@@ -15,12 +16,6 @@
 #include <optional>
 
 namespace {
-
-// One item row of the file, its cells as text.
-struct PemblorRinda {
-    QString pircejs, npk, papildinajums2, papildinajums1, artikuls, nosaukums;
-    QVariant cena;
-};
 
 // The goods of an item in the file's group, created as a service when there is none.
 int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& artikuls, int grupa,
@@ -50,6 +45,25 @@ int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& art
 
 } // namespace
 
+std::vector<PemblorRinda> PemblorRindas(const office::SheetTable& t, const QString& vards) {
+    std::vector<PemblorRinda> rindas;
+    for (qsizetype i = 0; i < t.rows.size(); ++i) {
+        const QVector<QVariant>& r = t.rows[i];
+        PemblorRinda p{gramatasTeksts(r.value(0)),
+                       gramatasTeksts(r.value(1)),
+                       gramatasTeksts(r.value(2)),
+                       gramatasTeksts(r.value(3)),
+                       gramatasTeksts(r.value(4)),
+                       gramatasTeksts(r.value(5)),
+                       std::nullopt};
+        if (p.pircejs.isEmpty() || p.pircejs == u"VĀRDS, UZVĀRDS" || p.nosaukums.isEmpty()) continue;
+        p.cena = core::outerCellNumber(r.value(6), {vards, int(i + 1)}, QStringLiteral("cena"),
+                                       core::OuterNumber::Price);
+        rindas.push_back(std::move(p));
+    }
+    return rindas;
+}
+
 QString PemblorNevarSakt(bool jauns, int nodala, int agents) {
     if (!jauns) return QStringLiteral("Lai importētu datus jābūt 'Jauns' režīmā !!!");
     if (nodala <= 1) return QStringLiteral("Nav izvēlēta nodaļa !!!");
@@ -72,6 +86,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
         QString kluda;
         if (!office::SheetReader::readSheetByPosition(fails, QStringLiteral("Sheet1"), t, &kluda))
             throw core::Error(kluda);
+        std::vector<PemblorRinda> rindas = PemblorRindas(t, QFileInfo(fails).fileName());
         const QString grupasVards = PemblorGrupa(fails);
         int grupa = 0;
         {
@@ -81,18 +96,6 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
         }
         if (grupa <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot preču grupu ") + grupasVards);
 
-        std::vector<PemblorRinda> rindas;
-        for (const QVector<QVariant>& r : std::as_const(t.rows)) {
-            PemblorRinda p{gramatasTeksts(r.value(0)),
-                           gramatasTeksts(r.value(1)),
-                           gramatasTeksts(r.value(2)),
-                           gramatasTeksts(r.value(3)),
-                           gramatasTeksts(r.value(4)),
-                           gramatasTeksts(r.value(5)),
-                           r.value(6)};
-            if (p.pircejs.isEmpty() || p.pircejs == u"VĀRDS, UZVĀRDS" || p.nosaukums.isEmpty()) continue;
-            rindas.push_back(std::move(p));
-        }
         // one buyer's rows together wherever they stand; names differing in case stay apart
         std::stable_sort(rindas.begin(), rindas.end(), [](const PemblorRinda& a, const PemblorRinda& b) {
             const int i = a.pircejs.compare(b.pircejs, Qt::CaseInsensitive);
@@ -132,8 +135,8 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
                 const PemblorRinda& r = rindas[i];
                 const QString neder = QStringLiteral("Nav korekta cena N.PK. ") + r.npk +
                                       QStringLiteral(", rinda tiek ignorēta");
-                // a price that is no number leaves the row out before any goods is made for it
-                const std::optional<double> cena = IzklajlapasSkaitlis(r.cena);
+                // an empty price leaves the row out before any goods is made for it
+                const std::optional<double> cena = r.cena;
                 if (!cena) {
                     atliktas << neder;
                     ++iz.izlaistas;

@@ -5,10 +5,12 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetCells.h"
 #include "platform/office/SheetReader.h"
+#include <QFileInfo>
 #include <cmath>
 #include <optional>
 
@@ -24,9 +26,22 @@ constexpr int nosaukumaKolonna = 2;
 // The department key of a column: a whole number above 0, else none.
 int virselNodala(const office::SheetTable& t, int kolonna) {
     if (t.rows.size() <= nodaluRinda) return 0;
-    const std::optional<double> n = IzklajlapasSkaitlis(t.rows[nodaluRinda].value(kolonna));
+    const QVariant v = t.rows[nodaluRinda].value(kolonna);
+    const std::optional<double> n = v.typeId() == QMetaType::Double ? std::optional<double>(v.toDouble())
+                                    : v.typeId() == QMetaType::QString
+                                        ? core::parseOuterNumber(v.toString(), core::kPointOrCommaFormat)
+                                        : std::nullopt;
     if (!n || *n < 1 || *n > 2147483647.0 || std::floor(*n) != *n) return 0;
     return int(*n);
+}
+
+// A goods row's quantity for a department column: empty is 0; anything else must be a quantity.
+double virselDaudzums(const QVector<QVariant>& rinda, int kolonna, const core::OuterPlace& vieta) {
+    return core::outerCellNumber(
+               rinda.value(kolonna), vieta,
+               QStringLiteral("šūnas %1 daudzums").arg(office::sheetcells::cellName(vieta.line - 1, kolonna)),
+               core::OuterNumber::Quantity)
+        .value_or(0);
 }
 
 struct VirselVeidne {
@@ -54,6 +69,20 @@ VirselVeidne virselVeidne(db::Connection& c, int isn) {
 }
 
 } // namespace
+
+std::vector<int> VirselKolonnuNodalas(const office::SheetTable& t, const QString& vards) {
+    std::vector<int> nodalas;
+    for (int kolonna = pirmaNodala;; ++kolonna) {
+        const int nodala = virselNodala(t, kolonna);
+        if (nodala == 0) break;
+        for (qsizetype r = precuSakums; r < t.rows.size(); ++r) {
+            if (gramatasTeksts(t.rows[r].value(artikulaKolonna)).isEmpty()) break;
+            virselDaudzums(t.rows[r], kolonna, {vards, int(r + 1)});
+        }
+        nodalas.push_back(nodala);
+    }
+    return nodalas;
+}
 
 QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDate& sodien) {
     db::Query q(c,
@@ -86,14 +115,20 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
         QString kluda;
         if (!office::SheetReader::readSheetByPosition(fails, QStringLiteral("Sheet1"), t, &kluda))
             throw core::Error(kluda);
+        // the whole sheet is checked before anything is written
+        const QString vards = QFileInfo(fails).fileName();
+        const std::vector<int> nodalas = VirselKolonnuNodalas(t, vards);
+        for (size_t k = 0; k < nodalas.size(); ++k)
+            if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :N"),
+                                {{"N", nodalas[k]}}) == 0)
+                throw core::Error(core::outerLineMessage(
+                    {vards, nodaluRinda + 1},
+                    QStringLiteral("nodaļa ar atslēgu %1 (šūna %2) nav atrasta")
+                        .arg(nodalas[k])
+                        .arg(office::sheetcells::cellName(nodaluRinda, pirmaNodala + int(k)))));
         for (int kolonna = pirmaNodala;; ++kolonna) {
             const int nodala = virselNodala(t, kolonna);
             if (nodala == 0) break;
-            if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE ISN = :N"),
-                                {{"N", nodala}}) == 0)
-                throw core::Error(QStringLiteral("Nodaļa ar atslēgu %1 (šūna %2) nav atrasta")
-                                      .arg(nodala)
-                                      .arg(office::sheetcells::cellName(nodaluRinda, kolonna)));
             TO_paspavTable p;
             p.NR_PAVADZ = v.numurs + QLatin1Char('-') + QString::number(iz.pasutijumi + 1);
             p.PZ_SERIJA = v.serija;
@@ -120,7 +155,7 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
                                     QStringLiteral("\nDaudzums=") + gramatasTeksts(rinda.value(pirmaNodala));
                     break;
                 }
-                const double daudzums = IzklajlapasSkaitlis(rinda.value(kolonna)).value_or(0);
+                const double daudzums = virselDaudzums(rinda, kolonna, {vards, int(r + 1)});
                 if (daudzums <= 0) continue;
                 p.ISPRECE = 0;
                 p.ARTIKULS = artikuls;

@@ -8,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 
 #include <QDynamicPropertyChangeEvent>
@@ -84,6 +85,8 @@ TPasutijumuStatus::TPasutijumuStatus(QWidget* owner) : ui::Form(owner, QStringLi
     auto* maina = new QFormLayout;
     shJaunaisDaudzums = new QLineEdit(this);
     shJaunaisDaudzums->setObjectName(QStringLiteral("shJaunaisDaudzums"));
+    ui::setFieldKind(shJaunaisDaudzums, ui::FieldKind::Number, QStringLiteral("Jaunais apstipr. daudzums"));
+    ui::enterMovesOn(shJaunaisDaudzums);
     auto* c = new QLabel(QStringLiteral("Jaunais apstipr. daudzums :"), this);
     c->setObjectName(QStringLiteral("shJaunaisDaudzumsLabel"));
     maina->addRow(c, shJaunaisDaudzums);

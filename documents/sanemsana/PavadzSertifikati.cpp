@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -77,28 +78,33 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const Sert
 
     kontrole.prece = m.prece;
     kontrole.daudzums = 1;
-    for (const qint64 sertifikats : sertifikati) {
-        if (!r.editing()) r.append();
-        r.field(u"ISPAVADZ").setValue(kontrole.rinduPavadzISN);
-        r.field(u"ISPRECE").setValue(m.prece);
-        r.field(u"VALUTA").setValue(valuta);
-        r.field(u"VAL_KURSS").setValue(kurss);
-        r.field(u"CENA").setValue(cena);
-        r.field(u"ATLAIDE").setValue(m.atlaide);
-        r.field(u"PARD_CENA").setValue(pardCena);
-        r.field(u"NODOKLIS").setValue(m.nodoklis);
-        r.field(u"DAUDZUMS").setValue(1.0);
-        r.field(u"ISSERTIF").setValue(sertifikats);
-        rez.kluda = RindasKontrole(c, kontrole);
-        if (rez.kluda.nr != 0) {
-            r.cancel();
-            return rez;
+    // the lines and their prices as one document: another workstation's lock on a row of it undoes
+    // them all, and they are written again from the first
+    rakstitaji::SaglabatAtkartojot([&] {
+        rez = {};
+        for (const qint64 sertifikats : sertifikati) {
+            if (!r.editing()) r.append();
+            r.field(u"ISPAVADZ").setValue(kontrole.rinduPavadzISN);
+            r.field(u"ISPRECE").setValue(m.prece);
+            r.field(u"VALUTA").setValue(valuta);
+            r.field(u"VAL_KURSS").setValue(kurss);
+            r.field(u"CENA").setValue(cena);
+            r.field(u"ATLAIDE").setValue(m.atlaide);
+            r.field(u"PARD_CENA").setValue(pardCena);
+            r.field(u"NODOKLIS").setValue(m.nodoklis);
+            r.field(u"DAUDZUMS").setValue(1.0);
+            r.field(u"ISSERTIF").setValue(sertifikats);
+            rez.kluda = RindasKontrole(c, kontrole);
+            if (rez.kluda.nr != 0) {
+                r.cancel();
+                return; // the lines before it stay
+            }
+            // the line's sale price goes into the goods before the line is saved, as on manual entry
+            if (cenas) cenas(g);
+            SaglabatRindu(r, g, {});
+            ++rez.saglabatas;
         }
-        // the line's sale price goes into the goods before the line is saved, as on manual entry
-        if (cenas) cenas(g);
-        SaglabatRindu(r, g, {});
-        ++rez.saglabatas;
-    }
+    });
     if (r.editing()) r.cancel();
     return rez;
 }

@@ -30,7 +30,8 @@ struct SertifRinduRezultats {
     PavadzKluda kluda; // the line check that stopped the list (nr 0: all were saved)
 };
 // One line of quantity 1 per certificate key, in list order, each checked and written with its stock
-// through the line save (its own unit and commit); a purchase or sale price in a foreign currency is
+// through the line save, all in one save that another workstation's lock undoes and writes again from
+// the first line (rakstitaji::SaglabatAtkartojot); a purchase or sale price in a foreign currency is
 // converted at the receiving date's rate (`kursaZina` hears when that day has no rate and an earlier
 // one is taken). A refused line ends the list; the lines before it stay. The data set is on the
 // lines of waybill `pavadzime`; a pending new line is used for the first key. `tikaiAkceptetie`: the

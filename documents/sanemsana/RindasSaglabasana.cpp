@@ -32,6 +32,9 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
     r.field(u"EDITDAT").setValue(tagad);
     r.field(u"EDITKODS").setValue(lietotajs);
 
+    // inside a caller's save the rows it wrote before are still held: a lock conflict goes up at once
+    // for the whole document to be undone and written again, never waited out here
+    const bool arejaSaglabasana = c.shared().inSave();
     db::SaveScope save(c);
     for (int kludas = 0, konflikti = 0;;) {
         try {
@@ -79,7 +82,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
                 continue;
             }
             // another workstation's lock is no failure of the line: tried again, never thrown raw
-            if (++konflikti >= rakstitaji::KonfliktaMeginajumi)
+            if (arejaSaglabasana || ++konflikti >= rakstitaji::KonfliktaMeginajumi)
                 throw rakstitaji::Konflikts(r.field(u"ISPRECE").asInt());
         } catch (const core::Error&) {
             if (r.state() == db::DataSet::State::Browse) throw;

@@ -27,7 +27,9 @@ struct VecaRinda {
 // new line, the goods' first-receipt date. A failing unit is tried three times in all; after the third
 // failure it is thrown, nothing of it stays written and the data set keeps its state for another try. A
 // held stock row is no failure: the unit is undone and tried again after short random pauses, and a row
-// that stays held throws rakstitaji::Konflikts naming the goods. Returns the line key.
+// that stays held throws rakstitaji::Konflikts naming the goods; inside a caller's save (a document
+// written whole under rakstitaji::SaglabatAtkartojot) it is thrown at the first conflict, so the caller
+// undoes and writes the whole document again. Returns the line key.
 int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca);
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
 // and commit, tried again after a short pause while another workstation holds its stock row. The first

@@ -10,6 +10,7 @@ namespace core {
 enum class OuterFile {
     BankStatement,   // a bank's statement (camt XML, the banks' CSV and XML exports)
     Mirdex,          // the bar module's .BAR / .CSV exchange files
+    Scanner,         // a handheld scanner's .BAR file of scans into a transfer
     ReceivingText,   // receiving's text and CSV imports (IMEI codes, extra and purchase prices)
     Csv,             // a CSV file read back whole
     OmnivaClients,   // the parcel service's client list
@@ -30,11 +31,14 @@ struct OuterFileLimit {
 
 // One table for every reader. The sizes leave room over the largest real files: a month of camt
 // entries of a busy account is some 60 MB; a bar-module file, a price list or a parcel-service list
-// a few MB; a DBF of a million records about 100 MB; the old binary format stops at 65,536 rows; a
-// million-row workbook packs to under 100 MB and unpacks to some 400 MB.
+// a few MB; the scans of one transfer some thousands (4 MB is 20,000 records at the format's longest
+// 198 characters, over 100,000 of the usual length); a DBF of a million records about 100 MB; the old
+// binary format stops at 65,536 rows; a million-row workbook packs to under 100 MB and unpacks to some
+// 400 MB.
 inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::BankStatement, "bankas izraksta", qint64(128) << 20},
     {OuterFile::Mirdex, "Mirdex", qint64(32) << 20},
+    {OuterFile::Scanner, "skenera", qint64(4) << 20},
     {OuterFile::ReceivingText, "importa", qint64(32) << 20},
     {OuterFile::Csv, "CSV", qint64(64) << 20},
     {OuterFile::OmnivaClients, "Omniva klientu", qint64(16) << 20},

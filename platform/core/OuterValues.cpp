@@ -38,7 +38,8 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
         if (c >= u'0' && c <= u'9') {
             s += char(c.unicode());
             ++digits;
-        } else if (c == format.decimal && !separator) {
+        } else if ((c == format.decimal || (!format.alsoDecimal.isNull() && c == format.alsoDecimal)) &&
+                   !separator) {
             s += '.';
             separator = true;
         } else {
@@ -51,7 +52,8 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
         ++i;
         if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) s += char(text[i++].unicode());
         int expDigits = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits) s += char(text[i].unicode());
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits)
+            s += char(text[i].unicode());
         if (expDigits == 0 || expDigits > 4) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
@@ -61,14 +63,17 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
 }
 
 QString outerLineMessage(const OuterPlace& where, const QString& what) {
-    const QString place = where.line > 0 ? QStringLiteral("Failā %1 %2. rindā").arg(where.file).arg(where.line)
-                                         : QStringLiteral("Failā %1").arg(where.file);
-    return QStringLiteral("%1: %2. Nekas nav ielasīts; izlabojiet failu un lasiet to vēlreiz.").arg(place, what);
+    const QString place = where.line > 0
+                              ? QStringLiteral("Failā %1 %2. rindā").arg(where.file).arg(where.line)
+                              : QStringLiteral("Failā %1").arg(where.file);
+    return QStringLiteral("%1: %2. Nekas nav ielasīts; izlabojiet failu un lasiet to vēlreiz.")
+        .arg(place, what);
 }
 
 QString outerFormatMessage(const OuterPlace& where, const QString& formatName) {
     if (where.line > 0)
-        return outerLineMessage(where, QStringLiteral("fails ir nepilnīgs vai nav %1 formātā").arg(formatName));
+        return outerLineMessage(where,
+                                QStringLiteral("fails ir nepilnīgs vai nav %1 formātā").arg(formatName));
     return outerLineMessage(where, QStringLiteral("tas nav %1 formāta fails").arg(formatName));
 }
 
@@ -103,7 +108,9 @@ double checkOuterNumber(double value, const OuterPlace& where, const QString& fi
 double outerNumber(QStringView text, const OuterPlace& where, const QString& field, OuterNumber kind,
                    OuterNumberFormat format, bool negative) {
     const std::optional<double> v = parseOuterNumber(text, format);
-    if (!v) throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(text))));
+    if (!v)
+        throw Error(
+            outerLineMessage(where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(text))));
     return checkOuterNumber(*v, where, field, kind, negative);
 }
 
@@ -122,27 +129,77 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
     // two-digit years are of this century, as the registers and scanners that write them mean
     if (d.isValid() && format.count(u'y') == 2 && d.year() < 2000) d = d.addYears(100);
     if (!d.isValid())
-        throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
+        throw Error(
+            outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
     return d;
 }
 
-QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes) {
-    QList<QByteArray> lines;
+std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& where, const QString& field,
+                                      OuterNumber kind, bool negative, OuterNumberFormat format) {
+    if (!cell.isValid() || cell.isNull()) return std::nullopt;
+    switch (cell.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return checkOuterNumber(cell.toDouble(), where, field, kind, negative);
+    case QMetaType::QString:
+        if (cell.toString().trimmed().isEmpty()) return std::nullopt;
+        return outerNumber(cell.toString(), where, field, kind, format, negative);
+    default:
+        throw Error(outerLineMessage(
+            where, QStringLiteral("%1 \"%2\" nav skaitlis").arg(field, shown(cell.toString()))));
+    }
+}
+
+std::optional<QDate> outerCellDate(const QVariant& cell, const OuterPlace& where, const QString& field,
+                                   std::initializer_list<QStringView> formats) {
+    if (!cell.isValid() || cell.isNull()) return std::nullopt;
+    if (cell.typeId() == QMetaType::QDate && cell.toDate().isValid()) return cell.toDate();
+    if (cell.typeId() == QMetaType::QDateTime && cell.toDateTime().isValid()) return cell.toDateTime().date();
+    const QString t = cell.toString().trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    for (QStringView f : formats) {
+        try {
+            return outerDate(t, where, field, f);
+        } catch (const Error&) {
+            // the next format may fit
+        }
+    }
+    throw Error(outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(t))));
+}
+
+void forEachOuterLine(
+    const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
+    const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line) {
     qsizetype start = 0;
     const qsizetype n = data.size();
     int number = 0;
     while (start < n) {
         qsizetype end = start;
-        while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
         ++number;
         if (end - start > maxLineBytes)
             throw Error(outerLineMessage(OuterPlace{file.file, number},
                                          QStringLiteral("rinda ir garāka par %1 baitiem").arg(maxLineBytes)));
-        lines.append(data.mid(start, end - start));
-        if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n') ++end;
-        start = end + 1;
+        qsizetype next = end;
+        if (next < n) {
+            if (data[next] == '\r' && next + 1 < n && data[next + 1] == '\n') ++next;
+            ++next;
+        }
+        const QByteArrayView withEnd(data.constData() + start, next - start);
+        line(number, withEnd.first(end - start), withEnd);
+        start = next;
     }
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+}
+
+QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes) {
+    QList<QByteArray> lines;
+    forEachOuterLine(data, file, maxLineBytes,
+                     [&](int, QByteArrayView text, QByteArrayView) { lines.append(text.toByteArray()); });
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     return lines;
 }
 

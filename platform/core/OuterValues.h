@@ -1,8 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
 
 #include <optional>
 
@@ -34,13 +39,17 @@ enum class OuterNumber {
 double outerNumberBound(OuterNumber kind);
 
 // How a format writes its numbers: the decimal separator it uses (the other mark is refused, so
-// "12,5" in a point format is no number), and whether an exponent may stand ("1E3").
+// "12,5" in a point format is no number), and whether an exponent may stand ("1E3"). A few formats
+// are written with either mark (the bar module's files, text cells of workbooks): `alsoDecimal`
+// names the second one; still only one separator may stand in a number.
 struct OuterNumberFormat {
     QChar decimal = u'.';
     bool exponent = false;
+    QChar alsoDecimal = QChar();
 };
 inline constexpr OuterNumberFormat kPointFormat{u'.', false};
 inline constexpr OuterNumberFormat kCommaFormat{u',', false};
+inline constexpr OuterNumberFormat kPointOrCommaFormat{u'.', false, u','};
 
 // Reads `text` (blanks around it ignored) as a number of the format: an optional sign, digits,
 // the format's separator at most once, an exponent only where the format allows it. Nothing else
@@ -66,6 +75,17 @@ double checkOuterNumber(double value, const OuterPlace& where, const QString& fi
 // 1e22 or a fraction is refused rather than cast.
 qint64 outerWholeNumber(double value, const OuterPlace& where, const QString& field);
 
+// A workbook cell: nothing for an empty one (no cell, empty text); a number cell checked as
+// checkOuterNumber does; a text cell read as a number of `format` (either mark unless the workbook's
+// own form says a point); a date, a truth value or other text is refused as outerNumber refuses it.
+std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& where, const QString& field,
+                                      OuterNumber kind, bool negative = true,
+                                      OuterNumberFormat format = kPointOrCommaFormat);
+// A workbook cell as a date: nothing for an empty one; a date cell as it is; a text cell in the first
+// of `formats` it fits, refused as outerDate refuses it when it fits none or names no real day.
+std::optional<QDate> outerCellDate(const QVariant& cell, const OuterPlace& where, const QString& field,
+                                   std::initializer_list<QStringView> formats);
+
 // Reads a date written in the Qt date format `format` ("dd.MM.yyyy", "yyyy-MM-dd", "yyMMdd"); a
 // date that does not exist (31.02.2026, 0000-00-00) or text of another shape throws core::Error.
 QDate outerDate(QStringView text, const OuterPlace& where, const QString& field, QStringView format);
@@ -74,6 +94,14 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
 // `maxLineBytes` (a real record of any of our formats is far shorter) with a message naming it, so
 // a 100 MB line is refused at once. A last line without its line end is kept; trailing empty lines
 // go.
-QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes = 64 * 1024);
+QList<QByteArray> outerLines(const QByteArray& data, const OuterPlace& file,
+                             qsizetype maxLineBytes = 64 * 1024);
+// The same lines walked without copying them, for a reader that keeps only some (so a file of a
+// million line ends costs no list): `line` gets each line's number, its text without the line end and
+// the same with its line end (equal when the file ends inside that line). Trailing empty lines are
+// walked too. The same length rule throws.
+void forEachOuterLine(
+    const QByteArray& data, const OuterPlace& file, qsizetype maxLineBytes,
+    const std::function<void(int number, QByteArrayView text, QByteArrayView withEnd)>& line);
 
 } // namespace core

@@ -234,6 +234,7 @@ QByteArray dpbFor(const ConnectParams& p, bool creating, const QString& defaultC
     b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
     if (cachePages > 0) b->insertInt(&st, isc_dpb_num_buffers, cachePages);
     if (p.forcedWrites >= 0) b->insertInt(&st, isc_dpb_force_write, p.forcedWrites);
+    if (p.sweep && !creating) b->insertInt(&st, isc_dpb_sweep, isc_dpb_records);
     if (creating) {
         b->insertInt(&st, isc_dpb_set_db_sql_dialect, p.dialect);
         b->insertString(&st, isc_dpb_set_db_charset, defaultCharset.toUtf8().constData());

@@ -29,6 +29,9 @@ struct ConnectParams {
     // 1 or 0 switches the file's forced writes (the engine waits for the disk at every commit)
     // at this attach or create; -1 leaves them as the file has them.
     int forcedWrites = -1;
+    // The engine sweeps the file before the attach returns: every record version no transaction can
+    // still see is collected now rather than by whichever later statement happens to read it.
+    bool sweep = false;
 };
 
 // Pages of the engine's cache for every later attachment of this process; 0 (the default) keeps the

@@ -163,3 +163,19 @@ void eachRowOfKeys(Connection& c, Transaction* tr, const QString& sql, const QSe
 }
 
 } // namespace db
+
+namespace db {
+
+QHash<QString, int> textColumnLengths(Connection& c, const QString& table) {
+    QHash<QString, int> out;
+    Query q(c, QStringLiteral(
+                   "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
+                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                   "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$CHARACTER_LENGTH IS NOT NULL"));
+    q.setParam(u"T", table.toUpper());
+    for (q.open(); !q.eof(); q.next())
+        out.insert(q.field(0).asString(), q.field(1).asInt());
+    return out;
+}
+
+} // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Query.h"
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <functional>
 
@@ -32,6 +33,9 @@ QString sqlQuote(const QString& s);
 // An identifier that came from data, checked against the database's own tables and columns.
 bool isTable(Connection& c, const QString& table);
 bool isColumn(Connection& c, const QString& table, const QString& column);
+// The characters each text column of `table` holds, by column name (upper case); columns of other
+// types are absent.
+QHash<QString, int> textColumnLengths(Connection& c, const QString& table);
 // Throws unless `name` is a plain identifier of the given fixed list (case-insensitive); returns it
 // upper-cased.
 QString checkedIdentifier(const QString& name, const QSet<QString>& allowed);

@@ -1,9 +1,13 @@
 #include "platform/ui/FieldEvents.h"
 #include "platform/core/DayNumber.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -46,6 +50,29 @@ bool offersDate(Qt::FocusReason r) {
 
 } // namespace
 
+bool FieldEvents::enter(QWidget* w, const QKeyEvent* k) {
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    if (k == m_enterEvent && m_enterFrom && w != m_enterFrom && w->isAncestorOf(m_enterFrom)) {
+        // passed on by the field to its window: the field and the window's handlers are done with it
+        m_enterEvent = nullptr;
+        QWidget* from = m_enterFrom;
+        m_enterFrom.clear();
+        if (from && from->isVisible() && QApplication::focusWidget() == from) moveOn(from);
+        return true;
+    }
+    m_enterEvent = nullptr;
+    auto* le = qobject_cast<QLineEdit*>(w);
+    if (!le || !le->property("ui.enterMovesOn").toBool()) return false;
+    if (!readableAs(fieldKind(le), le->text())) {
+        msg().show(badValueMessage(fieldCaption(le), fieldKind(le), le->text()), {}, Icon::Error);
+        return true;
+    }
+    m_enterFrom = le;
+    m_enterEvent = k;
+    return false;
+}
+
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
     if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
@@ -79,8 +106,10 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
             isDateField(static_cast<QWidget*>(o)))
             m_untouched = static_cast<QWidget*>(o);
         break;
-    case QEvent::FocusOut:
     case QEvent::KeyPress:
+        if (o->isWidgetType() && enter(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) return true;
+        [[fallthrough]];
+    case QEvent::FocusOut:
         if (m_untouched && o->isWidgetType() &&
             (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o))))
             m_untouched.clear();

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -17,6 +18,10 @@ namespace ui {
 //   then (whether that click brought the focus or code put the focus there before), so a date
 //   typed after it replaces the old one instead of being added to it. Once the clerk has clicked
 //   or typed in the field, clicks place the cursor as usual, and a drag selects what it covers.
+// - Enter in a field that moves on (ui::enterMovesOn: the kit's field table, a FieldLink's line)
+//   reaches the field and its window's own handlers first; what the field leaves of it moves the
+//   focus on, as Tab does, instead of pressing the window's default button. A number or date
+//   that cannot be read is refused there, with a message naming the field.
 class FieldEvents : public QObject {
 public:
     using QObject::QObject;
@@ -38,7 +43,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Enter on its way: true when it is taken here.
+    bool enter(QWidget* w, const QKeyEvent* k);
+
     QPointer<QWidget> m_untouched; // the date field in focus, not clicked or typed in since
+    QPointer<QWidget> m_enterFrom; // the field the Enter being delivered was pressed in
+    const QEvent* m_enterEvent = nullptr;
 };
 
 } // namespace ui

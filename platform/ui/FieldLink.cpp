@@ -1,6 +1,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,8 @@ FieldLink* FieldLink::bind(QWidget* w, db::DataSet& ds, const QString& field) {
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         d->setCalendarPopup(true);
     }
+    // a data-bound line moves on with Enter, as every field made from the kit's field table does
+    if (qobject_cast<QLineEdit*>(w)) enterMovesOn(w);
     link->connectWidget();
     link->load();
     return link;
@@ -137,10 +140,11 @@ void FieldLink::storeText(const QString& text, Typed when) {
         auto n = core::parseNumber(s);
         if (s.isEmpty()) {
             store(db::Value());
-        } else if (n && (t == db::FieldType::Real || *n == double(qint64(*n)))) {
+        } else if (n && readableAs(FieldKind::Number, s) &&
+                   (t == db::FieldType::Real || *n == double(qint64(*n)))) {
             store(t == db::FieldType::Real ? db::Value(*n) : db::Value(qint64(*n)));
         } else if (when != Typed::Typing) {
-            refuse(QStringLiteral("'%1' nav pareizs skaitlis").arg(s), when == Typed::Posting);
+            refuse(badValueMessage(fieldCaption(m_w), FieldKind::Number, s), when == Typed::Posting);
         }
         return;
     }
@@ -151,7 +155,7 @@ void FieldLink::storeText(const QString& text, Typed when) {
         else if (d.isValid())
             store(db::Value(d));
         else if (when != Typed::Typing)
-            refuse(QStringLiteral("'%1' nav pareizs datums").arg(s), when == Typed::Posting);
+            refuse(badValueMessage(fieldCaption(m_w), FieldKind::Date, s), when == Typed::Posting);
         return;
     }
     store(text);
@@ -168,6 +172,10 @@ void FieldLink::load() {
             const db::FieldDef& def = m_ds->fieldDef(m_ds->fieldIndex(m_field));
             if (def.type == db::FieldType::Text && def.size > 0 && e->maxLength() != def.size)
                 e->setMaxLength(def.size);
+            if (def.type == db::FieldType::Integer || def.type == db::FieldType::Real)
+                declareFieldKind(e, FieldKind::Number);
+            else if (def.type == db::FieldType::DateTime)
+                declareFieldKind(e, FieldKind::Date);
         }
         const QString text = has ? f.displayText() : QString();
         if (e->text() != text) e->setText(text);

@@ -14,7 +14,8 @@ namespace ui {
 // into the record (the data set enters editing by itself, as data-aware edits
 // do). Kinds: QLineEdit (text, numbers, dates typed dd.mm.yyyy), QDateEdit
 // (the minimum date is empty), QCheckBox ("T"/"F"), QPlainTextEdit (memo),
-// QLabel (shows only), QComboBox through bindLookup. A number or date that
+// QLabel (shows only), QComboBox through bindLookup. Enter in a bound line edit moves on to the next
+// field (ui::enterMovesOn). A number or date that
 // cannot be read is refused: with a message when the user leaves the box (the
 // box shows the field again), as an error of post() when the record is posted first.
 class FieldLink : public QObject {

@@ -477,6 +477,28 @@ QList<Grid*> Grid::gridsOf(QWidget* window) {
     return out;
 }
 
+Grid* Grid::listOf(QWidget* window) {
+    Grid* largest = nullptr;
+    int area = -1;
+    for (Grid* g : gridsOf(window)) {
+        if (!g->isVisibleTo(window)) continue;
+        if (g->m_windowList) return g;
+        if (g->width() * g->height() > area) {
+            largest = g;
+            area = g->width() * g->height();
+        }
+    }
+    return largest;
+}
+
+void Grid::setWindowList() {
+    m_windowList = true;
+    // a grid that spoke as the list takes its text back before this one speaks
+    for (Grid* g : gridsOf(window()))
+        if (g != this) g->updateEmptyStatus();
+    updateEmptyStatus();
+}
+
 bool Grid::hasCurrentRow() const {
     return m_ds && m_ds->active() && m_ds->row() >= 0;
 }
@@ -538,17 +560,8 @@ void Grid::updateEmptyStatus() {
                 label = l;
     QString want;
     if (m_ds && m_ds->active() && m_ds->isEmpty() && isVisibleTo(w)) {
-        // only the window's list speaks: its largest visible grid (the first of equals)
-        bool list = true, before = true;
-        const int area = width() * height();
-        for (Grid* g : gridsOf(w)) {
-            if (g == this) {
-                before = false;
-                continue;
-            }
-            const int other = g->isVisibleTo(w) ? g->width() * g->height() : -1;
-            if (other > area || (before && other == area)) list = false;
-        }
+        // only the window's list speaks
+        const bool list = listOf(w) == this;
         if (list) want = (filtered ? filtered() : narrowed(m_ds->selectSql())) ? kNoMatch : kNoRows;
     }
     if (!bar && !label) {
@@ -715,15 +728,20 @@ void Grid::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
 }
 
+void Grid::setLayoutName(const QString& name) {
+    m_layoutName = name;
+    m_pendingLayout.clear();
+}
+
 void Grid::saveLayout() const {
-    if (objectName().isEmpty() || !m_model) return;
+    if (layoutName().isEmpty() || !m_model) return;
     const bool attached =
         m_ds && QTableView::model() == m_model && m_header->count() == m_model->columnCount();
     const QString text = attached ? layoutText() : m_detachedLayout;
     if (text.isEmpty()) return;
     try {
         reg::RegKey k;
-        if (k.openKey(gridSetupKey(), true)) k.writeString(objectName(), text);
+        if (k.openKey(gridSetupKey(), true)) k.writeString(layoutName(), text);
     } catch (...) {
         // a layout not kept costs the user nothing but the arrangement
     }
@@ -731,11 +749,11 @@ void Grid::saveLayout() const {
 
 void Grid::restoreLayout() {
     m_layoutRestored = true;
-    if (objectName().isEmpty()) return;
+    if (layoutName().isEmpty()) return;
     try {
         reg::RegKey k;
-        if (!k.openKey(gridSetupKey(), false) || !k.valueExists(objectName())) return;
-        restoreLayoutText(k.readString(objectName()));
+        if (!k.openKey(gridSetupKey(), false) || !k.valueExists(layoutName())) return;
+        restoreLayoutText(k.readString(layoutName()));
     } catch (...) {
         // the designed columns stay
     }

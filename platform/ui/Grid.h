@@ -146,6 +146,12 @@ public:
     // The grids of `window` itself (not of the windows it owns), in child order. A grid declares no
     // meta-object of its own, so table views are found and the grids picked out.
     static QList<Grid*> gridsOf(QWidget* window);
+    // The list of `window`: the grid it named its list while that one is visible, else its largest
+    // visible grid (the first of equals), or null.
+    static Grid* listOf(QWidget* window);
+    // Names this grid the list of its window, for a window whose list is not its largest grid (a
+    // register whose detail grid beside it is larger).
+    void setWindowList();
     // Whether the grid has a row to act on: its data set is open with a current row.
     bool hasCurrentRow() const;
     // Calls `f` whenever the grid's rows or its current row may have changed (a read, a scroll, an
@@ -170,7 +176,7 @@ public:
     // before bind(), the layout waits for the columns of the bind.
     QString layoutText() const;
     bool restoreLayoutText(const QString& text);
-    // Under Software\Tolvern\Kalnavo\GridSetup, value = objectName(). Silent on any failure.
+    // Under Software\Tolvern\Kalnavo\GridSetup, value = layoutName(). Silent on any failure.
     // The form the grid is in does both by itself (when first shown, and when closed or destroyed);
     // a window calls them only where it must do so at another moment. Saving after the window has
     // taken the data set away writes the layout the grid showed last.
@@ -179,6 +185,12 @@ public:
     // Whether restoreLayout() has run: only such a grid writes its layout when its form closes, so
     // the designed columns of a grid never shown do not overwrite what the user keeps.
     bool layoutRestored() const { return m_layoutRestored; }
+    // The value the layout is kept under: the object name, or the name given here for a grid that
+    // shows one of several column sets (one per table) and keeps a layout for each. A new name drops
+    // a layout still waiting for columns; the window restores the new name's layout once it has set
+    // the columns that go with it.
+    void setLayoutName(const QString& name);
+    QString layoutName() const { return m_layoutName.isEmpty() ? objectName() : m_layoutName; }
     void setModel(QAbstractItemModel* model) override;
     // Columns 0 … fixedCount−2 shown; every later column shown only when "|FIELD|"
     // stands in `bars`. A non-empty list makes fixedCount 1, so the list alone decides.
@@ -210,6 +222,8 @@ private:
     QString m_pendingLayout;
     QString m_detachedLayout;
     bool m_layoutRestored = false;
+    QString m_layoutName;
+    bool m_windowList = false;
     QHash<QString, std::optional<QColor>> m_colours;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_rowWatchers;
     QString m_emptyStatus; // the text this grid put into the status line, if any

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "reports/goods/PrPrecuApriteForm.h"
@@ -104,6 +105,7 @@ TPrecuAprite::TPrecuAprite(QWidget* owner) : ui::Form(owner, QStringLiteral("Pre
         auto* lb = new QLabel(QStringLiteral("Atlase"), lapa);
         c.shAtlase = new QLineEdit(lapa);
         c.shAtlase->setObjectName(QStringLiteral("shAtlase") + c.vards);
+        ui::enterMovesOn(c.shAtlase);
         lb->setBuddy(c.shAtlase);
         c.btPrint = FiltraPoga(lapa, QStringLiteral("btPrint") + c.vards, QStringLiteral("Drukāt"));
         c.btExp = FiltraPoga(lapa, QStringLiteral("btExp") + c.vards + QStringLiteral("XLS"),

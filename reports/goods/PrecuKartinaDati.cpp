@@ -24,9 +24,10 @@ struct Veids {
     bool sertifikats;       // the certificate condition applies
 };
 
-const QString kPardosana = QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/"
-                                          "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-                                          "100.00)");
+const QString kPardosana =
+    QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                   "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                   "100.00)");
 const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)");
 
 Veids VeidaApraksts(int flag) {
@@ -39,7 +40,7 @@ Veids VeidaApraksts(int flag) {
                 "O_PAVADZ.DAT_SANEM",
                 "N_KLIENT",
                 "O_PAVADZ.ISKLIENT",
-                "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)",
+                "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)",
                 "O_PRECE.PARD_CENA",
                 "O_PAVADZ.ISNODALA",
                 "0",
@@ -176,7 +177,7 @@ Veids VeidaApraksts(int flag) {
                 "N_KLIENT",
                 "O_PASPAV.ISKLIENT",
                 "0.00",
-                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)",
+                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)",
                 "O_PASPAV.ISNODALA",
                 "0",
                 "O_PASPAV.NELEGALIZ",
@@ -539,7 +540,7 @@ double KartinasGaita::TresaCena(const KartinasRinda& r) {
             m_c,
             QStringLiteral("SELECT FIRST 1 O_PRECE.CENA_PAP3 FROM O_PRECE WHERE "
                            "O_PRECE.ISPRECE = :ISPRECE AND "
-                           "ROUND(O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100),2) = ROUND(:CENA,2) "
+                           "ROUND(O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100),2) = ROUND(:CENA,2) "
                            "ORDER BY O_PRECE.ISN DESC"),
             {{"ISPRECE", r.IsPrece}, {"CENA", double(centi) / 100}}, 0.0, m_tr);
         m_tresasCenas[{r.IsPrece, centi}] = cena;

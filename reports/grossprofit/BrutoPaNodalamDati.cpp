@@ -11,7 +11,7 @@ namespace {
 
 // The sales amount without VAT of the sales lines, the line's cost and their difference.
 const QString Realiz = QStringLiteral(
-    "(O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT."
+    "(O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT."
     "SKONTO_ATL,0)/100.00)");
 const QString Iep = QStringLiteral("O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS");
 

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
@@ -79,6 +80,7 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner) : ui::Form(owner, QStringLitera
     auto* lbAtlase = new QLabel(QStringLiteral("Atlase"), this);
     shAtlase = new QLineEdit(this);
     shAtlase->setObjectName(QStringLiteral("shAtlase"));
+    ui::enterMovesOn(shAtlase);
     lbAtlase->setBuddy(shAtlase);
     apaksa->addWidget(lbAtlase);
     apaksa->addWidget(shAtlase);

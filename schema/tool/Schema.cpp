@@ -179,6 +179,10 @@ std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
         auto c = db::Connection::create(cp, QStringLiteral("UTF8"));
         createVersionTable(*c);
         upgrade(*c);
+        // the build's old system-table versions collected now, not during a clerk's first save
+        db::ConnectParams s = cp;
+        s.sweep = true;
+        db::Connection::attach(s);
         return c;
     }
     const QFileInfo target(p.database);
@@ -198,8 +202,11 @@ std::unique_ptr<db::Connection> createDatabase(const db::ConnectParams& p) {
             upgrade(*c);
         }
         {
+            // swept before it is moved into place: the schema build's old system-table versions are
+            // collected here, not by a clerk's first save (where a kill would leave them half done)
             db::ConnectParams finished = cp;
             finished.forcedWrites = 1;
+            finished.sweep = true;
             db::Connection::attach(finished);
         }
         stopPoint();

@@ -3,51 +3,16 @@
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include <QDate>
+#include "tests/fuzz/SheetText.h"
 #include <cmath>
 
 // The spreadsheet imports' mapping of cells to fields, without the file reader in front or the
 // database behind: the client sheet's columns, the receiving workbook's rows and the waybill
 // workbook's HEAD/DETAIL tables.
 //
-// Input: sheets split by form feeds; in each, lines split by newlines and cells by tabs; the first
-// line names the sheet and the second is its header row. A cell "#…" is a number, "@yyyy-MM-dd" a
-// date, "!" a truth value, an empty one a missing cell, anything else text.
+// Input: sheets written as text (fuzz::sheetsFromText).
 
 namespace {
-
-QVariant suna(const QString& t) {
-    if (t.isEmpty()) return {};
-    if (t.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const double d = t.mid(1).toDouble(&ok);
-        if (ok && std::isfinite(d)) return d; // a workbook holds no NaN or infinity
-    }
-    if (t.startsWith(QLatin1Char('@'))) {
-        const QDate d = QDate::fromString(t.mid(1), Qt::ISODate);
-        if (d.isValid()) return d;
-    }
-    if (t == QLatin1String("!")) return true;
-    return t;
-}
-
-QVector<office::SheetTable> lapas(const QByteArray& dati) {
-    QVector<office::SheetTable> rez;
-    for (const QString& lapa : QString::fromUtf8(dati).split(QLatin1Char('\f'))) {
-        const QStringList rindas = lapa.split(QLatin1Char('\n'));
-        office::SheetTable t;
-        t.name = rindas.value(0).trimmed();
-        if (rindas.size() > 1) t.fieldNames = rindas.at(1).split(QLatin1Char('\t'));
-        for (int i = 2; i < rindas.size(); ++i) {
-            QVector<QVariant> r;
-            for (const QString& s : rindas.at(i).split(QLatin1Char('\t')))
-                r << suna(s);
-            t.rows << r;
-        }
-        rez << t;
-    }
-    return rez;
-}
 
 void klienti(const office::SheetTable& t) {
     static const db::ColumnList kolonnas = {"ISN",      "GNOS",      "REGNR",    "PVNKODS",
@@ -109,7 +74,7 @@ void pavadzimes(const QVector<office::SheetTable>& l) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QVector<office::SheetTable> l =
-        lapas(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        fuzz::sheetsFromText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     klienti(l.first());
     darbaGramata(l.first());
     pavadzimes(l);

@@ -14,6 +14,8 @@ namespace {
 // The schema this program builds, as a short digest: a template is reused only for the same files.
 QString schemaDigest() {
     QCryptographicHash h(QCryptographicHash::Sha1);
+    // how the tool finishes a new file (swept before it is moved into place): a change makes a new one
+    h.addData(QByteArrayView("swept"));
     for (const auto& f : schema::knownFiles()) {
         h.addData(f.name.toUtf8());
         h.addData(QByteArrayView("\0", 1));
@@ -65,8 +67,7 @@ QString templateDatabase() {
 
 TestDatabase::TestDatabase(const QString& from) {
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
-    if (!QFile::copy(from, m_path))
-        throw core::Error(QStringLiteral("Cannot copy the template database"));
+    if (!QFile::copy(from, m_path)) throw core::Error(QStringLiteral("Cannot copy the template database"));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 

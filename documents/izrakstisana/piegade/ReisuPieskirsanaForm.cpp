@@ -12,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -107,6 +108,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     for (const Vards& v : kVardi) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(v.vards));
+        ui::enterMovesOn(e);
         this->*v.lauks = e;
         auto* l = new QLabel(QString::fromUtf8(v.etikete), this);
         l->setBuddy(e);

@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/RadioGroup.h"
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@ TGetNumursSerija::TGetNumursSerija(QWidget* owner) : ui::Form(owner, QStringLite
     auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int rinda, int kol) {
         e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         if (uzraksts) {
             auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
             l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));

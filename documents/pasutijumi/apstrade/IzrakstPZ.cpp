@@ -17,11 +17,12 @@ namespace {
 
 const QString ApstiprinPiezimes = QStringLiteral("PASUT APSTIPRIN UN IZRAKST PIRCĒJIEM");
 
-bool numursAiznemts(db::Connection& c, const QString& numurs, const QString& serija) {
+// Whether a waybill other than `sava` has the number in the series.
+bool numursAiznemts(db::Connection& c, const QString& numurs, const QString& serija, int sava = 0) {
     return db::scalar<int>(c,
                            QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = :NR AND "
-                                          "COALESCE(PZ_SERIJA, '') = :SERIJA"),
-                           {{"NR", numurs}, {"SERIJA", serija}}, 0) > 0;
+                                          "COALESCE(PZ_SERIJA, '') = :SERIJA AND ISN <> :SAVA"),
+                           {{"NR", numurs}, {"SERIJA", serija}, {"SAVA", sava}}, 0) > 0;
 }
 
 // The plain counter's text with its series, as the stored start number pads it.
@@ -72,6 +73,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
     for (const Pircejs& p : pirceji) {
         std::optional<TO_prcoutTable> w;
         int galva = 0;
+        QString galvasNumurs;
         for (const ApstiprinasanasRinda* r : p.rindas) {
             const double pz = daudzumi.dabut(r->isklient, r->isprece);
             if (pz <= 0) continue;
@@ -149,6 +151,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                     w->ADRESEFREE =
                         GetNotUseString(QStringLiteral("N_KL_STRV"), r->isklstrv, QStringLiteral("ADRESE"));
                 }
+                galvasNumurs = numurs;
                 galva = w->O_PAVOUTInsert();
                 if (galva <= 0) {
                     apturets = true; // the writer told the clerk why
@@ -171,7 +174,20 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
             UzstaditAtkrauto(c, r->isn, r->atkrDaudz + daudz);
             daudzumi.iestatit(r->isklient, r->isprece, 0);
         }
-        if (w && galva > 0) w->Saglabat();
+        if (w && galva > 0) {
+            if (n) {
+                // last: the number checked again under the range's lock, held until the waybill
+                // commits; one another workstation took meanwhile gives way to the next free one
+                PZSlegtDiapazonu(PZDokuments::Pardosana, serija);
+                if (numursAiznemts(c, galvasNumurs, serija, galva)) {
+                    while (numursAiznemts(c, numuraTeksts(*n, serija), serija, galva))
+                        ++*n;
+                    PZNumursIerakstit(PZDokuments::Pardosana, galva, numuraTeksts(*n, serija));
+                    ++*n;
+                }
+            }
+            w->Saglabat();
+        }
         if (apturets) break;
     }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -55,6 +56,7 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int r, int k) {
         e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
         l->setBuddy(e);

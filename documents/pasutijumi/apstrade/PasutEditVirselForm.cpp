@@ -15,6 +15,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QAction>
@@ -148,6 +149,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
                            bool labojams = false) {
         e = new QLineEdit(preces);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         e->setReadOnly(!labojams);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")));
         galva->addWidget(new QLabel(QString::fromUtf8(teksts), preces), r, k);

@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -293,6 +294,7 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
     lv->setObjectName(QStringLiteral("edValutaLabel"));
     edValuta = new QLineEdit(p);
     edValuta->setObjectName(QStringLiteral("edValuta"));
+    ui::enterMovesOn(edValuta);
     lv->setBuddy(edValuta);
     Panelis.apaksa->addWidget(lv, 1, 0);
     Panelis.apaksa->addWidget(edValuta, 1, 1);

@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QComboBox>
@@ -49,6 +50,7 @@ void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& 
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
         e = new QLineEdit(p);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         l->setBuddy(e);
         apaksa->addWidget(l, rinda, kol);
         apaksa->addWidget(e, rinda, kol + 1);

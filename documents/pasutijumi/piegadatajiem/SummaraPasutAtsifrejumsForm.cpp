@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
         e = new QLineEdit(p);
         e->setObjectName(QString::fromLatin1(vards));
+        ui::enterMovesOn(e);
         e->setReadOnly(lasams);
         l->setBuddy(e);
         g->addWidget(l, r, k);
@@ -192,6 +194,7 @@ void TSummaraPasutAtsifrejums::showEvent(QShowEvent* e) {
 }
 
 void TSummaraPasutAtsifrejums::activated() {
+    if (PasutijumaISN == 0) PasutijumaISN = JaunakaisSummaraisPasutijums(*MainFormDati->ZOVADE_DB);
     atvert(0, 0);
     if (!qSummarais.isEmpty()) {
         shPiegadatajs->setText(qSummarais.field(u"KLIENTS").asString());

@@ -359,6 +359,24 @@ TEST_F(Klasifikators, IzvelePecPickKey) {
     EXPECT_EQ(c, int(skaitlis("SELECT ISN FROM N_LICENC WHERE GNOS='C'")));
 }
 
+// Each table keeps the columns as the user left them: across a reread of the list, another table
+// shown in between, and a new run of the program.
+TEST_F(Klasifikators, KatraTabulaPaturSavuIzkartojumu) {
+    TKlasifikators* k = atvert("05", "N_BANKA");
+    k->grdSaraksts->setColumnWidth(0, 455);
+    k->AtjaunotSarakstu(QStringLiteral("GNOS"));
+    EXPECT_EQ(k->grdSaraksts->columns()[0].width, 455);
+    k->Uzstadit("07", "N_LICENC");
+    EXPECT_EQ(k->grdSaraksts->columns()[0].width, 402);
+    k->grdSaraksts->setColumnWidth(0, 300);
+    k->Uzstadit("05", "N_BANKA");
+    EXPECT_EQ(k->grdSaraksts->columns()[0].width, 455);
+    k->hide();
+    delete k;
+    k = atvert("07", "N_LICENC");
+    EXPECT_EQ(k->grdSaraksts->columns()[0].width, 300);
+}
+
 TEST_F(Klasifikators, OmnivaPakomatuImports) {
     const int roku = ievietot("INSERT INTO N_MASINA (GNOS) VALUES ('Ar roku ievadīta')");
     commit();
@@ -433,6 +451,15 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
         {"ZIP;NAME;TYPE;A0_NAME\n" + QByteArray(31, '9') + ";\"A\";0;LV\n",
          "Faila 2. rindā kolonnas ZIP vērtība garāka par 30 rakstzīmēm !!!"},
     };
+    // blanks around a line or a field are no part of the value: a code of 30 characters with blanks
+    // before it is stored whole, as it was checked
+    const QByteArray kods30(30, '7');
+    PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n  " + kods30 + " ;\"Malas\";0; LV  \r\n", "ADMIN");
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT UZNEMUMA_VALSTS FROM N_MASINA WHERE KODS=:K",
+                                  {{"K", QString::fromLatin1(kods30)}}),
+              "LV");
+    izpildit("DELETE FROM N_MASINA WHERE KODS=:K", {{"K", QString::fromLatin1(kods30)}});
+    commit();
     for (const auto& [saturs, zina] : atteikumi) {
         try {
             PakomatiNoCSV(c(), saturs, "ADMIN");

@@ -1,16 +1,23 @@
 #include "Apsekosana.h"
 #include "app/Logi.h"
+#include "platform/core/DayNumber.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/Golden.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleValidator>
 #include <QFile>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -435,11 +442,8 @@ Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
 }
 
 ui::Grid* Apsekosana::saraksts(QWidget* w) {
-    ui::Grid* g = nullptr;
-    for (ui::Grid* c : ui::Grid::gridsOf(w))
-        if (c->isVisibleTo(w) && c->dataSet() && (!g || c->width() * c->height() > g->width() * g->height()))
-            g = c;
-    return g;
+    ui::Grid* g = ui::Grid::listOf(w);
+    return g && g->dataSet() ? g : nullptr;
 }
 
 QStringList Apsekosana::pelekasVienmer(QWidget* w) {
@@ -602,6 +606,210 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
         jaunieLogi(id, bija);
     }
     return spiestas;
+}
+
+// ---- fields
+
+const QSet<QString>& Apsekosana::kesas() {
+    // the list of units of measure is built from the goods and stored the first time a window reads
+    // it (the goods card's unit list), whoever reads it: a cache, not a change the user made
+    static const QSet<QString> k = {QStringLiteral("N_ISI2.MERVIENIBAS")};
+    return k;
+}
+
+QList<QLineEdit*> Apsekosana::lauki(QWidget* forma) {
+    QList<QLineEdit*> out;
+    for (QLineEdit* e : forma->findChildren<QLineEdit*>()) {
+        if (e->window() != forma || !e->isVisibleTo(forma) || !e->isEnabled() || e->isReadOnly()) continue;
+        bool ieksa = false; // the editor of a list's cell, a combo box's or a spin box's own line
+        for (QWidget* p = e->parentWidget(); p && p != forma && !ieksa; p = p->parentWidget())
+            ieksa = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
+                    qobject_cast<QAbstractSpinBox*>(p);
+        if (!ieksa) out << e;
+    }
+    return out;
+}
+
+namespace {
+
+// What a field holds, as the kit declared it, else as its validator or its present text shows (a
+// date, or a number with its decimals).
+ui::FieldKind veids(const QLineEdit* e) {
+    const ui::FieldKind k = ui::fieldKind(e);
+    if (k != ui::FieldKind::Text) return k;
+    if (qobject_cast<const QDoubleValidator*>(e->validator()) ||
+        qobject_cast<const QIntValidator*>(e->validator()))
+        return ui::FieldKind::Number;
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) return ui::FieldKind::Text;
+    if (core::parseDate(t).isValid()) return ui::FieldKind::Date;
+    // digits alone are as often a code, a number of a document or a telephone as a quantity
+    if (core::parseNumber(t) && (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))))
+        return ui::FieldKind::Number;
+    return ui::FieldKind::Text;
+}
+
+QString lauksTeksta(const QLineEdit* e) {
+    return e->objectName().isEmpty() ? ui::fieldCaption(e) : e->objectName();
+}
+
+// A statement or the engine's own words: what the clerk must never be shown.
+bool dzinejaTeksts(const QString& s) {
+    static const QRegularExpression re(
+        QStringLiteral(
+            "\\b(INSERT\\s+INTO|UPDATE\\s+\\w+\\s+SET|DELETE\\s+FROM|SELECT\\s.+\\sFROM|EXECUTE\\s+"
+            "PROCEDURE)\\b|Dynamic SQL|string right truncation|arithmetic exception|conversion "
+            "error|validation error|violation of|SQLSTATE|Engine Code|Token unknown|lock conflict|"
+            "numeric value is out of range|Column unknown|Table unknown"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(s).hasMatch();
+}
+
+QSet<QWidget*> redzamieLogi() {
+    QSet<QWidget*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+    return s;
+}
+
+} // namespace
+
+void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
+    QPointer<QWidget> f(forma);
+    QStringList paliek, aizver;
+    for (QLineEdit* e : lauki(forma)) {
+        if (!f || !f->isVisible()) break;
+        if (ui::opensOnEnter(e) || !e->isVisible() || !e->isEnabled()) continue;
+        QPointer<QLineEdit> lauks(e);
+        e->setFocus();
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != e) continue; // a field that takes no focus takes no key
+        const int bijaDialogi = int(dialogi.ran.size());
+        const QSet<QWidget*> bija = redzamieLogi();
+        try {
+            QTest::keyClick(e, Qt::Key_Return);
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        const QString n = lauks ? lauksTeksta(lauks) : QStringLiteral("?");
+        if (!f || !f->isVisible()) {
+            aizver << n;
+            break;
+        }
+        bool atvera = int(dialogi.ran.size()) > bijaDialogi;
+        for (QWidget* w : redzamieLogi())
+            if (!bija.contains(w)) {
+                atvera = true;
+                w->hide();
+            }
+        if (!atvera && lauks && QApplication::focusWidget() == lauks) paliek << n;
+    }
+    if (!aizver.isEmpty())
+        atrasti.add(id, QStringLiteral("enter"),
+                    QStringLiteral("Enter in %1 closed the window").arg(aizver.join(QStringLiteral(", "))));
+    if (!paliek.isEmpty())
+        atrasti.add(id, QStringLiteral("enter"),
+                    QStringLiteral("Enter in %1 does not move to the next field")
+                        .arg(paliek.join(QStringLiteral(", "))));
+}
+
+void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat) {
+    QPointer<QWidget> f(forma);
+    // the failure's row of the error log is written on the log's own connection by design
+    const auto bezKludam = [](testlib::TabuluNospiedums n) {
+        n.erase(QStringLiteral("O_ERRORINFO"));
+        return n;
+    };
+    const testlib::TabuluNospiedums bija = bezKludam(testlib::nospiedums(c(), kesas()));
+    const qsizetype zinasNo = atbildes.shown.size();
+    struct Ierakstits {
+        QPointer<QLineEdit> e;
+        ui::FieldKind veids;
+        QString teksts;
+    };
+    std::vector<Ierakstits> ierakstiti;
+    const QString gars(300, QLatin1Char('x'));
+    for (QLineEdit* e : lauki(forma)) {
+        if (!f || !f->isVisible()) break;
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        const ui::FieldKind k = veids(e);
+        const QString t = k == ui::FieldKind::Number ? skaitlis
+                          : k == ui::FieldKind::Date ? QStringLiteral("31.02.2026")
+                                                     : gars;
+        QPointer<QLineEdit> lauks(e);
+        // an exception is what the program's one error handler shows; the walk goes on as the program does
+        try {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, t);
+            if (lauks) QTest::keyClick(lauks, Qt::Key_Tab);
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        ierakstiti.push_back({lauks, k, t});
+    }
+    if (!f || !f->isVisible()) return;
+    const qsizetype saglabaNo = atbildes.shown.size();
+    bool saglabats = false;
+    if (QObject* s = saglabat ? komanda(forma, QStringLiteral("Saglabāt")) : nullptr) {
+        saglabats = true;
+        atbildes.piekrist = true;
+        try {
+            nospiest(s);
+        } catch (const std::exception& x) {
+            atbildes.shown << QString::fromUtf8(x.what());
+        }
+        atbildes.piekrist = false;
+    }
+    const QStringList zinas = atbildes.shown.mid(zinasNo);
+    const QStringList saglabasanas = atbildes.shown.mid(saglabaNo);
+    QStringList dzinejs;
+    for (const QString& z : zinas)
+        if (dzinejaTeksts(z)) dzinejs << z.left(160);
+    if (!dzinejs.isEmpty())
+        atrasti.add(id, QStringLiteral("engine"),
+                    QStringLiteral("the screen showed SQL or the engine's words: ") +
+                        dzinejs.join(QStringLiteral(" / ")));
+    QStringList klusi, gari;
+    for (const Ierakstits& i : ierakstiti) {
+        if (!i.e) continue;
+        const QString ir = i.e->text();
+        if (i.veids != ui::FieldKind::Text && ir.trimmed() == i.teksts && !ui::readableAs(i.veids, ir))
+            klusi << QStringLiteral("%1 \"%2\"").arg(lauksTeksta(i.e), i.teksts);
+        if (i.veids == ui::FieldKind::Text && ir.size() >= 300) gari << lauksTeksta(i.e);
+    }
+    // a bad value that got its message is named in it by the field's caption
+    QStringList nenosaukti;
+    for (const Ierakstits& i : ierakstiti) {
+        if (!i.e || i.veids == ui::FieldKind::Text || zinas.isEmpty()) continue;
+        const QString nos = ui::fieldCaption(i.e);
+        bool nosaukts = false;
+        for (const QString& z : zinas)
+            if (z.contains(nos, Qt::CaseInsensitive)) nosaukts = true;
+        if (!nosaukts) nenosaukti << nos;
+    }
+    if (!nenosaukti.isEmpty())
+        atrasti.add(
+            id, QStringLiteral("name"),
+            QStringLiteral("no message named the field of a bad value: %1 (said: %2)")
+                .arg(nenosaukti.join(QStringLiteral(", ")), zinas.join(QStringLiteral(" / ")).left(200)));
+    if (!klusi.isEmpty() && zinas.isEmpty())
+        atrasti.add(id, QStringLiteral("input"),
+                    QStringLiteral("bad values taken without a word: ") + klusi.join(QStringLiteral(", ")));
+    if (saglabats && !gari.isEmpty() && !saglabasanas.isEmpty())
+        atrasti.add(id, QStringLiteral("length"),
+                    QStringLiteral("300 characters taken where typed, the save refused them (%1): %2")
+                        .arg(saglabasanas.value(0).left(120), gari.join(QStringLiteral(", "))));
+    if (saglabats && !saglabasanas.isEmpty()) {
+        const QStringList d = testlib::atskiribas(bija, bezKludam(testlib::nospiedums(c(), kesas())));
+        if (!d.isEmpty())
+            atrasti.add(id, QStringLiteral("half"),
+                        QStringLiteral("the save said \"%1\" and still changed: %2")
+                            .arg(saglabasanas.join(QStringLiteral(" / ")).left(160),
+                                 d.join(QStringLiteral("; ")).left(400)));
+    }
 }
 
 } // namespace apsek

@@ -5,6 +5,7 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -127,7 +128,7 @@ protected:
     static Izkartojums parkartot(QWidget* w);
     // What the window shows now; the width of column `kolonna` of its list, when given.
     static Izkartojums izkartojums(QWidget* w, int kolonna);
-    // The window's list: its largest visible grid over a data set, or null.
+    // The window's list as the kit names it (ui::Grid::listOf), when it is over a data set, or null.
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
     void peleki(const QString& id, QWidget* w);
@@ -140,10 +141,23 @@ protected:
     static QObject* komanda(QWidget* w, const QString& caption);
     // Clicks the button, or triggers the action of a menu or tool bar.
     static void nospiest(QObject* k);
+    // The fields the clerk can type into in window `forma` (line edits of its own, visible, enabled,
+    // not read-only, not inside a list, a combo box or a spin box).
+    static QList<QLineEdit*> lauki(QWidget* forma);
+    // Enter in each field of the record being edited: it moves to another field or opens a window,
+    // unless the field says Enter opens a window; the window never closes by it.
+    void enterUzPrieksu(const QString& id, QWidget* forma);
+    // Bad input into every field of the record (300 characters in a text field, "abc" or "1e99"
+    // in a number field, "31.02.2026" in a date field), then its save: no SQL or engine text on
+    // screen, a bad value never taken without a word, a refused save writes nothing, and a text
+    // field longer than its column is stopped where typed rather than by the save.
+    void nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat = true);
     // Windows shown since `bija` are checked as dialogs of `id` and closed.
     void jaunieLogi(const QString& id, const QSet<QWidget*>& bija);
     static QSet<QWidget*> redzamie();
     db::Connection& c() { return z->conn(); }
+    // The columns a reading path stores by design, passed over when tables are compared.
+    static const QSet<QString>& kesas();
 
     testlib::TempDir tmp;
     testlib::WindowDriver klerks;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
 
@@ -26,10 +27,6 @@ testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
         oplog.end());
     return n;
 }
-
-// The list of units of measure is built from the goods and stored the first time a window reads it
-// (the goods card's unit list), whoever reads it: a cache, not a change the user made.
-const QSet<QString> kKesas = {QStringLiteral("N_ISI2.MERVIENIBAS")};
 
 } // namespace
 
@@ -120,7 +117,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     Galvenais(true);
     pasreizejais = v.id;
-    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c(), kKesas));
+    const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c(), kesas()));
     QStringList spiestas;
     int logaDzilums = 0; // how deep in modal runs the window itself is (0: not modal)
     dialogi.dialogs = [&](QWidget* d) {
@@ -144,7 +141,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
         apsek::nevarejaAtvert(v.id, QStringLiteral("view-only"), kluda);
         dialogu.clear();
     }
-    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c(), kKesas)));
+    const QStringList d = testlib::atskiribas(bija, bezSkatijumiem(testlib::nospiedums(c(), kesas())));
     if (!d.isEmpty())
         atrasti.add(v.id, QStringLiteral("write"),
                     d.join(QStringLiteral("; ")) + QStringLiteral(" (pressed: ") +
@@ -249,7 +246,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
         QObject* labot = komanda(w, QStringLiteral("Labot"));
         if (!labot) return;
         saglabatie() << v.id;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kKesas);
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kesas());
         // the clerk confirms what the save asks
         atbildes.piekrist = true;
         nospiest(labot);
@@ -258,7 +255,7 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
             nospiest(s);
         }
         atbildes.piekrist = false;
-        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kKesas));
+        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kesas()));
         if (!d.isEmpty())
             atrasti.add(v.id, QStringLiteral("save"),
                         d.join(QStringLiteral("; ")) + QStringLiteral(" (saved in: ") +
@@ -267,6 +264,85 @@ TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
     apsek::salidzinat(v.id, kluda.isEmpty() ? QSet<QString>{"save", "always"} : QSet<QString>{}, {}, atrasti);
 }
 
+// Bad input into a record opened for editing (the list's first row made current, "Labot" pressed; the
+// card that opens, else the window itself) and Enter in its fields: see nederigaIevade and
+// enterUzPrieksu. The rule picks the windows: those whose list offers "Labot", as the save walk's.
+class IevadesApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
+protected:
+    // the records whose fields were walked, so the end of the walk says how far the rule reached
+    static QStringList& parbauditie() {
+        static QStringList l;
+        return l;
+    }
+    static void TearDownTestSuite() {
+        if (!parbauditie().isEmpty())
+            std::fprintf(stderr, "Typed bad input into %d records: %s\n", int(parbauditie().size()),
+                         parbauditie().join(QStringLiteral(", ")).toUtf8().constData());
+        parbauditie().clear();
+    }
+};
+
+TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
+    const Vieta& v = GetParam();
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    Galvenais(false);
+    pasreizejais = v.id;
+    int logaDzilums = 0;
+    bool darits = false;
+    const auto parbaudit = [&](const QString& id, QWidget* forma) {
+        darits = true;
+        parbauditie() << QStringLiteral("%1 (%2 fields)").arg(id).arg(lauki(forma).size());
+        QPointer<QWidget> f(forma);
+        enterUzPrieksu(id, forma);
+        for (const char* skaitlis : {"abc", "1e99"})
+            if (f && f->isVisible()) nederigaIevade(id, forma, QString::fromLatin1(skaitlis));
+    };
+    dialogi.dialogs = [&](QWidget* d) {
+        // the card "Labot" opened; the pickers and questions it opens in turn are only closed
+        if (darits || dialogi.depth != logaDzilums + 1) return;
+        parbaudit(dialogaId(v.id, d), d);
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        logaDzilums = dialogi.depth;
+        QPointer<QWidget> logs(w);
+        // a window with no record to edit: its own fields (filters, periods, searches), without a save
+        const auto savi = qScopeGuard([&] {
+            if (darits || !logs || !logs->isVisible()) return;
+            parbauditie() << QStringLiteral("%1 (%2 fields, no save)").arg(v.id).arg(lauki(logs).size());
+            enterUzPrieksu(v.id, logs);
+            if (logs && logs->isVisible()) nederigaIevade(v.id, logs, QStringLiteral("abc"), false);
+        });
+        ui::Grid* g = saraksts(w);
+        if (!g || !g->model() || g->model()->rowCount() == 0) return;
+        // the first row "Labot" opens a record of (a list's first row may be one the program keeps for
+        // itself)
+        for (int r = 0; r < qMin(3, g->model()->rowCount()) && !darits; ++r) {
+            klerks.on(w).clickRow(r, g->objectName());
+            QObject* labot = komanda(w, QStringLiteral("Labot"));
+            if (!labot) return;
+            const QSet<QWidget*> bija = redzamie();
+            atbildes.piekrist = true;
+            nospiest(labot);
+            atbildes.piekrist = false;
+            if (darits) return;
+            // a window "Labot" opened beside the list, else the list's own window editing in place
+            for (QWidget* n : redzamie())
+                if (!bija.contains(n) && n != forma.get()) {
+                    parbaudit(dialogaId(v.id, n), n);
+                    return;
+                }
+            if (komanda(w, QStringLiteral("Saglabāt"))) parbaudit(v.id, w);
+        }
+    });
+    const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half"};
+    apsek::salidzinat(v.id, kluda.isEmpty() ? noteikumi : QSet<QString>{},
+                      kluda.isEmpty() ? noteikumi : QSet<QString>{}, atrasti);
+}
+
+INSTANTIATE_TEST_SUITE_P(Izvelne, IevadesApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
+                         apsek::nosaukums);
+INSTANTIATE_TEST_SUITE_P(Logi, IevadesApsekosana, ::testing::ValuesIn(apsek::registraLogi()),
+                         apsek::nosaukums);
 INSTANTIATE_TEST_SUITE_P(Izvelne, TuksasApsekosana, ::testing::ValuesIn(apsek::izvelnesRindas()),
                          apsek::nosaukums);
 INSTANTIATE_TEST_SUITE_P(Logi, TuksasApsekosana, ::testing::ValuesIn(apsek::registraLogi()),

@@ -7,6 +7,8 @@
 #include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
 #include <QProcess>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,7 +84,126 @@ protected:
 
 const bool agBernsRegistrets = RegistretBernu<AtgrBerns>(agBernaDb, "AtgrBerns", "EnterMoveDelete");
 
+const char* const agNumuruDb = "ZV_ATGR_NUMURI_DB";
+const char* const agNumuruParole = "ZV_ATGR_NUMURI_PAROLE";
+const char* const agNumuruVeids = "ZV_ATGR_NUMURI_VEIDS";
+constexpr int agNumuri = 60;
+
+// Run only in the child processes of the numbering tests: a workstation entering returns to the
+// supplier. "katrs": numbers 1 to agNumuri typed, a taken one not saved; "nakamais": "1" typed every
+// time, a taken one answered with the next free number.
+class AtgrNumuruBerns : public BernaDarbstacija {
+public:
+    AtgrNumuruBerns() : BernaDarbstacija(agNumuruDb, agNumuruParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        db::Connection& c = *d.ZOVADE_DB;
+        TAtgriezsanaDati dati(c);
+        const bool nakamais = qEnvironmentVariable(agNumuruVeids) == QLatin1String("nakamais");
+        db::DataSet& g = dati.O_PAVADZ;
+        g.setSelectSql(TAtgriezsanaDati::GalvasPamatSql() + QStringLiteral(" AND O_ATGPAV.ISN = :ISN"));
+        g.setParam(QStringLiteral("ISN"), 0);
+        g.open();
+        for (int i = 1; i <= agNumuri; ++i) {
+            g.append();
+            g.field(u"DATUMS").setValue(QDate(2026, 3, 5));
+            g.field(u"NR_PAVADZ").setValue(nakamais ? QStringLiteral("1") : QString::number(i));
+            for (const auto& [f, v] :
+                 {std::pair{u"ISKLIENT", agKey(c, "N_KLIENT", "Piegādātājs")},
+                  std::pair{u"ISNODALA", agKey(c, "N_DEPART", "A")},
+                  std::pair{u"ISAGENTS", agKey(c, "N_AGENTS", "Aģents")},
+                  std::pair{u"ISMASINA", agKey(c, "N_MASINA", "Auto")}, std::pair{u"FROM_WHAT", 1}})
+                g.field(f).setValue(v);
+            g.field(u"NELEGALIZ").setValue(QStringLiteral("F"));
+            const int isn = AtgrSaglabatGalvu(g, {}, QStringLiteral("ADMIN"), [nakamais] {
+                return nakamais ? PZNumuraIzvele::Nakamais : PZNumuraIzvele::NeSaglabat;
+            });
+            if (isn == 0) {
+                ASSERT_FALSE(nakamais);
+                g.cancel();
+            }
+        }
+    }
+};
+
+const bool agNumuruRegistrets = RegistretBernu<AtgrNumuruBerns>(agNumuruDb, "AtgrNumuruBerns", "Number");
+
+void agIevietotKlasifikatorus(db::Connection& c) {
+    for (const char* sql :
+         {"INSERT INTO N_DEPART (GNOS) VALUES ('A')", "INSERT INTO N_DEPART (GNOS) VALUES ('B')",
+          "INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents')", "INSERT INTO N_MASINA (GNOS) VALUES ('Auto')",
+          "INSERT INTO N_KLIENT (GNOS, PIEGADAT, PIRCEJS) VALUES ('Piegādātājs', 'T', 'F')",
+          "INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('X', 'X', 1)",
+          "INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA) VALUES ('Y', 'Y', 1)"}) {
+        db::Query q(c, QString::fromUtf8(sql));
+        q.exec();
+    }
+    c.shared().commit();
+}
+
+// `skaits` workstations number returns of one range at once; afterwards the returns hold each number
+// once: 1 to agNumuri when each typed them, 1 to skaits * agNumuri when each took the next free one.
+void agNumuruDarbstacijas(db::Connection& c, const QString& cels, const QString& parole, int skaits,
+                          const char* veids) {
+    std::vector<std::unique_ptr<QProcess>> darbstacijas;
+    for (int i = 0; i < skaits; ++i) {
+        auto proc = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(agNumuruDb), cels);
+        env.insert(QString::fromLatin1(agNumuruParole), parole);
+        env.insert(QString::fromLatin1(agNumuruVeids), QString::fromLatin1(veids));
+        proc->setProcessEnvironment(env);
+        proc->setProcessChannelMode(QProcess::MergedChannels);
+        proc->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=AtgrNumuruBerns.*")});
+        darbstacijas.push_back(std::move(proc));
+    }
+    for (auto& proc : darbstacijas) {
+        ASSERT_TRUE(proc->waitForFinished(300000));
+        EXPECT_EQ(proc->exitCode(), 0) << proc->readAll().toStdString();
+    }
+    c.shared().commit();
+    const int gaidits = qstrcmp(veids, "nakamais") == 0 ? skaits * agNumuri : agNumuri;
+    EXPECT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV")), gaidits);
+    EXPECT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_ATGPAV")), gaidits);
+    EXPECT_EQ(db::scalar<int>(c, QStringLiteral("SELECT MIN(CAST(NR_PAVADZ AS INTEGER)) FROM O_ATGPAV")), 1);
+    EXPECT_EQ(db::scalar<int>(c, QStringLiteral("SELECT MAX(CAST(NR_PAVADZ AS INTEGER)) FROM O_ATGPAV")),
+              gaidits);
+}
+
 } // namespace
+
+class AtgrNumuri : public BibliotekasVide {};
+
+// Two workstations on one file type the same numbers: each number is saved once.
+TEST_F(AtgrNumuri, TwoWorkstationsNeverSaveOneNumberTwice) {
+    Q_UNUSED(agNumuruRegistrets);
+    auto c = tdb.connect();
+    agIevietotKlasifikatorus(*c);
+    agNumuruDarbstacijas(*c, tdb.path(), {}, 2, "katrs");
+}
+
+// Four workstations through the server, each taking the next free number for every return: the
+// numbers are unique and gapless.
+TEST(AtgrNumuriServeris, FourWorkstationsTakeUniqueGaplessNumbers) {
+    testlib::ServerDatabase serveris(QStringLiteral("atgr_numuri"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
+    auto c = db::Connection::attach(p);
+    agIevietotKlasifikatorus(*c);
+    agNumuruDarbstacijas(*c, p.database, p.password, 4, "nakamais");
+}
+
+// The same typed numbers through the server from four workstations.
+TEST(AtgrNumuriServeris, FourWorkstationsTypingOneRangeSaveEachNumberOnce) {
+    testlib::ServerDatabase serveris(QStringLiteral("atgr_numuri2"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
+    auto c = db::Connection::attach(p);
+    agIevietotKlasifikatorus(*c);
+    agNumuruDarbstacijas(*c, p.database, p.password, 4, "katrs");
+}
 
 // Two workstations through the database server enter, move and delete returns of the same goods at
 // once: every return is kept whole and the current stock equals a recount of the stored lines.

@@ -3,10 +3,12 @@
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,7 +117,7 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
                           "x,ŠĶ-NEZINĀMS,5\n" // unknown: to NEIEGAJA.BAR as read
                           "00018,X,777,1\n"   // X is no operator mark here
                           "x,00777,1\n"       // 00777 tried again as 0777 only
-                          "zz,777,1.5"));     // last line without line end
+                          "zz,777,1.5\n"));
     const QString cels = fails("SKAN.BAR", saturs);
     const ImportaRezultats r = ImportetMirdexAkta(c(), info(), cels, false);
     EXPECT_EQ(r.agenti, 1);
@@ -151,10 +153,16 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
         const char* zina;
     };
     const Gadijums gadijumi[] = {
-        {"x,123,2\nx,123,divi\n", "SKAN.BAR, 2. rinda: daudzums \"divi\" nav skaitlis"},
-        {"x,123,2\nx,123,\n", "2. rinda: daudzums"},
-        {"x,123,2\n00017,A,123\n", "2. rinda: ierakstā trūkst lauku"},
-        {"x,123,2\n\nx, ,4\n", "3. rinda: nav artikula"},
+        {"x,123,2\nx,123,divi\n", "SKAN.BAR 2. rindā: daudzums \"divi\" nav skaitlis"},
+        {"x,123,2\nx,123,\n", "2. rindā: daudzums"},
+        {"x,123,2\n00017,A,123\n", "2. rindā: ierakstā trūkst lauku"},
+        {"x,123,2\n\nx, ,4\n", "3. rindā: nav artikula"},
+        {"x,123,1e308\n", "SKAN.BAR 1. rindā: daudzums \"1e308\" nav skaitlis"},
+        {"x,123,2000000000\n", "SKAN.BAR 1. rindā: daudzums 2000000000 ir ārpus"},
+        {"x,123,NaN\n", "SKAN.BAR 1. rindā: daudzums \"NaN\" nav skaitlis"},
+        {"x,123,31.02.2026\n", "SKAN.BAR 1. rindā: daudzums \"31.02.2026\" nav skaitlis"},
+        {"x,123,2\nPK\x03\x04\x01\n", "SKAN.BAR 2. rindā: fails ir nepilnīgs vai nav skenera .BAR"},
+        {"x", "SKAN.BAR 1. rindā: fails ir nepilnīgs vai nav skenera .BAR"},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.saturs);
@@ -162,7 +170,33 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
         parbauditNekas([&] { ImportetMirdexAkta(c(), info(), cels, false); }, QString::fromUtf8(g.zina));
     }
     parbauditNekas([&] { ImportetMirdexAkta(c(), info(), dir.filePath("NAV.BAR"), false); },
-                   "Nevarēju atvērt MIRDEX.BAR failu !!!");
+                   "Nevarēju atvērt MIRDEX.BAR failu !!! NAV.BAR");
+    // "12,5" is quantity 12 and a price field: fields never hold a comma
+    EXPECT_EQ(LasitAktaMirdex("x,123,12,5\n", "S.BAR").ieraksti.at(0).daudzums, 12);
+    EXPECT_EQ(LasitAktaMirdex("x,123,12.5\n", "S.BAR").ieraksti.at(0).daudzums, 12.5);
+    // a file cut inside its last line: the whole lines are read and the clerk is told of the other
+    const AktaMirdexFails cirsts = LasitAktaMirdex("x,123,2\nx,123,3\nx,12", "S.BAR");
+    EXPECT_EQ(cirsts.ieraksti.size(), 2u);
+    EXPECT_TRUE(cirsts.bridinajums.startsWith("Fails S.BAR beidzas 3. rindas vidū"))
+        << cirsts.bridinajums.toStdString();
+    // the hostile files every reader must refuse: each within 5 s and 200 MB, with the file named
+    QByteArray laba = "00017,A,123,1\n";
+    for (int i = 0; i < 300; ++i)
+        laba += "x,123," + QByteArray::number(i % 11 + 1) + "\r\n";
+    const QString naidigs = dir.filePath("NAIDIGS.BAR");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, naidigs, [](const QString& f) {
+            try {
+                return LasitAktaMirdex(core::readOuterFile(f, core::OuterFile::Mirdex), f).bridinajums;
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+        });
+        testlib::expectHostileRefused(h, r, "NAIDIGS.BAR");
+        if (h.size > 0 || h.lineBytes > 0 || h.bytes == laba.left(laba.size() / 2)) continue;
+        parbauditNekas([&] { ImportetMirdexAkta(c(), info(), naidigs, false); }, "NAIDIGS.BAR");
+    }
+    QFile::remove(naidigs);
     const QString labs = fails("SKAN.BAR", "x,123,2\nx,999,1\n");
     parbauditNekas([&] { ImportetMirdexAkta(c(), AktaInfo{}, labs, false); },
                    "Sākumā jāizveido dokumena galva");
@@ -206,7 +240,7 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
         darbgramata("SKAITS.xlsx", {{"pard_cena", "Daudzums", "X", "artikuls", "iep_cena", "Sertif_Gnos"},
                                     {4.0, 2.0, "x", "A1", 1.25, ""},
                                     {QVariant(), QVariant(), "x", "B2", "1,5", "S-OLD"},
-                                    {0.0, -1.0, "x", "B2", "nav", "S-NEW"},
+                                    {0.0, -1.0, "x", "B2", QVariant(), "S-NEW"},
                                     {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
                                     {1.0, 3.0, "", "ŅEZ", 0.0, ""}});
     const ImportaRezultats r = ImportetTabuluAkta(c(), info(), cels, false);
@@ -240,7 +274,46 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                                                       {"A1", "daudz", 0.0, 0.0}}),
                                false);
         },
-        "D.xlsx, 3. rinda: daudzums");
+        "D.xlsx 3. rindā: daudzums \"daudz\" nav skaitlis");
+    // a price or quantity that is none, or an absurd one, refuses the sheet with its row
+    const struct {
+        QVariant daudzums, cena;
+        const char* zina;
+    } vertibas[] = {
+        {1e308, 0.0, "V.xlsx 2. rindā: daudzums 1e+308 ir ārpus"},
+        {"NaN", 0.0, "V.xlsx 2. rindā: daudzums \"NaN\" nav skaitlis"},
+        {1.0, "nav", "V.xlsx 2. rindā: iepirkuma cena \"nav\" nav skaitlis"},
+        {1.0, "1.5e3", "V.xlsx 2. rindā: iepirkuma cena \"1.5e3\" nav skaitlis"},
+        {1.0, "31.02.2026", "V.xlsx 2. rindā: iepirkuma cena \"31.02.2026\" nav skaitlis"},
+        {1.0, true, "V.xlsx 2. rindā: iepirkuma cena"},
+    };
+    for (const auto& v : vertibas) {
+        SCOPED_TRACE(v.zina);
+        const QString f = darbgramata(
+            "V.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"}, {"A1", v.daudzums, v.cena, 0.0}});
+        parbauditNekas([&] { ImportetTabuluAkta(c(), info(), f, false); }, QString::fromUtf8(v.zina));
+    }
+    // the hostile files every reader must refuse: each within 5 s and 200 MB, with the file named
+    {
+        const QString laba =
+            darbgramata("L.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"}, {"A1", 1.0, 0.0, 0.0}});
+        const QString naidigs = dir.filePath("NAIDIGS.xlsx");
+        for (const testlib::HostileFile& h : testlib::hostileFiles(lasit(laba))) {
+            const testlib::ChildRead r = testlib::writeAndReadHostile(h, naidigs, [](const QString& f) {
+                try {
+                    LasitAktaTabulu(f);
+                } catch (const core::Error& e) {
+                    return e.message();
+                }
+                return QString();
+            });
+            testlib::expectHostileRefused(h, r, "NAIDIGS.xlsx");
+            if (h.size > 0 || h.lineBytes > 0) continue;
+            parbauditNekas([&] { ImportetTabuluAkta(c(), info(), naidigs, false); }, "NAIDIGS.xlsx");
+        }
+        QFile::remove(naidigs);
+        QFile::remove(laba);
+    }
 
     // an old binary workbook goes through the same reader: its first sheet lacks the article column
     parbauditNekas(

@@ -83,12 +83,18 @@ TEST_F(IzrakstCitasIzmaksasTests, PercentAmountAndVatOfOtherCosts) {
     ievadit(ci.CITAS1_PROC, "5");
     EXPECT_DOUBLE_EQ(ds.field(u"CITAS_IZM").asDouble(), 10);
     EXPECT_DOUBLE_EQ(ds.field(u"CITAS_18").asDouble(), 2.1);
-    // no number: a message, the column as it was and the field showing it
-    for (QLineEdit* e : {ci.CITAS1_PROC, ci.CITAS_IZM, ci.CITAS_18}) {
-        zinas.clear();
-        ievadit(e, "1O");
-        EXPECT_EQ(zinas.shown, QStringList{"Nav skaitlis: 1O"}) << e->objectName().toStdString();
-    }
+    // no number, or an absurd one: a message naming the field, the column as it was and the field showing it
+    for (const auto& [e, nosaukums] :
+         {std::pair{ci.CITAS1_PROC, "Citas izm. %"}, std::pair{ci.CITAS_IZM, "Citas izmaksas"},
+          std::pair{ci.CITAS_18, "Citu izmaksu PVN"}})
+        for (const char* teksts : {"1O", "1e99"}) {
+            zinas.clear();
+            ievadit(e, teksts);
+            ASSERT_EQ(zinas.shown.size(), 1) << e->objectName().toStdString();
+            EXPECT_TRUE(
+                zinas.shown[0].startsWith(QStringLiteral("Laukā \"%1\"").arg(QString::fromUtf8(nosaukums))))
+                << zinas.shown[0].toStdString();
+        }
     EXPECT_DOUBLE_EQ(ds.field(u"CITAS1_PROC").asDouble(), 5);
     EXPECT_DOUBLE_EQ(ds.field(u"CITAS_IZM").asDouble(), 10);
     EXPECT_EQ(ci.CITAS_IZM->text(), "10.00");

@@ -76,7 +76,40 @@ protected:
     }
 };
 
+// A child workstation: saves waybills numbered 1 to dsSkaits as typed; a number another one saved
+// first is refused.
+class IzrNumuruBerns : public BernaDarbstacija {
+public:
+    IzrNumuruBerns() : BernaDarbstacija(dsDb, dsParole) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        TIzrakstisanaDati dati(*d.ZOVADE_DB);
+        IzrakstFiltrs f;
+        int lapa = 1;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, {}, 0, false, {});
+        for (int i = 1; i <= dsSkaits; ++i) {
+            JaunaGalva g;
+            g.Nodala = 101;
+            g.Datums = QDate(2024, 5, 2);
+            g.Numurs = QString::number(i);
+            g.Lietotajs = QStringLiteral("ADMIN");
+            dati.JaunaPavadzime(g);
+            dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
+            GalvasSakums s;
+            s.Nodala = 101;
+            try {
+                dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true,
+                                   [] { return PZNumuraIzvele::NeSaglabat; });
+            } catch (const core::Error&) {
+                dati.O_PAVADZ.cancelPending();
+            }
+        }
+    }
+};
+
 const bool dsSkaititajs = RegistretBernu<IzrSkaititajaBerns>(dsDb, "IzrDarbstacijaSkaititajs", "Save");
+const bool dsNumuri = RegistretBernu<IzrNumuruBerns>(dsDb, "IzrDarbstacijaNumuri", "Save");
 const bool dsRindas = RegistretBernu<IzrRinduBerns>(dsDb, "IzrDarbstacijaRindas", "Save");
 
 void dsDivas(const QString& cels, const QString& parole, const QString& komplekts,
@@ -186,6 +219,21 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsSaveLinesOfOneGoodsItem) {
             0.001);
 }
 
+// Two workstations save the same typed numbers at once: the check under the range's lock just before
+// the post lets each number through once.
+TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsNeverSaveOneNumberTwice) {
+    dsSagatavot(c());
+    dsDivas(tdb.path(), {}, QStringLiteral("IzrDarbstacijaNumuri"));
+    c().shared().commitRetaining();
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ NOT IN ('A', "
+                                            "'B')")),
+        dsSkaits);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PAVOUT WHERE "
+                                                  "NR_PAVADZ NOT IN ('A', 'B')")),
+              dsSkaits);
+}
+
 // The same through the database server, as the workstations of a firm work.
 TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
     testlib::ServerDatabase serveris(QStringLiteral("izrakstisana"));
@@ -204,4 +252,17 @@ TEST(IzrakstDarbstacijasServeris, NumbersAndLinesOfTwoWorkstations) {
         EXPECT_GT(rindas, 0);
         EXPECT_EQ(IzrKrajums(*c), QStringList{QStringLiteral("%1/101/F=%2").arg(d.Prece).arg(-rindas)});
     }
+}
+
+TEST(IzrakstDarbstacijasServeris, TwoWorkstationsNeverSaveOneNumberTwice) {
+    testlib::ServerDatabase serveris(QStringLiteral("izrakstisana_numuri"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    const db::ConnectParams& p = serveris.params();
+    auto c = db::Connection::attach(p);
+    dsSagatavot(*c);
+    dsDivas(p.database, p.password, QStringLiteral("IzrDarbstacijaNumuri"));
+    c->shared().commit();
+    EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PAVOUT")),
+              dsSkaits + 2);
+    EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), dsSkaits + 2);
 }

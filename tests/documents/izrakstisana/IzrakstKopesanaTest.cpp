@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/office/SheetReader.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
@@ -199,6 +201,45 @@ TEST_F(IzrakstKopesanaTests, WorkbookHasOneRowPerLineOfTheMarkedWaybills) {
     EXPECT_DOUBLE_EQ(r[11].toDouble(), 10);
     EXPECT_DOUBLE_EQ(r[12].toDouble(), 2);
     EXPECT_DOUBLE_EQ(r[14].toDouble(), 21);
+}
+
+} // namespace
+
+namespace {
+
+// Another workstation holds the stock row of the copy's second line until the copy pauses: the whole
+// copy is undone, holds nothing while it waits and is written again, instead of being refused.
+TEST_F(IzrakstKopesanaTests, ALockedStockRowWritesTheWholeCopyAgain) {
+    const auto cits = tdb.connect();
+    const auto mainit = [&](int prece) {
+        db::Query q(*cits, "UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P AND ISNODALA = 101");
+        q.setParam(u"P", prece);
+        q.exec();
+    };
+    mainit(kg);
+    QStringList pauzes;
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        try {
+            mainit(gab);
+            pauzes << "brivs";
+        } catch (const db::Error& e) {
+            pauzes << (e.isLockConflict() ? "aiznemts" : "kluda");
+        }
+        cits->shared().commitRetaining();
+    };
+    KopesanasRezultats r;
+    try {
+        r = kopet(QStringLiteral("100"));
+    } catch (...) {
+        rakstitaji::Pauze() = pauze;
+        throw;
+    }
+    rakstitaji::Pauze() = pauze;
+    ASSERT_GT(r.Pavadzime, 0) << r.Atteikums.toStdString();
+    EXPECT_EQ(pauzes, QStringList{"brivs"});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'L1-KOPIJA'"), 1);
+    EXPECT_EQ(rindas(r.Pavadzime).size(), rindas(pav).size() - r.Izlaistas.size());
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 #include "documents/parcenosana/AkcijuImportsXLS.h"
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -69,7 +73,7 @@ protected:
 
 TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
     const QDate m1(2024, 3, 1), m9(2024, 3, 9), a1(2024, 4, 1), a9(2024, 4, 9);
-    // two promotions alternating in the sheet, an empty article, an unknown article, a bad price
+    // two promotions alternating in the sheet, an empty article, an unknown article, an empty price
     const QString f = gramata({
         {{5, "A-1"}, {14, 0.99}, {13, 0.40}, {21, m1}, {22, m9}, {3, "Marts"}},
         {{5, "M-1"}, {14, 1.99}, {21, a1}, {22, a9}, {3, "Aprīlis"}},
@@ -83,7 +87,7 @@ TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
          {21, m1},
          {22, m9},
          {3, "Marts"}},
-        {{5, "M-1"}, {13, 0.40}, {14, "nav cena"}, {21, m1}, {22, m9}, {3, "Marts"}},
+        {{5, "M-1"}, {13, 0.40}, {21, m1}, {22, m9}, {3, "Marts"}},
     });
     exec(QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = 0.45 WHERE ISN = %1").arg(udens));
     commit();
@@ -107,7 +111,7 @@ TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
                                     "NEWIEPCENA = 0.4 AND NEWIEPCENA_NO = 0.45 AND DAUDZUMS = 1")
                          .arg(udens)),
               2);
-    // a price that is no number gives both prices 0; no goods price changes
+    // an empty price gives both prices 0; no goods price changes
     EXPECT_EQ(skaits(QStringLiteral(
                          "SELECT COUNT(*) FROM O_PARCPR WHERE ISPRECE = %1 AND CENA_UZ = 0 AND CENA_NO = 0")
                          .arg(maize)),
@@ -174,6 +178,84 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
         EXPECT_EQ(e.kluda->fokuss, QString::fromLatin1(g.fokuss));
     }
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), bija);
+}
+
+// A value the sheet cannot mean refuses the whole sheet, naming the file and row, and writes nothing;
+// a date typed as text in another usual form is read.
+TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
+    const struct {
+        QVariant suna;
+        int kolonna;
+        const char* zina; // empty: read
+    } gadijumi[] = {
+        {QStringLiteral("31.02.2026"), 21, "akcijas sākums \"31.02.2026\" nav derīgs datums"},
+        {QStringLiteral("0000-00-00"), 22, "akcijas beigas \"0000-00-00\" nav derīgs datums"},
+        {QStringLiteral("rīt"), 21, "akcijas sākums \"rīt\" nav derīgs datums"},
+        {1e308, 14, "akcijas cena 1e+308 ir ārpus"},
+        {QStringLiteral("1e308"), 14, "akcijas cena \"1e308\" nav skaitlis"},
+        {QStringLiteral("NaN"), 14, "akcijas cena \"NaN\" nav skaitlis"},
+        {QStringLiteral("nav cena"), 14, "akcijas cena \"nav cena\" nav skaitlis"},
+        {QStringLiteral("0,4.1"), 13,
+         "iepirkuma cenas datums no \"0,4.1\" nav derīgs"}, // by default also the period's column
+        {1e300, 7, "litrāža 1e+300 ir ārpus"},
+        {QStringLiteral("2024-03-01"), 21, ""},
+        {QStringLiteral("1.3.2024"), 21, ""},
+        {QStringLiteral("0"), 21, ""},
+        {QStringLiteral("12,5"), 14, ""},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        std::map<int, QVariant> rinda = {
+            {5, "A-1"}, {14, 0.99}, {21, QDate(2024, 3, 1)}, {22, QDate(2024, 3, 9)}};
+        rinda[g.kolonna] = g.suna;
+        const QString f = gramata({{{5, "M-1"}, {14, 1.5}}, rinda});
+        exec(QStringLiteral("DELETE FROM O_PARCPR"));
+        exec(QStringLiteral("DELETE FROM O_PARCPV"));
+        commit();
+        if (*g.zina) {
+            try {
+                AkcijuImports(f, {}, {int(nodala)});
+                ADD_FAILURE() << "read";
+            } catch (const core::Error& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā akcijas.xlsx 3. rindā: ") +
+                                                   QString::fromUtf8(g.zina)))
+                    << e.message().toStdString();
+            }
+            EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
+        } else {
+            const AkcijuImportaRezultats r = AkcijuImports(f, {}, {int(nodala)});
+            EXPECT_EQ(r.rindas, 2);
+        }
+    }
+    const QString f = gramata(
+        {{{5, "A-1"}, {14, 0.99}, {21, QStringLiteral("1.3.2024")}, {22, QDate(2024, 3, 9)}, {3, "M"}}});
+    exec(QStringLiteral("DELETE FROM O_PARCPR"));
+    exec(QStringLiteral("DELETE FROM O_PARCPV"));
+    AkcijuImports(f, {}, {int(nodala)});
+    EXPECT_EQ(akti(), QStringList{"N1:1:01.03-09.03:M:1"});
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named, and
+// the import writes nothing of them.
+TEST_F(AkcijuImportsTests, HostileFilesRefused) {
+    const QString laba =
+        gramata({{{5, "A-1"}, {14, 0.99}, {21, QDate(2024, 3, 1)}, {22, QDate(2024, 3, 9)}}});
+    QFile lf(laba);
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray baiti = lf.readAll();
+    lf.close();
+    const QString cels = dir.file(QStringLiteral("naidigs.xlsx"));
+    for (const testlib::HostileFile& h : testlib::hostileFiles(baiti)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        EXPECT_THROW(AkcijuImports(cels, {}, {int(nodala)}), core::Error) << h.what;
+    }
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
 }
 
 class AkcijuImportsLogsTests : public AkcijuImportsTests {

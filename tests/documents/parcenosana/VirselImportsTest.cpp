@@ -5,10 +5,12 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/VirselImports.h"
 #include "platform/core/Error.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QFile>
@@ -136,7 +138,6 @@ TEST_F(VirselImportsTests, GoodsListOnlyWithErrorLines) {
         {{H, "Bez artikula"}, {Cena1, 1.0}},
         {{G, "NAV-1"}, {H, "Nezināma"}, {Cena1, 1.0}},
         {{G, "V-200"}, {H, "Maize"}},
-        {{G, "V-100"}, {H, "Ūdens"}, {Cena1, 9.99}, {Cena2, "nav cena"}},
     });
     exec(QStringLiteral("UPDATE N_KLPREC SET FIELD3 = 'vecs', FIELD4 = 'vecs', FIELD6 = 'vecs', "
                         "AKCIJAS_VEIDS_1 = 'vecs' WHERE ISN = %1")
@@ -146,14 +147,13 @@ TEST_F(VirselImportsTests, GoodsListOnlyWithErrorLines) {
     EXPECT_EQ(r.kludas,
               (QStringList{"Precei nav 7. artikula. Nosaukums Bez artikula",
                            "Precei nav atrasta preču sarakstā. 7. artikuls : NAV-1 Nosaukums : Nezināma",
-                           vkMainot("V-200", "Maize", "rindā nav neviena maināma lauka"),
-                           vkMainot("V-100", "Ūdens", "PARDCENA2 nav skaitlis: \"nav cena\"")}));
+                           vkMainot("V-200", "Maize", "rindā nav neviena maināma lauka")}));
     EXPECT_EQ(r.preces, 2);
     EXPECT_EQ(teksts(udens, "FIELD3"), QStringLiteral("Akcija"));
     EXPECT_EQ(teksts(udens, "FIELD4"), QStringLiteral("01.03-09.03"));
     EXPECT_EQ(teksts(udens, "AKCIJAS_VEIDS_1"), QStringLiteral("Top"));
     EXPECT_DOUBLE_EQ(cena(udens, 3), 1.45);
-    EXPECT_DOUBLE_EQ(cena(udens, 1), 1.10); // the row with a bad number wrote nothing
+    EXPECT_DOUBLE_EQ(cena(udens, 1), 1.10);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "LOGISTIKA"), 0.1);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "NET_CENA"), 0.5);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWIEPCENA"), 0.61);
@@ -168,6 +168,55 @@ TEST_F(VirselImportsTests, GoodsListOnlyWithErrorLines) {
         skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'N_KLPREC' AND PIEZIMES "
                "STARTING WITH 'No Virsel Excel'"),
         2);
+}
+
+// A number cell that is none or absurd refuses the whole sheet, naming the file and row: no goods row
+// changes, no act or log row is written.
+TEST_F(VirselImportsTests, ABadNumberRefusesTheSheet) {
+    const struct {
+        QVariant suna;
+        const char* zina;
+    } gadijumi[] = {
+        {"nav cena", "Failā virsel.xlsx 3. rindā: PARDCENA2 \"nav cena\" nav skaitlis"},
+        {"NaN", "Failā virsel.xlsx 3. rindā: PARDCENA2 \"NaN\" nav skaitlis"},
+        {1e308, "Failā virsel.xlsx 3. rindā: PARDCENA2 1e+308 ir ārpus"},
+        {"1e308", "Failā virsel.xlsx 3. rindā: PARDCENA2 \"1e308\" nav skaitlis"},
+        {"31.02.2026", "Failā virsel.xlsx 3. rindā: PARDCENA2 \"31.02.2026\" nav skaitlis"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        const QString f = gramata({{{G, "V-200"}, {H, "Maize"}, {Cena1, 7.77}},
+                                   {{G, "V-100"}, {H, "Ūdens"}, {Cena1, 9.99}, {Cena2, g.suna}}});
+        try {
+            VirselImports(z.conn(), f, {true, false});
+            ADD_FAILURE() << "read";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
+        }
+        EXPECT_NE(cena(maize, 1), 7.77);
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
+        EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_KLPREC'"), 0);
+    }
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import changes nothing of them.
+TEST_F(VirselImportsTests, HostileFilesRefused) {
+    QFile lf(gramata({{{G, "V-100"}, {H, "Ūdens"}, {Cena1, 9.99}}}));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = dir.file(QStringLiteral("naidigs.xlsx"));
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        EXPECT_THROW(VirselImports(z.conn(), cels, {true, false}), core::Error) << h.what;
+    }
+    EXPECT_DOUBLE_EQ(cena(udens, 1), 1.10);
 }
 
 // "Pārcenot": one act per department, day and promotion text; a second run adds to the same acts.

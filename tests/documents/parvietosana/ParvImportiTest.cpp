@@ -2,8 +2,12 @@
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
+#include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/TempDir.h"
+
+#include <QFileInfo>
 
 #include <QFile>
 
@@ -85,66 +89,178 @@ TEST_F(ParvImportiTest, BarLinesRead) {
     const struct {
         const char* rinda;
         const char* artikuls;
-        const char* daudzums; // "" no number
+        double daudzums;
     } cases[] = {
-        {"ABCDEFA,xx,K45,12\r\n", "K45", "12"},     // a kind field: the article is one further
-        {"ABCDEFC,xx,K45,12\r\n", "xx", ""},        // none: the quantity field holds K45
-        {"ABCDEFB,xx, K46 ,2.5,9\n", "K46", "2.5"}, // fields after the quantity are left out
-        {"ABCDEFG,K47,3,5", "K47", "3"},
+        {"ABCDEFA,xx,K45,12\r\n", "K45", 12},     // a kind field: the article is one further
+        {"ABCDEFB,xx, K46 ,2.5,9\n", "K46", 2.5}, // fields after the quantity are left out
+        {"ABCDEFG,K47,3,5\r", "K47", 3},          // a CR alone ends a line too
+        {"ABCDEFG,K48,12,5\n", "K48", 12},        // the price field follows
+        {"ABCDEFG,K49, 12,5 \n", "K49", 12},      {"ABCDEFA,x,K50,12,5\n", "K50", 12},
+        {"ABCDEFA,x,K51,0,25\n", "K51", 0},
     };
     for (const auto& x : cases) {
         SCOPED_TRACE(x.rinda);
-        const std::vector<ParvBarRinda> r = ParvLasitBar(QByteArray(x.rinda));
-        ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].Artikuls, QString::fromLatin1(x.artikuls));
-        EXPECT_EQ(r[0].Daudzums ? QString::number(*r[0].Daudzums) : QString(),
-                  QString::fromLatin1(x.daudzums));
-        EXPECT_EQ(r[0].Baiti, QByteArray(x.rinda));
+        const ParvBarFails r = ParvLasitBar(QByteArray(x.rinda), QStringLiteral("/m/MIRDEX.BAR"));
+        ASSERT_EQ(r.Rindas.size(), 1u);
+        EXPECT_EQ(r.Rindas[0].Artikuls, QString::fromLatin1(x.artikuls));
+        EXPECT_EQ(r.Rindas[0].Daudzums, x.daudzums);
+        EXPECT_EQ(r.Rindas[0].Baiti, QByteArray(x.rinda));
+        EXPECT_EQ(r.Bridinajums, QString());
     }
+    // the bar module writes its quantities with either mark
+    EXPECT_EQ(ParvLasitBar("ABCDEFA,x,K50,12.5\n", QStringLiteral("M.BAR")).Rindas[0].Daudzums, 12.5);
+    EXPECT_EQ(ParvLasitBar("ABCDEFA,x,K50,12,5\n", QStringLiteral("M.BAR")).Rindas[0].Daudzums, 12);
+    EXPECT_EQ(ParvLasitBar("ABCDEFC,K50,12,5\n", QStringLiteral("M.BAR")).Rindas[0].Daudzums, 12);
+    EXPECT_EQ(ParvLasitBar("ABCDEFC,K50,0,5\n", QStringLiteral("M.BAR")).Rindas[0].Daudzums, 0);
     // an overlong line is read in pieces of 249
-    const std::vector<ParvBarRinda> gara = ParvLasitBar(QByteArray(300, 'x') + "\r\n");
-    ASSERT_EQ(gara.size(), 2u);
-    EXPECT_EQ(gara[0].Teksts.size(), 249);
-    EXPECT_EQ(gara[1].Baiti, QByteArray(51, 'x') + "\r\n");
+    const QByteArray gabali = "000001C,K1,1" + QByteArray(249 - 12, ' ') + "000001C,K2,2\r\n";
+    const ParvBarFails gara = ParvLasitBar(gabali, QStringLiteral("M.BAR"));
+    ASSERT_EQ(gara.Rindas.size(), 2u);
+    EXPECT_EQ(gara.Rindas[0].Teksts.size(), 249);
+    EXPECT_EQ(gara.Rindas[1].Baiti, QByteArray("000001C,K2,2\r\n"));
+    EXPECT_EQ(gara.Rindas[1].Rinda, 1);
 }
 
-// A file with and without the kind field, an unmatched article, a quantity that is no number and an
-// overlong line: matched lines move stock like typed lines, the unmatched ones land in NEIEGAJA.BAR
-// unchanged (again on a second import), the refused one is listed.
+// What no scanner writes is refused whole, naming the file and the line; a file that ends inside a
+// line keeps the whole lines before it (each stands alone) and says which one it left out.
+TEST_F(ParvImportiTest, BarValuesRefusedWithTheirLine) {
+    const struct {
+        QByteArray faila;
+        const char* teksts; // in the message
+    } cases[] = {
+        {"000001C,ART1,1\r\n000001C,ART1,1e308\r\n", "MIRDEX.BAR 2. rindā: daudzums \"1e308\" nav skaitlis"},
+        {"000001C,ART1,1\r\n000001C,ART1,1000000000000\r\n",
+         "MIRDEX.BAR 2. rindā: daudzums 1000000000000 ir ārpus"},
+        {"000001C,ART1,NaN\r\n", "MIRDEX.BAR 1. rindā: daudzums \"NaN\" nav skaitlis"},
+        {"000001C,ART1,inf\r\n", "MIRDEX.BAR 1. rindā: daudzums \"inf\" nav skaitlis"},
+        {"000001C,ART1,divi\r\n", "MIRDEX.BAR 1. rindā: daudzums \"divi\" nav skaitlis"},
+        {"000001C,ART1,1.2.3\r\n", "MIRDEX.BAR 1. rindā: daudzums \"1.2.3\" nav skaitlis"},
+        {"000001C,ART1,31.02.2026\r\n", "MIRDEX.BAR 1. rindā: daudzums \"31.02.2026\" nav skaitlis"},
+        {"000001C,ART1,1\r\n000001C,,1\r\n", "MIRDEX.BAR 2. rindā: nav preces artikula"},
+        {"000001C,ART1\r\n", "MIRDEX.BAR 1. rindā: nav daudzuma"},
+        {QByteArray("000001C,ART1,1\r\nPK\x03\x04\x00garbage\r\n", 30),
+         "MIRDEX.BAR 2. rindā: fails ir nepilnīgs vai nav skenera .BAR formātā"},
+        {"0", "MIRDEX.BAR 1. rindā: fails ir nepilnīgs vai nav skenera .BAR formātā"},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.faila.toStdString());
+        try {
+            ParvLasitBar(x.faila, QStringLiteral("/skeneris/MIRDEX.BAR"));
+            ADD_FAILURE() << "read";
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(x.teksts))) << e.message().toStdString();
+        }
+    }
+    const ParvBarFails cirsts =
+        ParvLasitBar("000001C,ART1,1\r\n000001C,ART1,2\r\n000001C,ART1,3", QStringLiteral("M.BAR"));
+    EXPECT_EQ(cirsts.Rindas.size(), 2u);
+    EXPECT_TRUE(cirsts.Bridinajums.startsWith(QStringLiteral("Fails M.BAR beidzas 3. rindas vidū")))
+        << cirsts.Bridinajums.toStdString();
+    EXPECT_TRUE(cirsts.Bridinajums.contains(QStringLiteral("ielasītas 2 rindas")));
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named.
+TEST_F(ParvImportiTest, BarHostileFilesRefused) {
+    testlib::TempDir dir;
+    QByteArray laba = "000001C,ART0,1\r\n"; // the cut falls inside a line
+    for (int i = 0; i < 200; ++i)
+        laba += "000001A,OP1,ART1," + QByteArray::number(i % 7 + 1) + "\r\n";
+    const QString fails = dir.file(QStringLiteral("SKENERIS.BAR"));
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, fails, [](const QString& cels) {
+            try {
+                return ParvLasitBarFailu(cels).Bridinajums;
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("SKENERIS.BAR"));
+    }
+    // a file of the largest size taken, all line ends, stays within the memory too
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4 << 20, '\r'));
+    }
+    const testlib::ChildRead r =
+        testlib::readInChild([&] { return QString::number(ParvLasitBarFailu(fails).Rindas.size()); });
+    EXPECT_TRUE(r.exited);
+    EXPECT_LT(r.peakMb, 200);
+    EXPECT_LT(r.cpuSeconds, 5.0);
+}
+
+// A file with and without the kind field, an unmatched article and an overlong line: matched lines
+// move stock like typed lines, the unmatched ones land in NEIEGAJA.BAR unchanged (again on a second
+// import). A file with one bad line, one that is too large and one cut inside a line: the first two
+// write nothing, the cut one its whole lines, each with a message naming the file.
 TEST_F(ParvImportiTest, BarFileImport) {
     testlib::TempDir dir;
     const int t = galva();
     commit();
     const QString fails = dir.file(QStringLiteral("MIRDEX.BAR"));
     const QByteArray neatrasta = "000001C,NAV-TADA,1\r\n";
-    {
+    const QByteArray gara = "000001C,NAV-1,1" + QByteArray(249 - 15, ' ') + "000001C,NAV-2,1\r\n";
+    const auto rakstit = [&](const QByteArray& baiti) {
         QFile f(fails);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("000001A,x,ART1,2\r\n000001C,ART1,1.5\r\n" + neatrasta + "000001C,ART1,divi\r\n" +
-                QByteArray(260, 'z') + "\r\n");
-    }
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(baiti);
+    };
+    rakstit("000001A,x,ART1,2\r\n000001C,ART1,1,5\r\n" + neatrasta + gara);
     const ParvBarIznakums iz = ParvImportetBar(ParvRinduGalva(t), fails);
     EXPECT_EQ(iz.Zinojums, QString());
     EXPECT_EQ(iz.Ievietotas, 2);
-    EXPECT_EQ(iz.Atteiktas, QStringList{"000001C,ART1,divi : daudzums nav skaitlis"});
-    EXPECT_DOUBLE_EQ(atlikums(P, B), 3.5);
+    EXPECT_DOUBLE_EQ(atlikums(P, B), 3);
     EXPECT_EQ(skaitlis(QStringLiteral(
                   "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_PARPRC'")),
               2);
+    const QByteArray neiegaja = neatrasta + gara.left(249) + "000001C,NAV-2,1\r\n";
     QFile n(dir.file(QStringLiteral("NEIEGAJA.BAR")));
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
-    EXPECT_EQ(n.readAll(), neatrasta + QByteArray(249, 'z') + QByteArray(11, 'z') + "\r\n");
+    EXPECT_EQ(n.readAll(), neiegaja);
     n.close();
     ParvImportetBar(ParvRinduGalva(t), fails);
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(n.readAll().endsWith(neatrasta + QByteArray(249, 'z') + QByteArray(11, 'z') + "\r\n"));
+    EXPECT_TRUE(n.readAll().endsWith(neiegaja + neiegaja));
+    n.close();
     saskanoti();
+
+    const auto rindas = [&] {
+        return skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", t}});
+    };
+    const double pirms = rindas();
+    const qint64 neiegajaPirms = QFileInfo(n).size();
+    rakstit("000001C,ART1,1\r\n" + neatrasta + "000001C,ART1,1e308\r\n");
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails)
+                    .Zinojums.startsWith(QStringLiteral("Failā MIRDEX.BAR 3. rindā: daudzums \"1e308\"")));
+    ASSERT_TRUE(testlib::sparseFile(fails, qint64(5) << 20, "000001C,ART1,1\r\n"));
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
+    rakstit("");
+    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums,
+              QStringLiteral("Failā MIRDEX.BAR nav nevienas rindas: nekas nav ielasīts."));
+    EXPECT_EQ(rindas(), pirms);
+    EXPECT_EQ(QFileInfo(n).size(), neiegajaPirms);
+    // the hostile files (but the cut one, whose whole lines stand alone) write nothing either
+    for (const testlib::HostileFile& h : testlib::hostileFiles("000001C,ART1,1\r\n000001C,ART1,22\r\n")) {
+        if (h.size > 0 || h.lineBytes > 0 || QByteArray(h.what) == "nepilns") continue;
+        rakstit(h.bytes);
+        EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")))
+            << h.what;
+    }
+    EXPECT_EQ(rindas(), pirms);
+    rakstit("000001C,ART1,1\r\n000001C,ART1,2");
+    const ParvBarIznakums cirsts = ParvImportetBar(ParvRinduGalva(t), fails);
+    EXPECT_EQ(cirsts.Ievietotas, 1);
+    EXPECT_TRUE(cirsts.Zinojums.startsWith(QStringLiteral("Fails MIRDEX.BAR beidzas 2. rindas vidū")));
+    EXPECT_EQ(rindas(), pirms + 1);
 
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", t}});
     EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums,
               QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
     EXPECT_EQ(ParvImportetBar(ParvRinduGalva(0), fails).Zinojums,
               QStringLiteral("Sākumā jāizveido dokumena galva !!!"));
+    QFile::remove(fails);
+    izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'F' WHERE ISN = :H"), {{"H", t}});
+    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), fails).Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
 }
 
 // A hand-made workbook of transfers: a head of a date and number already read is passed over with its

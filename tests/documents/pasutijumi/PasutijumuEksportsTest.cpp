@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
+#include "common/data/Accessors.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 
 namespace {
@@ -147,6 +148,20 @@ TEST_F(PasutijumuEksports, ChecksThatEndOrSkip) {
             EXPECT_TRUE(zinas.isEmpty());
         }
     }
+    // the folder's message names the menu item only while it opens a window
+    katalogs.clear();
+    for (const bool pieejams : {false, true}) {
+        SetIzvelnesPunktaParbaude(pieejams
+                                      ? +[](const QString& i) { return i == u"PastjumusaemananoEdisoft1"; }
+                                      : IzvelnesPunktaParbaude(nullptr));
+        zinas.clear();
+        EXPECT_FALSE(eksportet({pas("E", k2, 3)}));
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_EQ(zinas[0].contains(QStringLiteral("Serviss->Datu eksports")), pieejams)
+            << zinas[0].toStdString();
+        EXPECT_EQ(zinas[0].contains(QStringLiteral("KatalogsPasutOut")), !pieejams) << zinas[0].toStdString();
+    }
+    SetIzvelnesPunktaParbaude(nullptr);
     // an ended run sends nothing after the order that ended it
     sutitaji.sutitie.clear();
     const int vakar = pas("V", k1, 1, d0.addDays(-1)), sodien = pas("S", k1, 1);

@@ -5,6 +5,7 @@
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 #include "tests/peers/FtpServeris.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QFile>
 
 namespace {
@@ -170,6 +171,75 @@ TEST_F(PasutijumuFTP, FailuresWriteNothingAndKeepThePasswordOut) {
     EXPECT_EQ(importet().pasutijumi, 0);
     EXPECT_EQ(pasutijumi(), QStringList());
     bezParoles();
+}
+
+// The order table's values: a date that names no day, a price or quantity that is none or absurd
+// refuses the file with its name and record, whether the field is typed or text.
+TEST(FTPPasutijumsNoDbf, ValuesCheckedWithTheirRecord) {
+    office::DbfTable t;
+    t.fields = {{"CUST_CODE", 'C', 20}, {"PAS_NR", 'C', 20}, {"PAS_DATE", 'C', 10}, {"PAS_DLV", 'D', 8},
+                {"BARCODE", 'C', 30},   {"CENA", 'C', 12},   {"QTY", 'N', 12, 3}};
+    const auto ieraksts = [](const QVariant& datums, const QVariant& cena, const QVariant& daudz) {
+        return QVector<QVariant>{"K1", "77", datums, QDate(2026, 12, 3), "ART-A", cena, daudz};
+    };
+    const struct {
+        QVariant datums, cena, daudz;
+        const char* zina; // empty: read
+    } gadijumi[] = {
+        {"20261201", "1.25", 2.0, ""},
+        {"01.12.2026", "1,25", 2.0, ""},
+        {QVariant(), QVariant(), QVariant(), ""},
+        {"20260231", "1.25", 2.0, "Failā Z1.DBF 1. rindā: PAS_DATE \"20260231\" nav derīgs datums"},
+        {"0000-00-00", "1.25", 2.0, "Failā Z1.DBF 1. rindā: PAS_DATE \"0000-00-00\" nav derīgs datums"},
+        {"20261201", "NaN", 2.0, "Failā Z1.DBF 2. rindā: CENA \"NaN\" nav skaitlis"},
+        {"20261201", "1e308", 2.0, "Failā Z1.DBF 2. rindā: CENA \"1e308\" nav skaitlis"},
+        {"20261201", "1.25", 1e308, "Failā Z1.DBF 2. rindā: QTY 1e+308 ir ārpus"},
+        {"20261201", "1.25", -5e9, "Failā Z1.DBF 2. rindā: QTY -5000000000 ir ārpus"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        // the header's values come from the first record, the bad line value from the second
+        t.records = {ieraksts(g.datums, "1", 1.0), ieraksts("20261201", g.cena, g.daudz)};
+        try {
+            const FTPPasutijums p = FTPPasutijumsNoDbf(t, "Z1.DBF");
+            EXPECT_EQ(*g.zina, '\0') << "read";
+            EXPECT_EQ(p.rindas.size(), 2u);
+        } catch (const core::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
+            EXPECT_NE(*g.zina, '\0');
+        }
+    }
+    t.records = {ieraksts("20261201", "1,25", 2.5)};
+    const FTPPasutijums p = FTPPasutijumsNoDbf(t, "Z1.DBF");
+    EXPECT_EQ(p.datums, QDate(2026, 12, 1));
+    EXPECT_EQ(p.rindas.at(0).cena, 1.25);
+    EXPECT_EQ(p.rindas.at(0).daudzums, 2.5);
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named.
+TEST_F(PasutijumuFTP, HostileOrderTablesRefused) {
+    QList<std::tuple<QString, QString, double>> ieraksti;
+    for (int i = 0; i < 50; ++i)
+        ieraksti << std::tuple<QString, QString, double>{"A1", "ART-A", i + 1};
+    fails("ZLABS.DBF", ieraksti);
+    QFile lf(QDir(serveris->sakne()).filePath("pas/ZLABS.DBF"));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = mape.filePath("ZNAIDIGS.DBF");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::DbfTable t;
+            QString kluda;
+            if (!office::DbfFile::read(f, t, &kluda)) return kluda;
+            try {
+                FTPPasutijumsNoDbf(t, "ZNAIDIGS.DBF");
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+            return QString();
+        });
+        testlib::expectHostileRefused(h, r, "ZNAIDIGS.DBF");
+    }
 }
 
 } // namespace

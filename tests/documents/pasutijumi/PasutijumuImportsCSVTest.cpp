@@ -1,8 +1,11 @@
 #include "documents/pasutijumi/PasutijumuImportsCSV.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileLimits.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
 #include <QFile>
 
 namespace {
@@ -119,24 +122,80 @@ TEST_F(PasutijumuImportsCSV, OrdersByChangeOfClientAndNumber) {
     EXPECT_TRUE(zinas.isEmpty());
 }
 
-// A date that is no date stops the import at its line with the message: the order before stays whole,
-// nothing of the line's order or of the lines after it is written.
-TEST_F(PasutijumuImportsCSV, ABadDateStopsAtItsLine) {
-    const CSVImportaIznakums iz = importet("A1;10.12.2026;1;12.12.2026;;ART-A;1;1;0\n"
-                                           "A1;10.12.2026;1;12.12.2026;;ART-B;1;1;0\n"
-                                           "A1;32.12.2026;2;12.12.2026;;ART-A;1;1;0\n"
-                                           "A1;10.12.2026;3;12.12.2026;;ART-A;1;1;0\n");
-    EXPECT_TRUE(iz.partraukts);
-    EXPECT_EQ(iz.pasutijumi, 1);
-    ASSERT_EQ(zinas.size(), 1);
-    EXPECT_TRUE(zinas[0].startsWith("Kaut kas nav kārtībā ar pasūtījuma rindu:\nA1;32.12.2026;2;"))
-        << zinas[0].toStdString();
-    EXPECT_TRUE(zinas[0].endsWith("Paziņojums:\n\"32.12.2026\" nav pareizs datums"))
-        << zinas[0].toStdString();
-    const QStringList p = pasutijumi();
-    ASSERT_EQ(p.size(), 1);
-    EXPECT_TRUE(p[0].startsWith("1|")) << p[0].toStdString();
-    EXPECT_EQ(p[0].count(" ART-"), 2);
+// A value the format cannot hold, a date that is none (after the first line of an order too), a file of
+// another format and one cut inside its last line: each refuses the whole file with a message naming
+// the file and line, and nothing is written.
+TEST_F(PasutijumuImportsCSV, AFileWithABadValueWritesNothing) {
+    const QString laba = "A1;10.12.2026;1;12.12.2026;;ART-A;1;1;0\n";
+    const struct {
+        QString teksts;
+        const char* zina;
+    } cases[] = {
+        {laba + "A1;;1;;;ART-B;1e308;1;0\n", "w.csv 2. rindā: daudzums \"1e308\" nav skaitlis"},
+        {laba + "A1;;1;;;ART-B;1000000000000;1;0\n", "w.csv 2. rindā: daudzums 1000000000000 ir ārpus"},
+        {laba + "A1;;1;;;ART-B;NaN;1;0\n", "w.csv 2. rindā: daudzums \"NaN\" nav skaitlis"},
+        {laba + "A1;;1;;;ART-B;1;12,5,1;0\n", "w.csv 2. rindā: cena \"12,5,1\" nav skaitlis"},
+        {laba + "A1;;1;;;ART-B;1;1;5000\n", "w.csv 2. rindā: atlaide 5000 ir ārpus"},
+        {laba + "A1;31.02.2026;1;;;ART-B;1;1;0\n",
+         "w.csv 2. rindā: pasūtījuma datums \"31.02.2026\" nav derīgs"},
+        {laba + "A1;10.12.2026;2;0000-00-00;;ART-B;1;1;0\n",
+         "w.csv 2. rindā: piegādes datums \"0000-00-00\""},
+        {laba + "A1;;2;;;ART-B;1;1;0\n", "w.csv 2. rindā: ar šo rindu sākas pasūtījums, bet tajā nav"},
+        {laba + "A1;32.12.2026;2;12.12.2026;;ART-A;1;1;0\n",
+         "w.csv 2. rindā: pasūtījuma datums \"32.12.2026\""},
+        {laba + "A1;10.12.2026;1;12.12.2026;;ART-B;1", "w.csv 2. rindā: fails ir nepilnīgs"},
+        {laba + QString::fromLatin1("PK\x03\x04garbage\n"), "w.csv 2. rindā: fails ir nepilnīgs vai nav"},
+        {QStringLiteral("K"), "w.csv 1. rindā: fails ir nepilnīgs vai nav"},
+    };
+    for (const auto& x : cases) {
+        SCOPED_TRACE(x.teksts.toStdString());
+        zinas.clear();
+        const CSVImportaIznakums iz = importet(x.teksts);
+        EXPECT_TRUE(iz.partraukts);
+        EXPECT_EQ(iz.pasutijumi, 0);
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Failā ") + QString::fromUtf8(x.zina)))
+            << zinas[0].toStdString();
+        EXPECT_TRUE(pasutijumi().isEmpty());
+    }
+    // a last line without its line end but with all its fields is read
+    zinas.clear();
+    EXPECT_EQ(importet(laba + "A1;10.12.2026;2;12.12.2026;;ART-B;1;1;0").pasutijumi, 2);
+    EXPECT_TRUE(zinas.isEmpty());
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named.
+TEST_F(PasutijumuImportsCSV, HostileFilesRefused) {
+    QByteArray laba;
+    for (int i = 0; i < 100; ++i)
+        laba += "A1;10.12.2026;" + QByteArray::number(i) + ";12.12.2026;;ART-A;" +
+                QByteArray::number(i % 9 + 1) + ";1;0\r\n";
+    const QString cels = mape.filePath("h.csv");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        // the format alone, without the database a child process may not share
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            try {
+                PasutijumuCSVRindas(core::readOuterFile(f, core::OuterFile::Csv), QStringLiteral("h.csv"));
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+            return QString();
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("h.csv"));
+    }
+    // and the import itself writes nothing of any of them
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        QFile f(cels);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(h.bytes);
+        f.close();
+        zinas.clear();
+        ImportsNoCSV(c(), cels, nodA, agents, [this](const QString& z) { zinas << z; });
+        ASSERT_EQ(zinas.size(), 1) << h.what;
+        EXPECT_TRUE(zinas[0].contains(QStringLiteral("h.csv"))) << h.what;
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
 }
 
 } // namespace

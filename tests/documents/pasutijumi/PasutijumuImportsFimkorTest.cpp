@@ -1,7 +1,10 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
+#include <QFile>
 
 namespace {
 
@@ -86,20 +89,69 @@ TEST_F(PasutijumuImportsFimkor, RowsBecomeTransportOrders) {
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_MASINA WHERE GNOS = 'Kokvedējs'"), 1);
 }
 
-// A quantity that is no number stops the import at its row: the order before stays, that one leaves
-// nothing; an empty first row writes nothing and still ends normally.
-TEST_F(PasutijumuImportsFimkor, BadCellStopsAndEmptyFirstRow) {
-    FimkorImportaIznakums r =
-        importet(fails({rinda("CAV-1", "T-1"), rinda("CAV-1", "T-2", "A1", "PPR", "daudz")}));
-    EXPECT_TRUE(r.partraukts);
-    EXPECT_EQ(r.pasutijumi, 1);
-    EXPECT_EQ(pasutijumi().size(), 1);
-    EXPECT_EQ(zinas.value(0),
-              "Kļūda importējot datus !!!\n3. rindas kolonnā \"Daudzums\" nav skaitlis: daudz");
+// A cell that is none refuses the whole sheet before anything is written, naming the file and row; an
+// empty first row writes nothing and still ends normally.
+TEST_F(PasutijumuImportsFimkor, BadCellRefusesTheSheetAndEmptyFirstRow) {
+    const struct {
+        QVariant daudzums;
+        QVariant datums;
+        const char* zina;
+    } gadijumi[] = {
+        {"daudz", QVariant(), "kolonnas \"Daudzums\" vērtība \"daudz\" nav skaitlis"},
+        {1e308, QVariant(), "kolonnas \"Daudzums\" vērtība 1e+308 ir ārpus"},
+        {"NaN", QVariant(), "kolonnas \"Daudzums\" vērtība \"NaN\" nav skaitlis"},
+        {QVariant(), QVariant(), "kolonnas \"Daudzums\" vērtība ir tukša"},
+        {1.0, "31.02.2026", "kolonnas \"DATUMS\" vērtība \"31.02.2026\" nav derīgs datums"},
+        {1.0, "0000-00-00", "kolonnas \"DATUMS\" vērtība \"0000-00-00\" nav derīgs datums"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        zinas.clear();
+        QVector<QVariant> slikta = rinda("CAV-1", "T-2", "A1", "PPR", g.daudzums);
+        if (g.datums.isValid()) slikta[2] = g.datums;
+        const FimkorImportaIznakums r = importet(fails({rinda("CAV-1", "T-1"), slikta}));
+        EXPECT_TRUE(r.partraukts);
+        EXPECT_EQ(r.pasutijumi, 0);
+        EXPECT_TRUE(pasutijumi().isEmpty());
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(
+            zinas[0].startsWith(QStringLiteral("Kļūda importējot datus !!!\nFailā fimkor.xlsx 3. rindā: ") +
+                                QString::fromUtf8(g.zina)))
+            << zinas[0].toStdString();
+    }
+    // a decimal comma in a text cell is read
     zinas.clear();
-    r = importet(fails({rinda("", "T-9"), rinda("CAV-1", "T-10")}));
+    EXPECT_EQ(importet(fails({rinda("CAV-1", "T-1", "A1", "PPR", "12,5")})).pasutijumi, 1);
+    izpildit("DELETE FROM O_PASPRC");
+    izpildit("DELETE FROM O_PASPAV");
+    zinas.clear();
+    const FimkorImportaIznakums r = importet(fails({rinda("", "T-9"), rinda("CAV-1", "T-10")}));
     EXPECT_EQ(r.pasutijumi, 0);
     EXPECT_EQ(zinas, QStringList{"Imports pabeigts !!!"});
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import writes nothing of them.
+TEST_F(PasutijumuImportsFimkor, HostileFilesRefused) {
+    const QString laba = fails({rinda("CAV-1", "T-1"), rinda("CAV-1", "T-2")});
+    QFile lf(laba);
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray baiti = lf.readAll();
+    lf.close();
+    const QString cels = mape.filePath("naidigs.xlsx");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(baiti)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        zinas.clear();
+        EXPECT_TRUE(importet(cels).partraukts) << h.what;
+        EXPECT_TRUE(zinas.value(0).contains(QStringLiteral("naidigs.xlsx"))) << zinas.value(0).toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST(PemblorSakt, NewOrderWithDepartmentAndAgentFirst) {
 // in case make separate orders of the client whose name contains them; an unknown buyer is added. Each order
 // starts with the parcel line; items find or create their goods by name, article (shorter than 3: empty) and
 // the file's group, priced with VAT; the title row and rows without a buyer or a name are passed over; an
-// item whose price is no number is left out and named after its order is saved.
+// item without a price is left out and named after its order is saved.
 TEST_F(PasutijumuImportsPemblor, OneOrderPerBuyerWithParcelLineAndItems) {
     const PemblorImportaIznakums r = importet(
         fails("Pemblor_2026-12-01.xlsx",
@@ -100,7 +102,7 @@ TEST_F(PasutijumuImportsPemblor, OneOrderPerBuyerWithParcelLineAndItems) {
                {"Zane Kalna", 1, "zaļa", "xl", "AB1", "Krekls", 12.1},
                {"Anna Bērziņa", 2, QVariant(), QVariant(), 12, "Cepure", 6.05},
                {"Zane Kalna", 3, QVariant(), QVariant(), "AB1", "Krekls", 12.1},
-               {"anna bērziņa", 4, QVariant(), QVariant(), "ZX9", "Zeķes", "abc"},
+               {"anna bērziņa", 4, QVariant(), QVariant(), "ZX9", "Zeķes", QVariant()},
                {QVariant(), 5, QVariant(), QVariant(), "ZZZ", "Bez pircēja", 1},
                {"Juris", 6, QVariant(), QVariant(), "ZZZ", QVariant(), 1},
                {"Zane Kalna", 7, "zaļa", "xl", "AB1", "Krekls", "12,10"}}));
@@ -131,6 +133,61 @@ TEST_F(PasutijumuImportsPemblor, OneOrderPerBuyerWithParcelLineAndItems) {
     EXPECT_EQ(pasutijumi().mid(3).join("\n").count("Zane Kalna"), 2);
     EXPECT_TRUE(pasutijumi().last().startsWith("veikals.xlsx001|")) << pasutijumi().last().toStdString();
     EXPECT_EQ(zinas, QStringList());
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import writes nothing of them.
+TEST_F(PasutijumuImportsPemblor, HostileFilesRefused) {
+    QFile lf(fails("Pemblor_1.xlsx", {{"Zane Kalna", 1, QVariant(), QVariant(), "AB1", "Krekls", 12.1}}));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = mape.filePath("naidigs.xlsx");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheetByPosition(f, QStringLiteral("Sheet1"), t, &kluda)
+                       ? QString()
+                       : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        zinas.clear();
+        EXPECT_TRUE(importet(cels).partraukts) << h.what;
+        EXPECT_TRUE(zinas.value(0).contains(QStringLiteral("naidigs.xlsx"))) << zinas.value(0).toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
+}
+
+// A price that is none or absurd refuses the whole sheet before anything is written (no order, goods,
+// buyer or group), naming the file and row.
+TEST_F(PasutijumuImportsPemblor, ABadPriceRefusesTheSheet) {
+    const struct {
+        QVariant cena;
+        const char* zina;
+    } gadijumi[] = {
+        {"abc", "cena \"abc\" nav skaitlis"},
+        {"NaN", "cena \"NaN\" nav skaitlis"},
+        {1e308, "cena 1e+308 ir ārpus"},
+        {"1e308", "cena \"1e308\" nav skaitlis"},
+        {"31.02.2026", "cena \"31.02.2026\" nav skaitlis"},
+    };
+    const int preces = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC");
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        zinas.clear();
+        const PemblorImportaIznakums r =
+            importet(fails("Cits_1.xlsx", {{"Zane Kalna", 1, QVariant(), QVariant(), "AB1", "Krekls", 12.1},
+                                           {"Juris", 2, QVariant(), QVariant(), "AB2", "Bikses", g.cena}}));
+        EXPECT_TRUE(r.partraukts);
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(
+            zinas[0].contains(QStringLiteral("Failā Cits_1.xlsx 2. rindā: ") + QString::fromUtf8(g.zina)))
+            << zinas[0].toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC"), preces);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Cits'"), 0);
 }
 
 } // namespace

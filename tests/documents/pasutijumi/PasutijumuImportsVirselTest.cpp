@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/PasutijumuImportsVirsel.h"
+#include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/OuterFiles.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ protected:
                 {QVariant(), QVariant(), QVariant(), nodA, nodB, treša, "x", nodA},
                 {QVariant(), "ART1", "Viens", 4, 3, 0, QVariant(), 100},
                 {QVariant(), "ART2", "Divi", QVariant(), "5", -1},
-                {QVariant(), "ART3", "Trīs", 2, "abc", 1.5},
+                {QVariant(), "ART3", "Trīs", 2, QVariant(), 1.5},
                 {QVariant(), "NEW9", "Jauna", 1},
                 {QVariant(), QVariant(), "Bez artikula", 7, 7, 7},
                 {QVariant(), "ART1", "Aiz beigām", 100, 100, 100}};
@@ -105,8 +107,8 @@ protected:
 };
 
 // Each department column up to the first row-4 cell that is no key becomes a copy of the template numbered
-// "-1", "-2", "-3": lines for quantities above 0 (text that reads as a number counts, other text, blanks and
-// negatives do not) at the purchase price, packaging lines at the quantity times the units per goods (below
+// "-1", "-2", "-3": lines for quantities above 0 (text that reads as a number counts, blanks and negatives
+// do not) at the purchase price, packaging lines at the quantity times the units per goods (below
 // 1 counts as 1; goods key 1 is none), a new goods for an unknown article at 0; the rows end at the first
 // row without an article, named once per column after its order is saved. The delivery to the shop is the
 // schedule's earliest day after today, 31.12.3000 when none falls later, and none without a schedule row.
@@ -125,26 +127,70 @@ TEST_F(PasutijumuImportsVirsel, DepartmentColumnsBecomeCopiesOfTheTemplate) {
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'NEW9'"), 1);
 }
 
-// A department key that no department has stops the import at its column: the orders before it stay, that
-// one leaves nothing and its messages are not shown; a workbook without the sheet writes nothing.
-TEST_F(PasutijumuImportsVirsel, FailureKeepsTheOrdersBeforeIt) {
+// A department key that no department has, or a quantity that is none, refuses the sheet before anything
+// is written, naming the file and row; a workbook without the sheet writes nothing.
+TEST_F(PasutijumuImportsVirsel, ABadCellRefusesTheSheet) {
     VirselImportaIznakums r = importet(fails(matrica(999999)));
     EXPECT_TRUE(r.partraukts);
-    EXPECT_EQ(r.pasutijumi, 2);
-    EXPECT_EQ(pasutijumi().size(), 2);
-    const QString bez = "Ieraksts bez artikula : Nosaukums=Bez artikula\nDaudzums=7";
-    EXPECT_EQ(zinas, QStringList({bez, bez,
-                                  "Kļūda importējot datus !!!\nNodaļa ar atslēgu 999999 (šūna F4) nav "
-                                  "atrasta"}));
+    EXPECT_EQ(r.pasutijumi, 0);
+    EXPECT_EQ(pasutijumi().size(), 0);
+    EXPECT_EQ(zinas,
+              QStringList({"Kļūda importējot datus !!!\nFailā virsel.xls 4. rindā: nodaļa ar atslēgu "
+                           "999999 (šūna F4) nav atrasta. Nekas nav ielasīts; izlabojiet failu un lasiet "
+                           "to vēlreiz."}));
+    const struct {
+        QVariant suna;
+        const char* zina;
+    } gadijumi[] = {
+        {"abc", "Failā virsel.xls 7. rindā: šūnas E7 daudzums \"abc\" nav skaitlis"},
+        {"NaN", "Failā virsel.xls 7. rindā: šūnas E7 daudzums \"NaN\" nav skaitlis"},
+        // the column mixes numbers and text, so the sheet gives its cells as text
+        {1e308, "Failā virsel.xls 7. rindā: šūnas E7 daudzums \"1E308\" nav skaitlis"},
+        {"31.02.2026", "Failā virsel.xls 7. rindā: šūnas E7 daudzums \"31.02.2026\" nav skaitlis"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.zina);
+        zinas.clear();
+        QList<QVector<QVariant>> m = matrica(nodC);
+        m[6][4] = g.suna;
+        r = importet(fails(m));
+        EXPECT_TRUE(r.partraukts);
+        EXPECT_EQ(pasutijumi(), QStringList());
+        ASSERT_EQ(zinas.size(), 1);
+        EXPECT_TRUE(
+            zinas[0].startsWith(QStringLiteral("Kļūda importējot datus !!!\n") + QString::fromUtf8(g.zina)))
+            << zinas[0].toStdString();
+    }
     zinas.clear();
-    izpildit("DELETE FROM O_PASPRC");
-    izpildit("DELETE FROM O_PASPAV WHERE ISN <> :V", {{"V", veidne}});
-    commit();
     r = importet(fails(matrica(nodC), "Lapa1"));
     EXPECT_TRUE(r.partraukts);
     EXPECT_EQ(pasutijumi(), QStringList());
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].startsWith("Kļūda importējot datus !!!\nFailā ")) << zinas[0].toStdString();
+}
+
+// The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the
+// import writes nothing of them.
+TEST_F(PasutijumuImportsVirsel, HostileFilesRefused) {
+    QFile lf(fails(matrica(nodC)));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QByteArray laba = lf.readAll();
+    const QString cels = mape.filePath("naidigs.xlsx");
+    for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
+        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
+            office::SheetTable t;
+            QString kluda;
+            return office::SheetReader::readSheetByPosition(f, QStringLiteral("Sheet1"), t, &kluda)
+                       ? QString()
+                       : kluda;
+        });
+        testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
+        if (h.size > 0 || h.lineBytes > 0) continue;
+        zinas.clear();
+        EXPECT_TRUE(importet(cels).partraukts) << h.what;
+        EXPECT_TRUE(zinas.value(0).contains(QStringLiteral("naidigs.xlsx"))) << zinas.value(0).toStdString();
+    }
+    EXPECT_TRUE(pasutijumi().isEmpty());
 }
 
 // The columns end at the first row-4 cell that is no whole key above 0, whatever stands after it.

@@ -1,7 +1,9 @@
 #include "documents/sanemsana/PavadzKopesana.h"
 #include "SanemsanaVide.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
+#include "platform/db/DbError.h"
 
 namespace {
 
@@ -124,6 +126,52 @@ TEST_F(PavadzKopesana, AFailingLineLeavesNoHeaderNoLineNoStock) {
     EXPECT_EQ(pavadzSkaits(), skaits);
     EXPECT_EQ(tekAtlikumi(), atl);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS LIKE '%KOPIJA'"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Another workstation holds the stock row of the copy's second goods item until the copy pauses.
+TEST_F(PavadzKopesana, ALockedStockRowWritesTheWholeCopyAgainHoldingNothingMeanwhile) {
+    const int h = galva("P-9", QDate(2024, 3, 5));
+    rinda(h, preceX, 2, 10);
+    rinda(h, preceY, 3, 4);
+    commit();
+    PrarekinatTekAtlikumus();
+    commit();
+    const auto cits = tdb.connect();
+    const auto mainit = [&](int prece) {
+        db::Query q(*cits, "UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P AND ISNODALA = :N");
+        q.setParams({{"P", prece}, {"N", nodA}});
+        q.exec();
+    };
+    mainit(preceY);
+    QStringList pauzes;
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        // the first line's stock row is free while the copy waits: nothing of it is held
+        try {
+            mainit(preceX);
+            pauzes << "brivs";
+        } catch (const db::Error& e) {
+            pauzes << (e.isLockConflict() ? "aiznemts" : "kluda");
+        }
+        cits->shared().commitRetaining();
+    };
+    PavadzKopija k;
+    try {
+        k = KopetPavadzimi(c(), h, QString());
+    } catch (...) {
+        rakstitaji::Pauze() = pauze;
+        throw;
+    }
+    rakstitaji::Pauze() = pauze;
+    ASSERT_EQ(k.kluda.nr, 0) << k.kluda.teksts.toStdString();
+    EXPECT_EQ(pauzes, QStringList{"brivs"});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'P-9-KOPIJA'"), 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", k.isn}}), 2);
+    atlikumiSaskan("pēc kopijas");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
 #include "SanemsanaVide.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/db/DbError.h"
 
 namespace {
 
@@ -119,3 +121,48 @@ TEST_F(PavadzSertifikatiT, CheckQuantitiesClearedOnMarkedWaybillsOnly) {
 }
 
 } // namespace
+
+// Another workstation holds the goods' row that the sale-price step of the list changes: the whole list
+// is undone and written again after the pause instead of being refused.
+TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
+    const int h = galva("IMEI2", QDate(2024, 3, 5));
+    commit();
+    PrarekinatTekAtlikumus();
+    const std::vector<qint64> kodi = {sertifikats("35000011"), sertifikats("35000012")};
+    commit();
+    To_pavadzDati dati(c());
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam("ISPAVADZ", h);
+    r.open();
+    SertifRindasModelis m;
+    m.prece = preceX;
+    m.cena = 10;
+    m.pardCena = 15;
+    m.nodoklis = 21;
+    const auto cits = tdb.connect();
+    db::Query tur(*cits, "UPDATE N_KLPREC SET PARDCENA1 = PARDCENA1 WHERE ISN = :P");
+    tur.setParam(u"P", preceX);
+    tur.exec();
+    int pauzes = 0;
+    const auto pauze = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        ++pauzes;
+        cits->shared().commitRetaining();
+    };
+    SertifRinduRezultats rez;
+    try {
+        rez = SertifikatuRindas(r, h, m, kodi, false, {}, [&](const RindasGalva&) {
+            db::Query u(c(), "UPDATE N_KLPREC SET PARDCENA1 = :C WHERE ISN = :P");
+            u.setParams({{"C", 15.0}, {"P", preceX}});
+            u.exec();
+        });
+    } catch (...) {
+        rakstitaji::Pauze() = pauze;
+        throw;
+    }
+    rakstitaji::Pauze() = pauze;
+    EXPECT_EQ(rez.kluda.nr, 0);
+    EXPECT_EQ(rez.saglabatas, 2);
+    EXPECT_EQ(pauzes, 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 2);
+}

@@ -110,7 +110,9 @@ TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
     cena->setText(QString());
     QTest::keyClicks(cena, QStringLiteral("7x"));
     emit cena->editingFinished();
-    EXPECT_EQ(m.shown, QStringList{"'7x' nav pareizs skaitlis"});
+    EXPECT_EQ(m.shown.size(), 1);
+    EXPECT_TRUE(m.shown.value(0).contains(QStringLiteral("\"7x\" nav pareizs skaitlis")))
+        << m.shown.join("|").toStdString();
     EXPECT_EQ(cena->text(), QStringLiteral("7.00")); // the box shows the field again
     QTest::keyClicks(cena, QStringLiteral("x"));
     EXPECT_THROW(t.post(), core::Error);

@@ -103,6 +103,25 @@ TEST_F(FormLayout, SizePlaceAndGridKeptAcrossRuns) {
     EXPECT_EQ(k.readInteger(QStringLiteral("Height")), 280);
 }
 
+// One grid showing one table or another keeps a layout for each under a name of its own.
+TEST_F(FormLayout, AGridKeepsALayoutPerTableUnderItsLayoutName) {
+    {
+        TRegistrs f;
+        f.grid->setLayoutName(QStringLiteral("grdRegistrs_N_BANKAS"));
+        f.show();
+        f.grid->setColumnWidth(0, 230);
+        f.close();
+    }
+    EXPECT_FALSE(stored(QStringLiteral("\\GridSetup"), QStringLiteral("grdRegistrs_N_BANKAS")).isEmpty());
+    EXPECT_TRUE(stored(QStringLiteral("\\GridSetup"), QStringLiteral("grdRegistrs")).isEmpty());
+    TRegistrs f;
+    f.show();
+    EXPECT_EQ(f.grid->columns()[0].width, 120); // another table: the designed width
+    f.grid->setLayoutName(QStringLiteral("grdRegistrs_N_BANKAS"));
+    f.grid->restoreLayout();
+    EXPECT_EQ(f.grid->columns()[0].width, 230);
+}
+
 // A window made but never shown keeps its hands off what the user stored.
 TEST_F(FormLayout, WindowNeverShownWritesNothing) {
     {

@@ -141,6 +141,29 @@ TEST_F(RowNeedFixture, OnlyTheWindowsListSpeaksAndNotOverItsLabels) {
     EXPECT_EQ(status->currentMessage(), QString());
 }
 
+TEST_F(RowNeedFixture, AListTheWindowNamesSpeaksThoughALargerGridBesideItIsEmpty) {
+    // the payments beside their larger, empty links: the payments are the list
+    db::MemTable saites;
+    saites.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
+    saites.open();
+    grid->setMaximumHeight(60);
+    auto* liela = new ui::Grid(&w, QStringLiteral("grdSaites"));
+    w.layout()->addWidget(liela);
+    grid->bind(t);
+    liela->bind(saites);
+    testlib::showAndSettle(&w);
+    ASSERT_GT(liela->height(), grid->height());
+    EXPECT_EQ(ui::Grid::listOf(&w), liela);
+    grid->setWindowList();
+    EXPECT_EQ(ui::Grid::listOf(&w), grid);
+    EXPECT_EQ(status->currentMessage(), ui::Grid::kNoRows);
+    addRow(10);
+    EXPECT_EQ(status->currentMessage(), QString());
+    // hidden (another tab showing), it leaves the word to the grid in sight
+    grid->hide();
+    EXPECT_EQ(ui::Grid::listOf(&w), liela);
+}
+
 // A window with an empty list and no status bar: only a grid over a table of one column.
 struct EmptyStatus : ::testing::Test {
     void SetUp() override {

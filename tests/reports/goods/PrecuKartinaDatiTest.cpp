@@ -45,6 +45,19 @@ TEST_F(KartinasTests, EveryKindMovesTheRunningBalanceFromTheDayBefore) {
     EXPECT_EQ(Daudzums10(0), "     0.000");
 }
 
+// A receipt line left without its discount by an older import shows its price and values the
+// balances at it, as one entered with discount 0 does.
+TEST_F(KartinasTests, EmptyDiscountKeepsTheReceiptPrice) {
+    exec(QStringLiteral("UPDATE O_PRECE SET ATLAIDE = NULL"));
+    const PrecuKartina k = LasitPrecuKartinu(z.conn(), pieprasijums());
+    ASSERT_FALSE(k.rindas.empty());
+    EXPECT_EQ(k.rindas[0].OperacijaTXT, "Saņemšana");
+    EXPECT_NEAR(k.rindas[0].IepCena, 1.2, 1e-9);
+    ASSERT_TRUE(k.sakAtlSumma.has_value());
+    EXPECT_NEAR(*k.sakAtlSumma, 4.8, 1e-9);
+    EXPECT_NEAR(k.beiguAtlSumma, -1.2, 1e-9);
+}
+
 TEST_F(KartinasTests, ChoicesPickTheKindsAndTheirCaptions) {
     struct Gadijums {
         const char* nosaukums;

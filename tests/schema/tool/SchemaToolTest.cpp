@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,14 +76,15 @@ TEST(SchemaTool, DemoFirmGoesIntoANewDatabaseOnly) {
     testlib::TestDatabase tdb;
     db::Connection& c = tdb.conn();
     schema::fillDemo(c);
-    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 2);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 10);
+    // milk in the central warehouse: 150 + 200 received, 70 + 30 sent to the shops, 24 + 20 sold
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(c, "SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = 2 AND ISNODALA = 2 AND "
                               "NELEGALIZ = 'F'"),
-        176.0);
+        206.0);
     EXPECT_GT(db::scalar<double>(c, "SELECT MIN(KOPSUMMA) FROM O_PAVOUT"), 0);
     EXPECT_THROW(schema::fillDemo(c), core::Error);
-    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 2);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 10);
 }
 
 TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
@@ -282,7 +284,7 @@ TEST(SchemaTool, DemoIfEmptyFillsOnlyAnEmptyDatabase) {
     for (int round = 0; round < 2; ++round) {
         r = tool({QStringLiteral("demo"), db, QStringLiteral("--if-empty")});
         EXPECT_EQ(r.code, 0) << r.out.toStdString();
-        EXPECT_EQ(waybills(), 2) << round;
+        EXPECT_EQ(waybills(), 10) << round;
     }
     EXPECT_EQ(r.out, QString());
     r = tool({QStringLiteral("demo"), db});
@@ -382,4 +384,25 @@ TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
     }
     r = tool({QStringLiteral("upgrade"), v3});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
+}
+
+// A new database is swept before it is moved into place: no table keeps a record version the schema
+// build left behind for a clerk's first save to collect.
+TEST(SchemaTool, CreateLeavesNoOldRecordVersions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("firma.fdb"));
+    const ToolRun r = tool({QStringLiteral("create"), target});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    db::ConnectParams cp;
+    cp.database = target;
+    db::Connection::attach(cp); // the engine's folder and lock for this process, as the tool's
+    QProcess stat;
+    stat.setProcessChannelMode(QProcess::MergedChannels);
+    stat.start(QStringLiteral("fbstat"), {QStringLiteral("-r"), QStringLiteral("-s"), QStringLiteral("-user"),
+                                          QStringLiteral("SYSDBA"), target});
+    ASSERT_TRUE(stat.waitForFinished(120000));
+    const QString izvade = QString::fromUtf8(stat.readAll());
+    ASSERT_TRUE(izvade.contains(QStringLiteral("RDB$PROCEDURE_PARAMETERS"))) << izvade.toStdString();
+    static const QRegularExpression versijas(QStringLiteral("total versions: [1-9]"));
+    EXPECT_FALSE(izvade.contains(versijas)) << izvade.toStdString();
 }

@@ -1,0 +1,172 @@
+#include "platform/ui/FieldSpec.h"
+#include "platform/core/DayNumber.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Messages.h"
+#include <QApplication>
+#include <QFormLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+const char* const kFieldKindProperty = "ui.fieldKind";
+const char* const kFieldCaptionProperty = "ui.fieldCaption";
+// A number a clerk types into a field of this system is far inside this (a sum, a price, a count).
+constexpr double kLargestFieldNumber = 1e12;
+
+bool fieldReadable(FieldKind kind, const QString& text) {
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return true;
+    if (kind == FieldKind::Number) {
+        const auto n = core::parseNumber(s);
+        return n && std::isfinite(*n) && std::abs(*n) <= kLargestFieldNumber;
+    }
+    if (kind == FieldKind::Date) return core::parseDate(s).isValid();
+    return true;
+}
+
+FieldKind fieldKindOf(const QWidget* w) {
+    const QVariant k = w->property(kFieldKindProperty);
+    return k.isValid() ? FieldKind(k.toInt()) : FieldKind::Text;
+}
+
+QHash<QString, int> columnLengthsOf(db::Connection& c, const QString& table,
+                                    QHash<QString, QHash<QString, int>>& seen) {
+    auto it = seen.find(table);
+    if (it == seen.end()) it = seen.insert(table, db::textColumnLengths(c, table));
+    return *it;
+}
+
+} // namespace
+
+bool readableAs(FieldKind kind, const QString& text) {
+    return fieldReadable(kind, text);
+}
+
+QString badValueMessage(const QString& caption, FieldKind kind, const QString& text) {
+    const QString t = text.trimmed();
+    if (kind == FieldKind::Date)
+        return QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; \"%2\" nav pareizs datums.")
+            .arg(caption, t);
+    const auto n = core::parseNumber(t);
+    if (n && std::isfinite(*n))
+        return QStringLiteral("Laukā \"%1\" skaitlis \"%2\" ir par lielu.").arg(caption, t);
+    return QStringLiteral("Laukā \"%1\" jāievada skaitlis; \"%2\" nav pareizs skaitlis.").arg(caption, t);
+}
+
+QString fieldCaption(const QWidget* field) {
+    if (!field) return {};
+    const QString own = field->property(kFieldCaptionProperty).toString();
+    if (!own.isEmpty()) return own;
+    QString label;
+    if (QWidget* p = field->parentWidget()) {
+        for (QFormLayout* f : p->findChildren<QFormLayout*>())
+            if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field))))
+                label = l->text();
+        if (p->layout())
+            if (auto* f = qobject_cast<QFormLayout*>(p->layout()); f && label.isEmpty())
+                if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field))))
+                    label = l->text();
+        if (label.isEmpty())
+            for (QLabel* l : p->findChildren<QLabel*>())
+                if (l->buddy() == field) label = l->text();
+    }
+    label.remove(QLatin1Char('&'));
+    label = label.trimmed();
+    while (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    label = label.trimmed();
+    return label.isEmpty() ? field->objectName() : label;
+}
+
+void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption) {
+    field->setProperty(kFieldKindProperty, int(kind));
+    if (!caption.isEmpty()) field->setProperty(kFieldCaptionProperty, caption);
+    if (kind == FieldKind::Text) return;
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
+        if (!field->isModified() || fieldReadable(fieldKindOf(field), field->text())) return;
+        field->setModified(false);
+        msg().show(badValueMessage(fieldCaption(field), fieldKindOf(field), field->text()), {}, Icon::Error);
+    });
+}
+
+FieldKind fieldKind(const QWidget* field) {
+    return fieldKindOf(field);
+}
+
+void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption) {
+    field->setProperty(kFieldKindProperty, int(kind));
+    if (!caption.isEmpty()) field->setProperty(kFieldCaptionProperty, caption);
+}
+
+void moveOn(QWidget* field) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(field, &tab);
+}
+
+void limitToColumns(db::Connection& schema,
+                    std::initializer_list<std::pair<QLineEdit*, const char*>> fields) {
+    QHash<QString, QHash<QString, int>> lengths;
+    for (const auto& [e, column] : fields) {
+        const QString c = QString::fromLatin1(column);
+        const int n = columnLengthsOf(schema, c.section(QLatin1Char('.'), 0, 0), lengths)
+                          .value(c.section(QLatin1Char('.'), 1).toUpper());
+        if (n > 0) e->setMaxLength(n);
+    }
+}
+
+void opensWindowOnEnter(QWidget* field) {
+    field->setProperty("ui.opensOnEnter", true);
+}
+
+bool opensOnEnter(const QWidget* field) {
+    return field->property("ui.opensOnEnter").toBool();
+}
+
+void enterMovesOn(QWidget* field) {
+    // the application's field events (ui::FieldEvents) read it
+    field->setProperty("ui.enterMovesOn", true);
+}
+
+void addFields(QWidget* parent, std::initializer_list<FieldSpec> fields, db::Connection* schema) {
+    for (const FieldSpec& f : fields) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QLatin1String(f.name));
+        e->setReadOnly(f.readOnly);
+        setFieldKind(e, f.kind, f.caption ? QString::fromUtf8(f.caption) : QString());
+        enterMovesOn(e);
+        if (schema && f.column && f.kind == FieldKind::Text) limitToColumns(*schema, {{e, f.column}});
+        *f.into = e;
+    }
+}
+
+std::optional<double> fieldNumber(QLineEdit* field) {
+    const QString s = field->text().trimmed();
+    if (s.isEmpty()) return 0.0;
+    if (!fieldReadable(FieldKind::Number, s)) {
+        msg().show(badValueMessage(fieldCaption(field), FieldKind::Number, s), {}, Icon::Error);
+        field->setFocus();
+        return std::nullopt;
+    }
+    return core::parseNumber(s);
+}
+
+std::optional<QDate> fieldDate(QLineEdit* field) {
+    const QString s = field->text().trimmed();
+    if (s.isEmpty()) return QDate();
+    const QDate d = core::parseDate(s);
+    if (!d.isValid()) {
+        msg().show(badValueMessage(fieldCaption(field), FieldKind::Date, s), {}, Icon::Error);
+        field->setFocus();
+        return std::nullopt;
+    }
+    return d;
+}
+
+} // namespace ui

@@ -1,0 +1,144 @@
+#include "common/rakstitaji/RakstitajuPreces.h"
+#include "documents/parcenosana/AkcijuParcenosana.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <csignal>
+
+// A promotion start over many goods killed in a second workstation: nothing of it stays, and the
+// engine's full validation finds no error.
+
+namespace {
+
+const char* const anDb = "ZV_AKCIJU_NOGALINASANA_DB";
+constexpr int anPreces = 10000;
+const QDate anDiena(2026, 3, 10);
+
+class AkcijuNogalinasanasBerns : public BernaDarbstacija {
+public:
+    AkcijuNogalinasanasBerns() : BernaDarbstacija(anDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        db::Connection& c = *d.ZOVADE_DB;
+        rakstitaji::Preces().pecIsn = [&c](int isn) {
+            rakstitaji::RindasPrece r;
+            r.ISN = isn;
+            r.NODOKLIS = db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),
+                                            {{"P", isn}}, 0.0);
+            return r;
+        };
+        AkcijuParcenosana a(c, anDiena, {});
+        a.ParbauditPardosanasCenas();
+    }
+};
+
+const bool anBerns = RegistretBernu<AkcijuNogalinasanasBerns>(anDb, "AkcijuNogalinasanasBerns", "Sakt");
+
+class AkcijuNogalinasana : public BibliotekasVide {
+protected:
+    // A department, a started-today promotion of every goods item's first price from 2 to 1.5.
+    void sagatavot() {
+        db::SaveScope save(c());
+        const int n = nodala();
+        const int akcija = ievietot(
+            QStringLiteral(
+                "INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS, AKCIJA_NO, AKCIJA_LIDZ) "
+                "VALUES (:N, :D, 'AK1', 1, :D, :L)"),
+            {{"N", n}, {"D", anDiena}, {"L", anDiena.addDays(10)}});
+        save.commit();
+        // written by the engine in one go; the values are this test's own numbers
+        c().executeImmediate(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE P INTEGER; BEGIN WHILE (I < %2) DO "
+                "BEGIN INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS, PARDCENA1) VALUES "
+                "('Prece ' || :I, 'A' || :I, 1, 21, 2) RETURNING ISN INTO :P; INSERT INTO O_PARCPR "
+                "(ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ) VALUES (%1, :P, 1, 2, 1.5); "
+                "I = I + 1; END END")
+                .arg(akcija)
+                .arg(anPreces));
+        c().shared().commit();
+    }
+    // What a killed start must leave as it was.
+    QStringList redz(db::Connection& k) {
+        QStringList r;
+        for (const char* sql :
+             {"SELECT COUNT(*) FROM O_PARCPV", "SELECT COUNT(*) FROM O_PARCPR",
+              "SELECT COUNT(*) FROM N_KLPREC WHERE PARDCENA1 <> 2", "SELECT COUNT(*) FROM O_OPERACIJAS",
+              "SELECT COALESCE(MAX(AKCIJA_SAKUMS), 0) FROM O_PARCPV"})
+            r << QString::number(db::scalar<qint64>(k, QString::fromLatin1(sql)));
+        return r;
+    }
+    // The promotion start in a child, held and killed at its `rinda`-th act line.
+    void nogalinat(int rinda) {
+        c().executeImmediate(QStringLiteral("CREATE GENERATOR ZV_RINDAS"));
+        c().shared().commit();
+        c().executeImmediate(
+            QStringLiteral("CREATE TRIGGER ZV_APTURET FOR O_PARCPR BEFORE INSERT POSITION 32000 AS "
+                           "DECLARE I INTEGER = 0; BEGIN IF (GEN_ID(ZV_RINDAS, 1) = %1) THEN "
+                           "WHILE (I < 2000000000) DO I = I + 1; END")
+                .arg(rinda));
+        c().shared().commit();
+        auto cits = tdb.connect();
+        const QStringList pirms = redz(*cits);
+        QProcess berns;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(anDb), tdb.path());
+        berns.setProcessEnvironment(env);
+        berns.setProcessChannelMode(QProcess::MergedChannels);
+        berns.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=AkcijuNogalinasanasBerns.*")});
+        ASSERT_TRUE(berns.waitForStarted());
+        const auto rakstitas = [&] {
+            return db::scalar<int>(*cits, QStringLiteral("SELECT GEN_ID(ZV_RINDAS, 0) FROM RDB$DATABASE"));
+        };
+        QElapsedTimer t;
+        t.start();
+        while (rakstitas() < rinda && berns.state() == QProcess::Running && t.elapsed() < 240000)
+            QThread::msleep(20);
+        ASSERT_EQ(berns.state(), QProcess::Running) << berns.readAll().toStdString();
+        ASSERT_GE(rakstitas(), rinda);
+        ::kill(pid_t(berns.processId()), SIGKILL);
+        ASSERT_TRUE(berns.waitForFinished(30000));
+        EXPECT_EQ(berns.exitStatus(), QProcess::CrashExit);
+        {
+            auto jauns = tdb.connect();
+            EXPECT_EQ(redz(*jauns), pirms);
+        }
+        cits.reset();
+        d.Atvienot();
+        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
+                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
+        ASSERT_TRUE(gfix.waitForFinished(300000));
+        // The engine writes both halves of an index page split at once and the parent's new entry only
+        // with the rest of the transaction, so a kill mid-way leaves interrupted splits and orphan pages
+        // that validation lists as warnings (harmless; a backup and restore clears them). Errors, such as
+        // system-table index entries half collected, are never allowed.
+        const QString izvade = QString::fromUtf8(gfix.readAll());
+        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
+        static const QRegularExpression kludas(QStringLiteral("errors\\s*:"));
+        EXPECT_FALSE(izvade.contains(kludas)) << izvade.toStdString();
+        d.PieslegtZOVADE_DB(tdb.path(), {});
+    }
+};
+
+} // namespace
+
+TEST_F(AkcijuNogalinasana, KilledAtTheFirstLinesOfAPromotionStart) {
+    Q_UNUSED(anBerns);
+    sagatavot();
+    nogalinat(50);
+}
+
+TEST_F(AkcijuNogalinasana, KilledHalfWayThroughAPromotionStart) {
+    sagatavot();
+    nogalinat(anPreces / 2);
+}
