@@ -10,6 +10,11 @@ QString BezAtlasesTeksts() {
     return QStringLiteral("Bez atlases (filtra) dati netiks atspoguļoti !!!");
 }
 
+QString BezNodalasTeksts() {
+    return QStringLiteral("Nav izvēlēta nodaļa: sarakstā ir tikai nodaļas, kas piedalās sortimentā (nodaļas "
+                          "atzīme \"Sortiments\"), tāpēc atlikumi un apgrozījums ir 0.");
+}
+
 QStringList ApritesLauki(ApritesCilne c) {
     QStringList l{QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("N_KLPREC.ARTIKULS")};
     if (c == ApritesCilne::Piegadataji) l << QStringLiteral("KLIENTS");

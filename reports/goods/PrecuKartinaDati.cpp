@@ -476,11 +476,16 @@ std::pair<QString, QString> VeidaTabulas(int flag) {
 
 KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr)
     : m_c(c), m_tr(tr), m_p(p), m_datums(1000, 1, 1) {
-    // the selected departments, once: the opening balance sums over them
-    if (!p.NodaluWhere.isEmpty() && !p.NeveiktAtlikumuAprekinu) {
+    // the selected departments, once: the opening balance sums over them; a card of every department
+    // opens at the stock of every department, as its rows move them all
+    if (!p.NeveiktAtlikumuAprekinu) {
         db::ColumnList kol;
         kol.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"));
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol), tr);
+        db::Query q(c,
+                    p.NodaluWhere.isEmpty()
+                        ? QStringLiteral("SELECT ISN FROM N_DEPART")
+                        : QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol),
+                    tr);
         p.NodaluWhere.bind(q);
         for (q.open(); !q.eof(); q.next())
             m_nodalas.push_back(q.field(0).asInt64());
@@ -488,8 +493,6 @@ KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, d
 }
 
 double KartinasGaita::SakumaAtlikums(const KartinasRinda& r, const QDate& datums) {
-    if (m_p.NodaluWhere.isEmpty())
-        return ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(r.IsNodala), datums);
     double atl = 0;
     for (qint64 n : m_nodalas)
         atl += ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(n), datums);
@@ -637,17 +640,21 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     }
     double& atl = k.atlikums;
     KartinasKopsummas& t = k.kopsummas;
+    const QDate vakar = m_p.DatumsNo.addDays(-1);
     if (r.pirmaPrecei) {
         // a new goods item starts its own day: its first count replaces, never adds
         m_veids = -1;
         m_datums = QDate(1000, 1, 1);
         atl = 0;
+        m_nodaluAtl.clear();
+        m_nodaluAkts.clear();
         if (!m_p.NeveiktAtlikumuAprekinu) {
             if (f == KartinasForma::Papildcena3) {
                 const auto i = m_noBeigam.find(r.IsPrece);
                 atl = i != m_noBeigam.end() ? i->second : 0;
             } else {
-                atl = SakumaAtlikums(r, m_p.DatumsNo.addDays(-1));
+                for (qint64 n : m_nodalas)
+                    atl += m_nodaluAtl[n] = ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(n), vakar);
             }
             r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
             // only the last goods item's opening value is shown: its price is read once, at the end
@@ -658,6 +665,12 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     m_prece = r.IsPrece;
     m_nodala = r.IsNodala;
     m_arRindam = true;
+    // the balance is the sum of the departments' own: a count replaces its department's part only;
+    // the card in the third price walks one balance back from the end and keeps it whole
+    const qint64 dala = f == KartinasForma::Papildcena3 ? 0 : r.IsNodala;
+    if (f == KartinasForma::Papildcena3 && r.pirmaPrecei) m_nodaluAtl = {{0, atl}};
+    double& nod = m_nodaluAtl[dala];
+    const double pirms = atl;
 
     switch (r.Flag) {
     case KvSanemsana:
@@ -678,14 +691,21 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     case KvAtgrPiegadatajam:
         atl -= r.Daudzums, t.AtgrNo += r.Daudzums;
         break;
-    case KvAtlikums:
-        // two counts of one day in a row add up; otherwise the count is the balance
-        atl = m_veids == KvAtlikums && m_datums == r.Datums ? atl + r.Daudzums : r.Daudzums;
+    case KvAtlikums: {
+        // the counts of one day in a department add up; otherwise the count is its part of the balance
+        QDate& akts = m_nodaluAkts[dala];
+        const bool turpina = dala == 0 ? m_veids == KvAtlikums && m_datums == r.Datums : akts == r.Datums;
+        akts = r.Datums;
+        const double jauns = turpina ? nod + r.Daudzums : r.Daudzums;
+        atl += jauns - nod;
+        nod = jauns;
         t.IevAtlik += r.Daudzums;
         break;
+    }
     default:
         break;
     }
+    if (r.Flag != KvAtlikums) nod += atl - pirms;
     if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
     m_veids = r.Flag;
     m_datums = r.Datums;
