@@ -1,22 +1,18 @@
 #pragma once
+#include "common/data/LoguRegistrs.h"
 #include <QString>
 #include <functional>
 #include <vector>
 
 class QWidget;
 
-// Which window each menu item (or tool button without an item) opens. An item whose
-// window's subsystem is not built yet has no accessor: it stays in the menu, disabled.
-// Wiring a window is one line of Logi.cpp.
-using LogaPieeja = std::function<QWidget*(QWidget* owner)>;
+// Every library's windows (LoguRegistrs.h), registered on first use: the main menu's rows, the
+// windows lower libraries open by name and those the localisation editor collects. A library's
+// windows come from its own …Logi.cpp; this file only calls each library's function once.
+LoguRegistrs& VisiLogi();
 
-struct LogaIeraksts {
-    QString izvelne; // component name of the menu item
-    QString logs;    // class of the window
-    LogaPieeja pieeja;
-    bool atjaunot = true; // set a minimised window back to normal before showing it
-};
-
+// Which window each menu item (or tool button without an item) opens: the rows the libraries
+// register. An item no library registers stays in the menu, disabled.
 std::vector<LogaIeraksts>& LoguTabula();
 // Null when the item opens no window of the table.
 LogaIeraksts* AtrastLogu(const QString& izvelne);
@@ -39,9 +35,7 @@ class TAutomatiskieProcesi;
 // being the promotion runs at start-up). Called once when the main window is created.
 void RegistretAutomatiskosDarbus(TAutomatiskieProcesi& procesi, QWidget* owner);
 
-// Opens a window of the list in common/data/Accessors.h by its own library's opener.
-enum class Window;
-QWidget* AtvertLoguZemakajiem(Window w, QWidget* owner);
-// Sets AtvertLoguZemakajiem as the opener lower libraries reach, and lets them ask whether a menu
-// item opens its window (IzvelnesPunktsPieejams). Called once when the main window is created.
+// Sets the registry's opener (AtvertRegistretuLogu) as the one lower libraries reach, and lets them
+// ask whether a menu item opens its window (IzvelnesPunktsPieejams). Called once when the main window
+// is created.
 void RegistretLogusZemakajiem();

@@ -303,7 +303,7 @@ void TSysCon::izveidotLapas() {
     btWWW_Atributi->setEnabled(false); // its dialog is not in this program yet
     // the supplier checklist lives with the goods, reached by name
     connect(btIeksLogists, &QPushButton::clicked, this, [this] {
-        auto* p = dynamic_cast<ui::Form*>(OpenWindow(Window::PiegadatajuIzvele, this));
+        auto* p = dynamic_cast<ui::Form*>(OpenWindow(Window("PiegadatajuIzvele"), this));
         if (!p) return;
         p->setProperty("Atlase", N_ISI2.lauks(QStringLiteral("ISIEKSLOGISTS")).toString());
         p->showModal(this);

@@ -236,8 +236,8 @@ namespace {
 // Chosen in the goods window; an open goods window is hidden first, so that it comes back modal.
 // Closed without a choice: 0.
 int agentaPrecesIzvele(QWidget* karte) {
-    if (QWidget* w = OpenWindow(Window::n_klprec, karte); w && w->isVisible()) w->hide();
-    return PickKey(Window::n_klprec, karte);
+    if (QWidget* w = OpenWindow(Window("n_klprec"), karte); w && w->isVisible()) w->hide();
+    return PickKey(Window("n_klprec"), karte);
 }
 
 } // namespace

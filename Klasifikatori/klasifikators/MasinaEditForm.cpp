@@ -102,10 +102,10 @@ void Tn_masinaEdit::pirmsSaglabasanas() {
 
 void Tn_masinaEdit::btMaksatajsClick() {
     if (!Dati.ds.active()) return;
-    if (QWidget* saraksts = OpenWindow(Window::n_klientSaraksts, this))
+    if (QWidget* saraksts = OpenWindow(Window("n_klientSaraksts"), this))
         if (auto* r = saraksts->findChild<ui::RadioGroup*>(QStringLiteral("rdPircPiegAtlase")))
             r->setItemIndex(1);
-    const int k = PickKey(Window::n_klientSaraksts, this, Dati.ds.field(u"ISMAKSATAJS").asInt());
+    const int k = PickKey(Window("n_klientSaraksts"), this, Dati.ds.field(u"ISMAKSATAJS").asInt());
     if (k > 0) {
         if (!Dati.ds.editing()) Dati.ds.edit();
         Dati.ds.field(u"ISMAKSATAJS").setValue(k);

@@ -152,7 +152,7 @@ void TO_AUTOREKINI_Edit::raditPreci() {
 }
 
 void TO_AUTOREKINI_Edit::btPreceClick() {
-    const int p = PickKey(Window::n_klprec, this, SakumaPrece);
+    const int p = PickKey(Window("n_klprec"), this, SakumaPrece);
     if (!p) return;
     O_AUTOREKINI.field(u"ISPRECE").setValue(p);
     raditPreci();

@@ -464,7 +464,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
         // the goods groups sold to the client in full boxes, through the checklist of the goods
         auto* kastes = klPoga(pap, "btPilnasKastes", QStringLiteral("Tirgot grupas pilnās kastēs"));
         connect(kastes, &QPushButton::clicked, this, [this] {
-            auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window::PecuGrupuAtlaseKlients, this));
+            auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window("PecuGrupuAtlaseKlients"), this));
             if (!d) return;
             db::DataSet& ds = n_klientDati->EditN_KLIENT;
             const QString bija = ds.field(u"PRGRUPPILNKAST").asString();

@@ -154,7 +154,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
             [this] { TurpinatMeklet(); });
     connect(m_turpinat, &QAction::triggered, this, [this] { TurpinatMeklet(); });
     connect(findChild<QPushButton*>(QStringLiteral("btCenasRadit")), &QPushButton::clicked, this, [this] {
-        if (auto* izvele = dynamic_cast<ui::Form*>(OpenWindow(Window::BrowFieldSel, this))) {
+        if (auto* izvele = dynamic_cast<ui::Form*>(OpenWindow(Window("BrowFieldSel"), this))) {
             izvele->setProperty("Rezgis", QVariant::fromValue<QObject*>(grdKlienti));
             izvele->setProperty("Atslega", QStringLiteral("\\Klienti"));
             izvele->setProperty("Vertiba", QStringLiteral("SelLaukuRinda"));

@@ -205,7 +205,7 @@ void Tn_klientEdit::IeladetGrupuCenas() {
 }
 
 void Tn_klientEdit::PrIzveleClick() {
-    SpecCenuPrece = PickKey(Window::n_klprec, this, SpecCenuPrece);
+    SpecCenuPrece = PickKey(Window("n_klprec"), this, SpecCenuPrece);
     findChild<QLineEdit*>(QStringLiteral("shPrecNos"))
         ->setText(SpecCenuPrece
                       ? db::scalar<QString>(n_klientDati->savienojums(),

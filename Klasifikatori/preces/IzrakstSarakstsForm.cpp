@@ -207,7 +207,7 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
         close();
     });
     connect(btPrecuGrupa, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::Klasifikators, this, PrecuGrupaISN, QStringLiteral("N_PRGRUP"));
+        const int k = PickKey(Window("Klasifikators"), this, PrecuGrupaISN, QStringLiteral("N_PRGRUP"));
         PrecuGrupaISN = k;
         edGrupa->setText(k ? GetNotUseString(QStringLiteral("N_PRGRUP"), k, QStringLiteral("GNOS"))
                            : QString());
@@ -219,7 +219,7 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
         MakeSQL();
     });
     connect(btPiegadatajs, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::n_klientSaraksts, this, PiegadatajsISN);
+        const int k = PickKey(Window("n_klientSaraksts"), this, PiegadatajsISN);
         PiegadatajsISN = k;
         edPiegadatajs->setText(k ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS"))
                                  : QString());

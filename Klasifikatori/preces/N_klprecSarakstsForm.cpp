@@ -505,7 +505,7 @@ void Tn_klprecSaraksts::btPrecuGrupuFiltrsClick() {
 }
 
 void Tn_klprecSaraksts::btPapildgrupa1Click() {
-    if (const int k = PickKey(Window::n_PapildGrup1, this, int(IsPapildGrup1)); k > 0) {
+    if (const int k = PickKey(Window("n_PapildGrup1"), this, int(IsPapildGrup1)); k > 0) {
         IsPapildGrup1 = k;
         shPapGrupa1->setText(
             KartesSaitesNosaukums(sarakstaDb(), QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));

@@ -31,11 +31,11 @@ bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks) {
     if (koks)
         for (int i = 0; i < koks->topLevelItemCount(); ++i)
             mezgli(koks->topLevelItem(i), grupas);
-    return AtvertKlasifAtskaiti(owner, Window::PrPrecuGruapsZovade, "Grupas", grupas);
+    return AtvertKlasifAtskaiti(owner, Window("PrPrecuGruapsZovade"), "Grupas", grupas);
 }
 
 bool AtvertIzmainuAtskaiti(QWidget* owner) {
-    TDrukasForma* f = forma(owner, Window::PrN_KLPRECIzmainas);
+    TDrukasForma* f = forma(owner, Window("PrN_KLPRECIzmainas"));
     if (!f) return false;
     // the period dialog has no cancel: its dates are taken however it is closed
     TDatumaIzvele* d = GetDatumaIzvele(owner);

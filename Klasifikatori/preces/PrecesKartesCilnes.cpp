@@ -291,7 +291,7 @@ void TPrecesKartesCilnes::AtjaunotSpecCenuSarakstu() {
 }
 
 void TPrecesKartesCilnes::btKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, w, int(SpecKlients));
+    const int k = PickKey(Window("n_klientSaraksts"), w, int(SpecKlients));
     if (k > 0) {
         SpecKlients = k;
         SpecKlientsNodala = 1;
@@ -304,7 +304,7 @@ void TPrecesKartesCilnes::btKlientsClick() {
 }
 
 void TPrecesKartesCilnes::btSpecNodalaClick() {
-    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::NodaluSarCheck, w));
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("NodaluSarCheck"), w));
     if (f) {
         // preset with the department whose stock the window shows
         qint64 pirma = 0;
@@ -585,7 +585,7 @@ void TPrecesKartesCilnes::tabPapildusGrupasShow() {
 void TPrecesKartesCilnes::btSertifikatsClick() {
     if (!w->KarteAtverta) return;
     const qint64 bija = w->Karte.v(QStringLiteral("ISSERTIF1")).toInt64();
-    const int k = PickKey(Window::Klasifikators, w, int(bija), QStringLiteral("N_SERTIF"));
+    const int k = PickKey(Window("Klasifikators"), w, int(bija), QStringLiteral("N_SERTIF"));
     // nothing chosen: the key it was given
     PiemerotKartesIzveli(w->Karte, w->KarteAtverta, QStringLiteral("ISSERTIF1"), k > 0 ? k : bija);
     PrecesKomandasDarbs("btSertifikatsClick", [&] {
@@ -597,7 +597,7 @@ void TPrecesKartesCilnes::btSertifikatsClick() {
 void TPrecesKartesCilnes::btPapildgrupa1Click() {
     const qint64 bija = w->Karte.v(QStringLiteral("ISPAPILDGRUP1")).toInt64();
     // nothing chosen leaves the key as it was
-    if (const int k = PickKey(Window::n_PapildGrup1, w, int(bija)); k > 0) PiemerotPapildgrupu1(k);
+    if (const int k = PickKey(Window("n_PapildGrup1"), w, int(bija)); k > 0) PiemerotPapildgrupu1(k);
 }
 
 void TPrecesKartesCilnes::PiemerotPapildgrupu1(qint64 atslega) {
@@ -769,7 +769,7 @@ void TPrecesKartesCilnes::IekrsotZovadeBezMinimClick() {
         return;
     }
     a->setChecked(false);
-    const int k = PickKey(Window::NodalasSar, w, int(w->IsnodalaMinimumi));
+    const int k = PickKey(Window("NodalasSar"), w, int(w->IsnodalaMinimumi));
     const qint64 nodala = k > 0 ? k : w->IsnodalaMinimumi;
     if (nodala <= 0) return;
     PrecesKomandasDarbs("IekrsotZovadeBezMinimClick", [&] {
@@ -1054,11 +1054,11 @@ void TPrecesKartesCilnes::veidotKomandas() {
         Window logs;
         const char* rezims;
         QVariant vertiba;
-    } atskFormas[5] = {{Window::PrKlasifPrecuSaraksts, nullptr, {}},
-                       {Window::PrKlasifZovadeBezKN, "TikaiArzemju", false},
-                       {Window::PrKlasifZovadeBezKN, "TikaiArzemju", true},
-                       {Window::PrKlasifTara, "Rezims", 1},
-                       {Window::PrKlasifTara, "Rezims", 2}};
+    } atskFormas[5] = {{Window("PrKlasifPrecuSaraksts"), nullptr, {}},
+                       {Window("PrKlasifZovadeBezKN"), "TikaiArzemju", false},
+                       {Window("PrKlasifZovadeBezKN"), "TikaiArzemju", true},
+                       {Window("PrKlasifTara"), "Rezims", 1},
+                       {Window("PrKlasifTara"), "Rezims", 2}};
     for (int i = 0; i < 5; ++i) {
         Atskaites[i] = cilnuDarbiba(w, atsk, atskVardi[i], atskTeksti[i]);
         const auto& a = atskFormas[i];

@@ -7,7 +7,7 @@
 #include "platform/core/DayNumber.h"
 
 bool AtvertPrecesKartinu(QWidget* owner, int prece, int nodala, const QDate& no, const QDate& lidz) {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrPrecKartinaKlasif, owner));
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrPrecKartinaKlasif"), owner));
     if (!f) return false;
     f->setProperty("DatumsNo", no);
     f->setProperty("DatumsLidz", lidz);

@@ -259,7 +259,7 @@ void Tn_klprecFiltrs::btIezimetNoSablonaClick() {
 }
 
 void Tn_klprecFiltrs::btPapildgrupa1Click() {
-    if (const int k = PickKey(Window::n_PapildGrup1, this, int(IsPapildGrup1)); k > 0) {
+    if (const int k = PickKey(Window("n_PapildGrup1"), this, int(IsPapildGrup1)); k > 0) {
         IsPapildGrup1 = k;
         shPapGrupa1->setText(
             KartesSaitesNosaukums(*MainFormDati->ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"), IsPapildGrup1));

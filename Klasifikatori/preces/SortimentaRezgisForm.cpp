@@ -183,7 +183,7 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
 
 void TSortimentaRezgis::btNodalasClick() {
     // the department list lives in a library above this one: the text goes over as a property
-    auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::NodaluAtlaseSortim, this));
+    auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window("NodaluAtlaseSortim"), this));
     if (!logs) return;
     logs->setProperty(PickedKeysProperty, NodaluSaraksts);
     logs->showModal(this);

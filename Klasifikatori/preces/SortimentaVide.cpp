@@ -582,7 +582,7 @@ void TSortimentaVide::Klientakartia1Click() {
         return;
     }
     // the client card is another kind's window: it reads the client to show from the preset key
-    if (auto* karte = dynamic_cast<ui::Form*>(OpenWindow(Window::n_klientEdit, nullptr))) {
+    if (auto* karte = dynamic_cast<ui::Form*>(OpenWindow(Window("n_klientEdit"), nullptr))) {
         karte->setProperty(PickedKeyProperty, piegadatajs.toInt());
         karte->showNonModal();
     }

@@ -12,18 +12,6 @@ int PickKey(Window w, QWidget* owner, int preset, const QString& kind) {
     return forma->property(PickedKeyProperty).toInt();
 }
 
-namespace {
-std::map<QString, RegisteredWindow>& windowRegistry() {
-    static std::map<QString, RegisteredWindow> r;
-    return r;
-}
-} // namespace
-
-void RegisterWindow(const QString& name, std::function<bool()> exists,
-                    std::function<QWidget*(QWidget* owner)> create) {
-    windowRegistry()[name] = {std::move(exists), std::move(create)};
-}
-
 const std::map<QString, RegisteredWindow>& RegisteredWindows() {
-    return windowRegistry();
+    return ProgrammasLogi().tulkojamie();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/LoguRegistrs.h"
 #include "platform/db/Condition.h"
 #include <QDate>
 #include <QString>
@@ -15,187 +16,14 @@ class QWidget;
 
 // Windows of higher libraries that lower ones open (a goods card opening a goods report, the
 // waybill numbering asking about a duplicate number). A lower library never includes a higher
-// one's headers: it names the window from the fixed list below and calls OpenWindow. The window's
-// own library defines the opener Get<name>(QWidget* owner), which gets or creates the window
-// without showing it; the application's switch over Window (app/Logi.cpp) calls them, and the
-// compiler warns there about a window of the list it leaves out. A name not in the list does not
-// compile. Adding a window: one line here, one case there.
-#define ZOVADE_WINDOWS(X)                                                                                    \
-    X(AtkartPZNumuriJautajums)                                                                               \
-    X(n_klientSaraksts)                                                                                      \
-    X(n_klprec)                                                                                              \
-    X(Klasifikators)                                                                                         \
-    X(NodalasSar)                                                                                            \
-    X(AgentiSar)                                                                                             \
-    X(BrowFieldSel)                                                                                          \
-    X(PrIzrPav)                                                                                              \
-    X(PrRekinsForm)                                                                                          \
-    X(Valutas)                                                                                               \
-    X(NodaluSarCheck)                                                                                        \
-    X(PrIzrPav2ArtSum)                                                                                       \
-    X(PrIzrPavGrupSum)                                                                                       \
-    X(PrRekinsA5Form)                                                                                        \
-    X(PrRekinsBezPVN)                                                                                        \
-    X(PrAlkoholaPZ)                                                                                          \
-    X(PrTabaka)                                                                                              \
-    X(PrRekSandvor)                                                                                          \
-    X(PrOstrev)                                                                                              \
-    X(PrWemberg)                                                                                             \
-    X(KasesIenOrderis)                                                                                       \
-    X(n_PapildGrup1)                                                                                         \
-    X(PrPackList)                                                                                            \
-    X(PrPackListMuitaskods)                                                                                  \
-    X(PrPackListLatviski)                                                                                    \
-    X(PrInvAngliski)                                                                                         \
-    X(PrInvoice2)                                                                                            \
-    X(PrInvoiceNVS)                                                                                          \
-    X(PrPrecuSpecifikNVS)                                                                                    \
-    X(NodaluAtlaseSortim)                                                                                    \
-    X(n_klientEdit)                                                                                          \
-    X(PrZornet_Lapinas)                                                                                      \
-    X(PrIzrSalidzinajums)                                                                                    \
-    X(PrNorakstAktsIzrakst)                                                                                  \
-    X(PrPienNodAktsYfrel)                                                                                    \
-    X(PrKredit)                                                                                              \
-    X(PrPienNodIzrKivmar)                                                                                    \
-    X(PrKomplektLapaYfrel)                                                                                   \
-    X(PrTrelbon)                                                                                             \
-    X(PrQelmo)                                                                                               \
-    X(PrProforma)                                                                                            \
-    X(PrPumrik)                                                                                              \
-    X(PrAtliktMaks)                                                                                          \
-    X(PrIzrakstGarPlat)                                                                                      \
-    X(PrBistamaKrava)                                                                                        \
-    X(PrPasutRekLigumsForm)                                                                                  \
-    X(PrRekIepGrupa)                                                                                         \
-    X(PrAktsFimkor)                                                                                          \
-    X(ApmaksatPZ)                                                                                            \
-    X(PrCMRHarnol)                                                                                           \
-    X(PrCMRBrizane)                                                                                          \
-    X(PrInvQuostel)                                                                                          \
-    X(PrInvAngliskiGalvetra)                                                                                 \
-    X(PrInvoiceFendrik)                                                                                      \
-    X(PrInvoiceFendrikArRekvizitiem)                                                                         \
-    X(PrPZ3D)                                                                                                \
-    X(PasutijumuStatus)                                                                                      \
-    X(PasutApstiprinPirc)                                                                                    \
-    X(PZArAtlasi)                                                                                            \
-    X(PasutPZSalidzinasana)                                                                                  \
-    X(PasutijumsNoIezimetajiem)                                                                              \
-    X(PasutPiegadat)                                                                                         \
-    X(PasutEditVirsel)                                                                                       \
-    X(PrPlanParcen)                                                                                          \
-    X(PrParcen_1Rep)                                                                                         \
-    X(PrParcenAkcija)                                                                                        \
-    X(NobidesNoCenam)                                                                                        \
-    X(PrAtlikumi)                                                                                            \
-    X(PrAtlikumiIMEI)                                                                                        \
-    X(PrAtgr9Cena)                                                                                           \
-    X(PrKreditRekSandvor)                                                                                    \
-    X(PrAtgrAlkoholaPZ)                                                                                      \
-    X(PrAtgrTabaka)                                                                                          \
-    X(PasutPiegArStatistiku)                                                                                 \
-    X(PasutPiegNoMinimuma)                                                                                   \
-    X(SummaraPasutAtsifrejums)                                                                               \
-    X(PrParvietPZ)                                                                                           \
-    X(PrCenuParbaude)                                                                                        \
-    X(NoKases)                                                                                               \
-    X(PrPrecKartinaKlasif)                                                                                   \
-    X(PrKlasifZovadeBezKN)                                                                                   \
-    X(PrKlasifPrecuSaraksts)                                                                                 \
-    X(PrKlasifTara)                                                                                          \
-    X(PrN_KLPRECIzmainas)                                                                                    \
-    X(PrPrecuGruapsZovade)                                                                                   \
-    X(n_prgrupSar)                                                                                           \
-    X(PiegadatajuIzvele)                                                                                     \
-    X(PecuGrupuAtlaseKlients)                                                                                \
-    X(PrInvAkts)                                                                                             \
-    X(PrInvAktsIepPard)                                                                                      \
-    X(PrInvAktsSkKaste)                                                                                      \
-    X(PrInvAkts3D)                                                                                           \
-    X(PrAtlikumiPaNodalam)                                                                                   \
-    X(PrInvSalidzAkts)                                                                                       \
-    X(PrInvSalidz3D)                                                                                         \
-    X(PrInvNeievadits)                                                                                       \
-    X(PrInvAktsSadalIepCen)                                                                                  \
-    X(PrInvKopsavAkts)                                                                                       \
-    X(PrAtlikumiPrGrupasTek)                                                                                 \
-    X(PrPasivPrec)                                                                                           \
-    X(PrMinAtlOmberlin)                                                                                      \
-    X(PrAtlikUnRezervets)                                                                                    \
-    X(PrMinAtlPaNodalam)                                                                                     \
-    X(PrMinAtl)                                                                                              \
-    X(PrAtlikumiUnRealizPaNodalam)                                                                           \
-    X(PrNelikvidiCrastel)                                                                                    \
-    X(PrPrecuGrupuLimiti)                                                                                    \
-    X(PrPrecuGrLimitiNodalas)                                                                                \
-    X(PrApgrIzversta)                                                                                        \
-    X(PrApgrArPapNodalu)                                                                                     \
-    X(PrApgrAtlikZurn)                                                                                       \
-    X(PrApgrAtlikZurn2)                                                                                      \
-    X(PrApgrInvAkts)                                                                                         \
-    X(KomentarsApgrInvAkts)                                                                                  \
-    X(PrApgrSummara)                                                                                         \
-    X(PrApgrPaNodCrastel)                                                                                    \
-    X(PrPrecuSaraksts)                                                                                       \
-    X(PrAktivizetasZovade)                                                                                   \
-    X(PrBruttoPelna)                                                                                         \
-    X(PrBruttoPelnaArPVN)                                                                                    \
-    X(PrBruttoPelnaStrukturv)                                                                                \
-    X(PrUzcenojums)                                                                                          \
-    X(PrGrupuSummasPaMenesiem)                                                                               \
-    X(PrGrupuSummasPaNodalam)                                                                                \
-    X(PrPrecuKartina)                                                                                        \
-    X(PrRealizPrecGrup)                                                                                      \
-    X(PrRealizPrecGrupIzrSanAtlik)                                                                           \
-    X(PrZovadeABC)                                                                                           \
-    X(PrPrecuPietiekamiba)                                                                                   \
-    X(PrRealizPaNodalamQuorvel)                                                                              \
-    X(PrRealizDaudzSvarsSum)                                                                                 \
-    X(PasutGrafiks)                                                                                          \
-    X(GetNumursSerija)                                                                                       \
-    X(PrParvSalidzinajums)                                                                                   \
-    X(PrNorakstAkts)                                                                                         \
-    X(PrPienNodParvKivmar)                                                                                   \
-    X(PrPackListParv)                                                                                        \
-    X(PrBistamaKravaParv)                                                                                    \
-    X(PrQRDrelmark)                                                                                          \
-    X(PrParvAlkoholaPZ)                                                                                      \
-    X(PrParvTabaka)                                                                                          \
-    X(PrParvVID)                                                                                             \
-    X(PrParvVostrel)                                                                                         \
-    X(Omniva)                                                                                                \
-    X(PrPrecuKartina3Papildcena)                                                                             \
-    X(PrPrecuKartinaGimbrel)                                                                                 \
-    X(PrPrecuKartinaAkcizeta)                                                                                \
-    X(PrSertifKartina)                                                                                       \
-    X(PrSertAtlikumi)                                                                                        \
-    X(PrRealizAtskCrastel)                                                                                   \
-    X(PrRealizPreceKlientsTab2)                                                                              \
-    X(PrPriceListArKlientu)                                                                                  \
-    X(PrPriceListTilpIep)                                                                                    \
-    X(PrPriceList1_2Artikuls)                                                                                \
-    X(PrPriceListArBildi)                                                                                    \
-    X(PrPriceZeltrik)                                                                                        \
-    X(PrIepakojums)                                                                                          \
-    X(PrIepakojumsArDalijumu)                                                                                \
-    X(PrAkcijas)
-
-#define ZOVADE_WINDOW_ENUM(name) name,
-enum class Window { ZOVADE_WINDOWS(ZOVADE_WINDOW_ENUM) };
-#undef ZOVADE_WINDOW_ENUM
-
-#define ZOVADE_WINDOW_ITEM(name) Window::name,
-inline constexpr Window AllWindows[] = {ZOVADE_WINDOWS(ZOVADE_WINDOW_ITEM)};
-#undef ZOVADE_WINDOW_ITEM
+// one's headers: it names the window by the form name its library registers it under
+// (LoguRegistrs.h) and calls OpenWindow(Window("PrIzrPav"), owner). The window's own library
+// registers its opener Get<name>(QWidget* owner), which gets or creates the window without showing
+// it, from its …Logi.cpp; a test of the application checks that every name asked for is registered.
 
 // The opener's name, "Get" and the window's name, for messages.
-inline QString WindowAccessorName(Window w) {
-#define ZOVADE_WINDOW_NAME(name)                                                                             \
-    if (w == Window::name) return QStringLiteral("Get" #name);
-    ZOVADE_WINDOWS(ZOVADE_WINDOW_NAME)
-#undef ZOVADE_WINDOW_NAME
-    return QString();
+inline QString WindowAccessorName(const Window& w) {
+    return QStringLiteral("Get") + w;
 }
 
 using WindowOpener = QWidget* (*)(Window w, QWidget* owner);
@@ -205,7 +33,7 @@ inline WindowOpener& WindowOpenerSlot() {
     return f;
 }
 
-// The application sets its switch over Window at start-up; tests of lower libraries set a stand-in.
+// The application sets AtvertRegistretuLogu at start-up; tests of lower libraries set a stand-in.
 inline void SetWindowOpener(WindowOpener f) {
     WindowOpenerSlot() = f;
 }
@@ -281,19 +109,9 @@ inline bool IzvelnesPunktsPieejams(const QString& izvelne) {
 }
 
 // Every window built so far (not print forms, nor the main, splash, login or localisation window), so
-// that the localisation editor can collect the texts of windows nobody has opened yet. The
-// application registers each by its form name with its get-or-create accessor.
-struct RegisteredWindow {
-    std::function<bool()> exists;
-    std::function<QWidget*(QWidget* owner)> create;
-};
-void RegisterWindow(const QString& name, std::function<bool()> exists,
-                    std::function<QWidget*(QWidget* owner)> create);
-template <class T> void RegisterWindow(const QString& name, T*& instance, T* (*get)(QWidget* owner)) {
-    T** slot = &instance;
-    RegisterWindow(
-        name, [slot] { return *slot != nullptr; }, [get](QWidget* o) -> QWidget* { return get(o); });
-}
+// that the localisation editor can collect the texts of windows nobody has opened yet. Each library
+// registers its own by form name (LoguRegistrs::tulkojams) in ProgrammasLogi().
+using RegisteredWindow = LoguRegistrs::Tulkojams;
 // In name order.
 const std::map<QString, RegisteredWindow>& RegisteredWindows();
 

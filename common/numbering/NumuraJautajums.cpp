@@ -3,7 +3,7 @@
 #include "platform/ui/Form.h"
 
 PZNumuraIzvele JautatPZNumuruLoga(QWidget* owner) {
-    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::AtkartPZNumuriJautajums, owner));
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("AtkartPZNumuriJautajums"), owner));
     if (!f) return PZNumuraIzvele::NeSaglabat;
     switch (f->showModal(owner)) {
     case 1:

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 bool Radit3DIzvietojumu(QWidget* owner, int dokVeids, qint64 dokuments) {
-    QWidget* w = OpenWindow(Window::PrPZ3D, owner);
+    QWidget* w = OpenWindow(Window("PrPZ3D"), owner);
     if (!w) return false;
     w->setProperty("IsnDok", int(dokuments));
     w->setProperty("DokVeids", dokVeids);
@@ -16,7 +16,7 @@ bool Radit3DIzvietojumu(QWidget* owner, int dokVeids, qint64 dokuments) {
 
 void Izveleties3DVietu(QWidget* owner, db::DataSet& rindas, QLineEdit* lauks) {
     if (rindas.state() != db::DataSet::State::Edit && rindas.state() != db::DataSet::State::Insert) return;
-    const int k = PickKey(Window::NodalasSar, owner, rindas.field(u"IS3DVIETA").asInt());
+    const int k = PickKey(Window("NodalasSar"), owner, rindas.field(u"IS3DVIETA").asInt());
     if (k == 0) return;
     rindas.field(u"IS3DVIETA").setValue(k);
     lauks->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

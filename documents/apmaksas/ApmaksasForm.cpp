@@ -1062,7 +1062,7 @@ void TApmaksas::BtParpalikumsClick() {
 void TApmaksas::BtKlientsClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = PickKey(Window::n_klientSaraksts, this, m_ievade.klients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, m_ievade.klients);
     if (k > 0) m_ievade.klients = k;
     db::Query q(
         *MainFormDati->ZOVADE_DB,
@@ -1088,7 +1088,7 @@ void TApmaksas::BtKlientsClick() {
 void TApmaksas::BtAgentsClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = PickKey(Window::AgentiSar, this, m_ievade.agents);
+    const int k = PickKey(Window("AgentiSar"), this, m_ievade.agents);
     if (k > 0) m_ievade.agents = k;
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
 }
@@ -1096,7 +1096,7 @@ void TApmaksas::BtAgentsClick() {
 void TApmaksas::BtNodalaClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = PickKey(Window::NodalasSar, this, m_ievade.nodala);
+    const int k = PickKey(Window("NodalasSar"), this, m_ievade.nodala);
     if (k <= 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),

@@ -215,7 +215,7 @@ TApmaksasMeklet::TApmaksasMeklet(QWidget* owner) : ui::Form(owner, QStringLitera
     g->addWidget(btClose, 4, 2);
     rdMekletPec->clicked = [this](int i) { ieslegt(i); };
     connect(btPiegadatajs, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::n_klientSaraksts, this, Klients);
+        const int k = PickKey(Window("n_klientSaraksts"), this, Klients);
         if (k > 0) Klients = k;
         shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), Klients, QStringLiteral("GNOS")));
     });

@@ -510,7 +510,7 @@ void TApmaksasNoBankuFailiem::RaditKodejumus() {
 }
 
 void TApmaksasNoBankuFailiem::btKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, KodejumaKlients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, KodejumaKlients);
     if (k <= 0) return;
     KodejumaKlients = k;
     shKlients->setText(db::scalar<QString>(m_c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"),

@@ -320,7 +320,7 @@ void TKasesIenOrderis::AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura) 
 }
 
 void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {
-    const int k = PickKey(Window::n_klientSaraksts, this);
+    const int k = PickKey(Window("n_klientSaraksts"), this);
     if (k <= 0) return;
     nos->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
     const QString pvn = GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS"));

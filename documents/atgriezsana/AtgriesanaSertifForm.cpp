@@ -54,7 +54,7 @@ void TAtgriesanaSertif::atvert() {
 void TAtgriesanaSertif::BtSertifikatsClick() {
     if (!Labo) return;
     // any certificate of the full list; choosing nothing keeps the line's own
-    const int k = PickKey(Window::Klasifikators, this, Sertifikats, QStringLiteral("04"));
+    const int k = PickKey(Window("Klasifikators"), this, Sertifikats, QStringLiteral("04"));
     if (k != 0) Sertifikats = k;
     atvert();
 }

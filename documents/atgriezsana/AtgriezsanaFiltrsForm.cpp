@@ -190,7 +190,7 @@ void TAtgriezsanaMeklet::VeidsMainits() {
 }
 
 void TAtgriezsanaMeklet::BtKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, MekletKlients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, MekletKlients);
     if (k == 0) return;
     MekletKlients = k;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));

@@ -874,7 +874,7 @@ void TAtgriezsana::BtPiegadatajsClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
     const int vecais = g.field(u"ISKLIENT").asInt();
-    const int k = PickKey(Window::n_klientSaraksts, this, vecais);
+    const int k = PickKey(Window("n_klientSaraksts"), this, vecais);
     g.field(u"ISKLIENT").setValue(k != 0 ? k : vecais);
     IeliktKlientaDatus();
 }
@@ -910,7 +910,7 @@ void TAtgriezsana::IeliktKlientaDatus() {
 void TAtgriezsana::BtNodalaClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::NodalasSar, this, g.field(u"ISNODALA").asInt());
+    const int k = PickKey(Window("NodalasSar"), this, g.field(u"ISNODALA").asInt());
     if (k == 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
         paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
@@ -924,7 +924,7 @@ void TAtgriezsana::BtNodalaClick() {
 void TAtgriezsana::btAgentsClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::AgentiSar, this, g.field(u"ISAGENTS").asInt());
+    const int k = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
     if (k == 0) return;
     g.field(u"ISAGENTS").setValue(k);
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
@@ -933,7 +933,7 @@ void TAtgriezsana::btAgentsClick() {
 void TAtgriezsana::btSoferisClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::Klasifikators, this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
+    const int k = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (k == 0) return;
     g.field(u"ISMASINA").setValue(k);
     shMasina->setText(AutoTeksts(k));

@@ -123,9 +123,9 @@ void TAtgriezsana::savienotRindas() {
     connect(PrIzvele, &QPushButton::clicked, this, [this] {
         if (!rindaRedige()) return;
         // the goods window shows the return department's stock too
-        if (QWidget* w = OpenWindow(Window::n_klprec, this))
+        if (QWidget* w = OpenWindow(Window("n_klprec"), this))
             w->setProperty(StockDepartmentProperty, rindasGalva().nodala);
-        const int prece = PickKey(Window::n_klprec, this, RindasPrece);
+        const int prece = PickKey(Window("n_klprec"), this, RindasPrece);
         if (prece > 0 && rindaRedige()) AizpilditNoZovade(prece);
         DAUDZUMS->setFocus();
     });

@@ -46,8 +46,8 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("Pavadzime9Cena"), [this] { Pavadzmear9cenuunsummu1Click(); });
     Komandas->on(QStringLiteral("Kreditrekins"), [this] { Kredtrins1Click(false); });
     Komandas->on(QStringLiteral("KreditrekinsMainiti"), [this] { Kredtrins1Click(true); });
-    Komandas->on(QStringLiteral("TabakasPavadzime"), [this] { Akcizes1Click(Window::PrAtgrTabaka); });
-    Komandas->on(QStringLiteral("AlkoholaPavadzime"), [this] { Akcizes1Click(Window::PrAtgrAlkoholaPZ); });
+    Komandas->on(QStringLiteral("TabakasPavadzime"), [this] { Akcizes1Click(Window("PrAtgrTabaka")); });
+    Komandas->on(QStringLiteral("AlkoholaPavadzime"), [this] { Akcizes1Click(Window("PrAtgrAlkoholaPZ")); });
     connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
     connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
@@ -109,7 +109,7 @@ void TAtgriezsana::btGramatosanaClick() {
 
 void TAtgriezsana::bt3DVietaClick() {
     if (!rindaRedige()) return;
-    const int k = PickKey(Window::NodalasSar, this, Rindas3DVieta);
+    const int k = PickKey(Window("NodalasSar"), this, Rindas3DVieta);
     if (k == 0) return;
     Rindas3DVieta = k;
     sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
@@ -310,11 +310,11 @@ void TAtgriezsana::raditFormu(Window forma,
 }
 
 void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
-    raditFormu(Window::PrAtgr9Cena, {});
+    raditFormu(Window("PrAtgr9Cena"), {});
 }
 
 void TAtgriezsana::Kredtrins1Click(bool mainitiRekviziti) {
-    raditFormu(Window::PrKreditRekSandvor, {{"MainitiRekviziti", mainitiRekviziti}});
+    raditFormu(Window("PrKreditRekSandvor"), {{"MainitiRekviziti", mainitiRekviziti}});
 }
 
 // The issuer is whoever entered the return, read anew at every command.

@@ -162,7 +162,7 @@ void TAtlikumi::spAutoAizpild3DClick() {
 
 void TAtlikumi::bt3D_Vietas_VietaClick() {
     if (!Vieta3DRedige()) return;
-    const int k = PickKey(Window::NodalasSar, this, m_vieta3DVieta);
+    const int k = PickKey(Window("NodalasSar"), this, m_vieta3DVieta);
     if (k == 0) return;
     m_vieta3DVieta = k;
     sh3DVietas_Vieta->setText(a3Nosaukums("N_DEPART", k));
@@ -170,7 +170,7 @@ void TAtlikumi::bt3D_Vietas_VietaClick() {
 
 void TAtlikumi::btAgentsClick() {
     if (!Vieta3DRedige()) return;
-    const int k = PickKey(Window::AgentiSar, this, m_vieta3DAgents);
+    const int k = PickKey(Window("AgentiSar"), this, m_vieta3DAgents);
     if (k == 0) return;
     m_vieta3DAgents = k;
     shAgents->setText(a3Nosaukums("N_AGENTS", k));
@@ -231,7 +231,7 @@ void TAtlikumi::Piesaisttiedarbinieki1Click() {
 
 void TAtlikumi::bt3DVietaClick() {
     if (!RindaRedige()) return;
-    const int k = PickKey(Window::NodalasSar, this, m_rindasVieta);
+    const int k = PickKey(Window("NodalasSar"), this, m_rindasVieta);
     if (k == 0) return;
     m_rindasVieta = k;
     sh3DVieta->setText(a3Nosaukums("N_DEPART", k));
@@ -239,7 +239,7 @@ void TAtlikumi::bt3DVietaClick() {
 
 void TAtlikumi::btDarbinieksClick() {
     if (!RindaRedige()) return;
-    const int k = PickKey(Window::AgentiSar, this, m_rindasAgents);
+    const int k = PickKey(Window("AgentiSar"), this, m_rindasAgents);
     if (k == 0) return;
     m_rindasAgents = k;
     shDarbinieks->setText(a3Nosaukums("N_AGENTS", k));

@@ -111,7 +111,7 @@ void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
     auto* f =
-        dynamic_cast<TDrukasForma*>(OpenWindow(imei ? Window::PrAtlikumiIMEI : Window::PrAtlikumi, this));
+        dynamic_cast<TDrukasForma*>(OpenWindow(imei ? Window("PrAtlikumiIMEI") : Window("PrAtlikumi"), this));
     if (!f) return;
     f->setProperty("Akts", akts);
     f->setProperty("Kartiba", KartibaZovade);

@@ -109,7 +109,7 @@ void TAtlikumiFiltrs::UzDatumu(const QDate& d) {
 }
 
 void TAtlikumiFiltrs::BtNodalaClick() {
-    const int k = PickKey(Window::NodalasSar, this, FiltraNodala);
+    const int k = PickKey(Window("NodalasSar"), this, FiltraNodala);
     if (k == 0) return;
     FiltraNodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

@@ -877,7 +877,7 @@ void TAtlikumi::BtEditClick() {
 
 void TAtlikumi::BtNodalaClick() {
     if (!GalvaRedige()) return;
-    const int k = PickKey(Window::NodalasSar, this, m_galvasNodala);
+    const int k = PickKey(Window("NodalasSar"), this, m_galvasNodala);
     if (k == 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
         paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
@@ -1044,9 +1044,9 @@ void TAtlikumi::EdArtikulsExit() {
 
 void TAtlikumi::BtPreceClick() {
     if (!RindaRedige()) return;
-    if (QWidget* w = OpenWindow(Window::n_klprec, this))
+    if (QWidget* w = OpenWindow(Window("n_klprec"), this))
         w->setProperty(StockDepartmentProperty, LasitAktu(m_dati->conn(), AktivaisAkts).nodala);
-    const int prece = PickKey(Window::n_klprec, this, m_rindasPrece);
+    const int prece = PickKey(Window("n_klprec"), this, m_rindasPrece);
     if (prece > 0 && RindaRedige()) {
         m_rindasPrece = prece;
         IeliktZovadeDatus(prece, DaudzumsIr0->isChecked() ? 0 : 1);

@@ -62,7 +62,7 @@ TAtlikumiMeklet::TAtlikumiMeklet(QWidget* owner, db::DataSet& akti)
     for (QLineEdit* e : {edDatums, edNumurs})
         e->installEventFilter(this);
     connect(BtNodala, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::NodalasSar, this, MekletNodala);
+        const int k = PickKey(Window("NodalasSar"), this, MekletNodala);
         if (k == 0) return;
         MekletNodala = k;
         shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

@@ -54,7 +54,7 @@ void TAtlikumiSertif::AtvertSertifikatuSarakstu() {
 
 void TAtlikumiSertif::BtSertifikatsClick() {
     if (!Labo) return;
-    const int k = PickKey(Window::Klasifikators, this, Sertifikats, QStringLiteral("N_SERTIF"));
+    const int k = PickKey(Window("Klasifikators"), this, Sertifikats, QStringLiteral("N_SERTIF"));
     if (k > 0) Sertifikats = k;
     AtvertSertifikatuSarakstu();
 }

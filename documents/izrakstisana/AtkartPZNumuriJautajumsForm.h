@@ -26,5 +26,5 @@ protected:
 
 // The duplicate-number question of PZNumursUnikals, asked in this window.
 PZNumuraIzvele JautatAtkartotuPZNumuru(QWidget* owner = nullptr, const QString& numurs = {});
-// Opener of the question (Window::AtkartPZNumuriJautajums).
+// Opener of the question (Window("AtkartPZNumuriJautajums")).
 QWidget* GetAtkartPZNumuriJautajums(QWidget* owner);

@@ -548,8 +548,8 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
                    : kurs == FimkorIestatijums::Transp2 ? IsTransp2
                                                         : IsIzmaksuGrupa;
     // the goods window shows the waybill department's stock too
-    if (QWidget* w = OpenWindow(Window::n_klprec, this)) w->setProperty(StockDepartmentProperty, IsNodala);
-    const int prece = PickKey(Window::n_klprec, this, vertiba);
+    if (QWidget* w = OpenWindow(Window("n_klprec"), this)) w->setProperty(StockDepartmentProperty, IsNodala);
+    const int prece = PickKey(Window("n_klprec"), this, vertiba);
     try {
         const int jauna =
             kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
@@ -585,7 +585,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     for (const FimkorRinda& r : Rindas)
         AktaRindas.append({r.Artikuls, r.Nosaukums, r.PrecKoment2, r.PardCena, r.Daudzums, r.AgentaPiemaksa,
                            r.IeturejumiProc, r.TranspParM3, r.IepirkumaCena(), r.IepSumma()});
-    QWidget* w = OpenWindow(Window::PrAktsFimkor, this);
+    QWidget* w = OpenWindow(Window("PrAktsFimkor"), this);
     if (!w) return;
     const FimkorKopsummas& k = Kopsummas;
     const FimkorPasutijums* p = IzveletaisPasutijums();

@@ -35,7 +35,7 @@ QWidget* IzrDrukatLapinas(const std::vector<qint64>& iezimetas, QWidget* owner) 
         ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("LapuSaraksts1"),
                                      QStringLiteral("Maksimālais iezīmēto pavadzīmju skaits ir 1500 !!!\n"
                                                     "Pārējās netiks iekļautas atskaitē")));
-    return iedRadit(Window::PrZornet_Lapinas, "PavadzISNSaraksts", IezimetoSaraksts(iezimetas), owner);
+    return iedRadit(Window("PrZornet_Lapinas"), "PavadzISNSaraksts", IezimetoSaraksts(iezimetas), owner);
 }
 
 QWidget* IzrDrukatSalidzinajumu(const std::vector<qint64>& iezimetas, QWidget* owner) {
@@ -46,7 +46,7 @@ QWidget* IzrDrukatSalidzinajumu(const std::vector<qint64>& iezimetas, QWidget* o
     }
     // the form reads any number of keys in blocks
     const QString saraksts = IezimetoSaraksts(iezimetas, int(iezimetas.size()));
-    return iedRadit(Window::PrIzrSalidzinajums, "PavadzSaraksts", QStringLiteral("(%1) ").arg(saraksts),
+    return iedRadit(Window("PrIzrSalidzinajums"), "PavadzSaraksts", QStringLiteral("(%1) ").arg(saraksts),
                     owner);
 }
 

@@ -148,7 +148,7 @@ void ioSummet(TIzrakstisana& f) {
 void ioKasesOrderis(TIzrakstisana& f, bool bezAutonumura) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
-    QWidget* w = OpenWindow(Window::KasesIenOrderis, &f);
+    QWidget* w = OpenWindow(Window("KasesIenOrderis"), &f);
     auto* logs = dynamic_cast<ui::Form*>(w);
     if (!logs) return;
     logs->setProperty("BezAutonumura", bezAutonumura);
@@ -172,7 +172,7 @@ void ioApmaksat(TIzrakstisana& f) {
                                      QStringLiteral("Pavadzīme jau ir apmaksāta !!!")));
         return;
     }
-    if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::ApmaksatPZ, &f))) {
+    if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window("ApmaksatPZ"), &f))) {
         logs->setProperty("Pavadzime", p);
         logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
         logs->showModal();

@@ -99,7 +99,7 @@ void PieslegtPartneruApmainu(TIzrakstisana& f) {
         // nothing marked: the current waybill alone
         QString k = paIezimetas(f);
         if (k.isEmpty() && f.Dati->TekosaPavadzime() > 0) k = QString::number(f.Dati->TekosaPavadzime());
-        auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window::Omniva, &f));
+        auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window("Omniva"), &f));
         if (!w) return;
         w->setProperty("PavadzimjuISN", k);
         w->showModal(&f);

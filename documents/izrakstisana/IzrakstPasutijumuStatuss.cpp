@@ -23,7 +23,7 @@ void RaditPasutijumuStatusu(TIzrakstisana& f) {
     db::DataSet& rinda = f.Dati->O_PRECE;
     db::DataSet& galva = f.Dati->O_PAVADZ;
     if (!rinda.active() || !rinda.editing() || !galva.active() || galva.row() < 0) return;
-    QWidget* w = OpenWindow(Window::PasutijumuStatus, &f);
+    QWidget* w = OpenWindow(Window("PasutijumuStatus"), &f);
     if (!w) return;
     izrStatusaLogs() = w;
     w->show();

@@ -453,7 +453,7 @@ void TIzrakstisanaCitasZinas::KontejumsClick(const QString& teksts) {
 void TIzrakstisanaCitasZinas::BtPiegadatajsClick() {
     if (!labo()) return;
     db::DataSet& ds = m_dati->O_PAVADZ;
-    const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENTREKVIZ").asInt());
+    const int k = PickKey(Window("n_klientSaraksts"), this, ds.field(u"ISKLIENTREKVIZ").asInt());
     if (k > 0) ds.field(u"ISKLIENTREKVIZ").setValue(k);
     IeladetLaukus();
 }

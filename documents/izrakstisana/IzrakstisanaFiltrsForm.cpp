@@ -260,7 +260,7 @@ void TIzrakstisanaFiltrs::Iestatit(const IzrakstFiltrs& f) {
 }
 
 void TIzrakstisanaFiltrs::BtKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, FiltraKlients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, FiltraKlients);
     if (k == 0) return;
     IzveletiesKlientu(k);
 }
@@ -294,7 +294,7 @@ void TIzrakstisanaFiltrs::CheckKlientiClick() {
 }
 
 void TIzrakstisanaFiltrs::btSoferisClick() {
-    const int k = PickKey(Window::Klasifikators, this, FiltraMasina, QStringLiteral("45"));
+    const int k = PickKey(Window("Klasifikators"), this, FiltraMasina, QStringLiteral("45"));
     if (k == 0) return;
     FiltraMasina = k;
     shSoferis->setText(AutoTeksts(k));

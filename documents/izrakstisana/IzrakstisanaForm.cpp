@@ -810,7 +810,7 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     }
     JaunaGalva g;
     if (avots == 4) {
-        const int k = PickKey(Window::NodalasSar, this, Iestatijumi.LastIsNodala);
+        const int k = PickKey(Window("NodalasSar"), this, Iestatijumi.LastIsNodala);
         if (k == 0) return;
         Iestatijumi.LastIsNodala = k;
     }
@@ -1084,7 +1084,7 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
 void TIzrakstisana::btPircejsClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = PickKey(Window::n_klientSaraksts, this, ds.field(u"ISKLIENT").asInt());
+    const int k = PickKey(Window("n_klientSaraksts"), this, ds.field(u"ISKLIENT").asInt());
     // closing the list without a choice keeps the client and copies its terms again
     if (k > 0) ds.field(u"ISKLIENT").setValue(k);
     GetKlientKlasDati(1);
@@ -1115,7 +1115,7 @@ void TIzrakstisana::ShIdKodsExit() {
 void TIzrakstisana::BtNodalaClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = PickKey(Window::NodalasSar, this, ds.field(u"ISNODALA").asInt());
+    const int k = PickKey(Window("NodalasSar"), this, ds.field(u"ISNODALA").asInt());
     if (k <= 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
@@ -1130,7 +1130,7 @@ void TIzrakstisana::BtNodalaClick() {
 void TIzrakstisana::BtAgentsClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = PickKey(Window::AgentiSar, this, ds.field(u"ISAGENTS").asInt());
+    const int k = PickKey(Window("AgentiSar"), this, ds.field(u"ISAGENTS").asInt());
     if (k <= 0) return;
     ds.field(u"ISAGENTS").setValue(k);
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
@@ -1142,7 +1142,7 @@ void TIzrakstisana::btSoferisClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
     const int k =
-        PickKey(Window::Klasifikators, this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
+        PickKey(Window("Klasifikators"), this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
     if (k <= 0) return;
     ds.field(u"ISMASINA").setValue(k);
     shMasina->setText(AutoTeksts(k));

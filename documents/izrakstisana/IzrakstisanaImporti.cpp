@@ -132,7 +132,7 @@ void TIzrakstisana::veidotImportus() {
         q.setParam(u"P", AtvertasPavadzimesISN);
         q.open();
         const int veids = q.eof() ? 0 : int(q.field(0).asDouble());
-        if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window::NoKases, this))) {
+        if (auto* logs = dynamic_cast<ui::Form*>(OpenWindow(Window("NoKases"), this))) {
             logs->setProperty("KasesAparats", veids);
             logs->setProperty("Pavadzime", AtvertasPavadzimesISN);
             logs->showModal(this);

@@ -78,7 +78,7 @@ void TIzrakstisanaMeklet::rdMekletClick() {
 }
 
 void TIzrakstisanaMeklet::BtKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, MekletKlients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, MekletKlients);
     if (k == 0) return;
     MekletKlients = k;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));

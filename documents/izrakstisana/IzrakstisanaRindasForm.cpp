@@ -318,9 +318,9 @@ void TIzrakstisana::PrIzveleClick() {
     db::DataSet& ds = Dati->O_PRECE;
     if (!ds.editing()) return;
     // the goods window shows the waybill department's stock too
-    if (QWidget* w = OpenWindow(Window::n_klprec, this))
+    if (QWidget* w = OpenWindow(Window("n_klprec"), this))
         w->setProperty(StockDepartmentProperty, Dati->O_PAVADZ.field(u"ISNODALA").asInt());
-    const int prece = PickKey(Window::n_klprec, this, ds.field(u"ISPRECE").asInt());
+    const int prece = PickKey(Window("n_klprec"), this, ds.field(u"ISPRECE").asInt());
     if (prece > 0 && ds.editing()) IestatitRindasPreci(prece);
     if (ds.state() == db::DataSet::State::Insert) SvertIzbraucot(Dati->O_PAVADZ.field(u"ISKLIENT").asInt());
     DAUDZUMS->setFocus();

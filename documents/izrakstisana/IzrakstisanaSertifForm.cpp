@@ -135,7 +135,7 @@ void TIzrakstisanaSertif::AtvertSertifikatuSarakstu() {
 
 void TIzrakstisanaSertif::BtSertifikatsClick() {
     if (!labo()) return;
-    const int k = PickKey(Window::Klasifikators, this, m_dati->O_PRECE.field(u"ISSERTIF").asInt(),
+    const int k = PickKey(Window("Klasifikators"), this, m_dati->O_PRECE.field(u"ISSERTIF").asInt(),
                           QStringLiteral("N_SERTIF"));
     if (k > 0) m_dati->O_PRECE.field(u"ISSERTIF").setValue(k);
     AtvertSertifikatuSarakstu();

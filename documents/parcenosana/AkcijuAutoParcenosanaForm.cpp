@@ -203,7 +203,7 @@ void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
 }
 
 void TAkcijuAutoParcenosana::btAtskaiteClick() {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrPlanParcen, this));
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrPlanParcen"), this));
     if (!f) return;
     const QDate sodien = Pulkstenis ? Pulkstenis() : QDate::currentDate();
     f->setProperty("Sodien", sodien);

@@ -119,7 +119,7 @@ void TParcenosanaFiltrs::CheckDepartClick() {
 }
 
 void TParcenosanaFiltrs::btNodalaClick() {
-    const int k = PickKey(Window::NodalasSar, this, Filtrs.Nodala);
+    const int k = PickKey(Window("NodalasSar"), this, Filtrs.Nodala);
     if (k == 0) return;
     Filtrs.Nodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
@@ -188,7 +188,7 @@ void TParcenosanaMeklet::izvele() {
 }
 
 void TParcenosanaMeklet::BtNodalaNOClick() {
-    const int k = PickKey(Window::NodalasSar, this, MekletNodala);
+    const int k = PickKey(Window("NodalasSar"), this, MekletNodala);
     if (k == 0) return;
     MekletNodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

@@ -656,7 +656,7 @@ void TParcenosana::BtEditClick() {
 
 void TParcenosana::BtNodalaClick() {
     if (Galva == Stavoklis::Skata) return;
-    const int k = PickKey(Window::NodalasSar, this, GalvasNodala);
+    const int k = PickKey(Window("NodalasSar"), this, GalvasNodala);
     if (k == 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
@@ -798,7 +798,7 @@ void TParcenosana::EdArtikulsExit() {
 
 void TParcenosana::PrIzveleClick() {
     if (Rinda == Stavoklis::Skata) return;
-    const int prece = PickKey(Window::n_klprec, this, RindasPrece);
+    const int prece = PickKey(Window("n_klprec"), this, RindasPrece);
     if (prece == 0 || Rinda == Stavoklis::Skata) return;
     RindasPrece = prece;
     IeladetPreci(prece);

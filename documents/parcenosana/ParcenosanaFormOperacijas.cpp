@@ -147,7 +147,7 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     if (akts == 0) return;
     const bool akcija = Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0;
     auto* f = dynamic_cast<TDrukasForma*>(
-        OpenWindow(akcija ? Window::PrParcenAkcija : Window::PrParcen_1Rep, this));
+        OpenWindow(akcija ? Window("PrParcenAkcija") : Window("PrParcen_1Rep"), this));
     if (!f) return;
     f->setProperty("ArtikulaNr", artikulaNr);
     if (akcija) {
@@ -172,7 +172,7 @@ void TParcenosana::Prcenoanasaktsakcijasatskaite1Click() {
 void TParcenosana::Nobdenodefintajmcenm1Click() {
     atceltRindu(); // an unsaved line is dropped first
     IestatitRindasPogas();
-    auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window::NobidesNoCenam, this));
+    auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window("NobidesNoCenam"), this));
     if (!d) return;
     const int akts = Dati->TekosaisAkts();
     d->setProperty("Datums", akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : QDate::currentDate());

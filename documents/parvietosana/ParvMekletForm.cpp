@@ -70,7 +70,7 @@ void To_parpavMeklet::izveletiesNodalu(bool no) {
     TNodalasSar* s = CreateNodalasSar(this);
     s->ParvietosanasRezims = false;
     int& nodala = no ? NodalaNO : NodalaUZ;
-    const int k = PickKey(Window::NodalasSar, this, nodala);
+    const int k = PickKey(Window("NodalasSar"), this, nodala);
     if (k <= 0) return;
     nodala = k;
     (no ? shNodalaNO : shNodalaUZ)

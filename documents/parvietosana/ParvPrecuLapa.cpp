@@ -314,8 +314,9 @@ void To_parpav::shZovadeNosaukumsEnter() {
 void To_parpav::PrIzveleClick() {
     if (m_rinda == Stavoklis::Skatit) return;
     const ParvRindasGalva g = precuGalva();
-    if (QWidget* w = OpenWindow(Window::n_klprec, this)) w->setProperty(StockDepartmentProperty, g.NodalaNo);
-    const int k = PickKey(Window::n_klprec, this, m_rindasDati.Prece);
+    if (QWidget* w = OpenWindow(Window("n_klprec"), this))
+        w->setProperty(StockDepartmentProperty, g.NodalaNo);
+    const int k = PickKey(Window("n_klprec"), this, m_rindasDati.Prece);
     if (k > 0 && m_rinda != Stavoklis::Skatit) IeladetPreci(k);
     SleptIepirkumaCenas();
     DAUDZUMS->setFocus();

@@ -57,7 +57,7 @@ void atjaunotArIezimem(To_parpav& r, int isn) {
 } // namespace
 
 TDrukasForma* To_parpav::PavadzimesForma(bool ainava) {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvietPZ, this));
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvietPZ"), this));
     if (!f) return nullptr;
     f->setProperty("RindasKartiba", KartibaO_PARPRC);
     f->setProperty("VeidotXLS", opcija("PapildusDBF"));
@@ -125,7 +125,7 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
 void To_parpav::Cenunesakritbasatskaite1Click() {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrCenuParbaude, this));
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrCenuParbaude"), this));
     if (!f) return;
     f->setProperty("PavadzISN", isn);
     f->QuickRep1.preview(this);
@@ -138,7 +138,7 @@ void To_parpav::SanemtaSalidzinajums1Click() {
                                      QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
         return;
     }
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvSalidzinajums, this));
+    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvSalidzinajums"), this));
     if (!f) return;
     f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
     f->QuickRep1.preview(this);
@@ -161,7 +161,7 @@ void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
                           QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
         return;
     }
-    RaditParvFormu(Window::PrNorakstAkts, 1);
+    RaditParvFormu(Window("PrNorakstAkts"), 1);
 }
 
 void To_parpav::AkcizesPavadzimes(Window forma) {
@@ -171,7 +171,7 @@ void To_parpav::AkcizesPavadzimes(Window forma) {
     if (grdO_PARPAV->markedKeys().empty()) grdO_PARPAV->markRow(O_PARPAV.row());
     auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
     if (!f) return;
-    if (forma == Window::PrParvAlkoholaPZ)
+    if (forma == Window("PrParvAlkoholaPZ"))
         f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
     int pedeja = tekosa;
     for (const qint64 isn : grdO_PARPAV->markedKeys()) {
@@ -188,7 +188,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     if (iezimetas.empty()) return;
     const int kopijas = kopijuSkaits(this);
     if (kopijas == 0) return;
-    auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window::PrParvAlkoholaPZ, this));
+    auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvAlkoholaPZ"), this));
     TDrukasForma* standarta = PavadzimesForma(false);
     if (!alkohols || !standarta) return;
     alkohols->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));

@@ -48,7 +48,7 @@ To_parpavSertif::To_parpavSertif(QWidget* owner) : ui::Form(owner, QStringLitera
     });
     connect(btSertifikats, &QPushButton::clicked, this, [this] {
         if (!m_labo) return;
-        Sertifikats = PickKey(Window::Klasifikators, this, Sertifikats, QStringLiteral("04"));
+        Sertifikats = PickKey(Window("Klasifikators"), this, Sertifikats, QStringLiteral("04"));
         AtjaunotSertifikatus();
     });
     connect(btDelete, &QPushButton::clicked, this, [this] {

@@ -476,15 +476,17 @@ void To_parpav::veidotIzvelnes() {
     }
     QMenu* atsk = a.menu(MainMenu, QStringLiteral("Atskaites1"), QStringLiteral("Atskaites"));
     ieraksts(atsk, "NorakstanasaktsprdoanascensarPVN1", "Norakstīšanas akts pārdošanas cenās ar PVN",
-             [this] { RaditParvFormu(Window::PrNorakstAkts, 2); });
+             [this] { RaditParvFormu(Window("PrNorakstAkts"), 2); });
     ieraksts(atsk, "NorakstanasaktsiepirkumacensbezPVN1", "Norakstīšanas akts iepirkuma cenās bez PVN",
              [this] { NorakstanasaktsiepirkumacensbezPVN1Click(); });
     ieraksts(atsk, "Norakstanasakts21", "Norakstīšanas akts (2)",
-             [this] { RaditParvFormu(Window::PrPienNodParvKivmar); });
-    ieraksts(atsk, "Iekrauanaslapa1", "Iekraušanas lapa", [this] { RaditParvFormu(Window::PrPackListParv); });
+             [this] { RaditParvFormu(Window("PrPienNodParvKivmar")); });
+    ieraksts(atsk, "Iekrauanaslapa1", "Iekraušanas lapa",
+             [this] { RaditParvFormu(Window("PrPackListParv")); });
     ieraksts(atsk, "Bstamskravasdeklarcija1", "Bīstamās kravas deklarācija",
-             [this] { RaditParvFormu(Window::PrBistamaKravaParv); });
-    ieraksts(atsk, "QRkodsDrelmark1", "QR kods (Drelmark)", [this] { RaditParvFormu(Window::PrQRDrelmark); });
+             [this] { RaditParvFormu(Window("PrBistamaKravaParv")); });
+    ieraksts(atsk, "QRkodsDrelmark1", "QR kods (Drelmark)",
+             [this] { RaditParvFormu(Window("PrQRDrelmark")); });
     ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
              [this] { Cenunesakritbasatskaite1Click(); });
     ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
@@ -492,16 +494,16 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
     ieraksts(atsk, "Tabakaspavadzme1", "Tabakas pavadzīme",
-             [this] { AkcizesPavadzimes(Window::PrParvTabaka); });
+             [this] { AkcizesPavadzimes(Window("PrParvTabaka")); });
     ieraksts(atsk, "Alkoholapavadzme1", "Alkohola pavadzīme",
-             [this] { AkcizesPavadzimes(Window::PrParvAlkoholaPZ); });
+             [this] { AkcizesPavadzimes(Window("PrParvAlkoholaPZ")); });
     ieraksts(atsk, "Standartapavadzme1", "Standarta pavadzīme - pārdošanas cenas bez  PVN", [this] {
-        RaditParvFormu(Window::PrParvVID);
+        RaditParvFormu(Window("PrParvVID"));
         MakeO_PAVADZSQL(0, false);
     });
     ieraksts(atsk, "objectStandartapavadzme1TMenuItem1",
              "Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", [this] {
-                 RaditParvFormu(Window::PrParvVostrel);
+                 RaditParvFormu(Window("PrParvVostrel"));
                  MakeO_PAVADZSQL(0, false);
              });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajmstandartaalkohola1",
@@ -779,7 +781,7 @@ void To_parpav::BtNodalaNoClick() {
     if (m_galva == Stavoklis::Skatit) return;
     TNodalasSar* s = CreateNodalasSar(this);
     s->ParvietosanasRezims = true;
-    const int k = PickKey(Window::NodalasSar, this, m_labojama.NodalaNo);
+    const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaNo);
     if (k <= 0) return;
     m_labojama.NodalaNo = k;
     shNodalaNo->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
@@ -791,7 +793,7 @@ void To_parpav::BtNodalaUzClick() {
     if (m_galva == Stavoklis::Skatit) return;
     TNodalasSar* s = CreateNodalasSar(this);
     s->ParvietosanasRezims = true;
-    const int k = PickKey(Window::NodalasSar, this, m_labojama.NodalaUz);
+    const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaUz);
     if (k <= 0) return;
     m_labojama.NodalaUz = k;
     shNodalaUz->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

@@ -144,7 +144,7 @@ void TPasutSertif::izvelets(int index) {
 void TPasutSertif::BtSertifikatsClick() {
     if (!rediget()) return;
     const int bija = Rinda->field(u"ISSERTIF").asInt();
-    const int izvele = PickKey(Window::Klasifikators, this, bija, QStringLiteral("04"));
+    const int izvele = PickKey(Window("Klasifikators"), this, bija, QStringLiteral("04"));
     if (izvele > 0) Rinda->field(u"ISSERTIF").setValue(izvele);
     AtvertSertifikatus();
 }

@@ -177,7 +177,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (g.editing()) return;
     if (rezims == 2) {
-        const int n = PickKey(Window::NodalasSar, this, LastIsNodala);
+        const int n = PickKey(Window("NodalasSar"), this, LastIsNodala);
         if (n > 0) LastIsNodala = n;
     }
     PasutAtmina a = atmina();
@@ -346,7 +346,7 @@ void TPasutijumi::ShIdKodsExit() {
 void TPasutijumi::BtPiegadatajsClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::n_klientSaraksts, this, g.field(u"ISKLIENT").asInt());
+    const int k = PickKey(Window("n_klientSaraksts"), this, g.field(u"ISKLIENT").asInt());
     if (k > 0) g.field(u"ISKLIENT").setValue(k);
     const std::optional<PasutKlientaTeksti> t = PasutKlientaDati(g, 1);
     if (!t) {
@@ -376,7 +376,7 @@ void TPasutijumi::BtPiegadatajsClick() {
 int TPasutijumi::izveletiesNodalu(const QString& kolonna) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return 0;
-    const int n = PickKey(Window::NodalasSar, this, g.field(kolonna).asInt());
+    const int n = PickKey(Window("NodalasSar"), this, g.field(kolonna).asInt());
     if (n <= 0) return 0;
     if (GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("FLAG_3D")).trimmed() == u"T") {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
@@ -402,7 +402,7 @@ void TPasutijumi::btNodalaUzClick() {
 void TPasutijumi::BtAgentsClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return;
-    const int a = PickKey(Window::AgentiSar, this, g.field(u"ISAGENTS").asInt());
+    const int a = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
     if (a <= 0) return;
     g.field(u"ISAGENTS").setValue(a);
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
@@ -417,7 +417,7 @@ void TPasutijumi::BtAgentsClick() {
 void TPasutijumi::btSoferisClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return;
-    const int m = PickKey(Window::Klasifikators, this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
+    const int m = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (m <= 0) return;
     g.field(u"ISMASINA").setValue(m);
     shMasina->setText(AutoTeksts(m));

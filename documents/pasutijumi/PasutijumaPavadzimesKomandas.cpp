@@ -59,7 +59,7 @@ void pzIznakums(const PZVeidosanasIznakums& r, int veids, bool zinots) {
 PZNumeracija TPasutijumi::JautatPZNumuru() {
     PZNumeracija n;
     // the dialog belongs to the order processing above this library: reached by its name
-    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::GetNumursSerija, this));
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("GetNumursSerija"), this));
     if (!f) return n;
     f->showModal(this);
     if (auto* r = f->findChild<ui::RadioGroup*>(QStringLiteral("rdPZNumursNo")))

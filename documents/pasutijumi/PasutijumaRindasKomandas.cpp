@@ -509,9 +509,9 @@ void TPasutijumi::PrIzveleClick() {
     db::DataSet& r = PasutijumiDati->O_PRECE;
     if (!r.editing()) return;
     // the goods window shows the order department's stock too
-    if (QWidget* w = OpenWindow(Window::n_klprec, this))
+    if (QWidget* w = OpenWindow(Window("n_klprec"), this))
         w->setProperty(StockDepartmentProperty, PasutijumiDati->O_PAVADZ.field(u"ISNODALA").asInt());
-    const int prece = PickKey(Window::n_klprec, this, r.field(u"ISPRECE").asInt());
+    const int prece = PickKey(Window("n_klprec"), this, r.field(u"ISPRECE").asInt());
     if (prece > 0 && r.editing()) {
         r.field(u"ISPRECE").setValue(prece);
         ieladetRindasPreci(prece);
@@ -522,7 +522,7 @@ void TPasutijumi::PrIzveleClick() {
 void TPasutijumi::btZovadeAgentsClick() {
     db::DataSet& r = PasutijumiDati->O_PRECE;
     if (!r.editing()) return;
-    const int a = PickKey(Window::AgentiSar, this, r.field(u"ISPRECAGENTS").asInt());
+    const int a = PickKey(Window("AgentiSar"), this, r.field(u"ISPRECAGENTS").asInt());
     if (a <= 0) return;
     r.field(u"ISPRECAGENTS").setValue(a);
     shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));

@@ -286,7 +286,7 @@ void TPasutijumiCitasZinas::activated() {
 
 void TPasutijumiCitasZinas::btKlientsClick() {
     if (!rediget()) return;
-    const int izvele = PickKey(Window::n_klientSaraksts, this, Galva->field(u"ISKLIENT_OTRS").asInt());
+    const int izvele = PickKey(Window("n_klientSaraksts"), this, Galva->field(u"ISKLIENT_OTRS").asInt());
     if (izvele <= 0) return;
     Galva->field(u"ISKLIENT_OTRS").setValue(izvele);
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), izvele, QStringLiteral("GNOS")));

@@ -185,21 +185,21 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
     connect(btOtrsKlients, &QPushButton::clicked, this,
             [this] { izveletiesKlientu(m_f.OtrsKlients, shOtrsKlients, chkOtrsKlients); });
     connect(btNodala, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::NodalasSar, this, m_f.Nodala);
+        const int k = PickKey(Window("NodalasSar"), this, m_f.Nodala);
         if (k <= 0) return;
         m_f.Nodala = k;
         shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), k));
         CheckDepart->setChecked(false);
     });
     connect(btAgents, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::AgentiSar, this, m_f.Agents);
+        const int k = PickKey(Window("AgentiSar"), this, m_f.Agents);
         if (k <= 0) return;
         m_f.Agents = k;
         shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), k));
         chkAgents->setChecked(false);
     });
     connect(btSoferis, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::Klasifikators, this, m_f.Masina, QStringLiteral("N_MASINA"));
+        const int k = PickKey(Window("Klasifikators"), this, m_f.Masina, QStringLiteral("N_MASINA"));
         if (k <= 0) return;
         m_f.Masina = k;
         shSoferis->setText(AutoTeksts(k));
@@ -250,7 +250,7 @@ void TPasutijumiFiltrs::showEvent(QShowEvent* e) {
 }
 
 void TPasutijumiFiltrs::izveletiesKlientu(int& atslega, QLineEdit* nosaukums, QCheckBox* visi) {
-    const int k = PickKey(Window::n_klientSaraksts, this, atslega);
+    const int k = PickKey(Window("n_klientSaraksts"), this, atslega);
     if (k <= 0) return;
     atslega = k;
     nosaukums->setText(pfNosaukums(QStringLiteral("N_KLIENT"), k));

@@ -837,12 +837,12 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("Konfiguresana"), [this] { KonfiguresanaClick(); });
     // the processing windows live in a library above this one: reached by their names
     Komandas->on(QStringLiteral("PasApstiprinasana"), [this] {
-        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutApstiprinPirc, this)))
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutApstiprinPirc"), this)))
             f->showNonModal();
     });
     Komandas->on(QStringLiteral("VeidotPZArAtlasi"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PZArAtlasi, this));
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PZArAtlasi"), this));
         if (!f || g.isEmpty()) return;
         f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
         f->setProperty("NodalasISN", g.field(u"ISNODALA").asInt());
@@ -852,7 +852,7 @@ void TPasutijumi::veidotIzvelnes() {
     // supplier ordering: the register hands over its current order's department (and, for a transfer, the
     // destination) and stands on the same order afterwards
     Komandas->on(QStringLiteral("PasPiegStatistika"), [this] {
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegArStatistiku, this));
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutPiegArStatistiku"), this));
         if (!f) return;
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         f->setProperty("PasutNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
@@ -864,7 +864,7 @@ void TPasutijumi::veidotIzvelnes() {
         {"PasPiegNoMin", 1}, {"PasPiegNoReal", 2}, {"PasParvNoReal", 3}, {"PasPiegNoRealPirc", 4}};
     for (const auto& [vards, rezims] : noMinimuma)
         Komandas->on(QString::fromLatin1(vards), [this, rezims = rezims] {
-            auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegNoMinimuma, this));
+            auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutPiegNoMinimuma"), this));
             if (!f) return;
             db::DataSet& g = PasutijumiDati->O_PAVADZ;
             f->setProperty("IsNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
@@ -874,7 +874,7 @@ void TPasutijumi::veidotIzvelnes() {
             MakeO_PAVADZSQL(g.isEmpty() ? 0 : g.field(u"ISN").asInt(), false);
         });
     Komandas->on(QStringLiteral("SummaraSalidzinasana"), [this] {
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::SummaraPasutAtsifrejums, this));
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("SummaraPasutAtsifrejums"), this));
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!f || g.isEmpty()) return;
         f->setProperty("PasutijumaISN", g.field(u"ISN").asInt());
@@ -882,7 +882,7 @@ void TPasutijumi::veidotIzvelnes() {
         f->showNonModal();
     });
     Komandas->on(QStringLiteral("PasutGrafiks"), [this] {
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutGrafiks, this));
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutGrafiks"), this));
         if (!f) return;
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         f->setProperty("IsNodala", g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt());
@@ -890,7 +890,7 @@ void TPasutijumi::veidotIzvelnes() {
     });
     Komandas->on(QStringLiteral("PZSalidzinasana"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
-        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPZSalidzinasana, this));
+        auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutPZSalidzinasana"), this));
         if (!f) return;
         if (!g.isEmpty()) {
             f->setProperty("KlientaISN", g.field(u"ISKLIENT").asInt());
@@ -1016,10 +1016,10 @@ void TPasutijumi::veidotIzvelnes() {
         m_savienotas.insert(Komanda(QString::fromLatin1(v)));
     m_savienotas.insert(Komanda(QStringLiteral("VeidotIzrGalvu")));
     Komandas->on(QStringLiteral("LabotNodPieg"), [this] {
-        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutEditVirsel, this))) f->showNonModal();
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutEditVirsel"), this))) f->showNonModal();
     });
     Komandas->on(QStringLiteral("PasutijumsPiegadatajiem"), [this] {
-        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutPiegadat, this))) {
+        if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutPiegadat"), this))) {
             f->showModal(this);
             MakeO_PAVADZSQL(
                 PasutijumiDati->O_PAVADZ.isEmpty() ? 0 : PasutijumiDati->O_PAVADZ.field(u"ISN").asInt(),
@@ -1514,7 +1514,7 @@ void TPasutijumi::JaunsNoIezimetajiemClick() {
     const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
     if (iezimetie.empty()) return teikt("PasutPiegadat2", "Nav atlasīts neviens pasūtījums !!!");
     if (g.isEmpty()) return teikt("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!");
-    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::PasutijumsNoIezimetajiem, this));
+    auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("PasutijumsNoIezimetajiem"), this));
     if (!f) return;
     QStringList atslegas;
     for (const qint64 k : iezimetie)

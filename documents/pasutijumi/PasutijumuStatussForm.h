@@ -11,7 +11,7 @@ class QTableWidget;
 // orders still waiting for it, kept above the other windows. Closing only hides it.
 //
 // A library that may not include this header (the sales register) reaches it through
-// OpenWindow(Window::PasutijumuStatus, owner), sets the properties "PrecesISN", "NodalasISN"
+// OpenWindow(Window("PasutijumuStatus"), owner), sets the properties "PrecesISN", "NodalasISN"
 // (int) and "Datums" (QDate), then sets "Ieladet" to true: that loads the window and puts
 // "Ieladet" back to false, so every request loads again.
 class TPasutijumuStatus : public ui::Form {

@@ -195,7 +195,7 @@ void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
 }
 
 void TKasesIzdOrderis::klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
-    const int k = PickKey(Window::n_klientSaraksts, this);
+    const int k = PickKey(Window("n_klientSaraksts"), this);
     if (k <= 0) return;
     kioKlientaRekviziti(k, nos, reg, pvn);
 }

@@ -465,7 +465,7 @@ bool TMaksUzd::btDrukatClick() {
 }
 
 void TMaksUzd::btSanemejsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, Filtrs.klients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, Filtrs.klients);
     if (k <= 0) return;
     Filtrs.klients = k;
     Rekviziti2 = 0;
@@ -473,7 +473,7 @@ void TMaksUzd::btSanemejsClick() {
 }
 
 void TMaksUzd::btMaksatajsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, 0);
+    const int k = PickKey(Window("n_klientSaraksts"), this, 0);
     if (k <= 0) return;
     db::Query q(muDb(), QStringLiteral(
                             "SELECT K.GNOS, K.KONTS, K.KORKONTS, K.REGNR, K.ADRESE, B.GNOS BANKA, B.KODS "
@@ -492,7 +492,7 @@ void TMaksUzd::btMaksatajsClick() {
 
 namespace {
 void muBanka(QWidget* owner, QLineEdit* nos, QLineEdit* kods, bool tuksiJaNav) {
-    const int k = PickKey(Window::Klasifikators, owner, 0, QStringLiteral("N_BANKA"));
+    const int k = PickKey(Window("Klasifikators"), owner, 0, QStringLiteral("N_BANKA"));
     // the payer keeps its bank when none is chosen; the payee's is cleared
     if (k <= 0 && !tuksiJaNav) return;
     db::Query q(muDb(), QStringLiteral("SELECT GNOS, KODS FROM N_BANKA WHERE ISN = :ISN"));

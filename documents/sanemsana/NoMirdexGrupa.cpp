@@ -194,7 +194,7 @@ void TNoMirdexGrupa::IzveletiesPreci() {
     const int rinda = grdGrupas->currentRow();
     if (rinda < 0 || rinda >= cdsSaraksts.count()) return;
     cdsSaraksts.setRow(rinda);
-    const int prece = PickKey(Window::n_klprec, this, cdsSaraksts.field(u"ISPRECE").asInt());
+    const int prece = PickKey(Window("n_klprec"), this, cdsSaraksts.field(u"ISPRECE").asInt());
     if (prece == 0) return;
     cdsSaraksts.edit();
     cdsSaraksts.field(u"ISPRECE").setValue(prece);

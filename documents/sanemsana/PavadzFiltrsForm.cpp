@@ -227,7 +227,7 @@ int To_pavadzFiltrs::izveleties(Window w, int preset, const QString& veids, cons
 
 void To_pavadzFiltrs::btKlientsClick() {
     // the supplier page of the client list (its third choice)
-    const int k = izveleties(Window::n_klientSaraksts, Klients, QStringLiteral("Piegādātāji"),
+    const int k = izveleties(Window("n_klientSaraksts"), Klients, QStringLiteral("Piegādātāji"),
                              QStringLiteral("N_KLIENT"), shKlients, chkVisiKlienti);
     if (k == 0) return;
     Klients = k;
@@ -237,7 +237,7 @@ void To_pavadzFiltrs::btKlientsClick() {
 
 void To_pavadzFiltrs::btNodalaClick() {
     const int k =
-        izveleties(Window::NodalasSar, Nodala, {}, QStringLiteral("N_DEPART"), shNodala, chkVisasNodalas);
+        izveleties(Window("NodalasSar"), Nodala, {}, QStringLiteral("N_DEPART"), shNodala, chkVisasNodalas);
     if (k == 0) return;
     Nodala = k;
     if (!m_atlase) return;
@@ -249,8 +249,8 @@ void To_pavadzFiltrs::btNodalaClick() {
 }
 
 void To_pavadzFiltrs::btKlientuGrupaClick() {
-    const int k = izveleties(Window::Klasifikators, KlGrupa, QStringLiteral("02"), QStringLiteral("N_KLGRUP"),
-                             shKlGrupa, chkVisiKlGrupa);
+    const int k = izveleties(Window("Klasifikators"), KlGrupa, QStringLiteral("02"),
+                             QStringLiteral("N_KLGRUP"), shKlGrupa, chkVisiKlGrupa);
     if (k == 0) return;
     KlGrupa = k;
     if (!m_atlase) return;
@@ -369,14 +369,14 @@ void To_pavadzMeklet::VeidsMainits(int veids) {
 }
 
 void To_pavadzMeklet::btKlientsClick() {
-    const int k = PickKey(Window::n_klientSaraksts, this, Klients);
+    const int k = PickKey(Window("n_klientSaraksts"), this, Klients);
     if (k == 0) return;
     Klients = k;
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
 }
 
 void To_pavadzMeklet::btPreceClick() {
-    const int k = PickKey(Window::n_klprec, this, Prece);
+    const int k = PickKey(Window("n_klprec"), this, Prece);
     if (k == 0) return;
     Prece = k;
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), k, QStringLiteral("GNOS")));

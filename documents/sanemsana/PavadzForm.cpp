@@ -1189,7 +1189,7 @@ void To_pavadz::AtraMeklesana(const QString& teksts) {
 void To_pavadz::PrIzveleClick() {
     db::DataSet& r = m_dati->O_PRECE;
     if (!r.editing()) return;
-    const int k = PickKey(Window::n_klprec, this, r.field(u"ISPRECE").asInt());
+    const int k = PickKey(Window("n_klprec"), this, r.field(u"ISPRECE").asInt());
     if (k != 0 && r.editing()) AizpilditRinduNoZovade(k);
     DAUDZUMS->setFocus();
 }
@@ -1465,7 +1465,8 @@ void To_pavadz::BtSavePRClick() {
                 jautat(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickQ1"),
                        QStringLiteral(
                            "Šajā dienā nav ievadīts valūtas kurss !!!\nVai veiksiet ievadu/importu ?")))
-                if (auto* v = dynamic_cast<ui::Form*>(OpenWindow(Window::Valutas, this))) v->showModal(this);
+                if (auto* v = dynamic_cast<ui::Form*>(OpenWindow(Window("Valutas"), this)))
+                    v->showModal(this);
             const double jaunais = ValutasKurss(valuta, sanem);
             r.field(u"VAL_KURSS").setValue(jaunais);
             r.field(u"CENA").setValue(r.field(u"CENA").asDouble() * jaunais);
@@ -1808,7 +1809,7 @@ void To_pavadz::BtDeleteClick() {
 // ---- supplier, agent, department
 
 int To_pavadz::izveletiesKlientu(int preset) {
-    return PickKey(Window::n_klientSaraksts, this, preset, QStringLiteral("Piegādātāji"));
+    return PickKey(Window("n_klientSaraksts"), this, preset, QStringLiteral("Piegādātāji"));
 }
 
 void To_pavadz::ShIdKodsExit() {
@@ -1864,7 +1865,7 @@ void To_pavadz::PiegadatajaDati() {
 void To_pavadz::BtAgentsClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::AgentiSar, this, g.field(u"ISAGENTS").asInt());
+    const int k = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
     if (k == 0) return;
     g.field(u"ISAGENTS").setValue(k);
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
@@ -1873,7 +1874,7 @@ void To_pavadz::BtAgentsClick() {
 void To_pavadz::BtNodalaClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window::NodalasSar, this, g.field(u"ISNODALA").asInt());
+    const int k = PickKey(Window("NodalasSar"), this, g.field(u"ISNODALA").asInt());
     if (k == 0) return;
     if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) ==
         QString::fromLatin1("T")) {

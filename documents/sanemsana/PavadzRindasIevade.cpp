@@ -159,7 +159,7 @@ void To_pavadz::EdArtikulsExit() {
     if (a.preces.empty()) {
         if (jautat(QStringLiteral("To_pavadz"), QStringLiteral("EdArtikulsExitQ5"),
                    QStringLiteral("Šāds artikuls nav atrasts. Vai pievienosiet sarakstam ?"))) {
-            const int k = PickKey(Window::n_klprec, this, 0);
+            const int k = PickKey(Window("n_klprec"), this, 0);
             if (k != 0 && r.editing()) AizpilditRinduNoZovade(k);
         }
         DAUDZUMS->setFocus();

@@ -52,7 +52,7 @@ void To_pavadzSertif::Atjaunot() {
 void To_pavadzSertif::BtSertifikatsClick() {
     if (!m_rindas.editing()) return;
     const int sakums = m_rindas.field(u"ISSERTIF").asInt();
-    const int k = PickKey(Window::Klasifikators, this, sakums, QStringLiteral("N_SERTIF"));
+    const int k = PickKey(Window("Klasifikators"), this, sakums, QStringLiteral("N_SERTIF"));
     if (k > 0) m_rindas.field(u"ISSERTIF").setValue(k);
     Atjaunot();
 }

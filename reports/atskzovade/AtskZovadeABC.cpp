@@ -14,8 +14,8 @@ namespace {
 
 // The kinds' forms when the program has them: the ABC analysis (kinds 0 and 2), the 3D balances; the
 // sales report for orders (kind 3) is a file the hub writes itself.
-const std::optional<Window> ABCForma = Window::PrZovadeABC;
-const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window::PrInvAkts3D, ABCForma, std::nullopt};
+const std::optional<Window> ABCForma = Window("PrZovadeABC");
+const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window("PrInvAkts3D"), ABCForma, std::nullopt};
 constexpr int PasutijumuFails = 3;
 
 } // namespace

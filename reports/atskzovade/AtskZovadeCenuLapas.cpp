@@ -25,12 +25,12 @@
 namespace {
 
 // The one-price layouts' forms; the last layout runs a template.
-const std::optional<Window> CenuLapuFormas[5] = {Window::PrPriceListArKlientu, Window::PrPriceListArKlientu,
-                                                 Window::PrPriceListTilpIep, Window::PrPriceList1_2Artikuls,
-                                                 Window::PrPriceListArBildi};
+const std::optional<Window> CenuLapuFormas[5] = {
+    Window("PrPriceListArKlientu"), Window("PrPriceListArKlientu"), Window("PrPriceListTilpIep"),
+    Window("PrPriceList1_2Artikuls"), Window("PrPriceListArBildi")};
 constexpr int BilzuIzkartojums = 4;
 // The price list with chosen prices.
-const std::optional<Window> CenuLapaArAtlasiForma = Window::PrPriceZeltrik;
+const std::optional<Window> CenuLapaArAtlasiForma = Window("PrPriceZeltrik");
 constexpr int SablonaIzkartojums = 5;
 
 // Runs a handler on a double click on the watched widget.

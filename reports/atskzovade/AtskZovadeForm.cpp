@@ -162,36 +162,36 @@ struct ApgrVeids {
 };
 
 const ApgrVeids ApgrVeidi[15] = {
-    {"Izvērstā forma", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 0, -1, "ApgrozAtskH3",
+    {"Izvērstā forma", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 0, -1, "ApgrozAtskH3",
      "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)", true},
-    {"Atlikumu žurnāls", Window::PrApgrAtlikZurn, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH7",
+    {"Atlikumu žurnāls", Window("PrApgrAtlikZurn"), Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH7",
      "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA)", false},
-    {"Summārā forma", Window::PrApgrSummara, Kopa::Pilna, false, 0, 0, -1, "ApgrozAtskH8",
+    {"Summārā forma", Window("PrApgrSummara"), Kopa::Pilna, false, 0, 0, -1, "ApgrozAtskH8",
      "APGROZĪJUMA ATSKAITE (SUMMĀRĀ FORMA)", true},
-    {"Summāri par preču grupām", Window::PrApgrIzversta, Kopa::Pilna, true, 2, 0, -1, "ApgrozAtskH7_1",
+    {"Summāri par preču grupām", Window("PrApgrIzversta"), Kopa::Pilna, true, 2, 0, -1, "ApgrozAtskH7_1",
      "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR GRUPĀM)", true},
-    {"Summāri par piegādātājiem", Window::PrApgrIzversta, Kopa::Pilna, true, 3, 0, -1, "ApgrozAtskH8_1",
+    {"Summāri par piegādātājiem", Window("PrApgrIzversta"), Kopa::Pilna, true, 3, 0, -1, "ApgrozAtskH8_1",
      "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR KLIENTIEM)", true},
-    {"Summāri par nodaļu/noliktavu", Window::PrApgrIzversta, Kopa::Pilna, true, 4, 0, -1, "ApgrozAtskH9",
+    {"Summāri par nodaļu/noliktavu", Window("PrApgrIzversta"), Kopa::Pilna, true, 4, 0, -1, "ApgrozAtskH9",
      "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR NODAĻĀM)", true},
-    {"Inventarizācijas akta forma", Window::PrApgrInvAkts, Kopa::Akta, false, 0, 0, 0, "ApgrozAtskH11",
+    {"Inventarizācijas akta forma", Window("PrApgrInvAkts"), Kopa::Akta, false, 0, 0, 0, "ApgrozAtskH11",
      "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz", true},
-    {"Izvērstā forma ar litrāžu", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 1, -1, "ApgrozAtskH1",
+    {"Izvērstā forma ar litrāžu", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 1, -1, "ApgrozAtskH1",
      "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)", true},
-    {"Atlik.žurnāls ar savilkumu pa artikuliem", Window::PrApgrAtlikZurn2, Kopa::Zurnala, false, 0, 0, -1,
+    {"Atlik.žurnāls ar savilkumu pa artikuliem", Window("PrApgrAtlikZurn2"), Kopa::Zurnala, false, 0, 0, -1,
      "ApgrozAtskH12", "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)", false},
     // the three circulation reports come with the declarations
     {"Alus aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH13",
      "Pārskats par alus apriti vairumtirdzniecībā", false},
     {"Tabakas aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH14",
      "Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā", false},
-    {"Izvērstā forma ar BRUTTO", Window::PrApgrIzversta, Kopa::Pilna, true, 1, 2, -1, "ApgrozAtskH2",
+    {"Izvērstā forma ar BRUTTO", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 2, -1, "ApgrozAtskH2",
      "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)", true},
     {"Alkohola aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, nullptr, nullptr,
      false},
-    {"Inv. akta forma - PVN no preču kartiņas", Window::PrApgrInvAkts, Kopa::Akta, false, 0, 0, 1,
+    {"Inv. akta forma - PVN no preču kartiņas", Window("PrApgrInvAkts"), Kopa::Akta, false, 0, 0, 1,
      "ApgrozAtskH10", "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no kartiņas) uz", true},
-    {"Izvērstā forma ar papildus atlikumu", Window::PrApgrArPapNodalu, Kopa::Pilna, false, 0, 0, -1,
+    {"Izvērstā forma ar papildus atlikumu", Window("PrApgrArPapNodalu"), Kopa::Pilna, false, 0, 0, -1,
      "ApgrozAtskH15", "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU", true},
 };
 
@@ -207,26 +207,26 @@ struct InvVeids {
 constexpr int TekAtlikDocVeids = 14;
 
 const InvVeids InvVeidi[20] = {
-    {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window::PrInvAkts},
-    {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window::PrInvAkts},
-    {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", Window::PrInvAkts},
-    {"Atlikumi par nodaļām/Noliktavām", "", Window::PrAtlikumiPaNodalam},
-    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", Window::PrPasivPrec},
-    {"Atlikumi ar rezervēto", "DP", Window::PrAtlikUnRezervets},
-    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", Window::PrAtlikumiUnRealizPaNodalam},
-    {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window::PrInvAkts},
-    {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window::PrInvAktsIepPard},
-    {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window::PrInvAktsIepPard},
-    {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window::PrInvAktsSadalIepCen},
-    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", Window::PrPasivPrec},
-    {"Nelikvīdi par nodaļām", "", Window::PrNelikvidiCrastel},
-    {"Atlikumi ar Skaitu kastē", "D", Window::PrInvAktsSkKaste},
+    {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window("PrInvAkts")},
+    {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window("PrInvAkts")},
+    {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", Window("PrInvAkts")},
+    {"Atlikumi par nodaļām/Noliktavām", "", Window("PrAtlikumiPaNodalam")},
+    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", Window("PrPasivPrec")},
+    {"Atlikumi ar rezervēto", "DP", Window("PrAtlikUnRezervets")},
+    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", Window("PrAtlikumiUnRealizPaNodalam")},
+    {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window("PrInvAkts")},
+    {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window("PrInvAktsIepPard")},
+    {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window("PrInvAktsIepPard")},
+    {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window("PrInvAktsSadalIepCen")},
+    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", Window("PrPasivPrec")},
+    {"Nelikvīdi par nodaļām", "", Window("PrNelikvidiCrastel")},
+    {"Atlikumi ar Skaitu kastē", "D", Window("PrInvAktsSkKaste")},
     {"Tekošie atlikumi ar šablonu TekAtlik.doc", "P", std::nullopt},
-    {"3. iepirkuma papildcenās", "DQL", Window::PrInvAkts},
-    {"Preču grupu limiti iep.cenās bez PVN", "", Window::PrPrecuGrupuLimiti},
-    {"Preču grupu limiti iep.cenās pa nodaļām", "", Window::PrPrecuGrLimitiNodalas},
-    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", Window::PrAtlikumiPrGrupasTek},
-    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", Window::PrAtlikumiPrGrupasTek},
+    {"3. iepirkuma papildcenās", "DQL", Window("PrInvAkts")},
+    {"Preču grupu limiti iep.cenās bez PVN", "", Window("PrPrecuGrupuLimiti")},
+    {"Preču grupu limiti iep.cenās pa nodaļām", "", Window("PrPrecuGrLimitiNodalas")},
+    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", Window("PrAtlikumiPrGrupasTek")},
+    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", Window("PrAtlikumiPrGrupasTek")},
 };
 
 // A minimum balances kind: its form (none: not in the program yet) and its title.
@@ -235,21 +235,23 @@ struct MinAtlVeids {
     const char *atslega, *teksts;
 };
 const MinAtlVeids MinAtlVeidi[4] = {
-    {Window::PrMinAtl, "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
-    {Window::PrMinAtlPaNodalam, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {Window::PrMinAtlPaNodalam, "MinAtlikH2", "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {Window::PrMinAtlOmberlin, "MinAtlikH3",
+    {Window("PrMinAtl"), "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
+    {Window("PrMinAtlPaNodalam"), "MinAtlikH2",
+     "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {Window("PrMinAtlPaNodalam"), "MinAtlikH2",
+     "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
+    {Window("PrMinAtlOmberlin"), "MinAtlikH3",
      "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
 };
 
 // The certificates' forms (balances, card) and the promotions' form, when they are in the program.
-const std::optional<Window> SertifikatuFormas[2] = {Window::PrSertAtlikumi, Window::PrSertifKartina};
-const std::optional<Window> AkcijuForma = Window::PrAkcijas;
+const std::optional<Window> SertifikatuFormas[2] = {Window("PrSertAtlikumi"), Window("PrSertifKartina")};
+const std::optional<Window> AkcijuForma = Window("PrAkcijas");
 // The packaging tax forms by the report kind: totals, per goods item.
-const std::optional<Window> IepakojumaFormas[2] = {Window::PrIepakojums, Window::PrIepakojumsArDalijumu};
+const std::optional<Window> IepakojumaFormas[2] = {Window("PrIepakojums"), Window("PrIepakojumsArDalijumu")};
 
 // The sufficiency report's form, when it is in the program.
-const std::optional<Window> PrecuPietiekamibasForma = Window::PrPrecuPietiekamiba;
+const std::optional<Window> PrecuPietiekamibasForma = Window("PrPrecuPietiekamiba");
 
 bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
@@ -917,8 +919,9 @@ void TAtskZovade::SpInvSalidzParsk() {
         ui::msg().show(QStringLiteral("'%1' nav pareizs datums").arg(aktaDatumaTeksts));
         return;
     }
-    static const Window formas[5] = {Window::PrInvSalidzAkts, Window::PrInvNeievadits,
-                                     Window::PrInvSalidzAkts, Window::PrInvKopsavAkts, Window::PrInvSalidz3D};
+    static const Window formas[5] = {Window("PrInvSalidzAkts"), Window("PrInvNeievadits"),
+                                     Window("PrInvSalidzAkts"), Window("PrInvKopsavAkts"),
+                                     Window("PrInvSalidz3D")};
     if (k < 0 || k >= 5) return;
     TAtlaseAtsk* a = TabasAtlase(3);
     TAtskaitesForma* f = Forma(formas[k]);
@@ -1272,7 +1275,8 @@ void TAtskZovade::btAkcijuAtlaseClick() {
 }
 
 void TAtskZovade::btKomentInvAktsClick() {
-    if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window::KomentarsApgrInvAkts, this))) f->showModal(this);
+    if (auto* f = dynamic_cast<ui::Form*>(OpenWindow(Window("KomentarsApgrInvAkts"), this)))
+        f->showModal(this);
 }
 
 void TAtskZovade::btAtskApgrozAtskClick() {
@@ -1346,7 +1350,7 @@ void TAtskZovade::btAtskApgrozAtskClick() {
             f->UzstaditOpciju(QStringLiteral("DaudzumaVeids"), veids.vieniba);
         }
         if (veids.pvnAvots >= 0) f->UzstaditOpciju(QStringLiteral("PVNNoKartinas"), veids.pvnAvots == 1);
-        if (*veids.forma == Window::PrApgrArPapNodalu)
+        if (*veids.forma == Window("PrApgrArPapNodalu"))
             f->UzstaditOpciju(QStringLiteral("PapildNodala"), LookupAtslega(cmbApgrPapildNodala));
 
         if (veids.atslega) {
@@ -1366,7 +1370,7 @@ void TAtskZovade::btAtskApgrozAtskClick() {
         }
         f->Skatit(this);
     };
-    if (veids.forma == Window::PrApgrIzversta && veids.rezims == 1) {
+    if (veids.forma == Window("PrApgrIzversta") && veids.rezims == 1) {
         // the expanded forms' errors are reported and the hub stays usable
         try {
             izpildit();

@@ -22,12 +22,12 @@ struct KartinasVeids {
     bool arApstiprinasanu; // the form takes the approval choice and its title names it
 };
 const KartinasVeids KartinasVeidi[4] = {
-    {Window::PrPrecuKartina, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
-    {Window::PrPrecuKartinaAkcizeta, "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA",
+    {Window("PrPrecuKartina"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {Window("PrPrecuKartinaAkcizeta"), "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA",
      true},
-    {Window::PrPrecuKartina3Papildcena, "TAtskZovade", "btPrintPrecuKartinaClickH4",
+    {Window("PrPrecuKartina3Papildcena"), "TAtskZovade", "btPrintPrecuKartinaClickH4",
      "PREČU KARTIŅAS 3. PAPILDCENĀS", false},
-    {Window::PrPrecuKartinaGimbrel, "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {Window("PrPrecuKartinaGimbrel"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
 };
 
 } // namespace

@@ -20,10 +20,10 @@ struct SarakstaVeids {
     const char *atslega, *virsraksts;
 };
 const SarakstaVeids SarakstaVeidi[4] = {
-    {Window::PrPrecuSaraksts, "SpPrecuSarakstsH1", "PREČU SARAKSTS"},
-    {Window::PrAktivizetasZovade, "SpPrecuSarakstsH2", "AKTIVIZĒTO PREČU SARAKSTS"},
-    {Window::PrRealizAtskCrastel, "SpPrecuSarakstsH3", "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
-    {Window::PrApgrPaNodCrastel, "SpPrecuSarakstsH4", "APGROZĪJUMA ATSKAITE PAR NODAĻĀM"},
+    {Window("PrPrecuSaraksts"), "SpPrecuSarakstsH1", "PREČU SARAKSTS"},
+    {Window("PrAktivizetasZovade"), "SpPrecuSarakstsH2", "AKTIVIZĒTO PREČU SARAKSTS"},
+    {Window("PrRealizAtskCrastel"), "SpPrecuSarakstsH3", "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
+    {Window("PrApgrPaNodCrastel"), "SpPrecuSarakstsH4", "APGROZĪJUMA ATSKAITE PAR NODAĻĀM"},
 };
 
 QString Datums(const QDate& d) {

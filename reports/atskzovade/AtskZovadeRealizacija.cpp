@@ -37,11 +37,11 @@ struct RealizVeids {
 
 // The forms of the sales by goods and groups and of the goods × clients table; what each run hands
 // them follows the names those forms take.
-const std::optional<Window> RealizPrecGrupForma = Window::PrRealizPrecGrup,
-                            IzrSanAtlikForma = Window::PrRealizPrecGrupIzrSanAtlik,
-                            DaudzSvarsForma = Window::PrRealizDaudzSvarsSum,
-                            PaNodalamForma = Window::PrRealizPaNodalamQuorvel,
-                            KlientuTabulasForma = Window::PrRealizPreceKlientsTab2;
+const std::optional<Window> RealizPrecGrupForma = Window("PrRealizPrecGrup"),
+                            IzrSanAtlikForma = Window("PrRealizPrecGrupIzrSanAtlik"),
+                            DaudzSvarsForma = Window("PrRealizDaudzSvarsSum"),
+                            PaNodalamForma = Window("PrRealizPaNodalamQuorvel"),
+                            KlientuTabulasForma = Window("PrRealizPreceKlientsTab2");
 
 // The tab's two CSV files of sales by goods and clients: the period, the approval and the tab's selection.
 void RealizFails(TAtskZovade& h, KlientuFailuVeids veids) {

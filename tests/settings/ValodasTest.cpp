@@ -220,8 +220,8 @@ ValOtraisLogs* GetValOtraisLogs(QWidget* o) {
 }
 
 TEST_F(Valodas, CollectionAddsRowsOnlyForANonLatvianLoginOnUtf8) {
-    RegisterWindow("ValTestaLogs", valTestaLogs, &GetValTestaLogs);
-    RegisterWindow("ValOtraisLogs", valOtraisLogs, &GetValOtraisLogs);
+    ProgrammasLogi().tulkojams("ValTestaLogs", valTestaLogs, &GetValTestaLogs);
+    ProgrammasLogi().tulkojams("ValOtraisLogs", valOtraisLogs, &GetValOtraisLogs);
     ASSERT_TRUE(d.DbUTF8);
     auto rindas = [this] {
         return int(skaitlis("SELECT COUNT(*) FROM N_VALODAS WHERE FORM_NAME LIKE 'Val%'"));

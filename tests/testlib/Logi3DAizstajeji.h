@@ -37,8 +37,8 @@ inline Atskaite3D& atskaite3D() {
 
 // The window opener for a register's 3D places: the report stand-in and a plain department picker.
 inline QWidget* atvert3DLogus(Window w, QWidget* owner) {
-    if (w == Window::PrPZ3D) return &atskaite3D();
-    if (w == Window::NodalasSar) return new ui::Form(owner, QStringLiteral("NodalasSar"));
+    if (w == Window("PrPZ3D")) return &atskaite3D();
+    if (w == Window("NodalasSar")) return new ui::Form(owner, QStringLiteral("NodalasSar"));
     return nullptr;
 }
 

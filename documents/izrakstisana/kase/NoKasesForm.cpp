@@ -1,10 +1,10 @@
 #include "documents/izrakstisana/kase/NoKasesForm.h"
-#include "documents/izrakstisana/PZDialogi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesPavadzimes.h"
 #include "platform/registry/RegKey.h"
@@ -101,7 +101,7 @@ void TNoKases::nolasit(int rezims) {
         v.nedalit = chkNedalitPaKlientiem->isChecked();
         // closing the client list without a choice keeps the supplier it was opened on
         v.piegadatajs = [this](int p) {
-            const int k = PickKey(Window::n_klientSaraksts, this, p, QStringLiteral("Piegādātāji"));
+            const int k = PickKey(Window("n_klientSaraksts"), this, p, QStringLiteral("Piegādātāji"));
             return k != 0 ? k : p;
         };
         v.piedavatApmaksu = [this](const QList<int>& l) {

@@ -28,5 +28,5 @@ private:
     QString m_virsraksts; // the design caption, in the user's language
 };
 
-// Opener (Window::NoKases).
+// Opener (Window("NoKases")).
 QWidget* GetNoKases(QWidget* owner);

@@ -283,7 +283,7 @@ void TPZArAtlasi::btMainitZovadeClick() {
 void TPZArAtlasi::btZovadeIzveleClick() {
     const int i = grdPasutAtlase->currentRow();
     if (i < 0 || i >= int(m_rindas.size())) return;
-    auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window::n_klprec, this));
+    auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window("n_klprec"), this));
     if (!w) return;
     w->setProperty(PickedKeyProperty, m_rindas[size_t(i)].isprece);
     w->setProperty(StockDepartmentProperty, property("NodalasISN").toInt());

@@ -175,13 +175,13 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     connect(chkVisiKlienti, &QCheckBox::clicked, this, [this] { AtjaunotVisu(); });
     connect(chkVisasNodalas, &QCheckBox::clicked, this, [this] { AtjaunotVisu(); });
     connect(btKlients, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::n_klientSaraksts, this, KlientaISN);
+        const int k = PickKey(Window("n_klientSaraksts"), this, KlientaISN);
         if (k > 0) KlientaISN = k;
         chkVisiKlienti->setChecked(false);
         AtjaunotVisu();
     });
     connect(btNodala, &QPushButton::clicked, this, [this] {
-        const int k = PickKey(Window::NodalasSar, this, NodalasISN);
+        const int k = PickKey(Window("NodalasSar"), this, NodalasISN);
         if (k > 0) NodalasISN = k;
         chkVisasNodalas->setChecked(false);
         AtjaunotVisu();
@@ -391,7 +391,7 @@ void TPasutPZSalidzinasana::btPavadzimeClick() {
 void TPasutPZSalidzinasana::btZovadeDatiClick() {
     const int i = tekosaRinda();
     if (i < 0) return;
-    auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window::n_klprec, this));
+    auto* w = dynamic_cast<ui::Form*>(OpenWindow(Window("n_klprec"), this));
     if (!w) return;
     w->setProperty(PickedKeyProperty, m_rindas[size_t(i)].ISPRECE);
     w->setProperty(StockDepartmentProperty, NodalasISN);

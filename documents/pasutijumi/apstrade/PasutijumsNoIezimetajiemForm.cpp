@@ -74,11 +74,11 @@ TPasutijumsNoIezimetajiem::TPasutijumsNoIezimetajiem(QWidget* owner)
     pogas->addWidget(btClose);
 
     connect(btNodala, &QPushButton::clicked, this, [this] {
-        if (const int k = PickKey(Window::NodalasSar, this, IsNodala); k > 0) IsNodala = k;
+        if (const int k = PickKey(Window("NodalasSar"), this, IsNodala); k > 0) IsNodala = k;
         shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")));
     });
     connect(btKlients, &QPushButton::clicked, this, [this] {
-        if (const int k = PickKey(Window::n_klientSaraksts, this, IsKlients); k > 0) IsKlients = k;
+        if (const int k = PickKey(Window("n_klientSaraksts"), this, IsKlients); k > 0) IsKlients = k;
         shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
     });
     connect(btVeidot, &QPushButton::clicked, this, [this] { btVeidotClick(); });

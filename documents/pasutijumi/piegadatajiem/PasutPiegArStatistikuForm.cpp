@@ -578,13 +578,13 @@ void TPasutPiegArStatistiku::atraMeklesana() {
 }
 
 void TPasutPiegArStatistiku::izveletiesGrupu() {
-    PrGrupa = PickKey(Window::Klasifikators, this, PrGrupa, QStringLiteral("N_PRGRUP"));
+    PrGrupa = PickKey(Window("Klasifikators"), this, PrGrupa, QStringLiteral("N_PRGRUP"));
     shPrecuGrupa->setText(GetNotUseString(QStringLiteral("N_PRGRUP"), PrGrupa, QStringLiteral("GNOS")));
     MakeSQL();
 }
 
 void TPasutPiegArStatistiku::izveletiesPiegadataju() {
-    Piegadatajs = PickKey(Window::n_klientSaraksts, this, Piegadatajs);
+    Piegadatajs = PickKey(Window("n_klientSaraksts"), this, Piegadatajs);
     shPiegadatajs->setText(GetNotUseString(QStringLiteral("N_KLIENT"), Piegadatajs, QStringLiteral("GNOS")));
     MakeSQL();
 }

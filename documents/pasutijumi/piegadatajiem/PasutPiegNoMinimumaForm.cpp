@@ -257,7 +257,7 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
     });
 
     connect(btPrecuGrupa, &QPushButton::clicked, this, [this] {
-        IsPrGrupa = PickKey(Window::Klasifikators, this, IsPrGrupa, QStringLiteral("N_PRGRUP"));
+        IsPrGrupa = PickKey(Window("Klasifikators"), this, IsPrGrupa, QStringLiteral("N_PRGRUP"));
         shPrecuGrupa->setText(GetNotUseString(QStringLiteral("N_PRGRUP"), IsPrGrupa, QStringLiteral("GNOS")));
         ShowGridPrecSar();
     });
@@ -546,7 +546,7 @@ void TPasutPiegNoMinimuma::meklet(bool enter) {
 }
 
 void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
-    IsPiegadatajs = PickKey(Window::n_klientSaraksts, this, IsPiegadatajs);
+    IsPiegadatajs = PickKey(Window("n_klientSaraksts"), this, IsPiegadatajs);
     shPiegadatajs->setText(
         GetNotUseString(QStringLiteral("N_KLIENT"), IsPiegadatajs, QStringLiteral("GNOS")));
     if (IsPiegadatajs > 0) {

@@ -97,7 +97,7 @@ void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& 
 }
 
 void PiegPasutijumaPanelis::izvelePiegadataju(QWidget* p) {
-    klients = PickKey(Window::n_klientSaraksts, p, klients);
+    klients = PickKey(Window("n_klientSaraksts"), p, klients);
     shPasutPieg->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     FillPasutNr();
     ShowGridPasutijumi();

@@ -86,7 +86,7 @@ TEST_F(AgentaLaikiTest, BusyTimesWriteOnlyTheirColumnAndWorksKeepTheirOrder) {
 namespace {
 ui::Form* precuIzvele = nullptr;
 QWidget* precuIzvelesLogs(Window w, QWidget*) {
-    return w == Window::n_klprec ? precuIzvele : nullptr;
+    return w == Window("n_klprec") ? precuIzvele : nullptr;
 }
 } // namespace
 

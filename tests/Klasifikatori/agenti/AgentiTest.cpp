@@ -205,7 +205,7 @@ TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
     static TAgentiSar* koks = nullptr;
     TAgentiSar w;
     koks = &w;
-    SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window::AgentiSar ? koks : nullptr; });
+    SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window("AgentiSar") ? koks : nullptr; });
     kartes.answers = {[&](QDialog& d) {
         d.setModal(true);
         d.show();
@@ -213,7 +213,7 @@ TEST_F(AgentiTest, PickKeyOpensOnThePresetAgent) {
         emit w.TreeView1->itemDoubleClicked(w.TreeView1->currentItem(), 0);
         return d.result();
     }};
-    EXPECT_EQ(PickKey(Window::AgentiSar, nullptr, b), b);
+    EXPECT_EQ(PickKey(Window("AgentiSar"), nullptr, b), b);
     EXPECT_EQ(w.IzveletaisAgents, b);
     SetWindowOpener(nullptr);
 }

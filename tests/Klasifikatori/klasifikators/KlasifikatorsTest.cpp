@@ -315,7 +315,7 @@ TEST_F(Klasifikators, DzesanasParbaudes) {
 }
 
 QWidget* klAtverejs(Window w, QWidget* owner) {
-    return w == Window::Klasifikators ? GetKlasifikators(owner) : nullptr;
+    return w == Window("Klasifikators") ? GetKlasifikators(owner) : nullptr;
 }
 
 TEST_F(Klasifikators, IzvelePecPickKey) {
@@ -339,14 +339,14 @@ TEST_F(Klasifikators, IzvelePecPickKey) {
         k.Izveleties();
         return d.result();
     });
-    EXPECT_EQ(PickKey(Window::Klasifikators, nullptr, a, "07"), b);
+    EXPECT_EQ(PickKey(Window("Klasifikators"), nullptr, a, "07"), b);
     // closed with "Aizvērt": the preset comes back
     modali.answers.push_back([](QDialog& d) {
         d.show();
         d.findChild<QPushButton*>("btClose")->click();
         return d.result();
     });
-    EXPECT_EQ(PickKey(Window::Klasifikators, nullptr, a, "N_LICENC"), a);
+    EXPECT_EQ(PickKey(Window("Klasifikators"), nullptr, a, "N_LICENC"), a);
     // a new row saved in picker mode becomes the choice
     modali.answers.push_back([](QDialog& d) {
         d.show();
@@ -355,7 +355,7 @@ TEST_F(Klasifikators, IzvelePecPickKey) {
         return d.result();
     });
     modali.answers.push_back(karte([](QDialog& d) { saglabat(d, "C"); }));
-    const int c = PickKey(Window::Klasifikators, nullptr, a, "07");
+    const int c = PickKey(Window("Klasifikators"), nullptr, a, "07");
     EXPECT_EQ(c, int(skaitlis("SELECT ISN FROM N_LICENC WHERE GNOS='C'")));
 }
 

@@ -342,7 +342,7 @@ TEST_F(KlientaKartite, FullBoxGroupsTextFromTheChecklist) {
     static ui::Form* atlase = nullptr;
     atlase = new ui::Form(nullptr, QStringLiteral("PecuGrupuAtlaseKlients"));
     SetWindowOpener([](Window w, QWidget*) -> QWidget* {
-        return w == Window::PecuGrupuAtlaseKlients ? atlase : nullptr;
+        return w == Window("PecuGrupuAtlaseKlients") ? atlase : nullptr;
     });
     ui::ScriptedModal modals;
     QString redzeja;

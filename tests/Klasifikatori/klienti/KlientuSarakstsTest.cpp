@@ -252,7 +252,7 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
 
     // through the opener, as another kind's window picks a client: preset, chosen, closed
     SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-        return w == Window::n_klientSaraksts ? Getn_klientSaraksts(owner) : nullptr;
+        return w == Window("n_klientSaraksts") ? Getn_klientSaraksts(owner) : nullptr;
     });
     modals.answers.push_back([&](QDialog& dlg) {
         dlg.setModal(true);
@@ -262,13 +262,13 @@ TEST_F(KlientuSaraksts, IzveleUnKartite) {
         saraksts->izveleties();
         return dlg.result();
     });
-    EXPECT_EQ(PickKey(Window::n_klientSaraksts, nullptr, b), a);
+    EXPECT_EQ(PickKey(Window("n_klientSaraksts"), nullptr, b), a);
     modals.answers.push_back([](QDialog& dlg) {
         dlg.show();
         return int(QDialog::Rejected);
     });
-    EXPECT_EQ(PickKey(Window::n_klientSaraksts, nullptr, b), 0);
-    EXPECT_EQ(PickKey(Window::Klasifikators, nullptr, b), 0);
+    EXPECT_EQ(PickKey(Window("n_klientSaraksts"), nullptr, b), 0);
+    EXPECT_EQ(PickKey(Window("Klasifikators"), nullptr, b), 0);
     SetWindowOpener(nullptr);
 
     // editing key 1 is refused; a new client from the card: the list stands on it
@@ -316,7 +316,7 @@ TEST_F(KlientuSaraksts, AtskaitesPdfVisiKlienti) {
 TEST_F(KlientuSaraksts, KolonnuIzveleTaustiniUnKomandas) {
     // the column chooser lives in a higher library: the list reaches it through the window list
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        return w == Window::BrowFieldSel ? GetBrowFieldSel(o) : nullptr;
+        return w == Window("BrowFieldSel") ? GetBrowFieldSel(o) : nullptr;
     });
     klients("Alfa", "TELEFONS='29111'");
     paradit();

@@ -260,7 +260,8 @@ TEST_F(NodalasSarTest, PickKeyStandsOnThePresetAndReturnsTheChoice) {
     w = std::make_unique<TNodalasSar>();
     static TNodalasSar* koks = nullptr;
     koks = w.get();
-    SetWindowOpener([](Window l, QWidget*) -> QWidget* { return l == Window::NodalasSar ? koks : nullptr; });
+    SetWindowOpener(
+        [](Window l, QWidget*) -> QWidget* { return l == Window("NodalasSar") ? koks : nullptr; });
     qint64 stavejaUz = 0;
     const auto izvele = [&](QDialog& d) {
         d.setModal(true);
@@ -271,9 +272,9 @@ TEST_F(NodalasSarTest, PickKeyStandsOnThePresetAndReturnsTheChoice) {
         return d.result();
     };
     kartes.answers = {izvele, izvele};
-    EXPECT_EQ(PickKey(Window::NodalasSar, nullptr, b), b);
+    EXPECT_EQ(PickKey(Window("NodalasSar"), nullptr, b), b);
     EXPECT_EQ(stavejaUz, b);
-    EXPECT_EQ(PickKey(Window::NodalasSar, nullptr, a), a);
+    EXPECT_EQ(PickKey(Window("NodalasSar"), nullptr, a), a);
     EXPECT_EQ(stavejaUz, a);
     SetWindowOpener(nullptr);
 }

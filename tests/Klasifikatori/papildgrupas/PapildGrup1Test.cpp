@@ -161,7 +161,7 @@ TEST_F(PapildGrup1Test, PickerHandsTheChosenKeyBack) {
     const int a = grupa("Alfa"), b = grupa("Beta", a);
     commit();
     SetWindowOpener([](Window l, QWidget* o) -> QWidget* {
-        return l == Window::n_PapildGrup1 ? Getn_PapildGrup1(o) : nullptr;
+        return l == Window("n_PapildGrup1") ? Getn_PapildGrup1(o) : nullptr;
     });
     auto* w = static_cast<Tn_PapildGrup1*>(Getn_PapildGrup1(nullptr));
     EXPECT_EQ(w->TiesibuKods, "7");
@@ -178,12 +178,12 @@ TEST_F(PapildGrup1Test, PickerHandsTheChosenKeyBack) {
         };
     };
     kartes.answers = {enter(a), enter(b)};
-    EXPECT_EQ(PickKey(Window::n_PapildGrup1, nullptr, b), a);
+    EXPECT_EQ(PickKey(Window("n_PapildGrup1"), nullptr, b), a);
     EXPECT_EQ(stavejaUz, b);
-    EXPECT_EQ(PickKey(Window::n_PapildGrup1, nullptr, 0), b);
+    EXPECT_EQ(PickKey(Window("n_PapildGrup1"), nullptr, 0), b);
     EXPECT_EQ(stavejaUz, 0);
     // closing without a choice gives 0
-    EXPECT_EQ(PickKey(Window::n_PapildGrup1, nullptr, a), 0);
+    EXPECT_EQ(PickKey(Window("n_PapildGrup1"), nullptr, a), 0);
 
     w->setProperty(PickedKeyProperty, 0);
     w->showNonModal();

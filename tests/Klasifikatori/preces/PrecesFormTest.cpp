@@ -132,7 +132,7 @@ TEST_F(PrecesLogs, OpensWithTheTreeAndTheFirstGroupsGoods) {
 
 TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
     SetWindowOpener(
-        [](Window w, QWidget* o) -> QWidget* { return w == Window::n_klprec ? Getn_klprec(o) : nullptr; });
+        [](Window w, QWidget* o) -> QWidget* { return w == Window("n_klprec") ? Getn_klprec(o) : nullptr; });
     ui::ScriptedModal modal;
     // Enter on the goods item the picker was preset to
     modal.answers.push_back([&](QDialog& d) {
@@ -145,7 +145,7 @@ TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
         EXPECT_FALSE(d.isVisible());
         return d.result();
     });
-    EXPECT_EQ(PickKey(Window::n_klprec, nullptr, kefirs), kefirs);
+    EXPECT_EQ(PickKey(Window("n_klprec"), nullptr, kefirs), kefirs);
     EXPECT_EQ(logs->IzveletaPrece, kefirs);
     // a double click on another row of another group
     modal.answers.push_back([&](QDialog& d) {
@@ -160,7 +160,7 @@ TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
         EXPECT_FALSE(d.isVisible());
         return d.result();
     });
-    EXPECT_EQ(PickKey(Window::n_klprec, nullptr), rupjmaize);
+    EXPECT_EQ(PickKey(Window("n_klprec"), nullptr), rupjmaize);
     // "Aizvērt logu" gives 0 even after an earlier pick
     modal.answers.push_back([&](QDialog& d) {
         d.setModal(true);
@@ -169,7 +169,7 @@ TEST_F(PrecesLogs, PickerHandsTheKeyOverAndCloses) {
         logs->Atlikt->click();
         return d.result();
     });
-    EXPECT_EQ(PickKey(Window::n_klprec, nullptr, baltmaize), 0);
+    EXPECT_EQ(PickKey(Window("n_klprec"), nullptr, baltmaize), 0);
     EXPECT_EQ(logs->IzveletaPrece, 0);
     EXPECT_EQ(modal.ran, QStringList({"n_klprec", "n_klprec", "n_klprec"}));
 
@@ -336,7 +336,8 @@ TEST_F(PrecesLogs, StockColumnsPerDepartment) {
     // the menu item; a storage place is refused, switching off keeps the department
     static ui::Form* koks = nullptr;
     if (!koks) koks = new ui::Form(nullptr, "NodalasSarAizstajejs");
-    SetWindowOpener([](Window w, QWidget*) -> QWidget* { return w == Window::NodalasSar ? koks : nullptr; });
+    SetWindowOpener(
+        [](Window w, QWidget*) -> QWidget* { return w == Window("NodalasSar") ? koks : nullptr; });
     const int vieta = nodala("Plaukts");
     izpildit("UPDATE N_DEPART SET FLAG_3D = 'T' WHERE ISN = :N", {{"N", vieta}});
     for (int k : {vieta, n5}) {
@@ -523,7 +524,7 @@ TEST_F(PrecesLogs, FilterPicksTheFirstExtraGroup) {
     static ui::Form* koks = nullptr;
     koks = new ui::Form(nullptr, "PapildGrup1Aizstajejs");
     SetWindowOpener(
-        [](Window w, QWidget*) -> QWidget* { return w == Window::n_PapildGrup1 ? koks : nullptr; });
+        [](Window w, QWidget*) -> QWidget* { return w == Window("n_PapildGrup1") ? koks : nullptr; });
     paradit();
     Tn_klprecFiltrs* f = logs->n_klprecFiltrs;
     ui::ScriptedModal modal;

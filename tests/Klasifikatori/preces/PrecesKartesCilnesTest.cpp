@@ -34,7 +34,7 @@ namespace {
 ui::Form* kartesAizstajejs(Window w) {
     static std::map<Window, ui::Form*> formas;
     ui::Form*& f = formas[w];
-    if (!f) f = new ui::Form(nullptr, QStringLiteral("Aizstajejs%1").arg(int(w)));
+    if (!f) f = new ui::Form(nullptr, QStringLiteral("Aizstajejs%1").arg(w));
     return f;
 }
 QWidget* kartesAtvertajs(Window w, QWidget*) {

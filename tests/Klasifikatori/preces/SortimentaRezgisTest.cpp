@@ -208,7 +208,7 @@ TEST_F(SortimentaRezgisTest, NodaluAtlase) {
     EXPECT_EQ(f.NodaluSaraksts, QString::number(d1));
 
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        if (w != Window::NodaluAtlaseSortim) return nullptr;
+        if (w != Window("NodaluAtlaseSortim")) return nullptr;
         static QPointer<ui::Form> logs;
         if (!logs) logs = new ui::Form(o, "NodaluAtlaseSortim");
         return logs;

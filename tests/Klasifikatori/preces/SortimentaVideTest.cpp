@@ -335,7 +335,7 @@ TEST_F(SortimentaVideDb, RindasIzvelne) {
         v.show();
         v.grdSaraksts->setCurrentIndex(v.grdSaraksts->model()->index(0, 0));
         v.Klientakartia1Click();
-        ASSERT_EQ(Atvertais::logi, QList<Window>{Window::n_klientEdit});
+        ASSERT_EQ(Atvertais::logi, QList<Window>{Window("n_klientEdit")});
         EXPECT_EQ(Atvertais::karte->property(PickedKeyProperty).toInt(), pieg);
         izpildit("UPDATE N_KLPREC SET ISPRKLIENT = 1 WHERE ISPRKLIENT = " + QString::number(pieg));
         commit();

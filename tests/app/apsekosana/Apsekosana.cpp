@@ -111,7 +111,7 @@ std::vector<Vieta> izvelnesRindas() {
 
 std::vector<Vieta> registraLogi() {
     std::vector<Vieta> out;
-    for (Window w : AllWindows)
+    for (const Window& w : VisiLogi().nosaukumi())
         out.push_back({WindowAccessorName(w), {}, w});
     return out;
 }

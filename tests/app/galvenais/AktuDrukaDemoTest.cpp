@@ -46,9 +46,9 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     const int pz = q.field(u"ISN").asInt();
     q.close();
     QWidget owner;
-    for (Window w : {Window::PrNorakstAktsIzrakst, Window::PrPienNodAktsYfrel, Window::PrKredit,
-                     Window::PrPienNodIzrKivmar, Window::PrKomplektLapaYfrel, Window::PrTrelbon,
-                     Window::PrQelmo, Window::PrProforma}) {
+    for (Window w : {Window("PrNorakstAktsIzrakst"), Window("PrPienNodAktsYfrel"), Window("PrKredit"),
+                     Window("PrPienNodIzrKivmar"), Window("PrKomplektLapaYfrel"), Window("PrTrelbon"),
+                     Window("PrQelmo"), Window("PrProforma")}) {
         auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
         ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
         SCOPED_TRACE(f->objectName().toStdString());
@@ -60,8 +60,8 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     // the sheets and the comparison of the marked waybills, as their register entries hand them over
     using IezimetoDruka = QWidget* (*)(const std::vector<qint64>&, QWidget*);
     for (const auto& [w, drukat] :
-         {std::pair<Window, IezimetoDruka>{Window::PrZornet_Lapinas, &IzrDrukatLapinas},
-          {Window::PrIzrSalidzinajums, &IzrDrukatSalidzinajumu}}) {
+         {std::pair<Window, IezimetoDruka>{Window("PrZornet_Lapinas"), &IzrDrukatLapinas},
+          {Window("PrIzrSalidzinajums"), &IzrDrukatSalidzinajumu}}) {
         auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
         ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
         SCOPED_TRACE(f->objectName().toStdString());
@@ -70,25 +70,25 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
                              [&, drukat = drukat] { EXPECT_EQ(drukat({pz}, &owner), f); });
     }
 
-    const std::set<Window> ierakstuLogi = {Window::PrPumrik,
-                                           Window::PrAtliktMaks,
-                                           Window::PrIzrakstGarPlat,
-                                           Window::PrBistamaKrava,
-                                           Window::PrPasutRekLigumsForm,
-                                           Window::PrRekIepGrupa,
-                                           Window::PrCMRHarnol,
-                                           Window::PrCMRBrizane,
-                                           Window::PrInvQuostel,
-                                           Window::PrInvoiceFendrik,
-                                           Window::PrInvoiceFendrikArRekvizitiem,
-                                           Window::PrInvAngliskiGalvetra,
-                                           Window::PrPackList,
-                                           Window::PrPackListMuitaskods,
-                                           Window::PrPackListLatviski,
-                                           Window::PrInvAngliski,
-                                           Window::PrInvoice2,
-                                           Window::PrInvoiceNVS,
-                                           Window::PrPrecuSpecifikNVS};
+    const std::set<Window> ierakstuLogi = {Window("PrPumrik"),
+                                           Window("PrAtliktMaks"),
+                                           Window("PrIzrakstGarPlat"),
+                                           Window("PrBistamaKrava"),
+                                           Window("PrPasutRekLigumsForm"),
+                                           Window("PrRekIepGrupa"),
+                                           Window("PrCMRHarnol"),
+                                           Window("PrCMRBrizane"),
+                                           Window("PrInvQuostel"),
+                                           Window("PrInvoiceFendrik"),
+                                           Window("PrInvoiceFendrikArRekvizitiem"),
+                                           Window("PrInvAngliskiGalvetra"),
+                                           Window("PrPackList"),
+                                           Window("PrPackListMuitaskods"),
+                                           Window("PrPackListLatviski"),
+                                           Window("PrInvAngliski"),
+                                           Window("PrInvoice2"),
+                                           Window("PrInvoiceNVS"),
+                                           Window("PrPrecuSpecifikNVS")};
     IzrDrukasStavoklis st;
     st.pavadzime = pz;
     st.lietotajs = st.ievaditajs = QStringLiteral("ADMIN");

@@ -63,7 +63,7 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     }
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     TMainForm& m = Galvenais();
-    auto* f = dynamic_cast<TPrBruttoPelna*>(OpenWindow(Window::PrBruttoPelna, &m));
+    auto* f = dynamic_cast<TPrBruttoPelna*>(OpenWindow(Window("PrBruttoPelna"), &m));
     ASSERT_TRUE(f);
     f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
     f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 5);
@@ -88,7 +88,7 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("BrutoPelna.XLSX"))));
 
     // the same sales with VAT
-    auto* pvn = dynamic_cast<TAtskaitesForma*>(OpenWindow(Window::PrBruttoPelnaArPVN, &m));
+    auto* pvn = dynamic_cast<TAtskaitesForma*>(OpenWindow(Window("PrBruttoPelnaArPVN"), &m));
     ASSERT_TRUE(pvn);
     pvn->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
     pvn->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN"));
@@ -132,19 +132,20 @@ TEST_F(KlerkaDiena, GrossProfitFormsOpenByNameAndPreview) {
         Window logs;
         const char* sagaidits;
     } formas[] = {
-        {Window::PrBruttoPelnaStrukturv, "Kopā Kafejnīca Rīts"},
-        {Window::PrUzcenojums, "Rudzu maize 800 g"},
-        {Window::PrGrupuSummasPaMenesiem, "Kopā: "},
-        {Window::PrGrupuSummasPaNodalam, "Kopā: "},
+        {Window("PrBruttoPelnaStrukturv"), "Kopā Kafejnīca Rīts"},
+        {Window("PrUzcenojums"), "Rudzu maize 800 g"},
+        {Window("PrGrupuSummasPaMenesiem"), "Kopā: "},
+        {Window("PrGrupuSummasPaNodalam"), "Kopā: "},
     };
     for (const auto& a : formas) {
         auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
-        ASSERT_TRUE(f) << int(a.logs);
+        ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()),
                            QDate::currentDate());
         f->UzstaditVirsrakstu(QStringLiteral("IEPIRKTO PREČU PIECENOJUMI"));
         const QString lapas = skatit(klerks, f, &m);
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << int(a.logs) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits)))
+            << a.logs.toStdString() << lapas.toStdString();
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     }
     DokumentuIzvade::AtskaisuKatalogs.clear();

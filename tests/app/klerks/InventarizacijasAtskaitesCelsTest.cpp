@@ -34,17 +34,17 @@ TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
         std::vector<std::pair<const char*, QVariant>> opcijas;
         const char* sagaidits;
     } atskaites[] = {
-        {Window::PrInvSalidzAkts, {{"CenuTips", 0}}, "Daudzums - 36.000"},
-        {Window::PrInvKopsavAkts, {{"CenuTips", 1}}, "INVENTARIZĀCIJAS KOPSAVILKUMS UZ 01.03.2026"},
-        {Window::PrInvNeievadits, {{"AktaDatums", QDate(2026, 3, 1)}}, "Centrālā noliktava"},
-        {Window::PrInvAktsSadalIepCen, {{"NodaluIsn", QVariantList{2}}}, "170.000"},
+        {Window("PrInvSalidzAkts"), {{"CenuTips", 0}}, "Daudzums - 36.000"},
+        {Window("PrInvKopsavAkts"), {{"CenuTips", 1}}, "INVENTARIZĀCIJAS KOPSAVILKUMS UZ 01.03.2026"},
+        {Window("PrInvNeievadits"), {{"AktaDatums", QDate(2026, 3, 1)}}, "Centrālā noliktava"},
+        {Window("PrInvAktsSadalIepCen"), {{"NodaluIsn", QVariantList{2}}}, "170.000"},
     };
     for (const auto& a : atskaites) {
         auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
-        ASSERT_TRUE(f) << int(a.logs);
+        ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditPeriodu(QDate(2026, 1, 1), QDate(2026, 3, 1));
         for (const auto& [o, v] : akts)
-            if (a.logs != Window::PrInvAktsSadalIepCen) f->UzstaditOpciju(QString::fromLatin1(o), v);
+            if (a.logs != Window("PrInvAktsSadalIepCen")) f->UzstaditOpciju(QString::fromLatin1(o), v);
         for (const auto& [o, v] : a.opcijas)
             f->UzstaditOpciju(QString::fromLatin1(o), v);
         f->UzstaditVirsrakstu(QStringLiteral("INVENTARIZĀCIJA"));
@@ -58,10 +58,10 @@ TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
             }
         });
         f->Skatit(&m);
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << int(a.logs) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << a.logs.toStdString() << lapas.toStdString();
         // the summary prints goods groups, the goods not entered leave this one out
-        if (a.logs == Window::PrInvSalidzAkts || a.logs == Window::PrInvAktsSadalIepCen) {
-            EXPECT_TRUE(lapas.contains(nosaukums)) << int(a.logs) << lapas.toStdString();
+        if (a.logs == Window("PrInvSalidzAkts") || a.logs == Window("PrInvAktsSadalIepCen")) {
+            EXPECT_TRUE(lapas.contains(nosaukums)) << a.logs.toStdString() << lapas.toStdString();
         }
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     }

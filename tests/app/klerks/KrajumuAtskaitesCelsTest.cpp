@@ -14,13 +14,13 @@ TEST_F(KlerkaDiena, StockReportsOpenByNameAndPreview) {
         const char* sagaidits;
     } atskaites[] = {
         // milk: 350 received, 100 sent to the shops, 44 sold
-        {Window::PrInvAkts, {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "206.000"},
-        {Window::PrAtlikumiPaNodalam, {}, "206.000"},
-        {Window::PrInvAkts3D, {}, "Zovade artikuls"},
+        {Window("PrInvAkts"), {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "206.000"},
+        {Window("PrAtlikumiPaNodalam"), {}, "206.000"},
+        {Window("PrInvAkts3D"), {}, "Zovade artikuls"},
     };
     for (const auto& a : atskaites) {
         auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
-        ASSERT_TRUE(f) << int(a.logs);
+        ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {qint64(2)}));
         f->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Centrālā noliktava"));

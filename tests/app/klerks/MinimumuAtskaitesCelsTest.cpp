@@ -30,20 +30,20 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
         const char* sagaidits;
     } atskaites[] = {
         // milk: 350 received, 100 sent to the shops, 44 sold
-        {Window::PrMinAtl, {{"VienaNodala", 2}}, {2}, "206.000"},
-        {Window::PrMinAtlPaNodalam, {{"AtskaitesVeids", 2}}, {2, 3}, "206.00"},
-        {Window::PrMinAtlOmberlin, {{"CentralaNodala", 2}}, {3}, "Trūkst Veikals Centrs"},
-        {Window::PrAtlikUnRezervets, {{"CenasNr", "1"}}, {2}, "206.000"},
-        {Window::PrAtlikumiPrGrupasTek, {}, {2}, "206"},
-        {Window::PrPasivPrec, {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
-        {Window::PrAtlikumiUnRealizPaNodalam, {{"SalidzinamaNodala", 0}}, {2, 3}, "206.000"},
-        {Window::PrNelikvidiCrastel, {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
-        {Window::PrPrecuGrupuLimiti, {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
-        {Window::PrPrecuGrLimitiNodalas, {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},
+        {Window("PrMinAtl"), {{"VienaNodala", 2}}, {2}, "206.000"},
+        {Window("PrMinAtlPaNodalam"), {{"AtskaitesVeids", 2}}, {2, 3}, "206.00"},
+        {Window("PrMinAtlOmberlin"), {{"CentralaNodala", 2}}, {3}, "Trūkst Veikals Centrs"},
+        {Window("PrAtlikUnRezervets"), {{"CenasNr", "1"}}, {2}, "206.000"},
+        {Window("PrAtlikumiPrGrupasTek"), {}, {2}, "206"},
+        {Window("PrPasivPrec"), {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
+        {Window("PrAtlikumiUnRealizPaNodalam"), {{"SalidzinamaNodala", 0}}, {2, 3}, "206.000"},
+        {Window("PrNelikvidiCrastel"), {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
+        {Window("PrPrecuGrupuLimiti"), {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
+        {Window("PrPrecuGrLimitiNodalas"), {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},
     };
     for (const auto& a : atskaites) {
         auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
-        ASSERT_TRUE(f) << int(a.logs);
+        ASSERT_TRUE(f) << a.logs.toStdString();
         std::vector<db::Value> k;
         for (qint64 n : a.nodalas)
             k.emplace_back(n);
@@ -67,7 +67,7 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
         });
         f->Skatit(&m);
         EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << int(a.logs) << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << a.logs.toStdString() << lapas.toStdString();
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     }
 }

@@ -780,7 +780,7 @@ TEST_F(BankasApmaksas, KodejumuLapa) {
     static int izvele = 0;
     izvele = pircejs;
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        if (w != Window::n_klientSaraksts) return nullptr;
+        if (w != Window("n_klientSaraksts")) return nullptr;
         static QPointer<ui::Form> f;
         if (!f) f = new ui::Form(o, "n_klientSaraksts");
         return f;

@@ -71,11 +71,11 @@ protected:
 // the register hands them is kept on the widget.
 QWidget* arStandIn(Window w, QWidget* owner) {
     static QPointer<ui::Form> saraksts, atskaite;
-    QPointer<ui::Form>& f = w == Window::NodalasSar ? saraksts : atskaite;
-    if (w != Window::NodalasSar && w != Window::PrPZ3D) return nullptr;
+    QPointer<ui::Form>& f = w == Window("NodalasSar") ? saraksts : atskaite;
+    if (w != Window("NodalasSar") && w != Window("PrPZ3D")) return nullptr;
     if (!f)
         f = new ui::Form(owner,
-                         w == Window::NodalasSar ? QStringLiteral("NodalasSar") : QStringLiteral("PrPZ3D"));
+                         w == Window("NodalasSar") ? QStringLiteral("NodalasSar") : QStringLiteral("PrPZ3D"));
     return f;
 }
 
@@ -278,7 +278,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     // all three placed: the report opens on this return as kind 6
     izpildit("UPDATE O_ATGPRC SET IS3DVIETA = :V WHERE ISATGPAV = :H", {{"V", p1}, {"H", h}});
     l->Komanda("Atskaite3D")->trigger();
-    QWidget* atskaite = arStandIn(Window::PrPZ3D, l);
+    QWidget* atskaite = arStandIn(Window("PrPZ3D"), l);
     EXPECT_EQ(atskaite->property("IsnDok").toInt(), h);
     EXPECT_EQ(atskaite->property("DokVeids").toInt(), 6);
 
@@ -470,7 +470,7 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     EXPECT_FALSE(PrAtgriezsana->OtraisArtikuls);
     // the 9th-price waybill sits above the register: opened by name
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        return w == Window::PrAtgr9Cena ? GetPrAtgr9Cena(o) : nullptr;
+        return w == Window("PrAtgr9Cena") ? GetPrAtgr9Cena(o) : nullptr;
     });
     klerks.inDialog(aizvert);
     l->Komanda("Pavadzime9Cena")->trigger();
@@ -527,14 +527,13 @@ TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     rinda(b, preceY, 1);
     commit();
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        switch (w) {
-        case Window::PrAtgrAlkoholaPZ:
+        if (w == Window("PrAtgrAlkoholaPZ")) {
             return GetPrAtgrAlkoholaPZ(o);
-        case Window::PrAtgrTabaka:
+        } else if (w == Window("PrAtgrTabaka")) {
             return GetPrAtgrTabaka(o);
-        case Window::PrKreditRekSandvor:
+        } else if (w == Window("PrKreditRekSandvor")) {
             return GetPrKreditRekSandvor(o);
-        default:
+        } else {
             return nullptr;
         }
     });

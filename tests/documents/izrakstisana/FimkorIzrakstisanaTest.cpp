@@ -246,7 +246,7 @@ namespace {
 
 QWidget* fkAktaForma = nullptr;
 QWidget* fkAtvertAktu(Window w, QWidget*) {
-    if (w != Window::PrAktsFimkor) return nullptr;
+    if (w != Window("PrAktsFimkor")) return nullptr;
     if (!fkAktaForma) fkAktaForma = new QWidget;
     return fkAktaForma;
 }

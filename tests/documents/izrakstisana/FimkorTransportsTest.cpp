@@ -12,7 +12,7 @@ int fkPreset = -1;
 ui::Form* fkPrecuLogs = nullptr;
 
 QWidget* fkAtvert(Window w, QWidget*) {
-    if (w != Window::n_klprec) return nullptr;
+    if (w != Window("n_klprec")) return nullptr;
     if (!fkPrecuLogs) fkPrecuLogs = new ui::Form(nullptr, QStringLiteral("n_klprec"));
     return fkPrecuLogs;
 }

@@ -97,67 +97,67 @@ TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
         std::map<const char*, int> sledzi;
     } const tabula[] = {
         {"Rēķina druka",
-         Window::PrRekinsForm,
+         Window("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
         {"Rēķins ar elektroniskā dokumenta paziņojumu",
-         Window::PrRekinsForm,
+         Window("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 0}}},
         {"Rēķins ar elektroniskā dokumenta paziņojumu un cenu bez PVN",
-         Window::PrRekinsForm,
+         Window("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 1}}},
         {"Rēķina druka bez rekvizītiem",
-         Window::PrRekinsForm,
+         Window("PrRekinsForm"),
          {{"BezRekvizitiem", 1}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
         // after the variant without requisites, the plain invoice shows them again
         {"Rēķina druka",
-         Window::PrRekinsForm,
+         Window("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
-        {"Rēķins uz A5 formāta", Window::PrRekinsA5Form, {}},
-        {"Rēķins ar PVN likmi", Window::PrRekSandvor, {{"ArPastaAdresi", 0}}},
-        {"Rēķins par transportēšanu", Window::PrWemberg, {{"KokmaterialuRekins", 0}}},
-        {"Kokmateriālu rēķins par transportēšanu", Window::PrWemberg, {{"KokmaterialuRekins", 1}}},
-        {"Pavadzīme ar kopsavilkumu par preču grupām", Window::PrIzrPavGrupSum, {}},
-        {"Tabakas pavadzīme", Window::PrTabaka, {}},
-        {"Alkohola pavadzīme", Window::PrAlkoholaPZ, {}},
-        {"Pavadzīmes druka bez caurskatīšanas", Window::PrIzrPav, {{"OtraisVirsraksts", 0}}},
-        {"Standarta pavadzīme ar 2. iestādīto virsrakstu", Window::PrIzrPav, {{"OtraisVirsraksts", 1}}},
-        {"Iekraušanas lapa", Window::PrPackList, {}},
-        {"Iekraušanas lapa ar muitas kodu", Window::PrPackListMuitaskods, {}},
-        {"Iekraušanas lapa latviski", Window::PrPackListLatviski, {}},
-        {"Komplektācijas lapa (Angliski)", Window::PrKomplektLapaYfrel, {}},
-        {"Invoice (Angliski)", Window::PrInvAngliski, {}},
-        {"Invoice 2. forma", Window::PrInvoice2, {}},
-        {"Invoice ar muitas kodu un litrāžu", Window::PrTrelbon, {}},
-        {"Invoice 3. forma (ar 2. nosaukumu)", Window::PrQelmo, {}},
-        {"NVS preču specifikācija (RUS)", Window::PrPrecuSpecifikNVS, {}},
-        {"Rēķins Angliski ar pilno nosauumu", Window::PrProforma, {}},
-        {"Rēķins ar garumu un platumu", Window::PrIzrakstGarPlat, {}},
-        {"Rēķins ar loģistikas nodrošinātāju", Window::PrRekIepGrupa, {}},
-        {"Rēķins bez PVN un bez rekvizītiem", Window::PrRekinsBezPVN, {}},
-        {"Pavadzīme ar kopsavilkumu par 2 artikuliem", Window::PrIzrPav2ArtSum, {}},
-        {"Pavadzīmes froma (2)", Window::PrPumrik, {{"ArOtroArtikulu", 0}}},
-        {"Pavadzīmes forma (2) ar 2. artikulu", Window::PrPumrik, {{"ArOtroArtikulu", 1}}},
-        {"Pasūtījums-Rēķins-Līgums", Window::PrPasutRekLigumsForm, {{"Paraksts", 1}}},
-        {"Pasūtījums-Rēķins-Līgums bez paraksta", Window::PrPasutRekLigumsForm, {{"Paraksts", 0}}},
-        {"Atliktā maksājuma rēķins", Window::PrAtliktMaks, {}},
-        {"Kreditēšanas pieņemšanas-nodošanas akts", Window::PrKredit, {}},
-        {"Preču pieņemšanas-nodošanas akts", Window::PrPienNodAktsYfrel, {}},
-        {"Norakstīšana akts", Window::PrNorakstAktsIzrakst, {}},
-        {"Norakstīšanas akts (2)", Window::PrPienNodIzrKivmar, {}},
-        {"Bīstamās kravas deklarācija", Window::PrBistamaKrava, {}},
-        {"Invoice 4. forma (angliski)", Window::PrInvoiceFendrik, {{"Izkartojums", 1}}},
-        {"Invoice 4. forma ar PVN likmi (angliski)", Window::PrInvoiceFendrik, {{"Izkartojums", 2}}},
+        {"Rēķins uz A5 formāta", Window("PrRekinsA5Form"), {}},
+        {"Rēķins ar PVN likmi", Window("PrRekSandvor"), {{"ArPastaAdresi", 0}}},
+        {"Rēķins par transportēšanu", Window("PrWemberg"), {{"KokmaterialuRekins", 0}}},
+        {"Kokmateriālu rēķins par transportēšanu", Window("PrWemberg"), {{"KokmaterialuRekins", 1}}},
+        {"Pavadzīme ar kopsavilkumu par preču grupām", Window("PrIzrPavGrupSum"), {}},
+        {"Tabakas pavadzīme", Window("PrTabaka"), {}},
+        {"Alkohola pavadzīme", Window("PrAlkoholaPZ"), {}},
+        {"Pavadzīmes druka bez caurskatīšanas", Window("PrIzrPav"), {{"OtraisVirsraksts", 0}}},
+        {"Standarta pavadzīme ar 2. iestādīto virsrakstu", Window("PrIzrPav"), {{"OtraisVirsraksts", 1}}},
+        {"Iekraušanas lapa", Window("PrPackList"), {}},
+        {"Iekraušanas lapa ar muitas kodu", Window("PrPackListMuitaskods"), {}},
+        {"Iekraušanas lapa latviski", Window("PrPackListLatviski"), {}},
+        {"Komplektācijas lapa (Angliski)", Window("PrKomplektLapaYfrel"), {}},
+        {"Invoice (Angliski)", Window("PrInvAngliski"), {}},
+        {"Invoice 2. forma", Window("PrInvoice2"), {}},
+        {"Invoice ar muitas kodu un litrāžu", Window("PrTrelbon"), {}},
+        {"Invoice 3. forma (ar 2. nosaukumu)", Window("PrQelmo"), {}},
+        {"NVS preču specifikācija (RUS)", Window("PrPrecuSpecifikNVS"), {}},
+        {"Rēķins Angliski ar pilno nosauumu", Window("PrProforma"), {}},
+        {"Rēķins ar garumu un platumu", Window("PrIzrakstGarPlat"), {}},
+        {"Rēķins ar loģistikas nodrošinātāju", Window("PrRekIepGrupa"), {}},
+        {"Rēķins bez PVN un bez rekvizītiem", Window("PrRekinsBezPVN"), {}},
+        {"Pavadzīme ar kopsavilkumu par 2 artikuliem", Window("PrIzrPav2ArtSum"), {}},
+        {"Pavadzīmes froma (2)", Window("PrPumrik"), {{"ArOtroArtikulu", 0}}},
+        {"Pavadzīmes forma (2) ar 2. artikulu", Window("PrPumrik"), {{"ArOtroArtikulu", 1}}},
+        {"Pasūtījums-Rēķins-Līgums", Window("PrPasutRekLigumsForm"), {{"Paraksts", 1}}},
+        {"Pasūtījums-Rēķins-Līgums bez paraksta", Window("PrPasutRekLigumsForm"), {{"Paraksts", 0}}},
+        {"Atliktā maksājuma rēķins", Window("PrAtliktMaks"), {}},
+        {"Kreditēšanas pieņemšanas-nodošanas akts", Window("PrKredit"), {}},
+        {"Preču pieņemšanas-nodošanas akts", Window("PrPienNodAktsYfrel"), {}},
+        {"Norakstīšana akts", Window("PrNorakstAktsIzrakst"), {}},
+        {"Norakstīšanas akts (2)", Window("PrPienNodIzrKivmar"), {}},
+        {"Bīstamās kravas deklarācija", Window("PrBistamaKrava"), {}},
+        {"Invoice 4. forma (angliski)", Window("PrInvoiceFendrik"), {{"Izkartojums", 1}}},
+        {"Invoice 4. forma ar PVN likmi (angliski)", Window("PrInvoiceFendrik"), {{"Izkartojums", 2}}},
         {"Invoice 4.forma ar piegādātāja rekvizītiem (angliski) un tikai 1. bankas rekvizītiem",
-         Window::PrInvoiceFendrikArRekvizitiem,
+         Window("PrInvoiceFendrikArRekvizitiem"),
          {{"Bankas", 2}, {"NullesPiezime", 0}}},
         {"Invoice 4.forma ar pasvītrojumu (Yfrel)",
-         Window::PrInvoiceFendrikArRekvizitiem,
+         Window("PrInvoiceFendrikArRekvizitiem"),
          {{"Bankas", 1}, {"NullesPiezime", 1}}},
-        {"Invoice (Mokvel)", Window::PrInvQuostel, {{"Variants", 3}}},
-        {"Invoice ar komentāru", Window::PrInvQuostel, {{"Variants", 2}}},
-        {"CMR forma uz blankas ar summāro  svaru", Window::PrCMRHarnol, {{"Summets", 1}}},
-        {"CMR forma uz blankas ar summāro svaru (2)", Window::PrCMRBrizane, {}},
-        {"Invoice (GALVETRA)", Window::PrInvAngliskiGalvetra, {}},
+        {"Invoice (Mokvel)", Window("PrInvQuostel"), {{"Variants", 3}}},
+        {"Invoice ar komentāru", Window("PrInvQuostel"), {{"Variants", 2}}},
+        {"CMR forma uz blankas ar summāro  svaru", Window("PrCMRHarnol"), {{"Summets", 1}}},
+        {"CMR forma uz blankas ar summāro svaru (2)", Window("PrCMRBrizane"), {}},
+        {"Invoice (GALVETRA)", Window("PrInvAngliskiGalvetra"), {}},
     };
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(g.teksts);
@@ -172,10 +172,10 @@ TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
             EXPECT_EQ(ipasiba(g.logs, nos).toInt(), v) << nos;
     }
     // issuer names: the logged-in user's, given once; the tobacco and alcohol forms the enterer's
-    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "IzsniedzejaVards").toString(), "Anna Admine");
-    EXPECT_EQ(ipasiba(Window::PrTabaka, "IzsniedzejaVards").toString(), "Jānis Ievadītājs");
-    EXPECT_EQ(ipasiba(Window::PrIzrPav, "IzrDati").value<void*>(), static_cast<void*>(r->Dati.get()));
-    EXPECT_TRUE(ipasiba(Window::PrRekinsForm, "IzrDati").isNull());
+    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
+    EXPECT_EQ(ipasiba(Window("PrTabaka"), "IzsniedzejaVards").toString(), "Jānis Ievadītājs");
+    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "IzrDati").value<void*>(), static_cast<void*>(r->Dati.get()));
+    EXPECT_TRUE(ipasiba(Window("PrRekinsForm"), "IzrDati").isNull());
 }
 
 TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
@@ -184,28 +184,28 @@ TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
     r->Darbiba("KartotPecGrupas")->setChecked(true);
     r->Darbiba("KartotPecPazimes")->setChecked(true);
     ieraksts("Rēķina druka")->trigger();
-    izdLogi.at(Window::PrRekinsForm)->setProperty("IzsniedzejaVards", "cits");
+    izdLogi.at(Window("PrRekinsForm"))->setProperty("IzsniedzejaVards", "cits");
     staveties(ar);
     ieraksts("Rēķina druka")->trigger();
-    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "PavadzISN").toInt(), ar);
-    EXPECT_EQ(ipasiba(Window::PrRekinsForm, "IzsniedzejaVards").toString(), "cits"); // kept
+    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "PavadzISN").toInt(), ar);
+    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "IzsniedzejaVards").toString(), "cits"); // kept
 
     // the second title sets the group order and line order, but leaves the print-mark switch
     ieraksts("Standarta pavadzīme ar 2. iestādīto virsrakstu")->trigger();
-    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
-    EXPECT_EQ(ipasiba(Window::PrIzrPav, "RindasKartiba").toString(), "ARTIKULS DESCENDING");
-    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecPazimes").isNull());
-    EXPECT_FALSE(ipasiba(Window::PrIzrPav, "VeidotXLS").toBool());
+    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
+    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "RindasKartiba").toString(), "ARTIKULS DESCENDING");
+    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecPazimes").isNull());
+    EXPECT_FALSE(ipasiba(Window("PrIzrPav"), "VeidotXLS").toBool());
     // printing without preview sets none of the order members
     r->Darbiba("KartotPecGrupas")->setChecked(false);
     ieraksts("Pavadzīmes druka bez caurskatīšanas")->trigger();
-    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
+    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
     // the print button sets all three
     r->BtPrintClick();
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_FALSE(ipasiba(Window::PrIzrPav, "KartotPecGrupas").toBool());
-    EXPECT_TRUE(ipasiba(Window::PrIzrPav, "KartotPecPazimes").toBool());
-    EXPECT_EQ(ipasiba(Window::PrIzrPav, "PavadzISN").toInt(), ar);
+    EXPECT_FALSE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
+    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecPazimes").toBool());
+    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "PavadzISN").toInt(), ar);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
 }
 
@@ -222,7 +222,7 @@ TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplat
     r->Darbiba("DrukatNoSablonaFaila")->setChecked(true);
     r->Iestatijumi.SablonaFails = dir.file("nav.qr2");
     r->BtPrintClick(); // the template is gone: the standard waybill without a word
-    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window::PrIzrPav});
+    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window("PrIzrPav")});
     EXPECT_TRUE(zinas.shown.isEmpty());
 
     izdPrasitie.clear();
@@ -259,7 +259,7 @@ TEST_F(IzrakstDrukaTests, RepeatedArticlesJoinedBeforePrintUnlessTheWaybillIsLoc
     r->BtPrintClick();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 3);
-    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window::PrIzrPav});
+    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window("PrIzrPav")});
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join(u'|').toStdString();
 }
 

@@ -72,8 +72,8 @@ TEST_F(IzrakstIezimetoDrukaTests, RegisterEntriesHandTheMarkedWaybillsToTheirRep
     EXPECT_EQ(zinas.shown, QStringList{"Nav atzīmētas pavadzīmes izdrukai !!!"});
     EXPECT_TRUE(iedtPrasitie.empty());
     lapinas->trigger();
-    EXPECT_EQ(iedtPrasitie, std::vector<Window>{Window::PrZornet_Lapinas});
-    EXPECT_EQ(ipasiba(Window::PrZornet_Lapinas, "PavadzISNSaraksts"), QString());
+    EXPECT_EQ(iedtPrasitie, std::vector<Window>{Window("PrZornet_Lapinas")});
+    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), QString());
 
     // both marked: the keys in the list's order
     r.IezimetVisas(r.grdO_PAVOUT);
@@ -82,11 +82,11 @@ TEST_F(IzrakstIezimetoDrukaTests, RegisterEntriesHandTheMarkedWaybillsToTheirRep
         kartiba << r.Dati->O_PAVADZ.value(i, u"ISN").toString();
     ASSERT_EQ(kartiba.size(), 2);
     lapinas->trigger();
-    EXPECT_EQ(ipasiba(Window::PrZornet_Lapinas, "PavadzISNSaraksts"), kartiba.join(u','));
+    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), kartiba.join(u','));
     salid->trigger();
-    EXPECT_EQ(ipasiba(Window::PrIzrSalidzinajums, "PavadzSaraksts"), "(" + kartiba.join(u',') + ") ");
-    EXPECT_EQ(iedtPrasitie, (std::vector<Window>{Window::PrZornet_Lapinas, Window::PrZornet_Lapinas,
-                                                 Window::PrIzrSalidzinajums}));
+    EXPECT_EQ(ipasiba(Window("PrIzrSalidzinajums"), "PavadzSaraksts"), "(" + kartiba.join(u',') + ") ");
+    EXPECT_EQ(iedtPrasitie, (std::vector<Window>{Window("PrZornet_Lapinas"), Window("PrZornet_Lapinas"),
+                                                 Window("PrIzrSalidzinajums")}));
     EXPECT_EQ(zinas.shown.size(), 1);
 }
 
@@ -97,16 +97,16 @@ TEST_F(IzrakstIezimetoDrukaTests, SheetsTakeTheFirst1500KeysAfterANoticeAndTheCo
     QWidget owner;
     EXPECT_NE(IzrDrukatLapinas(k, &owner), nullptr);
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_EQ(ipasiba(Window::PrZornet_Lapinas, "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
+    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
 
     k.push_back(1501);
     IzrDrukatLapinas(k, &owner);
     EXPECT_EQ(zinas.shown, QStringList{"Maksimālais iezīmēto pavadzīmju skaits ir 1500 !!!\nPārējās netiks "
                                        "iekļautas atskaitē"});
-    EXPECT_EQ(ipasiba(Window::PrZornet_Lapinas, "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
+    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
 
     IzrDrukatSalidzinajumu(k, &owner);
-    EXPECT_EQ(ipasiba(Window::PrIzrSalidzinajums, "PavadzSaraksts"), "(" + iedtSaraksts(1, 1501) + ") ");
+    EXPECT_EQ(ipasiba(Window("PrIzrSalidzinajums"), "PavadzSaraksts"), "(" + iedtSaraksts(1, 1501) + ") ");
     EXPECT_EQ(zinas.shown.size(), 1);
 
     // no opener gives the form: nothing done

@@ -18,7 +18,7 @@ namespace {
 int izIzveletais = 0;
 
 QWidget* izKlientaIzvele(Window w, QWidget* owner) {
-    if (w != Window::n_klientSaraksts) return nullptr;
+    if (w != Window("n_klientSaraksts")) return nullptr;
     auto* f = new ui::Form(owner, "Izvele");
     f->setProperty(PickedKeyProperty, izIzveletais);
     return f;

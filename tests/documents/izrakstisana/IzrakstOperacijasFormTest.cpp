@@ -14,7 +14,7 @@ namespace {
 // The cash receipt order stand-in: records the waybill and the numbering switch it was handed.
 ui::Form* ioOrderis = nullptr;
 QWidget* ioAtvert(Window w, QWidget* owner) {
-    if (w != Window::KasesIenOrderis) return nullptr;
+    if (w != Window("KasesIenOrderis")) return nullptr;
     if (!ioOrderis) ioOrderis = new ui::Form(owner, QStringLiteral("KasesIenOrderis"));
     return ioOrderis;
 }
@@ -22,7 +22,7 @@ QWidget* ioAtvert(Window w, QWidget* owner) {
 // The payment window stand-in: records the waybill and kind it was handed.
 ui::Form* ioMaksa = nullptr;
 QWidget* ioAtvertMaksu(Window w, QWidget* owner) {
-    if (w != Window::ApmaksatPZ) return nullptr;
+    if (w != Window("ApmaksatPZ")) return nullptr;
     if (!ioMaksa) ioMaksa = new ui::Form(owner, QStringLiteral("ApmaksatPZ"));
     return ioMaksa;
 }
@@ -46,7 +46,7 @@ protected:
 };
 IoDruka* ioDruka = nullptr;
 QWidget* ioAtvertDruku(Window w, QWidget* owner) {
-    if (w != Window::PrIzrPav) return nullptr;
+    if (w != Window("PrIzrPav")) return nullptr;
     if (!ioDruka) ioDruka = new IoDruka(owner);
     return ioDruka;
 }

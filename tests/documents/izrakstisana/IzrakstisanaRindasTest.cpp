@@ -26,7 +26,7 @@ namespace {
 
 // one goods window for the run, as its opener keeps it
 QWidget* irPreceIzvele(Window w, QWidget* owner) {
-    if (w != Window::n_klprec) return nullptr;
+    if (w != Window("n_klprec")) return nullptr;
     static QPointer<ui::Form> f;
     if (!f) f = new ui::Form(owner, "PrecuLogs");
     return f;
@@ -369,7 +369,7 @@ TEST_F(IzrakstisanaRindasTests, MarkupOverThePurchasePriceWhileALineIsEdited) {
 // The order status window stand-in: counts the requests; the real window lives in a library above.
 int izStatusaPieprasijumi = 0;
 QWidget* izStatusaLogs(Window w, QWidget* owner) {
-    if (w != Window::PasutijumuStatus) return nullptr;
+    if (w != Window("PasutijumuStatus")) return nullptr;
     static QPointer<ui::Form> f;
     if (!f) f = new ui::Form(owner, "PasutijumuStatus");
     ++izStatusaPieprasijumi;
@@ -390,7 +390,7 @@ TEST_F(IzrakstisanaRindasTests, OrderStatusWindowFollowsTheOptionAndTheLineState
 
     opcija->setChecked(true);
     ASSERT_EQ(izStatusaPieprasijumi, 1);
-    QWidget* w = izStatusaLogs(Window::PasutijumuStatus, nullptr);
+    QWidget* w = izStatusaLogs(Window("PasutijumuStatus"), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->property("PrecesISN").toInt(), preces[0]);
     EXPECT_EQ(w->property("NodalasISN").toInt(), 101);

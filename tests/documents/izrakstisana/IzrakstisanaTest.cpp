@@ -675,9 +675,9 @@ TEST_F(IzrakstisanaTests, DataSetsCarryTheWaybillTableColumns) {
 }
 
 QWidget* izKlientuIzvele(Window w, QWidget* owner) {
-    if (w != Window::n_klientSaraksts && w != Window::Klasifikators) return nullptr;
+    if (w != Window("n_klientSaraksts") && w != Window("Klasifikators")) return nullptr;
     auto* f = new ui::Form(owner, "Izvele");
-    f->setProperty(PickedKeyProperty, w == Window::n_klientSaraksts ? 401 : 302);
+    f->setProperty(PickedKeyProperty, w == Window("n_klientSaraksts") ? 401 : 302);
     return f;
 }
 

@@ -145,7 +145,7 @@ TEST_F(Izvietojums3DTests, FailedPreviewRunLeavesTheFormUsable) {
 namespace {
 
 QWidget* i3dRegistrets(Window w, QWidget* owner) {
-    return w == Window::PrPZ3D ? RaditPrPZ3D(owner) : nullptr;
+    return w == Window("PrPZ3D") ? RaditPrPZ3D(owner) : nullptr;
 }
 
 // A register that cannot name the form reaches it through the window list with the document and kind.

@@ -21,16 +21,15 @@ protected:
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.10, PARDCENA3 = 2.30 WHERE ISN = %1")
                  .arg(maize));
         commit();
-        // the register opens its print forms by name, as the application's switch does
+        // the register opens its print forms by name, as the application's registry does
         SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-            switch (w) {
-            case Window::PrParcen_1Rep:
+            if (w == Window("PrParcen_1Rep")) {
                 return RaditPrParcen_1Rep(owner);
-            case Window::PrParcenAkcija:
+            } else if (w == Window("PrParcenAkcija")) {
                 return RaditPrParcenAkcija(owner);
-            case Window::NobidesNoCenam:
+            } else if (w == Window("NobidesNoCenam")) {
                 return RaditNobidesNoCenam(owner);
-            default:
+            } else {
                 return nullptr;
             }
         });

@@ -35,7 +35,7 @@ TEST_F(NoMirdexGrupaLogs, GroupsMappedByPickerKeptInTheListFileAndSaved) {
     }
     nmgIzvele = preceX;
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        if (w != Window::n_klprec) return nullptr;
+        if (w != Window("n_klprec")) return nullptr;
         static QPointer<ui::Form> f;
         if (!f) f = new ui::Form(o, "n_klprec");
         return f;

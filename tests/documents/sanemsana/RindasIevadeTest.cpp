@@ -115,7 +115,7 @@ TEST_F(RindasIevade, IzvelesSarakstsIepakojumsUnNezinams) {
     static int izvele = 0;
     izvele = p1;
     SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        if (w != Window::n_klprec) return nullptr;
+        if (w != Window("n_klprec")) return nullptr;
         auto* f = new ui::Form(o, "n_klprec");
         f->setProperty(PickedKeyProperty, izvele);
         return f;

@@ -20,9 +20,9 @@ struct Skats {
     QString virsraksts;
 };
 
-const Window BruttoFormas[] = {Window::PrUzcenojums,           Window::PrBruttoPelna,
-                               Window::PrBruttoPelnaArPVN,     Window::PrBruttoPelnaStrukturv,
-                               Window::PrGrupuSummasPaNodalam, Window::PrGrupuSummasPaMenesiem};
+const Window BruttoFormas[] = {Window("PrUzcenojums"),           Window("PrBruttoPelna"),
+                               Window("PrBruttoPelnaArPVN"),     Window("PrBruttoPelnaStrukturv"),
+                               Window("PrGrupuSummasPaNodalam"), Window("PrGrupuSummasPaMenesiem")};
 
 const QString NavTiesibu = QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!");
 const QString AtgriesanaNeder = QStringLiteral("Šajā atskaitē atgriešanu nevar ņemt vērā !!!");
@@ -110,51 +110,51 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
         std::vector<const char*> ir, nav; // options and conditions handed or not
     } gadijumi[] = {
         {0,
-         Window::PrUzcenojums,
+         Window("PrUzcenojums"),
          "IEPIRKTO PREČU TIRDZNIECĪBAS PIECENOJUMI" + periods,
          {},
          {"Apstiprinasana"},
          {"BrutoPret", "ArtikulaNr", "AgentuWhere", "KlGrupuWhere", "AtgrAgentuWhere"}},
         {1,
-         Window::PrBruttoPelna,
+         Window("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids", "BrutoPret", "ArAtgriesanu", "KlientiPiegadataji", "NodaluIsnWhere",
           "PrecAgentuWhere", "AtgrAgentuWhere"},
          {"StrukturvWhere"}},
         {5,
-         Window::PrBruttoPelna,
+         Window("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids"},
          {}},
         {7,
-         Window::PrGrupuSummasPaNodalam,
+         Window("PrGrupuSummasPaNodalam"),
          "",
          {},
          {"AgentuWhere", "KlAgentuWhere", "KlGrupuWhere"},
          {"Apstiprinasana", "ArtikulaNr", "BrutoPret", "NodaluIsnWhere", "AtgrAgentuWhere"}},
-        {8, Window::PrGrupuSummasPaMenesiem, "", {}, {"AgentuWhere"}, {"Apstiprinasana", "ArtikulaNr"}},
+        {8, Window("PrGrupuSummasPaMenesiem"), "", {}, {"AgentuWhere"}, {"Apstiprinasana", "ArtikulaNr"}},
         {9,
-         Window::PrBruttoPelna,
+         Window("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids"},
          {}},
         {10,
-         Window::PrBruttoPelnaArPVN,
+         Window("PrBruttoPelnaArPVN"),
          "BRUTTO PEĻŅAS ATSKAITE" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"BrutoPret", "ArAtgriesanu", "AtgrAgentuWhere"},
          {"AtskaitesVeids", "PrecAgentuWhere"}},
         {12,
-         Window::PrBruttoPelna,
+         Window("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {},
          {}},
         {14,
-         Window::PrBruttoPelnaStrukturv,
+         Window("PrBruttoPelnaStrukturv"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)" + periods + " PRET iepirkuma cenu",
          "Pašizmaksas summa bez PVN",
          {"StrukturvWhere", "PrecAgentuWhere", "ArtikulaNr"},
@@ -190,8 +190,8 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
         if (s.opcijas.count(QStringLiteral("AtskaitesVeids"))) {
             EXPECT_EQ(s.opcijas.at(QStringLiteral("AtskaitesVeids")), QVariant(g.veids));
         }
-        EXPECT_EQ(s.kartosana, g.forma == Window::PrUzcenojums || g.forma == Window::PrBruttoPelna ||
-                                       g.forma == Window::PrBruttoPelnaArPVN
+        EXPECT_EQ(s.kartosana, g.forma == Window("PrUzcenojums") || g.forma == Window("PrBruttoPelna") ||
+                                       g.forma == Window("PrBruttoPelnaArPVN")
                                    ? 4
                                    : -1);
         EXPECT_TRUE(visasAtbrivotas());

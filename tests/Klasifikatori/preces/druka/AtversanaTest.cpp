@@ -17,16 +17,15 @@ protected:
     void SetUp() override {
         DrukasTests::SetUp();
         SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-            switch (w) {
-            case Window::PrPrecKartinaKlasif:
+            if (w == Window("PrPrecKartinaKlasif")) {
                 return CreatePrPrecKartinaKlasif(owner);
-            case Window::PrKlasifTara:
+            } else if (w == Window("PrKlasifTara")) {
                 return CreatePrKlasifTara(owner);
-            case Window::PrN_KLPRECIzmainas:
+            } else if (w == Window("PrN_KLPRECIzmainas")) {
                 return CreatePrN_KLPRECIzmainas(owner);
-            case Window::PrPrecuGruapsZovade:
+            } else if (w == Window("PrPrecuGruapsZovade")) {
                 return CreatePrPrecuGruapsZovade(owner);
-            default:
+            } else {
                 return nullptr;
             }
         });
@@ -58,7 +57,7 @@ TEST_F(AtversanaTests, StockCardGetsPeriodTitleNamesAndKeys) {
 }
 
 TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
-    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, Window::PrKlasifTara, "Rezims", 2));
+    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, Window("PrKlasifTara"), "Rezims", 2));
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("SVERAMĀS ZOVADE"));
 
     // the tree's nodes in index order, each parent before its children

@@ -252,7 +252,7 @@ TEST_F(PrecesKartinaTests, AllDepartmentsAndAnEmptyPeriod) {
 // Callers below the report library reach it by name, through the opener of the goods library.
 TEST_F(PrecesKartinaTests, OpenedByNameWithTitleAndCaptions) {
     SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-        return w == Window::PrPrecKartinaKlasif ? CreatePrPrecKartinaKlasif(owner) : nullptr;
+        return w == Window("PrPrecKartinaKlasif") ? CreatePrPrecKartinaKlasif(owner) : nullptr;
     });
     forma->QuickRep1.afterPreview = {};
     rep::Document d;

@@ -17,7 +17,7 @@
 namespace {
 
 QWidget* kasesLogi(Window w, QWidget* owner) {
-    return w == Window::NoKases ? GetNoKases(owner) : nullptr;
+    return w == Window("NoKases") ? GetNoKases(owner) : nullptr;
 }
 
 // The register shows waybill K1 of department 101 on its lines page; the department's register

@@ -67,18 +67,17 @@ private:
 KlientuIzvele* klientuIzvele = nullptr;
 
 QWidget* atvert(Window w, QWidget* owner) {
-    switch (w) {
-    case Window::PasutPiegArStatistiku:
+    if (w == Window("PasutPiegArStatistiku")) {
         return GetPasutPiegArStatistiku(owner);
-    case Window::PasutPiegNoMinimuma:
+    } else if (w == Window("PasutPiegNoMinimuma")) {
         return GetPasutPiegNoMinimuma(owner);
-    case Window::SummaraPasutAtsifrejums:
+    } else if (w == Window("SummaraPasutAtsifrejums")) {
         return GetSummaraPasutAtsifrejums(owner);
-    case Window::PasutGrafiks:
+    } else if (w == Window("PasutGrafiks")) {
         return GetPasutGrafiks(owner);
-    case Window::n_klientSaraksts:
+    } else if (w == Window("n_klientSaraksts")) {
         return ui::getOrCreate(klientuIzvele, owner);
-    default:
+    } else {
         return nullptr;
     }
 }

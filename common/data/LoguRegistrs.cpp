@@ -1,0 +1,51 @@
+#include "common/data/LoguRegistrs.h"
+#include "platform/ui/Form.h"
+
+void LoguRegistrs::logs(const QString& nosaukums, LogaPieeja pieeja) {
+    if (!m_logi.count(nosaukums)) m_seciba.push_back(nosaukums);
+    m_logi[nosaukums] = std::move(pieeja);
+}
+
+void LoguRegistrs::izvelne(const QString& izvelne, const QString& klase, LogaPieeja pieeja, bool atjaunot) {
+    LogaIeraksts e{izvelne, klase, std::move(pieeja), atjaunot};
+    if (LogaIeraksts* bija = rinda(izvelne))
+        *bija = std::move(e);
+    else
+        m_rindas.push_back(std::move(e));
+}
+
+void LoguRegistrs::tulkojams(const QString& forma, LogaPieeja pieeja) {
+    tulkojams(
+        forma,
+        [forma] {
+            for (QWidget* w : ui::openForms())
+                if (w->objectName() == forma) return true;
+            return false;
+        },
+        std::move(pieeja));
+}
+
+void LoguRegistrs::tulkojams(const QString& forma, std::function<bool()> eksiste, LogaPieeja pieeja) {
+    m_tulkojamie[forma] = {std::move(eksiste), std::move(pieeja)};
+}
+
+const LogaPieeja* LoguRegistrs::atrast(const QString& nosaukums) const {
+    const auto i = m_logi.find(nosaukums);
+    return i == m_logi.end() || !i->second ? nullptr : &i->second;
+}
+
+LogaIeraksts* LoguRegistrs::rinda(const QString& izvelne) {
+    for (LogaIeraksts& e : m_rindas)
+        if (e.izvelne == izvelne) return &e;
+    return nullptr;
+}
+
+LoguRegistrs& ProgrammasLogi() {
+    static LoguRegistrs r;
+    return r;
+}
+
+QWidget* AtvertRegistretuLogu(Window w, QWidget* owner) {
+    const LogaPieeja* p = ProgrammasLogi().atrast(w);
+    return p ? (*p)(owner) : nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QWidget;
+
+// A window by the form name its library registers it under ("PrIzrPav"). A lower library opens a
+// higher one's window by this name (OpenWindow in Accessors.h), never by including its headers.
+using Window = QString;
+
+// Gets or creates a window without showing it.
+using LogaPieeja = std::function<QWidget*(QWidget* owner)>;
+
+// A main-menu item (or tool button without an item) and the window it opens. An item no library
+// registers stays in the menu, disabled: its window is not built yet.
+struct LogaIeraksts {
+    QString izvelne; // component name of the menu item
+    QString logs;    // class of the window
+    LogaPieeja pieeja;
+    bool atjaunot = true; // set a minimised window back to normal before showing it
+};
+
+// The windows of every library by name. Each library fills it from its own …Logi.cpp
+// (RegistretSanemsanasLogus(LoguRegistrs&)), so a new window touches only its own folder:
+//
+//   void RegistretApmaksuLogus(LoguRegistrs& r) {
+//       r.izvelne("Apmaksa1", "TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
+//       r.logs("KasesIenOrderis", [](QWidget* o) -> QWidget* { return GetKasesIenOrderisForm(o); });
+//       r.tulkojams("TApmaksas", [](QWidget* o) -> QWidget* { return GetApmaksas(o); });
+//   }
+//
+// A name registered again replaces the earlier opener.
+class LoguRegistrs {
+public:
+    // A window other libraries open by name (OpenWindow, PickKey); the window sweep walks each.
+    void logs(const QString& nosaukums, LogaPieeja pieeja);
+    // The main-menu row `izvelne` opens the window of class `klase`.
+    void izvelne(const QString& izvelne, const QString& klase, LogaPieeja pieeja, bool atjaunot = true);
+    // A window whose texts the localisation editor collects, by its form name (the object name the
+    // window gives itself): it counts as made while a form of that name is open.
+    void tulkojams(const QString& forma, LogaPieeja pieeja);
+    void tulkojams(const QString& forma, std::function<bool()> eksiste, LogaPieeja pieeja);
+    template <class T> void tulkojams(const QString& forma, T*& instance, T* (*get)(QWidget* owner)) {
+        T** slot = &instance;
+        tulkojams(
+            forma, [slot] { return *slot != nullptr; }, [get](QWidget* o) -> QWidget* { return get(o); });
+    }
+
+    // Null when no library registers the name.
+    const LogaPieeja* atrast(const QString& nosaukums) const;
+    // The names of logs() in the order registered.
+    const std::vector<QString>& nosaukumi() const { return m_seciba; }
+    // In registration order; tests stand plain windows in for a row's opener.
+    std::vector<LogaIeraksts>& rindas() { return m_rindas; }
+    LogaIeraksts* rinda(const QString& izvelne);
+
+    struct Tulkojams {
+        std::function<bool()> exists;
+        std::function<QWidget*(QWidget* owner)> create;
+    };
+    // In name order.
+    const std::map<QString, Tulkojams>& tulkojamie() const { return m_tulkojamie; }
+
+private:
+    std::map<QString, LogaPieeja> m_logi;
+    std::vector<QString> m_seciba;
+    std::vector<LogaIeraksts> m_rindas;
+    std::map<QString, Tulkojams> m_tulkojamie;
+};
+
+// The program's one registry; the application fills it once at start-up.
+LoguRegistrs& ProgrammasLogi();
+
+// Opens a window of ProgrammasLogi() by name: the opener the application sets (SetWindowOpener).
+QWidget* AtvertRegistretuLogu(Window w, QWidget* owner);

@@ -1,0 +1,8 @@
+#include "documents/atgriezsana/AtgriezsanaLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "documents/atgriezsana/AtgriezsanaForm.h"
+
+void RegistretAtgriezsanasLogus(LoguRegistrs& r) {
+    // the main menu's rows
+    r.izvelne("MenuAtgriezana1", "TAtgriezsana", [](QWidget* o) -> QWidget* { return GetAtgriezsana(o); });
+}

@@ -1,0 +1,45 @@
+#include "documents/izrakstisana/IzrakstisanaLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "documents/izrakstisana/ApmaksatPZForm.h"
+#include "documents/izrakstisana/AtkartPZNumuriJautajumsForm.h"
+#include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "documents/izrakstisana/IzrakstImportuLogi.h"
+#include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
+#include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/izrakstisana/KlientiAgentiForm.h"
+#include "documents/izrakstisana/PZDialogi.h"
+#include "documents/izrakstisana/ParvietotVisuIzrForm.h"
+#include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
+#include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
+#include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "documents/izrakstisana/TaraRegistracijaForm.h"
+#include "documents/izrakstisana/UzDisketesForm.h"
+
+void RegistretIzrakstisanasLogus(LoguRegistrs& r) {
+    // the main menu's rows
+    r.izvelne("Pavadzmjuizrakstana1", "TIzrakstisana",
+              [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
+
+    // opened by name from lower libraries
+    r.logs("AtkartPZNumuriJautajums", [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
+    r.logs("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+
+    // collected by the localisation editor
+    r.tulkojams("AtkartPZNumuriJautajums",
+                [](QWidget* o) -> QWidget* { return GetAtkartPZNumuriJautajums(o); });
+    r.tulkojams("UzDisketes", [](QWidget* o) -> QWidget* { return RaditUzDisketes(o); });
+    r.tulkojams("Izrakstisana", [](QWidget* o) -> QWidget* { return GetIzrakstisana(o); });
+    r.tulkojams("IzrakstisanaFiltrs", [](QWidget* o) -> QWidget* { return GetIzrakstisanaFiltrs(o); });
+    r.tulkojams("frmExcelConfig", [](QWidget* o) -> QWidget* { return GetfrmExcelConfig(o); });
+    r.tulkojams("KlientiAgenti", [](QWidget* o) -> QWidget* { return GetKlientiAgenti(o); });
+    r.tulkojams("ApmaksatPZ", [](QWidget* o) -> QWidget* { return GetApmaksatPZ(o); });
+    r.tulkojams("SanemtVisuIzr", [](QWidget* o) -> QWidget* { return GetSanemtVisuIzr(o); });
+    r.tulkojams("PasutAtlaseIzrakstSummari",
+                [](QWidget* o) -> QWidget* { return GetPasutAtlaseIzrakstSummari(o); });
+    r.tulkojams("FimkorIzrakstisana", [](QWidget* o) -> QWidget* { return GetFimkorIzrakstisana(o); });
+    r.tulkojams("PavadzVeidsJautajums", [](QWidget* o) -> QWidget* { return GetPavadzVeidsJautajums(o); });
+    r.tulkojams("ParvietotVisuIzr", ParvietotVisuIzr, &GetParvietotVisuIzr);
+    r.tulkojams("PZIzveleApmaksai", PZIzveleApmaksai, &GetPZIzveleApmaksai);
+    r.tulkojams("GetPZNumurs", GetPZNumurs, &GetGetPZNumurs);
+    r.tulkojams("TaraRegistracija", TaraRegistracija, &GetTaraRegistracija);
+}

@@ -1,0 +1,8 @@
+#include "documents/parvietosana/ParvietosanaLogi.h"
+#include "common/data/LoguRegistrs.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
+
+void RegistretParvietosanasLogus(LoguRegistrs& r) {
+    // the main menu's rows
+    r.izvelne("Prvietoana1", "To_parpav", [](QWidget* o) -> QWidget* { return GetParvietosana(o); });
+}
