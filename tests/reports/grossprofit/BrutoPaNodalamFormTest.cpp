@@ -146,16 +146,16 @@ TEST_F(BrutoLogsTests, ClerkListsSortsAndBreaksDown) {
     EXPECT_EQ(lapas[0].fieldNames.mid(0, 2), (QStringList{"Zovade artikuls", "Zovade nosaukums"}));
     const int bruto = lapas[0].fieldIndex(QStringLiteral("Bruto peļņa Veikals Cēsis"));
     const int daudz = lapas[0].fieldIndex(QStringLiteral("Realiz.daudz.Noliktava Rīga"));
-    const int procenti = lapas[0].fieldIndex(QStringLiteral("Bruto peļņas % no grupas"));
+    const int grupasDala = lapas[0].fieldIndex(QStringLiteral("Bruto peļņas % no grupas"));
     ASSERT_GE(bruto, 0);
     ASSERT_GE(daudz, 0);
-    ASSERT_GE(procenti, 0);
+    ASSERT_GE(grupasDala, 0);
     ASSERT_EQ(lapas[0].rows.size(), 3);
     EXPECT_EQ(lapas[0].rows[0][1].toString(), "Maize");
     EXPECT_EQ(lapas[0].rows[0][bruto], QVariant(4.2));
     EXPECT_EQ(lapas[0].rows[1][daudz], QVariant(5.0));
-    EXPECT_NEAR(lapas[0].rows[0][procenti].toDouble(), 74.36, 0.005);
-    EXPECT_FALSE(lapas[0].rows[2][procenti].isValid());
+    EXPECT_NEAR(lapas[0].rows[0][grupasDala].toDouble(), 74.36, 0.005);
+    EXPECT_FALSE(lapas[0].rows[2][grupasDala].isValid());
 }
 
 TEST_F(BrutoLogsTests, FiltersSupplierAndSearch) {
