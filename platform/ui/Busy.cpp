@@ -99,12 +99,19 @@ namespace {
 
 class JobProgress : public WidgetProgress {
 public:
-    JobProgress(QProgressBar* bar, QListWidget* list, const bool& stop)
-        : WidgetProgress(bar, list, true), m_stop(stop) {}
+    JobProgress(QDialog* window, QProgressBar* bar, QListWidget* list, const bool& stop)
+        : WidgetProgress(bar, list, true), m_window(window), m_stop(stop) {}
     bool cancelled() const override { return m_stop; }
+    void step(int by = 1) override {
+        // the steps so far, for a test that stops the job midway
+        m_window->setProperty("uiJobSteps", ++m_steps);
+        WidgetProgress::step(by);
+    }
 
 private:
+    QDialog* m_window;
     const bool& m_stop;
+    int m_steps = 0;
 };
 
 // The job starts once the window is shown and closes it when it ends: Accepted when it ran to
@@ -162,7 +169,7 @@ protected:
 
 private:
     void work() {
-        JobProgress progress(m_bar, m_list, m_stop);
+        JobProgress progress(this, m_bar, m_list, m_stop);
         m_running = true;
         try {
             m_job(progress);

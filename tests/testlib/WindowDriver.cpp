@@ -797,8 +797,12 @@ WindowDriver& WindowDriver::cancelJobAfter(int steps) {
         EXPECT_TRUE(dlg.property("uiJob").toBool()) << "not a job window: " << dlg.objectName().toStdString();
         QPointer<QDialog> alive(&dlg);
         int seen = 0;
+        bool pressed = false;
         ui::setPumpHook([&] {
-            if (++seen != steps || !alive) return;
+            if (!alive) return;
+            seen = dlg.property("uiJobSteps").toInt();
+            if (pressed || seen < steps) return;
+            pressed = true;
             auto* b = dlg.findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel));
             if (b && b->isVisible() && b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton);
