@@ -173,7 +173,8 @@ private:
         m_running = true;
         try {
             m_job(progress);
-            finished = !m_stop;
+            // a Cancel pressed after the job's last check changes nothing: it ran to its end
+            finished = true;
         } catch (const core::Cancelled&) {
         } catch (...) {
             failure = std::current_exception();
