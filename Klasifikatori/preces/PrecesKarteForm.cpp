@@ -118,36 +118,46 @@ void Tn_klprec::veidotKarti() {
     auto* dl = new QVBoxLayout(tabDati);
     auto* forma = new QFormLayout;
     dl->addLayout(forma);
-    forma->addRow(QStringLiteral("Nosaukums"), lauks(tabDati, "GNOS"));
-    forma->addRow(QStringLiteral("Artikuls"), lauks(tabDati, "ARTIKULS"));
+    // each caption is named after its field ("GNOS_" for "GNOS"), so the layout designer moves the
+    // caption together with its field
+    const auto uzraksts = [this](const QString& teksts, QWidget* lauks) {
+        auto* l = new QLabel(teksts, tabDati);
+        l->setObjectName(lauks->objectName() + QLatin1Char('_'));
+        l->setBuddy(lauks);
+        return l;
+    };
+    const auto rinda = [&](const QString& teksts, QWidget* lauks) {
+        forma->addRow(uzraksts(teksts, lauks), lauks);
+    };
+    rinda(QStringLiteral("Nosaukums"), lauks(tabDati, "GNOS"));
+    rinda(QStringLiteral("Artikuls"), lauks(tabDati, "ARTIKULS"));
     for (int i = 2; i <= 7; ++i) {
         const QByteArray kol = "ARTIKULS" + QByteArray::number(i);
-        forma->addRow(QStringLiteral("%1. artikuls").arg(i), lauks(tabDati, kol.constData()));
+        rinda(QStringLiteral("%1. artikuls").arg(i), lauks(tabDati, kol.constData()));
     }
-    forma->addRow(QStringLiteral("Papildartikuli"), lauks(tabDati, "ARTIKULI_N"));
+    rinda(QStringLiteral("Papildartikuli"), lauks(tabDati, "ARTIKULI_N"));
     cmbGrupa = new QComboBox(tabDati);
     cmbGrupa->setObjectName(QStringLiteral("ISPRGRUPA"));
-    forma->addRow(QStringLiteral("Grupa"), cmbGrupa);
+    rinda(QStringLiteral("Grupa"), cmbGrupa);
     MERVIENIBA = new QComboBox(tabDati);
     MERVIENIBA->setObjectName(QStringLiteral("MERVIENIBA"));
     MERVIENIBA->setEditable(true);
-    forma->addRow(QStringLiteral("Mērvienība"), MERVIENIBA);
-    forma->addRow(QStringLiteral("PVN %"), lauks(tabDati, "NODOKLIS"));
-    forma->addRow(QStringLiteral("Min. cena"), lauks(tabDati, "MINCENA"));
-    forma->addRow(QStringLiteral("Derīguma dienas"), lauks(tabDati, "DERDIENAS"));
+    rinda(QStringLiteral("Mērvienība"), MERVIENIBA);
+    rinda(QStringLiteral("PVN %"), lauks(tabDati, "NODOKLIS"));
+    rinda(QStringLiteral("Min. cena"), lauks(tabDati, "MINCENA"));
+    rinda(QStringLiteral("Derīguma dienas"), lauks(tabDati, "DERDIENAS"));
     auto* kaste = new QHBoxLayout;
-    kaste->addWidget(lauks(tabDati, "SKKASTE"), 1);
+    QLineEdit* skKaste = lauks(tabDati, "SKKASTE");
+    kaste->addWidget(skKaste, 1);
     shDalitAr = new QLineEdit(tabDati);
     shDalitAr->setObjectName(QStringLiteral("shDalitAr"));
-    auto* dalit = new QLabel(QStringLiteral("Dalīt ar"), tabDati);
-    dalit->setBuddy(shDalitAr);
-    kaste->addWidget(dalit);
+    kaste->addWidget(uzraksts(QStringLiteral("Dalīt ar"), shDalitAr));
     kaste->addWidget(shDalitAr);
-    forma->addRow(QStringLiteral("Sk.kastē"), kaste);
+    forma->addRow(uzraksts(QStringLiteral("Sk.kastē"), skKaste), kaste);
     dtDatumsLidz = new QDateEdit(tabDati);
     dtDatumsLidz->setObjectName(QStringLiteral("dtDatumsLidz"));
     dtDatumsLidz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    forma->addRow(QStringLiteral("Līdz :"), dtDatumsLidz);
+    rinda(QStringLiteral("Līdz :"), dtDatumsLidz);
     auto* pazimes = new QHBoxLayout;
     pazimes->addWidget(pazime(tabDati, "GABALPRECE", QStringLiteral("Gabalprece")));
     pazimes->addWidget(pazime(tabDati, "EXPSVARI", QStringLiteral("Eksports uz svariem")));

@@ -36,6 +36,7 @@ const char* const kLatMonths[12] = {"janvārī", "februārī", "martā",     "ap
                                     "jūlijā",  "augustā",  "septembrī", "oktobrī", "novembrī", "decembrī"};
 
 constexpr double kLielakaSumma = 999999999.99;
+constexpr qint64 kLielakieCenti = 99999999999;
 
 } // namespace
 
@@ -72,15 +73,20 @@ QString LielieAZ(const QString& teksts) {
 SummaVardiem SadalitSummu(double summa) {
     SummaVardiem s;
     const double a = std::fabs(summa);
-    // The range is judged on the amount as given, before rounding: 999 999 999.995 is too
-    // large, and an amount below one cent is spelt as nothing.
-    if (!std::isfinite(a) || a > kLielakaSumma) {
+    // The range is judged on the amount as it is said, after rounding: 999 999 999.994 is said as
+    // the largest amount, 999 999 999.995 is too large. An amount below one cent is spelt as nothing.
+    if (!std::isfinite(a) || a > 2 * kLielakaSumma) {
         s.parLiela = true;
         return s;
     }
     if (a < 0.01) return s;
     // Words round a half cent up, unlike the money rule of the printed figures.
     s.centiKopa = std::llround(core::roundHalfAway(a, 2) * 100);
+    if (s.centiKopa > kLielakieCenti) {
+        s.parLiela = true;
+        s.centiKopa = 0;
+        return s;
+    }
     s.cipari = QString::number(s.centiKopa / 100).rightJustified(9, QLatin1Char(' '));
     s.centuCipari = QString::number(s.centiKopa % 100).rightJustified(2, QLatin1Char('0'));
     return s;

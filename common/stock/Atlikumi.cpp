@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <QDateTime>
 
 namespace {
 
@@ -65,6 +66,34 @@ double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prec
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {
     return atlProcedura(MainFormDati->ApgrozDaudz,
                         {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, "DAUDZUMS");
+}
+
+QString DienasKustibuSql() {
+    return QStringLiteral(
+        "SELECT L.ISPRECE, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ"
+        " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END"
+        " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"
+        " WHERE H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN + 0 = L.ISPAVOUT"
+        " WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
+        " WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
+        " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
+        " WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ");
+}
+
+double AktaGramatasAtlikums(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                            const QDate& datums) {
+    const db::Params p{{"P", prece},
+                       {"N", nodala},
+                       {"NO", QDateTime(datums, QTime(0, 0))},
+                       {"LIDZ", QDateTime(datums.addDays(1), QTime(0, 0))}};
+    return ZovadeAtlikumsProc(c, tr, prece, nodala, datums.addDays(-1)) +
+           db::scalar<double>(c,
+                              QStringLiteral("SELECT SUM(K.DAUDZUMS) FROM (") + DienasKustibuSql() +
+                                  QStringLiteral(") K WHERE K.ISPRECE = :P"),
+                              p, 0.0, tr);
 }
 
 double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
@@ -169,10 +198,11 @@ double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& 
 }
 
 double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz) {
-    const QString izt = veids == 1
-                            ? QStringLiteral("L.DAUDZUMS")
-                            : QStringLiteral("(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100.00)*(1+L.NODOKLIS/100.00))"
-                                             "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
+    const QString izt =
+        veids == 1
+            ? QStringLiteral("L.DAUDZUMS")
+            : QStringLiteral("(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+L.NODOKLIS/100.00))"
+                             "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
     return atlSumma(
         QStringLiteral("SELECT SUM(%1) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
                        "L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= :DAT_NO AND "

@@ -7,6 +7,16 @@ class Connection;
 class Transaction;
 } // namespace db
 
+// What a stock figure means, the same in every window and report:
+// - stock at the close of a day: the goods' newest stock-taking count in the department on or before
+//   that day (all counts of that day added up), plus every movement of the days after it. A count is
+//   taken at the close of its day, after that day's receipts, sales, transfers and returns, and it
+//   is the stock from then on whether or not it has been levelled (the levelling documents are dated
+//   the day before). Without a count: every movement up to the day. ZovadeAtlikumsProc, and for a
+//   whole department the balance list ATLIKUMUSARAKSTS.
+// - current stock: the same at the close of the newest day (O_TEKATLIK; TekosaisAtlikums).
+// - book stock of a count: what the count is compared with, the close of the day before plus that
+//   day's movements (AktaGramatasAtlikums).
 // Stock of one goods item in one department at the close of a day, from the documents.
 double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums);
 // The same read in a given transaction (a report's snapshot, so its balances agree with its rows).
@@ -17,6 +27,13 @@ double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QD
 double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
                                 int sertifikats, const QDate& datums);
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
+// The book stock a count of the day is compared with: the close of the day before and the day's
+// movements, the count itself left out.
+double AktaGramatasAtlikums(db::Connection& c, db::Transaction* tr, int prece, int nodala,
+                            const QDate& datums);
+// The signed quantities (ISPRECE, DAUDZUMS) that receipts, returns both ways, sales and transfers both
+// ways moved in a department within a day: parameters N, NO and LIDZ (the day's bounds).
+QString DienasKustibuSql();
 // Current stock from O_TEKATLIK; department 0 = all; filter "F", "T", or "K"/empty for both.
 double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
 

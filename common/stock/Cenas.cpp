@@ -36,13 +36,13 @@ QString cenSanemsanasKolonna(const QString& izteiksme) {
     static const QHash<QString, QString> k = {
         {"PARD_APGR", "O_PRECE.PARD_CENA"},
         {"PARD_CENA", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"},
-        {"CENA*(1+ATLAIDE/100)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)"},
-        {"CENA*(1+ATLAIDE/100.00)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100.00)"},
+        {"CENA*(1+ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
+        {"CENA*(1+ATLAIDE/100.00)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)"},
         {"CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
-         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)"},
+         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)"},
         {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)",
-         "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)"},
-        {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)", "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)"},
+         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)"},
+        {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
         {"PARD_CENA/(1+NODOKLIS/100)", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"}};
     return cenIzteiksme(izteiksme, QStringLiteral("O_PRECE"), k);
 }
@@ -139,9 +139,9 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
 }
 
 double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
-    const QString san = arPvn
-                            ? QStringLiteral("O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)")
-                            : QStringLiteral("O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)");
+    const QString san =
+        arPvn ? QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)")
+              : QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)");
     const QString parv =
         arPvn ? QStringLiteral("O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)") : QStringLiteral("O_PARPRC.CENA");
     QString sql;
@@ -198,9 +198,9 @@ QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksm
 
 double SanemsanasCenaSertifikatam(int prece, int sertifikats) {
     db::Query q(GalvenaisSavienojums(),
-                QStringLiteral(
-                    "SELECT FIRST 1 ISN, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100.00) AS CENA FROM O_PRECE WHERE "
-                    "ISPRECE = :ISPRECE AND ISSERTIF = :ISSERTIF"));
+                QStringLiteral("SELECT FIRST 1 ISN, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00) AS "
+                               "CENA FROM O_PRECE WHERE "
+                               "ISPRECE = :ISPRECE AND ISSERTIF = :ISSERTIF"));
     q.setParam(u"ISPRECE", prece);
     q.setParam(u"ISSERTIF", sertifikats);
     q.open();
@@ -529,7 +529,8 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
         "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
         "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
         "AND A.DATUMS = :DATUMSNO GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
-        "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), SUM(L.DAUDZUMS), 0, "
+        "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.ATLAIDE,0)/100)), "
+        "SUM(L.DAUDZUMS), 0, "
         "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
         "AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
         "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2 FROM "

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +39,16 @@ TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& d
     : ui::Form(owner, QStringLiteral("AtgiezsanaCitasZinas")), m_dati(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas par atgriezšanu"));
     db::DataSet& g = m_dati.O_PAVADZ;
-    auto* vis = new QVBoxLayout(this);
+    // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
+    auto* arejais = new QVBoxLayout(this);
+    auto* ritinat = new QScrollArea(this);
+    ritinat->setObjectName(QStringLiteral("ritinat"));
+    ritinat->setWidgetResizable(true);
+    ritinat->setFrameShape(QFrame::NoFrame);
+    auto* saturs = new QWidget(ritinat);
+    auto* vis = new QVBoxLayout(saturs);
+    ritinat->setWidget(saturs);
+    arejais->addWidget(ritinat, 1);
 
     auto* karogi = new QGridLayout;
     vis->addLayout(karogi);
@@ -199,7 +210,12 @@ TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& d
     val->addWidget(valuta);
     val->addStretch(1);
     btClose = czVards(new QPushButton(QStringLiteral("&Aizvērt"), this), QStringLiteral("btClose"));
-    vis->addWidget(btClose, 0, Qt::AlignRight);
+    arejais->addWidget(btClose, 0, Qt::AlignRight);
+    {
+        const QSize h = saturs->sizeHint();
+        resize(qMin(h.width() + ritinat->verticalScrollBar()->sizeHint().width() + 24, 1260),
+               qMin(h.height() + btClose->sizeHint().height() + 24, 760));
+    }
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
 
     // the account sets as they are now: later changes show when the register is opened anew

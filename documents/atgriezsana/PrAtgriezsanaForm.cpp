@@ -79,8 +79,9 @@ QFont atgrFont(double size, bool bold = false, bool italic = false) {
 // goods (code above 0) or the others.
 double atgrReversaSumma(int isn, bool reverss) {
     db::Query q(atgrDb(), atgrTran());
-    q.setSql(QStringLiteral("SELECT SUM((O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100.00))) AS "
-                            "BEZPVN FROM O_ATGPRC, N_KLPREC WHERE O_ATGPRC.ISPRECE = N_KLPREC.ISN AND ") +
+    q.setSql(QStringLiteral(
+                 "SELECT SUM((O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))) AS "
+                 "BEZPVN FROM O_ATGPRC, N_KLPREC WHERE O_ATGPRC.ISPRECE = N_KLPREC.ISN AND ") +
              (reverss ? QStringLiteral("N_KLPREC.PVN_REVERSS>0")
                       : QStringLiteral("COALESCE(N_KLPREC.PVN_REVERSS, 0)=0")) +
              QStringLiteral(" AND O_ATGPRC.ISATGPAV = :ISATGPAV"));
@@ -503,10 +504,11 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
             lbPapildSummaBezPVN->caption = core::formatFloat(u"Bez PVN 0.00", core::roundMoney(bezReversa));
         }
         q.close();
-        q.setSql(QStringLiteral("SELECT N_KLPREC.PVN_REVERSS, SUM((O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+"
-                                "O_ATGPRC.PIECENOJ/100.00))) AS BEZPVN FROM O_ATGPRC, N_KLPREC WHERE "
-                                "O_ATGPRC.ISPRECE = N_KLPREC.ISN AND N_KLPREC.PVN_REVERSS>0 AND "
-                                "O_ATGPRC.ISATGPAV = :ISATGPAV GROUP BY N_KLPREC.PVN_REVERSS ORDER BY 1"));
+        q.setSql(
+            QStringLiteral("SELECT N_KLPREC.PVN_REVERSS, SUM((O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+"
+                           "COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))) AS BEZPVN FROM O_ATGPRC, N_KLPREC WHERE "
+                           "O_ATGPRC.ISPRECE = N_KLPREC.ISN AND N_KLPREC.PVN_REVERSS>0 AND "
+                           "O_ATGPRC.ISATGPAV = :ISATGPAV GROUP BY N_KLPREC.PVN_REVERSS ORDER BY 1"));
         q.setParam(u"ISATGPAV", IsnAtgPav);
         for (q.open(); !q.eof(); q.next()) {
             bndReverss->enabled = true;

@@ -192,6 +192,10 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TIzrakstisanaDa
                         if (kol == QLatin1String("CITAS2_IZM")) CITAS2_IZMExit();
                         if (kol == QLatin1String("PAVADZ_VAL")) PAVADZ_VALExit();
                     });
+                // a date shows whole beside the wide fields of its row
+                if (l.veids == CzVeids::Datums)
+                    e->setMinimumWidth(
+                        e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) * 3 / 2 + 16);
                 g->addWidget(new QLabel(QString::fromUtf8(l.teksts), w), r, c);
                 g->addWidget(e, r, c + 1);
                 x = e;

@@ -124,6 +124,9 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     lv->addLayout(gl);
     DATUMS = pLauks(lapa, gl, 0, 0, "DATUMS", QStringLiteral("P/Z datums"));
     DAT_PIEGADE = pLauks(lapa, gl, 0, 2, "DAT_PIEGADE", QStringLiteral("piegāde"));
+    // a waybill's dates show whole beside the wide department fields
+    for (QLineEdit* e : {DATUMS, DAT_PIEGADE})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) * 3 / 2 + 16);
     EditNR_PAVADZ = pLauks(lapa, gl, 0, 4, "EditNR_PAVADZ", QStringLiteral("Numurs"));
     EditNR_PAVADZ->setToolTip(QStringLiteral("Pavadzīmes numurs"));
     PZ_SERIJA = pLauks(lapa, gl, 0, 6, "PZ_SERIJA", QStringLiteral("sērija"));

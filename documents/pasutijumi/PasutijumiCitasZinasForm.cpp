@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -48,7 +50,16 @@ QString OtraKlientaPoga(int piegadPircejs, const QString& bija) {
 TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner)
     : ui::Form(owner, QStringLiteral("PasutijumiCitasZinas")) {
     setWindowTitle(QStringLiteral("Citas ziņas"));
-    auto* v = new QVBoxLayout(this);
+    // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
+    auto* arejais = new QVBoxLayout(this);
+    auto* ritinat = new QScrollArea(this);
+    ritinat->setObjectName(QStringLiteral("ritinat"));
+    ritinat->setWidgetResizable(true);
+    ritinat->setFrameShape(QFrame::NoFrame);
+    auto* saturs = new QWidget(ritinat);
+    auto* v = new QVBoxLayout(saturs);
+    ritinat->setWidget(saturs);
+    arejais->addWidget(ritinat, 1);
     m_lauki = new QWidget(this);
     v->addWidget(m_lauki);
     auto* g = new QGridLayout(m_lauki);
@@ -183,7 +194,12 @@ TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner)
 
     btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    v->addWidget(btClose, 0, Qt::AlignRight);
+    arejais->addWidget(btClose, 0, Qt::AlignRight);
+    {
+        const QSize h = saturs->sizeHint();
+        resize(qMin(h.width() + ritinat->verticalScrollBar()->sizeHint().width() + 24, 1260),
+               qMin(h.height() + btClose->sizeHint().height() + 24, 760));
+    }
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(btKlients, &QPushButton::clicked, this, [this] { btKlientsClick(); });
     TRANSP_VEIDS->clicked = [this](int i) {

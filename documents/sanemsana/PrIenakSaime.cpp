@@ -61,8 +61,9 @@ QString prsIsaSql(const QString& vertibas) {
            prsNo + QStringLiteral("WHERE O_PAVADZ.ISN = :ISN") + prsKartiba;
 }
 
-const QString prsIepVertibas = QStringLiteral(
-    "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENA, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*O_PRECE.DAUDZUMS SUMMA");
+const QString prsIepVertibas =
+    QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) CENA, "
+                   "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*O_PRECE.DAUDZUMS SUMMA");
 
 rep::Column prsKol(const char* caption, const char* field, double width, const char* name,
                    bool right = false) {
@@ -570,8 +571,9 @@ TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
               "N_DEPART.GNOS NODALA, N_KLIENT.GNOS KLIENTS, N_KLIENT.IDKODS, N_KLPREC.ARTIKULS, "
               "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PRECE.DAUDZUMS, "
               // the headings say with VAT: the price after discount with the line's VAT
-              "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100) CENA, "
-              "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS SUMMA") +
+              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100) CENA, "
+              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS "
+              "SUMMA") +
               prsNo + QStringLiteral("WHERE O_PAVADZ.ISN = :ISN") + prsKartiba,
           QString()) {
     for (const char* f : {"DAUDZUMS", "CENA", "SUMMA"})

@@ -46,7 +46,8 @@ QString IzmaksuIzteiksme(int pamats) {
 QString Summas(const KlientuFailuPieprasijums& p) {
     return QStringLiteral(", SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, ") + IzmaksuIzteiksme(p.izmaksuPamats) +
            QStringLiteral(
-               " IEPBEZPVN, SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE("
+               " IEPBEZPVN, "
+               "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1+COALESCE("
                "O_PRCOUT.SKONTO_ATL,0)/100.00)) REALIZBEZPVN");
 }
 
@@ -444,11 +445,11 @@ QString NodaluRealizVaicajums(const KlientuFailuPieprasijums& p) {
     k.add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"));
-    return QStringLiteral(
-               "SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
-               "SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS) IEP_SUMMA, "
-               "SUM(O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS) PARD_SUMMA FROM O_PAVOUT "
-               "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT") +
+    return QStringLiteral("SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+                          "SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS) IEP_SUMMA, "
+                          "SUM(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*O_PRCOUT.DAUDZUMS) "
+                          "PARD_SUMMA FROM O_PAVOUT "
+                          "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT") +
            (p.klGrupas.isEmpty() ? QString()
                                  : QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")) +
            QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
@@ -492,10 +493,11 @@ PedejasIepirkumaCenas(db::Connection& c, const std::vector<qint64>& nodalas, con
     };
     const auto sanemts = lasit(
         QStringLiteral("O_PAVADZ.ISNODALA"),
-        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN, "
-                       "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                       "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM+0 < :DATUMS AND O_PRECE.ISPRECE IN (SELECT "
-                       "O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
+        QStringLiteral(
+            "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN, "
+            "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+            "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM+0 < :DATUMS AND O_PRECE.ISPRECE IN (SELECT "
+            "O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
     const auto parvietots = lasit(
         QStringLiteral("O_PARPAV.ISNODALAUZ"),
         QStringLiteral(

@@ -91,9 +91,9 @@ using namespace klientufaili;
 
 namespace {
 
-const QString kPardBezPvn = QStringLiteral(
-    "SUM((O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-    "100.00))");
+const QString kPardBezPvn = QStringLiteral("SUM((O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                                           "100)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                                           "100.00))");
 
 db::ColumnList PardosanasKolonnas() {
     return AtlasesKolonnas(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"),
@@ -226,7 +226,7 @@ QString MenesuVaicajums(const KlientuFailuPieprasijums& p) {
     QString sql =
         QStringLiteral(
             "SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS KL_STRV, O_PAVOUT.DATUMS, O_PAVOUT.ISKLIENT, "
-            "O_PAVOUT.ISKLSTRV, SUM((O_PRCOUT.CENA*(1.00+(O_PRCOUT.PIECENOJ / 100.00))* "
+            "O_PAVOUT.ISKLSTRV, SUM((O_PRCOUT.CENA*(1.00+(COALESCE(O_PRCOUT.PIECENOJ,0) / 100.00))* "
             "O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) REALIZETS, "
             "SUM(O_PRCOUT.DAUDZUMS) SKAITS, SUM(O_PRCOUT.IEP_CENA * O_PRCOUT.DAUDZUMS) IEP_SUMMA, 1 FLAG "
             "FROM O_PRCOUT JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON "
@@ -241,7 +241,8 @@ QString MenesuVaicajums(const KlientuFailuPieprasijums& p) {
         sql +=
             QStringLiteral(
                 " UNION SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS KL_STRV, O_ATGPAV.DATUMS, "
-                "O_ATGPAV.ISKLIENT, O_ATGPAV.ISKLSTRV, SUM(O_ATGPRC.CENA*(1.00+(O_ATGPRC.PIECENOJ / "
+                "O_ATGPAV.ISKLIENT, O_ATGPAV.ISKLSTRV, "
+                "SUM(O_ATGPRC.CENA*(1.00+(COALESCE(O_ATGPRC.PIECENOJ,0) / "
                 "100.00))* "
                 "O_ATGPRC.DAUDZUMS)*-1 REALIZETS, SUM(O_ATGPRC.DAUDZUMS)*-1 SKAITS, SUM(O_ATGPRC.IEP_CENA * "
                 "O_ATGPRC.DAUDZUMS)*-1 IEP_SUMMA, 2 FLAG FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = "

@@ -117,17 +117,18 @@ PasVaicajumi PasTeksti(const HubaFailuPieprasijums& p) {
                                   "O_PARPRC JOIN O_PARPAV ON O_PARPRC.ISPARVPAV = O_PARPAV.ISN WHERE "
                                   "O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2");
     // a user limited to departments counts the clients' purchases in those alone
-    v.pardots = QStringLiteral(
-                    "SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS), "
-                    "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE("
-                    "O_PRCOUT.SKONTO_ATL,0)/100.00)), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA) FROM O_PRCOUT "
-                    "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO "
-                    "AND :DAT_LIDZ") +
-                PasDiviAgenti(p) + PasUn(p.lietotajaNodalas, pav, "LN") + QStringLiteral(" GROUP BY 1, 2");
+    v.pardots =
+        QStringLiteral(
+            "SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS), "
+            "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1+COALESCE("
+            "O_PRCOUT.SKONTO_ATL,0)/100.00)), SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA) FROM O_PRCOUT "
+            "JOIN O_PAVOUT ON O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO "
+            "AND :DAT_LIDZ") +
+        PasDiviAgenti(p) + PasUn(p.lietotajaNodalas, pav, "LN") + QStringLiteral(" GROUP BY 1, 2");
     v.atgriezPirceji =
         QStringLiteral(
             "SELECT O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT, SUM(O_ATGPRC.DAUDZUMS), "
-            "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100.00)), "
+            "SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00)), "
             "SUM(O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA) FROM O_ATGPRC JOIN O_ATGPAV ON "
             "O_ATGPRC.ISATGPAV = O_ATGPAV.ISN WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
         PasUn(p.agenti, atg, "AG") + PasUn(p.lietotajaNodalas, atg, "LN") + QStringLiteral(" GROUP BY 1, 2");

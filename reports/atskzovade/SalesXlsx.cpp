@@ -27,14 +27,15 @@ double Izmaksas(double v) {
 } // namespace
 
 QString SalesVaicajums(const HubaFailuPieprasijums& p) {
-    return QStringLiteral(
-               "SELECT O_PRCOUT.DAUDZUMS SKAITS, O_PRCOUT.IEP_CENA EXP_2, O_PAVOUT.DATUMS, "
-               "O_PAVOUT.NR_PAVADZ, "
-               "N_KLPREC.GNOS, N_KLPREC.ARTIKULS, "
-               "O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100) CENA, "
-               "N_KLIENT.GNOS KLIENTS, O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA EXP_10, "
-               "O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-               "100) EXP_11") +
+    return QStringLiteral("SELECT O_PRCOUT.DAUDZUMS SKAITS, O_PRCOUT.IEP_CENA EXP_2, O_PAVOUT.DATUMS, "
+                          "O_PAVOUT.NR_PAVADZ, "
+                          "N_KLPREC.GNOS, N_KLPREC.ARTIKULS, "
+                          "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                          "100)*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100) CENA, "
+                          "N_KLIENT.GNOS KLIENTS, O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA EXP_10, "
+                          "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                          "100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                          "100) EXP_11") +
            kSalesNo + p.nodalas.andSql(SalesKolonnas()) +
            QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PRCOUT.ISN");
 }

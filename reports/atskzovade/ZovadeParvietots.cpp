@@ -57,7 +57,8 @@ QString PardosanaVaicajums(const HubaFailuPieprasijums& p) {
     const db::ColumnList k =
         ParvKolonnas(QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ISNODALA"));
     return QStringLiteral(
-               "SELECT O_PAVOUT.ISNODALA, SUM(O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/"
+               "SELECT O_PAVOUT.ISNODALA, "
+               "SUM(O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
                "100.00)*(1+O_PRCOUT.NODOKLIS/100.00)) PARD_SUMMA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS "
                "FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLPREC ON "
                "O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "

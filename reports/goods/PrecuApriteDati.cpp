@@ -10,6 +10,11 @@ QString BezAtlasesTeksts() {
     return QStringLiteral("Bez atlases (filtra) dati netiks atspoguļoti !!!");
 }
 
+QString BezNodalasTeksts() {
+    return QStringLiteral("Nav izvēlēta nodaļa: sarakstā ir tikai nodaļas, kas piedalās sortimentā (nodaļas "
+                          "atzīme \"Sortiments\"), tāpēc atlikumi un apgrozījums ir 0.");
+}
+
 QStringList ApritesLauki(ApritesCilne c) {
     QStringList l{QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("N_KLPREC.ARTIKULS")};
     if (c == ApritesCilne::Piegadataji) l << QStringLiteral("KLIENTS");
@@ -114,16 +119,18 @@ ApritesRaditaji PrecuApritesRaditaji(db::Connection& c, qint64 prece, qint64 nod
 QString PavadzimjuAtsifrejumsSql() {
     return QStringLiteral(
         "SELECT CAST('Saņemšana      ' AS CHAR(15)) PZ_VEIDS, O_PAVADZ.NR_PAVADZ, O_PAVADZ.DAT_SANEM DATUMS, "
-        "N_KLIENT.GNOS KLIENTS, O_PRECE.DAUDZUMS, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) CENA, "
-        "O_PRECE.DAUDZUMS*O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) SUMMA FROM O_PRECE JOIN O_PAVADZ ON "
+        "N_KLIENT.GNOS KLIENTS, O_PRECE.DAUDZUMS, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) CENA, "
+        "O_PRECE.DAUDZUMS*O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) SUMMA FROM O_PRECE JOIN O_PAVADZ "
+        "ON "
         "O_PAVADZ.ISN = "
         "O_PRECE.ISPAVADZ LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PRECE.ISPRECE = "
         ":ISPRECE "
         "AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ "
         "UNION SELECT CAST('Atgriešana     ' AS CHAR(15)), O_ATGPAV.NR_PAVADZ, O_ATGPAV.DATUMS, "
         "N_KLIENT.GNOS, "
-        "O_ATGPRC.DAUDZUMS, O_ATGPRC.CENA*(1+O_ATGPRC.PIECENOJ/100), "
-        "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.PIECENOJ/100) FROM O_ATGPRC JOIN O_ATGPAV ON "
+        "O_ATGPRC.DAUDZUMS, O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100), "
+        "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100) FROM O_ATGPRC JOIN O_ATGPAV "
+        "ON "
         "O_ATGPAV.ISN = "
         "O_ATGPRC.ISATGPAV LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPRC.ISPRECE = "
         ":ISPRECE "

@@ -22,6 +22,9 @@ struct ApritesPieprasijums {
 
 // The status text of a "Zovade" load without any condition.
 QString BezAtlasesTeksts();
+// The status text when no department is chosen: the list holds the departments of the assortment only,
+// and the figures of the tabs without their own department are of none.
+QString BezNodalasTeksts();
 
 struct ApritesSql {
     QString teksts; // empty: no condition, nothing to read

@@ -1,6 +1,7 @@
 #include "reports/goods/PrecuApriteForm.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
@@ -210,8 +211,12 @@ void TPrecuAprite::Ieladet(Cilne& c) {
     }
     const ApritesSql s = PrecuApritesSql(p);
     c.kartosana = p.kartosana;
+    // the figures of a tab without its own department are the chosen department's: say why they are 0
+    const bool bezNodalas = c.veids != ApritesCilne::Nodalas && p.nodala == 0;
+    const QString bezNodalasTeksts =
+        TranslateLine(QStringLiteral("PrecuAprite"), QStringLiteral("BezNodalas"), BezNodalasTeksts());
     if (s.teksts.isEmpty()) {
-        lbStatuss->setText(BezAtlasesTeksts());
+        lbStatuss->setText(bezNodalas ? bezNodalasTeksts : BezAtlasesTeksts());
         lbStatuss->show();
         return;
     }
@@ -225,6 +230,10 @@ void TPrecuAprite::Ieladet(Cilne& c) {
     }
     c.grd->bind(c.dati);
     RaditKartosanu(*c.grd, c.kartosana);
+    if (bezNodalas) {
+        lbStatuss->setText(bezNodalasTeksts);
+        lbStatuss->show();
+    }
 }
 
 void TPrecuAprite::kalkulet(db::DataSet& ds, bool savaNodala) {

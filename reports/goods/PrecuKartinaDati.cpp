@@ -24,9 +24,10 @@ struct Veids {
     bool sertifikats;       // the certificate condition applies
 };
 
-const QString kPardosana = QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+O_PRCOUT.PIECENOJ/"
-                                          "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-                                          "100.00)");
+const QString kPardosana =
+    QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                   "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                   "100.00)");
 const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)");
 
 Veids VeidaApraksts(int flag) {
@@ -39,7 +40,7 @@ Veids VeidaApraksts(int flag) {
                 "O_PAVADZ.DAT_SANEM",
                 "N_KLIENT",
                 "O_PAVADZ.ISKLIENT",
-                "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)",
+                "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)",
                 "O_PRECE.PARD_CENA",
                 "O_PAVADZ.ISNODALA",
                 "0",
@@ -176,7 +177,7 @@ Veids VeidaApraksts(int flag) {
                 "N_KLIENT",
                 "O_PASPAV.ISKLIENT",
                 "0.00",
-                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+O_PASPRC.ATLAIDE/100)",
+                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)",
                 "O_PASPAV.ISNODALA",
                 "0",
                 "O_PASPAV.NELEGALIZ",
@@ -475,11 +476,16 @@ std::pair<QString, QString> VeidaTabulas(int flag) {
 
 KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, db::Transaction* tr)
     : m_c(c), m_tr(tr), m_p(p), m_datums(1000, 1, 1) {
-    // the selected departments, once: the opening balance sums over them
-    if (!p.NodaluWhere.isEmpty() && !p.NeveiktAtlikumuAprekinu) {
+    // the selected departments, once: the opening balance sums over them; a card of every department
+    // opens at the stock of every department, as its rows move them all
+    if (!p.NeveiktAtlikumuAprekinu) {
         db::ColumnList kol;
         kol.add(QStringLiteral("ISNODALA"), QStringLiteral("ISN"));
-        db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol), tr);
+        db::Query q(c,
+                    p.NodaluWhere.isEmpty()
+                        ? QStringLiteral("SELECT ISN FROM N_DEPART")
+                        : QStringLiteral("SELECT ISN FROM N_DEPART WHERE ") + p.NodaluWhere.sql(kol),
+                    tr);
         p.NodaluWhere.bind(q);
         for (q.open(); !q.eof(); q.next())
             m_nodalas.push_back(q.field(0).asInt64());
@@ -487,8 +493,6 @@ KartinasGaita::KartinasGaita(db::Connection& c, const KartinasPieprasijums& p, d
 }
 
 double KartinasGaita::SakumaAtlikums(const KartinasRinda& r, const QDate& datums) {
-    if (m_p.NodaluWhere.isEmpty())
-        return ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(r.IsNodala), datums);
     double atl = 0;
     for (qint64 n : m_nodalas)
         atl += ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(n), datums);
@@ -539,7 +543,7 @@ double KartinasGaita::TresaCena(const KartinasRinda& r) {
             m_c,
             QStringLiteral("SELECT FIRST 1 O_PRECE.CENA_PAP3 FROM O_PRECE WHERE "
                            "O_PRECE.ISPRECE = :ISPRECE AND "
-                           "ROUND(O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100),2) = ROUND(:CENA,2) "
+                           "ROUND(O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100),2) = ROUND(:CENA,2) "
                            "ORDER BY O_PRECE.ISN DESC"),
             {{"ISPRECE", r.IsPrece}, {"CENA", double(centi) / 100}}, 0.0, m_tr);
         m_tresasCenas[{r.IsPrece, centi}] = cena;
@@ -636,17 +640,21 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     }
     double& atl = k.atlikums;
     KartinasKopsummas& t = k.kopsummas;
+    const QDate vakar = m_p.DatumsNo.addDays(-1);
     if (r.pirmaPrecei) {
         // a new goods item starts its own day: its first count replaces, never adds
         m_veids = -1;
         m_datums = QDate(1000, 1, 1);
         atl = 0;
+        m_nodaluAtl.clear();
+        m_nodaluAkts.clear();
         if (!m_p.NeveiktAtlikumuAprekinu) {
             if (f == KartinasForma::Papildcena3) {
                 const auto i = m_noBeigam.find(r.IsPrece);
                 atl = i != m_noBeigam.end() ? i->second : 0;
             } else {
-                atl = SakumaAtlikums(r, m_p.DatumsNo.addDays(-1));
+                for (qint64 n : m_nodalas)
+                    atl += m_nodaluAtl[n] = ZovadeAtlikumsProc(m_c, m_tr, int(r.IsPrece), int(n), vakar);
             }
             r.AtlikumsTXT = QStringLiteral("Sāk.atl.=") + Daudzums10(atl).trimmed() + QLatin1Char(' ');
             // only the last goods item's opening value is shown: its price is read once, at the end
@@ -657,6 +665,12 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     m_prece = r.IsPrece;
     m_nodala = r.IsNodala;
     m_arRindam = true;
+    // the balance is the sum of the departments' own: a count replaces its department's part only;
+    // the card in the third price walks one balance back from the end and keeps it whole
+    const qint64 dala = f == KartinasForma::Papildcena3 ? 0 : r.IsNodala;
+    if (f == KartinasForma::Papildcena3 && r.pirmaPrecei) m_nodaluAtl = {{0, atl}};
+    double& nod = m_nodaluAtl[dala];
+    const double pirms = atl;
 
     switch (r.Flag) {
     case KvSanemsana:
@@ -677,14 +691,21 @@ void KartinasGaita::Apstradat(KartinasRinda& r) {
     case KvAtgrPiegadatajam:
         atl -= r.Daudzums, t.AtgrNo += r.Daudzums;
         break;
-    case KvAtlikums:
-        // two counts of one day in a row add up; otherwise the count is the balance
-        atl = m_veids == KvAtlikums && m_datums == r.Datums ? atl + r.Daudzums : r.Daudzums;
+    case KvAtlikums: {
+        // the counts of one day in a department add up; otherwise the count is its part of the balance
+        QDate& akts = m_nodaluAkts[dala];
+        const bool turpina = dala == 0 ? m_veids == KvAtlikums && m_datums == r.Datums : akts == r.Datums;
+        akts = r.Datums;
+        const double jauns = turpina ? nod + r.Daudzums : r.Daudzums;
+        atl += jauns - nod;
+        nod = jauns;
         t.IevAtlik += r.Daudzums;
         break;
+    }
     default:
         break;
     }
+    if (r.Flag != KvAtlikums) nod += atl - pirms;
     if (r.Flag != KvPasutijums && r.Flag != KvAkcija) r.AtlikumsTXT += Daudzums10(atl);
     m_veids = r.Flag;
     m_datums = r.Datums;

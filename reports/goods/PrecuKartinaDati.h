@@ -136,6 +136,8 @@ private:
     const KartinasPieprasijums& m_p;
     std::vector<qint64> m_nodalas;
     std::map<qint64, double> m_noBeigam;
+    std::map<qint64, double> m_nodaluAtl; // the running balance's part in each department
+    std::map<qint64, QDate> m_nodaluAkts; // the day of each department's last count
     std::map<std::pair<qint64, qint64>, double> m_tresasCenas; // by goods and price in cents
     std::map<QString, QString> m_lietotaji;                    // full names by scrambled user name
     struct Sakums {

@@ -82,11 +82,11 @@ QString RuaSkaitluSql(bool atgriesana, const QString& kolonnas, const QString& g
            QStringLiteral(" GROUP BY %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0)").arg(pav) + grupet;
 }
 
-const QString kRuaPardots = QStringLiteral(
-    "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-    "100.00))");
+const QString kRuaPardots = QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT."
+                                           "PIECENOJ,0)/100.00))*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                                           "100.00))");
 const QString kRuaAtgriezts =
-    QStringLiteral("SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+O_ATGPRC.PIECENOJ/100.00))");
+    QStringLiteral("SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))");
 
 QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a) {
     return {RuaSkaitluSql(false, kRuaPardots, {}, a), RuaSkaitluSql(true, kRuaAtgriezts, {}, a),

@@ -11,7 +11,7 @@ namespace {
 
 // The sales amount without VAT of the sales lines, the line's cost and their difference.
 const QString Realiz = QStringLiteral(
-    "(O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT."
+    "(O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*O_PRCOUT.DAUDZUMS)*(1.00+COALESCE(O_PRCOUT."
     "SKONTO_ATL,0)/100.00)");
 const QString Iep = QStringLiteral("O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS");
 
@@ -158,13 +158,18 @@ BrutoSql BrutoGrupuSql(const BrutoPieprasijums& p) {
     for (const AtverumaIeraksts& e : p.definicija.nodalas)
         if (std::find(nodalas.begin(), nodalas.end(), e.nodala) == nodalas.end()) nodalas.push_back(e.nodala);
     // built at once: growing a vector of values by push_back trips a false maybe-uninitialized of GCC
-    const db::Condition nod = db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
-                                                  std::vector<db::Value>(nodalas.begin(), nodalas.end()));
+    const db::Condition nod =
+        nodalas.empty() ? db::Condition()
+                        : db::Condition().add(QStringLiteral("O_PAVOUT.ISNODALA"), db::Op::In,
+                                              std::vector<db::Value>(nodalas.begin(), nodalas.end()));
     BrutoSql r;
+    // without a department in the definition the list's own rows are every department's: so is the group's
     r.teksts = QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, SUM(%1) - SUM(%2)").arg(Realiz, Iep) + Pardosanas +
-               QStringLiteral(" WHERE ") + nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")}) +
+               QStringLiteral(" WHERE ") +
+               (nodalas.empty() ? QStringLiteral("1 = 1")
+                                : nod.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISNODALA")})) +
                QStringLiteral(" AND") + Periods + QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
-    r.parametri = nod.params();
+    if (!nodalas.empty()) r.parametri = nod.params();
     Periodam(r.parametri, p.DatNo, p.DatLidz);
     return r;
 }
@@ -173,7 +178,7 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
     m_kategorijas.clear();
     m_nodalas.clear();
     m_grupas.clear();
-    m_arBruto = p.definicija.arBruto();
+    m_arBruto = p.definicija.arBruto() || p.definicija.nodalas.empty();
     {
         db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_PRGRUP"), tr);
         for (q.open(); !q.eof(); q.next())
@@ -199,6 +204,11 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
 
 double BrutoRinduAprekins::nodalasVertiba(const AtverumaIeraksts& e, qint64 prece) const {
     return m_nodalas.value(e.nodala).value(prece).vertiba(e.veids);
+}
+
+std::optional<double> BrutoProcentsNoRealizacijas(double brutoSumma, double realizSumma) {
+    if (realizSumma == 0) return std::nullopt;
+    return brutoSumma / realizSumma * 100;
 }
 
 std::optional<double> BrutoRinduAprekins::BrutoProcentsGrupa(qint64 grupa, double brutoSumma) const {

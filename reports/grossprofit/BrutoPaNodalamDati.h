@@ -78,6 +78,9 @@ struct BrutoSummas {
     double vertiba(const QString& veids) const;
 };
 
+// The "%" column: the row's gross profit as a share of its sales without VAT; empty without sales.
+std::optional<double> BrutoProcentsNoRealizacijas(double brutoSumma, double realizSumma);
+
 // The row figures of a whole list, read once per load: each department of the definition in one
 // grouped statement, every goods group's gross profit in the definition's departments in one more.
 class BrutoRinduAprekins {
@@ -86,8 +89,9 @@ public:
     QString Kategorija(qint64 isParent) const { return m_kategorijas.value(isParent); }
     // The entry's value for the goods item; 0 without sales there.
     double nodalasVertiba(const AtverumaIeraksts& e, qint64 prece) const;
-    // The row's gross profit as a share of its group's in the definition's departments; empty
-    // without a gross-profit entry or when the group's is 0.
+    // The row's gross profit as a share of its group's in the definition's departments (every
+    // department when the definition names none); empty when the definition has departments but no
+    // gross-profit entry, or when the group's is 0.
     std::optional<double> BrutoProcentsGrupa(qint64 grupa, double brutoSumma) const;
 
 private:

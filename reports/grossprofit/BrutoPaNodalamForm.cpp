@@ -207,6 +207,9 @@ void TBrutoPaNodalam::kalkulet(db::DataSet& ds) {
     if (const auto d = m_aprekins.BrutoProcentsGrupa(ds.field(u"ISPRGRUPA").asInt64(),
                                                      ds.field(u"BRUTO_SUMMA").asDouble()))
         ds.field(u"BrutoProcentsGrupa").setValue(*d);
+    if (const auto d = BrutoProcentsNoRealizacijas(ds.field(u"BRUTO_SUMMA").asDouble(),
+                                                   ds.field(u"REALIZ_SUMMA").asDouble()))
+        ds.field(u"ProcentsGrupa").setValue(*d);
 }
 
 void TBrutoPaNodalam::btAtverumsClick() {

@@ -1,4 +1,5 @@
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "common/stock/Atlikumi.h"
 
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -64,18 +65,7 @@ QHash<int, double> PrecuAtlikumi(db::Connection& c, db::Transaction* tr, int nod
 // Each branch drives from its header by department and date and reaches the lines by header key,
 // whatever the statistics.
 QString DienasApgrozijumaSql() {
-    return QStringLiteral(
-        "SELECT L.ISPRECE, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ"
-        " WHERE H.ISNODALA = :N AND H.DAT_SANEM >= :NO AND H.DAT_SANEM < :LIDZ"
-        " UNION ALL SELECT L.ISPRECE, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END"
-        " FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN + 0 = L.ISATGPAV"
-        " WHERE H.ISNODALA = :N AND H.FROM_WHAT IN (1, 2) AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN + 0 = L.ISPAVOUT"
-        " WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-        " UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
-        " WHERE H.ISNODALANO = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ"
-        " UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN + 0 = L.ISPARVPAV"
-        " WHERE H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND H.DATUMS < :LIDZ");
+    return DienasKustibuSql();
 }
 
 QHash<int, double> DienasApgrozijums(db::Connection& c, db::Transaction* tr, int nodala,
@@ -113,8 +103,8 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
             "SELECT L.ISPRECE, H.DAT_SANEM - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PRECE L JOIN "
             "O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
             "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
-            .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100) * (1 + L.NODOKLIS / 100)")
-                       : QStringLiteral("L.CENA * (1 + L.ATLAIDE / 100)")));
+            .arg(arPvn ? QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100) * (1 + L.NODOKLIS / 100)")
+                       : QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100)")));
     const QHash<int, Cena> parvietotas = jaunakas(
         QStringLiteral(
             "SELECT L.ISPRECE, H.DATUMS - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PARPRC L JOIN O_PARPAV "

@@ -258,7 +258,8 @@ void TPrNelikvidiCrastel::Ielasit() {
     {
         db::Query q(
             GalvenaisSavienojums(),
-            QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) "
+            QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, "
+                           "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) "
                            "FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE 1 = 1") +
                 NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) +
                 QStringLiteral(" UNION ALL SELECT O_PARPRC.ISPRECE, O_PARPAV.DATUMS, O_PARPRC.CENA FROM "

@@ -138,7 +138,8 @@ void TPrPasivPrec::Ielasit() {
     m_sodien = (QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime()).date();
     m_sanemtsLaika.clear();
     // the last purchase price without VAT per goods item and department
-    m_cenas = PedejasCenas("O_PRECE.CENA * (1 + O_PRECE.ATLAIDE / 100)", "O_PARPRC.CENA", DatumsLidz, true);
+    m_cenas = PedejasCenas("O_PRECE.CENA * (1 + COALESCE(O_PRECE.ATLAIDE,0) / 100)", "O_PARPRC.CENA",
+                           DatumsLidz, true);
     if (PasivasDienas == 0) {
         m_pardots = Datumi(true, DatumsNo, DatumsLidz, true);
         m_sanemts.clear();

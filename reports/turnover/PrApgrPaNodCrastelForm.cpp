@@ -169,13 +169,14 @@ QStringList TPrApgrPaNodCrastel::PeriodaVaicajumi(const db::Condition& nodalasWh
         (nodalasWhere.isEmpty() ? QString() : QStringLiteral(" AND ") + nodalasWhere.sql(nodalas)) +
         QStringLiteral(" GROUP BY L.ISPRECE");
     return {
-        QStringLiteral(
-            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)) SUMMA "
-            "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN + 0 "
-            "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ") +
+        QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, "
+                       "SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.ATLAIDE,0)/100)) SUMMA "
+                       "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN + 0 "
+                       "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ") +
             nosac,
         QStringLiteral(
-            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)) SUMMA, "
+            "SELECT L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, "
+            "SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100)) SUMMA, "
             "SUM(L.IEP_CENA*L.DAUDZUMS) IEP_SUMMA FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN + "
             "0 WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
             nosac};

@@ -1,4 +1,5 @@
 #include "reports/turnover/PrApgrSummaraForm.h"
+#include "platform/core/Rounding.h"
 
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Format.h"
@@ -29,8 +30,9 @@ const SummarasKolonna SummarasKolonnas[] = {
 };
 constexpr double SummarasX = 100, SummarasPlatums = 17.5, SummarasSolis = 18;
 
+// Money by the one rounding rule, so a line reads as the documents' own sums do.
 QString SummarasNauda(double v) {
-    return QString::asprintf("%12.2f", v).trimmed();
+    return QString::number(core::roundMoney(v), 'f', 2);
 }
 
 } // namespace
@@ -135,8 +137,9 @@ TPrApgrSummara::TPrApgrSummara(QWidget* owner)
         eksports(printed);
         if (printed) {
             ++RindasNr;
+            // the total is the sum of the printed lines' cents, never a cent off their sum on paper
             for (const SummarasKolonna& k : SummarasKolonnas)
-                m_kopa.*k.s += m_linija.k.*k.s;
+                m_kopa.*k.s = core::roundMoney(m_kopa.*k.s + core::roundMoney(m_linija.k.*k.s));
             m_kopa.S_BEIG_ATLIK = m_kopa.S_SAK_ATLIK + m_kopa.S_SANEMTS - m_kopa.S_IZRAKST + m_kopa.S_ATGR;
         }
         m_linija = {};

@@ -99,9 +99,10 @@ TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(QWidget* owner)
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         db::Query q(
             GalvenaisSavienojums(),
-            QStringLiteral("SELECT FIRST 1 O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100) AS CENA FROM O_PRECE JOIN "
-                           "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :P ORDER BY "
-                           "O_PAVADZ.DAT_SANEM DESC"),
+            QStringLiteral(
+                "SELECT FIRST 1 O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) AS CENA FROM O_PRECE JOIN "
+                "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :P ORDER BY "
+                "O_PAVADZ.DAT_SANEM DESC"),
             &MainFormDati->ZOVADE_DB_TRAN());
         q.setParam(u"P", ds.field(u"ISN").asInt());
         q.open();

@@ -19,13 +19,14 @@ QString TFendrikForma::Valuta() const {
 
 QString TFendrikForma::RindasSql() const {
     const QString d = QStringLiteral(")/") + QLatin1String(KursaDalitajs);
-    const QString ar = QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100.00)");
+    const QString ar = QStringLiteral("(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)");
     return LapasSql(
         QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.DAT_ATKR, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, "
                        "O_PRCOUT.ISPAVOUT, O_PRCOUT.DAUDZUMS, ") +
             ar + QStringLiteral("*O_PRCOUT.DAUDZUMS") + d + QStringLiteral(" SUMMA, (O_PRCOUT.CENA") + d +
-            QStringLiteral(" CENA, (O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100.00)*(1+O_PRCOUT.PIECENOJ/100.00)*"
-                           "O_PRCOUT.DAUDZUMS") +
+            QStringLiteral(
+                " CENA, (O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100.00)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*"
+                "O_PRCOUT.DAUDZUMS") +
             d + QStringLiteral(" SUMMAARPVN, ") + ar +
             QStringLiteral("*O_PRCOUT.DAUDZUMS*O_PRCOUT.NODOKLIS/100") + d +
             QStringLiteral(

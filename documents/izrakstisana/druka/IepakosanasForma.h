@@ -19,7 +19,8 @@ protected:
                             const QString& savienojumi = {});
     // A line's unit price with its markup or discount and its VAT.
     static QString CenaArPvn() {
-        return QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*(1+O_PRCOUT.NODOKLIS/100)");
+        return QStringLiteral(
+            "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*(1+O_PRCOUT.NODOKLIS/100)");
     }
     // The first columns of a row per line: date, number, goods name (`prece`), waybill key, quantity.
     static QString RindasSakums(const char* prece = "N_KLPREC.GNOS") {

@@ -146,10 +146,11 @@ TPrAlkoholaPZ::TPrAlkoholaPZ(QWidget* owner, const QString& name, const std::vec
 }
 
 QString TPrAlkoholaPZ::CenaUnSumma() const {
-    return QStringLiteral(
-        "(O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00) CENA, "
-        "(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-        "100.00) SUMMA");
+    return QStringLiteral("(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                          "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00) CENA, "
+                          "(O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+                          "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+                          "100.00) SUMMA");
 }
 
 QString TPrAlkoholaPZ::RinduSql() const {

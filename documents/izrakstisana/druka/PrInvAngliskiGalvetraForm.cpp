@@ -137,9 +137,9 @@ QString TPrInvAngliskiGalvetra::RindasSql() const {
     const QString d = QLatin1Char('/') + KurssSql(Kurss);
     return LapasSql(
         RindasSakums("N_KLPREC.GNOS2") + QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)") + d +
-        QStringLiteral(" CENA, O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)*O_PRCOUT.DAUDZUMS") + d +
-        QStringLiteral(" SUMMA, O_PRCOUT.CENA*(O_PRCOUT.PIECENOJ/100*(-1))*O_PRCOUT.DAUDZUMS") + d +
-        QStringLiteral(" ATLAID_SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS") + d +
+        QStringLiteral(" CENA, O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*O_PRCOUT.DAUDZUMS") + d +
+        QStringLiteral(" SUMMA, O_PRCOUT.CENA*(COALESCE(O_PRCOUT.PIECENOJ,0)/100*(-1))*O_PRCOUT.DAUDZUMS") +
+        d + QStringLiteral(" ATLAID_SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS") + d +
         QStringLiteral(" SUMMA_BEZ_ATL, ") + CenaArPvn() + QStringLiteral("*O_PRCOUT.DAUDZUMS") + d +
         QStringLiteral(" SUMMA_AR_PVN, O_PAVOUT.PVNSUMMA") + d +
         QStringLiteral(" PVNSUMMA, O_PAVOUT.KOPSUMMA") + d +

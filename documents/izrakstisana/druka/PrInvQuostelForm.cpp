@@ -194,15 +194,16 @@ void TPrInvQuostel::FormasDala() {
 QString TPrInvQuostel::RindasSql() const {
     const QString d = QLatin1Char('/') + QLatin1String(KursaDalitajs);
     const QString cena = QStringLiteral("O_PRCOUT.CENA");
-    const QString ar = QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100)");
+    const QString ar = QStringLiteral("O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)");
     return LapasSql(
         QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, ") +
             (RekinaVeids == 1 ? QStringLiteral("N_KLPREC.ARTIKULS3 ARTIKULS3, ")
                               : QStringLiteral("N_KLPREC.ARTIKULS ARTIKULS3, ")) +
             QStringLiteral("O_PRCOUT.ISPAVOUT, O_PRCOUT.DAUDZUMS, ") + cena + d + QStringLiteral(" CENA, ") +
             ar + d + QStringLiteral(" CENA_D, ") + ar + QStringLiteral("*O_PRCOUT.DAUDZUMS") + d +
-            QStringLiteral(" SUMMA, O_PRCOUT.CENA*(O_PRCOUT.PIECENOJ/100*(-1))*O_PRCOUT.DAUDZUMS") + d +
-            QStringLiteral(" ATLAID_SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS") + d +
+            QStringLiteral(
+                " SUMMA, O_PRCOUT.CENA*(COALESCE(O_PRCOUT.PIECENOJ,0)/100*(-1))*O_PRCOUT.DAUDZUMS") +
+            d + QStringLiteral(" ATLAID_SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS") + d +
             QStringLiteral(
                 " SUMMA_BEZ_ATL, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS SUMMA_BEZ_ATL_LVL, O_PAVOUT.PVNSUMMA") +
             d + QStringLiteral(" PVNSUMMA, O_PAVOUT.KOPSUMMA") + d +

@@ -476,16 +476,18 @@ QString IzrRinduSql(double kurss, int pavadzime) {
             "O_PRCOUT.ISN, "
             "O_PRCOUT.ISPAVOUT, O_PAVOUT.ISNODALA, N_KLPREC.GNOS2, N_KLPREC.GNOS3, O_PRCOUT.CENA/%1 CENA, "
             "O_PRCOUT.DAUDZUMS, O_PRCOUT.NODOKLIS, O_PRCOUT.PIECENOJ, O_PAVOUT.PIECENOJ PZ_PIECENOJ, "
-            "O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*O_PRCOUT.NODOKLIS/100.00*O_PRCOUT.DAUDZUMS/%1 "
+            "O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*O_PRCOUT.NODOKLIS/"
+            "100.00*O_PRCOUT.DAUDZUMS/%1 "
             "PVNSUMMA, "
             "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS/%1 SUMBEZPVN, "
-            "O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*O_PRCOUT.DAUDZUMS/%1 SUMBEZPVNARATL, "
+            "O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*O_PRCOUT.DAUDZUMS/%1 SUMBEZPVNARATL, "
             "O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100.00)*O_PRCOUT.DAUDZUMS/%1 SUMARPVN, "
-            "O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*(1+O_PRCOUT.NODOKLIS/100.00)*O_PRCOUT.DAUDZUMS/%1 "
+            "O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*(1+O_PRCOUT.NODOKLIS/"
+            "100.00)*O_PRCOUT.DAUDZUMS/%1 "
             "SUMARPVNARATL, "
-            "O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)*(1+O_PRCOUT.NODOKLIS/100.00)/%1 "
+            "O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*(1+O_PRCOUT.NODOKLIS/100.00)/%1 "
             "CENAARPVNARATLAIDI, "
-            "O_PRCOUT.CENA*(1.00+O_PRCOUT.PIECENOJ/100.00)/%1 CENABEZPVNARATLAIDI, "
+            "O_PRCOUT.CENA*(1.00+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)/%1 CENABEZPVNARATLAIDI, "
             "O_PRCOUT.CENA*(1.00+O_PRCOUT.NODOKLIS/100.00)/%1 CENAARPVNBEZATLAIDES, "
             "O_PRCOUT.DAUDZUMS*N_KLPREC.LITRAZA LITRAZASSUMMA, O_PRCOUT.DAUDZUMS*N_KLPREC.APJOMS "
             "APJOMASUMMA, "
@@ -1067,13 +1069,15 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
 }
 
 double TPrIzrPav::reversaSumma(bool reverss) const {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1+"
-                               "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) S FROM O_PRCOUT JOIN N_KLPREC ON "
-                               "O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND ") +
-                    (reverss ? QStringLiteral("N_KLPREC.PVN_REVERSS > 0")
-                             : QStringLiteral("COALESCE(N_KLPREC.PVN_REVERSS,0) = 0")),
-                &MainFormDati->ZOVADE_DB_TRAN());
+    db::Query q(
+        GalvenaisSavienojums(),
+        QStringLiteral(
+            "SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1+"
+            "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) S FROM O_PRCOUT JOIN N_KLPREC ON "
+            "O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND ") +
+            (reverss ? QStringLiteral("N_KLPREC.PVN_REVERSS > 0")
+                     : QStringLiteral("COALESCE(N_KLPREC.PVN_REVERSS,0) = 0")),
+        &MainFormDati->ZOVADE_DB_TRAN());
     q.setParam(u"ISN", PavadzISN);
     q.open();
     // reverse-charge sums are divided by the rate like the other totals
@@ -1149,10 +1153,11 @@ void TPrIzrPav::beiguTeksti() {
         }
         db::Query k(
             c,
-            QStringLiteral("SELECT N_KLPREC.PVN_REVERSS, SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+"
-                           "O_PRCOUT.PIECENOJ/100.00))*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) S FROM "
-                           "O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
-                           "O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.PVN_REVERSS > 0 GROUP BY 1 ORDER BY 1"),
+            QStringLiteral(
+                "SELECT N_KLPREC.PVN_REVERSS, SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+"
+                "COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) S FROM "
+                "O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
+                "O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.PVN_REVERSS > 0 GROUP BY 1 ORDER BY 1"),
             tr);
         k.setParam(u"ISN", PavadzISN);
         for (k.open(); !k.eof(); k.next()) {

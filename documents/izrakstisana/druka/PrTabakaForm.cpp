@@ -43,8 +43,8 @@ TPrTabaka::TPrTabaka(QWidget* owner) : TPrAlkoholaPZ(owner, QStringLiteral("PrTa
 }
 
 QString TPrTabaka::CenaUnSumma() const {
-    return QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100) CENA, "
-                          "O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA*(1+O_PRCOUT.PIECENOJ/100) SUMMA");
+    return QStringLiteral("O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) CENA, "
+                          "O_PRCOUT.DAUDZUMS*O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) SUMMA");
 }
 
 QString TPrTabaka::PrecesNosaukums(db::DataSet& ds) const {

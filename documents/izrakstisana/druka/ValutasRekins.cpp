@@ -16,8 +16,9 @@ TValutasRekins::TValutasRekins(QWidget* owner, const QString& name, const QStrin
         QStringLiteral(
             "O_PAVOUT.DATUMS, O_PAVOUT.DAT_ATKR, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPAVOUT, "
             "O_PRCOUT.CENA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS SUMMA, "
-            "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*O_PRCOUT.PIECENOJ/100.00 ATL_SUMMA, "
-            "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00) AR_ATL_SUMMA, O_PRCOUT.PIECENOJ, "
+            "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*COALESCE(O_PRCOUT.PIECENOJ,0)/100.00 ATL_SUMMA, "
+            "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00) AR_ATL_SUMMA, "
+            "O_PRCOUT.PIECENOJ, "
             "O_PRCOUT.DAUDZUMS, O_PRCOUT.NODOKLIS, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, "
             "N_KLPREC.MERVIENIBA, "
             "N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.TELEFONS, N_KLIENT.REGNR, "
@@ -153,9 +154,10 @@ void TValutasRekins::kopsummas() {
     auto summa = [&](bool tikaiPamata) {
         db::Query q(
             GalvenaisSavienojums(),
-            QStringLiteral("SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.PIECENOJ/100.00))*(1.00+"
-                           "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA FROM O_PRCOUT WHERE "
-                           "O_PRCOUT.ISPAVOUT = :ISPAVOUT") +
+            QStringLiteral(
+                "SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1.00+"
+                "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA FROM O_PRCOUT WHERE "
+                "O_PRCOUT.ISPAVOUT = :ISPAVOUT") +
                 (tikaiPamata ? QStringLiteral(" AND O_PRCOUT.NODOKLIS = :L") : QString()),
             &MainFormDati->ZOVADE_DB_TRAN());
         q.setParam(u"ISPAVOUT", PavadzISN);

@@ -118,7 +118,7 @@ TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
                            std::function<double()> vertiba) {
         mf->addExpression(QLatin1String(vards), 150, top, 127, 4.5, [teksts, vertiba] {
               return QVariant(QString::fromUtf8(teksts) + core::format(u"%10.3f", {vertiba()}) +
-                              QStringLiteral(" kg."));
+                              QStringLiteral("kg."));
           })->font = b8;
     };
     svars("lbProdSvars", 9, "Produkcijas svars :", [this] { return m_svari.ProdSvars; });

@@ -33,7 +33,7 @@ QString angVaicajums(AVeids v) {
         break;
     case AVeids::Bilde:
         s += QStringLiteral(
-            "N_KLPREC.GNOS PRECE, O_PASPRC.CENA*(1+O_PASPRC.ATLAIDE/100) CENA, N_KLPREC.BILDE");
+            "N_KLPREC.GNOS PRECE, O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) CENA, N_KLPREC.BILDE");
         break;
     case AVeids::Pelvin:
         s += QStringLiteral("N_KLPREC.GNOS PRECE, O_PASPAV.ISKLSTRV");

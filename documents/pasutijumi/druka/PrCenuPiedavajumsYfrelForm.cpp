@@ -94,7 +94,7 @@ void TPrCenuPiedavajumsYfrel::QuickRep1BeforePrint() {
     m_litraCenas.clear();
     db::Query q(
         GalvenaisSavienojums(),
-        QStringLiteral("SELECT N_KLPREC.ARTIKULS, O_PASPRC.CENA*(1+O_PASPRC.ATLAIDE/100) CENA, "
+        QStringLiteral("SELECT N_KLPREC.ARTIKULS, O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) CENA, "
                        "N_KLPREC.LITRAZA FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND "
                        "O_PASPRC.ISPASPAV = :ISPASPAV ORDER BY O_PASPRC.ISN"),
         &MainFormDati->ZOVADE_DB_TRAN());
@@ -107,7 +107,7 @@ void TPrCenuPiedavajumsYfrel::QuickRep1BeforePrint() {
     }
     AtvertRinduSql(
         QStringLiteral(
-            "SELECT N_KLPREC.GNOS PRECE, O_PASPRC.CENA*(1+O_PASPRC.ATLAIDE/100) CENABEZPVN, "
+            "SELECT N_KLPREC.GNOS PRECE, O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) CENABEZPVN, "
             "N_KLPREC.ARTIKULS, N_KLPREC.MERVIENIBA, N_KLPREC.LITRAZA, O_PASPRC.PIEZIMES, "
             "O_PASPRC.ATSK_ARTIK, O_PASPRC.ATSK_PROC, O_PASPRC.CIETIN_ARTIK, O_PASPRC.CIETIN_PROC, "
             "N_KLIENT.GNOS KLIENTS FROM O_PASPAV, O_PASPRC, N_KLPREC, N_KLIENT WHERE O_PASPAV.ISN = "

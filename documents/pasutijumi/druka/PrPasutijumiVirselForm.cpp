@@ -34,10 +34,11 @@ const QString kSql = QStringLiteral(
 double bezElektronikas(int pasutijums) {
     db::Query q(
         GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+O_PASPRC.ATLAIDE/100.00)) AS BEZPVN "
-                       "FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND "
-                       "(N_KLPREC.ELEKTRONIKA IS NULL OR N_KLPREC.ELEKTRONIKA='' OR "
-                       "N_KLPREC.ELEKTRONIKA='F') AND O_PASPRC.ISPASPAV = :ISPASPAV"),
+        QStringLiteral(
+            "SELECT SUM(O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100.00)) AS BEZPVN "
+            "FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND "
+            "(N_KLPREC.ELEKTRONIKA IS NULL OR N_KLPREC.ELEKTRONIKA='' OR "
+            "N_KLPREC.ELEKTRONIKA='F') AND O_PASPRC.ISPASPAV = :ISPASPAV"),
         &MainFormDati->ZOVADE_DB_TRAN());
     q.setParam(u"ISPASPAV", pasutijums);
     q.open();

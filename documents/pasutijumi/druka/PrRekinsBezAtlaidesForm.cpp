@@ -58,13 +58,14 @@ TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(QWidget* owner, const QString& name, 
 }
 
 void TPrRekinsBezAtlaides::QuickRep1BeforePrint() {
-    sakt(QStringLiteral(
-             "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PASPRC.ISN, "
-             "O_PASPRC.ISPASPAV, O_PASPRC.CENA, O_PASPRC.CENA*(1+O_PASPRC.ATLAIDE/100) CENABEZPVN, "
-             "O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+O_PASPRC.ATLAIDE/100) SUMMABEZPVN, O_PASPRC.DAUDZUMS, "
-             "O_PASPAV.KOPSUMMA, O_PASPAV.PVNSUMMA, O_PASPAV.BEZPVNSUMMA, O_PASPRC.NODOKLIS, "
-             "O_PASPRC.ATLAIDE, N_KLPREC.ARTIKULS, N_DEPART.GNOS NODALA, N_KLPREC.ARTIKULS2, "
-             "N_KLPREC.INOS, N_KLPREC.MERVIENIBA, ") +
+    sakt(QStringLiteral("SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PASPRC.ISN, "
+                        "O_PASPRC.ISPASPAV, O_PASPRC.CENA, "
+                        "O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) CENABEZPVN, "
+                        "O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) SUMMABEZPVN, "
+                        "O_PASPRC.DAUDZUMS, "
+                        "O_PASPAV.KOPSUMMA, O_PASPAV.PVNSUMMA, O_PASPAV.BEZPVNSUMMA, O_PASPRC.NODOKLIS, "
+                        "O_PASPRC.ATLAIDE, N_KLPREC.ARTIKULS, N_DEPART.GNOS NODALA, N_KLPREC.ARTIKULS2, "
+                        "N_KLPREC.INOS, N_KLPREC.MERVIENIBA, ") +
          (m_derigums ? QStringLiteral("N_KLPREC.DERDIENAS, ") : QString()) +
          QStringLiteral("N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
                         "N_KLIENT.PVNKODS, N_KLIENT.ISBANKA, N_KLIENT.KONTS, O_PASPAV.PIEGADPIRCEJS, "
@@ -98,8 +99,8 @@ void TPrRekinsBezAtlaides::QuickRep1BeforePrint() {
     el("lbApmRinda")->caption =
         termini.isEmpty()
             ? QString()
-            : ApmaksasNosacijumuRindas(
-                  termini, rinda("KOPSUMMA").toDouble(), rinda("APM_LIDZ").toDateTime().date(),
-                  m_derigums ? QStringLiteral("EUR ") : QStringLiteral("Ls "), QStringLiteral("Ls "))
+            // the schedule's amounts are parts of the order's euro total
+            : ApmaksasNosacijumuRindas(termini, rinda("KOPSUMMA").toDouble(),
+                                       rinda("APM_LIDZ").toDateTime().date())
                   .join(QLatin1Char('\n'));
 }

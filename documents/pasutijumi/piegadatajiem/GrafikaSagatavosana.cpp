@@ -53,11 +53,13 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRi
 
         std::vector<PrecesKopsumma> preces;
         {
-            db::Query q(c, QStringLiteral(
-                               "SELECT L.ISPRECE, SUM(L.CENA * L.APSTIPRIN_DAUDZ * (1 + L.ATLAIDE / 100)), "
-                               "SUM(L.APSTIPRIN_DAUDZ), MAX(P.SKPALETE), (SELECT PASUT_ROUND FROM N_KLIENT "
-                               "WHERE ISN = :K) ") +
-                               pircejuRindas + QStringLiteral(" GROUP BY L.ISPRECE ORDER BY L.ISPRECE"));
+            db::Query q(
+                c,
+                QStringLiteral(
+                    "SELECT L.ISPRECE, SUM(L.CENA * L.APSTIPRIN_DAUDZ * (1 + COALESCE(L.ATLAIDE,0) / 100)), "
+                    "SUM(L.APSTIPRIN_DAUDZ), MAX(P.SKPALETE), (SELECT PASUT_ROUND FROM N_KLIENT "
+                    "WHERE ISN = :K) ") +
+                    pircejuRindas + QStringLiteral(" GROUP BY L.ISPRECE ORDER BY L.ISPRECE"));
             q.setParams(p);
             for (q.open(); !q.eof(); q.next())
                 preces.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),

@@ -93,10 +93,11 @@ StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIev
     }
     m_pedeja = std::make_unique<db::Query>(
         c,
-        QStringLiteral("SELECT FIRST 1 O_PAVADZ.DAT_SANEM, O_PRECE.DAUDZUMS, "
-                       "O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*O_PRECE.DAUDZUMS FROM O_PRECE JOIN O_PAVADZ ON "
-                       "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PRECE.ISPRECE = :P "
-                       "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
+        QStringLiteral(
+            "SELECT FIRST 1 O_PAVADZ.DAT_SANEM, O_PRECE.DAUDZUMS, "
+            "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*O_PRECE.DAUDZUMS FROM O_PRECE JOIN O_PAVADZ ON "
+            "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PRECE.ISPRECE = :P "
+            "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
     m_pasutits = std::make_unique<db::Query>(
         c, QStringLiteral("SELECT SUM(O_PASPRC.APSTIPRIN_DAUDZ - O_PASPRC.ATKR_DAUDZ) FROM O_PASPRC JOIN "
                           "O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV WHERE O_PASPRC.ISPRECE = :P AND "
@@ -246,11 +247,12 @@ QString StatistikasPiegadatajuRinda(db::Connection& c, int prece, const QString&
     QString t = virsraksts;
     QSet<int> redzeti;
     db::Query q(c,
-                QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ISN, "
-                               "O_PRECE.CENA*(1+O_PRECE.NODOKLIS/100)*(1+O_PRECE.ATLAIDE/100) FROM O_PRECE "
-                               "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON "
-                               "O_PAVADZ.ISKLIENT = N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :P "
-                               "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
+                QStringLiteral(
+                    "SELECT N_KLIENT.GNOS, N_KLIENT.ISN, "
+                    "O_PRECE.CENA*(1+O_PRECE.NODOKLIS/100)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) FROM O_PRECE "
+                    "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON "
+                    "O_PAVADZ.ISKLIENT = N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :P "
+                    "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
     q.setParam(u"P", prece);
     for (q.open(); !q.eof(); q.next()) {
         const int k = q.field(1).asInt();

@@ -179,7 +179,7 @@ MinimumaAprekins::MinimumaAprekins(db::Connection& c, const MinimumaIevade& ieva
     // columns: price, rate, article number, flag, date, price from the goods, key
     const QString pasutRindas =
         QStringLiteral(
-            "SELECT O_PASPRC.CENA*(1+O_PASPRC.ATLAIDE/100)*(1+O_PASPRC.NODOKLIS/100) AS CENA, "
+            "SELECT O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)*(1+O_PASPRC.NODOKLIS/100) AS CENA, "
             "O_PASPRC.VAL_KURSS, O_PASPRC.ARTIKULA_NR, 2 AS FLAG, O_PASPAV.DATUMS AS DATUMS, "
             "N_KLPREC.NEWIEPCENA*(1+O_PASPRC.NODOKLIS/100) AS NEWIEPCENA, O_PASPRC.ISN FROM O_PASPRC "
             "JOIN O_PASPAV ON O_PASPAV.ISN = O_PASPRC.ISPASPAV JOIN N_KLPREC ON N_KLPREC.ISN = "
@@ -187,7 +187,8 @@ MinimumaAprekins::MinimumaAprekins(db::Connection& c, const MinimumaIevade& ieva
         pasutPieg;
     const QString sanemRindas =
         QStringLiteral(
-            "SELECT O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+N_KLPREC.NODOKLIS/100), O_PRECE.VAL_KURSS, "
+            "SELECT O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+N_KLPREC.NODOKLIS/100), "
+            "O_PRECE.VAL_KURSS, "
             "1, 1, O_PAVADZ.DAT_SANEM, N_KLPREC.NEWIEPCENA*(1+N_KLPREC.NODOKLIS/100), O_PRECE.ISN FROM "
             "O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ JOIN N_KLPREC ON N_KLPREC.ISN = "
             "O_PRECE.ISPRECE WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :D") +

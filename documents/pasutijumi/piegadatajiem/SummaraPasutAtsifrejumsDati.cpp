@@ -136,3 +136,14 @@ bool SummaraJautatParPaletem(double jaunais, double apstiprinats) {
     // exactly 30 % is no large change, though the quotient may land a hair above it
     return std::abs((jaunais / apstiprinats - 1) * 100) > 30 + 1e-9;
 }
+
+int JaunakaisSummaraisPasutijums(db::Connection& c) {
+    return db::scalar<int>(
+        c,
+        QStringLiteral("SELECT FIRST 1 H.ISN FROM O_PASPAV H WHERE H.PIEGADPIRCEJS = 1 AND "
+                       "EXISTS (SELECT 1 FROM O_PASPRC L JOIN O_PASPRC B ON "
+                       "B.ISPASPRC_SAIST = L.ISN JOIN O_PASPAV P ON P.ISN = B.ISPASPAV "
+                       "WHERE L.ISPASPAV = H.ISN AND P.PIEGADPIRCEJS = 2) ORDER BY "
+                       "H.DATUMS DESC, H.ISN DESC"),
+        {}, 0);
+}

@@ -16,6 +16,9 @@ struct SummarasDetala {
     double daudzums = 0, apstiprinDaudz = 0;
 };
 std::vector<SummarasDetala> SummarasDetalas(db::Connection& c, int summarasRinda);
+// The newest order to a supplier whose lines gather buyers' order lines (a summary order), 0 when
+// there is none: the breakdown opened without an order handed over shows that one.
+int JaunakaisSummaraisPasutijums(db::Connection& c);
 
 // The summary line takes the quantity (ordered and approved) and the change is spread over its
 // listed buyers' lines in proportion to their approved quantities, whole numbers with halves to the

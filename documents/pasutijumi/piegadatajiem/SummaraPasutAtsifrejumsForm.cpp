@@ -194,6 +194,7 @@ void TSummaraPasutAtsifrejums::showEvent(QShowEvent* e) {
 }
 
 void TSummaraPasutAtsifrejums::activated() {
+    if (PasutijumaISN == 0) PasutijumaISN = JaunakaisSummaraisPasutijums(*MainFormDati->ZOVADE_DB);
     atvert(0, 0);
     if (!qSummarais.isEmpty()) {
         shPiegadatajs->setText(qSummarais.field(u"KLIENTS").asString());

@@ -125,6 +125,25 @@ TEST_F(IzskataLogs, DesignedLayoutIsStoredAppliedAndLoadedBack) {
     EXPECT_EQ(otrs->tabNovietojums->findChild<QWidget*>("LOGISTIKA_"), nullptr);
 }
 
+// The data page's captions are named after their fields, so an item stands for the caption and its
+// field and both move together: the "Nosaukums" caption no longer stays behind.
+TEST_F(IzskataLogs, DataPageCaptionsTravelWithTheirFields) {
+    Tn_klprecViewSetup* w = atvert();
+    ASSERT_NE(w, nullptr);
+    for (const char* lauks : {"GNOS", "ARTIKULS", "ARTIKULS7", "ISPRGRUPA", "MERVIENIBA", "NODOKLIS",
+                              "SKKASTE", "shDalitAr", "dtDatumsLidz"}) {
+        auto* l = logs->tabDati->findChild<QLabel*>(QString::fromLatin1(lauks) + u'_');
+        ASSERT_NE(l, nullptr) << lauks;
+        EXPECT_EQ(l->buddy()->objectName(), QString::fromLatin1(lauks));
+    }
+    EXPECT_TRUE(punkts(w, "Nosaukums").endsWith("|GNOS_|")) << punkts(w, "Nosaukums").toStdString();
+    klerks.on(w).tickItem(punkts(w, "Nosaukums"), true, "chkLaukuSaraksts");
+    EXPECT_NE(w->tabNovietojums->findChild<QLineEdit*>("GNOS"), nullptr);
+    auto* uzraksts = w->tabNovietojums->findChild<QLabel*>("GNOS_");
+    ASSERT_NE(uzraksts, nullptr);
+    EXPECT_EQ(uzraksts->text(), "Nosaukums");
+}
+
 } // namespace
 
 namespace {

@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-// On the demonstration firm: "Apmaksa" opens the register, a buyer's payment typed in by client
-// code is saved with its link, and the paid waybill leaves the unpaid list.
+// On the demonstration firm: "Apmaksa" opens the register, a buyer's payment of what the client
+// still owes, typed in by client code, is saved with its links to the two unpaid waybills (the
+// shop's of 23.12.2025 and the one made from the order), and they leave the unpaid list.
 TEST_F(GalvenaisLogsTest, DemoBuyerPaymentThroughTheRegister) {
     schema::fillDemo(c());
     TMainForm& f = Forma();
@@ -19,7 +20,8 @@ TEST_F(GalvenaisLogsTest, DemoBuyerPaymentThroughTheRegister) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* a = dynamic_cast<TApmaksas*>(w); a && a->isVisible()) r = a;
     ASSERT_TRUE(r);
-    const double parads = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 5");
+    const double parads = db::scalar<double>(
+        c(), "SELECT SUM(KOPSUMMA - COALESCE(APMAKS_SUM, 0)) FROM O_PAVOUT WHERE ISKLIENT = 5");
     ASSERT_GT(parads, 0);
     r->BtNew->click();
     r->APMAKS_DAT->setDate(QDate(2026, 1, 15));
@@ -31,8 +33,13 @@ TEST_F(GalvenaisLogsTest, DemoBuyerPaymentThroughTheRegister) {
     r->BtSave->click();
     ASSERT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit) << msgs.shown.join('\n').toStdString();
     EXPECT_EQ(r->shKlients->text(), QStringLiteral("Kafejnīca Rīts"));
-    EXPECT_EQ(r->Dati.O_APMPAV.count(), 1);
-    EXPECT_EQ(r->Dati.O_APMPAV.field(u"NR_PAVADZ").asString(), "1");
+    ASSERT_EQ(r->Dati.O_APMPAV.count(), 2);
+    double piesaistits = 0;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(r->Dati.O_APMPAV.value(i, u"NR_PAVADZ").toString(), "3") << i;
+        piesaistits += r->Dati.O_APMPAV.value(i, u"SUMMA").toDouble();
+    }
+    EXPECT_NEAR(piesaistits, parads, 0.005);
     r->Lapas->setCurrentIndex(1);
     EXPECT_EQ(r->Dati.qParadi.count(), 0);
     delete r;

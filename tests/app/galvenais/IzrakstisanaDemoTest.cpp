@@ -22,7 +22,7 @@ TEST_F(GalvenaisLogsTest, SalesRegisterOnTheDemoDatabase) {
     TIzrakstisana* r = GetIzrakstisana(nullptr);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->isVisible());
-    ASSERT_EQ(r->Dati->O_PAVADZ.count(), 2);
+    ASSERT_EQ(r->Dati->O_PAVADZ.count(), 10);
 
     r->grdO_PAVOUT->titleClicked(QStringLiteral("KLIENTS"));
     EXPECT_EQ(r->Dati->O_PAVADZ.value(0, u"KLIENTS").toString(), "Kafejnīca Rīts");
@@ -35,12 +35,13 @@ TEST_F(GalvenaisLogsTest, SalesRegisterOnTheDemoDatabase) {
         return int(QDialog::Accepted);
     });
     r->BtFiltrsClick();
-    ASSERT_EQ(r->Dati->O_PAVADZ.count(), 1);
+    ASSERT_EQ(r->Dati->O_PAVADZ.count(), 9);
     EXPECT_EQ(r->shPircejs->text(), "Kafejnīca Rīts");
 
     r->Lappuses->setCurrentWidget(r->Zovade);
-    EXPECT_EQ(r->Dati->O_PRECE.count(), 3);
-    EXPECT_EQ(r->shKopa->text(), "     73.02");
+    // the first approved one, the shop's waybill of 08.12.2025: 39.40 and 12 % VAT
+    EXPECT_EQ(r->Dati->O_PRECE.count(), 4);
+    EXPECT_EQ(r->shKopa->text(), "     44.13");
     EXPECT_EQ(r->shValBezPVN->text(), "--.--");
 
     modal.answers.push_back([](QDialog& dlg) {
@@ -49,6 +50,6 @@ TEST_F(GalvenaisLogsTest, SalesRegisterOnTheDemoDatabase) {
     });
     r->Lappuses->setCurrentWidget(r->Pavadzimes);
     r->BtFiltrsClick();
-    EXPECT_EQ(r->Dati->O_PAVADZ.count(), 2);
+    EXPECT_EQ(r->Dati->O_PAVADZ.count(), 10);
     delete r;
 }

@@ -1,5 +1,6 @@
 #include "GalvenaisFixture.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
@@ -49,4 +50,28 @@ TEST_F(GalvenaisLogsTest, DemoSalesWaybillPrintsAsARealFirm) {
     EXPECT_EQ(viens(d2, "lbPvnCap"), QStringLiteral("PVN 12 % Kopā"));
     EXPECT_EQ(viens(d2, "lbPvn"), QStringLiteral("5.87"));
     delete forma;
+}
+
+// The demo firm's first transfer printed with the settings a firm starts with: article, name, unit,
+// quantity, VAT rate, purchase price and sum and the shop's sale price and sum, not the quantity alone.
+TEST_F(GalvenaisLogsTest, DemoTransferWaybillPrintsItsPricedColumns) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    schema::fillDemo(c());
+    c().shared().commitRetaining();
+    z->dati.IeladetIestatijumus();
+    TPrParvietPZ* forma = GetPrParvietPZ(nullptr);
+    forma->PavadzISN =
+        db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE PZ_SERIJA = 'PV' AND NR_PAVADZ = '1'");
+    ASSERT_GT(forma->PavadzISN, 0);
+    const rep::Document d = forma->QuickRep1.prepare();
+    const int rindas = db::scalar<int>(
+        c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = %1").arg(forma->PavadzISN));
+    ASSERT_EQ(rindas, 10);
+    for (const char* kolonna : {"DTNrPk", "DTArtikuls", "DTNosaukums", "DTMerv", "DTDaudzums", "DTNodoklis",
+                                "DTCena", "DTIepSumBez", "DTPardCenaAr", "DTPardSumAr"})
+        EXPECT_EQ(textsOf(d, QString::fromLatin1(kolonna)).size(), rindas) << kolonna;
+    // milk: 40 at the receipt's 0.80, the shop's 1.29 with VAT
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTArtikuls")).value(0), QStringLiteral("4750000000012"));
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTIepSumBez")).value(0), QStringLiteral("32.000"));
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTPardCenaAr")).value(0), QStringLiteral("1.290"));
 }

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// As a new user on the demo firm: the receiving register lists the demo's three January waybills once
-// the filter takes every date.
+// As a new user on the demo firm: the receiving register lists the demo's waybills of December and
+// January once the filter takes every date.
 TEST_F(GalvenaisLogsTest, ReceivingRegisterShowsTheDemoWaybills) {
     schema::fillDemo(c());
     c().shared().commitRetaining();
@@ -29,6 +29,6 @@ TEST_F(GalvenaisLogsTest, ReceivingRegisterShowsTheDemoWaybills) {
     for (int r = 0; r < o_pavadzDati->O_PAVADZ.count(); ++r)
         nr << o_pavadzDati->O_PAVADZ.value(r, u"NR_PAVADZ").toString().trimmed();
     nr.sort();
-    EXPECT_EQ(nr, QStringList({"1001", "554", "ML-77"}));
+    EXPECT_EQ(nr, QStringList({"0950", "1001", "512", "554", "ML-70", "ML-77"}));
     delete o_pavadz;
 }

@@ -69,15 +69,24 @@ QString summa(double v) {
     return QString::number(v, 'f', 2);
 }
 
+// What the client still owes on its approved sales waybills, the ones a payment is spread over.
+double parads(db::Connection& c, int klients) {
+    return db::scalar<double>(c,
+                              QStringLiteral("SELECT SUM(KOPSUMMA - COALESCE(APMAKS_SUM, 0)) FROM O_PAVOUT "
+                                             "WHERE ISKLIENT = %1 AND NELEGALIZ = 'F'")
+                                  .arg(klients));
+}
+
 } // namespace
 
-// Paying a sales waybill in Payments as a clerk does: a new payment, the buyer by code, the sum, saved;
-// the payment carries its link and the waybill leaves the unpaid list.
+// Paying a buyer's sales waybills in Payments as a clerk does: a new payment, the buyer by code, its
+// debt, saved; the payment carries a link to each of its two unpaid waybills and they leave the unpaid
+// list.
 TEST_F(KlerkaDiena, PayingASalesWaybillInPayments) {
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    const double parads = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 5");
+    const double parads = ::parads(c(), 5);
     ASSERT_GT(parads, 0);
 
     w.press(QStringLiteral("BtNew"));
@@ -93,7 +102,7 @@ TEST_F(KlerkaDiena, PayingASalesWaybillInPayments) {
     EXPECT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMPAV l JOIN O_APMAKS a ON a.ISN = l.ISAPMAKS "
                                    "WHERE a.APMAKS_DOK = 'KO-1'"),
-              1);
+              2);
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Labot")));
 
     r->Lapas->setCurrentIndex(1);
@@ -102,7 +111,8 @@ TEST_F(KlerkaDiena, PayingASalesWaybillInPayments) {
         EXPECT_NE(r->Dati.qParadi.value(i, u"ISKLIENT").toInt(), 5) << "the paid waybill is still unpaid";
 }
 
-// The unpaid tab lists the unpaid sales waybills of the buyer being paid.
+// The unpaid tab lists the unpaid sales waybills of the buyer being paid: the shop's of 23.12.2025
+// and the warehouse's made from the order, both numbered 3 in their series.
 TEST_F(KlerkaDiena, UnpaidListShowsTheBuyersWaybills) {
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
@@ -112,15 +122,18 @@ TEST_F(KlerkaDiena, UnpaidListShowsTheBuyersWaybills) {
     w.press(QStringLiteral("Izrakstīšanu"));
     r->Lapas->setCurrentIndex(1);
     QApplication::processEvents();
-    EXPECT_EQ(r->Dati.qParadi.count(), 1);
-    EXPECT_EQ(r->Dati.qParadi.value(0, u"NR_PAVADZ").toString(), QStringLiteral("1"));
+    ASSERT_EQ(r->Dati.qParadi.count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(r->Dati.qParadi.value(i, u"NR_PAVADZ").toString(), QStringLiteral("3")) << i;
 }
 
 // A bank statement read from a file in Payments: its line finds the buyer by registration number,
 // the clerk books it, and the buyer's waybill leaves the unpaid list.
 TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
-    const double parads = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 6");
+    // the buyer pays off its approved unpaid waybill; it paid two of the shop's before
+    const double parads = ::parads(c(), 6);
     ASSERT_GT(parads, 0);
+    ASSERT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 2);
     const QString fails = tmp.file(QStringLiteral("izraksts.xml"));
     {
         QFile f(fails);
@@ -135,7 +148,7 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
                 "<BookgDt><Dt>2026-01-20</Dt></BookgDt><AcctSvcrRef>20260120001</AcctSvcrRef>"
                 "<NtryDtls><TxDtls><AmtDtls><TxAmt><Amt Ccy=\"EUR\">%1</Amt></TxAmt></AmtDtls>"
                 "<RltdPties><Dbtr><Nm>SIA Skola Plus</Nm><Id><OrgId><Othr><Id>40003000005</Id></Othr>"
-                "</OrgId></Id></Dbtr></RltdPties><RmtInf><Ustrd>Rēķins ZV-2</Ustrd></RmtInf>"
+                "</OrgId></Id></Dbtr></RltdPties><RmtInf><Ustrd>Rēķins VJ-2</Ustrd></RmtInf>"
                 "</TxDtls></NtryDtls></Ntry></Stmt></BkToCstmrStmt></Document>\n")
                 .arg(parads, 0, 'f', 2)
                 .toUtf8());
@@ -157,10 +170,12 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(b.rows(), 1);
     b.press(QStringLiteral("Saglabāt apmaksas"));
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 1);
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMPAV l JOIN O_PAVOUT p ON p.ISN = l.ISPAVADZ "
-                                   "WHERE p.ISKLIENT = 6"),
-              1);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS WHERE ISKLIENT = 6"), 3);
+    // (a link's key is a sales waybill's for a buyer's payment alone)
+    EXPECT_EQ(db::scalar<int>(c(),
+                              "SELECT COUNT(*) FROM O_APMPAV l JOIN O_APMAKS a ON a.ISN = l.ISAPMAKS JOIN "
+                              "O_PAVOUT p ON p.ISN = l.ISPAVADZ WHERE a.SANEM_IZR = 2 AND p.ISKLIENT = 6"),
+              3);
 
     // the buyer's unpaid list is empty after it
     testlib::Window w = klerks.on(r);
@@ -181,25 +196,42 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
     const struct {
         const char *kods, *puse, *tabula;
         int klients;
-    } gadijumi[] = {{"KR", "Izrakstīšanu", "O_PAVOUT", 5}, {"PC", "Saņemšanu", "O_PAVADZ", 2}};
+        int rindas; // the buyer owes on two waybills, the supplier is owed on one
+    } gadijumi[] = {{"KR", "Izrakstīšanu", "O_PAVOUT", 5, 2}, {"PC", "Saņemšanu", "O_PAVADZ", 2, 1}};
+    // the oldest unpaid document of the client, the list's first row
+    const auto pirmais = [&](const char* tabula, int klients) {
+        return db::scalar<int>(c(), QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE ISKLIENT = %2 AND "
+                                                   "COALESCE(APMAKS_SUM, 0) < KOPSUMMA ORDER BY ISN")
+                                        .arg(QLatin1String(tabula))
+                                        .arg(klients));
+    };
     w.press(QStringLiteral("BtNew"));
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.kods);
-        const double kopsumma = db::scalar<double>(
-            c(), QStringLiteral("SELECT KOPSUMMA FROM %1 WHERE ISKLIENT = %2").arg(g.tabula).arg(g.klients));
+        const double kopsumma =
+            db::scalar<double>(c(), QStringLiteral("SELECT KOPSUMMA FROM %1 WHERE ISN = %2")
+                                        .arg(QLatin1String(g.tabula))
+                                        .arg(pirmais(g.tabula, g.klients)));
         ASSERT_GT(kopsumma, 1);
         w.type(QStringLiteral("Kods"), QString::fromLatin1(g.kods));
         w.press(QString::fromUtf8(g.puse));
         raditLapu(r, 1);
-        ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+        ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), g.rindas);
         EXPECT_EQ(w.cell(0, QStringLiteral("P/Z summa"), QStringLiteral("grdParaduList")), summa(kopsumma));
         EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
                   summa(kopsumma));
-        EXPECT_EQ(w.text(QStringLiteral("lbPavSumma")).trimmed(), summa(kopsumma));
+        // the total of the listed documents
+        EXPECT_EQ(
+            w.text(QStringLiteral("lbPavSumma")).trimmed(),
+            summa(db::scalar<double>(c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM %1 WHERE ISKLIENT = "
+                                                         "%2 AND COALESCE(APMAKS_SUM, 0) < KOPSUMMA")
+                                              .arg(QLatin1String(g.tabula))
+                                              .arg(g.klients))));
         raditLapu(r, 0);
     }
 
-    // 30.00 paid on the buyer's waybill leaves the rest as its debt
+    // 30.00 paid on the buyer's oldest waybill leaves the rest as its debt
+    const int pz = pirmais("O_PAVOUT", 5);
     w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
     w.type(QStringLiteral("Apmaksas Nr."), QStringLiteral("KO-3"));
     w.type(QStringLiteral("Kods"), QStringLiteral("KR"));
@@ -207,10 +239,13 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
     w.type(QStringLiteral("Summa"), QStringLiteral("30.00"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    ASSERT_EQ(db::scalar<double>(c(), "SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISKLIENT = 5"), 30.0);
-    const double kopsumma = db::scalar<double>(c(), "SELECT KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = 5");
+    ASSERT_EQ(
+        db::scalar<double>(c(), QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = %1").arg(pz)),
+        30.0);
+    const double kopsumma =
+        db::scalar<double>(c(), QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(pz));
     raditLapu(r, 1);
-    ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 1);
+    ASSERT_EQ(w.rows(QStringLiteral("grdParaduList")), 2);
     EXPECT_EQ(w.cell(0, QStringLiteral("Apm.summa"), QStringLiteral("grdParaduList")),
               QStringLiteral("30.00"));
     EXPECT_EQ(w.cell(0, QStringLiteral("Parāda summa"), QStringLiteral("grdParaduList")),
@@ -224,12 +259,16 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
 TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
     ieprieksApmaksa(c(), 5, 2, 30, QStringLiteral("KO-7"));
     c().shared().commitRetaining();
-    ASSERT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 2);
+    // the buyer's oldest unpaid waybill took the payment
+    const QString pz = QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT ISPAVADZ FROM "
+                                      "O_APMPAV L JOIN O_APMAKS A ON A.ISN = L.ISAPMAKS WHERE A.APMAKS_DOK = "
+                                      "'KO-7')");
+    ASSERT_EQ(db::scalar<int>(c(), pz), 2);
 
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.clickRow(0, QStringLiteral("grdO_APMAKS"));
+    KliksUzRindas(w, QStringLiteral("KO-7"), QStringLiteral("grdO_APMAKS"));
     EXPECT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QStringLiteral("Kase"));
     const QString bija = rindas(c());
     w.press(QStringLiteral("Labot"));
@@ -244,7 +283,7 @@ TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
     w.press(QStringLiteral("Saglabāt"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = 'KO-7'"), 1);
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = 5"), 1);
+    EXPECT_EQ(db::scalar<int>(c(), pz), 1);
     EXPECT_EQ(
         db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND BAZE = 'O_APMAKS'"),
         1);
@@ -286,9 +325,12 @@ TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
             db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_APMAKS WHERE APMAKS_DOK = '%1'")
                                      .arg(QLatin1String(g.nr))),
             g.veidaIsn);
+        // the buyer's oldest unpaid waybill took the payment and its kind
         EXPECT_EQ(
-            db::scalar<int>(
-                c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISKLIENT = %1").arg(g.isn)),
+            db::scalar<int>(c(), QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT "
+                                                "ISPAVADZ FROM O_APMPAV L JOIN O_APMAKS A ON A.ISN = "
+                                                "L.ISAPMAKS WHERE A.APMAKS_DOK = '%1')")
+                                     .arg(QLatin1String(g.nr))),
             g.veidaIsn);
     }
 }
@@ -296,6 +338,7 @@ TEST_F(KlerkaDiena, ClientPickerKeepsThePaymentKind) {
 // On an empty list the commands that need a payment are grey, those that make or bring payments
 // work; the bank statement import is reached from the tab's right-click menu.
 TEST_F(KlerkaDiena, EmptyPaymentListGreysTheCommandsThatNeedARow) {
+    BezApmaksam();
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
@@ -349,8 +392,9 @@ TEST_F(KlerkaDiena, PagingCommandsFollowThePages) {
     EXPECT_TRUE(k.contains(QStringLiteral("Nākošie")));
     EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie (-)")));
 
+    // the second page holds the rest: 1001 payments and the demo firm's 10
     w.press(QStringLiteral("Nākošie"));
-    EXPECT_EQ(r->Dati.O_APMAKS.count(), 1);
+    EXPECT_EQ(r->Dati.O_APMAKS.count(), 11);
     k = testlib::commands(r);
     EXPECT_TRUE(k.contains(QStringLiteral("Nākošie (-)")));
     EXPECT_TRUE(k.contains(QStringLiteral("Iepriekšējie")));
@@ -358,5 +402,5 @@ TEST_F(KlerkaDiena, PagingCommandsFollowThePages) {
     w.press(QStringLiteral("Iepriekšējie"));
     EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
     EXPECT_TRUE(testlib::commands(r).contains(QStringLiteral("Iepriekšējie (-)")));
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 1001);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 1011);
 }

@@ -22,10 +22,12 @@ TEST_F(KlerkaDiena, ReturnToASupplierFromNewToDelete) {
     ASSERT_TRUE(r);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     testlib::Window w = klerks.on(r);
+    // the demo firm's return to its dairy supplier is listed and current
     QStringList izslegtas = testlib::disabledCommands(r);
-    for (const char* k : {"Labot", "Dzēst", "Saglabāt", "Pārdot visu pavadzīmi"})
-        EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k << izslegtas.join(", ").toStdString();
-    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    EXPECT_TRUE(izslegtas.contains(QStringLiteral("Saglabāt"))) << izslegtas.join(", ").toStdString();
+    const QStringList darbibas = testlib::enabledCommands(r);
+    for (const char* k : {"Jauns", "Labot", "Dzēst"})
+        EXPECT_TRUE(darbibas.contains(QString::fromUtf8(k))) << k << darbibas.join(", ").toStdString();
 
     w.press(QStringLiteral("BtNew"));
     izslegtas = testlib::disabledCommands(r);

@@ -51,9 +51,12 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     testlib::Window w = klerks.on(r);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     const QStringList pelēkas = testlib::disabledCommands(r);
-    for (const char* t : {"Saglabāt", "Skaits ir kastēs", "Kopēt", "Labot"})
+    for (const char* t : {"Saglabāt", "Skaits ir kastēs"})
         EXPECT_TRUE(pelēkas.contains(QString::fromUtf8(t))) << t << pelēkas.join('|').toStdString();
-    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    // the demo firm's act of the shop is listed: it can be copied and edited
+    const QStringList darbibas = testlib::enabledCommands(r);
+    for (const char* t : {"Jauns", "Kopēt", "Labot"})
+        EXPECT_TRUE(darbibas.contains(QString::fromUtf8(t))) << t << darbibas.join('|').toStdString();
     r->ParrekinatAtlikumus->setChecked(true);
 
     w.press(QStringLiteral("BtNew"));
@@ -150,14 +153,17 @@ TEST_F(AtlikumiCels, KartosanaUnSaglabataKartiba) {
     EXPECT_EQ(r->TreknieVirsraksti(r->grdO_PRATL_PAV), QStringList());
     r->grdO_PRATL_PAV->titleClicked(QStringLiteral("DATUMS"));
     EXPECT_EQ(r->Kartiba, QStringLiteral("DATUMS ASCENDING"));
+    // the demo firm's act of 31.12.2025 comes first, then A-1
     EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
+              QStringLiteral("1"));
+    EXPECT_EQ(w.cell(1, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
               QStringLiteral("A-1"));
     EXPECT_EQ(r->TreknieVirsraksti(r->grdO_PRATL_PAV), QStringList{QStringLiteral("DATUMS")});
     r->grdO_PRATL_PAV->titleClicked(QStringLiteral("NR_PAVADZ"));
     EXPECT_EQ(r->Kartiba, QStringLiteral("NR_PAVADZ DESCENDING"));
     EXPECT_EQ(w.cell(0, QStringLiteral("Inv.akta Nr."), QStringLiteral("grdO_PRATL_PAV")),
               QStringLiteral("C-3"));
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PAV"), 3);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRATL_PAV"), 4);
 }
 
 // The filter moves to a new act's date with its message; a view-only user gets no writes.
@@ -252,12 +258,13 @@ TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
         bool visas;
         int rindas;
     };
+    // with the demo firm's act of the shop, 31.12.2025
     const Gadijums gadijumi[] = {
-        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 0, false, 4},
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 0, false, 5},
         {QDate(2026, 1, 10), QDate(2026, 2, 1), "", 0, false, 2},  // both days whole, whatever the time
         {QDate(1900, 1, 1), QDate(3000, 1, 1), "77", 0, false, 1}, // the number trimmed
         {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 2, false, 2},
-        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 2, true, 4}, // "Visas" overrides the department
+        {QDate(1900, 1, 1), QDate(3000, 1, 1), "", 2, true, 5}, // "Visas" overrides the department
     };
     for (const Gadijums& g : gadijumi) {
         klerks.inDialog([&](testlib::Window& d) {
@@ -278,7 +285,7 @@ TEST_F(AtlikumiCels, FiltrsUnMeklesana) {
     // the user's own departments limit the list
     r->AtlautasNodalas = QStringLiteral("3,4");
     r->MakeO_PRATL_PAVSQL(0, false);
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PAV")), 2);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PRATL_PAV")), 3);
     r->AtlautasNodalas.clear();
     r->MakeO_PRATL_PAVSQL(0, false);
 

@@ -62,7 +62,7 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     klerks.chooseFile(slikts);
     r->NoMIRDEX1->trigger();
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown().constFirst().contains(QStringLiteral("2. rinda")))
+    EXPECT_TRUE(klerks.shown().constFirst().contains(QStringLiteral("2. rindā")))
         << klerks.shown().join('|').toStdString();
     EXPECT_EQ(rindas(akts), 0);
     {

@@ -64,13 +64,14 @@ TEST_F(HubaFailiCels, SalesWorkbookFromGrossProfitTab) {
     EXPECT_FALSE(atspejota(h, "btSalesDBF"));
     klerks.on(h).press(QStringLiteral("btSalesDBF"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(xlsxRindas(QStringLiteral("Sales.XLSX")), 5);
-    EXPECT_EQ(h->StatusBar1->currentMessage(), QStringLiteral("5 no 5"));
+    // January's sales lines: the warehouse's three waybills and the shops' two
+    EXPECT_EQ(xlsxRindas(QStringLiteral("Sales.XLSX")), 14);
+    EXPECT_EQ(h->StatusBar1->currentMessage(), QStringLiteral("14 no 14"));
 }
 
 // ADMIN writes January's gross profit by departments with balances: the text column of average sale
-// prices carries money with two decimals, for a sold item and for one priced from its card (1.49 with
-// 12 % VAT is 1.330357… without it).
+// prices carries money with two decimals, for a sold item and for ones priced from their card (2.49 with
+// 21 % VAT is 2.057851… without it).
 TEST_F(HubaFailiCels, DepartmentsWithBalancesWorkbookShowsSalePricesAsMoney) {
     TAtskZovade* h = Hubs();
     lapa(h, h->tabPiecenBruto);
@@ -92,8 +93,8 @@ TEST_F(HubaFailiCels, DepartmentsWithBalancesWorkbookShowsSalePricesAsMoney) {
     QMap<QString, QString> cenas;
     for (const auto& r : t.rows)
         cenas.insert(r.value(nos).toString(), r.value(cena).toString());
-    EXPECT_EQ(cenas.value(QStringLiteral("Piens 2,5% 1 l")), QStringLiteral("1.19"));
-    EXPECT_EQ(cenas.value(QStringLiteral("Biezpiens 9% 200 g")), QStringLiteral("1.33"));
+    EXPECT_EQ(cenas.value(QStringLiteral("Sviests 82% 200 g")), QStringLiteral("2.89"));
+    EXPECT_EQ(cenas.value(QStringLiteral("Trauku mazgāšanas līdzeklis 1 l")), QStringLiteral("2.06"));
     EXPECT_EQ(cenas.value(QStringLiteral("Veļas pulveris 3 kg")), QStringLiteral("7.43"));
 }
 
@@ -161,7 +162,9 @@ TEST_F(HubaFailiCels, TransferredGoodsFilesFromTheirTab) {
     }
     EXPECT_TRUE(
         csv(QStringLiteral("ZovadeParvietots.csv")).contains(QStringLiteral("Centrālā noliktava_PārvDaudz")));
-    EXPECT_EQ(xlsxRindas(QStringLiteral("PrGrupasParvietots.XLSX")), 1);
+    // a row per goods group moved in January: this transfer's milk and the demo's own of 13.01.2026,
+    // dairy and bread
+    EXPECT_EQ(xlsxRindas(QStringLiteral("PrGrupasParvietots.XLSX")), 2);
 }
 
 // ADMIN fills a balances template from the balances tab: the price number is checked first, the template is

@@ -13,7 +13,7 @@
 TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
     TMainForm& m = Galvenais();
     const qint64 prece = db::scalar<qint64>(
-        c(), "SELECT FIRST 1 ISPRECE FROM O_TEKATLIK WHERE ISNODALA = 2 AND ATLIKUMS = 176 ORDER BY ISPRECE");
+        c(), "SELECT FIRST 1 ISPRECE FROM O_TEKATLIK WHERE ISNODALA = 2 AND ATLIKUMS = 206 ORDER BY ISPRECE");
     const QString nosaukums =
         db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN = :P", {{"P", prece}});
     {
@@ -34,7 +34,7 @@ TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
         std::vector<std::pair<const char*, QVariant>> opcijas;
         const char* sagaidits;
     } atskaites[] = {
-        {Window::PrInvSalidzAkts, {{"CenuTips", 0}}, "Daudzums -  6.000"},
+        {Window::PrInvSalidzAkts, {{"CenuTips", 0}}, "Daudzums - 36.000"},
         {Window::PrInvKopsavAkts, {{"CenuTips", 1}}, "INVENTARIZĀCIJAS KOPSAVILKUMS UZ 01.03.2026"},
         {Window::PrInvNeievadits, {{"AktaDatums", QDate(2026, 3, 1)}}, "Centrālā noliktava"},
         {Window::PrInvAktsSadalIepCen, {{"NodaluIsn", QVariantList{2}}}, "170.000"},

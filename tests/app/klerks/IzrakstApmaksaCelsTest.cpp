@@ -37,9 +37,10 @@ TEST_F(KlerkaDiena, SalesWaybillPaidInTwoAmounts) {
         d.press(QStringLiteral("Apmaksāt"));
     });
     a->trigger();
-    db::Query q(c(),
-                QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.APMAKS_DOK, L.SUMMA FROM O_APMAKS A "
-                               "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = :P ORDER BY A.ISN"));
+    db::Query q(
+        c(), QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.APMAKS_DOK, L.SUMMA FROM O_APMAKS A "
+                            "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE L.ISPAVADZ = :P AND A.SANEM_IZR = 2 "
+                            "ORDER BY A.ISN"));
     q.setParam(u"P", p);
     QStringList maksajumi;
     for (q.open(); !q.eof(); q.next())
@@ -48,7 +49,8 @@ TEST_F(KlerkaDiena, SalesWaybillPaidInTwoAmounts) {
                          .arg(q.field(1).asDouble())
                          .arg(q.field(2).asString())
                          .arg(q.field(3).asDouble());
-    EXPECT_EQ(maksajumi, (QStringList{"60|0|BANKA-7|60", "40|0|BANKA-7|40"}));
+    // after the demo firm's cash payment of the shop's waybill, which the test set unpaid again
+    EXPECT_EQ(maksajumi, (QStringList{"44.13|0|K-1|44.13", "60|0|BANKA-7|60", "40|0|BANKA-7|40"}));
     EXPECT_EQ(db::scalar<QString>(c(),
                                   QStringLiteral("SELECT PZ_BLOK || '|' || APMAKS_SUM FROM O_PAVOUT WHERE "
                                                  "ISN = :P"),

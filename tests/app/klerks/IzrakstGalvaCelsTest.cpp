@@ -133,8 +133,10 @@ TEST_F(KlerkaDiena, SalesWaybillFurtherDataPostingStored) {
 }
 
 // "Dzēst" takes the waybill the clerk clicked when none is marked: asked first, a No keeps it, a Yes
-// deletes it with its lines. With the list empty there is nothing to delete and "Dzēst" is grey.
+// deletes it with its lines. With the list empty there is nothing to delete and "Dzēst" is grey. The
+// waybills are unpaid here: a paid one is not deleted.
 TEST_F(KlerkaDiena, SalesWaybillDeletedFromTheCurrentRow) {
+    BezApmaksam();
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);

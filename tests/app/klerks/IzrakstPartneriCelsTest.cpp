@@ -97,6 +97,11 @@ TEST_F(KlerkaDiena, MarkedWaybillsRegisteredAtExpressPastsWithLabelsAndManifest)
 TEST_F(KlerkaDiena, BeweshipFileAndBrioSalesImport) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
+    // a warehouse waybill: no stock-taking act after it holds its department's stock
+    {
+        testlib::Window w = klerks.on(r);
+        KliksUzRindas(w, QStringLiteral("ZV"), QStringLiteral("grdO_PAVOUT"));
+    }
     const qint64 p = r->Dati->TekosaPavadzime();
     ASSERT_GT(p, 0);
     const QString nr =

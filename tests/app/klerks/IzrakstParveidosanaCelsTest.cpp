@@ -54,6 +54,9 @@ TEST_F(KlerkaDiena, WholeSalesWaybillReturnedAndTransferredFromAnotherDepartment
         c(), QStringLiteral("SELECT FIRST 1 GNOS FROM N_DEPART WHERE ISN <> :N AND GNOS > '' ORDER BY GNOS"),
         {{"N", nodala}});
     ASSERT_FALSE(cita.isEmpty());
+    const QString parvietoti = QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISNODALAUZ = :N AND "
+                                              "NR_PAVADZ = (SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P)");
+    const int parvPirms = db::scalar<int>(c(), parvietoti, {{"N", nodala}, {"P", p}});
     QAction* parvietot = pvOperacija(r, "Pārvietot visu pavadzīmi");
     ASSERT_TRUE(parvietot && parvietot->isEnabled());
     klerks.clearShown();
@@ -75,11 +78,8 @@ TEST_F(KlerkaDiena, WholeSalesWaybillReturnedAndTransferredFromAnotherDepartment
     });
     parvietot->trigger();
     EXPECT_EQ(klerks.shown(), (QStringList{"Jāizvēlas nodaļa !!!", "Jāizvēlas pārdošanas cena !!!"}));
-    EXPECT_EQ(db::scalar<int>(c(),
-                              QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISNODALAUZ = :N AND "
-                                             "NR_PAVADZ = (SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P)"),
-                              {{"N", nodala}, {"P", p}}),
-              1);
+    // one transfer more under the waybill's number (the demo's transfers have numbers of their own)
+    EXPECT_EQ(db::scalar<int>(c(), parvietoti, {{"N", nodala}, {"P", p}}), parvPirms + 1);
     IzrSaskanoti(c());
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
@@ -90,7 +90,9 @@ TEST_F(KlerkaDiena, WholeSalesWaybillReturnedAndTransferredFromAnotherDepartment
 TEST_F(KlerkaDiena, PackagingAddedToAWaybillByItsNumber) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
-    const qint64 p = r->Dati->TekosaPavadzime();
+    // the window finds the waybill by its number alone: the shop's waybill 4 is the one so numbered
+    const qint64 p =
+        db::scalar<qint64>(c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = '4'"));
     ASSERT_GT(p, 0);
     {
         db::Query q(c(), QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'F' WHERE ISN = :P"));

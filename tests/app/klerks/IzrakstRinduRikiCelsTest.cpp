@@ -162,6 +162,9 @@ TEST_F(KlerkaDiena, MarkedSalesWaybillsClearedAndLocked) {
 TEST_F(KlerkaDiena, SalesWaybillRepricedFromTheGoodsList) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
+    // the warehouse's first waybill, priced apart from the goods list
+    testlib::Window w = klerks.on(r);
+    KliksUzRindas(w, QStringLiteral("ZV"), QStringLiteral("grdO_PAVOUT"));
     const qint64 p = r->Dati->TekosaPavadzime();
     ASSERT_GT(p, 0);
     const int cenasNr =

@@ -30,7 +30,7 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
 
     const QString numurs = jaunaPavadzime(*this, klerks, w);
-    EXPECT_EQ(numurs, QStringLiteral("000003")); // series ZV holds 1 and 2
+    EXPECT_EQ(numurs, QStringLiteral("000004")); // series ZV holds 1 to 3
     EXPECT_EQ(w.text(QStringLiteral("PZ_SERIJA")), QStringLiteral("ZV"));
     EXPECT_EQ(w.text(QStringLiteral("shPircejs")), QStringLiteral("SIA Skola Plus"));
     EXPECT_EQ(w.text(QStringLiteral("shNodala")), QStringLiteral("Centrālā noliktava"));
@@ -44,7 +44,7 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(),
-                              "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ='000003' AND PZ_SERIJA='ZV' "
+                              "SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ='000004' AND PZ_SERIJA='ZV' "
                               "AND ISKLIENT=6 AND ISNODALA=2 AND ISAGENTS=3"),
               1);
     // the lines page with a line started
@@ -55,7 +55,7 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
     w.press(QStringLiteral("btSaglabatPrece"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PRCOUT l JOIN O_PAVOUT h ON h.ISN = l.ISPAVOUT "
-                                   "WHERE h.NR_PAVADZ='000003' AND l.ISPRECE = 6 AND l.DAUDZUMS = 3"),
+                                   "WHERE h.NR_PAVADZ='000004' AND l.ISPRECE = 6 AND l.DAUDZUMS = 3"),
               1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
 
     // NEsaglabāt: nothing stored, the header stays to be changed
     QString nr = jaunaPavadzime(*this, klerks, w);
-    ASSERT_EQ(nr, QStringLiteral("000003"));
+    ASSERT_EQ(nr, QStringLiteral("000004"));
     aiznemt(nr);
     QString jautajums;
     klerks.inDialog([&](testlib::Window& d) {
@@ -93,8 +93,8 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
         d.press(QStringLiteral("NEsaglabāt"));
     });
     w.press(QStringLiteral("BtSave"));
-    EXPECT_EQ(jautajums, QStringLiteral("Pavadzīme ar numuru ZV 000003 jau ir ievadīta. Ko darīt?"));
-    EXPECT_EQ(skaits("000003"), 1);
+    EXPECT_EQ(jautajums, QStringLiteral("Pavadzīme ar numuru ZV 000004 jau ir ievadīta. Ko darīt?"));
+    EXPECT_EQ(skaits("000004"), 1);
     EXPECT_EQ(r->Dati->O_PAVADZ.state(), db::DataSet::State::Insert);
 
     // Dot pēdējo pavadzīmes numuru: the next free number, written as the series writes its numbers
@@ -102,8 +102,8 @@ TEST_F(KlerkaDiena, SalesNumberTakenMeanwhileEachAnswer) {
     klerks.pressInDialog(QStringLiteral("Dot pēdējo pavadzīmes numuru"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    EXPECT_EQ(skaits("000004"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
-    EXPECT_EQ(skaits("4"), 0);
+    EXPECT_EQ(skaits("000005"), 1) << w.text(QStringLiteral("NR_PAVADZ")).toStdString();
+    EXPECT_EQ(skaits("5"), 0);
     EXPECT_EQ(r->Dati->O_PRECE.state(), db::DataSet::State::Insert); // the first line started
 
     // Saglabāt: kept as it is, beside the other workstation's
@@ -129,8 +129,9 @@ TEST_F(KlerkaDiena, SalesPrintPreviewHasPricesAndTotals) {
     });
     w.press(QStringLiteral("Drukāt"));
     ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
+    // the buyer's first waybill, the shop's of 08.12.2025: milk at 1.15 without VAT
     EXPECT_TRUE(lapas.contains(QStringLiteral("Piens 2,5% 1 l")));
-    for (const char* t : {"1.19", "28.56", "1.79", "2.89"})
+    for (const char* t : {"1.150", "13.800", "1.290", "7.740", "39.40", "44.13"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 }
 

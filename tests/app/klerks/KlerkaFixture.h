@@ -1,5 +1,6 @@
 #pragma once
 #include "app/MainForm.h"
+#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/TempDir.h"
@@ -47,6 +48,15 @@ protected:
         return dynamic_cast<T*>(w);
     }
     db::Connection& c() { return z->conn(); }
+    // The demo firm as it was before any payment was booked: its payments and their links gone, no
+    // waybill paid.
+    void BezApmaksam() {
+        for (const char* sql : {"DELETE FROM O_APMPAV", "DELETE FROM O_APMAKS",
+                                "UPDATE O_PAVOUT SET APMAKS_SUM = 0, APMAKS_DOK = NULL, APMAKS_DAT = NULL",
+                                "UPDATE O_PAVADZ SET APMAKS_SUM = 0, APMAKS_DOK = NULL, APMAKS_DAT = NULL"})
+            db::Query(c(), QString::fromLatin1(sql)).exec();
+        c().shared().commitRetaining();
+    }
     // Clicks the row of `grid` that shows `teksts`, as the clerk picks a waybill in a register.
     void KliksUzRindas(testlib::Window& w, const QString& teksts, const QString& grid) {
         const int rinda = w.findRow(teksts, grid);

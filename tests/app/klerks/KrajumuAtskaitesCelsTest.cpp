@@ -13,9 +13,9 @@ TEST_F(KlerkaDiena, StockReportsOpenByNameAndPreview) {
         std::vector<std::pair<const char*, QVariant>> opcijas;
         const char* sagaidits;
     } atskaites[] = {
-        // 200 received, 24 sold in January
-        {Window::PrInvAkts, {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "176.000"},
-        {Window::PrAtlikumiPaNodalam, {}, "176.000"},
+        // milk: 350 received, 100 sent to the shops, 44 sold
+        {Window::PrInvAkts, {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "206.000"},
+        {Window::PrAtlikumiPaNodalam, {}, "206.000"},
         {Window::PrInvAkts3D, {}, "Zovade artikuls"},
     };
     for (const auto& a : atskaites) {

@@ -29,14 +29,14 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
         QList<qint64> nodalas;
         const char* sagaidits;
     } atskaites[] = {
-        // 200 received, 24 sold in January
-        {Window::PrMinAtl, {{"VienaNodala", 2}}, {2}, "176.000"},
-        {Window::PrMinAtlPaNodalam, {{"AtskaitesVeids", 2}}, {2, 3}, "176.00"},
+        // milk: 350 received, 100 sent to the shops, 44 sold
+        {Window::PrMinAtl, {{"VienaNodala", 2}}, {2}, "206.000"},
+        {Window::PrMinAtlPaNodalam, {{"AtskaitesVeids", 2}}, {2, 3}, "206.00"},
         {Window::PrMinAtlOmberlin, {{"CentralaNodala", 2}}, {3}, "Trūkst Veikals Centrs"},
-        {Window::PrAtlikUnRezervets, {{"CenasNr", "1"}}, {2}, "176.000"},
-        {Window::PrAtlikumiPrGrupasTek, {}, {2}, "176"},
+        {Window::PrAtlikUnRezervets, {{"CenasNr", "1"}}, {2}, "206.000"},
+        {Window::PrAtlikumiPrGrupasTek, {}, {2}, "206"},
         {Window::PrPasivPrec, {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
-        {Window::PrAtlikumiUnRealizPaNodalam, {{"SalidzinamaNodala", 0}}, {2, 3}, "176.000"},
+        {Window::PrAtlikumiUnRealizPaNodalam, {{"SalidzinamaNodala", 0}}, {2, 3}, "206.000"},
         {Window::PrNelikvidiCrastel, {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
         {Window::PrPrecuGrupuLimiti, {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
         {Window::PrPrecuGrLimitiNodalas, {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},

@@ -85,19 +85,17 @@ void izvelet(testlib::Window& d, const QString& teksts) {
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
-    // receipts without a discount carry 0, as the receiving window writes them
-    db::Query a(c(), QStringLiteral("UPDATE O_PRECE SET ATLAIDE = 0 WHERE ATLAIDE IS NULL"));
-    a.exec();
     pcParrekinat(c());
-    const double sakuma = pcAtlikums(c(), 6, 2);
+    const double sakuma = pcAtlikums(c(), 6, 2), veikala = pcAtlikums(c(), 6, 3);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
-    const QStringList pelekas = testlib::disabledCommands(r);
-    for (const char* k : {"Saglabāt", "Labot", "Dzēst", "Kopēt"})
-        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k;
-    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    // the demo firm's transfers are listed: the current one can be edited, copied or deleted
+    EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Saglabāt")));
+    const QStringList darbibas = testlib::enabledCommands(r);
+    for (const char* k : {"Jauns", "Labot", "Dzēst", "Kopēt"})
+        EXPECT_TRUE(darbibas.contains(QString::fromUtf8(k))) << k << darbibas.join(", ").toStdString();
 
     w.press(QStringLiteral("BtNew"));
     // a fresh registry: counter 0 and no departments, which the checks ask for
@@ -129,14 +127,15 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     w.enter(QStringLiteral("CenuIzvele"));
     EXPECT_EQ(klerks.shown(), QStringList());
     // the receiving shop's price (number 2, with VAT) stored without VAT; the purchase price of the receipt
-    EXPECT_NEAR(db::scalar<double>(c(), "SELECT PARD_CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.99 / 1.12,
-                1e-6);
-    EXPECT_NEAR(db::scalar<double>(c(), "SELECT CENA FROM O_PARPRC WHERE ISPRECE = 6"), 1.20, 1e-9);
+    const QString rinda = QStringLiteral("FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+                                         "H.NR_PAVADZ = '5' AND L.ISPRECE = 6");
+    EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT L.PARD_CENA ") + rinda), 1.99 / 1.12, 1e-6);
+    EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT L.CENA ") + rinda), 1.20, 1e-9);
     EXPECT_EQ(db::scalar<int>(c(),
                               "SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
                               "H.NR_PAVADZ='5' AND L.ISPRECE=6 AND L.DAUDZUMS=3"),
               1);
-    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), 3);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), veikala + 3);
     EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma - 3);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 
@@ -153,7 +152,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     r->grdO_PARPRC->markRow(0);
     klerks.answer(ui::Yes);
     w.press(QStringLiteral("BtDeletePR"));
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPRC"), 0);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) ") + rinda), 0);
     EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 2), sakuma);
 
     // the window's state is written at exit and read back by the next one
@@ -268,15 +267,20 @@ void pcVirsraksts(ui::Grid* g, const QString& lauks) {
 // a repeated number meets the question; the filter and a title click rebuild the list; delete.
 TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
     const int isn = pcTransfers(c());
-    const double centrs = pcAtlikums(c(), 6, 3);
+    const double centrs = pcAtlikums(c(), 6, 3), jelgava = pcAtlikums(c(), 6, 4);
+    const QString demo = QStringLiteral("SELECT %1(ISN) FROM O_PARPAV");
+    const QString pirmais = QString::number(db::scalar<int>(c(), demo.arg(QLatin1String("MIN"))));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
-    EXPECT_EQ(w.cell(0, QStringLiteral("Nodaļa UZ"), QStringLiteral("grdO_PARPAV")),
+    // the demo firm's three transfers and this one
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 4);
+    const int rinda = w.findRow(QStringLiteral("7"), QStringLiteral("grdO_PARPAV"));
+    ASSERT_GE(rinda, 0);
+    EXPECT_EQ(w.cell(rinda, QStringLiteral("Nodaļa UZ"), QStringLiteral("grdO_PARPAV")),
               QStringLiteral("Veikals Centrs"));
 
-    w.clickRow(0, QStringLiteral("grdO_PARPAV"));
+    w.clickRow(rinda, QStringLiteral("grdO_PARPAV"));
     w.press(QStringLiteral("BtEdit"));
     klerks.pick(QStringLiteral("Veikals Jelgava"));
     w.press(QStringLiteral("BtNodalaUz"));
@@ -285,7 +289,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISNODALAUZ FROM O_PARPAV WHERE ISN = %1").arg(isn)),
               4);
     EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 3), centrs - 2);
-    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 2);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), jelgava + 2);
     const QStringList pirms = [&] {
         QStringList k;
         db::Query q(c(), QStringLiteral("SELECT ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1 HAVING "
@@ -335,17 +339,19 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
         d.press(QStringLiteral("Atlasīt"));
     });
     w.press(QStringLiteral("BtFiltrs"));
-    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 2);
+    ASSERT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 5);
 
     // a title click sorts by the column, the next one the other way
     pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
     EXPECT_EQ(r->Kartiba, QStringLiteral("ISN ASCENDING"));
-    EXPECT_EQ(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+    EXPECT_EQ(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), pirmais);
     pcVirsraksts(r->grdO_PARPAV, QStringLiteral("ISN"));
     EXPECT_EQ(r->Kartiba, QStringLiteral("ISN DESCENDING"));
-    EXPECT_NE(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
+    EXPECT_EQ(w.cell(0, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")),
+              QString::number(db::scalar<int>(c(), demo.arg(QLatin1String("MAX")))));
+    EXPECT_EQ(w.cell(1, QStringLiteral("ISN"), QStringLiteral("grdO_PARPAV")), QString::number(isn));
 
-    // deleting the first transfer takes its line and gives the stock back
+    // deleting the first "7" takes its line and gives the stock back
     w.clickRow(1, QStringLiteral("grdO_PARPAV"));
     klerks.answer(ui::Yes);
     w.press(QStringLiteral("BtDelete"));
@@ -354,8 +360,8 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = %1").arg(isn)),
         0);
-    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), 0);
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 1);
+    EXPECT_DOUBLE_EQ(pcAtlikums(c(), 6, 4), jelgava);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPAV")), 4);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
@@ -451,10 +457,13 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
                                     .arg(isn)),
         21);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PARPRC")), 3);
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PRECKOMENT FROM O_PARPRC WHERE ISPRECE = 7")),
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT PRECKOMENT FROM O_PARPRC WHERE ISPRECE = 7 AND "
+                                                      "ISPARVPAV = %1")
+                                           .arg(isn)),
               QStringLiteral("Kastes"));
-    EXPECT_EQ(db::scalar<QDate>(
-                  c(), QStringLiteral("SELECT CAST(DERIGSLIDZ AS DATE) FROM O_PARPRC WHERE ISPRECE = 7")),
+    EXPECT_EQ(db::scalar<QDate>(c(), QStringLiteral("SELECT CAST(DERIGSLIDZ AS DATE) FROM O_PARPRC WHERE "
+                                                    "ISPRECE = 7 AND ISPARVPAV = %1")
+                                         .arg(isn)),
               QDate(2026, 12, 31));
 
     // the rye line edited to 5: its stock follows, and the change is logged

@@ -39,7 +39,8 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 3);
+    // these three and the demo firm's orders: the buyers' "1" and "2", the bakery's summary "4"
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 6);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 
     klerks.inDialog([](testlib::Window& f) {
@@ -53,7 +54,7 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
         f.press(QStringLiteral("btAtlasit"));
     });
     w.press(QStringLiteral("Atlasīt"));
-    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 3);
+    EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPAV")), 6);
 
     // the number title sorts by value, not as text
     QHeaderView* h = r->grdO_PASPAV->horizontalHeader();
@@ -62,15 +63,19 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
                       QPoint(h->sectionViewportPosition(nr) + h->sectionSize(nr) / 2, h->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(w.cell(0, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+              QStringLiteral("1"));
+    // the demo's plain numbers first, then the lettered ones by their value
+    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")), QStringLiteral("4"));
+    EXPECT_EQ(w.cell(3, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-3"));
-    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+    EXPECT_EQ(w.cell(5, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-100"));
 
     // one page holds them all: there is no next one to go to
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Nākošie")));
     EXPECT_TRUE(testlib::disabledCommands(r).contains(QStringLiteral("Iepriekšējie")));
 
-    w.clickRow(2, QStringLiteral("grdO_PASPAV"));
+    w.clickRow(5, QStringLiteral("grdO_PASPAV"));
     QTabBar* lapas = r->PavadzimesPage->tabBar();
     QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(1).center());
     QApplication::processEvents();
@@ -463,11 +468,15 @@ TEST_F(KlerkaDiena, OrdersSplitPaymentTermsAndLineFields) {
     EXPECT_EQ(q.field(3).asString(), QStringLiteral("VEIDU.SK=2|SK.VEIDĀ=0.5"));
 }
 
-// On the demonstration firm's empty list "Labot", "Dzēst" and "Kopēt" are grey; a new order's client,
+// On an empty list "Labot", "Dzēst" and "Kopēt" are grey; a new order's client,
 // department and agent, picked with their buttons, show at once and stay shown while the clerk goes on
 // typing (the window coming back to the front after each picker); once saved the order can be edited
 // and deleted, and deleting the last one greys them again.
 TEST_F(KlerkaDiena, OrdersPickedFieldsShowAtOnceAndCommandsFollowTheList) {
+    // a firm that has taken no order yet: the demo's buyers' orders taken away
+    for (const char* sql : {"DELETE FROM O_PASPRC", "DELETE FROM O_PASPAV"})
+        db::Query(c(), QString::fromLatin1(sql)).exec();
+    c().shared().commitRetaining();
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);

@@ -104,9 +104,13 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
     });
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
     // the cost-price menu item opens nothing yet, so the finding does not send the user there (and,
-    // with no list of the lines to show, asks nothing)
-    ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_EQ(klerks.shown()[0],
+    // with no list of the lines to show, asks nothing); December holds the shop's stock-taking act,
+    // whose warning comes first
+    const QString akts = QStringLiteral(
+        "Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu atlikumi var nesakrist !!!");
+    ASSERT_EQ(klerks.shown().size(), 2);
+    EXPECT_EQ(klerks.shown()[0], akts);
+    EXPECT_EQ(klerks.shown()[1],
               QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas piešķiršana vēl nav "
                              "pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. Pārvietošanas un atgriešanas "
                              "rindām pašizmaksu var ievadīt dokumentā."));
@@ -127,8 +131,9 @@ TEST_F(KlerkaDiena, GoodsReportsHubFromTheMenu) {
         klerks.clearShown();
         klerks.inDialog([](testlib::Window&) {});
         klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-        ASSERT_FALSE(klerks.shown().isEmpty());
-        EXPECT_EQ(klerks.shown()[0], QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
+        ASSERT_EQ(klerks.shown().size(), 2);
+        EXPECT_EQ(klerks.shown()[0], akts);
+        EXPECT_EQ(klerks.shown()[1], QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!\n\n Pašizmaksas "
                                                     "piešķiršana notiek Serviss->Pašizmaksas piešķiršana."));
     }
 
@@ -332,11 +337,11 @@ TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
         int veids;
         const char *virsraksts, *dati;
     } gadijumi[] = {
-        // 200 received, 24 sold in January
+        // milk: 350 received, 100 sent to the shops, 44 sold
         {6,
          "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM UZ 31.01.2026 PAR PERIODU "
          "01.01.2026-31.01.2026",
-         "176.000"},
+         "206.000"},
         {12, "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi) 01.01.2026-31.01.2026", "Pēd.pārd. vai piegāde"},
         {16,
          "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.01.2026-31.01.2026 (30 dienas) uz "

@@ -10,12 +10,12 @@
 #include <QDir>
 #include <QFile>
 
-// The dispatcher opens the trip window, finds the period's waybills and one transfer, and moves a
+// The dispatcher opens the trip window, finds the period's waybills and transfers, and moves a
 // sales waybill and a transfer to another vehicle; the names and switches outlive the window.
 TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     const QDate d(2024, 3, 4);
     for (const char* sql :
-         {"UPDATE O_PAVOUT SET DATUMS = :D",
+         {"UPDATE O_PAVOUT SET DATUMS = :D", "UPDATE O_PARPAV SET DATUMS = :D",
           "UPDATE OR INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (9001, 'Maršruts A') MATCHING (ISN)",
           "UPDATE N_KLIENT SET ISKLGRUPA = 9001",
           "INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, ISMASINA, DATUMS, NR_PAVADZ, KOPSUMMA) "

@@ -1,5 +1,7 @@
 #include "KlerkaFixture.h"
+#include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PavadzForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
@@ -95,7 +97,7 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
 }
 
 // A new user opens receiving on the demonstration firm: its default filter spans every date, so the
-// three waybills show although none has a payment term.
+// waybills show, the three of January although none has a payment term.
 TEST_F(KlerkaDiena, ReceivingDefaultFilterListsTheDemoWaybills) {
     ASSERT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVADZ WHERE APM_LIDZ IS NULL"), 3);
     auto* r =
@@ -106,8 +108,14 @@ TEST_F(KlerkaDiena, ReceivingDefaultFilterListsTheDemoWaybills) {
     for (int i = 0; i < w.rows(QStringLiteral("grdO_PAVADZ")); ++i)
         nr << w.cell(i, QStringLiteral("Pavadzīmes Nr."), QStringLiteral("grdO_PAVADZ")).trimmed();
     nr.sort();
-    EXPECT_EQ(nr, QStringList({"1001", "554", "ML-77"}));
-    EXPECT_EQ(w.cell(0, QStringLiteral("Apmaksāt līdz"), QStringLiteral("grdO_PAVADZ")), QString());
+    EXPECT_EQ(nr, QStringList({"0950", "1001", "512", "554", "ML-70", "ML-77"}));
+    const int janvaris = w.findRow(QStringLiteral("1001"), QStringLiteral("grdO_PAVADZ"));
+    ASSERT_GE(janvaris, 0);
+    EXPECT_EQ(w.cell(janvaris, QStringLiteral("Apmaksāt līdz"), QStringLiteral("grdO_PAVADZ")), QString());
+    const int decembris = w.findRow(QStringLiteral("0950"), QStringLiteral("grdO_PAVADZ"));
+    ASSERT_GE(decembris, 0);
+    EXPECT_EQ(w.cell(decembris, QStringLiteral("Apmaksāt līdz"), QStringLiteral("grdO_PAVADZ")),
+              QStringLiteral("15.12.2025"));
 }
 
 // The milk line of "1001" bought in a currency at rate 3, with 1.50 of extra costs, 12 to a box and
@@ -244,6 +252,26 @@ TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
 // The whole demonstration waybill "1001" moved to a shop: the lines short of stock are named one by one
 // and the clerk is told which transfer waybill was made.
 TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
+    // the warehouse sells much of its milk, kefir and butter first, leaving less than the waybill brought
+    {
+        db::SaveScope save(c());
+        const qint64 h = db::insertReturning(
+            c(), QStringLiteral(
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, DATUMS, NR_PAVADZ, PZ_SERIJA, "
+                     "NELEGALIZ, ISMASINA, ISAPMAKSVEIDS) VALUES (5, 2, 2, '30.01.2026', '90', 'ZV', "
+                     "'F', 2, 1) RETURNING ISN"));
+        for (const auto& [prece, daudzums] : {std::pair{2, 100}, {3, 40}, {5, 30}})
+            db::Query(c(),
+                      QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, "
+                                     "IEP_CENA, PIECENOJ) VALUES (%1, %2, %3, 1, 12, 0.5, 0)")
+                          .arg(h)
+                          .arg(prece)
+                          .arg(daudzums))
+                .exec();
+        save.commit();
+    }
+    PrarekinatTekAtlikumus();
+    c().shared().commitRetaining();
     auto* r =
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
     ASSERT_TRUE(r);

@@ -158,8 +158,16 @@ const VarduGadijums kPusCenti[] = {
     {SumLat, "lv", 999999999.985, "", "",
      " Deviņi simti deviņdesmit deviņi miljoni deviņi simti deviņdesmit deviņi tūkstoši deviņi simti "
      "deviņdesmit deviņi EUR deviņdesmit  deviņi  centi"},
+    // the range holds for the amount as said: .994 rounds to the largest amount, .995 over it
+    {SumLat, "lv", 999999999.994, "", "",
+     " Deviņi simti deviņdesmit deviņi miljoni deviņi simti deviņdesmit deviņi tūkstoši deviņi simti "
+     "deviņdesmit deviņi EUR deviņdesmit  deviņi  centi"},
     {SumLat, "lv", 999999999.995, "", "",
      "Summa pārāk liela, lai to izteiktu vārdiem (lielākā ir 999 999 999,99)"},
+    {SumEng, "en", 999999999.994, "", "",
+     " Nine hundred ninety nine million nine hundred ninety nine thousand nine hundred ninety nine EUR "
+     "ninety  nine  cents"},
+    {SumRus, "ru", -999999999.995, "", "", "Сумма слишком велика (наибольшая 999 999 999,99)"},
     {SumEng, "en", 0.125, "", "", "** nil EUR thirteen   cents"},
     {SumEng, "en", 2.675, "", "", " Two EUR sixty  eight  cents"},
     {SumRus, "ru", 1.625, "", "", " один EUR шестьдесят  три  цента"},

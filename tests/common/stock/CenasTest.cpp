@@ -1,5 +1,6 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 class CenasTest : public BibliotekasVide {
@@ -142,6 +143,26 @@ TEST_F(CenasTest, StockTakingPriceFromNewestInflows) {
     sanemt(p2, n, 1, QDate(2023, 1, 10), "F", 3);
     EXPECT_DOUBLE_EQ(InventarizacijasCena(p2, n, rindas, QDate(2024, 2, 1), 0, 1, 0), 3);
     EXPECT_EQ(rindas.last(), QStringLiteral("1.000*3.0000"));
+}
+
+// A receipt line written without its discount (an older import, the former demo firm) costs its
+// price: the cost a transfer and a sales line take (and with it gross profit), the stock-taking
+// valuation and the purchase price with VAT count the empty discount as 0, not the line as 0.
+TEST_F(CenasTest, EmptyDiscountCostsThePrice) {
+    const int p = prece(), n = nodala();
+    const QDate d(2024, 5, 1);
+    sanemt(p, n, 10, d, "F", 0.82);
+    izpildit(QStringLiteral("UPDATE O_PRECE SET ATLAIDE = NULL WHERE ISPRECE = %1").arg(p));
+    ASSERT_TRUE(db::scalarValue(c(), QStringLiteral("SELECT ATLAIDE FROM O_PRECE WHERE ISPRECE = %1").arg(p))
+                    .isNull());
+    const QDate pec = d.addDays(1);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", pec), 0.82);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)", "CENA", pec),
+                     0.82 * 1.21);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, pec), 0.82, 1e-9);
+    QStringList rindas;
+    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, pec, 0, 4, 0), 0.82, 1e-9);
+    EXPECT_EQ(rindas, QStringList({"4.000*0.8200"}));
 }
 
 // The list valuation gives each item what the one-item call gives, goods by goods: no inflows at

@@ -37,7 +37,7 @@ TEST_F(PrecuKartinaFormTests, PrintsTheCardWithTotalsAndWritesTheSheet) {
     EXPECT_EQ(textsOf(d, "lbStatuss").mid(7, 5), (QStringList{"N", "AN", "L", "NL", "N"}));
     EXPECT_EQ(textsOf(d, "IzrakstTXT"), QStringList{"    10.000"});
     EXPECT_EQ(textsOf(d, "shSakAtlSumma"), QStringList{"4.800"});
-    EXPECT_EQ(textsOf(d, "shBeiguAtlSumma"), QStringList{"-1.200"});
+    EXPECT_EQ(textsOf(d, "shBeiguAtlSumma"), QStringList{"2.400"});
     EXPECT_EQ(textsOf(d, "shOperacijas"), QStringList{"Visas"});
     EXPECT_TRUE(textsOf(d, "shBezSakAtlik").isEmpty());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/goods/golden/precu_kartina.dump"));
@@ -86,7 +86,7 @@ TEST_F(PrecuKartinaFormTests, HidesPurchasePricesUnderEachFlag) {
         z.dati.NERIEPCENUIEZIM = g.iezimetas;
         const rep::Document d = forma->QuickRep1.prepare();
         EXPECT_EQ(textsOf(d, "QRDBText6").value(0), g.cena);
-        EXPECT_EQ(textsOf(d, "shBeiguAtlSumma").value(0), g.summas ? "-1.200" : "");
+        EXPECT_EQ(textsOf(d, "shBeiguAtlSumma").value(0), g.summas ? "2.400" : "");
     }
 }
 

@@ -67,6 +67,18 @@ protected:
     TPrecuAprite* logs = nullptr;
 };
 
+// A firm whose departments take no part in the assortment has an empty department list: the tab's
+// figures are of no department, and the window says so instead of showing bare zeros.
+TEST_F(ApritesLogsTests, SaysWhyItsFiguresAreZeroWithoutAnAssortmentDepartment) {
+    saglabat(QStringLiteral("UPDATE N_DEPART SET SORTIMENTS = 'F'"));
+    TPrecuAprite& w = atvert();
+    klerks.on(&w).select(QStringLiteral("cmbInvPiegadatajs"), QStringLiteral("Inventarizācija"));
+    cilne(1);
+    EXPECT_TRUE(w.lbStatuss->isVisible());
+    EXPECT_EQ(w.lbStatuss->text(), BezNodalasTeksts());
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+}
+
 TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     TPrecuAprite& w = atvert();
     testlib::Window k = klerks.on(&w);

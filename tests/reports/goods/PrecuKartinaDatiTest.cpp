@@ -13,21 +13,22 @@ TEST_F(KartinasTests, EveryKindMovesTheRunningBalanceFromTheDayBefore) {
         "Pārv. +|08.03|3.000||    17.000|A",
         "Pārv. -|08.03||3.000|    14.000|A",
         "Izrakst.|10.03||2.000|    12.000|A",
-        // both counts of the day come after its sale and add up
-        "Atlikums|10.03|5.000||     5.000|A",
-        "Atlikums|10.03|2.000||     7.000|A",
-        "Atgr.+|12.03|1.000||     8.000|A",
-        "Izrakst.|15.03||4.000|     4.000|N",
-        "Izrakst.|18.03||1.000|     3.000|AN",
-        "Izrakst.|18.03||1.000|     2.000|L",
-        "Izrakst.|19.03||1.000|     1.000|NL",
+        // both counts of the day come after its sale and add up; they replace the counted
+        // department's part only, the shop keeps the 3 transferred to it
+        "Atlikums|10.03|5.000||     8.000|A",
+        "Atlikums|10.03|2.000||    10.000|A",
+        "Atgr.+|12.03|1.000||    11.000|A",
+        "Izrakst.|15.03||4.000|     7.000|N",
+        "Izrakst.|18.03||1.000|     6.000|AN",
+        "Izrakst.|18.03||1.000|     5.000|L",
+        "Izrakst.|19.03||1.000|     4.000|NL",
         // a line flag of no listed value takes its document's code
-        "Izrakst.|19.03||1.000|     0.000|N",
-        "Pārcen.|20.03|||     0.000|A",
+        "Izrakst.|19.03||1.000|     3.000|N",
+        "Pārcen.|20.03|||     3.000|A",
         // a promotion act shows as approved and, like an order, prints no balance
         "Akcija|21.03||||A",
         "Pasūt.|22.03|6.000|||A",
-        "Atgr.-|25.03||1.000|    -1.000|A",
+        "Atgr.-|25.03||1.000|     2.000|A",
     };
     EXPECT_EQ(rindas(k), gaida);
     EXPECT_EQ(k.sql.operacijas, "Visas");
@@ -38,11 +39,25 @@ TEST_F(KartinasTests, EveryKindMovesTheRunningBalanceFromTheDayBefore) {
     EXPECT_EQ(k.rindas[1].KlientsNodala, "Noliktava Rīga->Veikals Cēsis");
     EXPECT_EQ(k.rindas[2].KlientsNodala, "Noliktava Rīga->Veikals Cēsis");
     EXPECT_EQ(k.rindas[0].NosaukMervieniba, "Maize /kg/");
-    // the last purchase price is the receipt's 1.20: opening 4 at the 1st, closing -1 at the 31st
+    // the last purchase price is the receipt's 1.20: opening 4 at the 1st, closing 2 at the 31st
     ASSERT_TRUE(k.sakAtlSumma.has_value());
     EXPECT_NEAR(*k.sakAtlSumma, 4.8, 1e-9);
-    EXPECT_NEAR(k.beiguAtlSumma, -1.2, 1e-9);
+    EXPECT_NEAR(k.beiguAtlSumma, 2.4, 1e-9);
     EXPECT_EQ(Daudzums10(0), "     0.000");
+}
+
+// A receipt line left without its discount by an older import shows its price and values the
+// balances at it, as one entered with discount 0 does.
+TEST_F(KartinasTests, EmptyDiscountKeepsTheReceiptPrice) {
+    exec(QStringLiteral("UPDATE O_PRECE SET ATLAIDE = NULL"));
+    const PrecuKartina k = LasitPrecuKartinu(z.conn(), pieprasijums());
+    ASSERT_FALSE(k.rindas.empty());
+    EXPECT_EQ(k.rindas[0].OperacijaTXT, "Saņemšana");
+    EXPECT_NEAR(k.rindas[0].IepCena, 1.2, 1e-9);
+    ASSERT_TRUE(k.sakAtlSumma.has_value());
+    EXPECT_NEAR(*k.sakAtlSumma, 4.8, 1e-9);
+    // closing 2 of both departments (the shop keeps its 3 past the count)
+    EXPECT_NEAR(k.beiguAtlSumma, 2.4, 1e-9);
 }
 
 TEST_F(KartinasTests, ChoicesPickTheKindsAndTheirCaptions) {

@@ -264,6 +264,23 @@ TEST_F(BrutoDatiTests, RowFiguresEqualThePerRowStatements) {
     BrutoRinduAprekins bez;
     bez.ielasit(z.conn(), nullptr, pieprasijums(QStringLiteral("|ISNODALA_%1_IEP|").arg(nodala)));
     EXPECT_FALSE(bez.BrutoProcentsGrupa(grupa, 5.80));
+    // without any department in the definition the list is every department's, and so is the group's
+    BrutoRinduAprekins visas;
+    visas.ielasit(z.conn(), nullptr, pieprasijums(QString()));
+    const double visuBruto = db::scalar<double>(z.conn(),
+                                                "SELECT SUM(" + realiz +
+                                                    ") - SUM(L.IEP_CENA*L.DAUDZUMS) FROM O_PRCOUT L JOIN "
+                                                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC "
+                                                    "K ON K.ISN = L.ISPRECE WHERE K.ISPRGRUPA = :G AND "
+                                                    "H.DATUMS BETWEEN '01.03.2024' AND '31.03.2024'",
+                                                {{"G", grupa}}, 0.0);
+    ASSERT_NE(visuBruto, 0);
+    ASSERT_TRUE(visas.BrutoProcentsGrupa(grupa, 5.80));
+    EXPECT_NEAR(*visas.BrutoProcentsGrupa(grupa, 5.80), 5.80 / visuBruto * 100, 1e-9);
+    // the "%" column: gross profit as a share of the sales, none without sales
+    EXPECT_NEAR(*BrutoProcentsNoRealizacijas(2.5, 10), 25, 1e-9);
+    EXPECT_NEAR(*BrutoProcentsNoRealizacijas(-1, 4), -25, 1e-9);
+    EXPECT_FALSE(BrutoProcentsNoRealizacijas(3, 0));
 }
 
 // The list (with a goods filter), a department's sums and the groups' gross profit each drive from a

@@ -86,6 +86,14 @@ TEST_F(BrutoLogsTests, ClerkListsSortsAndBreaksDown) {
     EXPECT_EQ(kolonna("Zovade nosaukums"), (QStringList{"Kokmateriāli", "Maize", "Ūdens 0,5 l"}));
     EXPECT_EQ(kolonna("Bruto peļņa"), (QStringList{"0.00", "5.80", "2.00"}));
     EXPECT_EQ(kolonna("Kategorija"), (QStringList{"", "Pārtika", "Pārtika"}));
+    // without a breakdown both share columns are filled: of the group's gross profit over every
+    // department, and of the row's own sales (timber sells at cost: its group has no gross profit)
+    const QStringList grupas = kolonna("Bruto peļņas % no grupas"), procenti = kolonna("%");
+    ASSERT_EQ(grupas.size(), 3);
+    EXPECT_EQ(grupas[0], "");
+    EXPECT_NE(grupas[1], "");
+    EXPECT_EQ(procenti[0], "0.00");
+    EXPECT_NE(procenti[1], "");
 
     // the name again: descending; a share column: gross profit descending, twice alike
     ui::Grid& g = *w.grdBrutoPaNodalam;

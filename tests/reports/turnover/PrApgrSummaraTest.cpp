@@ -1,5 +1,6 @@
 #include "tests/reports/turnover/ApgrozijumaFormuFixture.h"
 
+#include "platform/core/Rounding.h"
 #include "reports/turnover/PrApgrSummaraForm.h"
 
 namespace {
@@ -74,6 +75,26 @@ TEST_F(PrApgrSummaraTests, FivePairsAndLevelling) {
     }
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrApgrSummara")), 2);
+}
+
+// Money reads as the documents' own sums do: each line by the one rounding rule (5 at 0.407 is 2.04, where
+// the bare binary value printed 2.03), and the total is the sum of the lines as printed.
+TEST_F(PrApgrSummaraTests, MoneyRoundsByTheDocumentsRuleAndTotalsThePrintedLines) {
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = 0.407 WHERE ISPRECE = %1").arg(udens));
+        exec(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = 1.201 WHERE ISPRECE = %1").arg(maize));
+        save.commit();
+    }
+    forma->UzstaditOpciju(QStringLiteral("CenuPamats"), 0);
+    const rep::Document d = forma->QuickRep1.prepare();
+    const QStringList rindas = kol(d, "exS_IZRAKST");
+    ASSERT_EQ(rindas.size(), 4);
+    EXPECT_EQ(rindas[0], "2.04");
+    qint64 centi = 0;
+    for (const QString& r : rindas)
+        centi += core::moneyCents(r.toDouble());
+    EXPECT_EQ(kol(d, "QRExpr8"), QStringList{QString::number(centi / 100.0, 'f', 2)});
 }
 
 // The two filters (both: the first decides), numbering without gaps, and a run without rows that

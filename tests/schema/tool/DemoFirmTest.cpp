@@ -71,3 +71,107 @@ TEST(DemoFirm, HasFirmDetailsColumnsAndWholeWaybills) {
     EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVADZ P JOIN N_AGENTS A ON P.ISAGENTS = A.ISN"),
               db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVADZ"));
 }
+
+// The demo firm has a history every report can show: each document kind of its two months,
+// December 2025 and January 2026, a waybill made from an order, cash and bank payments with waybills
+// left unpaid. Its lines carry the discount and markup 0 a window stores, so no purchase value comes
+// out empty; no stock goes below 0, the current stock is what its documents give, and each
+// document's totals are its lines' as the totals procedures compute them.
+TEST(DemoFirm, HistoryOfTwoMonthsAgreesWithItself) {
+    testlib::TestDatabase tdb;
+    db::Connection& c = tdb.conn();
+    schema::fillDemo(c);
+    const struct {
+        const char* what;
+        const char* sql;
+        int count;
+    } kinds[] = {
+        {"receipts", "SELECT COUNT(*) FROM O_PAVADZ", 6},
+        {"sales waybills", "SELECT COUNT(*) FROM O_PAVOUT", 10},
+        {"transfers", "SELECT COUNT(*) FROM O_PARPAV", 3},
+        {"returns to a supplier", "SELECT COUNT(*) FROM O_ATGPAV WHERE FROM_WHAT = 1", 1},
+        {"repricing acts", "SELECT COUNT(*) FROM O_PARCPV WHERE COALESCE(PZ_VEIDS, 0) = 0", 1},
+        {"promotions", "SELECT COUNT(*) FROM O_PARCPV WHERE PZ_VEIDS = 1", 1},
+        {"stock-taking acts", "SELECT COUNT(*) FROM O_PRATL_PAV", 1},
+        {"buyers' orders", "SELECT COUNT(*) FROM O_PASPAV WHERE PIEGADPIRCEJS = 2", 2},
+        {"orders made into a waybill",
+         "SELECT COUNT(*) FROM O_PASPAV H WHERE H.ATKR_FLAG = 2 AND EXISTS (SELECT 1 FROM O_PAVOUT W "
+         "WHERE W.PASUT_NR = H.NR_PAVADZ AND W.ISKLIENT = H.ISKLIENT)",
+         1},
+        {"cash payments",
+         "SELECT COUNT(*) FROM O_APMAKS A JOIN O_APMKONTI K ON K.ISN = A.ISAPMAKSVEIDS WHERE K.BANKAKASECITS "
+         "= 1",
+         4},
+        {"bank payments",
+         "SELECT COUNT(*) FROM O_APMAKS A JOIN O_APMKONTI K ON K.ISN = A.ISAPMAKSVEIDS WHERE K.BANKAKASECITS "
+         "= 0",
+         6},
+        {"unpaid sales waybills", "SELECT COUNT(*) FROM O_PAVOUT WHERE COALESCE(APMAKS_SUM, 0) < KOPSUMMA",
+         4},
+        {"unpaid receipts", "SELECT COUNT(*) FROM O_PAVADZ WHERE COALESCE(APMAKS_SUM, 0) < KOPSUMMA", 3},
+        {"documents outside the two months",
+         "SELECT (SELECT COUNT(*) FROM O_PAVADZ WHERE DAT_SANEM < '01.12.2025' OR DAT_SANEM >= '01.02.2026') "
+         "+ "
+         "(SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.12.2025' OR DATUMS >= '01.02.2026') FROM "
+         "RDB$DATABASE",
+         0},
+        {"lines with an empty discount or markup",
+         "SELECT (SELECT COUNT(*) FROM O_PRECE WHERE ATLAIDE IS NULL) + (SELECT COUNT(*) FROM O_PRCOUT WHERE "
+         "PIECENOJ IS NULL) + (SELECT COUNT(*) FROM O_ATGPRC WHERE PIECENOJ IS NULL) + (SELECT COUNT(*) FROM "
+         "O_PASPRC WHERE ATLAIDE IS NULL) FROM RDB$DATABASE",
+         0},
+        {"lines without a purchase price",
+         "SELECT (SELECT COUNT(*) FROM O_PRCOUT WHERE NOT IEP_CENA > 0) + (SELECT COUNT(*) FROM O_PARPRC "
+         "WHERE "
+         "NOT CENA > 0) + (SELECT COUNT(*) FROM O_PRATL_PRC WHERE NOT IEP_CENA > 0) FROM RDB$DATABASE",
+         0},
+        // (the unapproved waybill takes its goods from the unapproved stock, which goes below 0 alone)
+        {"stock below 0",
+         "SELECT COUNT(*) FROM (SELECT ISPRECE, ISNODALA FROM O_TEKATLIK GROUP BY 1, 2 HAVING SUM(ATLIKUMS) "
+         "< 0)",
+         0},
+        {"waybills whose total is not their lines'",
+         "SELECT COUNT(*) FROM O_PAVOUT H WHERE ABS(H.BEZPVNSUMMA - (SELECT SUM(L.CENA * L.DAUDZUMS) FROM "
+         "O_PRCOUT L WHERE L.ISPAVOUT = H.ISN)) >= 0.005",
+         0},
+        {"payments not allocated whole",
+         "SELECT COUNT(*) FROM O_APMAKS A WHERE ABS(A.APMAKS_SUM - (SELECT SUM(P.SUMMA) FROM O_APMPAV P "
+         "WHERE "
+         "P.ISAPMAKS = A.ISN)) >= 0.005",
+         0},
+    };
+    for (const auto& k : kinds)
+        EXPECT_EQ(db::scalar<int>(c, QString::fromLatin1(k.sql)), k.count) << k.what;
+
+    // the current stock is the rebuild of the documents
+    const auto atlikumi = [&] {
+        QStringList r;
+        db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                                      "ATLIKUMS <> 0 ORDER BY 1, 2, 3"));
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1|%2|%3|%4")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asInt())
+                     .arg(q.field(2).asString())
+                     .arg(q.field(3).asDouble());
+        return r;
+    };
+    const QStringList ielikti = atlikumi();
+    db::Query(c, QStringLiteral("DELETE FROM O_TEKATLIK")).exec();
+    for (int n : {2, 3, 4})
+        db::Query(c, QStringLiteral("EXECUTE PROCEDURE TEKATLPROCOPTIMIZ(%1)").arg(n)).exec();
+    EXPECT_EQ(atlikumi(), ielikti);
+    // the shop counted 6 milk against a book of 8 on 31.12.2025
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(c, "SELECT SUM(DAUDZUMS) FROM ZV_ATLIKUMU_RINDAS('31.12.2025 23:59', 3, 3) "
+                              "WHERE ISPRECE = 2"),
+        6.0);
+
+    // the transfer waybill prints its article, name, prices and sums, not the quantity alone
+    db::Query q(
+        c, QStringLiteral("SELECT ISIPARVART, ISIPARVGNOS, ISIPARVIEPCBZ, ISIPARVIEPSBZ, ISIPARVREALCAR, "
+                          "ISIPARVREALSAR FROM N_ISI"));
+    q.open();
+    for (int i = 0; i < q.fieldCount(); ++i)
+        EXPECT_EQ(q.field(i).asString(), QStringLiteral("T")) << i;
+}

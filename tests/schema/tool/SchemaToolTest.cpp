@@ -76,14 +76,15 @@ TEST(SchemaTool, DemoFirmGoesIntoANewDatabaseOnly) {
     testlib::TestDatabase tdb;
     db::Connection& c = tdb.conn();
     schema::fillDemo(c);
-    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 2);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 10);
+    // milk in the central warehouse: 150 + 200 received, 70 + 30 sent to the shops, 24 + 20 sold
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(c, "SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = 2 AND ISNODALA = 2 AND "
                               "NELEGALIZ = 'F'"),
-        176.0);
+        206.0);
     EXPECT_GT(db::scalar<double>(c, "SELECT MIN(KOPSUMMA) FROM O_PAVOUT"), 0);
     EXPECT_THROW(schema::fillDemo(c), core::Error);
-    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 2);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_PAVOUT"), 10);
 }
 
 TEST(SchemaTool, KilledCreateAndUpgradeAreFinishedByTheNextRun) {
@@ -283,7 +284,7 @@ TEST(SchemaTool, DemoIfEmptyFillsOnlyAnEmptyDatabase) {
     for (int round = 0; round < 2; ++round) {
         r = tool({QStringLiteral("demo"), db, QStringLiteral("--if-empty")});
         EXPECT_EQ(r.code, 0) << r.out.toStdString();
-        EXPECT_EQ(waybills(), 2) << round;
+        EXPECT_EQ(waybills(), 10) << round;
     }
     EXPECT_EQ(r.out, QString());
     r = tool({QStringLiteral("demo"), db});

@@ -48,9 +48,8 @@ TEST_F(RekinaRamisTests, WithoutDiscountColumns) {
         {"SanKods1", "PARXLV22"},
         {"CENABEZPVN", "9.000|73.000"},
         {"SUMMABEZPVN", "27.000|73.000"},
-        {"lbApmRinda", "Avanss-Ls 30.00(30%) līdz 10.03.2024\n2. Maksājums Ls 50.00 līdz \nGalīgais "
-                       "maksājums Ls 20.00 līdz "
-                       "20.03.2024"},
+        {"lbApmRinda", "Avanss-EUR 30.00(30%) līdz 10.03.2024\n2. Maksājums EUR 50.00 līdz \nGalīgais "
+                       "maksājums EUR 20.00 līdz 20.03.2024"},
         {"shPVNKopaLabel", "PVN 21 %"},
         {"shPVN5Label", "<nav>"},
         {"shKopsumma", "100.00"},
@@ -88,7 +87,7 @@ TEST_F(RekinaRamisTests, ScheduleEdgesShelfLifeAndVat5) {
     rinda(p, udens, 10, 0.5, 21);
     saglabat();
     const QString grafiks =
-        QStringLiteral("#1. Maksājums Ls 80.00 līdz 02.03.2024#2. Maksājums Ls 31.05 līdz 03.03.2024#");
+        QStringLiteral("#1. Maksājums EUR 80.00 līdz 02.03.2024#2. Maksājums EUR 31.05 līdz 03.03.2024#");
     rep::Document d = sagatavot(GetPrRekinsBezAtlaides(nullptr), p);
     EXPECT_EQ(teksts(d, "lbApmRinda"), QString(grafiks).replace(u'#', u'\n'));
     EXPECT_EQ(teksts(d, "shPVN5Label"), "PVN 5 %");
@@ -98,16 +97,15 @@ TEST_F(RekinaRamisTests, ScheduleEdgesShelfLifeAndVat5) {
     EXPECT_EQ(teksts(d, "shPVNKopaLabel"), "PVN KOPĀ");
 
     d = sagatavot(GetPrRekinsDerigTerm2(nullptr), p);
-    EXPECT_EQ(teksts(d, "lbApmRinda"),
-              QString(grafiks).replace(QStringLiteral("Ls"), QStringLiteral("EUR")).replace(u'#', u'\n'));
+    EXPECT_EQ(teksts(d, "lbApmRinda"), QString(grafiks).replace(u'#', u'\n'));
     EXPECT_EQ(teksts(d, "ShDerTermins"),
               core::dateText(QDate::currentDate().addDays(6)) + u'|' + core::dateText(QDate::currentDate()));
     EXPECT_EQ(teksts(d, "ShDerTerminsCaption"), "Derīguma termiņš");
 
-    // a short schedule leaves the final payment in "Ls"
+    // a short schedule leaves a final payment, in the order's currency too
     exec(QStringLiteral("UPDATE O_PASPAV SET APMNOTTERMINI='01.03.2024|10||' WHERE ISN=%1").arg(p));
     EXPECT_EQ(teksts(sagatavot(GetPrRekinsDerigTerm2(nullptr), p), "lbApmRinda"),
-              "1. Maksājums EUR 10.00 līdz 01.03.2024\nGalīgais maksājums Ls 101.05 līdz 20.03.2024");
+              "1. Maksājums EUR 10.00 līdz 01.03.2024\nGalīgais maksājums EUR 101.05 līdz 20.03.2024");
 }
 
 } // namespace

@@ -359,6 +359,20 @@ protected:
     testlib::WindowDriver klerks;
 };
 
+// Opened on its own, without an order handed over, the summary breakdown shows the newest summary
+// order: the demo's order to the bakery, its two bread lines gathered from the school's order.
+TEST_F(DemoPiegadatajuLogi, SummaryBreakdownOpenedAloneShowsTheNewestSummaryOrder) {
+    auto* l = dynamic_cast<TSummaraPasutAtsifrejums*>(GetSummaraPasutAtsifrejums(nullptr));
+    ASSERT_TRUE(l);
+    testlib::showAndSettle(l);
+    EXPECT_EQ(
+        l->PasutijumaISN,
+        db::scalar<int>(z->conn(), "SELECT ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 1 AND NR_PAVADZ = '4'"));
+    EXPECT_EQ(klerks.on(l).rows("grdSummaraisPasut"), 2);
+    EXPECT_EQ(l->shPiegadatajs->text(), "AS Maizes Nams");
+    delete SummaraPasutAtsifrejums;
+}
+
 TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
     TPasutijumi* r = GetPasutijumi(nullptr);
     testlib::showAndSettle(r);
@@ -373,15 +387,16 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
         l->dtNo->setDate(QDate(2026, 1, 1));
         l->dtLidz->setDate(QDate(2026, 1, 31));
         l->edKoeficients->setText("10");
-        // an empty register hands over no department: the list waits for the clerk's choice
-        EXPECT_EQ(d.rows("grdPasPiegPrecSar"), 0);
-        EXPECT_EQ(d.status(), "Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\"");
-        EXPECT_FALSE(l->btUzPasutAuto->isEnabled());
+        // the register's current order, a buyer's of the central warehouse, hands over its department
+        EXPECT_GT(d.rows("grdPasPiegPrecSar"), 0);
+        EXPECT_EQ(l->cmbNodalas->currentText(), "Centrālā noliktava");
+        // the clerk picks the warehouse again in the box, which rebuilds the list for January
+        d.select("cmbNodalas", "Veikals Centrs");
         d.select("cmbNodalas", "Centrālā noliktava");
         const int piens = d.findRow("Piens 2,5% 1 l", "grdPasPiegPrecSar");
         ASSERT_GE(piens, 0);
-        // 24 sold × 10 less the 176 in stock
-        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "64.000");
+        // the warehouse's outflow (24 + 20 sold, 30 sent to a shop) × 10 less the 206 in stock
+        EXPECT_EQ(d.cell(piens, "Daudzums", "grdPasPiegPrecSar"), "534.000");
         klerks.pick("SIA Piena Ceļš");
         d.press("btPasutPiegadatajs");
         d.press("Jauns pasūtījums");
@@ -396,7 +411,7 @@ TEST_F(DemoPiegadatajuLogi, NewUserOrdersFromSales) {
     EXPECT_DOUBLE_EQ(db::scalar<double>(z->conn(),
                                         "SELECT DAUDZUMS FROM O_PASPRC WHERE ISPASPAV=:H AND ISPRECE=2",
                                         {{"H", h}}),
-                     64);
+                     534);
     EXPECT_TRUE(PasutijumiDati->O_PAVADZ.locate(u"ISN", h));
 }
 

@@ -1,0 +1,415 @@
+// Every figure that a window or report shows, recounted from the document lines of a generated firm
+// and compared at three days.
+#include "common/stock/Atlikumi.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/report/Render.h"
+#include "reports/goods/PrRealizPreceKlientsTab2Form.h"
+#include "reports/goods/PrecuApriteDati.h"
+#include "reports/goods/PrecuKartinaDati.h"
+#include "reports/goods/RealizPaDienamDati.h"
+#include "reports/grossprofit/BrutoPaNodalamDati.h"
+#include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "tests/saskana/SaskanasFirma.h"
+#include <cmath>
+
+using namespace saskana;
+
+namespace {
+
+// Rows "goods/department: figure" where two maps differ.
+QStringList atskiribas(const std::map<Vieta, double>& sagaidits, const std::map<Vieta, double>& ir,
+                       double pielaide = 0.0005) {
+    QStringList r;
+    auto vertiba = [](const std::map<Vieta, double>& m, const Vieta& v) {
+        auto i = m.find(v);
+        return i == m.end() ? 0.0 : i->second;
+    };
+    std::map<Vieta, bool> visas;
+    for (const auto& [v, x] : sagaidits)
+        visas[v] = true;
+    for (const auto& [v, x] : ir)
+        visas[v] = true;
+    for (const auto& [v, x] : visas) {
+        const double a = vertiba(sagaidits, v), b = vertiba(ir, v);
+        if (std::abs(a - b) > pielaide)
+            r << QStringLiteral("%1/%2: %3 pret %4").arg(v.first).arg(v.second).arg(teksts(a), teksts(b));
+    }
+    return r;
+}
+
+std::map<Vieta, double> rindas(db::Connection& c, const QString& sql, const db::Params& p = {}) {
+    std::map<Vieta, double> r;
+    db::Query q(c, sql);
+    q.setParams(p);
+    for (q.open(); !q.eof(); q.next())
+        if (std::abs(q.field(2).asDouble()) >= 0.0005)
+            r[{q.field(0).asInt(), q.field(1).asInt()}] += q.field(2).asDouble();
+    return r;
+}
+
+} // namespace
+
+class Saskana : public Firma {
+protected:
+    void SetUp() override {
+        Firma::SetUp();
+        sagatavot();
+        p.lasit(c());
+        if (demo) return;
+        std::map<char, int> n;
+        for (const Kustiba& k : p.kustibas)
+            ++n[k.veids];
+        for (char v : {'S', 'P', 'N', 'U', 'A', 'B'})
+            ASSERT_GT(n[v], 30) << v;
+    }
+    virtual void sagatavot() { generet(); }
+    void Atlikumi();
+    void Kartina();
+    void Apgrozijums();
+    void Nauda();
+    Parskaitijums p;
+};
+
+// The same figures on the demonstration firm's history.
+class DemoSaskana : public Saskana {
+protected:
+    void sagatavot() override { demonstracija(); }
+};
+
+TEST_F(Saskana, StockAgreesEverywhere) {
+    Atlikumi();
+}
+TEST_F(Saskana, GoodsCardEndsAtTheStock) {
+    Kartina();
+}
+TEST_F(Saskana, TurnoverAgreesEverywhere) {
+    Apgrozijums();
+}
+TEST_F(Saskana, MoneyAgreesEverywhere) {
+    Nauda();
+}
+TEST_F(DemoSaskana, EveryFigureAgrees) {
+    ASSERT_FALSE(p.pardots.empty());
+    ASSERT_FALSE(periodi.isEmpty());
+    Atlikumi();
+    Kartina();
+    Apgrozijums();
+    Nauda();
+}
+
+// Stock per goods and department: the one-item balance, the balance list the stock reports read, the
+// inventory reports' sets and the current stock the writers and the act left, all equal the recount.
+void Saskana::Atlikumi() {
+    for (const QDate& d : datumi()) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const std::map<Vieta, double> sagaidits = p.atlikumi(d);
+        if (!demo) ASSERT_GT(sagaidits.size(), 500u);
+        // the act day meets the day's movements on both sides of the count
+        if (!demo) ASSERT_GT(p.akti.size(), 300u);
+
+        std::map<Vieta, double> viena;
+        for (int prece : izlase())
+            for (int n : nodalas)
+                viena[{prece, n}] = ZovadeAtlikumsProc(c(), nullptr, prece, n, d);
+        std::map<Vieta, double> izl;
+        for (const auto& [v, x] : sagaidits)
+            if (viena.count(v)) izl[v] = x;
+        EXPECT_EQ(atskiribas(izl, viena), QStringList()) << "ZovadeAtlikumsProc";
+
+        EXPECT_EQ(atskiribas(sagaidits, rindas(c(),
+                                               QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM "
+                                                              "ATLIKUMUSARAKSTS(:D, 0)"),
+                                               {{"D", d}})),
+                  QStringList())
+            << "ATLIKUMUSARAKSTS";
+
+        std::map<Vieta, double> kopa, nodalu;
+        for (int n : nodalas) {
+            const QHash<int, double> a = InvSalidzinasana::PrecuAtlikumi(c(), nullptr, n, d);
+            for (auto i = a.begin(); i != a.end(); ++i)
+                if (std::abs(i.value()) >= 0.0005) kopa[{i.key(), n}] = i.value();
+            const QHash<int, double> b = InvSalidzinasana::NodalasAtlikumi(c(), nullptr, n, d);
+            for (auto i = b.begin(); i != b.end(); ++i)
+                if (std::abs(i.value()) >= 0.0005) nodalu[{i.key(), n}] = i.value();
+        }
+        EXPECT_EQ(atskiribas(sagaidits, kopa), QStringList()) << "PrecuAtlikumi";
+        EXPECT_EQ(atskiribas(sagaidits, nodalu), QStringList()) << "NodalasAtlikumi";
+    }
+
+    // the book stock each count is compared with: the close of the day before and the day's movements
+    for (const QDate& d : datumi())
+        for (int n : nodalas) {
+            const QHash<int, double> vakar =
+                InvSalidzinasana::NodalasAtlikumi(c(), nullptr, n, d.addDays(-1));
+            const QHash<int, double> diena = InvSalidzinasana::DienasApgrozijums(c(), nullptr, n, d);
+            for (const auto& [v, dienas] : p.akti) {
+                if (v.second != n || !dienas.count(d)) continue;
+                double gramata = p.atlikums(v.first, n, d.addDays(-1));
+                for (const Kustiba& k : p.kustibas)
+                    if (k.prece == v.first && k.nodala == n && k.diena == d) gramata += k.daudzums;
+                EXPECT_NEAR(AktaGramatasAtlikums(c(), nullptr, v.first, n, d), gramata, 0.0005) << v.first;
+                EXPECT_NEAR(vakar.value(v.first) + diena.value(v.first), gramata, 0.0005) << v.first;
+            }
+        }
+
+    // the current stock: as the writers and the act saves left it, and after its rebuild
+    const std::map<Vieta, double> beigas = p.atlikumi(QDate(9999, 12, 31));
+    const QString tek = QStringLiteral("SELECT ISPRECE, ISNODALA, ATLIKUMS FROM O_TEKATLIK");
+    EXPECT_EQ(atskiribas(beigas, rindas(c(), tek)), QStringList()) << "O_TEKATLIK as written";
+    for (int prece : izlase()) {
+        double s = 0;
+        for (int n : nodalas) {
+            auto i = beigas.find({prece, n});
+            if (i != beigas.end()) s += i->second;
+        }
+        EXPECT_NEAR(TekosaisAtlikums(prece, 0, QStringLiteral("K")), s, 0.0005) << prece;
+    }
+    PrarekinatTekAtlikumus();
+    EXPECT_EQ(atskiribas(beigas, rindas(c(), tek)), QStringList()) << "O_TEKATLIK rebuilt";
+}
+
+// The goods card's closing balance, over all departments and over one, is the recount's: a count in
+// one department replaces that department's part of the balance only.
+void Saskana::Kartina() {
+    for (const QDate& d : datumi()) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        for (int prece : izlase()) {
+            KartinasPieprasijums k;
+            k.DatumsNo = periodi.front().first.addDays(9);
+            k.DatumsLidz = d;
+            k.PrecuWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {prece});
+            double s = 0;
+            for (int n : nodalas)
+                s += p.atlikums(prece, n, d);
+            const PrecuKartina visas = LasitPrecuKartinu(c(), k);
+            if (!visas.rindas.empty()) EXPECT_NEAR(visas.atlikums, s, 0.0005) << prece;
+            for (int n : nodalas) {
+                KartinasPieprasijums v = k;
+                v.NodaluWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+                const PrecuKartina viena = LasitPrecuKartinu(c(), v);
+                if (!viena.rindas.empty())
+                    EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005) << prece << "/" << n;
+            }
+        }
+    }
+}
+
+namespace {
+double vertiba(const std::map<Vieta, double>& m, int prece, int nodala) {
+    auto i = m.find({prece, nodala});
+    return i == m.end() ? 0.0 : i->second;
+}
+} // namespace
+
+// Turnover per month: received, sold, returned both ways, transferred both ways, through the one-item
+// period figures, the goods circulation, the sales by days and the turnover report's rows.
+void Saskana::Apgrozijums() {
+    for (const auto& [no, lidz] : periodi) {
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        const auto S = p.apgrozijums('S', no, lidz), P = p.apgrozijums('P', no, lidz),
+                   A = p.apgrozijums('A', no, lidz), B = p.apgrozijums('B', no, lidz),
+                   N = p.apgrozijums('N', no, lidz), U = p.apgrozijums('U', no, lidz);
+        for (int g : izlase())
+            for (int n : nodalas) {
+                SCOPED_TRACE(QStringLiteral("%1/%2").arg(g).arg(n).toStdString());
+                EXPECT_NEAR(SanemtaisDaudzumsPerioda(g, n, no, lidz), vertiba(S, g, n), 0.0005);
+                EXPECT_NEAR(PardotaisDaudzumsPerioda(g, n, 1, no, lidz), vertiba(P, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzums(g, n, no, lidz), vertiba(A, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzumsPerioda(g, n, no, lidz), vertiba(B, g, n) - vertiba(A, g, n),
+                            0.0005);
+                EXPECT_NEAR(ParvietotsNoDaudzumsPerioda(g, n, no, lidz), vertiba(N, g, n), 0.0005);
+                EXPECT_NEAR(ParvietotsUzDaudzumsPerioda(g, n, no, lidz), vertiba(U, g, n), 0.0005);
+                const ApritesRaditaji r = PrecuApritesRaditaji(c(), g, n, no, lidz, 0, 0);
+                EXPECT_NEAR(r.SakAtlikums, p.atlikums(g, n, no.addDays(-1)), 0.0005);
+                EXPECT_NEAR(r.BeigAtlikumsDaudzums, p.atlikums(g, n, lidz), 0.0005);
+                EXPECT_NEAR(r.Sanemts, vertiba(S, g, n), 0.0005);
+                EXPECT_NEAR(r.Atgriezts, vertiba(A, g, n), 0.0005);
+            }
+
+        // sales by days, every department: each goods item's quantity on each day of the month
+        const QHash<qint64, DienuDaudzumi> dienas = RealizPaDienamDienas(c(), no, lidz, {});
+        std::map<std::pair<int, int>, double> pec;
+        for (const Kustiba& k : p.kustibas)
+            if (k.veids == 'P' && k.diena >= no && k.diena <= lidz)
+                pec[{k.prece, k.diena.day()}] -= k.daudzums;
+        std::map<std::pair<int, int>, double> ir;
+        for (auto i = dienas.begin(); i != dienas.end(); ++i)
+            for (int d = 0; d < 31; ++d)
+                if (i.value()[size_t(d)] != 0) ir[{int(i.key()), d + 1}] = i.value()[size_t(d)];
+        EXPECT_EQ(atskiribas(pec, ir), QStringList()) << "RealizPaDienamDienas";
+
+        // gross profit per goods item: quantity, cost, sales without VAT and their difference
+        {
+            std::map<Vieta, double> daudz, iep, realiz;
+            for (const Parskaitijums::Pardots& r : p.pardots)
+                if (r.diena >= no && r.diena <= lidz) {
+                    daudz[{r.prece, 0}] += r.daudzums;
+                    iep[{r.prece, 0}] += r.iepirkts;
+                    realiz[{r.prece, 0}] += r.realizets;
+                }
+            BrutoPieprasijums b;
+            b.DatNo = no;
+            b.DatLidz = lidz;
+            const BrutoSql sql = BrutoSarakstaSql(b);
+            db::Query q(c(), sql.teksts);
+            q.setParams(sql.parametri);
+            std::map<Vieta, double> d2, i2, r2;
+            for (q.open(); !q.eof(); q.next()) {
+                const Vieta v{q.field(u"ISPRECE").asInt(), 0};
+                d2[v] = q.field(u"DAUDZUMS").asDouble();
+                i2[v] = q.field(u"IEP_SUMMA").asDouble();
+                r2[v] = q.field(u"REALIZ_SUMMA").asDouble();
+                EXPECT_NEAR(q.field(u"BRUTO_SUMMA").asDouble(), r2[v] - i2[v], 0.005);
+            }
+            EXPECT_EQ(atskiribas(daudz, d2), QStringList()) << "bruto DAUDZUMS";
+            EXPECT_EQ(atskiribas(iep, i2, 0.005), QStringList()) << "bruto IEP_SUMMA";
+            EXPECT_EQ(atskiribas(realiz, r2, 0.005), QStringList()) << "bruto REALIZ_SUMMA";
+        }
+
+        // the goods-by-clients quantities report: each client column's total is what the client bought
+        {
+            std::map<int, double> pirka;
+            for (const Parskaitijums::Pardots& r : p.pardots)
+                if (r.diena >= no && r.diena <= lidz) pirka[r.klients] += r.daudzums;
+            QVariantList izveleti;
+            std::map<QString, int> pecKoda;
+            for (const auto& [k, x] : pirka)
+                if (izveleti.size() < 15) {
+                    izveleti << k;
+                    pecKoda[db::scalar<QString>(c(),
+                                                QStringLiteral("SELECT IDKODS FROM N_KLIENT WHERE ISN = :K"),
+                                                {{"K", k}}, QString())] = k;
+                }
+            std::unique_ptr<TPrRealizPreceKlientsTab2> f(GetPrRealizPreceKlientsTab2(nullptr));
+            f->UzstaditPeriodu(no, lidz);
+            f->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), izveleti);
+            const rep::Document doc = f->QuickRep1.prepare();
+            std::map<int, double> ir, gaida;
+            for (const QVariant& k : izveleti)
+                gaida[k.toInt()] = pirka[k.toInt()];
+            for (const rep::Page& lp : doc.pages)
+                for (const rep::PlacedBand& b : lp.bands) {
+                    if (b.name != QLatin1String("QRBand4")) continue;
+                    for (const rep::Item& it : b.items) {
+                        if (!it.element.startsWith(QLatin1String("QRExprK")) || it.text.isEmpty()) continue;
+                        const int kol = it.element.mid(7).toInt();
+                        const QString virsraksts =
+                            f->QuickRep1.element(QStringLiteral("KlNos%1").arg(kol))->caption.trimmed();
+                        const auto i = pecKoda.find(virsraksts.section(QLatin1Char(' '), 0, 0));
+                        ASSERT_NE(i, pecKoda.end()) << virsraksts.toStdString();
+                        ir[i->second] += it.text.toDouble();
+                    }
+                }
+            EXPECT_EQ(ir, gaida) << "PrRealizPreceKlientsTab2";
+        }
+
+        // the turnover report's rows of each department, folded into its columns
+        for (int n : nodalas) {
+            ApgrozijumaPieprasijums a;
+            a.DatNo = no;
+            a.DatLidz = lidz;
+            // the selection gives the department to every branch, as the selection dialog does
+            a.NodalasWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+            a.NodalaNoWhere.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {n});
+            a.NodalaUzWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {n});
+            const ApgrozijumaSql sql =
+                ApgrozijumaVaicajums(a, ApgrozijumaSakumaBaze(c(), nullptr, a, [] { return false; }));
+            db::Query q(c(), sql.teksts);
+            q.setParams(sql.parametri);
+            std::map<Vieta, ApgrozijumaKolonnas> kol;
+            for (q.open(); !q.eof(); q.next())
+                kol[{q.field(u"ISPRECE").asInt(), n}] +=
+                    SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), 0, 0, 0, 0);
+            std::map<Vieta, double> sak, san, izr, atg, pno, puz, beig;
+            for (const auto& [v, k] : kol) {
+                sak[v] = k.SAK_ATLIK, san[v] = k.SANEMTS, izr[v] = k.IZRAKST, atg[v] = k.ATGR;
+                pno[v] = k.PARV_NO, puz[v] = k.PARV_UZ, beig[v] = k.BEIG_ATLIK;
+            }
+            auto nodalai = [n](const std::map<Vieta, double>& m) {
+                std::map<Vieta, double> r;
+                for (const auto& [v, x] : m)
+                    if (v.second == n && std::abs(x) >= 0.0005) r[v] = x;
+                return r;
+            };
+            auto tiriet = [](std::map<Vieta, double> m) {
+                for (auto i = m.begin(); i != m.end();)
+                    i = std::abs(i->second) < 0.0005 ? m.erase(i) : std::next(i);
+                return m;
+            };
+            std::map<Vieta, double> atgr;
+            for (const auto& [v, x] : nodalai(B))
+                atgr[v] += x;
+            for (const auto& [v, x] : nodalai(A))
+                atgr[v] -= x;
+            EXPECT_EQ(atskiribas(nodalai(S), tiriet(san)), QStringList()) << "SANEMTS " << n;
+            EXPECT_EQ(atskiribas(nodalai(P), tiriet(izr)), QStringList()) << "IZRAKST " << n;
+            EXPECT_EQ(atskiribas(tiriet(atgr), tiriet(atg)), QStringList()) << "ATGR " << n;
+            EXPECT_EQ(atskiribas(nodalai(N), tiriet(pno)), QStringList()) << "PARV_NO " << n;
+            EXPECT_EQ(atskiribas(nodalai(U), tiriet(puz)), QStringList()) << "PARV_UZ " << n;
+            // Defined otherwise: the report's closing balance is its opening plus the period's documents.
+            // A count inside the period is not a column of it; it reaches the figures through its
+            // levelling documents (a sale or receipt of the difference), so until an act is levelled
+            // the closing balance is the documents' book stock, not the count's.
+            std::map<Vieta, double> gramata = nodalai(p.atlikumi(no.addDays(-1)));
+            for (const Kustiba& k : p.kustibas)
+                if (k.nodala == n && k.diena >= no && k.diena <= lidz) gramata[{k.prece, n}] += k.daudzums;
+            EXPECT_EQ(atskiribas(tiriet(gramata), tiriet(beig)), QStringList()) << "BEIG_ATLIK " << n;
+            EXPECT_EQ(atskiribas(nodalai(p.atlikumi(no.addDays(-1))), tiriet(sak)), QStringList())
+                << "SAK_ATLIK " << n;
+        }
+    }
+}
+
+// Money: every waybill's own total is its lines' total; a client's and a supplier's unpaid waybills,
+// their debts and the balance under the payments window's list are the recount's.
+void Saskana::Nauda() {
+    if (!demo) ASSERT_GT(p.pavadzimes.size(), 300u);
+    std::map<std::pair<int, int>, double> savas;
+    for (const char* sql :
+         {"SELECT 1, ISN, KOPSUMMA FROM O_PAVADZ", "SELECT 2, ISN, KOPSUMMA FROM O_PAVOUT"}) {
+        db::Query q(c(), QString::fromLatin1(sql));
+        for (q.open(); !q.eof(); q.next())
+            savas[{q.field(0).asInt(), q.field(1).asInt()}] = q.field(2).asDouble();
+    }
+    int atskiras = 0;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+        if (core::moneyCents(savas[{d.puse, d.isn}] - d.summa) != 0 && ++atskiras < 10)
+            ADD_FAILURE() << d.puse << "/" << d.isn << ": " << savas[{d.puse, d.isn}] << " pret " << d.summa;
+    EXPECT_EQ(atskiras, 0);
+
+    int ar = 0;
+    for (int puse : {1, 2})
+        for (int klients : puse == 1 ? piegadataji : klienti.mid(0, 60)) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(puse).arg(klients).toStdString());
+            std::map<int, double> gaida;
+            double dokumenti = 0, saistits = 0;
+            for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+                if (d.puse != puse || d.klients != klients) continue;
+                dokumenti += d.summa;
+                saistits += p.apmaksats[{puse, d.isn}];
+                const double parads = core::roundMoney(d.summa - p.apmaksats[{puse, d.isn}]);
+                if (core::moneyCents(parads) != 0) gaida[d.isn] = parads;
+            }
+            const std::vector<ParadaRinda> rindas = ParaduRindas(c(), puse, klients, {});
+            std::map<int, double> ir;
+            for (const ParadaRinda& r : rindas)
+                if (core::moneyCents(r.paradSumma()) != 0) ir[r.isn] = core::roundMoney(r.paradSumma());
+            EXPECT_EQ(ir, gaida);
+            const ParaduBilance b = AprekinatBilanci(c(), klients, rindas);
+            double parads = 0;
+            for (const auto& [isn, x] : gaida)
+                parads += x;
+            EXPECT_EQ(core::moneyCents(b.atlikums()), core::moneyCents(parads));
+            EXPECT_EQ(core::moneyCents(dokumenti - saistits), core::moneyCents(parads));
+            if (p.samaksats.count({puse, klients})) {
+                ++ar;
+                // a payment links no more than it brought; the rest stays its overpayment, not debt
+                EXPECT_LE(core::moneyCents(saistits), core::moneyCents(p.samaksats[{puse, klients}]));
+            }
+        }
+    if (!demo) EXPECT_GT(ar, 30);
+}

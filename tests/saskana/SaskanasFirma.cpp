@@ -1,0 +1,376 @@
+#include "tests/saskana/SaskanasFirma.h"
+#include "common/stock/TekAtlikumi.h"
+#include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "schema/tool/Schema.h"
+#include <algorithm>
+#include <cmath>
+
+namespace saskana {
+
+QString teksts(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+void Parskaitijums::lasit(db::Connection& c) {
+    kustibas.clear();
+    akti.clear();
+    // every line with its signed quantity; each kind read on its own, nothing joined but its header
+    const struct {
+        char veids;
+        const char* sql;
+    } avoti[] = {
+        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON "
+              "H.ISN = L.ISPAVADZ"},
+        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
+              "H.ISN = L.ISPAVOUT"},
+        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
+              "H.ISN = L.ISPARVPAV"},
+        {'U', "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
+              "H.ISN = L.ISPARVPAV"},
+        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
+              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 1"},
+        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
+              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 2"},
+    };
+    for (const auto& a : avoti) {
+        db::Query q(c, QString::fromLatin1(a.sql));
+        for (q.open(); !q.eof(); q.next())
+            kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
+                                q.field(3).asDouble(), a.veids});
+    }
+    pavadzimes.clear();
+    pardots.clear();
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT H.ISKLIENT, H.DATUMS, L.DAUDZUMS, L.ISPRECE, L.IEP_CENA, L.CENA, "
+                                   "L.PIECENOJ, L.SKONTO_ATL FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                                   "L.ISPAVOUT"));
+        for (q.open(); !q.eof(); q.next()) {
+            const double d = q.field(2).asDouble();
+            pardots.push_back({q.field(0).asInt(), q.field(1).asDate(), d, q.field(3).asInt(),
+                               q.field(4).asDouble() * d,
+                               q.field(5).asDouble() * (1 + q.field(6).asDouble() / 100) * d *
+                                   (1 + q.field(7).asDouble() / 100)});
+        }
+    }
+    apmaksats.clear();
+    samaksats.clear();
+    {
+        // the lines' values summed per waybill, the document's rule rounding each part
+        const struct {
+            int puse;
+            const char* sql;
+        } summas[] = {
+            {1,
+             "SELECT H.ISN, H.ISKLIENT, H.DAT_SANEM, SUM(L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * "
+             "L.DAUDZUMS), SUM(L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * L.DAUDZUMS * L.NODOKLIS / 100) "
+             "FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN GROUP BY 1, 2, 3"},
+            {2,
+             "SELECT H.ISN, H.ISKLIENT, H.DATUMS, SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, 0) / "
+             "100)), SUM(L.CENA * L.DAUDZUMS * L.NODOKLIS / 100 * (1 + COALESCE(L.PIECENOJ, 0) / 100)) FROM "
+             "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN GROUP BY 1, 2, 3"},
+        };
+        for (const auto& a : summas) {
+            db::Query q(c, QString::fromLatin1(a.sql));
+            for (q.open(); !q.eof(); q.next())
+                pavadzimes.push_back({q.field(0).asInt(), q.field(1).asInt(), a.puse, q.field(2).asDate(),
+                                      core::roundMoney(core::roundMoney(q.field(3).asDouble()) +
+                                                       core::roundMoney(q.field(4).asDouble()))});
+        }
+        db::Query l(
+            c, QStringLiteral("SELECT A.SANEM_IZR, L.ISPAVADZ, L.SUMMA FROM O_APMPAV L JOIN O_APMAKS A ON "
+                              "A.ISN = L.ISAPMAKS"));
+        for (l.open(); !l.eof(); l.next())
+            apmaksats[{l.field(0).asInt(), l.field(1).asInt()}] += l.field(2).asDouble();
+        db::Query m(c, QStringLiteral(
+                           "SELECT SANEM_IZR, ISKLIENT, APMAKS_SUM + COALESCE(PARPALIKUM, 0) FROM O_APMAKS"));
+        for (m.open(); !m.eof(); m.next())
+            samaksats[{m.field(0).asInt(), m.field(1).asInt()}] += m.field(2).asDouble();
+    }
+    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L "
+                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV"));
+    for (q.open(); !q.eof(); q.next())
+        akti[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()] += q.field(3).asDouble();
+}
+
+double Parskaitijums::atlikums(int prece, int nodala, const QDate& diena) const {
+    QDate no;
+    double s = 0;
+    if (auto a = akti.find({prece, nodala}); a != akti.end()) {
+        for (const auto& [d, daudz] : a->second)
+            if (d <= diena) {
+                no = d;
+                s = daudz;
+            }
+    }
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena && (!no.isValid() || k.diena > no))
+            s += k.daudzums;
+    return s;
+}
+
+std::map<Vieta, double> Parskaitijums::atlikumi(const QDate& diena) const {
+    std::map<Vieta, QDate> akts;
+    std::map<Vieta, double> s;
+    for (const auto& [v, dienas] : akti)
+        for (const auto& [d, daudz] : dienas)
+            if (d <= diena) {
+                akts[v] = d;
+                s[v] = daudz;
+            }
+    for (const Kustiba& k : kustibas) {
+        if (k.diena > diena) continue;
+        const Vieta v{k.prece, k.nodala};
+        if (auto a = akts.find(v); a != akts.end() && k.diena <= a->second) continue;
+        s[v] += k.daudzums;
+    }
+    for (auto i = s.begin(); i != s.end();)
+        i = std::abs(i->second) < 0.0005 ? s.erase(i) : std::next(i);
+    return s;
+}
+
+std::map<Vieta, double> Parskaitijums::apgrozijums(char veids, const QDate& no, const QDate& lidz) const {
+    std::map<Vieta, double> s;
+    for (const Kustiba& k : kustibas)
+        if (k.veids == veids && k.diena >= no && k.diena <= lidz)
+            s[{k.prece, k.nodala}] += std::abs(k.daudzums);
+    return s;
+}
+
+void Firma::SetUp() {
+    BibliotekasVide::SetUp();
+    RegistretPrecuSaites();
+}
+
+QList<int> Firma::izlase() const {
+    QList<int> r;
+    for (int i = 0; i<preces.size(); i += preces.size()> 100 ? 10 : 1)
+        r << preces[i];
+    return r;
+}
+
+void Firma::demonstracija() {
+    demo = true;
+    schema::fillDemo(c());
+    commit();
+    const auto atslegas = [this](const QString& sql) {
+        QList<int> r;
+        db::Query q(c(), sql);
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asInt();
+        return r;
+    };
+    nodalas = atslegas(QStringLiteral("SELECT ISN FROM N_DEPART ORDER BY ISN"));
+    preces = atslegas(QStringLiteral("SELECT ISN FROM N_KLPREC ORDER BY ISN"));
+    klienti = atslegas(QStringLiteral("SELECT ISN FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY ISN"));
+    piegadataji = atslegas(QStringLiteral("SELECT ISN FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY ISN"));
+    db::Query a(c(), QStringLiteral("SELECT DISTINCT DATUMS FROM O_PRATL_PAV ORDER BY 1"));
+    for (a.open(); !a.eof() && dienas.size() < 2; a.next())
+        dienas << a.field(0).asDate();
+    const QDate pedeja = db::scalar<QDate>(
+        c(),
+        QStringLiteral("SELECT MAX(D) FROM (SELECT MAX(DATUMS) D FROM O_PAVOUT UNION SELECT MAX(DAT_SANEM) "
+                       "FROM O_PAVADZ UNION SELECT MAX(DATUMS) FROM O_PARPAV)"),
+        {}, QDate());
+    const QDate pirma = db::scalar<QDate>(
+        c(),
+        QStringLiteral("SELECT MIN(D) FROM (SELECT MIN(DATUMS) D FROM O_PAVOUT UNION SELECT MIN(DAT_SANEM) "
+                       "FROM O_PAVADZ UNION SELECT MIN(DATUMS) FROM O_PARPAV)"),
+        {}, QDate());
+    if (pedeja.isValid() && !dienas.contains(pedeja)) dienas << pedeja;
+    if (!pirma.isValid()) return;
+    for (QDate m(pirma.year(), pirma.month(), 1); m <= pedeja && periodi.size() < 3; m = m.addMonths(1))
+        periodi.push_back({m, m.addMonths(1).addDays(-1)});
+    // three days in all: the first month's last day, then the middle of the history make up the rest
+    if (dienas.size() < 3 && !dienas.contains(periodi.front().second)) dienas << periodi.front().second;
+    const QDate vidus = pirma.addDays(pirma.daysTo(pedeja) / 2);
+    if (dienas.size() < 3 && !dienas.contains(vidus)) dienas << vidus;
+    std::sort(dienas.begin(), dienas.end());
+}
+
+// Each department carries two fifths of the goods, each goods item two departments.
+QList<int> Firma::nodalasPreces(int nodala) const {
+    const int n = int(nodalas.indexOf(nodala));
+    QList<int> r;
+    for (int i = 0; i < preces.size(); ++i)
+        if ((i + n) % 5 < 2) r << preces[i];
+    return r;
+}
+
+void Firma::generet() {
+    for (int i = 0; i < 5; ++i)
+        nodalas << ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, CENKODS) VALUES (:G, 0)"),
+                            {{"G", QStringLiteral("Nodaļa %1").arg(i + 1)}});
+    for (int i = 0; i < 500; ++i)
+        preces << ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, "
+                                          "NODOKLIS, ISSERTIF1, MERVIENIBA) VALUES (:G, :A, 1, :C, 21, 1, "
+                                          "'gab')"),
+                           {{"G", QStringLiteral("Prece %1").arg(i + 1)},
+                            {"A", QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'))},
+                            {"C", 1 + (i % 37) * 0.37}});
+    for (int i = 0; i < 200; ++i) {
+        const bool pieg = i < 10;
+        const int k = ievietot(
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS, PIRCEJS, PIEGADAT) VALUES (:G, :I, :P, :S)"),
+            {{"G", QStringLiteral("Klients %1").arg(i + 1)},
+             {"I", QStringLiteral("K%1").arg(i + 1)},
+             {"P", pieg ? "F" : "T"},
+             {"S", pieg ? "T" : "F"}});
+        (pieg ? piegadataji : klienti) << k;
+    }
+    commit();
+    dienas = {QDate(2026, 1, 15), QDate(2026, 2, 15), QDate(2026, 3, 16)};
+    for (int m = 1; m <= 3; ++m)
+        periodi.push_back({QDate(2026, m, 1), QDate(2026, m, 1).addMonths(1).addDays(-1)});
+    for (int n : nodalas)
+        sanemsana(n, QDate(2026, 1, 2), nodalasPreces(n), true);
+    const QList<QDate> aktuDienas = datumi();
+    for (QDate d(2026, 1, 3); d <= QDate(2026, 3, 31); d = d.addDays(1)) {
+        const bool darbaDiena = d.dayOfWeek() <= 5;
+        for (int i = 0; i < nodalas.size(); ++i) {
+            const int n = nodalas[i];
+            if (d.dayOfWeek() == 1) {
+                QList<int> kas = nodalasPreces(n);
+                kas = kas.mid(int(rng.bounded(quint32(kas.size() - 20))), 20);
+                sanemsana(n, d, kas, false);
+                parvietosana(n, nodalas[(i + 1) % nodalas.size()], d);
+            }
+            if (darbaDiena || aktuDienas.contains(d)) pardosana(n, d);
+            if (d.day() == 20) atgriezsana(n, d);
+            if (aktuDienas.contains(d)) {
+                akts(n, d);
+                // after the count, on its day, goods still leave: they are in the count already
+                pardosana(n, d);
+                parvietosana(n, nodalas[(i + 2) % nodalas.size()], d);
+            }
+        }
+    }
+    commit();
+    // money: some buyers pay part of what they owe, a supplier is paid in part
+    for (int i = 0; i < 40; ++i)
+        maksajums(klienti[i], 2, 20 + i * 7.13, QDate(2026, 2, 10 + i % 15));
+    for (int i = 0; i < 5; ++i)
+        maksajums(piegadataji[i], 1, 500 + i * 111.11, QDate(2026, 3, 5 + i));
+    commit();
+}
+
+void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
+    Apmaksa a;
+    a.klients = klients;
+    a.nodala = nodalas[0];
+    a.veids = 1;
+    a.datums = d;
+    a.dok = QStringLiteral("M-%1").arg(++numurs);
+    a.summa = summa;
+    a.puse = puse;
+    SaglabatJaunuApmaksu(c(), a, SaglabasRezims::VisiDokumenti, {}, false, {});
+}
+
+void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {
+    TO_preceTable w;
+    w.ISKLIENT = piegadataji[int(rng.bounded(quint32(piegadataji.size())))];
+    w.ISNODALA = nodala;
+    w.DAT_SANEM = d;
+    w.DAT_PAVADZ = d;
+    w.APM_LIDZ = d.addDays(14);
+    w.NR_PAVADZ = QStringLiteral("S-%1").arg(++numurs);
+    w.O_PAVADZInsert();
+    for (int p : kas) {
+        w.ISPRECE = p;
+        w.DAUDZUMS = sakums ? 40 + rng.bounded(60) : 5 + rng.bounded(30);
+        w.CENA = 0.5 + rng.bounded(2000) / 100.0;
+        w.ATLAIDE = 0;
+        w.NODOKLIS = 21;
+        w.O_PRECEInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::pardosana(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    TO_prcoutTable w;
+    w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
+    w.ISNODALA = nodala;
+    w.DATUMS = d;
+    w.APM_LIDZ = d.addDays(10);
+    w.NR_PAVADZ = QStringLiteral("P-%1").arg(++numurs);
+    w.KustetAtlikumu = true;
+    w.O_PAVOUTInsert();
+    for (int i = 0; i < 6; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = 1 + rng.bounded(4);
+        w.CENA = 1 + rng.bounded(3000) / 100.0;
+        w.NODOKLIS = 21;
+        w.IEP_CENA = w.CENA * 0.7;
+        w.O_PRCOUTInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::parvietosana(int no, int uz, const QDate& d) {
+    const QList<int> kas = nodalasPreces(no);
+    TO_parpavTable w;
+    w.ISNODALANO = no;
+    w.ISNODALAUZ = uz;
+    w.DATUMS = d;
+    w.NR_PAVADZ = QStringLiteral("N-%1").arg(++numurs);
+    w.KustetAtlikumu = true;
+    w.O_PARPAVInsert();
+    for (int i = 0; i < 5; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = 1 + rng.bounded(5);
+        w.CENA = 1 + rng.bounded(1000) / 100.0;
+        w.O_PARPRCInsert();
+    }
+    w.Saglabat();
+}
+
+void Firma::atgriezsana(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    for (int noKa : {1, 2}) {
+        TO_atgpavTable w;
+        w.ISKLIENT = noKa == 1 ? piegadataji[int(rng.bounded(quint32(piegadataji.size())))]
+                               : klienti[int(rng.bounded(quint32(klienti.size())))];
+        w.ISNODALA = nodala;
+        w.DATUMS = d;
+        w.FROM_WHAT = noKa;
+        w.NR_PAVADZ = QStringLiteral("A-%1").arg(++numurs);
+        w.KustetAtlikumu = true;
+        w.O_ATGPAVInsert();
+        for (int i = 0; i < 3; ++i) {
+            w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+            w.DAUDZUMS = 1 + rng.bounded(3);
+            w.CENA = 1 + rng.bounded(1000) / 100.0;
+            w.IEP_CENA = w.CENA;
+            w.NODOKLIS = 21;
+            w.O_ATGPRCInsert();
+        }
+        w.Saglabat();
+    }
+}
+
+void Firma::akts(int nodala, const QDate& d) {
+    atlikumi::AktaGalva g;
+    g.nodala = nodala;
+    g.datums = d;
+    g.nr = QStringLiteral("INV-%1").arg(++numurs);
+    const int isn = atlikumi::SaglabatGalvu(c(), g, std::nullopt, {}, true);
+    const atlikumi::AktaInfo a = atlikumi::LasitAktu(c(), isn);
+    QList<int> kas = nodalasPreces(nodala);
+    kas = kas.mid(int(rng.bounded(quint32(kas.size() - 30))), 30);
+    for (int p : kas) {
+        atlikumi::AktaRinda r;
+        r.akts = isn;
+        r.prece = p;
+        r.daudzums = rng.bounded(60);
+        r.pardCena = 2;
+        r.iepCena = 1;
+        atlikumi::SaglabatRindu(c(), a, r, true);
+    }
+    commit();
+}
+
+} // namespace saskana

@@ -1,0 +1,104 @@
+#pragma once
+// A generated firm written through the document writers, and an independent recount of its figures
+// from the document lines alone.
+#include "app/PrecuSaites.h"
+#include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/rakstitaji/TO_parpavTable.h"
+#include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
+#include "documents/atlikumi/AktaDati.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include <QHash>
+#include <QRandomGenerator>
+#include <map>
+#include <vector>
+
+namespace saskana {
+
+// A stock key: goods and department.
+using Vieta = std::pair<int, int>;
+
+// One signed stock movement of a document line, on its day.
+struct Kustiba {
+    int prece, nodala;
+    QDate diena;
+    double daudzums;
+    char veids; // S received, P sold, A returned to a supplier, B returned by a buyer, N/U transfer out/in
+};
+
+// The lines of the firm read back with plain SQL, and the figures counted from them.
+class Parskaitijums {
+public:
+    void lasit(db::Connection& c);
+    // Stock at the close of a day: the newest act of the goods in the department on or before the day
+    // (every act of that day added up: the count is taken after that day's movements), plus the
+    // movements of the later days.
+    double atlikums(int prece, int nodala, const QDate& diena) const;
+    // The whole firm's non-zero stock at the close of a day.
+    std::map<Vieta, double> atlikumi(const QDate& diena) const;
+    // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
+    std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
+
+    std::vector<Kustiba> kustibas;
+    std::map<Vieta, std::map<QDate, double>> akti; // counted quantity per act day
+    std::vector<int> preces, nodalas;
+
+    // A waybill's total from its lines: the sum without VAT and the VAT each rounded to cents, then
+    // their sum; side 1 receiving, 2 sales.
+    struct Pavadzime {
+        int isn, klients, puse;
+        QDate datums;
+        double summa;
+    };
+    std::vector<Pavadzime> pavadzimes;
+    // Every sales line: client, day and quantity.
+    struct Pardots {
+        int klients;
+        QDate diena;
+        double daudzums;
+        int prece;
+        double iepirkts, realizets; // the line's cost and its sales amount without VAT
+    };
+    std::vector<Pardots> pardots;
+    std::map<std::pair<int, int>, double> apmaksats; // linked per (side, waybill)
+    std::map<std::pair<int, int>, double> samaksats; // paid in all per (side, client)
+};
+
+class Firma : public BibliotekasVide {
+protected:
+    void SetUp() override;
+    // 3 months from 01.01.2026, 5 departments, 500 goods, 200 clients; every document kind written
+    // through its writer.
+    void generet();
+
+    // The days the figures are compared at: the stock-taking days, when a day's movements and its
+    // count meet.
+    const QList<QDate>& datumi() const { return dienas; }
+    // The demonstration firm instead: its own departments, goods and clients; its stock-taking days and
+    // last document day (three at most), its months.
+    void demonstracija();
+    // Every tenth goods item.
+    QList<int> izlase() const;
+
+    QList<int> nodalas, preces, klienti, piegadataji;
+    QList<QDate> dienas;
+    QList<std::pair<QDate, QDate>> periodi; // the months compared
+    bool demo = false;
+    QRandomGenerator rng{20260101};
+
+private:
+    void sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums);
+    void pardosana(int nodala, const QDate& d);
+    void parvietosana(int no, int uz, const QDate& d);
+    void atgriezsana(int nodala, const QDate& d);
+    void akts(int nodala, const QDate& d);
+    // A payment of a client or supplier, spread over its unpaid waybills oldest first.
+    void maksajums(int klients, int puse, double summa, const QDate& d);
+    QList<int> nodalasPreces(int nodala) const;
+    int numurs = 0;
+};
+
+// "1.000" for a quantity, so a mismatch reads at once.
+QString teksts(double v);
+
+} // namespace saskana
