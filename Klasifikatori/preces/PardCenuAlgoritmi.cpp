@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -155,10 +155,6 @@ TPardCenuAlgoritmi::TPardCenuAlgoritmi(QWidget* owner)
         ++i;
     }
     v->addLayout(pogas);
-    pbGaita = new QProgressBar(this);
-    pbGaita->setObjectName(QStringLiteral("pbGaita"));
-    pbGaita->hide();
-    v->addWidget(pbGaita);
     TranslateForm(this);
 }
 
@@ -249,22 +245,15 @@ void TPardCenuAlgoritmi::Parrekinat(AlgoritmuApjoms apjoms, AlgoritmuCena ko) {
                            : apjoms == AlgoritmuApjoms::Grupa       ? kartesAtslega("ISPRGRUPA")
                            : apjoms == AlgoritmuApjoms::Piegadatajs ? kartesAtslega("ISPRKLIENT")
                                                                     : 0;
-    pbGaita->setValue(0);
-    pbGaita->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, apjoms, atslega, ko, [this](int n, int no) {
-            pbGaita->setMaximum(no);
-            pbGaita->setValue(n);
-        });
+        if (!ui::runJob(this, pcaTeksts("pbGaita", "Pārrēķinu cenas"), [&](ui::IProgress& p) {
+                ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, apjoms, atslega, ko, p);
+            }))
+            return;
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        pbGaita->hide();
         MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::Parrekinat"), QString::fromUtf8(e.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
-    pbGaita->hide();
     if (apjoms == AlgoritmuApjoms::Prece) return;
     if (ko == AlgoritmuCena::MinCena)
         ui::msg().show(pcaTeksts("btParrekMinCenuGrupaiClick", "Minimālā cena pārrēķināta !!!"));

@@ -7,7 +7,6 @@
 
 class QLineEdit;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 struct PrecesKarte;
 
@@ -26,7 +25,6 @@ public:
     QString AktivaisLauks;
     QHash<QString, QLineEdit*> Lauki;
     QMenuBar* Izvelne = nullptr;
-    QProgressBar* pbGaita = nullptr;
 
     // The fields from the card, and the rights; showing does it too.
     void IeladetLaukus();

@@ -43,7 +43,7 @@ std::vector<std::pair<qint64, QString>> pcaPreces(db::Connection& c, const QStri
 } // namespace
 
 int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             const AlgoritmuGaita& gaita, const std::function<void(const QString&)>& zina) {
+                             ui::IProgress& gaita, const std::function<void(const QString&)>& zina) {
     std::vector<std::pair<qint64, QString>> preces;
     switch (apjoms) {
     case AlgoritmuApjoms::Prece:
@@ -68,7 +68,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 a
     db::SaveScope save(c, db::SaveScope::Part);
     TCenuAlgoritmuAprekins a(c);
     if (zina) a.Zinot = zina;
-    int n = 0;
+    gaita.setRange(int(preces.size()));
     for (const auto& [isn, nosaukums] : preces) {
         const int prece = int(isn);
         if (ko == AlgoritmuCena::Cenas)
@@ -80,7 +80,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 a
         // in the same savepoint, so an undone run leaves no log rows either
         InsertOperacijaIB(atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(), prece,
                           QString(), {}, prece);
-        if (gaita) gaita(++n, int(preces.size()));
+        gaita.tick();
     }
     save.commit();
     return int(preces.size());

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include "platform/ui/Busy.h"
 #include <functional>
 
 namespace db {
@@ -16,16 +17,14 @@ QString AlgoritmaKolonna(const QString& aktivaisLauks);
 
 enum class AlgoritmuApjoms { Prece, Grupa, Piegadatajs, Visas };
 enum class AlgoritmuCena { Cenas, MinCena, NetCena };
-// Told after each goods item: done so far and the whole count.
-using AlgoritmuGaita = std::function<void(int, int)>;
 
 // Recalculates from their formulas the prices (1 to 16, the minimum or the NET price) of the goods
 // item, its group (itself included), its supplier's goods or every goods item, each with its log
 // row ("CENU ALG.", "MIN.CENA ALG.", "NET CENA ALG."). One savepoint in the shared transaction:
 // an error undoes the whole run and is thrown; the commit is the caller's. Returns the goods count.
-// `zina` hears a formula part that is no number.
+// `zina` hears a formula part that is no number. One step per goods item; stopped, it undoes the run.
 int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             const AlgoritmuGaita& gaita = {},
+                             ui::IProgress& gaita = ui::noProgress(),
                              const std::function<void(const QString&)>& zina = {});
 
 // Copies the formulas (column -> text, as on screen; empty stays empty) of goods item `prece` to

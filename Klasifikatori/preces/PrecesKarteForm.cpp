@@ -882,7 +882,7 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
             if (!parrekinat(this, isn)) return false;
         } else {
             db::SaveScope save(c);
-            ParrekinatPecAlgoritmiem(c, AlgoritmuApjoms::Prece, isn, AlgoritmuCena::Cenas, {},
+            ParrekinatPecAlgoritmiem(c, AlgoritmuApjoms::Prece, isn, AlgoritmuCena::Cenas, ui::noProgress(),
                                      [](const QString& t) { ui::msg().show(t); });
             save.commit();
         }

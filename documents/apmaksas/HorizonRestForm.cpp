@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTime>
@@ -81,10 +80,6 @@ TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, db::Connection& c)
     btClose->setObjectName(QStringLiteral("btClose"));
     g->addWidget(btImports, 6, 0);
     g->addWidget(btClose, 6, 1);
-    ProgressBar1 = new QProgressBar(sutisana);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    g->addWidget(ProgressBar1, 7, 0, 1, 2);
     Lapas->addTab(sutisana, QStringLiteral("Sūtīšana"));
     lstProcess = new QListWidget;
     lstProcess->setObjectName(QStringLiteral("lstProcess"));
@@ -206,7 +201,6 @@ bool TApmaksHorizonRest::ProcessImports(int veids) {
         const QString t = dynamic_cast<const core::Error*>(&e) ? static_cast<const core::Error&>(e).message()
                                                                : QString::fromLocal8Bit(e.what());
         PievienotProcesaRindu(t);
-        ProgressBar1->hide();
         // the timer's run keeps going at its next tick, so its failure waits in the log
         if (veids == Manuali)
             MyErrorHandle(QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
@@ -291,18 +285,28 @@ void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
     QStringList nepilnas;
     const QList<HorizonPavadzime> rindas = HorizonPavadzimes(atbilde, nepilnas);
     pievienotRindas(nepilnas);
-    ProgressBar1->setRange(0, int(rindas.size()));
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
     HorizonRezultats r;
-    for (const HorizonPavadzime& p : rindas) {
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
-        QCoreApplication::processEvents();
-        const HorizonRezultats viena = GramatotHorizonPavadzimes(m_c, {p});
-        r.gramatotas += viena.gramatotas;
-        pievienotRindas(viena.zinas);
+    // each invoice is booked whole on its own, so a stop between two keeps the ones before it
+    const auto gramatot = [&](ui::IProgress& gaita) {
+        gaita.setRange(int(rindas.size()));
+        for (const HorizonPavadzime& p : rindas) {
+            gaita.check();
+            const HorizonRezultats viena = GramatotHorizonPavadzimes(m_c, {p});
+            r.gramatotas += viena.gramatotas;
+            pievienotRindas(viena.zinas);
+            gaita.step();
+        }
+    };
+    bool pabeigts = true;
+    if (veids == Manuali)
+        pabeigts = ui::runJob(this, windowTitle(), gramatot);
+    else
+        gramatot(ui::noProgress()); // a timer's run opens no window
+    if (!pabeigts) {
+        PievienotProcesaRindu(QStringLiteral("Imports pārtraukts"));
+        if (r.gramatotas > 0 && PecImporta) PecImporta();
+        return;
     }
-    ProgressBar1->hide();
     PievienotProcesaRindu(QStringLiteral("Sāku Apmaksu dalījumu pa pavadzīmēm pabeigts"));
     if (r.gramatotas > 0 && PecImporta) PecImporta();
 }

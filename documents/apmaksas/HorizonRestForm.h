@@ -10,7 +10,6 @@
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 namespace ui {
@@ -46,7 +45,6 @@ public:
     QDateEdit* dtDatumsNo = nullptr;
     ui::RadioGroup *rdAutoApmaina = nullptr, *rdApmVeids = nullptr;
     QPushButton *btImports = nullptr, *btClose = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QListWidget* lstProcess = nullptr;
 
 private:

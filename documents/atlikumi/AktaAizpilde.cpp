@@ -58,7 +58,7 @@ db::ColumnList AizpildesAtlasesKolonnas() {
 
 AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase,
                                       bool parrekinat, const std::function<void()>& lenaMetode,
-                                      const AizpildesProgress& progress) {
+                                      ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     AizpildesRezultats rez;
     db::Query ieprieks(c,
@@ -89,10 +89,9 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
         }
         const QSet<int> ir = aaDienasPreces(c, a);
         AktaRinduRakstitajs w(c, a, QString());
-        int darits = 0;
-        if (progress) progress(0, int(saraksts.size()));
+        progress.setRange(int(saraksts.size()));
         for (const AaPreceAtlikums& p : saraksts) {
-            if (progress) progress(++darits, int(saraksts.size()));
+            progress.tick();
             if (ir.contains(p.prece)) continue;
             AktaRinduRakstitajs::Rinda r;
             r.prece = p.prece;
@@ -111,7 +110,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
 }
 
 int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
-                      const AizpildesProgress& progress) {
+                      ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
@@ -152,10 +151,9 @@ int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition&
                 ir.insert(q.field(0).asInt());
         }
         AktaRinduRakstitajs w(c, a, QString());
-        int darits = 0;
-        if (progress) progress(0, int(preces.size()));
+        progress.setRange(int(preces.size()));
         for (const int p : preces) {
-            if (progress) progress(++darits, int(preces.size()));
+            progress.tick();
             if (ir.contains(p)) continue;
             AktaRinduRakstitajs::Rinda r;
             r.prece = p;
@@ -207,7 +205,7 @@ void aaNormalizetSertifikatus(db::Connection& c) {
 } // namespace
 
 int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int rezims, bool parrekinat,
-                                     const AizpildesProgress& progress) {
+                                     ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta([&] {
@@ -255,10 +253,9 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int r
                 ir.insert({q.field(0).asInt(), q.field(1).asInt()});
         }
         AktaRinduRakstitajs w(c, a, QString());
-        int darits = 0;
-        if (progress) progress(0, int(pari.size()));
+        progress.setRange(int(pari.size()));
         for (const auto& [prece, sertif] : pari) {
-            if (progress) progress(++darits, int(pari.size()));
+            progress.tick();
             if (ir.contains({prece, sertif})) continue;
             double atl = ZovadeAtlikumsSertifProc(prece, a.nodala, sertif, a.datums);
             if (std::fabs(atl) < kNulle) atl = 0;

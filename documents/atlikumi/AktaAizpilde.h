@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/atlikumi/AktaDati.h"
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 #include <functional>
 
 namespace db {
@@ -8,11 +9,9 @@ class Connection;
 }
 
 // Completing an act with the goods the count left out: their computed balances, zero lines, and the
-// balances per certificate. Each run is one unit; a second run adds nothing already there.
+// balances per certificate. Each run is one unit; a second run adds nothing already there. One
+// progress step per goods item; a stopped run adds nothing.
 namespace atlikumi {
-
-// (done, total) as the goods are gone through.
-using AizpildesProgress = std::function<void(int, int)>;
 
 // The columns a goods selection may name here: ISPRGRUPA, N_KLPREC.ISPAPILDGRUP1 to 3 and ISPRECE.
 db::ColumnList AizpildesAtlasesKolonnas();
@@ -27,17 +26,17 @@ struct AizpildesRezultats {
 // before the slow computation starts. Without a selection the act is marked complete.
 AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase,
                                       bool parrekinat, const std::function<void()>& lenaMetode = {},
-                                      const AizpildesProgress& progress = {});
+                                      ui::IProgress& progress = ui::noProgress());
 
 // Adds a zero line for every selected goods item that was counted at the last complete act or moved
 // in the department since, and has no line in this act; one log row. Without a selection the act is
 // marked complete.
 int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
-                      const AizpildesProgress& progress = {});
+                      ui::IProgress& progress = ui::noProgress());
 
 // The certificate fill: mode 0 every pair of goods and certificate that moved since the last complete
 // act, mode 1 only those whose balance is not 0. Marks the act complete.
 int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int rezims, bool parrekinat,
-                                     const AizpildesProgress& progress = {});
+                                     ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

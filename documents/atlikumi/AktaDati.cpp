@@ -102,7 +102,7 @@ std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& a
 
 int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>& vecais,
                   const GalvasJautajumi& jautajumi, bool parrekinat,
-                  const std::function<void(int, int)>& progress) {
+                  ui::IProgress& progress) {
     const bool jauns = !vecais || g.isn == 0;
     g.neapstipr = adKarogs(g.neapstipr);
     // the complete mark is set only by the fills; a clerk may clear it, never set it
@@ -176,13 +176,13 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
         u.exec();
         if (parrekinatGalvu) {
             const int soli = vecais->nodala != g.nodala ? 2 : 1;
-            if (progress) progress(0, soli);
+            progress.setRange(soli);
             if (vecais->nodala != g.nodala) {
                 adAktaPreces(c, g.isn, vecais->nodala);
-                if (progress) progress(1, soli);
+                progress.step();
             }
             adAktaPreces(c, g.isn, g.nodala);
-            if (progress) progress(soli, soli);
+            progress.step();
         }
         save.commit();
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include "platform/core/Error.h"
 #include <QDate>
 #include <QList>
@@ -52,7 +53,7 @@ struct GalvasJautajumi {
 // nothing written.
 int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>& vecais,
                   const GalvasJautajumi& jautajumi, bool parrekinat,
-                  const std::function<void(int, int)>& progress = {});
+                  ui::IProgress& progress = ui::noProgress());
 
 // Why a header cannot be deleted; nullopt when it can.
 std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts);

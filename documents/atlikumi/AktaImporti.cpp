@@ -138,7 +138,7 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
 }
 
 ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, const ImportaProgress& progress) {
+                                    bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
         core::readOuterFile(fails, core::OuterFile::Mirdex,
@@ -159,10 +159,9 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
             AktaRinduRakstitajs w(c, a, QStringLiteral("NO MIRDEX"));
             AiPreces preces(c, CenasKolonna(aiCenasNr(a.nodala)));
             QHash<QString, int> agenti;
-            if (progress) progress(0, int(ieraksti.size()));
-            int darits = 0;
+            progress.setRange(int(ieraksti.size()));
             for (const AktaMirdexIeraksts& ie : ieraksti) {
-                if (progress) progress(++darits, int(ieraksti.size()));
+                progress.tick();
                 int agents = 1;
                 if (ie.arOperatoru) {
                     auto it = agenti.find(ie.operators);
@@ -287,7 +286,7 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
 }
 
 ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, const ImportaProgress& progress) {
+                                    bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     const std::vector<AktaTabulasRinda> rindas = LasitAktaTabulu(fails);
     const bool speccenas = MainFormDati && MainFormDati->PARDCENASAR;
@@ -305,10 +304,9 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
                                       "ISKLIENT = :N AND KLIENTNODALAFLAG = 2 AND FLAG = 1 AND DAT_NO <= :D "
                                       "AND DAT_LIDZ >= :D"));
         QHash<QString, int> sertifikati;
-        if (progress) progress(0, int(rindas.size()));
-        int darits = 0;
+        progress.setRange(int(rindas.size()));
         for (const AktaTabulasRinda& t : rindas) {
-            if (progress) progress(++darits, int(rindas.size()));
+            progress.tick();
             const auto p = preces.atrast(t.artikuls);
             if (!p) {
                 neatrasti += core::toCp1257(t.artikuls) + "\r\n";

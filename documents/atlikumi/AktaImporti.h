@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/atlikumi/AktaDati.h"
+#include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -24,9 +25,6 @@ void ParbauditRinduPievienosanu(const AktaInfo& a);
 
 // The sale-price column of a department's price number; a number outside 1 to 16 takes the first.
 QString CenasKolonna(int cenasNr);
-
-// (done, total) as the work goes; total 0 at the start.
-using ImportaProgress = std::function<void(int, int)>;
 
 struct ImportaRezultats {
     int rindas = 0;         // act lines written, packaging lines included
@@ -59,8 +57,9 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
 // Imports the count file at `fails` into the act: checks it whole, copies it into Kopija, writes the
 // lines, new agents, log rows and (with `parrekinat`) the act's current stock as one unit, then appends
 // the records with unknown articles to NEIEGAJA.BAR beside it. Throws core::Error with nothing written.
+// One progress step per record; stopped, it leaves nothing written and no copy.
 ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, const ImportaProgress& progress = {});
+                                    bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 // One counted row of a spreadsheet.
 struct AktaTabulasRinda {
@@ -82,8 +81,9 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
 
 // Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
 // appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.
+// One progress step per row; stopped, it leaves nothing written.
 ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const QString& fails,
-                                    bool parrekinat, const ImportaProgress& progress = {});
+                                    bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 // One entry of a goods-list picker.
 struct SarakstaIeraksts {

@@ -94,7 +94,7 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts) {
 }
 
 int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat,
-                            const std::function<void(int, int)>& progress) {
+                            ui::IProgress& progress) {
     if (const auto at = SadalisanasAtteikums(c, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;
@@ -122,9 +122,9 @@ int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat,
         }
         AktaRinduRakstitajs w(c, a, QString());
         QStringList rindas;
-        int darits = 0;
+        progress.setRange(int(grupas.size()));
         for (const Grupa& g : grupas) {
-            if (progress) progress(++darits, int(grupas.size()));
+            progress.tick();
             const double gramata = atlikumi.value(g.prece) + apgrozijums.value(g.prece);
             const double sedz = g.daudzums <= gramata ? g.daudzums : gramata;
             InventarizacijasCena(g.prece, a.nodala, rindas, a.datums, 0, sedz, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include "documents/atlikumi/AktaDati.h"
 #include <QHash>
 #include <functional>
@@ -23,8 +24,8 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts);
 // Replaces the act's lines, one group per goods item and sale price, by lines at the purchase prices
 // of the newest stock sources (surplus over the book quantity on the newest, the rest at its price),
 // as one unit with its log row and, with `parrekinat`, the current stock of its goods. Throws with
-// nothing changed. Returns the number of lines written.
+// nothing changed (so also when stopped; one progress step per group). Returns the number of lines written.
 int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat,
-                            const std::function<void(int, int)>& progress = {});
+                            ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

@@ -8,7 +8,6 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,11 +35,6 @@ TAtlikNonull::TAtlikNonull(QWidget* owner) : ui::Form(owner, QStringLiteral("Atl
     pogas->addWidget(btProcess);
     pogas->addWidget(btClose);
     l->addLayout(pogas);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 400);
-    ProgressBar1->setTextVisible(false);
-    l->addWidget(ProgressBar1);
     connect(btAtlasit, &QPushButton::clicked, this, [this] { btAtlasitClick(); });
     connect(btProcess, &QPushButton::clicked, this, [this] { btProcessClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
@@ -85,18 +79,13 @@ db::Condition anAtlase(TAtlaseAtsk* a) {
         {a->PrGrupaWhere, a->PapGrupa1Where, a->PapGrupa2Where, a->PapGrupa3Where, a->PreceWhere});
 }
 
-template <class F> void anIzpildit(QProgressBar* bar, F darbs) {
-    bar->setValue(0);
+// The run in the progress window; a refusal is shown, a stopped run leaves the act as it was.
+void anIzpildit(QWidget* owner, const std::function<void(ui::IProgress&)>& darbs) {
     try {
-        ui::Busy b;
-        darbs([bar](int darits, int) {
-            // one step per goods item, starting over after the maximum
-            bar->setValue((darits * 10) % (bar->maximum() + 1));
-        });
+        ui::runJob(owner, owner->windowTitle(), darbs);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
-    bar->setValue(0);
 }
 
 } // namespace
@@ -106,7 +95,7 @@ void TAtlikNonull::FillAtlikumi() {
                   QStringLiteral("Vai tiešām vēlaties aizpildīt neievadīto ar aprēķinātajiem atlikumiem ?")))
         return;
     const db::Condition nosacijums = anAtlase(atlase());
-    anIzpildit(ProgressBar1, [&](const atlikumi::AizpildesProgress& p) {
+    anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
         atlikumi::AizpilditAtlikumus(
             c, atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat,
@@ -123,7 +112,7 @@ void TAtlikNonull::FillAtlikumi() {
 void TAtlikNonull::FillNulle() {
     if (!anJautat(QStringLiteral("FillNulleQ1"), QStringLiteral("Vai veikt atlikumu nonullēšanu ?"))) return;
     const db::Condition nosacijums = anAtlase(atlase());
-    anIzpildit(ProgressBar1, [&](const atlikumi::AizpildesProgress& p) {
+    anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
         atlikumi::NonulletAtlikumus(c, atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat, p);
     });

@@ -2,17 +2,15 @@
 #include "platform/ui/Form.h"
 
 class QPushButton;
-class QProgressBar;
 class TAtlaseAtsk;
 
 // The small dialog before the zeroing (Rezims 1) or the fill (Rezims 2) of the balances an act left
-// out: a goods selection, the run and a progress bar.
+// out: a goods selection, the run (in the progress window).
 class TAtlikNonull : public ui::Form {
 public:
     explicit TAtlikNonull(QWidget* owner = nullptr);
 
     QPushButton *btAtlasit = nullptr, *btProcess = nullptr, *btClose = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     int Rezims = 1;
     int AktaIsn = 0;
     bool Parrekinat = false;

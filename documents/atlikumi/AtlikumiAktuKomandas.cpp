@@ -11,7 +11,6 @@
 #include "platform/ui/Messages.h"
 #include <QAction>
 #include <QLineEdit>
-#include <QProgressBar>
 
 using namespace atlikumi;
 
@@ -70,20 +69,14 @@ void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
                     "veicat datu rezerves kopēšanu !!!!\n Vai tiešām vēlaties sadalīt ?")))
         return;
     try {
-        ui::Busy b;
-        pbProgress->setValue(0);
-        pbProgress->show();
-        SadalitPaIepirkumaCenam(m_dati->conn(), akts, ParrekinatAtlikumus->isChecked(),
-                                [this](int darits, int visi) {
-                                    pbProgress->setRange(0, qMax(1, visi));
-                                    pbProgress->setValue(darits);
-                                });
-        pbProgress->hide();
+        const bool pabeigts = ui::runJob(this, QStringLiteral("Sadalīšana pa cenām"), [&](ui::IProgress& p) {
+            SadalitPaIepirkumaCenam(m_dati->conn(), akts, ParrekinatAtlikumus->isChecked(), p);
+        });
         parlasitPecImporta();
+        if (!pabeigts) return;
         paradit(QStringLiteral("Atlikumi"), QStringLiteral("SadalitIepCenas2"),
                 QStringLiteral("Process pabeigts !!!"));
     } catch (const core::Error& e) {
-        pbProgress->hide();
         ui::msg().show(e.message());
         parlasitPecImporta();
     }

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -159,9 +158,6 @@ void TAtlikumi::veidotLogu() {
     BtNodala->setObjectName(QStringLiteral("BtNodala"));
     BtNodala->setAutoDefault(false);
     shNodala = afLauks(tabAkti, "shNodala", true);
-    pbProgress = new QProgressBar(tabAkti);
-    pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->hide();
     shKopProc = afLauks(tabAkti, "shKopProc");
     galva->addWidget(new QLabel(QStringLiteral("Inventarizācijas akta Nr."), tabAkti), 0, 0);
     galva->addWidget(EditNR_PAVADZ, 0, 1);
@@ -173,7 +169,6 @@ void TAtlikumi::veidotLogu() {
     galva->addWidget(shNodala, 2, 1, 1, 2);
     galva->addWidget(new QLabel(QStringLiteral("Kopēšanas %="), tabAkti), 0, 3);
     galva->addWidget(shKopProc, 0, 4);
-    galva->addWidget(pbProgress, 2, 3, 1, 2);
     shKopProc->setText(QStringLiteral("100"));
     grdO_PRATL_PAV = new ui::Grid(tabAkti, QStringLiteral("grdO_PRATL_PAV"));
     grdO_PRATL_PAV->setMultiMark(true);
@@ -918,14 +913,8 @@ void TAtlikumi::BtSaveClick() {
                       QStringLiteral("Vai veikt tekošo atlikumu pārrēķinu ?"));
     };
     const bool jauns = m_galva == Stavoklis::Jauns;
-    pbProgress->setValue(0);
-    const int akts = SaglabatGalvu(m_dati->conn(), g, m_vecaGalva, j, ParrekinatAtlikumus->isChecked(),
-                                   [this](int solis, int no) {
-                                       pbProgress->show();
-                                       pbProgress->setMaximum(no);
-                                       pbProgress->setValue(solis);
-                                   });
-    pbProgress->hide();
+    // one or two stock passes: short enough to go without a progress window
+    const int akts = SaglabatGalvu(m_dati->conn(), g, m_vecaGalva, j, ParrekinatAtlikumus->isChecked());
     if (akts == 0) return; // No to the duplicate question: the act stays on screen
     m_galva = Stavoklis::Skatit;
     m_vecaGalva.reset();

@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class TAtlikumiFiltrs;
@@ -55,7 +54,6 @@ public:
                 *btClose = nullptr, *BtNodala = nullptr, *btFokuss = nullptr;
     QLineEdit *EditNR_PAVADZ = nullptr, *EditDATUMS = nullptr, *shNodala = nullptr, *shKopProc = nullptr;
     QCheckBox *chkNEAPSTIPR = nullptr, *chkOPTIMIZETS = nullptr;
-    QProgressBar* pbProgress = nullptr;
     QPushButton *BtNewPR = nullptr, *BtEditPR = nullptr, *BtDeletePR = nullptr, *BtSavePR = nullptr,
                 *btSertif = nullptr, *BtPrece = nullptr, *btDarbinieks = nullptr, *bt3DVieta = nullptr,
                 *btAtraMeklesana = nullptr;

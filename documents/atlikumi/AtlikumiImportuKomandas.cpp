@@ -12,8 +12,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 
 using namespace atlikumi;
 
@@ -62,21 +62,17 @@ void TAtlikumi::NoMIRDEX1Click() {
                           QStringLiteral("Mirdex faili|*.BAR"));
     if (!fails.isEmpty()) {
         try {
-            ui::Busy b;
-            pbProgress->setValue(0);
-            pbProgress->show();
-            const ImportaRezultats r =
-                ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
-                                   ParrekinatAtlikumus->isChecked(), [this](int darits, int) {
-                                       pbProgress->setRange(0, 100);
-                                       pbProgress->setValue(darits % 100);
-                                   });
-            ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
-            if (!r.bridinajums.isEmpty()) ui::msg().show(r.bridinajums);
+            ImportaRezultats r;
+            if (ui::runJob(this, QStringLiteral("MIRDEX.BAR"), [&](ui::IProgress& p) {
+                    r = ImportetMirdexAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                                           ParrekinatAtlikumus->isChecked(), p);
+                })) {
+                ikAtcereties(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"), fails);
+                if (!r.bridinajums.isEmpty()) ui::msg().show(r.bridinajums);
+            }
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
         }
-        pbProgress->hide();
     }
     parlasitPecImporta();
 }
@@ -88,10 +84,11 @@ void TAtlikumi::NoEXCELfaila1Click() {
                           QStringLiteral("XLS faili|*.XLSX *.XLS"));
     if (!fails.isEmpty()) {
         try {
-            ui::Busy b;
-            ImportetTabuluAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
-                               ParrekinatAtlikumus->isChecked());
-            ikAtcereties(QStringLiteral("AtlikumiOrder"), QStringLiteral("ExcelFails"), fails);
+            if (ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+                    ImportetTabuluAkta(m_dati->conn(), LasitAktu(m_dati->conn(), AktivaisAkts), fails,
+                                       ParrekinatAtlikumus->isChecked(), p);
+                }))
+                ikAtcereties(QStringLiteral("AtlikumiOrder"), QStringLiteral("ExcelFails"), fails);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
         }
@@ -164,19 +161,13 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     if (!ja) return;
     const int akts = AktivaisAkts;
     try {
-        ui::Busy b;
-        pbProgress->setValue(0);
-        pbProgress->show();
-        atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), LasitAktu(m_dati->conn(), akts), rezims,
-                                                   ParrekinatAtlikumus->isChecked(),
-                                                   [this](int darits, int visi) {
-                                                       pbProgress->setRange(0, qMax(1, visi));
-                                                       pbProgress->setValue(darits);
-                                                   });
+        ui::runJob(this, QStringLiteral("Sertifikāti(IMEI)"), [&](ui::IProgress& p) {
+            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), LasitAktu(m_dati->conn(), akts), rezims,
+                                                       ParrekinatAtlikumus->isChecked(), p);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
-    pbProgress->hide();
     MakeO_PRATL_PAVSQL(akts, false);
     parlasitPecImporta();
 }

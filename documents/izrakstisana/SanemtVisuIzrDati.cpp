@@ -41,7 +41,7 @@ std::vector<SviGrupa> sviGrupas(db::Connection& c, const std::vector<qint64>& pa
 } // namespace
 
 qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes, int piegadatajs,
-                                 const QDate& sodien, const std::function<void(int, int)>& progress) {
+                                 const QDate& sodien, ui::IProgress& progress) {
     const std::vector<SviGrupa> grupas =
         pavadzimes.empty() ? std::vector<SviGrupa>() : sviGrupas(c, pavadzimes);
     if (grupas.empty())
@@ -64,8 +64,10 @@ qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& p
         w.O_PAVADZInsert();
         if (w.ISPAVADZ == 0) throw core::Error(w.KludasTeksts);
         const int n = int(grupas.size());
+        progress.setRange(n);
         for (int i = 0; i < n; ++i) {
-            if (progress) progress(i + 1, n);
+            progress.line(QStringLiteral("%1 no %2").arg(i + 1).arg(n), true);
+            progress.tick();
             w.ISPRECE = grupas[size_t(i)].prece;
             w.CENA = grupas[size_t(i)].cena;
             w.DAUDZUMS = grupas[size_t(i)].daudzums;

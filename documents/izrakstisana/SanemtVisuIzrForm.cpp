@@ -77,21 +77,15 @@ bool TSanemtVisuIzr::btSanemtClick() {
                                      QStringLiteral("Jāizvēlas klients !!!")));
         return false;
     }
-    // the progress lets events through: the button must not start a second receipt meanwhile
-    btSanemt->setEnabled(false);
     try {
-        Izveidota = SanemtIezimetasPavadzimes(
-            *MainFormDati->ZOVADE_DB, Pavadzimes, piegadatajs, QDate::currentDate(), [this](int i, int n) {
-                StatusBar1->showMessage(QStringLiteral("%1 no %2").arg(i).arg(n));
-                ui::pump();
-            });
+        return ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            Izveidota = SanemtIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, Pavadzimes, piegadatajs,
+                                                  QDate::currentDate(), p);
+        });
     } catch (const core::Error& e) {
-        btSanemt->setEnabled(true);
         ui::msg().show(e.message());
         return false;
     }
-    btSanemt->setEnabled(true);
-    return true;
 }
 
 TSanemtVisuIzr* IzrSanemtIezimetas(const std::vector<qint64>& iezimetas, QWidget* owner) {

@@ -690,7 +690,8 @@ PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const Pas
     return {};
 }
 
-PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAutoVide& v, int* rindas) {
+PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAutoVide& v, int* rindas,
+                               ui::IProgress& progress) {
     if (rindas) *rindas = 0;
     const PrGalva g = prGalva(c, pasutijums);
     if (g.ir && !DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
@@ -724,9 +725,9 @@ PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAut
     std::vector<int> preces;
     {
         db::SaveScope save(c);
-        int i = 0;
+        progress.setRange(int(vajag.size()));
         for (const Vajadziba& w : vajag) {
-            if (v.solis) v.solis(++i, int(vajag.size()));
+            progress.tick();
             if (!(w.atlikums < w.minimums)) continue;
             double q = w.maksimums - w.atlikums;
             // less than one box gives a line of quantity 0, written all the same

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include "documents/pasutijumi/PasutGalva.h"
 #include <QDateTime>
 #include <QString>
@@ -100,15 +101,14 @@ int PasutDzestJaAtlikums(db::Connection& c, int pasutijums);
 PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const PasutJautat& jautat);
 // Fills the order with the goods of its department that fell under their minimum stock, up to the
 // maximum in whole boxes, one unit after the question; "AUTO.PAS.2" rows after the commit.
-// `solis` is called once per goods row read.
+// One progress step per goods row read; stopped, it writes nothing.
 struct PasutAutoVide {
     PasutJautat jautat;
     double noklAtlaide = 0;
     QStringList cenuSaraksts;
-    std::function<void(int, int)> solis;
 };
 PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAutoVide& v,
-                               int* rindas = nullptr);
+                               int* rindas = nullptr, ui::IProgress& progress = ui::noProgress());
 
 // ---- totals
 

@@ -468,8 +468,13 @@ void TPasutijumi::AutoPasutijumsClick() {
     v.noklAtlaide = r.active() && !r.isEmpty() ? r.field(u"ATLAIDE").asDouble() : 0;
     for (int i = 0; i < CenuIzvele->count(); ++i)
         v.cenuSaraksts << CenuIzvele->itemText(i);
-    v.solis = [](int, int) { ui::pump(); };
-    const PasutKluda k = PasutAutoPasutijums(PasutijumiDati->conn(), PasutijumaISN, v);
+    PasutKluda k;
+    if (!ui::runJob(this, QStringLiteral("Auto pasūtījums"), [&](ui::IProgress& p) {
+            k = PasutAutoPasutijums(PasutijumiDati->conn(), PasutijumaISN, v, nullptr, p);
+        })) {
+        AtvertPasutijumaRindas(0);
+        return;
+    }
     if (k) {
         if (!k.teksts.isEmpty()) ui::msg().show(rkTeksts(k));
         rinduFokuss(k.fokuss);

@@ -9,6 +9,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
@@ -220,11 +221,14 @@ bool TNoMirdexGrupa::btSaveClick() {
         return false;
     }
     try {
-        Rindas = ImportetMirdexPecGrupam(
-            *m_c, m_pavadzime,
-            LasitMirdexGrupas(core::readOuterFile(f.fileName(), core::OuterFile::Mirdex),
-                              QFileInfo(f).fileName()),
-            Grupas(), edValuta->text());
+        if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
+                Rindas = ImportetMirdexPecGrupam(
+                    *m_c, m_pavadzime,
+                    LasitMirdexGrupas(core::readOuterFile(f.fileName(), core::OuterFile::Mirdex),
+                                      QFileInfo(f).fileName()),
+                    Grupas(), edValuta->text(), p);
+            }))
+            return false;
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

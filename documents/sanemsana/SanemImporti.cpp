@@ -45,8 +45,16 @@ QStringList importaRindas(const QByteArray& baiti) {
     return rindas;
 }
 
-void importaProgress(const ImportaProgress& p, int darits, int visi) {
-    if (p) p(darits, visi);
+// A row loop's progress: the range at its first row, then a step and the stop check per row; the
+// call after the loop (all rows done) only steps, as its work is already saved.
+void importaProgress(ui::IProgress& p, int darits, int visi) {
+    if (darits == 0) {
+        p.setRange(visi);
+        if (visi > 0) p.check();
+        return;
+    }
+    p.step();
+    if (darits < visi) p.check();
 }
 
 // The goods found by an article as line entry finds it (0: none).
@@ -250,7 +258,7 @@ int MirdexPrece(db::Connection& c, const QString& artikuls) {
 }
 
 MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
-                               const MirdexImports& i, const ImportaProgress& progress) {
+                               const MirdexImports& i, ui::IProgress& progress) {
     // Every header is checked and every goods record resolved before anything is written.
     struct MirdexGalvasPlans {
         int klients = 1;
@@ -414,7 +422,7 @@ QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ierakst
 int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
-                            const ImportaProgress& progress) {
+                            ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(valuta.trimmed(), g.sanem);
@@ -483,7 +491,7 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
 }
 
 int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
-                 const std::function<void(const QString&)>& neatrasts, const ImportaProgress& progress) {
+                 const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     std::vector<int> preces;
@@ -542,7 +550,7 @@ std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, con
 
 int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString&)>& neatrasts,
-                           const ImportaProgress& progress) {
+                           ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     std::vector<int> preces;
     for (const CsvPapildcenuRinda& r : rindas) {
@@ -592,7 +600,7 @@ std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const
 }
 
 int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
-                           const ImportaProgress& progress) {
+                           ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     QString numurs;
     QDate sanem;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include "common/helpers/Mirdex.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include <QByteArray>
@@ -20,8 +21,8 @@ struct PrecuRindas;
 // core::Error naming the file and line. The imports check everything first and then write each file
 // whole or not at all: a failing check or write throws and leaves nothing written.
 
-// Advances a progress bar: rows done out of all.
-using ImportaProgress = std::function<void(int darits, int visi)>;
+// Each import takes one progress step per row and can be stopped between rows: stopped, it throws
+// core::Cancelled with nothing written.
 
 // The current waybill may take new or repriced lines: throws the line entry's message when its
 // receiving date is locked or the waybill is locked.
@@ -69,7 +70,7 @@ struct MirdexRezultats {
 // (or of the current one), its price from the file or the goods' last purchase price. Articles that
 // match no goods are appended to the day's not-found log after the write.
 MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraksts>& ieraksti,
-                               const MirdexImports& i, const ImportaProgress& progress = {});
+                               const MirdexImports& i, ui::IProgress& progress = ui::noProgress());
 // The goods found by a Mirdex article (0: none).
 int MirdexPrece(db::Connection& c, const QString& artikuls);
 
@@ -98,7 +99,7 @@ struct MirdexGrupa {
 int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
-                            const ImportaProgress& progress = {});
+                            ui::IProgress& progress = ui::noProgress());
 
 // ---- IMEI text (tab-separated: -, -, article, quantity, sum, IMEI, currency)
 
@@ -116,7 +117,7 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
 // `neatrasts` and skipped. Returns the lines written.
 int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
                  const std::function<void(const QString& zina)>& neatrasts,
-                 const ImportaProgress& progress = {});
+                 ui::IProgress& progress = ui::noProgress());
 
 // ---- CSV files (";"-separated)
 
@@ -133,7 +134,7 @@ std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, con
 // matches no goods is told to `neatrasts` and skipped. Returns the lines written.
 int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString& zina)>& neatrasts,
-                           const ImportaProgress& progress = {});
+                           ui::IProgress& progress = ui::noProgress());
 
 struct CsvCenasRinda {
     int rinda = 0;
@@ -145,4 +146,4 @@ std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const
 // Sets the price on the waybill's unpriced lines of each goods found by its exact article, one "L"
 // log row per found article. Returns the articles found.
 int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
-                           const ImportaProgress& progress = {});
+                           ui::IProgress& progress = ui::noProgress());

@@ -19,7 +19,6 @@
 #include "platform/ui/Modal.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -48,25 +47,6 @@ QByteArray siLasit(const QString& fails) {
         QStringLiteral("Nevarēju atvērt failu %1 !!!").arg(QFileInfo(fails).fileName()));
 }
 
-// A progress bar along the window's bottom edge for one import.
-class SiProgress {
-public:
-    explicit SiProgress(To_pavadz* f) : m_bar(f), m_progress(&m_bar) {
-        m_bar.setGeometry(0, f->height() - 20, f->width(), 20);
-        m_bar.show();
-    }
-    ImportaProgress fn() {
-        return [this](int darits, int visi) {
-            if (darits == 0) m_progress.setRange(visi);
-            m_progress.step(darits == 0 ? 0 : 1);
-        };
-    }
-
-private:
-    QProgressBar m_bar;
-    ui::WidgetProgress m_progress;
-};
-
 bool siPrecuLapa(To_pavadz* f) {
     return f->Lapas && f->Lapas->currentWidget() == f->tabPreces;
 }
@@ -82,11 +62,21 @@ void siParaditNeatrasto(const QString& zina) {
     ui::msg().show(zina);
 }
 
-// Runs an import; its failure is shown and nothing of it stays.
+// Runs a short write; its failure is shown and nothing of it stays.
 template <class F> void siIzpildit(F darbs) {
     try {
         ui::Busy b;
         darbs();
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+    }
+}
+
+// Runs an import of the file in the progress window; its failure is shown, and a failed or stopped
+// import leaves nothing.
+void siImportet(To_pavadz* f, const QString& fails, const std::function<void(ui::IProgress&)>& darbs) {
+    try {
+        ui::runJob(f, QFileInfo(fails).fileName(), darbs);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -113,7 +103,7 @@ void siMirdex(To_pavadz* f) {
     }
     const QByteArray baiti = f0.readAll();
     MirdexRezultats rez;
-    siIzpildit([&] {
+    siImportet(f, fails, [&](ui::IProgress& p) {
         MirdexImports i;
         i.faila = fails;
         i.pavadzime = PavadzDrukasIsn(f);
@@ -121,8 +111,7 @@ void siMirdex(To_pavadz* f) {
         i.agents = f->PedejaisAgents;
         i.sodien = QDate::currentDate();
         i.lietotajaNodalas = f->LietotajaNodalas;
-        SiProgress p(f);
-        rez = ImportetMirdex(o_pavadzDati->conn(), LasitMirdex(baiti, fails), i, p.fn());
+        rez = ImportetMirdex(o_pavadzDati->conn(), LasitMirdex(baiti, fails), i, p);
     });
     if (!rez.neatrastoZurnals.isEmpty()) proc::openFile(rez.neatrastoZurnals);
     if (siPrecuLapa(f))
@@ -149,7 +138,7 @@ bool siRindasPavadzime(To_pavadz* f) {
 }
 
 void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertiba, const QString& filtrs,
-                     const std::function<void(const QString& fails, const ImportaProgress&)>& darbs) {
+                     const std::function<void(const QString& fails, ui::IProgress&)>& darbs) {
     if (!siRindasPavadzime(f)) return;
     const QString fails = atslega.isEmpty() ? ui::files().openFile(QString(), filtrs)
                                             : siIzveletiesFailu(atslega, vertiba, filtrs);
@@ -158,10 +147,7 @@ void siRindasImports(To_pavadz* f, const QString& atslega, const QString& vertib
                QStringLiteral("Fails nav atrasts !!!"));
         return;
     }
-    siIzpildit([&] {
-        SiProgress p(f);
-        darbs(fails, p.fn());
-    });
+    siImportet(f, fails, [&](ui::IProgress& p) { darbs(fails, p); });
     siAtjaunotRindas(f);
 }
 
@@ -208,14 +194,14 @@ void SavienotSanemImportus(To_pavadz* f) {
     });
     SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
         siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
-                        [f](const QString& fails, const ImportaProgress& p) {
+                        [f](const QString& fails, ui::IProgress& p) {
                             ImportetDarbaGramatu(o_pavadzDati->conn(), f->RinduPavadzISN,
                                                  LasitDarbaGramatu(fails), siParaditNeatrasto, p);
                         });
     });
     SavienotPavadzKomandu(f, "NoCSVPapCenas", [f] {
         siRindasImports(f, {}, {}, QStringLiteral("CSV faili (*.CSV)"),
-                        [f](const QString& fails, const ImportaProgress& p) {
+                        [f](const QString& fails, ui::IProgress& p) {
                             ImportetCsvPapildcenas(o_pavadzDati->conn(), f->RinduPavadzISN,
                                                    LasitCsvPapildcenas(siLasit(fails), fails),
                                                    siParaditNeatrasto, p);
@@ -224,7 +210,7 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
                         QStringLiteral("CSV Faili (*.CSV)"),
-                        [f](const QString& fails, const ImportaProgress& p) {
+                        [f](const QString& fails, ui::IProgress& p) {
                             ImportetIepirkumaCenas(o_pavadzDati->conn(), f->RinduPavadzISN,
                                                    LasitCsvIepirkumaCenas(siLasit(fails), fails), p);
                         });
@@ -232,7 +218,7 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "NoTXTIMEI", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("ImeiTXT"),
                         QStringLiteral("TXT Faili (*.TXT)"),
-                        [f](const QString& fails, const ImportaProgress& p) {
+                        [f](const QString& fails, ui::IProgress& p) {
                             ImportetImei(o_pavadzDati->conn(), f->RinduPavadzISN,
                                          LasitImeiTekstu(siLasit(fails), fails), siParaditNeatrasto, p);
                         });
@@ -241,14 +227,13 @@ void SavienotSanemImportus(To_pavadz* f) {
         const QString fails = siIzveletiesFailu(QStringLiteral("ZovadeKlasif"), QStringLiteral("IMPORTDir"),
                                                 QStringLiteral("XLSX faili (*.XLSX)"));
         if (fails.isEmpty()) return;
-        siIzpildit([&] {
+        siImportet(f, fails, [&](ui::IProgress& p) {
             PavXlsxImports i;
             i.nodala = o_pavadzDati->O_PAVADZ.active() && !o_pavadzDati->O_PAVADZ.isEmpty()
                            ? o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt()
                            : 0;
             i.lietotajaNodalas = f->LietotajaNodalas;
-            SiProgress p(f);
-            ImportetPavadzimesXlsx(o_pavadzDati->conn(), LasitPavadzimesXlsx(fails), i, p.fn());
+            ImportetPavadzimesXlsx(o_pavadzDati->conn(), LasitPavadzimesXlsx(fails), i, p);
         });
         f->MakeO_PAVADZSQL(0, false);
     });

@@ -18,8 +18,16 @@
 
 namespace {
 
-void gramatasProgress(const ImportaProgress& p, int darits, int visi) {
-    if (p) p(darits, visi);
+// A row loop's progress: the range at its first row, then a step and the stop check per row; the
+// call after the loop (all rows done) only steps, as its work is already saved.
+void gramatasProgress(ui::IProgress& p, int darits, int visi) {
+    if (darits == 0) {
+        p.setRange(visi);
+        if (visi > 0) p.check();
+        return;
+    }
+    p.step();
+    if (darits < visi) p.check();
 }
 
 } // namespace
@@ -56,7 +64,7 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
 
 int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString&)>& neatrasts,
-                         const ImportaProgress& progress) {
+                         ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     int klients = 0;
     QDate sanem;
@@ -119,7 +127,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
 }
 
 int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
-                           const PavXlsxImports& i, const ImportaProgress& progress) {
+                           const PavXlsxImports& i, ui::IProgress& progress) {
     if (galvas.empty()) return 0;
     const int nodala = i.nodala != 0 ? i.nodala : 1;
     const PavXlsxGalva& pirma = galvas.front();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include <QDate>
@@ -32,7 +33,7 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
 // rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped.
 int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString& zina)>& neatrasts,
-                         const ImportaProgress& progress = {});
+                         ui::IProgress& progress = ui::noProgress());
 
 // ---- PAVADZIMES.XLSX: waybills of another installation (tables HEAD1/DETAIL1 or HEAD/DETAIL)
 
@@ -44,4 +45,4 @@ struct PavXlsxImports {
 // all from the supplier of the first header's registration number (created when missing). Returns
 // the waybills written.
 int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
-                           const PavXlsxImports& i, const ImportaProgress& progress = {});
+                           const PavXlsxImports& i, ui::IProgress& progress = ui::noProgress());

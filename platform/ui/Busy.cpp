@@ -1,7 +1,15 @@
 #include "platform/ui/Busy.h"
+#include "platform/core/Cancelled.h"
+#include "platform/ui/Modal.h"
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
 
 namespace ui {
 
@@ -71,6 +79,129 @@ void WidgetProgress::line(const QString& text, bool replaceLast) {
         m_list->repaint();
     }
     shown();
+}
+
+void IProgress::check() const {
+    if (cancelled()) throw core::Cancelled();
+}
+
+IProgress& noProgress() {
+    struct None : IProgress {
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString&, bool) override {}
+    };
+    static None none;
+    return none;
+}
+
+namespace {
+
+class JobProgress : public WidgetProgress {
+public:
+    JobProgress(QDialog* window, QProgressBar* bar, QListWidget* list, const bool& stop)
+        : WidgetProgress(bar, list, true), m_window(window), m_stop(stop) {}
+    bool cancelled() const override { return m_stop; }
+    void step(int by = 1) override {
+        // the steps so far, for a test that stops the job midway
+        m_window->setProperty("uiJobSteps", ++m_steps);
+        WidgetProgress::step(by);
+    }
+
+private:
+    QDialog* m_window;
+    const bool& m_stop;
+    int m_steps = 0;
+};
+
+// The job starts once the window is shown and closes it when it ends: Accepted when it ran to
+// its end, Rejected when it was stopped or failed. Closing the window while it runs asks it to stop.
+class JobWindow : public QDialog {
+public:
+    JobWindow(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job)
+        : QDialog(owner), m_job(job) {
+        setObjectName(QString::fromLatin1(kJobWindow));
+        setProperty("uiJob", true);
+        setWindowTitle(title);
+        auto* lay = new QVBoxLayout(this);
+        m_bar = new QProgressBar(this);
+        m_bar->setRange(0, 0);
+        m_list = new QListWidget(this);
+        m_list->setMinimumSize(420, 160);
+        m_cancel = new QPushButton(QStringLiteral("Atcelt"), this);
+        m_cancel->setObjectName(QString::fromLatin1(kJobCancel));
+        m_cancel->setAutoDefault(false);
+        lay->addWidget(m_bar);
+        lay->addWidget(m_list);
+        lay->addWidget(m_cancel, 0, Qt::AlignRight);
+        connect(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    }
+
+    void reject() override {
+        if (m_running) {
+            m_stop = true;
+            m_cancel->setEnabled(false);
+            m_list->addItem(QStringLiteral("Pārtraucu…"));
+            return;
+        }
+        QDialog::reject();
+    }
+
+    bool finished = false;
+    std::exception_ptr failure;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (!m_started) {
+            m_started = true;
+            QTimer::singleShot(0, this, [this] { work(); });
+        }
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (m_running) {
+            e->ignore();
+            reject();
+            return;
+        }
+        QDialog::closeEvent(e);
+    }
+
+private:
+    void work() {
+        JobProgress progress(this, m_bar, m_list, m_stop);
+        m_running = true;
+        try {
+            m_job(progress);
+            // a Cancel pressed after the job's last check changes nothing: it ran to its end
+            finished = true;
+        } catch (const core::Cancelled&) {
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        m_running = false;
+        done(finished ? Accepted : Rejected);
+    }
+
+    std::function<void(IProgress&)> m_job;
+    QProgressBar* m_bar;
+    QListWidget* m_list;
+    QPushButton* m_cancel;
+    bool m_started = false;
+    bool m_running = false;
+    bool m_stop = false;
+};
+
+} // namespace
+
+bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job) {
+    static bool running = false;
+    JobGuard guard(running);
+    if (!guard.acquired()) return false;
+    JobWindow window(owner, title, job);
+    modal().run(window);
+    if (window.failure) std::rethrow_exception(window.failure);
+    return window.finished;
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 class QProgressBar;
 class QListWidget;
+class QWidget;
 
 namespace ui {
 
@@ -38,12 +39,35 @@ private:
 };
 
 // Progress of a long job: a bar, and a list of process lines whose last one can be replaced.
+// A job asks cancelled() (or calls check()) between rows; data code takes this and never a widget.
 struct IProgress {
     virtual ~IProgress() = default;
     virtual void setRange(int maximum) = 0; // also back to 0
     virtual void step(int by = 1) = 0;
     virtual void line(const QString& text, bool replaceLast = false) = 0;
+    // The user asked to stop the job.
+    virtual bool cancelled() const { return false; }
+    // Throws core::Cancelled when the user asked to stop.
+    void check() const;
+    // step() and then check(): the one call per row of a loop.
+    void tick(int by = 1) {
+        step(by);
+        check();
+    }
 };
+
+// Progress that shows nothing and never cancels, for callers with nobody watching.
+IProgress& noProgress();
+
+// Runs a long job in a modal window (through ui::modal()) with a bar, process lines and Cancel.
+// Cancel makes cancelled() true at the job's next check; the job's core::Cancelled ends it
+// quietly. Returns true when the job ran to its end, false when it was stopped or another job
+// was still running (one job at a time: the window holds a JobGuard). Any other exception of the
+// job is passed on to the caller once the window is closed.
+bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job);
+// The object name of the job window and of its Cancel button, for tests.
+inline constexpr const char* kJobWindow = "DarbaLogs";
+inline constexpr const char* kJobCancel = "Atcelt";
 
 // Progress on a window's own bar and process list (either may be null); each
 // change is painted at once, and events are let through when asked.
@@ -61,14 +85,19 @@ private:
     bool m_pump;
 };
 
-// Progress kept in memory, for tests and jobs run without a window.
+// Progress kept in memory, for tests and jobs run without a window. With cancelAfter set it
+// reports cancelled() once that many steps were taken, as a user stopping the job midway.
 class RecordingProgress : public IProgress {
 public:
     void setRange(int maximum) override {
         this->maximum = maximum;
         position = 0;
     }
-    void step(int by = 1) override { position += by; }
+    void step(int by = 1) override {
+        position += by;
+        ++steps;
+    }
+    bool cancelled() const override { return cancelAfter >= 0 && steps >= cancelAfter; }
     void line(const QString& text, bool replaceLast = false) override {
         if (replaceLast && !lines.isEmpty())
             lines.last() = text;
@@ -77,6 +106,8 @@ public:
     }
     int maximum = 0;
     int position = 0;
+    int steps = 0;
+    int cancelAfter = -1;
     QStringList lines;
 };
 

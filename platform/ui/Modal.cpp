@@ -38,6 +38,9 @@ int ScriptedModal::run(QDialog& dialog) {
         auto answer = std::move(answers.front());
         answers.pop_front();
         r = answer(dialog);
+    } else if (dialog.property("uiJob").toBool()) {
+        // a long job's progress window nobody scripted runs the job to its end, as for the user
+        r = dialog.exec();
     }
     dialog.setResult(r);
     return r;

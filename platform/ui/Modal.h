@@ -19,7 +19,8 @@ IModal& modal();
 void setModalRunner(IModal* m);
 
 // For tests: each run takes the next answer, which may fill the dialog and
-// returns its result; with no answer left the dialog is rejected. The object
+// returns its result; with no answer left the dialog is rejected (a long job's window of
+// ui::runJob instead runs its job to the end). The object
 // names of the dialogs run are recorded in order.
 class ScriptedModal : public IModal {
 public:

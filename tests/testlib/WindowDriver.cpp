@@ -1,4 +1,5 @@
 #include "tests/testlib/WindowDriver.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/Golden.h"
 #include <QAbstractButton>
@@ -786,6 +787,31 @@ WindowDriver& WindowDriver::inDialog(std::function<void(Window&)> work) {
         const int r = dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
         dlg.hide();
         dlg.setWindowModality(bija);
+        return r;
+    });
+    return *this;
+}
+
+WindowDriver& WindowDriver::cancelJobAfter(int steps) {
+    m_modal.answers.push_back([steps](QDialog& dlg) {
+        EXPECT_TRUE(dlg.property("uiJob").toBool()) << "not a job window: " << dlg.objectName().toStdString();
+        QPointer<QDialog> alive(&dlg);
+        int seen = 0;
+        bool pressed = false;
+        ui::setPumpHook([&] {
+            if (!alive) return;
+            seen = dlg.property("uiJobSteps").toInt();
+            if (pressed || seen < steps) return;
+            pressed = true;
+            auto* b = dlg.findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel));
+            if (b && b->isVisible() && b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                ADD_FAILURE() << "the job window has no Cancel to press";
+        });
+        const int r = dlg.exec();
+        ui::setPumpHook({});
+        EXPECT_GE(seen, steps) << "the job ended before it took " << steps << " steps";
         return r;
     });
     return *this;

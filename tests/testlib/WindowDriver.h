@@ -138,6 +138,10 @@ public:
     // double click, or, when `button` is given, with a click and that button.
     WindowDriver& pick(const QString& text, const QString& button = {}, const QString& gridName = {});
 
+    // The next long job's window (ui::runJob): the clerk presses its Cancel after the job took
+    // `steps` steps (a job window nobody scripted runs to its end).
+    WindowDriver& cancelJobAfter(int steps);
+
     // The next file or folder dialog answers this path ("" cancels; so does a dialog nobody scripted).
     WindowDriver& chooseFile(const QString& path);
 

@@ -1,9 +1,12 @@
 #include "Klasifikatori/preces/PardCenuAlgoritmi.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -69,13 +72,12 @@ TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("CENU ALG."), 1);
 
-    std::vector<std::pair<int, int>> gaita;
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), AlgoritmuApjoms::Grupa, g1, AlgoritmuCena::Cenas,
-                                       [&](int n, int no) { gaita.emplace_back(n, no); }),
-              2);
+    ui::RecordingProgress gaita;
+    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), AlgoritmuApjoms::Grupa, g1, AlgoritmuCena::Cenas, gaita), 2);
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 40);
     EXPECT_DOUBLE_EQ(kol(cc, "PARDCENA1"), 1);
-    EXPECT_EQ(gaita, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(gaita.maximum, 2);
+    EXPECT_EQ(gaita.position, 2);
 
     EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), AlgoritmuApjoms::Piegadatajs, k1, AlgoritmuCena::MinCena), 2);
     EXPECT_DOUBLE_EQ(kol(a, "MINCENA"), 5);
@@ -104,6 +106,17 @@ TEST_F(PardCenuAlgoritmiTest, KludaGrupaAtceluVisu) {
     EXPECT_ANY_THROW(ParrekinatPecAlgoritmiem(c(), AlgoritmuApjoms::Visas, 0, AlgoritmuCena::Cenas));
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
     EXPECT_DOUBLE_EQ(kol(cc, "PARDCENA1"), 1);
+}
+
+// Stopped after its first goods item, a run over every item leaves no price and no log row.
+TEST_F(PardCenuAlgoritmiTest, ApturetsNeko) {
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    ui::RecordingProgress gaita;
+    gaita.cancelAfter = 1;
+    EXPECT_THROW(ParrekinatPecAlgoritmiem(c(), AlgoritmuApjoms::Visas, 0, AlgoritmuCena::Cenas, gaita),
+                 core::Cancelled);
+    EXPECT_EQ(gaita.steps, 1);
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
 }
 
 // Copies leave the item itself out; the formulas as on screen, an empty one stays empty.
@@ -237,6 +250,18 @@ TEST_F(PardCenuAlgoritmiLogs, ParbaudesTiesibasUnParrekins) {
     poga("btParrekinatVisam");
     EXPECT_EQ(zinas.shown, QStringList({"Vai tiešām vēlaties pārrēķināt cenas visām precēm ?"}));
     EXPECT_EQ(saglabasanas, 0);
+
+    // stopped in its progress window after the first item, the group run keeps nothing
+    {
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        testlib::WindowDriver klerks;
+        klerks.cancelJobAfter(1);
+        poga("btParrekinatGrupai");
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(klerks.dialogsRun(), QStringList{ui::kJobWindow});
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        saglabasanas = 0;
+    }
 
     zinas.clear();
     poga("btParrekinatGrupai");

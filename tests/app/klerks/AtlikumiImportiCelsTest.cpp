@@ -10,6 +10,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -75,6 +76,18 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
         QFile f(labs);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("00017,A,4750000000012,2\r\nx,NEZINU,1\r\n");
+    }
+    {
+        // stopped in its progress window after the first record: nothing kept, the folder not remembered
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        klerks.chooseFile(labs);
+        klerks.cancelJobAfter(1);
+        r->NoMIRDEX1->trigger();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("Kopija"))));
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\Mirdex"), true));
+        EXPECT_EQ(k.readString(QStringLiteral("Katalogs")), QString());
     }
     klerks.chooseFile(labs);
     r->NoMIRDEX1->trigger();

@@ -2,10 +2,12 @@
 #include "documents/apmaksas/HorizonImports.h"
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/documents/apmaksas/BaituFails.h"
 #include "tests/platform/net/VietejaisHttp.h"
+#include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -203,9 +205,41 @@ TEST_F(HorizonLogs, ApmaksatasPavadzimes) {
     EXPECT_TRUE(zinas.shown.isEmpty());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", w, "APMAKS_SUM"), 40);
-    EXPECT_FALSE(l->ProgressBar1->isVisible());
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(procesaRindas().last(), "Sāku Apmaksu dalījumu pa pavadzīmēm pabeigts");
+}
+
+// Stopped in the progress window between two invoices: the first stays booked whole, the second
+// untouched until the next run.
+TEST_F(HorizonLogs, ApmaksatasPavadzimesApturetas) {
+    izpildit("UPDATE N_KLIENT SET HORIZON_ID = 77 WHERE ISN = :K", {{"K", pircejs}});
+    const int w1 = izrakstita(pircejs, 100, QDate(2025, 3, 1), "00123");
+    const int w2 = izrakstita(pircejs, 50, QDate(2025, 3, 1), "00124");
+    commit();
+    l->rdApmVeids->setItemIndex(1);
+    const auto rinda = [](int nr, const char* dok, int summa) {
+        return QString("{\"PDOK\":{\"PK_DOK\":{\"href\":\"/rest/TNdmPvzSale/%1\"},\"DAT_DOK\":"
+                       "\"2025-03-01T00:00:00\",\"DOK_NR\":\"%2\",\"SUMMA\":100,\"SUMMA_PIES_PV2V\":%3,"
+                       "\"K\":{\"PK_KLIENTS\":{\"href\":\"/rest/TDdmCustomer/77\"}}}}")
+            .arg(nr)
+            .arg(dok)
+            .arg(summa);
+    };
+    l->ProcessImports(TApmaksHorizonRest::Manuali);
+    ASSERT_EQ(serveris.pieprasijumi().size(), 1);
+    serveris.marsruts(serveris.pieprasijumi()[0], 200,
+                      "{\"collection\":{\"row\":[" + rinda(1, "00123", 40) + "," + rinda(2, "00124", 30) + "]}}");
+    l->show();
+    {
+        testlib::WindowDriver klerks;
+        klerks.cancelJobAfter(1);
+        l->ProcessImports(TApmaksHorizonRest::Manuali);
+        EXPECT_EQ(klerks.dialogsRun(), QStringList{ui::kJobWindow});
+    }
+    EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", w1, "APMAKS_SUM"), 40);
+    EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", w2, "APMAKS_SUM"), 0);
+    parbauditInvariantus();
+    EXPECT_EQ(procesaRindas().last(), "Imports pārtraukts");
 }
 
 // A timer run shows no box: a 500 with its body and a time-out go to the process list and the error

@@ -1,6 +1,7 @@
 #include "documents/atlikumi/AktaImporti.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/AktaAizpilde.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -9,6 +10,7 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/OuterFiles.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +94,18 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEIEGAJA.TXT")));
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("Kopija")));
     }
+    // Stopped after `soli` steps, the job leaves every table, and the folder, as they were.
+    void parbauditApturetu(const std::function<void(ui::IProgress&)>& darbs, int soli) {
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        ui::RecordingProgress p;
+        p.cancelAfter = soli;
+        EXPECT_THROW(darbs(p), core::Cancelled);
+        EXPECT_EQ(p.steps, soli);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEIEGAJA.BAR")));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEIEGAJA.TXT")));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("Kopija")));
+    }
     const QDate diena{2026, 3, 10};
     QTemporaryDir dir;
     int nod = 0, akts = 0;
@@ -119,6 +133,8 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
                           "x,00777,1\n"       // 00777 tried again as 0777 only
                           "zz,777,1.5\n"));
     const QString cels = fails("SKAN.BAR", saturs);
+    // stopped after an agent and lines were written, nothing stays, no copy either
+    parbauditApturetu([&](ui::IProgress& p) { ImportetMirdexAkta(c(), info(), cels, true, p); }, 4);
     const ImportaRezultats r = ImportetMirdexAkta(c(), info(), cels, false);
     EXPECT_EQ(r.agenti, 1);
     EXPECT_EQ(r.neatrasti, 3);
@@ -243,6 +259,7 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                                     {0.0, -1.0, "x", "B2", QVariant(), "S-NEW"},
                                     {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
                                     {1.0, 3.0, "", "ŅEZ", 0.0, ""}});
+    parbauditApturetu([&](ui::IProgress& p) { ImportetTabuluAkta(c(), info(), cels, true, p); }, 3);
     const ImportaRezultats r = ImportetTabuluAkta(c(), info(), cels, false);
     EXPECT_EQ(r.rindas, 3);
     const int jauns = skaits("SELECT ISN FROM N_SERTIF WHERE GNOS = 'S-NEW' AND DERIGSLIDZ = '31.12.3000'");
@@ -383,6 +400,7 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
     EXPECT_EQ(AizpilditAtlikumus(c(), info(), viens, false, [&] { zinots = true; }).rindas, 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "F");
+    parbauditApturetu([&](ui::IProgress& p) { AizpilditAtlikumus(c(), info(), {}, true, {}, p); }, 2);
     const AizpildesRezultats r = AizpilditAtlikumus(c(), info(), {}, true, [&] { zinots = true; });
     EXPECT_FALSE(zinots);
     EXPECT_FALSE(r.lenaMetode);
@@ -425,6 +443,7 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
              {{"A", akts}, {"P", p1}}); // counted: skipped
     precePar("F6", 1, 7);               // never moved
     commit();
+    parbauditApturetu([&](ui::IProgress& p) { NonulletAtlikumus(c(), info(), {}, true, p); }, 2);
     EXPECT_EQ(NonulletAtlikumus(c(), info(), {}, false), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND DAUDZUMS = 0 AND AUTO_FLAG = 1 AND IEP_CENA IS NULL AND PARD_CENA > 0"),
@@ -452,6 +471,7 @@ TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
     izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) VALUES (:A, :P, 1, :S)",
              {{"A", cits}, {"P", p2}, {"S", s1}});
     commit();
+    parbauditApturetu([&](ui::IProgress& p) { AizpilditArSertifikatuAtlikumiem(c(), info(), 1, true, p); }, 2);
     EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), info(), 1, false), 2);
     EXPECT_EQ(rindas(), QString("%1,%2,-,0.0006,2,0,2,0\n%3,1,-,2,3,0,2,0").arg(p1).arg(s2).arg(p2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRECE WHERE ISSERTIF = 0 OR ISSERTIF IS NULL"), 0);

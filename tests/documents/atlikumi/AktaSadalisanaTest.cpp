@@ -1,7 +1,9 @@
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 using namespace atlikumi;
 
@@ -121,6 +123,14 @@ TEST_F(AktaSadalisanaTest, KraVestures) {
             rinda(a, p, d / 2, pc), rinda(a, p, d / 2, pc, 1);
         commit();
         PrarekinatTekAtlikumus();
+        {
+            // stopped at its first group (the old lines already deleted), it keeps the act as it was
+            const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+            ui::RecordingProgress stop;
+            stop.cancelAfter = 1;
+            EXPECT_THROW(SadalitPaIepirkumaCenam(c(), a, true, stop), core::Cancelled);
+            EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        }
         SadalitPaIepirkumaCenam(c(), a, true);
         EXPECT_EQ(rindas(a), QString::fromUtf8(g.rezultats));
         const QString tek = tekosie();

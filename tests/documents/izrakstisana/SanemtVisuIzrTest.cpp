@@ -1,4 +1,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "platform/core/Cancelled.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/WindowDriver.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrDati.h"
@@ -74,15 +77,23 @@ protected:
 };
 
 TEST_F(SanemtVisuIzrTests, MarkedWaybillsBecomeOneReceivingWaybillOfSummedGroups) {
-    QStringList gaita;
-    const qint64 h = SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3), [&](int i, int n) {
-        gaita << QStringLiteral("%1/%2").arg(i).arg(n);
-    });
+    {
+        // stopped at its fourth line, the header and three lines written: nothing stays
+        commit();
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        ui::RecordingProgress stop;
+        stop.cancelAfter = 4;
+        EXPECT_THROW(SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3), stop), core::Cancelled);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    }
+    ui::RecordingProgress gaita;
+    const qint64 h = SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3), gaita);
     commit();
     // equal lines of one department summed, the skonto kept apart, the other department's own line
     EXPECT_EQ(sanemtas(h),
               (QStringList{"GABx13@2", "KGx7@3", "GAB1x1@5", "PAKx2@10", "MAZx5@1", "GABx4@2.1", "KGx2@3"}));
-    EXPECT_EQ(gaita, (QStringList{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7"}));
+    EXPECT_EQ(gaita.steps, 7);
+    EXPECT_EQ(gaita.lines, QStringList{"7 no 7"});
     db::Query g(c(),
                 QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DAT_SANEM, DAT_PAVADZ FROM "
                                "O_PAVADZ WHERE ISN = :H"));
@@ -149,9 +160,16 @@ TEST_F(SanemtVisuIzrTests, WindowAsksForASupplierAndShowsProgress) {
     EXPECT_EQ(jaunas("O_PAVADZ"), 0);
 
     w->cmbKlienti->setCurrentIndex(1);
+    {
+        // stopped in the progress window after two lines: no waybill
+        testlib::WindowDriver klerks;
+        klerks.cancelJobAfter(2);
+        EXPECT_FALSE(w->btSanemtClick());
+        EXPECT_EQ(jaunas("O_PAVADZ"), 0);
+        EXPECT_EQ(klerks.dialogsRun(), QStringList{ui::kJobWindow});
+    }
     ASSERT_TRUE(w->btSanemtClick());
     EXPECT_EQ(sanemtas(w->Izveidota), (QStringList{"GABx10@2", "KGx7@3", "GAB1x1@5", "PAKx2@10", "MAZx5@1"}));
-    EXPECT_EQ(w->StatusBar1->currentMessage(), QStringLiteral("5 no 5"));
     // shown again: no supplier chosen
     w->Sagatavot({pav});
     EXPECT_EQ(w->cmbKlienti->currentData().toInt(), 0);

@@ -1,4 +1,6 @@
 #include "documents/pasutijumi/PasutRindas.h"
+#include "platform/core/Cancelled.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
@@ -453,10 +455,18 @@ TEST_F(PasutRindasTests, AutomaticOrderInWholeBoxes) {
     commit();
     PasutAutoVide v;
     v.jautat = vide.jautat;
-    int soli = 0, rakstitas = 0;
-    v.solis = [&](int, int) { ++soli; };
-    EXPECT_FALSE(PasutAutoPasutijums(c(), h, v, &rakstitas));
-    EXPECT_EQ(soli, 5);
+    {
+        // stopped after three goods rows, two lines already written: nothing stays
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        ui::RecordingProgress stop;
+        stop.cancelAfter = 3;
+        EXPECT_THROW(PasutAutoPasutijums(c(), h, v, nullptr, stop), core::Cancelled);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    }
+    int rakstitas = 0;
+    ui::RecordingProgress soli;
+    EXPECT_FALSE(PasutAutoPasutijums(c(), h, v, &rakstitas, soli));
+    EXPECT_EQ(soli.steps, 5);
     EXPECT_EQ(rakstitas, 4);
     for (size_t i = 0; i < std::size(gadijumi); ++i) {
         SCOPED_TRACE(i);

@@ -1,6 +1,9 @@
 #pragma once
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,4 +26,14 @@ inline void ImportsNekoNeraksta(const std::function<QString()>& izraksts, const 
         EXPECT_TRUE(e.message().contains(zinasDala)) << e.message().toStdString();
     }
     EXPECT_EQ(pirms, izraksts());
+}
+
+// Stopped after `soli` rows, an import throws core::Cancelled and leaves every table as it was.
+inline void ImportsApturets(db::Connection& c, const std::function<void(ui::IProgress&)>& darbs, int soli) {
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c);
+    ui::RecordingProgress p;
+    p.cancelAfter = soli;
+    EXPECT_THROW(darbs(p), core::Cancelled);
+    EXPECT_EQ(p.steps, soli);
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c)), QStringList());
 }

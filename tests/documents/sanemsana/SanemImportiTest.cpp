@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QDir>
 #include <QFile>
 
 class SanemImporti : public SanemsanaVide {
@@ -83,10 +84,14 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
                                             u"00001,A,X1,100\n");
     izpildit("UPDATE N_KLPREC SET ARTIKULI_N = '|9x1|' WHERE ISN = :X", {{"X", preceX}});
     commit();
-    int soli = 0;
-    const MirdexRezultats r =
-        ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), [&](int, int) { ++soli; });
-    EXPECT_GT(soli, 0);
+    // stopped after a header and lines were written: nothing stays, no log of unknown articles
+    ImportsApturets(
+        c(), [&](ui::IProgress& p) { ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), p); },
+        5);
+    EXPECT_TRUE(QDir(mape.path()).entryList({"NEIEGAJA*"}).isEmpty());
+    ui::RecordingProgress soli;
+    const MirdexRezultats r = ImportetMirdex(c(), LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), soli);
+    EXPECT_EQ(soli.steps, soli.maximum);
     ASSERT_EQ(r.pavadzimes.size(), 3u);
     EXPECT_EQ(r.rindas, 4);
     const int pz1 = r.pavadzimes[1], pz2 = r.pavadzimes[2];
@@ -218,6 +223,8 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
                              "a\tb\tNAV\t1\t5\tIMEI-9\t\r\n";
     QStringList zinas;
     const auto rindas = LasitImeiTekstu(fails, "IMEI.TXT");
+    commit(); // a stopped unit rolls back what is still open
+    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetImei(c(), h, rindas, {}, p); }, 2);
     EXPECT_EQ(ImportetImei(c(), h, rindas, [&](const QString& z) { zinas << z; }), 3);
     EXPECT_EQ(zinas, QStringList{"Artikuls NAV nav atrasts !!!"});
     const QString pec = izraksts();
@@ -241,6 +248,8 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     QStringList zinas;
     const auto rindas = LasitCsvPapildcenas("X1;2;1,5;2,1\nNAV;1;1;1\nY1;0;1;1\n\nX1;9;9;9\n", "P.CSV");
     ASSERT_EQ(rindas.size(), 3u);
+    commit(); // a stopped unit rolls back what is still open
+    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetCsvPapildcenas(c(), h, rindas, {}, p); }, 1);
     EXPECT_EQ(ImportetCsvPapildcenas(c(), h, rindas, [&](const QString& z) { zinas << z; }), 1);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].contains("NAV"));
@@ -252,6 +261,10 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     // purchase prices fill only unpriced lines
     rinda(h, preceY, 1, 0);
     rinda(h, preceY, 1, 7);
+    commit();
+    ImportsApturets(
+        c(), [&](ui::IProgress& p) { ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p); },
+        1);
     EXPECT_EQ(ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
                        {{"H", h}, {"Y", preceY}}),
@@ -307,6 +320,8 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     EXPECT_EQ(MirdexGrupuSaraksts(ieraksti), QStringList({"Telefoni", "Kabeļi"}));
     // the cables are left unmapped: no lines and no error
     const std::vector<MirdexGrupa> grupas = {{"telefoni", preceX, 10}, {"Kabeļi", 0, 1}};
+    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD", p); },
+                    2);
     EXPECT_EQ(ImportetMirdexPecGrupam(c(), h, ieraksti, grupas, "USD"), 3);
     EXPECT_EQ(
         skaitlis(

@@ -125,13 +125,15 @@ protected:
 
 TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     const int pirms = int(skaitlis("SELECT COUNT(*) FROM N_KLIENT"));
-    int soli = 0;
     PavXlsxImports i;
     i.nodala = nodB;
     const auto galvas = LasitPavadzimesXlsx(pavadzimesXlsx());
     ASSERT_EQ(galvas.size(), 2u);
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), galvas, i, [&](int, int) { ++soli; }), 2);
-    EXPECT_GT(soli, 0);
+    // stopped after the first waybill and its new supplier: nothing stays
+    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetPavadzimesXlsx(c(), galvas, i, p); }, 1);
+    ui::RecordingProgress soli;
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), galvas, i, soli), 2);
+    EXPECT_EQ(soli.steps, 2);
     const QString pec = izraksts();
     // one new supplier for the file; the old certificate rule's past date is gone
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLIENT"), pirms + 1);
@@ -198,6 +200,8 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     const QString cels = mape.filePath("akts.xlsx");
     rakstitXlsx(cels, {{"Dati", {{"Artikuls", "Daudz", "Cena"}, {"X1", 3, 2}, {"Y1", 4, 1}, {"X1", 1, 2}}}});
     const QString pirms = tekAtlikumi();
+    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}, p); },
+                    2);
     EXPECT_EQ(ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}), 3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4").arg(preceY).arg(nodA)) << qPrintable(pirms);
