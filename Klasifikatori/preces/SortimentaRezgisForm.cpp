@@ -4,6 +4,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "platform/ui/FrozenPanes.h"
 #include "platform/ui/Messages.h"
@@ -200,7 +201,10 @@ void TSortimentaRezgis::btGrupuAtlaseClick() {
 }
 
 void TSortimentaRezgis::btExpXLSClick() {
-    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("SortimentaRezgis.XLSX"));
+    const QString cels =
+        EksportaVieta(QStringLiteral("Eksports uz XLSX"), QStringLiteral("SortimentaRezgis.XLSX"),
+                      QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
+    if (cels.isEmpty()) return;
     SortimentaRezgisUzXLSX(Dati, cels);
     ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
 }

@@ -10,6 +10,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Query.h"
@@ -596,7 +597,10 @@ void TSortimentaVide::Tekoieatlikumi1Click() {
 }
 
 void TSortimentaVide::btExpCSVClick() {
-    const QString cels = DokumentuIzvade::PilnsCels(QStringLiteral("SortimentaVide.XLSX"));
+    const QString cels =
+        EksportaVieta(QStringLiteral("Eksports uz XLSX"), QStringLiteral("SortimentaVide.XLSX"),
+                      QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
+    if (cels.isEmpty()) return;
     QList<QPair<QString, QString>> redzamas;
     for (int i = 0; i < Kolonnas.size(); ++i)
         if (KolonnaRedzama(i)) redzamas.append(Kolonnas.at(i));

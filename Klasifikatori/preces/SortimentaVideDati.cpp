@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/SortimentaVideDati.h"
 #include "Klasifikatori/preces/SortimentaAtlase.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QHash>
@@ -219,11 +220,29 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
         }
     TExcelExport x(fails);
     x.NewSheet(QStringLiteral("Sheet"));
-    for (const auto& k : izvade)
-        x.AddColumn(k.second, 1);
     int n = 0;
+    bool kolonnasPievienotas = false;
     for (p.lapa = 1;; ++p.lapa) {
         const SortimentaVidesLapa lapa = IeladetSortimentaLapu(c, p);
+        if (!kolonnasPievienotas && !lapa.rindas.empty()) {
+            kolonnasPievienotas = true;
+            // a column is typed by the first rows' values: numbers as numbers, dates as dates
+            for (const auto& k : izvade) {
+                const int i = lapa.lauks(k.first);
+                int veids = 1;
+                for (const QVector<QVariant>& r : lapa.rindas) {
+                    const QVariant v = i >= 0 ? r.value(i) : QVariant();
+                    if (v.isNull()) continue;
+                    const int t = v.typeId();
+                    veids = t == QMetaType::Double                               ? 6
+                            : t == QMetaType::Int || t == QMetaType::LongLong    ? 3
+                            : t == QMetaType::QDate || t == QMetaType::QDateTime ? 9
+                                                                                 : 1;
+                    break;
+                }
+                x.AddColumn(k.second, veids);
+            }
+        }
         // only a page the statement left empty ends it, not one the filters emptied
         if (lapa.nolasitas == 0) break;
         std::vector<int> indeksi;
@@ -231,13 +250,25 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
             indeksi.push_back(lapa.lauks(k.first));
         for (const QVector<QVariant>& r : lapa.rindas) {
             for (int i = 0; i < izvade.size(); ++i)
-                if (indeksi[size_t(i)] >= 0)
-                    x.SetValue(izvade.at(i).second, r.value(indeksi[size_t(i)]).toString());
+                if (indeksi[size_t(i)] >= 0) {
+                    const QVariant v = r.value(indeksi[size_t(i)]);
+                    if (v.isNull())
+                        x.SetTukss(izvade.at(i).second);
+                    else if (v.typeId() == QMetaType::Double)
+                        x.SetSkaitlis(izvade.at(i).second, v.toDouble());
+                    else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                        x.SetValue(izvade.at(i).second, core::dateTimeText(v.toDateTime()));
+                    else
+                        x.SetValue(izvade.at(i).second, v.toString());
+                }
             if (!x.InsertLine()) break;
             if (++n % 10 == 0 && gaita) gaita(n);
         }
         if (lapa.nolasitas < p.lapasIzmers) break;
     }
+    if (!kolonnasPievienotas)
+        for (const auto& k : izvade)
+            x.AddColumn(k.second, 1);
     if (!x.Close()) return -1;
     return n;
 }

@@ -4,22 +4,30 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/PrivateFolder.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -77,6 +85,42 @@ bool xlsIrSkaitlis(int veids) {
     return veids == 3 || veids == 6;
 }
 
+bool xlsIrDatums(int veids) {
+    return veids == 9 || veids == 11;
+}
+
+// Number and date columns keep a tag before each cell: a number (the double), a text (a whole
+// number past 15 digits, a date that is no date) or nothing.
+bool xlsAtzimeta(int veids) {
+    return xlsIrSkaitlis(veids) || xlsIrDatums(veids);
+}
+constexpr char xlsNr = 'N', xlsTeksts = 'T', xlsTukss = 'E';
+
+// A date column's text as a spreadsheet serial: dd.mm.yyyy with an optional hh:mm[:ss], or ISO.
+std::optional<double> xlsDatums(QStringView v) {
+    const QStringView t = v.trimmed();
+    const qsizetype tukss = t.indexOf(QLatin1Char(' '));
+    QDate d = core::parseDate(tukss < 0 ? t : t.left(tukss));
+    QTime laiks(0, 0);
+    if (d.isValid() && tukss >= 0) {
+        const QString l = t.mid(tukss + 1).trimmed().toString();
+        laiks = QTime::fromString(l, l.size() > 5 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+        if (!laiks.isValid()) return std::nullopt;
+    }
+    QDateTime dt(d, laiks);
+    if (!d.isValid()) dt = QDateTime::fromString(t.toString(), Qt::ISODate);
+    if (!dt.isValid()) return std::nullopt;
+    return office::spreadsheetSerial(dt);
+}
+
+// The format a column's cells take when its caller names none.
+QString xlsFormats(int veids, const QString& maska) {
+    if (veids == 9) return QStringLiteral("dd.mm.yyyy");
+    if (veids == 11) return QStringLiteral("dd.mm.yyyy hh:mm:ss");
+    if (!maska.trimmed().isEmpty()) return office::numberFormatForMask(maska);
+    return veids == 3 ? QStringLiteral("0") : QString();
+}
+
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
@@ -84,17 +128,111 @@ void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = ::MyErr
 QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
 void (*DokumentuIzvade::Zinojums)(const QString&) = xlsNoklusetaisZinojums;
 
-QString DokumentuIzvade::Katalogs() {
-    if (!AtskaisuKatalogs.isEmpty()) return AtskaisuKatalogs;
+QString DokumentuIzvade::DarbaMape;
+
+namespace {
+
+QString xlsLietotajaKatalogs() {
+    if (!DokumentuIzvade::AtskaisuKatalogs.isEmpty()) return DokumentuIzvade::AtskaisuKatalogs;
     if (MainFormDati && !MainFormDati->AtskaisuKatalogs.isEmpty()) return MainFormDati->AtskaisuKatalogs;
-    return QDir::tempPath();
+    return {};
+}
+
+// The working copies of this run by their folder and the name asked for; removed when the program ends.
+struct xlsDarbaKopijas {
+    std::mutex m;
+    QHash<QString, QString> pecVarda;
+    ~xlsDarbaKopijas() { Dzest(); }
+    void Dzest() {
+        const std::lock_guard lock(m);
+        for (const QString& f : std::as_const(pecVarda))
+            QFile::remove(f);
+        pecVarda.clear();
+    }
+};
+
+xlsDarbaKopijas& xlsKopijas() {
+    static xlsDarbaKopijas k;
+    return k;
+}
+
+} // namespace
+
+namespace {
+
+// A folder someone else made or may enter is not the user's own.
+bool xlsPrivata(const QString& mape) {
+    struct stat st {};
+    const QByteArray n = QFile::encodeName(mape);
+    return ::lstat(n.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Where nothing can be written: a folder that cannot be private leaves no file, never one in the
+// working folder.
+const QString xlsNavMapes = QStringLiteral("/nav-privatas-mapes");
+
+} // namespace
+
+QString DokumentuIzvade::DarbaKopijuMape() {
+    if (!DarbaMape.isEmpty()) {
+        core::makePrivatePath(DarbaMape);
+        return xlsPrivata(DarbaMape) ? DarbaMape : QString();
+    }
+    QString baze = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (baze.isEmpty() || !QFileInfo(baze).isDir())
+        baze = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString mape = baze + QStringLiteral("/zovade-kopijas");
+    core::makePrivatePath(mape);
+    if (xlsPrivata(mape)) return mape;
+    // someone else's folder in its place: a fresh one of this run's own
+    static const QString sava = [] {
+        QByteArray veidne = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zovade-kopijas-XXXXXX"));
+        return ::mkdtemp(veidne.data()) ? QFile::decodeName(veidne) : QString();
+    }();
+    return sava;
+}
+
+void DokumentuIzvade::DzestDarbaKopijas() {
+    xlsKopijas().Dzest();
+}
+
+QString DokumentuIzvade::LietotajaKatalogs() {
+    return xlsLietotajaKatalogs();
+}
+
+QString DokumentuIzvade::Katalogs() {
+    const QString k = xlsLietotajaKatalogs();
+    if (!k.isEmpty()) return k;
+    const QString mape = DarbaKopijuMape();
+    return mape.isEmpty() ? xlsNavMapes : mape;
 }
 
 QString DokumentuIzvade::PilnsCels(const QString& faila) {
     QString f = faila;
-    if (!f.contains(QLatin1Char('\\')) && !f.contains(QLatin1Char('/'))) return QDir(Katalogs()).filePath(f);
-    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return f;
+    if (f.contains(QLatin1Char('\\')) || f.contains(QLatin1Char('/'))) {
+        f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return f;
+    }
+    const QString katalogs = xlsLietotajaKatalogs();
+    if (!katalogs.isEmpty()) return QDir(katalogs).filePath(f);
+    // a working copy: a name no other run or user takes, the same for this name all through the run
+    // (so its writer replaces it, as it would in the report folder, and a message can name it)
+    const QString mape = DarbaKopijuMape();
+    if (mape.isEmpty()) return QDir(xlsNavMapes).filePath(f);
+    xlsDarbaKopijas& k = xlsKopijas();
+    const std::lock_guard lock(k.m);
+    const QString atslega = QDir(mape).filePath(f).toUpper();
+    QString& cels = k.pecVarda[atslega];
+    if (cels.isEmpty()) {
+        const QFileInfo fi(f);
+        cels =
+            QDir(mape).filePath(QStringLiteral("%1-%2%3")
+                                    .arg(fi.completeBaseName())
+                                    .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                                    .arg(fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix()));
+    }
+    return cels;
 }
 
 namespace {
@@ -125,6 +263,7 @@ public:
         return sakums;
     }
     void Skaitlis(double d) { m_bloks.append(reinterpret_cast<const char*>(&d), sizeof d); }
+    void Tips(char t) { m_bloks.append(t); }
     void Teksts(QStringView v) {
         const qsizetype sakums = m_bloks.size();
         m_bloks.resize(sakums + 4);
@@ -154,7 +293,8 @@ public:
     std::function<void(QByteArray)> Nodot;
     static constexpr qsizetype NodosanasSolis = qsizetype(32) << 10;
     void NodotJaunos() {
-        if (m_bloks.size() > m_nodoti) Nodot(QByteArray(m_bloks.constData() + m_nodoti, m_bloks.size() - m_nodoti));
+        if (m_bloks.size() > m_nodoti)
+            Nodot(QByteArray(m_bloks.constData() + m_nodoti, m_bloks.size() - m_nodoti));
         m_nodoti = m_bloks.size();
     }
     // Every row is still in the block in memory (none went to the temporary file yet).
@@ -230,21 +370,32 @@ private:
 
 // One cell of a stored row: where it lies and what it holds.
 struct xlsSuna {
-    char* vieta = nullptr; // the double, or the text's bytes
-    quint32 garums = 0;    // of a text
+    char* vieta = nullptr;  // the double, or the text's bytes
+    quint32 garums = 0;     // of a text
+    char tips = xlsTeksts;  // xlsNr, xlsTeksts or xlsTukss
+    char* sakums = nullptr; // the cell's first byte (its tag or length)
+    char* beigas = nullptr; // past its last
 };
 
-// The cells of a stored row, one per table column; `skaitli` says which columns hold numbers.
-void xlsSunas(char* p, const QVector<bool>& skaitli, int lidz, xlsSuna* sunas) {
+// The cells of a stored row, one per table column; `atzimetas` says which columns tag their cells.
+void xlsSunas(char* p, const QVector<bool>& atzimetas, int lidz, xlsSuna* sunas) {
     for (int c = 0; c < lidz; ++c) {
-        if (skaitli[c]) {
-            sunas[c] = {p, 8};
+        xlsSuna& s = sunas[c];
+        s.sakums = p;
+        s.tips = atzimetas[c] ? *p++ : xlsTeksts;
+        if (s.tips == xlsNr) {
+            s.vieta = p;
+            s.garums = 8;
             p += 8;
+        } else if (s.tips == xlsTeksts) {
+            std::memcpy(&s.garums, p, 4);
+            s.vieta = p + 4;
+            p += 4 + s.garums + 1;
         } else {
-            std::memcpy(&sunas[c].garums, p, 4);
-            sunas[c].vieta = p + 4;
-            p += 4 + sunas[c].garums + 1;
+            s.vieta = p;
+            s.garums = 0;
         }
+        s.beigas = p;
     }
 }
 
@@ -258,13 +409,12 @@ double xlsSkaitlis(const xlsSuna& s) {
 class xlsAtslega {
 public:
     xlsAtslega(bool skaitliska, const QString& vertiba) : m_skaitliska(skaitliska) {
-        if (skaitliska)
-            m_derigs = xlsLasitSkaitli(vertiba, &m_skaitlis);
-        else
-            m_teksts = vertiba.toUtf8();
+        if (skaitliska) m_derigs = xlsLasitSkaitli(vertiba, &m_skaitlis);
+        m_teksts = (skaitliska ? vertiba.trimmed() : vertiba).toUtf8();
     }
     bool Sakrit(const xlsSuna& s) const {
-        if (m_skaitliska) return m_derigs && xlsSkaitlis(s) == m_skaitlis;
+        if (s.tips == xlsNr) return m_skaitliska && m_derigs && xlsSkaitlis(s) == m_skaitlis;
+        if (s.tips == xlsTukss) return false;
         return s.garums == quint32(m_teksts.size()) &&
                std::memcmp(s.vieta, m_teksts.constData(), s.garums) == 0;
     }
@@ -281,9 +431,12 @@ private:
 class xlsRakstitajs {
 public:
     xlsRakstitajs(office::XlsxWriter& w, const QString& lapa, const QVector<bool>& skaitli,
-                  QStringList& bridinajumi)
+                  const QStringList& formati, QStringList& bridinajumi)
         : m_w(w), m_lapa(lapa), m_skaitli(skaitli), m_bridinajumi(bridinajumi), m_sunas(skaitli.size()),
-          m_vietas(skaitli.size()) {}
+          m_vietas(skaitli.size()) {
+        for (const QString& f : formati)
+            m_stili.append(w.numberFormat(f));
+    }
 
     void Galva(const QVector<QByteArray>& nosaukumi) {
         for (qsizetype c = 0; c < m_sunas.size(); ++c)
@@ -293,11 +446,15 @@ public:
     void Rinda(char* r) {
         const int n = int(m_sunas.size());
         xlsSunas(r, m_skaitli, n, m_vietas.data());
-        for (int c = 0; c < n; ++c)
-            if (m_skaitli[c])
-                m_sunas[c] = {nullptr, xlsSkaitlis(m_vietas[c])};
+        for (int c = 0; c < n; ++c) {
+            const xlsSuna& s = m_vietas[c];
+            if (s.tips == xlsNr)
+                m_sunas[c] = {nullptr, xlsSkaitlis(s), m_stili.value(c)};
+            else if (s.tips == xlsTukss)
+                m_sunas[c] = {nullptr, std::nan("")};
             else
-                m_sunas[c] = {m_vietas[c].vieta, 0};
+                m_sunas[c] = {s.vieta, 0};
+        }
         Rakstit();
     }
 
@@ -315,6 +472,7 @@ private:
     QStringList& m_bridinajumi;
     QVector<office::XlsxWriter::Cell> m_sunas;
     QVarLengthArray<xlsSuna, 32> m_vietas;
+    QVector<int> m_stili;
     qint64 m_nr = 0;
 };
 
@@ -323,7 +481,8 @@ private:
 struct TExcelExport::Lapa {
     QString vards;
     QVector<int> kolonnas;
-    QVector<bool> skaitli;     // per table column: a number kind
+    QVector<bool> skaitli;     // per table column: a number or date kind, whose cells are tagged
+    QStringList formati;       // per table column: its number format
     QVector<QByteArray> galva; // the column names in UTF-8, set when the sheet goes into the workbook
     xlsRindas rindas;
 
@@ -383,7 +542,8 @@ void TExcelExport::NewSheet(const QString& lapa) {
     m_tabulaIzveidota = 0;
 }
 
-bool TExcelExport::AddColumn(const QString& kolonna, int veids) {
+bool TExcelExport::AddColumn(const QString& kolonna, int veids, const QString& maska,
+                             const QString& virsraksts) {
     if (m_lapa.isEmpty()) m_lapa = QStringLiteral("Sheet");
     if (m_kolonnas.size() >= MaxKolonnas) {
         m_bridinajumi.append(
@@ -397,7 +557,7 @@ bool TExcelExport::AddColumn(const QString& kolonna, int veids) {
     lk.visas.append(int(m_kolonnas.size()));
     if (!lk.pecTira.contains(tirs)) lk.pecTira.insert(tirs, int(m_kolonnas.size()));
     lk.pecVarda.clear(); // a name not found before may be found now
-    m_kolonnas.append({m_lapa, tirs, QString(), veids});
+    m_kolonnas.append({m_lapa, tirs, QString(), veids, xlsFormats(veids, maska), virsraksts});
     return true;
 }
 
@@ -436,6 +596,16 @@ bool TExcelExport::SetValue(int kolonnasNr, const QString& vertiba) {
     if (!k) return false;
     k->vertiba = vertiba;
     k->irSkaitlis = false;
+    k->tukss = false;
+    return true;
+}
+
+bool TExcelExport::SetTukss(const QString& kolonna) {
+    Kolonna* k = Atrast(KolonnasNr(kolonna));
+    if (!k) return false;
+    k->vertiba = QString();
+    k->irSkaitlis = false;
+    k->tukss = true;
     return true;
 }
 
@@ -446,9 +616,17 @@ bool TExcelExport::SetSkaitlis(const QString& kolonna, double vertiba) {
 bool TExcelExport::SetSkaitlis(int kolonnasNr, double vertiba) {
     Kolonna* k = Atrast(kolonnasNr);
     if (!k) return false;
+    k->tukss = false;
     const QChar atdalitajs = core::decimalSeparator();
     // far out of the usual range the text path reads it back by its own rules
     const double a = std::fabs(vertiba);
+    if (xlsIrSkaitlis(k->veids) && !office::sheetHolds(vertiba)) {
+        // no text of it would read back either: InsertLine leaves the cell empty and says so
+        k->vertiba = QString();
+        k->irSkaitlis = true;
+        k->skaitlis = vertiba;
+        return true;
+    }
     if (!xlsIrSkaitlis(k->veids) || !(a == 0 || (a > 1e-300 && a < 1e300)) ||
         (atdalitajs != QLatin1Char('.') && atdalitajs != QLatin1Char(','))) {
         // a text column, or a text that would not read back as a number: the text decides
@@ -460,6 +638,16 @@ bool TExcelExport::SetSkaitlis(int kolonnasNr, double vertiba) {
     k->irSkaitlis = true;
     k->skaitlis = core::shortestValue(vertiba);
     return true;
+}
+
+void TExcelExport::Netilpst(const Kolonna& k, qint64 rinda, const QString& vertiba) {
+    ++m_tuksas;
+    if (m_bridinajumi.size() < 100)
+        m_bridinajumi.append(
+            QStringLiteral("Lapas %1 kolonnas %2 vērtība %3 %4. rindā nav ierakstāma izklājlapā: "
+                           "šūna atstāta tukša")
+                .arg(k.lapa, k.nosaukums, vertiba)
+                .arg(rinda));
 }
 
 void TExcelExport::Kluda(const QString& funkcija, const QString& atslega, const QString& teksts,
@@ -514,7 +702,8 @@ bool TExcelExport::IzveidotTabulu() {
                     QStringLiteral("Kolonna %1 lapā %2 atkārtojas").arg(m_kolonnas[i].nosaukums, m_lapa));
             nosaukumi.insert(m_kolonnas[i].nosaukums);
             lapa->kolonnas.append(i);
-            lapa->skaitli.append(xlsIrSkaitlis(m_kolonnas[i].veids));
+            lapa->skaitli.append(xlsAtzimeta(m_kolonnas[i].veids));
+            lapa->formati.append(m_kolonnas[i].formats);
         }
     if (lapa->kolonnas.isEmpty()) return kluda(QStringLiteral("Lapai %1 nav kolonnu").arg(m_lapa));
     const QString tabula = TabulasVards(m_lapa);
@@ -555,15 +744,26 @@ bool TExcelExport::InsertLine() {
     QString problema;
     const qsizetype sakums = t ? t->rindas.Sakt() : 0;
     int nakamaTabulas = 0; // both lists run in entry order
+    const qint64 rinda = t ? t->rindas.skaits + 1 : 1;
+    // numbers no sheet holds, said only once the row is kept
+    QVarLengthArray<std::pair<int, QString>, 4> netilpst;
     for (int i : kolonnas) {
         Kolonna& k = m_kolonnas[i];
-        const bool skaitlis = xlsIrSkaitlis(k.veids);
+        const bool skaitlis = xlsIrSkaitlis(k.veids), datums = xlsIrDatums(k.veids);
+        const bool tabula = t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i;
+        if (tabula) ++nakamaTabulas;
+        if (skaitlis && k.tukss) {
+            if (tabula) t->rindas.Tips(xlsTukss);
+            continue;
+        }
         if (skaitlis && (k.irSkaitlis || k.vertiba.isEmpty())) {
             // set as a number, or empty: 0
             const double d = k.irSkaitlis ? k.skaitlis : 0;
-            if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
-                t->rindas.Skaitlis(d);
-                ++nakamaTabulas;
+            const bool tilpst = office::sheetHolds(d);
+            if (!tilpst) netilpst.append({i, core::shortestText(d)});
+            if (tabula) {
+                t->rindas.Tips(tilpst ? xlsNr : xlsTukss);
+                if (tilpst) t->rindas.Skaitlis(d);
             }
             continue;
         }
@@ -577,19 +777,52 @@ bool TExcelExport::InsertLine() {
                 m_bridinajumi.append(
                     QStringLiteral("Lapas %1 kolonnas %2 vērtība %3. rindā nogriezta līdz %4 simboliem")
                         .arg(m_lapa, k.nosaukums)
-                        .arg(t ? t->rindas.skaits + 1 : 1)
+                        .arg(rinda)
                         .arg(garums));
         }
-        double d = 0;
-        if (skaitlis && !xlsLasitSkaitli(v, &d) && problema.isEmpty())
-            problema = QStringLiteral("Kolonnā %1 vērtība \"%2\" nav skaitlis").arg(k.nosaukums, v);
-        if (t && nakamaTabulas < t->kolonnas.size() && t->kolonnas[nakamaTabulas] == i) {
-            if (skaitlis)
-                t->rindas.Skaitlis(d);
-            else
-                t->rindas.Teksts(v);
-            ++nakamaTabulas;
+        if (datums) {
+            const std::optional<double> d = v.trimmed().isEmpty() ? std::nullopt : xlsDatums(v);
+            if (tabula) {
+                // a text that is no date stays the text it is
+                t->rindas.Tips(d ? xlsNr : v.trimmed().isEmpty() ? xlsTukss : xlsTeksts);
+                if (d)
+                    t->rindas.Skaitlis(*d);
+                else if (!v.trimmed().isEmpty())
+                    t->rindas.Teksts(v);
+            }
+            continue;
         }
+        if (skaitlis) {
+            // a whole number past what a sheet's number keeps goes as its digits
+            if (office::tooManyDigits(v)) {
+                if (tabula) {
+                    t->rindas.Tips(xlsTeksts);
+                    t->rindas.Teksts(v.trimmed());
+                }
+                continue;
+            }
+            double d = 0;
+            bool tilpst = xlsLasitSkaitli(v, &d);
+            if (!tilpst) {
+                // NaN, infinity and numbers past 1E308 are numbers no sheet holds, not wrong texts
+                bool ok = false;
+                d = v.trimmed().toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+                if (ok) {
+                    netilpst.append({i, v.trimmed().toString()});
+                } else if (problema.isEmpty()) {
+                    problema = QStringLiteral("Kolonnā %1 vērtība \"%2\" nav skaitlis").arg(k.nosaukums, v);
+                }
+            } else if (!office::sheetHolds(d)) {
+                tilpst = false;
+                netilpst.append({i, v.trimmed().toString()});
+            }
+            if (tabula) {
+                t->rindas.Tips(tilpst ? xlsNr : xlsTukss);
+                if (tilpst) t->rindas.Skaitlis(d);
+            }
+            continue;
+        }
+        if (tabula) t->rindas.Teksts(v);
     }
     if (!t && m_pabeigtas.contains(m_lapa))
         problema = QStringLiteral("Lapa %1 jau pabeigta").arg(m_lapa);
@@ -619,6 +852,7 @@ bool TExcelExport::InsertLine() {
         for (int i : kolonnas) {
             m_kolonnas[i].vertiba = QString();
             m_kolonnas[i].irSkaitlis = false;
+            m_kolonnas[i].tukss = false;
         }
         const QString komanda =
             QStringLiteral("insert into [%1] (%2) values (%3);")
@@ -629,10 +863,13 @@ bool TExcelExport::InsertLine() {
               komanda + QLatin1Char('\n') + rindasTeksts + QLatin1Char('\n') + problema);
         return false;
     }
+    for (const auto& [i, vertiba] : netilpst)
+        Netilpst(m_kolonnas[i], rinda, vertiba);
     // Nothing carries over to the next row.
     for (int i : kolonnas) {
         m_kolonnas[i].vertiba = QString();
         m_kolonnas[i].irSkaitlis = false;
+        m_kolonnas[i].tukss = false;
     }
     // The first sheet, while all its rows are still in memory and nothing else went into the
     // workbook, starts going in once it has a block to hand; a caller who follows Close's progress
@@ -674,8 +911,10 @@ double TExcelExport::SelectDouble(const QString& lapa, const QString& kolonna, c
     const bool ok = t->rindas.Apstaigat([&](char* r, quint32, bool*) {
         xlsSunas(r, t->skaitli, lidz, sunas.data());
         if (!atslega.Sakrit(sunas[ai])) return true;
-        if (t->skaitli[ki]) {
+        if (sunas[ki].tips == xlsNr) {
             rezultats = xlsSkaitlis(sunas[ki]);
+        } else if (sunas[ki].tips == xlsTukss) {
+            rezultats = 0;
         } else {
             const QString teksts = QString::fromUtf8(sunas[ki].vieta, sunas[ki].garums);
             if (!xlsLasitSkaitli(teksts, &rezultats)) {
@@ -714,36 +953,47 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
     const xlsAtslega atslega(t->skaitli[ai], atslegasVertiba);
     const int lidz = std::max(ki, ai) + 1;
     QVarLengthArray<xlsSuna, 32> sunas(lidz);
+    double d = 0;
+    xlsLasitSkaitli(jauna, &d);
     if (t->skaitli[ki]) {
-        // A number keeps its size: the rows are changed where they lie.
-        double d = 0;
-        xlsLasitSkaitli(jauna, &d);
+        // A number keeps its size: the rows are changed where they lie, unless a matching cell
+        // held a text or nothing.
+        bool citaIzmera = false;
         const bool ok = t->rindas.Apstaigat([&](char* r, quint32, bool* mainits) {
             xlsSunas(r, t->skaitli, lidz, sunas.data());
             if (atslega.Sakrit(sunas[ai])) {
+                if (sunas[ki].tips != xlsNr) {
+                    citaIzmera = true;
+                    return false;
+                }
                 std::memcpy(sunas[ki].vieta, &d, 8);
                 *mainits = true;
             }
             return true;
         });
         if (!ok) return kluda(QStringLiteral("Kļūda rakstot pagaidu failu"));
-        return true;
+        if (!citaIzmera) return true;
     }
-    // A text may change its length: the rows are copied with the new text into a new store.
+    // A cell may change its length: the rows are copied with the new value into a new store.
     auto jaunais = std::make_unique<Lapa>();
     jaunais->vards = t->vards;
     jaunais->kolonnas = t->kolonnas;
     jaunais->skaitli = t->skaitli;
+    jaunais->formati = t->formati;
     if (!jaunais->Atvert()) return kluda(QStringLiteral("Nevar izveidot pagaidu failu"));
     bool rakstits = true;
     const bool ok = t->rindas.Apstaigat([&](char* r, quint32 garums, bool*) {
         xlsSunas(r, t->skaitli, lidz, sunas.data());
         const qsizetype sakums = jaunais->rindas.Sakt();
         if (atslega.Sakrit(sunas[ai])) {
-            const char* sunasBeigas = sunas[ki].vieta + sunas[ki].garums + 1;
-            jaunais->rindas.Baiti(r, sunas[ki].vieta - 4 - r);
-            jaunais->rindas.Teksts(jauna);
-            jaunais->rindas.Baiti(sunasBeigas, r + garums - sunasBeigas);
+            jaunais->rindas.Baiti(r, sunas[ki].sakums - r);
+            if (t->skaitli[ki]) {
+                jaunais->rindas.Tips(xlsNr);
+                jaunais->rindas.Skaitlis(d);
+            } else {
+                jaunais->rindas.Teksts(jauna);
+            }
+            jaunais->rindas.Baiti(sunas[ki].beigas, r + garums - sunas[ki].beigas);
         } else {
             jaunais->rindas.Baiti(r, garums);
         }
@@ -759,7 +1009,7 @@ bool TExcelExport::UpdateDouble(const QString& lapa, const QString& kolonna, dou
 bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& bridinajumi, QString& kluda,
                                const std::function<void(qint64, qint64)>* gaita) const {
     if (!w.addSheet(TabulasVards(l.vards), &kluda)) return false;
-    xlsRakstitajs r(w, l.vards, l.skaitli, bridinajumi);
+    xlsRakstitajs r(w, l.vards, l.skaitli, l.formati, bridinajumi);
     r.Galva(l.galva);
     const qint64 n = l.rindas.skaits;
     qint64 nr = 0;
@@ -775,8 +1025,10 @@ bool TExcelExport::RakstitLapu(office::XlsxWriter& w, Lapa& l, QStringList& brid
 // On the caller's thread: the worker that writes the sheet reads no column of the writer.
 void TExcelExport::Galva(Lapa& l) const {
     l.galva.clear();
-    for (int i : l.kolonnas)
-        l.galva.append(m_kolonnas[i].nosaukums.toUtf8());
+    for (int i : l.kolonnas) {
+        const Kolonna& k = m_kolonnas[i];
+        l.galva.append((k.virsraksts.isEmpty() ? k.nosaukums : k.virsraksts).toUtf8());
+    }
 }
 
 void TExcelExport::GaiditDarbu() {
@@ -793,11 +1045,11 @@ void TExcelExport::SaktStraumi(Lapa& l) {
     office::XlsxWriter* w = m_rakstitajs.get();
     // the worker keeps copies of its own: the caller goes on with the sheet's store
     s->darbs = std::thread([s, w, vards = l.vards, tabula = TabulasVards(l.vards), skaitli = l.skaitli,
-                            galva = l.galva] {
+                            formati = l.formati, galva = l.galva] {
         QStringList bridinajumi;
         QString kluda;
         const bool ok = w->addSheet(tabula, &kluda);
-        xlsRakstitajs r(*w, vards, skaitli, bridinajumi);
+        xlsRakstitajs r(*w, vards, skaitli, formati, bridinajumi);
         if (ok) r.Galva(galva);
         for (;;) {
             QByteArray bloks;
@@ -955,6 +1207,15 @@ bool TExcelExport::Close() {
                   "Kļūda veidojot XLSX failu !\nIespējams uzrādīts nekorekts katalogs (pie lietotāju "
                   "tiesībām) :"),
               DokumentuIzvade::Katalogs() + QStringLiteral("\n\n") + kluda);
+    } else if (m_tuksas > 0) {
+        // once per workbook, not once per row
+        DokumentuIzvade::Zinojums(
+            DokumentuIzvade::TranslateLine(QStringLiteral("TExcelExport"), QStringLiteral("TuksasVertibas"),
+                                           QStringLiteral("Dažas vērtības izklājlapā nav ierakstāmas (nav "
+                                                          "skaitlis vai lielākas par 1E308), to šūnas "
+                                                          "atstātas tukšas:")) +
+            QStringLiteral(" %1\n%2\n").arg(m_tuksas).arg(m_fails) +
+            m_bridinajumi.filter(QStringLiteral("nav ierakstāma")).value(0));
     }
     return ok;
 }

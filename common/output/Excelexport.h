@@ -21,10 +21,23 @@ struct DokumentuIzvade {
     static QString (*TranslateLine)(const QString& logs, const QString& atslega, const QString& teksts);
     static void (*Zinojums)(const QString& teksts); // a message box
 
-    // This, else the data module's AtskaisuKatalogs, else the temporary folder.
+    // This, else the data module's AtskaisuKatalogs, else the user's private working folder.
     static QString Katalogs();
-    // A bare file name goes into the report folder; a name with a folder stays as given.
+    // The report folder the user has (this or the data module's); empty when none is set.
+    static QString LietotajaKatalogs();
+    // A bare file name goes into the report folder; a name with a folder stays as given. Without a
+    // report folder a bare name is a working copy in the private working folder, under a name no
+    // other run takes (the same for that name all through this run), removed when the program ends.
     static QString PilnsCels(const QString& faila);
+
+    // The folder of working copies, only the user's (0700, owned by the user): under XDG_RUNTIME_DIR,
+    // else the user's cache folder, and where another user holds that name, a fresh folder of this
+    // run's own. DarbaMape overrides it (tests); empty when that one cannot be made private, and a
+    // file there then cannot be made and the writer says so.
+    static QString DarbaMape;
+    static QString DarbaKopijuMape();
+    // Removes the working copies made so far (at exit, or when a test wants them gone).
+    static void DzestDarbaKopijas();
 };
 
 // Writes typed rows into the sheets of an .xlsx workbook. Rows wait per sheet in a compact form, in
@@ -46,12 +59,20 @@ public:
 
     void NewSheet(const QString& lapa);
     // False when all 1000 columns are in use; the column is then not added (and said in Bridinajumi).
-    bool AddColumn(const QString& kolonna, int veids);
+    // Kinds 3 and 6 are number cells, 9 and 11 date and date-time cells, 15 long texts, any other
+    // text; `maska`, a report's display mask ("#0.000"), is the number format of a number column
+    // (whole numbers "0" and others "General" without one). The first row shows `virsraksts` when
+    // given (a title as the user sees it), else the column's cleaned name.
+    bool AddColumn(const QString& kolonna, int veids, const QString& maska = {},
+                   const QString& virsraksts = {});
     // False when no column of the current sheet has that name.
     bool SetValue(const QString& kolonna, const QString& vertiba);
     // The same as SetValue with the number's general form (core::shortestText), without the text when
     // the column is a number column.
     bool SetSkaitlis(const QString& kolonna, double vertiba);
+    // An empty cell even in a number column (where an empty value is 0): a figure the source left
+    // without a value.
+    bool SetTukss(const QString& kolonna);
     // The column's number in this export, -1 when the current sheet has no column of that name: a
     // row of many cells sets them by number, without looking each name up again.
     int KolonnasNr(const QString& kolonna);
@@ -91,9 +112,12 @@ public:
     QString FailaNosaukums() const { return m_fails; }
     bool Inerts() const { return m_inerts; }
     // What the writer had to leave out or cut: columns past the 1000th, texts cut to 255 characters
-    // (32,767 in memo columns), each with its sheet, column and row.
+    // (32,767 in memo columns), numbers no sheet holds (NaN, infinity, past 1E308), each with its
+    // sheet, column and row.
     const QStringList& Bridinajumi() const { return m_bridinajumi; }
     int NogrieztasVertibas() const { return m_nogrieztas; }
+    // Numbers written as empty cells because no sheet holds them; Close says so once.
+    int TuksasVertibas() const { return m_tuksas; }
 
 private:
     struct Kolonna {
@@ -101,7 +125,10 @@ private:
         QString nosaukums;
         QString vertiba;
         int veids = 1;
+        QString formats;         // the number format of a number or date column
+        QString virsraksts;      // the first row's text; the name when empty
         bool irSkaitlis = false; // the value is `skaitlis`, as its text would read back
+        bool tukss = false;      // set empty by SetTukss
         double skaitlis = 0;
     };
     // The columns of one sheet, found by name without a scan.
@@ -147,6 +174,9 @@ private:
     std::vector<std::unique_ptr<Lapa>> m_lapas; // in the order the tables were created
     QStringList m_bridinajumi;
     int m_nogrieztas = 0;
+    int m_tuksas = 0;
+    // A number no sheet holds: an empty cell, said in Bridinajumi and once at Close.
+    void Netilpst(const Kolonna& k, qint64 rinda, const QString& vertiba);
     QHash<QString, QString> m_tiriNosaukumi;
     // Sheets finished early go into the workbook on m_darbs; the main thread touches the writer and
     // the m_darba… results only after joining it.

@@ -63,6 +63,46 @@ std::optional<double> spreadsheetSerial(const QVariant& v) {
     return double(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+bool sheetHolds(double v) {
+    return std::isfinite(v) && std::fabs(v) <= 9.99999999999999e307;
+}
+
+bool tooManyDigits(QStringView text) {
+    const QStringView t = text.trimmed();
+    qsizetype digits = 0, i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() <= '9'; ++i)
+        if (digits > 0 || t[i] != QLatin1Char('0')) ++digits;
+    return i == t.size() && digits > 15;
+}
+
+QString formatLiteral(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('"'));
+    return t.isEmpty() ? QString() : QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString numberFormatForMask(const QString& mask) {
+    if (mask.trimmed().isEmpty()) return QStringLiteral("General");
+    QString out, literal;
+    bool dot = false;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype end = mask.indexOf(c, i + 1);
+            if (end < 0) end = mask.size();
+            literal += mask.mid(i + 1, end - i - 1);
+            i = end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || (c == QLatin1Char('.') && !dot)) {
+            out += formatLiteral(literal) + c;
+            literal.clear();
+            dot = dot || c == QLatin1Char('.');
+        } else {
+            literal += c;
+        }
+    }
+    return out + formatLiteral(literal);
+}
+
 namespace {
 
 void setXlsxError(QString* error, const QString& text) {
@@ -235,6 +275,8 @@ struct XlsxWriter::Impl {
     QString cellError;
     qsizetype col = 0;
     void number(double v, int style) {
+        // Any finite number goes in as it is (a file for a reader's tests may need 1E308); writers of
+        // workbooks for people check sheetHolds first.
         if (!std::isfinite(v)) return; // no spreadsheet holds infinity or NaN
         cellStart(col, style);
         appendLatin1(xml, "><v>");
@@ -374,10 +416,17 @@ bool XlsxWriter::writeRow(const QVector<QVariant>& values, QString* error) {
         case QMetaType::Bool:
             d->boolean(v.toBool());
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
+            if (tooManyDigits(v.toString())) { // every digit kept, as its text
+                d->utf8 = v.toString().toLatin1();
+                d->text(d->utf8.constData(), d->utf8.size());
+                break;
+            }
+            d->number(v.toDouble(), 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
         case QMetaType::Double:
         case QMetaType::Float:
             d->number(v.toDouble(), 0);

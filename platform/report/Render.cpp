@@ -346,37 +346,6 @@ void printDocument(const Document& doc, const PrinterSettings& settings) {
 
 namespace {
 
-// Text shown as written in a spreadsheet format: in quotes, without the quote character itself.
-QString xlsxLiteral(const QString& text) {
-    QString t = text;
-    t.remove(QLatin1Char('"'));
-    return t.isEmpty() ? QString() : QLatin1Char('"') + t + QLatin1Char('"');
-}
-
-// A report number mask as a spreadsheet number format: "0", "#" and the first "." carry over, quoted
-// and other characters stay text (so "0.00 %" shows the value itself, as the report does).
-QString xlsxNumberFormat(const QString& mask) {
-    if (mask.trimmed().isEmpty()) return QStringLiteral("General");
-    QString out, literal;
-    bool dot = false;
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        const QChar c = mask[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            qsizetype end = mask.indexOf(c, i + 1);
-            if (end < 0) end = mask.size();
-            literal += mask.mid(i + 1, end - i - 1);
-            i = end;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || (c == QLatin1Char('.') && !dot)) {
-            out += xlsxLiteral(literal) + c;
-            literal.clear();
-            dot = dot || c == QLatin1Char('.');
-        } else {
-            literal += c;
-        }
-    }
-    return out + xlsxLiteral(literal);
-}
-
 // A report date mask ("dd.mm.yyyy", "hh:nn:ss") as a spreadsheet date format.
 QString xlsxDateFormat(const QVariant& v, const QString& mask) {
     if (mask.trimmed().isEmpty()) {
@@ -389,16 +358,17 @@ QString xlsxDateFormat(const QVariant& v, const QString& mask) {
     for (const QChar ch : mask) {
         const QChar c = ch.toLower();
         if (QStringLiteral("dmyhs").contains(c) || c == QLatin1Char('n')) {
-            out += xlsxLiteral(literal) + (c == QLatin1Char('n') ? QLatin1Char('m') : c);
+            out += office::formatLiteral(literal) + (c == QLatin1Char('n') ? QLatin1Char('m') : c);
             literal.clear();
         } else if (c.isLetter() || c == QLatin1Char('"')) {
             literal += ch;
         } else {
-            out += xlsxLiteral(literal) + (c == QLatin1Char(' ') ? QStringLiteral("\\ ") : QString(c));
+            out +=
+                office::formatLiteral(literal) + (c == QLatin1Char(' ') ? QStringLiteral("\\ ") : QString(c));
             literal.clear();
         }
     }
-    return out + xlsxLiteral(literal);
+    return out + office::formatLiteral(literal);
 }
 
 } // namespace
@@ -436,8 +406,13 @@ void writeXlsx(const Document& doc, const QString& path) {
             for (const auto& [col, items] : cells) {
                 office::XlsxWriter::Cell& cell = row[size_t(col)];
                 const QVariant v = items.size() == 1 ? items[0]->value : QVariant();
-                if (isNumber(v) && std::isfinite(v.toDouble())) {
-                    cell = {nullptr, v.toDouble(), book.numberFormat(xlsxNumberFormat(items[0]->mask))};
+                // an integer past 15 digits keeps its digits as the text printed
+                const bool exact =
+                    (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong) &&
+                    office::tooManyDigits(v.toString());
+                if (isNumber(v) && !exact && office::sheetHolds(v.toDouble())) {
+                    cell = {nullptr, v.toDouble(),
+                            book.numberFormat(office::numberFormatForMask(items[0]->mask))};
                     continue;
                 }
                 const int type = v.typeId();

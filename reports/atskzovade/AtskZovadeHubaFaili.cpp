@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
@@ -34,6 +35,18 @@ void RaditFailu(
         josla->showMessage(teksts);
         josla->repaint();
     };
+    // Without a report folder of the user's the files would be working copies, gone at exit: the
+    // clerk says where they go.
+    const QString agrakais = DokumentuIzvade::AtskaisuKatalogs;
+    if (DokumentuIzvade::LietotajaKatalogs().isEmpty()) {
+        const QString mape = ui::files().folder(QStringLiteral("Mape, kurā saglabāt atskaites failus"));
+        if (mape.isEmpty()) return;
+        DokumentuIzvade::AtskaisuKatalogs = mape;
+    }
+    struct Atjaunot {
+        const QString& vertiba;
+        ~Atjaunot() { DokumentuIzvade::AtskaisuKatalogs = vertiba; }
+    } atjaunot{agrakais};
     KlientuFailuRezultats r;
     {
         ui::Busy busy;

@@ -5,6 +5,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/Busy.h"
@@ -149,16 +150,24 @@ void TRealizPaDienam::VeidotSarakstu() {
 
 void TRealizPaDienam::btExpXLSClick() {
     if (!SarakstsSQL.active()) return;
+    const QString cels = EksportaVieta(QStringLiteral("Eksports uz XLSX"), Fails,
+                                       QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
+    if (cels.isEmpty()) return;
     bool ierakstits = true;
     {
-        TExcelExport e(Fails);
-        const std::pair<const char*, int> kolonnas[] = {{"Artikuls", 1},    {"Zovade_Nosaukums", 1},
-                                                        {"Preču_grupa", 1}, {"Pārdošanas_cena", 6},
-                                                        {"Atlikums", 6},    {"Kopējais_daudzums", 6}};
-        for (const auto& [n, veids] : kolonnas)
-            e.AddColumn(QString::fromUtf8(n), veids);
+        TExcelExport e(cels);
+        // the figures in the grid's formats
+        const struct {
+            const char* n;
+            int veids;
+            const char* maska;
+        } kolonnas[] = {{"Artikuls", 1, ""},    {"Zovade_Nosaukums", 1, ""},
+                        {"Preču_grupa", 1, ""}, {"Pārdošanas_cena", 6, "0.00"},
+                        {"Atlikums", 6, "0.0"}, {"Kopējais_daudzums", 6, "0.0"}};
+        for (const auto& k : kolonnas)
+            e.AddColumn(QString::fromUtf8(k.n), k.veids, QString::fromLatin1(k.maska));
         for (int d = 1; d <= 31; ++d)
-            e.AddColumn(QStringLiteral("Diena_%1").arg(d), 6);
+            e.AddColumn(QStringLiteral("Diena_%1").arg(d), 6, QStringLiteral("0.0"));
         ui::Busy busy;
         for (int i = 0; i < SarakstsSQL.count() && ierakstits; ++i) {
             SarakstsSQL.setRow(i);
@@ -186,7 +195,7 @@ void TRealizPaDienam::btExpXLSClick() {
     if (!ierakstits) return; // the exporter said why
     ui::msg().show(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),
                                  QStringLiteral("Izveidots fails")) +
-                   QLatin1Char(' ') + QDir::toNativeSeparators(DokumentuIzvade::PilnsCels(Fails)));
+                   QLatin1Char(' ') + QDir::toNativeSeparators(cels));
 }
 
 TRealizPaDienam* GetRealizPaDienam(QWidget* owner) {

@@ -341,7 +341,7 @@ void TPrBruttoPelnaArPVN::EksportaKolonnas(TExcelExport& e) {
     e.AddColumn(QStringLiteral("ARTIKULS"), 1);
     e.AddColumn(QStringLiteral("NOSAUKUMS"), 1);
     for (const auto& [kolonna, lauks] : PvnEksporta)
-        e.AddColumn(QString::fromUtf8(kolonna), 6);
+        e.AddColumn(QString::fromUtf8(kolonna), 6, PvnMaska);
     e.AddColumn(QStringLiteral("PIEGADATAJS"), 1);
     e.AddColumn(QStringLiteral("PRECU_GRUPA"), 1);
 }

@@ -281,17 +281,18 @@ void TPrApgrIzversta::GrupasBeigasAfterPrint(bool printed) {
 }
 
 void TPrApgrIzversta::PievienotKolonnas(TExcelExport& e, const QString& pecNosaukuma,
-                                        const QString& pirmsLitrazas) {
+                                        const QString& pirmsLitrazas) const {
+    // the figures in the formats the report prints them in
     e.AddColumn(QStringLiteral("Artikuls"), 1);
     e.AddColumn(QStringLiteral("Nosaukums"), 1);
     if (!pecNosaukuma.isEmpty()) e.AddColumn(pecNosaukuma, 1);
-    e.AddColumn(QStringLiteral("Cena"), 6);
+    e.AddColumn(QStringLiteral("Cena"), 6, QStringLiteral("0.000"));
     for (const char* n : {"Sākuma_atlikums", "Saņemts", "Pārvietots_uz", "Pārvietots_no", "Izrakstīts",
                           "Atgriezts", "Beigu_atlikums"}) {
-        e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_summa"), 6);
-        e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_daudzums"), 6);
+        e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_summa"), 6, QStringLiteral("0.00"));
+        e.AddColumn(QString::fromUtf8(n) + QStringLiteral("_daudzums"), 6, Maska());
     }
-    if (!pirmsLitrazas.isEmpty()) e.AddColumn(pirmsLitrazas, 6);
+    if (!pirmsLitrazas.isEmpty()) e.AddColumn(pirmsLitrazas, 6, Maska());
     e.AddColumn(QStringLiteral("Litrāža"), 1);
 }
 

@@ -29,7 +29,7 @@ protected:
     virtual bool GrupasBeigasBeforePrint();
     // The spreadsheet's columns: Artikuls, Nosaukums, `pecNosaukuma` (when given), Cena, the fourteen
     // figures, `pirmsLitrazas` (when given), Litrāža.
-    static void PievienotKolonnas(TExcelExport& e, const QString& pecNosaukuma, const QString& pirmsLitrazas);
+    void PievienotKolonnas(TExcelExport& e, const QString& pecNosaukuma, const QString& pirmsLitrazas) const;
     // Every column of PievienotKolonnas but the two optional ones.
     void IestatitVertibas(TExcelExport& e);
     bool SummasSlepta() const;

@@ -141,6 +141,8 @@ public:
     // The next file or folder dialog answers this path ("" cancels; so does a dialog nobody scripted).
     WindowDriver& chooseFile(const QString& path);
 
+    // The file and folder dialogs asked so far, with their titles, folders and suggested names.
+    const std::vector<ui::ScriptedFiles::Request>& filesAsked() const { return m_files.asked; }
     // Texts of the message boxes and questions shown so far (then cleared by clearShown()).
     const QStringList& shown() const { return m_msgs.shown; }
     void clearShown() { m_msgs.clear(); }

@@ -259,11 +259,11 @@ std::vector<SalidzinasanasRinda> PasutPZSalidzinat(db::Connection& c, const QStr
 
 bool PasutPZSalidzinasanaXlsx(const std::vector<SalidzinasanasRinda>& rindas, const QString& fails) {
     TExcelExport x(fails);
-    // kinds of the writer: 1 text, 6 number
+    // kinds of the writer: 1 text, 6 number, 9 date
     const std::pair<const char*, int> kolonnas[] = {
         {"ARTIKULS", 1},   {"PRECE", 1},     {"DAUDZ_PASUTITS", 6}, {"DAUDZ_SANEMTS", 6},
         {"CENA_PASUT", 6}, {"CENA_PZ", 6},   {"STATUSS", 1},        {"KLIENTS", 1},
-        {"DATUMS", 1},     {"PZ_NUMURS", 1}, {"NODALA", 1}};
+        {"DATUMS", 9},     {"PZ_NUMURS", 1}, {"NODALA", 1}};
     for (const auto& [k, v] : kolonnas)
         if (!x.AddColumn(QString::fromLatin1(k), v)) {
             x.Atmest();

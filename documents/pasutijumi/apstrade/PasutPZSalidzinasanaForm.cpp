@@ -7,6 +7,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -406,7 +407,9 @@ void TPasutPZSalidzinasana::btExpXLSClick() {
         return;
     }
     const QString fails =
-        QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("PasutPZSalidzinasana.XLSX"));
+        EksportaVieta(QStringLiteral("Eksports uz XLSX"), QStringLiteral("PasutPZSalidzinasana.XLSX"),
+                      QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
+    if (fails.isEmpty()) return;
     if (!PasutPZSalidzinasanaXlsx(m_rindas, fails)) {
         ui::msg().show(
             salidzTeksts(QStringLiteral("btExpXLSClick2"), QStringLiteral("Neizdevās izveidot failu")) +

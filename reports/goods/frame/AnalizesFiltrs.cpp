@@ -2,7 +2,10 @@
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/DayNumber.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -152,24 +155,45 @@ void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs) {
 
 void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
                    const std::function<bool(const QString&)>& izlaist) {
-    TExcelExport x(fails);
-    QStringList lauki;
-    for (const ui::ColumnSpec& k : rezgis.columns())
-        if (!izlaist || !izlaist(k.field)) {
-            lauki << k.field;
-            x.AddColumn(k.field, 1);
-        }
+    const QString cels = EksportaVieta(QStringLiteral("Eksports uz XLSX"), fails,
+                                       QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
+    if (cels.isEmpty()) return;
+    TExcelExport x(cels);
+    struct Lauks {
+        QString vards;
+        db::FieldType tips;
+    };
+    std::vector<Lauks> lauki;
+    // each column under its title, a number as a number in the grid's format, a date as a date
+    for (const ui::ColumnSpec& k : rezgis.columns()) {
+        if (izlaist && izlaist(k.field)) continue;
+        const db::FieldType tips = dati.field(k.field).type();
+        const QString maska = k.mask.isEmpty() ? dati.displayFormat(k.field) : k.mask;
+        const int veids = tips == db::FieldType::Integer ? 3
+                          : tips == db::FieldType::Real  ? 6
+                          : tips == db::FieldType::DateTime
+                              ? (maska.contains(QLatin1Char('h'), Qt::CaseInsensitive) ? 11 : 9)
+                              : 1;
+        x.AddColumn(k.field, veids, maska, k.title.isEmpty() ? k.field : k.title);
+        lauki.push_back({k.field, tips});
+    }
     dati.fetchAll();
     for (int r = 0; r < dati.count(); ++r) {
-        for (const QString& l : lauki) {
-            const db::Value v = dati.value(r, l);
-            x.SetValue(l, v.isNull() ? QString() : v.toString());
+        for (const Lauks& l : lauki) {
+            const db::Value v = dati.value(r, l.vards);
+            if (v.isNull())
+                x.SetTukss(l.vards); // an empty grid cell stays empty, not 0
+            else if (l.tips == db::FieldType::Real)
+                x.SetSkaitlis(l.vards, v.toDouble());
+            else if (l.tips == db::FieldType::DateTime)
+                x.SetValue(l.vards, core::dateTimeText(v.toDateTime()));
+            else
+                x.SetValue(l.vards, v.toString());
         }
         if (!x.InsertLine()) break;
     }
     if (!x.Close()) return;
-    ui::msg().show(QStringLiteral("Eksporta fails ") + DokumentuIzvade::PilnsCels(fails) +
-                   QStringLiteral(" izveidots !!!"));
+    ui::msg().show(QStringLiteral("Eksporta fails ") + x.FailaNosaukums() + QStringLiteral(" izveidots !!!"));
 }
 
 QRect KartosanasZimesVieta(const QRect& virsraksts) {

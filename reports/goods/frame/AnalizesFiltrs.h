@@ -49,9 +49,11 @@ class Grid;
 // A window's "Left", "Top", "Width" and "Height" under an open key: read (when there) and written.
 void LasitNovietojumu(const reg::RegKey& r, QWidget* logs);
 void RakstitNovietojumu(reg::RegKey& r, const QWidget* logs);
-// Every row of the data set into the workbook `fails` in the report folder, one text column per grid
-// column in grid order named by its field, hidden ones too, except those `izlaist` names (figures the
-// user may not see); then the "izveidots" message. A file that could not be written shows no message.
+// Every row of the data set into a workbook the user chooses (the save dialog suggests `fails`), one
+// column per grid column in grid order, hidden ones too, under its title, except those `izlaist`
+// names (figures the user may not see): numbers as number cells in the column's display format, dates
+// as dates; then the "izveidots" message. Nothing is written when the user cancels, and a file that
+// could not be written shows no message.
 void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
                    const std::function<bool(const QString&)>& izlaist);
 

@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "platform/office/SheetReader.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -186,9 +187,9 @@ TEST_F(SortimentaRezgisTest, Logs) {
 
     ui::ScriptedMessages zinas;
     QTemporaryDir dir;
-    DokumentuIzvade::AtskaisuKatalogs = dir.path();
+    ui::ScriptedFiles faili;
+    faili.answers.push_back(dir.filePath("SortimentaRezgis"));
     f.btExpXLSClick();
-    DokumentuIzvade::AtskaisuKatalogs.clear();
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].endsWith("SortimentaRezgis.XLSX izveidots !!!"));
     EXPECT_TRUE(QFile::exists(dir.filePath("SortimentaRezgis.XLSX")));

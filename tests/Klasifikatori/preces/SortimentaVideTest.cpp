@@ -7,6 +7,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -151,16 +152,18 @@ TEST_F(SortimentaVideDb, EksportsPaLapam) {
     QTemporaryDir dir;
     const QString f = dir.filePath("SortimentaVide.XLSX");
     QList<int> gaita;
-    EXPECT_EQ(SortimentaVideUzXLSX(c(), p,
-                                   {{"PREC_NOS", "Zovade nosaukums"}, {"Sortim1", "A"}, {"Sortim2", "B"}}, f,
-                                   [&](int n) { gaita << n; }),
+    EXPECT_EQ(SortimentaVideUzXLSX(
+                  c(), p,
+                  {{"PREC_NOS", "Zovade nosaukums"}, {"Sortim1", "A"}, {"Sortim2", "B"}, {"ISN", "Kods"}}, f,
+                  [&](int n) { gaita << n; }),
               2);
     office::SheetTable t;
     QString kl;
     ASSERT_TRUE(office::SheetReader::readSheet(f, QString(), t, &kl)) << kl.toStdString();
     // the writer cleans the captions into column names
-    EXPECT_EQ(t.fieldNames, QStringList({"ZOVADE_NOSAUKUMS", "A", "B"}));
+    EXPECT_EQ(t.fieldNames, QStringList({"ZOVADE_NOSAUKUMS", "A", "B", "KODS"}));
     ASSERT_EQ(t.rows.size(), 2);
+    EXPECT_EQ(t.rows[0].value(3).typeId(), QMetaType::Double); // a key as a number cell
     EXPECT_EQ(t.rows[0].value(0).toString(), "Prece 3");
     EXPECT_EQ(t.rows[0].value(2).toString(), "X");
     EXPECT_EQ(t.rows[1].value(1).toString(), "X");
@@ -238,9 +241,11 @@ TEST_F(SortimentaVideDb, Logs) {
         EXPECT_FALSE(v.chkAtlikAnalize->isChecked());
 
         zinas.clear();
-        DokumentuIzvade::AtskaisuKatalogs = dir.path();
+        ui::ScriptedFiles faili;
+        faili.answers.push_back(dir.filePath("SortimentaVide.XLSX"));
         v.btExpCSVClick();
-        DokumentuIzvade::AtskaisuKatalogs.clear();
+        ASSERT_EQ(faili.asked.size(), 1u);
+        EXPECT_EQ(faili.asked[0].fileName, "SortimentaVide.XLSX");
         ASSERT_EQ(zinas.shown.size(), 1) << zinas.shown.join("|").toStdString();
         EXPECT_TRUE(zinas.shown[0].endsWith("SortimentaVide.XLSX izveidots !!!"));
         office::SheetTable t;

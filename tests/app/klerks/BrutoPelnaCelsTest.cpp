@@ -43,6 +43,7 @@ TEST_F(KlerkaDiena, GrossProfitByDepartmentsFromTheMenu) {
     EXPECT_TRUE(w->grdBrutoPaNodalam->isColumnVisible(w->grdBrutoPaNodalam->columnCount() - 1));
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
 
+    klerks.chooseFile(tmp.file(QStringLiteral("BrutoPaNodalam.XLSX")));
     logs.press(QStringLiteral("Eksports uz XLSX"));
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown().first().endsWith(QStringLiteral("BrutoPaNodalam.XLSX izveidots !!!")));
@@ -69,6 +70,7 @@ TEST_F(KlerkaDiena, GoodsCirculationFromTheMenu) {
     EXPECT_GT(logs.rows(QStringLiteral("grdPrecuApriteNodalas")), 0);
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    klerks.chooseFile(tmp.file(QStringLiteral("PrecuApriteNodalas.XLSX")));
     logs.press(QStringLiteral("btExpNodalasXLS"));
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown().first().endsWith(QStringLiteral("PrecuApriteNodalas.XLSX izveidots !!!")));

@@ -12,6 +12,7 @@
 #include "tests/testlib/DocxVeidne.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QMap>
@@ -67,6 +68,27 @@ TEST_F(HubaFailiCels, SalesWorkbookFromGrossProfitTab) {
     // January's sales lines: the warehouse's three waybills and the shops' two
     EXPECT_EQ(xlsxRindas(QStringLiteral("Sales.XLSX")), 14);
     EXPECT_EQ(h->StatusBar1->currentMessage(), QStringLiteral("14 no 14"));
+}
+
+// A user without a report folder is asked where the files go (a cancel writes nothing); they land there
+// under their own names, and the working folder is left to the report copies.
+TEST_F(HubaFailiCels, WithoutAReportFolderTheClerkChoosesIt) {
+    TAtskZovade* h = Hubs();
+    z->dati.AtskaisuKatalogs.clear();
+    lapa(h, h->tabPiecenBruto);
+    klerks.on(h).press(QStringLiteral("btSalesDBF"));
+    ASSERT_EQ(klerks.filesAsked().size(), 1u);
+    EXPECT_EQ(klerks.filesAsked()[0].kind, QStringLiteral("folder"));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("Sales.XLSX"))));
+    const QString mape = tmp.file(QStringLiteral("izvele"));
+    ASSERT_TRUE(QDir().mkpath(mape));
+    klerks.chooseFile(mape);
+    klerks.on(h).press(QStringLiteral("btSalesDBF"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    QVector<office::SheetTable> lapas;
+    ASSERT_TRUE(office::SheetReader::read(QDir(mape).filePath(QStringLiteral("Sales.XLSX")), lapas));
+    EXPECT_EQ(lapas[0].rows.size(), 14);
+    EXPECT_TRUE(DokumentuIzvade::AtskaisuKatalogs.isEmpty());
 }
 
 // ADMIN writes January's gross profit by departments with balances: the text column of average sale

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -237,9 +238,12 @@ TEST_F(KlerkaDiena, OrderComparedWithItsWaybill) {
     EXPECT_TRUE(klerks.shown().isEmpty());
 
     klerks.clearShown();
+    const QString salidzinasana = tmp.file(QStringLiteral("Salidzinasana.XLSX"));
+    klerks.chooseFile(salidzinasana);
     sw.press(QStringLiteral("Eksports uz XLSX"));
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Izveidots fails ")));
+    EXPECT_EQ(klerks.shown()[0], QStringLiteral("Izveidots fails ") + salidzinasana);
+    EXPECT_TRUE(QFileInfo::exists(salidzinasana));
 
     // the waybill stands in the sales register on its lines page
     sw.press(QStringLiteral("Pavadzīme"));

@@ -51,6 +51,7 @@ TEST_F(KlerkaDiena, SalesByDaysFromTheMenu) {
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
 
+    klerks.chooseFile(tmp.file(QStringLiteral("RealizPaDienam")));
     logs.press(QStringLiteral("Saglabāt XLS"));
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown().first().startsWith(QStringLiteral("Izveidots fails ")));
@@ -60,6 +61,15 @@ TEST_F(KlerkaDiena, SalesByDaysFromTheMenu) {
     ASSERT_EQ(lapas.size(), 1);
     EXPECT_EQ(lapas[0].fieldNames.size(), 37);
     EXPECT_EQ(lapas[0].rows.size(), rindas);
+    // the day's quantities as numbers
+    const int d10 = lapas[0].fieldIndex(QStringLiteral("DIENA_10"));
+    ASSERT_GE(d10, 0);
+    double xlsx10 = 0;
+    for (const auto& r : lapas[0].rows) {
+        if (r[d10].isValid()) EXPECT_EQ(r[d10].typeId(), QMetaType::Double);
+        xlsx10 += r[d10].toDouble();
+    }
+    EXPECT_DOUBLE_EQ(xlsx10, desmita);
     logs.press(QStringLiteral("Aizvērt"));
     EXPECT_FALSE(w->isVisible());
     DokumentuIzvade::AtskaisuKatalogs.clear();

@@ -66,7 +66,7 @@ TEST_F(IzvadesTests, ExcelWrittenRowsReadBackWithNamesTypesAndValues) {
     EXPECT_EQ(r[1].typeId(), QMetaType::Double);
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(r[2].toDouble(), 7);
-    EXPECT_EQ(r[3], QVariant(QStringLiteral("31.12.2024")));
+    EXPECT_EQ(r[3], QVariant(QDate(2024, 12, 31)));
     EXPECT_EQ(r[4], QVariant(QStringLiteral("Молоко")));
     EXPECT_DOUBLE_EQ(r[5].toDouble(), 1.25);
     EXPECT_EQ(r[6].toString().size(), 300);
@@ -453,13 +453,22 @@ TEST_F(IzvadesTests, ExcelNumbersSetAsNumbersEqualTheirTexts) {
         core::setDecimalSeparator(atdalitajs);
         const SkaitluIzvade teksti = rakstitSkaitlus(QStringLiteral("teksti.xlsx"), vertibas, false);
         const SkaitluIzvade skaitli = rakstitSkaitlus(QStringLiteral("skaitli.xlsx"), vertibas, true);
-        EXPECT_EQ(skaitli.zinojumi, teksti.zinojumi);
-        EXPECT_EQ(teksti.zinojumi.size(), 2); // infinity and NaN
+        // infinity and NaN: their rows kept with empty number cells, said once per workbook
+        ASSERT_EQ(teksti.zinojumi.size(), 1);
+        ASSERT_EQ(skaitli.zinojumi.size(), 1);
+        EXPECT_TRUE(teksti.zinojumi[0].contains(QStringLiteral(": 4\n"))) << teksti.zinojumi[0].toStdString();
+        EXPECT_TRUE(skaitli.zinojumi[0].contains(QStringLiteral(": 4\n")));
         ASSERT_EQ(skaitli.rindas.size(), teksti.rindas.size());
+        ASSERT_EQ(skaitli.rindas.size(), qsizetype(vertibas.size()) + 1);
         for (qsizetype i = 0; i < teksti.rindas.size(); ++i) {
             SCOPED_TRACE(i);
             const auto &a = teksti.rindas[i], &b = skaitli.rindas[i];
             for (int c : {0, 2}) {
+                if (i < qsizetype(vertibas.size()) && !std::isfinite(vertibas[size_t(i)])) {
+                    EXPECT_FALSE(a[c].isValid());
+                    EXPECT_FALSE(b[c].isValid());
+                    continue;
+                }
                 ASSERT_EQ(b[c].typeId(), QMetaType::Double);
                 const double x = a[c].toDouble(), y = b[c].toDouble();
                 EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " " << y;
@@ -673,3 +682,179 @@ TEST_F(IzvadesTests, ExcelCloseTellsItsProgressPerSheet) {
     EXPECT_TRUE(x.Close());
     EXPECT_EQ(gaita, (QStringList{"1/3", "2/3", "3/3", "1/1"}));
 }
+
+namespace {
+
+// A value no sheet holds leaves its cell empty and keeps the row, said once; a whole number past
+// 15 digits keeps every digit as its text; dates are date cells, a text that is no date its text.
+TEST_F(IzvadesTests, ExcelValuesASheetCannotHoldAndLongIntegers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Gadijums {
+        const char* teksts; // through SetValue, else the number through SetSkaitlis
+        double skaitlis;
+        QVariant sagaidams;
+    };
+    const std::vector<Gadijums> gadijumi{
+        {nullptr, std::nan(""), QVariant()},
+        {nullptr, inf, QVariant()},
+        {nullptr, -inf, QVariant()},
+        {nullptr, 1.5e308, QVariant()},
+        {nullptr, 1e300, QVariant(1e300)},
+        {"NaN", 0, QVariant()},
+        {"-inf", 0, QVariant()},
+        {"1e308", 0, QVariant()},
+        {"123456789012345678", 0, QVariant(QStringLiteral("123456789012345678"))},
+        {"-123456789012345678", 0, QVariant(QStringLiteral("-123456789012345678"))},
+        {"1234567890123456", 0, QVariant(QStringLiteral("1234567890123456"))},
+        {"123456789012345", 0, QVariant(123456789012345.0)},
+        {"12,5", 0, QVariant(12.5)},
+    };
+    {
+        TExcelExport x(QStringLiteral("robezas.xlsx"));
+        x.AddColumn(QStringLiteral("Nr"), 3);
+        x.AddColumn(QStringLiteral("Vertiba"), 6, QStringLiteral("#0.000"));
+        x.AddColumn(QStringLiteral("Datums"), 9);
+        x.AddColumn(QStringLiteral("Laiks"), 11);
+        int nr = 0;
+        for (const Gadijums& g : gadijumi) {
+            x.SetSkaitlis(QStringLiteral("Nr"), ++nr);
+            if (g.teksts)
+                x.SetValue(QStringLiteral("Vertiba"), QString::fromLatin1(g.teksts));
+            else
+                x.SetSkaitlis(QStringLiteral("Vertiba"), g.skaitlis);
+            const char* const datumi[] = {"31.12.2024", "1.2.2025", "nav datums", "", "2025-03-04"};
+            x.SetValue(QStringLiteral("Datums"), QString::fromLatin1(datumi[nr % 5]));
+            x.SetValue(QStringLiteral("Laiks"), QStringLiteral("31.12.2024 10:30:15"));
+            EXPECT_TRUE(x.InsertLine()) << nr;
+        }
+        EXPECT_TRUE(x.Close());
+        EXPECT_EQ(x.TuksasVertibas(), 7);
+        // the first one named with its sheet, column and row
+        EXPECT_EQ(
+            x.Bridinajumi().value(0),
+            QStringLiteral("Lapas Sheet kolonnas VERTIBA vērtība NAN 1. rindā nav ierakstāma izklājlapā: "
+                           "šūna atstāta tukša"));
+    }
+    EXPECT_TRUE(funkcijas().filter(QStringLiteral("TExcelExport")).isEmpty())
+        << zinojumi().join('|').toStdString();
+    ASSERT_EQ(funkcijas(), QStringList{QStringLiteral("msg")});
+    EXPECT_TRUE(zinojumi()[0].contains(QStringLiteral("tukšas: 7\n")));
+
+    const SheetTable t = lasit(dir.file(QStringLiteral("robezas.xlsx")), QString());
+    ASSERT_EQ(t.rows.size(), qsizetype(gadijumi.size()));
+    for (qsizetype i = 0; i < t.rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& r = t.rows[i];
+        EXPECT_EQ(r[0], QVariant(double(i + 1)));
+        EXPECT_EQ(r[1], gadijumi[size_t(i)].sagaidams);
+        EXPECT_EQ(r[3], QVariant(QDateTime(QDate(2024, 12, 31), QTime(10, 30, 15))));
+    }
+    EXPECT_EQ(t.rows[0][2], QVariant(QDate(2025, 2, 1)));
+    EXPECT_EQ(t.rows[1][2], QVariant(QStringLiteral("nav datums")));
+    EXPECT_FALSE(t.rows[2][2].isValid());
+    EXPECT_EQ(t.rows[3][2], QVariant(QDate(2025, 3, 4)));
+    EXPECT_EQ(t.rows[4][2], QVariant(QDate(2024, 12, 31)));
+}
+
+// A long integer key is still found and changed by SelectDouble and UpdateDouble.
+TEST_F(IzvadesTests, ExcelSelectAndUpdateOverTaggedCells) {
+    TExcelExport x(QStringLiteral("atslegas.xlsx"));
+    x.AddColumn(QStringLiteral("Kods"), 3);
+    x.AddColumn(QStringLiteral("Summa"), 6);
+    for (const char* kods : {"123456789012345678", "7", "123456789012345679"}) {
+        x.SetValue(QStringLiteral("Kods"), QString::fromLatin1(kods));
+        x.SetSkaitlis(QStringLiteral("Summa"), kods[0] == '7' ? std::nan("") : 2.5);
+        ASSERT_TRUE(x.InsertLine());
+    }
+    EXPECT_EQ(x.SelectDouble({}, QStringLiteral("Summa"), QStringLiteral("Kods"),
+                             QStringLiteral("123456789012345679")),
+              2.5);
+    EXPECT_EQ(x.SelectDouble({}, QStringLiteral("Summa"), QStringLiteral("Kods"), QStringLiteral("7")), 0);
+    // an empty cell takes the number: the rows are copied, the others kept
+    EXPECT_TRUE(
+        x.UpdateDouble({}, QStringLiteral("Summa"), 3.456, QStringLiteral("Kods"), QStringLiteral("7")));
+    EXPECT_TRUE(x.UpdateDouble({}, QStringLiteral("Summa"), 1, QStringLiteral("Kods"),
+                               QStringLiteral("123456789012345678")));
+    EXPECT_TRUE(x.Close());
+    const SheetTable t = lasit(x.FailaNosaukums(), QString());
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.rows[0], (QVector<QVariant>{QStringLiteral("123456789012345678"), 1.0}));
+    EXPECT_EQ(t.rows[1], (QVector<QVariant>{7.0, 3.46}));
+    EXPECT_EQ(t.rows[2], (QVector<QVariant>{QStringLiteral("123456789012345679"), 2.5}));
+}
+
+// Without a report folder a bare name is a working copy in the user's private folder, never in the
+// shared temporary folder: 0700, a name of its own, the same all through the run, gone at the end.
+TEST_F(IzvadesTests, ExcelWorkingCopyStaysPrivate) {
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    DokumentuIzvade::DarbaMape = dir.file(QStringLiteral("privata/kopijas"));
+    QString cels;
+    {
+        TExcelExport x(QStringLiteral("ApgrIzversta.XLSX"));
+        cels = x.FailaNosaukums();
+        x.AddColumn(QStringLiteral("K"), 6);
+        x.SetSkaitlis(QStringLiteral("K"), 1);
+        EXPECT_TRUE(x.InsertLine());
+        EXPECT_TRUE(x.Close());
+    }
+    const QFileInfo fi(cels);
+    EXPECT_EQ(fi.absolutePath(), DokumentuIzvade::DarbaMape);
+    EXPECT_TRUE(fi.fileName().startsWith(QStringLiteral("ApgrIzversta-")));
+    EXPECT_TRUE(fi.fileName().endsWith(QStringLiteral(".XLSX")));
+    EXPECT_NE(fi.fileName(), QStringLiteral("ApgrIzversta.XLSX"));
+    EXPECT_FALSE(cels.startsWith(QDir::tempPath() + QLatin1Char('/') + fi.fileName()));
+    EXPECT_TRUE(fi.isFile());
+    EXPECT_EQ(QFileInfo(DokumentuIzvade::DarbaMape).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                   QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    // the next run of the report replaces its own copy
+    EXPECT_EQ(DokumentuIzvade::PilnsCels(QStringLiteral("ApgrIzversta.XLSX")), cels);
+    EXPECT_NE(DokumentuIzvade::PilnsCels(QStringLiteral("Cits.XLSX")), cels);
+    DokumentuIzvade::DzestDarbaKopijas();
+    EXPECT_FALSE(QFileInfo::exists(cels));
+
+    // a folder others may read is no private folder: nothing is written there, and it is said
+    const QString vala = dir.file(QStringLiteral("vala"));
+    ASSERT_TRUE(QDir().mkpath(vala));
+    QFile::setPermissions(vala, QFile::Permissions(0x7755));
+    DokumentuIzvade::DarbaMape = vala;
+    {
+        TExcelExport x(QStringLiteral("ApgrIzversta.XLSX"));
+        x.AddColumn(QStringLiteral("K"), 6);
+        EXPECT_FALSE(x.InsertLine());
+    }
+    EXPECT_EQ(funkcijas().value(0), QStringLiteral("TExcelExport::InsertLine"));
+    EXPECT_TRUE(QDir(vala).isEmpty());
+    DokumentuIzvade::DarbaMape.clear();
+}
+
+} // namespace
+
+namespace {
+
+// A folder under the working folder's name that others may enter is never used: the run makes a
+// fresh one of its own.
+TEST_F(IzvadesTests, ExcelWorkingFolderNeverOneOthersReach) {
+    const QByteArray agrakais = qgetenv("XDG_RUNTIME_DIR");
+    const QString vide = dir.file(QStringLiteral("runtime"));
+    const QString vala = vide + QStringLiteral("/zovade-kopijas");
+    ASSERT_TRUE(QDir().mkpath(vala));
+    QFile::setPermissions(vala, QFile::Permissions(0x7777));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(vide));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    const QString mape = DokumentuIzvade::Katalogs();
+    if (agrakais.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", agrakais);
+    EXPECT_NE(mape, vala);
+    ASSERT_TRUE(QFileInfo(mape).isDir()) << mape.toStdString();
+    EXPECT_EQ(QFileInfo(mape).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                               QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
+              QFile::Permissions());
+    EXPECT_TRUE(QDir(vala).isEmpty());
+    QDir(mape).removeRecursively();
+}
+
+} // namespace

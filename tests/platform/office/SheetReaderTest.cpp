@@ -25,8 +25,9 @@ TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
         ASSERT_TRUE(
             w.writeRow({QStringLiteral("Ābols <&> \"x\""), 1.25, QDate(2024, 3, 5),
                         QDateTime(QDate(2024, 12, 31), QTime(13, 45, 10)), QVariant(), QTime(7, 30, 15)}));
-        ASSERT_TRUE(w.writeRow(
-            {QStringLiteral("Молоко"), -3, QVariant(), QVariant(), QStringLiteral("  ar atstarpēm ")}));
+        ASSERT_TRUE(
+            w.writeRow({QStringLiteral("Молоко"), -3, QVariant(), QVariant(),
+                        QStringLiteral("  ar atstarpēm "), QVariant::fromValue(qint64(123456789012345678))}));
         ASSERT_TRUE(w.addSheet(QStringLiteral("Otra")));
         ASSERT_TRUE(w.writeRow({QStringLiteral("K")}));
         QString err;
@@ -50,6 +51,8 @@ TEST(SheetRoundTrip, TextNumbersDatesAndGapsComeBack) {
     EXPECT_EQ(s[0].rows[1][0], QVariant(QStringLiteral("Молоко")));
     EXPECT_DOUBLE_EQ(s[0].rows[1][1].toDouble(), -3);
     EXPECT_EQ(s[0].rows[1][4], QVariant(QStringLiteral("  ar atstarpēm ")));
+    // an integer past 15 digits keeps every digit as its text
+    EXPECT_EQ(s[0].rows[1][5], QVariant(QStringLiteral("123456789012345678")));
     EXPECT_EQ(s[0].fieldIndex(QStringLiteral("cena")), 1);
     EXPECT_TRUE(s[1].rows.isEmpty());
 
@@ -310,12 +313,19 @@ TEST(XlsxWriter, AbandonedWorkbooksLeaveNoFileAndNoOpenFiles) {
 // format of the caller's own; and a workbook given up leaves the file it would have replaced.
 TEST(XlsxWriter, LongSheetsControlCharactersAndOwnFormats) {
     // numbers read back as their 16 significant digits give them, whichever text makes them
-    const double skaitli[] = {0.1 + 0.2, 1.0 / 3,
-                              1e-7,      123456.789,
-                              2.5e20,    -0.0001234,
-                              1e15,      9007199254740993.0,
-                              5e-324,    1.7976931348623157e308,
-                              4.35,      100.0 / 7};
+    const double skaitli[] = {0.1 + 0.2,
+                              1.0 / 3,
+                              1e-7,
+                              123456.789,
+                              2.5e20,
+                              -0.0001234,
+                              1e15,
+                              9007199254740993.0,
+                              5e-324,
+                              1.7976931348623157e308,
+                              9.99999999999999e307,
+                              4.35,
+                              100.0 / 7};
     testlib::TempDir dir;
     const QString path = dir.file(QStringLiteral("l.xlsx"));
     {

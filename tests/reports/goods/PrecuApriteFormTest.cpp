@@ -58,6 +58,13 @@ protected:
             r << w.cell(i, virsraksts, grid);
         return r;
     }
+    // The title a grid shows over a field.
+    static QString virsraksts(const std::vector<ui::ColumnSpec>& kolonnas, const char* lauks) {
+        for (const ui::ColumnSpec& k : kolonnas)
+            if (k.field.compare(QLatin1String(lauks), Qt::CaseInsensitive) == 0)
+                return k.title.isEmpty() ? k.field : k.title;
+        return {};
+    }
     QVector<office::SheetTable> lasit(const QString& fails) {
         QVector<office::SheetTable> lapas;
         EXPECT_TRUE(office::SheetReader::read(dir.file(fails), lapas));
@@ -127,13 +134,20 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     w.pavadzmjuatifrjums1->trigger();
     EXPECT_EQ(veidi, (QStringList{"Atgriešana 1.000", "Saņemšana 3.000", "Saņemšana 5.000"}));
 
+    klerks.chooseFile(dir.file(QStringLiteral("PrecuApriteNodalas.XLSX")));
     k.press(QStringLiteral("btExpNodalasXLS"));
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown().first().endsWith("PrecuApriteNodalas.XLSX izveidots !!!"));
+    ASSERT_EQ(klerks.filesAsked().size(), 1u);
+    EXPECT_EQ(klerks.filesAsked()[0].fileName, "PrecuApriteNodalas.XLSX");
     const QVector<office::SheetTable> l = lasit(QStringLiteral("PrecuApriteNodalas.XLSX"));
     ASSERT_EQ(l[0].rows.size(), 1);
-    EXPECT_EQ(l[0].fieldNames.mid(0, 3), (QStringList{"ARTIKULS", "PRECE", "NODALA"}));
-    EXPECT_EQ(l[0].rows[0][l[0].fieldIndex("Sanemts")].toString().toDouble(), 5);
+    // the titles the clerk sees, and the quantity as a number
+    const std::vector<ui::ColumnSpec> kolonnas = w.findChild<ui::Grid*>(n)->columns();
+    EXPECT_EQ(l[0].fieldNames.mid(0, 2), (QStringList{kolonnas[0].title, kolonnas[1].title}));
+    const int sanemts = l[0].fieldIndex(virsraksts(kolonnas, "Sanemts"));
+    ASSERT_GE(sanemts, 0);
+    EXPECT_EQ(l[0].rows[0][sanemts], QVariant(5.0));
 
     // the inventory-correction clients come back at the next run
     delete logs;
@@ -178,10 +192,15 @@ TEST_F(ApritesLogsTests, SortSearchAndRestrictedUser) {
         EXPECT_EQ(w.cilnes[0].grd->isColumnVisible(i), f != "IepCena" && f != "BeigAtlikumsSumma")
             << f.toStdString();
     }
+    klerks.chooseFile(dir.file(QStringLiteral("PrecuApriteZovade.XLSX")));
     k.press(QStringLiteral("btExpZovadeXLS"));
     const QVector<office::SheetTable> l = lasit(QStringLiteral("PrecuApriteZovade.XLSX"));
-    EXPECT_EQ(l[0].fieldIndex("IepCena"), -1);
-    EXPECT_EQ(l[0].fieldIndex("BeigAtlikumsSumma"), -1);
+    const std::vector<ui::ColumnSpec> kolonnas = w.cilnes[0].grd->columns();
+    for (const char* lauks : {"IepCena", "BeigAtlikumsSumma"}) {
+        ASSERT_FALSE(virsraksts(kolonnas, lauks).isEmpty()) << lauks;
+        EXPECT_EQ(l[0].fieldIndex(virsraksts(kolonnas, lauks)), -1) << lauks;
+    }
+    EXPECT_GE(l[0].fieldIndex(virsraksts(kolonnas, "Sanemts")), 0);
     EXPECT_EQ(l[0].rows.size(), 4);
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
 }

@@ -10,6 +10,7 @@
 #include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
@@ -127,16 +128,34 @@ TEST_F(BrutoLogsTests, ClerkListsSortsAndBreaksDown) {
     EXPECT_EQ(kolonna("Bruto peļņas % no grupas"), (QStringList{"74.36", "25.64", ""}));
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
 
-    // export: every column by its field name, the hidden ones too
+    // export: asked where (the clerk's cancel writes nothing), every column under the title the clerk
+    // sees, the hidden ones too, figures as numbers
+    k.press(QStringLiteral("Eksports uz XLSX"));
+    ASSERT_EQ(klerks.filesAsked().size(), 1u);
+    EXPECT_EQ(klerks.filesAsked()[0].kind, "save");
+    EXPECT_EQ(klerks.filesAsked()[0].fileName, "BrutoPaNodalam.XLSX");
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.XLSX")}).isEmpty());
+    const QString kur = dir.file(QStringLiteral("bruto"));
+    klerks.chooseFile(kur);
     k.press(QStringLiteral("Eksports uz XLSX"));
     ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown().last().endsWith("BrutoPaNodalam.XLSX izveidots !!!"));
+    EXPECT_EQ(klerks.shown().last(), "Eksporta fails " + kur + ".XLSX izveidots !!!");
     QVector<office::SheetTable> lapas;
-    ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("BrutoPaNodalam.XLSX")), lapas));
-    EXPECT_EQ(lapas[0].fieldNames.mid(0, 2), (QStringList{"ARTIKULS", "PRECE"}));
-    EXPECT_TRUE(lapas[0].fieldNames.contains(nod("BRUTO", veikals)));
+    ASSERT_TRUE(office::SheetReader::read(kur + QStringLiteral(".XLSX"), lapas));
+    EXPECT_EQ(lapas[0].fieldNames.mid(0, 2), (QStringList{"Zovade artikuls", "Zovade nosaukums"}));
+    const int bruto = lapas[0].fieldIndex(QStringLiteral("Bruto peļņa Veikals Cēsis"));
+    const int daudz = lapas[0].fieldIndex(QStringLiteral("Realiz.daudz.Noliktava Rīga"));
+    const int procenti = lapas[0].fieldIndex(QStringLiteral("Bruto peļņas % no grupas"));
+    ASSERT_GE(bruto, 0);
+    ASSERT_GE(daudz, 0);
+    ASSERT_GE(procenti, 0);
     ASSERT_EQ(lapas[0].rows.size(), 3);
     EXPECT_EQ(lapas[0].rows[0][1].toString(), "Maize");
+    EXPECT_EQ(lapas[0].rows[0][bruto], QVariant(4.2));
+    EXPECT_EQ(lapas[0].rows[1][daudz], QVariant(5.0));
+    EXPECT_NEAR(lapas[0].rows[0][procenti].toDouble(), 74.36, 0.005);
+    EXPECT_FALSE(lapas[0].rows[2][procenti].isValid());
 }
 
 TEST_F(BrutoLogsTests, FiltersSupplierAndSearch) {
@@ -169,13 +188,14 @@ TEST_F(BrutoLogsTests, RestrictedUserSeesNoPurchaseFigures) {
     for (const ui::ColumnSpec& c : w.grdBrutoPaNodalam->columns())
         if (c.visible) redzami << c.field;
     EXPECT_EQ(redzami, (QStringList{"PRECE", nod("PARD", nodala)}));
+    klerks.chooseFile(dir.file(QStringLiteral("BrutoPaNodalam.XLSX")));
     klerks.on(&w).press(QStringLiteral("Eksports uz XLSX"));
     QVector<office::SheetTable> lapas;
     ASSERT_TRUE(office::SheetReader::read(dir.file(QStringLiteral("BrutoPaNodalam.XLSX")), lapas));
-    for (const char* l : {"IEP_SUMMA", "BRUTO_SUMMA", "BrutoProcentsGrupa", "ProcentsGrupa"})
-        EXPECT_EQ(lapas[0].fieldIndex(QString::fromLatin1(l)), -1) << l;
-    EXPECT_EQ(lapas[0].fieldIndex(nod("IEP", nodala)), -1);
-    EXPECT_GE(lapas[0].fieldIndex(nod("PARD", nodala)), 0);
+    for (const char* l : {"Realiz. iep. summa bez PVN", "Bruto peļņa", "Bruto peļņas % no grupas", "%"})
+        EXPECT_EQ(lapas[0].fieldIndex(QString::fromUtf8(l)), -1) << l;
+    EXPECT_FALSE(lapas[0].fieldNames.filter(QStringLiteral("Iep.summa")).size());
+    EXPECT_EQ(lapas[0].fieldNames.filter(QStringLiteral("Realiz.summa")).size(), 1);
 }
 
 // The definition through the dialog and the registry: a department that is gone is dropped, one whose

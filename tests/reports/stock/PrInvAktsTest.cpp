@@ -244,7 +244,7 @@ TEST_F(InvAktsTests, SmallBalancesHiddenQuantitiesSheetAndPdf) {
     EXPECT_EQ(nosaukumi, (QStringList{"Depozīta pudele", "Maize", "Ūdens 0,5 l"}));
     EXPECT_DOUBLE_EQ(rindas[0].value(8).toDouble(), 0.0004);
     EXPECT_EQ(rindas[1].value(11).toString(), "Noliktava Rīga, Veikals Cēsis");
-    EXPECT_EQ(rindas[1].value(12).toString(), "31.03.2024");
+    EXPECT_EQ(rindas[1].value(12), QVariant(QDate(2024, 3, 31))); // a date cell
 
     const QString pdf = dir.file(QStringLiteral("akts.pdf"));
     forma->QuickRep1.exportFile(pdf);

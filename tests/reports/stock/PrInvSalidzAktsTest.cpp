@@ -369,7 +369,7 @@ TEST_F(SalidzTests, ByStoragePlaces) {
     const QVector<QVector<QVariant>> r = lapa("InvSalidzAkts3D.XLSX", &kolonnas);
     EXPECT_EQ(kolonnas.size(), 23);
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0][9].toString(), "31.03.2024");
+    EXPECT_EQ(r[0][9], QVariant(QDate(2024, 3, 31))); // a date cell
     EXPECT_EQ(r[1][22].toString(), "Pēteris");
     // purchase prices: the book quantity from the previous act, a counted 0 leaves the price empty
     saglabat(

@@ -177,7 +177,7 @@ TEST_F(PasutPZSalidzinasanaTests, SpreadsheetHoldsTheRowsAndAFailureIsNoSuccess)
         EXPECT_DOUBLE_EQ(t.rows[i][2].toDouble(), r.DAUDZUMS);
         EXPECT_DOUBLE_EQ(t.rows[i][3].toDouble(), r.PZ_DAUDZUMS);
         EXPECT_EQ(t.rows[i][6].toString(), r.StatussVardiem());
-        EXPECT_EQ(t.rows[i][8].toString(), core::dateText(r.DATUMS));
+        EXPECT_EQ(t.rows[i][8], QVariant(r.DATUMS)); // a date cell
         EXPECT_EQ(t.rows[i][9].toString(), r.NR_PAVADZ);
     }
     // a file the writer cannot replace: reported as failure
