@@ -18,6 +18,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -534,6 +535,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     });
     connect(APMAKS_SUM, &QLineEdit::returnPressed, this, [this] { APMAKS_DOK->setFocus(); });
     connect(APMAKS_DOK, &QLineEdit::returnPressed, this, [this] { BtKlients->setFocus(); });
+    ui::enterMovesOn(VALUTA);
+    // the number and the currency take no more than their columns hold
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB,
+                           {{APMAKS_DOK, "O_APMAKS.APMAKS_DOK"}, {VALUTA, "O_APMAKS.VALUTA"}});
     connect(ISAPMAKSVEIDS, &QComboBox::activated, this, [this](int i) {
         if (m_stavoklis != Stavoklis::Jauns) return;
         const int k = ISAPMAKSVEIDS->itemData(i).toInt();

@@ -412,6 +412,13 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
         return atteikt(7, "PasutPiegArStatistiku", "btNewPasutClick1",
                        QStringLiteral("Nav ievadīts aģents !!!"), "BtAgents");
     const QString val = a.valuta.trimmed().toUpper();
+    // a currency no rate was ever entered for is no currency of the firm: its amount cannot be counted
+    if (!val.isEmpty() && val != QLatin1String("EUR") &&
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE INOS = :V"), {{"V", a.valuta}},
+                        0) == 0)
+        return Parbaude{8,
+                        QStringLiteral("Valūta \"%1\" nav atrodama valūtu kursos !!!").arg(a.valuta.trimmed()),
+                        QString(), QString(), QStringLiteral("VALUTA")};
     if (!val.isEmpty() && val != QLatin1String("EUR") && (a.kurss == 0 || a.kurss == 1)) {
         const int ir = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS = :D AND INOS = :V"),

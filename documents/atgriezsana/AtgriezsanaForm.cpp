@@ -22,6 +22,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -221,6 +222,8 @@ void TAtgriezsana::veidotLogu() {
         e->installEventFilter(this);
     }
     ShIdKods->installEventFilter(this);
+    // the client code takes no more than the clients' column holds
+    ui::limitToColumns(m_dati->conn(), {{ShIdKods, "N_KLIENT.IDKODS"}});
     NR_PAVADZ->setMaxLength(15);
     PZ_SERIJA->setMaxLength(30);
     KOMENTARS->setMaxLength(200);

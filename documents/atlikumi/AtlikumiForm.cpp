@@ -150,6 +150,8 @@ void TAtlikumi::veidotLogu() {
     EditNR_PAVADZ->setMaxLength(15);
     EditDATUMS = afLauks(tabAkti, "EditDATUMS");
     EditDATUMS->setMaxLength(10);
+    // a date that is no real day is refused on leaving the field, naming it
+    ui::setFieldKind(EditDATUMS, ui::FieldKind::Date, QStringLiteral("Inventarizācijas datums"));
     chkNEAPSTIPR = new QCheckBox(QStringLiteral("Inv.akts neapstiprināts"), tabAkti);
     chkNEAPSTIPR->setObjectName(QStringLiteral("chkNEAPSTIPR"));
     chkOPTIMIZETS = new QCheckBox(QStringLiteral("Inv.akts optimizēts"), tabAkti);

@@ -17,6 +17,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -262,6 +263,17 @@ void TParcenosana::veidotGalvu() {
     AKCIJA_IEPC_LIDZ->setInputMask(QStringLiteral("99.99.9999;_"));
     ui::keepTextWhole(AKCIJA_IEPC_LIDZ, 10);
     g->addWidget(AKCIJA_IEPC_LIDZ, 3, 2);
+    // a date that is no real day is refused on leaving its field, naming it; Enter moves on
+    for (const auto& [e, nosaukums] : {std::pair{DATUMS, "Datums"}, std::pair{AKCIJA_NO, "Akcija no"},
+                                       std::pair{AKCIJA_LIDZ, "Akcija līdz"},
+                                       std::pair{AKCIJA_IEPC_NO, "Iep.cena no"},
+                                       std::pair{AKCIJA_IEPC_LIDZ, "Iep.cena līdz"}}) {
+        ui::setFieldKind(e, ui::FieldKind::Date, QString::fromUtf8(nosaukums));
+        ui::enterMovesOn(e);
+    }
+    ui::enterMovesOn(EditNR_PAVADZ);
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB, {{EditNR_PAVADZ, "O_PARCPV.NR_PAVADZ"}});
     AKCNEDOTATL = new QCheckBox(QStringLiteral("Nedot klientu atlaidi"), Pavadzimes);
     AKCNEDOTATL->setObjectName(QStringLiteral("AKCNEDOTATL"));
     g->addWidget(AKCNEDOTATL, 2, 3);

@@ -24,6 +24,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -130,6 +131,17 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
     EditNR_PAVADZ = pLauks(lapa, gl, 0, 4, "EditNR_PAVADZ", QStringLiteral("Numurs"));
     EditNR_PAVADZ->setToolTip(QStringLiteral("Pavadzīmes numurs"));
     PZ_SERIJA = pLauks(lapa, gl, 0, 6, "PZ_SERIJA", QStringLiteral("sērija"));
+    // the dates are refused on leaving when they are no real day, naming the field; the number and
+    // series take no more than their columns hold; Enter moves on
+    ui::setFieldKind(DATUMS, ui::FieldKind::Date);
+    ui::setFieldKind(DAT_PIEGADE, ui::FieldKind::Date, QStringLiteral("Piegādes datums"));
+    for (QLineEdit* e : {DATUMS, DAT_PIEGADE})
+        e->setMaxLength(10); // dd.mm.yyyy
+    for (QLineEdit* e : {DATUMS, DAT_PIEGADE, EditNR_PAVADZ, PZ_SERIJA})
+        ui::enterMovesOn(e);
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ui::limitToColumns(*MainFormDati->ZOVADE_DB,
+                           {{EditNR_PAVADZ, "O_PARPAV.NR_PAVADZ"}, {PZ_SERIJA, "O_PARPAV.PZ_SERIJA"}});
     for (const bool no : {true, false}) {
         auto* b = new QPushButton(
             no ? QStringLiteral("&No kurienes pārvieto") : QStringLiteral("&Uz kurieni pārvieto"), lapa);

@@ -20,9 +20,15 @@ const char* const kFieldCaptionProperty = "ui.fieldCaption";
 // A number a clerk types into a field of this system is far inside this (a sum, a price, a count).
 constexpr double kLargestFieldNumber = 1e12;
 
+// A date field with an input mask reads ".." while nothing is typed in it.
+bool blankDate(const QString& s) {
+    return s.count(QLatin1Char('.')) == s.size();
+}
+
 bool fieldReadable(FieldKind kind, const QString& text) {
     const QString s = text.trimmed();
     if (s.isEmpty()) return true;
+    if (kind == FieldKind::Date && blankDate(s)) return true;
     if (kind == FieldKind::Number) {
         const auto n = core::parseNumber(s);
         return n && std::isfinite(*n) && std::abs(*n) <= kLargestFieldNumber;
@@ -159,7 +165,7 @@ std::optional<double> fieldNumber(QLineEdit* field) {
 
 std::optional<QDate> fieldDate(QLineEdit* field) {
     const QString s = field->text().trimmed();
-    if (s.isEmpty()) return QDate();
+    if (blankDate(s)) return QDate();
     const QDate d = core::parseDate(s);
     if (!d.isValid()) {
         msg().show(badValueMessage(fieldCaption(field), FieldKind::Date, s), {}, Icon::Error);

@@ -165,6 +165,10 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
                                      {QStringLiteral("Paletes"), QStringLiteral("Paletes")}});
     grdSummaraisDetalas->bind(qPasutDetalas);
 
+    // the quantities typed are numbers: one that cannot be read is refused, naming its field
+    for (QLineEdit* e :
+         {edDaudzumsSummari, edKastesSummari, edPaletesSummari, edDaudzumsDetalas, edKastesDetalas})
+        ui::setFieldKind(e, ui::FieldKind::Number);
     connect(edDaudzumsSummari, &QLineEdit::returnPressed, this, [this] { summarasDaudzums(0); });
     connect(edKastesSummari, &QLineEdit::returnPressed, this, [this] { summarasDaudzums(1); });
     connect(edPaletesSummari, &QLineEdit::returnPressed, this, [this] { summarasDaudzums(2); });

@@ -290,6 +290,16 @@ TEST_F(ApmaksuDati, ValutaKonverteVienreiz) {
     EXPECT_FALSE(ParbauditApmaksu(c(), e, v, valuta).has_value());
     EXPECT_EQ(jautajumi.size(), 1);
     EXPECT_DOUBLE_EQ(e.summa, 12);
+    // a currency with no rate at all is refused before anything is converted or asked
+    Apmaksa x = jauna(pircejs, 12);
+    x.valuta = QStringLiteral("xxx");
+    const std::optional<Parbaude> p = ParbauditApmaksu(c(), x, v, valuta);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->zina, QStringLiteral("Valūta \"xxx\" nav atrodama valūtu kursos !!!"));
+    EXPECT_EQ(p->fokuss, QStringLiteral("VALUTA"));
+    EXPECT_DOUBLE_EQ(x.summa, 12);
+    EXPECT_EQ(zinas.size(), 1);
+    EXPECT_EQ(jautajumi.size(), 1);
 }
 
 // A failing statement inside the save leaves no payment, no link and no log row behind.

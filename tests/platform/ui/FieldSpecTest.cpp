@@ -71,6 +71,15 @@ TEST_F(FieldTable, ANumberOrDateThatCannotBeReadIsRefusedNamingTheField) {
         EXPECT_EQ(zinas.shown, gaidits) << g.first;
     }
     EXPECT_EQ(ui::fieldDate(datums), QDate(2026, 2, 28));
+    // a date field with an input mask reads ".." while empty: a blank date, no fault
+    datums->setInputMask(QStringLiteral("99.99.9999;_"));
+    zinas.shown.clear();
+    ierakstit(datums, QStringLiteral("31022026"));
+    EXPECT_EQ(zinas.shown.size(), 1);
+    datums->clear();
+    EXPECT_EQ(datums->text(), QStringLiteral(".."));
+    EXPECT_TRUE(ui::readableAs(ui::FieldKind::Date, datums->text()));
+    EXPECT_EQ(ui::fieldDate(datums), QDate());
     cena->setText(QStringLiteral("abc"));
     zinas.shown.clear();
     EXPECT_EQ(ui::fieldNumber(cena), std::nullopt);
