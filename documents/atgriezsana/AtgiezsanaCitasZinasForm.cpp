@@ -41,14 +41,8 @@ TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& d
     db::DataSet& g = m_dati.O_PAVADZ;
     // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
     auto* arejais = new QVBoxLayout(this);
-    auto* ritinat = new QScrollArea(this);
-    ritinat->setObjectName(QStringLiteral("ritinat"));
-    ritinat->setWidgetResizable(true);
-    ritinat->setFrameShape(QFrame::NoFrame);
-    auto* saturs = new QWidget(ritinat);
+    QWidget* saturs = ui::addScrollingPart(this, arejais);
     auto* vis = new QVBoxLayout(saturs);
-    ritinat->setWidget(saturs);
-    arejais->addWidget(ritinat, 1);
 
     auto* karogi = new QGridLayout;
     vis->addLayout(karogi);
@@ -211,11 +205,7 @@ TAtgiezsanaCitasZinas::TAtgiezsanaCitasZinas(QWidget* owner, TAtgriezsanaDati& d
     val->addStretch(1);
     btClose = czVards(new QPushButton(QStringLiteral("&Aizvērt"), this), QStringLiteral("btClose"));
     arejais->addWidget(btClose, 0, Qt::AlignRight);
-    {
-        const QSize h = saturs->sizeHint();
-        resize(qMin(h.width() + ritinat->verticalScrollBar()->sizeHint().width() + 24, 1260),
-               qMin(h.height() + btClose->sizeHint().height() + 24, 760));
-    }
+    ui::sizeToScrollingPart(this, saturs, btClose);
     connect(btClose, &QPushButton::clicked, this, [this] { accept(); });
 
     // the account sets as they are now: later changes show when the register is opened anew

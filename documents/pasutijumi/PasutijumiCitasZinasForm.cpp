@@ -52,14 +52,8 @@ TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner)
     setWindowTitle(QStringLiteral("Citas ziņas"));
     // taller than a small screen once a document fills it: the data scrolls, "Aizvērt" stays below it
     auto* arejais = new QVBoxLayout(this);
-    auto* ritinat = new QScrollArea(this);
-    ritinat->setObjectName(QStringLiteral("ritinat"));
-    ritinat->setWidgetResizable(true);
-    ritinat->setFrameShape(QFrame::NoFrame);
-    auto* saturs = new QWidget(ritinat);
+    QWidget* saturs = ui::addScrollingPart(this, arejais);
     auto* v = new QVBoxLayout(saturs);
-    ritinat->setWidget(saturs);
-    arejais->addWidget(ritinat, 1);
     m_lauki = new QWidget(this);
     v->addWidget(m_lauki);
     auto* g = new QGridLayout(m_lauki);
@@ -195,11 +189,7 @@ TPasutijumiCitasZinas::TPasutijumiCitasZinas(QWidget* owner)
     btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     arejais->addWidget(btClose, 0, Qt::AlignRight);
-    {
-        const QSize h = saturs->sizeHint();
-        resize(qMin(h.width() + ritinat->verticalScrollBar()->sizeHint().width() + 24, 1260),
-               qMin(h.height() + btClose->sizeHint().height() + 24, 760));
-    }
+    ui::sizeToScrollingPart(this, saturs, btClose);
     connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(btKlients, &QPushButton::clicked, this, [this] { btKlientsClick(); });
     TRANSP_VEIDS->clicked = [this](int i) {

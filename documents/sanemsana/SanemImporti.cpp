@@ -45,18 +45,6 @@ QStringList importaRindas(const QByteArray& baiti) {
     return rindas;
 }
 
-// A row loop's progress: the range at its first row, then a step and the stop check per row; the
-// call after the loop (all rows done) only steps, as its work is already saved.
-void importaProgress(ui::IProgress& p, int darits, int visi) {
-    if (darits == 0) {
-        p.setRange(visi);
-        if (visi > 0) p.check();
-        return;
-    }
-    p.step();
-    if (darits < visi) p.check();
-}
-
 // The goods found by an article as line entry finds it (0: none).
 int importaPrece(db::Connection& c, const QString& artikuls) {
     TN_KlprecInfo p(c, artikuls, 1);
@@ -327,7 +315,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         size_t galvasNr = 0;
         SanemsanasGalvasDati rinduGalva;
         for (size_t n = 0; n < ieraksti.size(); ++n) {
-            importaProgress(progress, int(n), int(ieraksti.size()));
+            progress.rows(int(n), int(ieraksti.size()));
             const MirdexIeraksts& r = ieraksti[n];
             if (r.veids == MirdexIeraksts::Veids::Galva) {
                 TO_preceTable w;
@@ -378,7 +366,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         }
         summas.Aprekinat();
     });
-    importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
+    progress.rows(int(ieraksti.size()), int(ieraksti.size()));
 
     if (!neatrasti.isEmpty()) {
         const QString zurnals = QFileInfo(i.faila).absoluteDir().filePath(
@@ -438,7 +426,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
         ImportaSummas summas(c);
         summas.Pievienot(pavadzime);
         for (size_t n = 0; n < ieraksti.size(); ++n) {
-            importaProgress(progress, int(n), int(ieraksti.size()));
+            progress.rows(int(n), int(ieraksti.size()));
             const MirdexGrupasIeraksts& r = ieraksti[n];
             const MirdexGrupa* m = grupasPrece(r.grupa);
             if (!m) continue;
@@ -463,7 +451,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
         }
         summas.Aprekinat();
     });
-    importaProgress(progress, int(ieraksti.size()), int(ieraksti.size()));
+    progress.rows(int(ieraksti.size()), int(ieraksti.size()));
     return ierakstitas;
 }
 
@@ -505,7 +493,7 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
     rakstitaji::SaglabatAtkartojot([&] {
         ierakstitas = 0;
         for (size_t n = 0; n < rindas.size(); ++n) {
-            importaProgress(progress, int(n), int(rindas.size()));
+            progress.rows(int(n), int(rindas.size()));
             const ImeiRinda& r = rindas[n];
             const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
             if (preces[n] == 0) continue;
@@ -523,7 +511,7 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
             ++ierakstitas;
         }
     });
-    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    progress.rows(int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }
 
@@ -549,8 +537,7 @@ std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, con
 }
 
 int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
-                           const std::function<void(const QString&)>& neatrasts,
-                           ui::IProgress& progress) {
+                           const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     std::vector<int> preces;
     for (const CsvPapildcenuRinda& r : rindas) {
@@ -563,7 +550,7 @@ int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<C
     rakstitaji::SaglabatAtkartojot([&] {
         ierakstitas = 0;
         for (size_t n = 0; n < rindas.size(); ++n) {
-            importaProgress(progress, int(n), int(rindas.size()));
+            progress.rows(int(n), int(rindas.size()));
             const CsvPapildcenuRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
             TO_preceTable w;
@@ -579,7 +566,7 @@ int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<C
             ++ierakstitas;
         }
     });
-    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    progress.rows(int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }
 
@@ -614,7 +601,7 @@ int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<C
     int atrasti = 0;
     db::SaveScope save(c);
     for (size_t n = 0; n < rindas.size(); ++n) {
-        importaProgress(progress, int(n), int(rindas.size()));
+        progress.rows(int(n), int(rindas.size()));
         const CsvCenasRinda& r = rindas[n];
         const int prece =
             db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A"),
@@ -633,6 +620,6 @@ int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<C
         ++atrasti;
     }
     save.commit();
-    importaProgress(progress, int(rindas.size()), int(rindas.size()));
+    progress.rows(int(rindas.size()), int(rindas.size()));
     return atrasti;
 }

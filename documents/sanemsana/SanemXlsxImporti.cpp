@@ -16,22 +16,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-namespace {
-
-// A row loop's progress: the range at its first row, then a step and the stop check per row; the
-// call after the loop (all rows done) only steps, as its work is already saved.
-void gramatasProgress(ui::IProgress& p, int darits, int visi) {
-    if (darits == 0) {
-        p.setRange(visi);
-        if (visi > 0) p.check();
-        return;
-    }
-    p.step();
-    if (darits < visi) p.check();
-}
-
-} // namespace
-
 // ---- one waybill from a workbook
 
 std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels) {
@@ -63,8 +47,7 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
 }
 
 int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
-                         const std::function<void(const QString&)>& neatrasts,
-                         ui::IProgress& progress) {
+                         const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     int klients = 0;
     QDate sanem;
@@ -97,7 +80,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         summas.Pievienot(pavadzime);
         SanemsanasGalvasDati rinduGalva;
         for (size_t n = 0; n < rindas.size(); ++n) {
-            gramatasProgress(progress, int(n), int(rindas.size()));
+            progress.rows(int(n), int(rindas.size()));
             const DarbaGramatasRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
             TO_preceTable w;
@@ -122,7 +105,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         }
         summas.Aprekinat();
     });
-    gramatasProgress(progress, int(rindas.size()), int(rindas.size()));
+    progress.rows(int(rindas.size()), int(rindas.size()));
     return ierakstitas;
 }
 
@@ -167,7 +150,7 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
         }
         const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
         for (size_t n = 0; n < galvas.size(); ++n) {
-            gramatasProgress(progress, int(n), int(galvas.size()));
+            progress.rows(int(n), int(galvas.size()));
             const PavXlsxGalva& h = galvas[n];
             if (jauIr(h)) continue;
             TO_preceTable w;
@@ -207,6 +190,6 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
             ++ierakstitas;
         }
     });
-    gramatasProgress(progress, int(galvas.size()), int(galvas.size()));
+    progress.rows(int(galvas.size()), int(galvas.size()));
     return ierakstitas;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Error.h"
+#include "platform/core/OuterValues.h"
 #include "platform/core/Rounding.h"
 #include <QLocale>
 #include <atomic>
@@ -168,43 +169,8 @@ double shortestValue(double value) {
 }
 
 std::optional<double> parseNumber(QStringView text) {
-    text = text.trimmed();
-    std::string s;
-    s.reserve(text.size());
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-') s += '-';
-        ++i;
-    }
-    int digits = 0;
-    bool sepSeen = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            s += char(c.unicode());
-            ++digits;
-        } else if ((c == u'.' || c == u',') && !sepSeen) {
-            s += '.';
-            sepSeen = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        s += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) s += char(text[i++].unicode());
-        int expDigits = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits)
-            s += char(text[i].unicode());
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    // what a clerk types: either mark, an exponent too
+    return parseOuterNumber(text, OuterNumberFormat{u'.', true, u','});
 }
 
 double toNumber(QStringView text, double fallback) {

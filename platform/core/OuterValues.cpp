@@ -54,7 +54,7 @@ std::optional<double> parseOuterNumber(QStringView text, OuterNumberFormat forma
         int expDigits = 0;
         for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++expDigits)
             s += char(text[i].unicode());
-        if (expDigits == 0 || expDigits > 4) return std::nullopt;
+        if (expDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
     const double v = std::strtod(s.c_str(), nullptr);

@@ -54,6 +54,17 @@ struct IProgress {
         step(by);
         check();
     }
+    // For a row loop that reports (done, all): the range at its first row, then a step and the stop
+    // check per row; the call after the loop (all rows done) only steps, as its work is saved by then.
+    void rows(int done, int all) {
+        if (done == 0) {
+            setRange(all);
+            if (all > 0) check();
+            return;
+        }
+        step();
+        if (done < all) check();
+    }
 };
 
 // Progress that shows nothing and never cancels, for callers with nobody watching.

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVector>
 #include <QWindow>
@@ -59,6 +61,26 @@ QRect fitIntoScreen(QRect r, const QRect& screen) {
     r.moveLeft(qBound(screen.left(), r.left(), screen.right() + 1 - r.width()));
     r.moveTop(qBound(screen.top(), r.top(), screen.bottom() + 1 - r.height()));
     return r;
+}
+
+QWidget* addScrollingPart(QWidget* window, QBoxLayout* outer) {
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("ritinat"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(area);
+    area->setWidget(content);
+    outer->addWidget(area, 1);
+    return content;
+}
+
+void sizeToScrollingPart(QWidget* window, QWidget* content, QWidget* below) {
+    QWidget* viewport = content->parentWidget();
+    auto* area = qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+    const int bar = area ? area->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize h = content->sizeHint();
+    window->resize(qMin(h.width() + bar + 24, 1260),
+                   qMin(h.height() + (below ? below->sizeHint().height() : 0) + 24, 760));
 }
 
 QString Form::geometryKey() const {

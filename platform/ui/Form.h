@@ -1,4 +1,5 @@
 #pragma once
+#include <QBoxLayout>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -69,6 +70,13 @@ private:
 
 // `r` moved (and, when larger, shrunk) so that it lies wholly within `screen`.
 QRect fitIntoScreen(QRect r, const QRect& screen);
+
+// For a window taller than a small screen once its data fill it: a frameless scrolling part added to
+// `outer` (stretched), whose content widget is returned for the fields; what is added to `outer`
+// after it (the buttons) stays below, always in sight.
+QWidget* addScrollingPart(QWidget* window, QBoxLayout* outer);
+// Sizes the window to its scrolling part's content and the widget `below` it, within a 1280x800 screen.
+void sizeToScrollingPart(QWidget* window, QWidget* content, QWidget* below);
 
 // The process-wide list of open windows, in the order they were registered. A
 // window leaves it when it is destroyed. Registering twice changes nothing.

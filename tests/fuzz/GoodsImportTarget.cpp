@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/SheetText.h"
 #include <QDate>
 #include <QDir>
 #include <cmath>
@@ -12,35 +13,14 @@
 // stock and special prices.
 //
 // Input: one sheet; its first line is the header row, the other lines its rows, cells split by tabs.
-// A cell "#…" is a number, "@yyyy-MM-dd" a date, an empty one a missing cell, anything else text.
+// Cells as fuzz::sheetsFromText reads them.
 
 namespace {
 
-QVariant suna(const QString& t) {
-    if (t.isEmpty()) return {};
-    if (t.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const double d = t.mid(1).toDouble(&ok);
-        if (ok && std::isfinite(d)) return d; // a workbook holds no NaN or infinity
-    }
-    if (t.startsWith(QLatin1Char('@'))) {
-        const QDate d = QDate::fromString(t.mid(1), Qt::ISODate);
-        if (d.isValid()) return d;
-    }
-    return t;
-}
-
+// one sheet of the text form, the sheet's name line put before the input
 office::SheetTable lapa(const QByteArray& dati) {
-    office::SheetTable t;
+    office::SheetTable t = fuzz::sheetsFromText("Sheet1\n" + dati).value(0);
     t.name = QStringLiteral("Sheet1");
-    const QStringList rindas = QString::fromUtf8(dati).split(QLatin1Char('\n'));
-    t.fieldNames = rindas.value(0).split(QLatin1Char('\t'));
-    for (int i = 1; i < rindas.size(); ++i) {
-        QVector<QVariant> r;
-        for (const QString& s : rindas.at(i).split(QLatin1Char('\t')))
-            r << suna(s);
-        t.rows << r;
-    }
     return t;
 }
 
