@@ -8,6 +8,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
+#include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
@@ -246,11 +247,8 @@ TEST_F(AkcijuImportsTests, HostileFilesRefused) {
     lf.close();
     const QString cels = dir.file(QStringLiteral("naidigs.xlsx"));
     for (const testlib::HostileFile& h : testlib::hostileFiles(baiti)) {
-        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
-            office::SheetTable t;
-            QString kluda;
-            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
-        });
+        const testlib::ChildRead r =
+            testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
         EXPECT_THROW(AkcijuImports(cels, {}, {int(nodala)}), core::Error) << h.what;

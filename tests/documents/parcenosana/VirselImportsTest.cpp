@@ -10,6 +10,7 @@
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
@@ -207,11 +208,8 @@ TEST_F(VirselImportsTests, HostileFilesRefused) {
     const QByteArray laba = lf.readAll();
     const QString cels = dir.file(QStringLiteral("naidigs.xlsx"));
     for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
-        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
-            office::SheetTable t;
-            QString kluda;
-            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
-        });
+        const testlib::ChildRead r =
+            testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
         EXPECT_THROW(VirselImports(z.conn(), cels, {true, false}), core::Error) << h.what;

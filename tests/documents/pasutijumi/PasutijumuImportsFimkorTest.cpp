@@ -3,6 +3,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
 #include <QFile>
 
@@ -140,11 +141,8 @@ TEST_F(PasutijumuImportsFimkor, HostileFilesRefused) {
     lf.close();
     const QString cels = mape.filePath("naidigs.xlsx");
     for (const testlib::HostileFile& h : testlib::hostileFiles(baiti)) {
-        const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
-            office::SheetTable t;
-            QString kluda;
-            return office::SheetReader::readSheet(f, {}, t, &kluda) ? QString() : kluda;
-        });
+        const testlib::ChildRead r =
+            testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
         zinas.clear();

@@ -3,6 +3,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
 
 namespace {
@@ -178,11 +179,7 @@ TEST_F(PasutijumuImportsVirsel, HostileFilesRefused) {
     const QString cels = mape.filePath("naidigs.xlsx");
     for (const testlib::HostileFile& h : testlib::hostileFiles(laba)) {
         const testlib::ChildRead r = testlib::writeAndReadHostile(h, cels, [](const QString& f) {
-            office::SheetTable t;
-            QString kluda;
-            return office::SheetReader::readSheetByPosition(f, QStringLiteral("Sheet1"), t, &kluda)
-                       ? QString()
-                       : kluda;
+            return testlib::sheetRefusal(f, QStringLiteral("Sheet1"), true);
         });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
