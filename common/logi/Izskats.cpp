@@ -29,7 +29,9 @@ void IeladetKolonnuRedzamibu(ui::Grid* grid, int fixedCount, const QString& keyS
     if (!grid) return;
     try {
         reg::RegKey k;
-        if (!k.openKey(reg::root() + keySuffix, false)) return;
+        // no list chosen yet: the columns stay as designed or as the grid's kept layout shows them,
+        // rather than all but the fixed ones hidden
+        if (!k.openKey(reg::root() + keySuffix, false) || !k.valueExists(valueName)) return;
         grid->applyVisibleList(k.readString(valueName), fixedCount);
     } catch (...) {
         // the designed visibility stays

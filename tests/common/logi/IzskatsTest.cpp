@@ -95,9 +95,15 @@ TEST_F(Izskats, VisibleFieldLists) {
     IeladetKolonnuRedzamibu(g.get(), 6, QStringLiteral("\\PavadzOrder"), QStringLiteral("SelLaukiO_PAVADZ"));
     EXPECT_EQ(shown(*g), QStringLiteral("11111111")); // no key: the design stays
 
+    // the window's other settings written, its list not yet chosen: the design still stays, not
+    // only the fixed columns (what a restart would otherwise leave of the user's columns)
     write(QStringLiteral("\\PavadzOrder"), QStringLiteral("Kartiba"), QString());
     IeladetKolonnuRedzamibu(g.get(), 6, QStringLiteral("\\PavadzOrder"), QStringLiteral("SelLaukiO_PAVADZ"));
-    EXPECT_EQ(shown(*g), QStringLiteral("11111000")); // columns 1 to 5 counting from 1
+    EXPECT_EQ(shown(*g), QStringLiteral("11111111"));
+    // a list chosen empty: columns 1 to 5 counting from 1
+    write(QStringLiteral("\\PavadzOrder"), QStringLiteral("SelLaukiO_PAVADZ"), QString());
+    IeladetKolonnuRedzamibu(g.get(), 6, QStringLiteral("\\PavadzOrder"), QStringLiteral("SelLaukiO_PAVADZ"));
+    EXPECT_EQ(shown(*g), QStringLiteral("11111000"));
 
     write(QStringLiteral("\\PavadzOrder"), QStringLiteral("SelLaukiO_PAVADZ"),
           QStringLiteral("|KOPSUMMA||DAT|"));
