@@ -171,8 +171,7 @@ int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, in
     return PZNumursUnikals(numurs, serija, savaAtslega, int(kas), jautat);
 }
 
-void PZNumursIerakstit(PZDokuments kas, int galva, const QString& numurs) {
-    db::Connection& c = GalvenaisSavienojums();
+void PZNumursIerakstit(db::Connection& c, PZDokuments kas, int galva, const QString& numurs) {
     if (kas == PZDokuments::Pardosana) {
         db::Query q(c, QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
         q.setParam(u"H", galva);

@@ -38,7 +38,7 @@ int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, in
 void PZSlegtDiapazonu(PZDokuments kas, const QString& serija);
 // A number changed by that last step written into a document already in the database: its header
 // and the log rows of the header and its lines written under the old number.
-void PZNumursIerakstit(PZDokuments kas, int galva, const QString& numurs);
+void PZNumursIerakstit(db::Connection& c, PZDokuments kas, int galva, const QString& numurs);
 // `jautat` asked at most once however often a save runs again after a lock conflict; the first
 // answer stands for every attempt.
 PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat);

@@ -185,9 +185,10 @@ QString DokumentuIzvade::DarbaKopijuMape() {
     const QString mape = baze + QStringLiteral("/zovade-kopijas");
     core::makePrivatePath(mape);
     if (xlsPrivata(mape)) return mape;
-    // someone else's folder in its place: a fresh one of this run's own
-    static const QString sava = [] {
-        QByteArray veidne = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zovade-kopijas-XXXXXX"));
+    // someone else's folder in its place: a fresh one of this run's own beside it, in the user's own
+    // folder, never in the shared temporary one
+    static const QString sava = [&baze] {
+        QByteArray veidne = QFile::encodeName(baze + QStringLiteral("/zovade-kopijas-XXXXXX"));
         return ::mkdtemp(veidne.data()) ? QFile::decodeName(veidne) : QString();
     }();
     return sava;

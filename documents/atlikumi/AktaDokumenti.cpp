@@ -106,7 +106,7 @@ int adRakstit(
             // last: the number under the range's lock, kept until the document commits; one that
             // another workstation took meanwhile is put to the clerk and written anew
             if (PZNumursPedejais(kas, nr, QString(), galva, vienreiz) < 0) throw Atteikts{};
-            if (nr != numurs) PZNumursIerakstit(kas, galva, nr);
+            if (nr != numurs) PZNumursIerakstit(c, kas, galva, nr);
             isn = galva;
         });
     } catch (const Atteikts&) {

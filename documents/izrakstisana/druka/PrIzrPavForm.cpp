@@ -1068,16 +1068,16 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
     ds.field(u"BarCode").setValue(art);
 }
 
-double TPrIzrPav::reversaSumma(bool reverss) const {
+double TPrIzrPav::reversaSumma(db::Connection& c, db::Transaction* tr, bool reverss) const {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral(
             "SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1+"
             "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) S FROM O_PRCOUT JOIN N_KLPREC ON "
             "O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND ") +
             (reverss ? QStringLiteral("N_KLPREC.PVN_REVERSS > 0")
                      : QStringLiteral("COALESCE(N_KLPREC.PVN_REVERSS,0) = 0")),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        tr);
     q.setParam(u"ISN", PavadzISN);
     q.open();
     // reverse-charge sums are divided by the rate like the other totals
@@ -1146,7 +1146,7 @@ void TPrIzrPav::beiguTeksti() {
             }
         beigas = izrLikumaTeksts(pirmais == 1 ? 1 : (kods == 1 ? 0 : kods));
         set("lbPrecuSummaCap", QStringLiteral("PVN apgrieztais *"));
-        const double bez = reversaSumma(false);
+        const double bez = reversaSumma(c, tr, false);
         if (bez > 0) {
             el("lbPapildBezPvn")->enabled = true;
             set("lbPapildBezPvn", QStringLiteral("Bez PVN ") + maska(core::roundHalfAway(bez, 3)));
@@ -1221,7 +1221,7 @@ void TPrIzrPav::beiguTeksti() {
     const auto precuSumma = [&](double v) {
         return m_summasZimes == 0 ? core::formatFloat(u"#0.00", core::roundMoney(v)) : maska(v);
     };
-    set("lbPrecuSumma", reverss ? precuSumma(core::roundHalfAway(reversaSumma(true), 3))
+    set("lbPrecuSumma", reverss ? precuSumma(core::roundHalfAway(reversaSumma(c, tr, true), 3))
                                 : precuSumma(RinduSumma - DepozitaSumma));
 
     // VAT lines on or off.

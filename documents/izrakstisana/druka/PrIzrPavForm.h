@@ -40,7 +40,7 @@ private:
     void galvasBloki();
     void beiguTeksti();
     QString iestatijums(const QString& name) const; // "T" switches, by the client's layout when it has one
-    double reversaSumma(bool reverss) const;
+    double reversaSumma(db::Connection& c, db::Transaction* tr, bool reverss) const;
     rep::Sum* m_sumBez = nullptr;
     rep::Sum* m_sumAratl = nullptr;
     rep::Sum* m_sumPvn = nullptr;

@@ -182,7 +182,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                 if (numursAiznemts(c, galvasNumurs, serija, galva)) {
                     while (numursAiznemts(c, numuraTeksts(*n, serija), serija, galva))
                         ++*n;
-                    PZNumursIerakstit(PZDokuments::Pardosana, galva, numuraTeksts(*n, serija));
+                    PZNumursIerakstit(c, PZDokuments::Pardosana, galva, numuraTeksts(*n, serija));
                     ++*n;
                 }
             }
