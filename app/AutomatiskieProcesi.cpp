@@ -1,4 +1,5 @@
 #include "app/AutomatiskieProcesi.h"
+#include "platform/core/Clock.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -189,7 +190,7 @@ QList<QTimer*> TAutomatiskieProcesi::Taimeri() const {
 }
 
 QDateTime TAutomatiskieProcesi::Tagad() const {
-    return Pulkstenis ? Pulkstenis() : QDateTime::currentDateTime();
+    return Pulkstenis ? Pulkstenis() : core::now();
 }
 
 QDateTime TAutomatiskieProcesi::Nekad() {

@@ -1,4 +1,5 @@
 #include "app/EnterPaswordForm.h"
+#include "platform/core/Clock.h"
 #include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
@@ -353,7 +354,7 @@ void TEnterPasword::btOKClick() {
                                     QStringLiteral("INSERT INTO O_LOGON (IEVKODS, START_TIME, KOMENT) "
                                                    "VALUES (:IEVKODS, :START_TIME, :KOMENT)"),
                                     {{"IEVKODS", KodetTekstu3(vards.left(8))},
-                                     {"START_TIME", QDateTime::currentDateTime()},
+                                     {"START_TIME", core::now()},
                                      {"KOMENT", KodetTekstu3(koment)}}));
         save.commit();
         SesijasISN = sesija;

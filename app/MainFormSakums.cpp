@@ -1,4 +1,5 @@
 #include "app/AutomatiskieProcesi.h"
+#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
@@ -116,7 +117,7 @@ void BloketVecasDienas(const QDate& sodiena) {
 }
 
 void TMainForm::BloketVecasDienas() {
-    ::BloketVecasDienas(QDate::currentDate());
+    ::BloketVecasDienas(core::today());
 }
 
 // The promotion runs are a step of the scheduled jobs' start-up pass, which runs them in their

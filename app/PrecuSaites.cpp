@@ -1,4 +1,5 @@
 #include "app/PrecuSaites.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -66,7 +67,7 @@ void RegistretPrecuSaites() {
     };
     a.cenuSarakstaCena = [](int prece, int cenasNr) -> std::optional<double> {
         TN_KlprecInfo p(GalvenaisSavienojums(), prece);
-        p.DATUMS = precuSaitesDatums(QDate::currentDate());
+        p.DATUMS = precuSaitesDatums(core::today());
         p.AkcijasCena();
         if (cenasNr < 1 || !p.CenuSaraksts || cenasNr > p.CenuSaraksts->size()) return std::nullopt;
         return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(cenasNr - 1));

@@ -1,4 +1,5 @@
 #include "app/Sakums.h"
+#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
@@ -90,7 +91,7 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff) {
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
     db::Query q(*MainFormDati->ZOVADE_DB,
                 QStringLiteral("UPDATE O_LOGON SET END_TIME = :T, LOGOFF = :L WHERE ISN = :ISN"));
-    q.setParam(u"T", QDateTime::currentDateTime())
+    q.setParam(u"T", core::now())
         .setParam(u"L", logoff.left(1000))
         .setParam(u"ISN", sesijasIsn);
     q.exec();

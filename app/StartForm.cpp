@@ -1,4 +1,5 @@
 #include "app/StartForm.h"
+#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "common/data/Kludas.h"
 #include "common/helpers/Kodesana.h"
@@ -26,7 +27,7 @@ TStartForm::TStartForm(QWidget* owner) : ui::Form(owner, QStringLiteral("StartFo
     lblApaksa->setObjectName(QStringLiteral("lblApaksa"));
     lblApaksa->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblApaksa->setText(QStringLiteral("Tirdzniecības un noliktavas uzskaite © ") +
-                       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).mid(6, 4));
+                       core::today().toString(QStringLiteral("dd.MM.yyyy")).mid(6, 4));
     l->addWidget(lblApaksa);
 }
 

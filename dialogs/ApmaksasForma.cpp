@@ -1,4 +1,5 @@
 #include "dialogs/ApmaksasForma.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -26,7 +27,7 @@ TApmaksasForma::TApmaksasForma(QWidget* owner, const QString& name) : ui::Form(o
         cmbApmaksVeids[i] = new QComboBox(this);
         cmbApmaksVeids[i]->setObjectName(QStringLiteral("cmbApmaksVeids%1").arg(i + 1));
     }
-    shApmaksDatums = new QDateEdit(QDate::currentDate(), this);
+    shApmaksDatums = new QDateEdit(core::today(), this);
     shApmaksDatums->setObjectName(QStringLiteral("shApmaksDatums"));
     shApmaksDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     shApmaksDatums->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "dialogs/PrecuGrupuAtlaseForm.h"
+#include "platform/core/Clock.h"
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/data/MainFormDati.h"
@@ -68,9 +69,9 @@ TPzAtlase::TPzAtlase(QWidget* owner) : ui::Form(owner, QStringLiteral("PzAtlase"
                              QStringLiteral("Atgriešanas pavadzīmes"), QStringLiteral("Pasūtījumi"),
                              QStringLiteral("Izrakstīšanas pavadzīmes")});
     auto* periods = new QGroupBox(QStringLiteral("Laika periods"), this);
-    DatumsNo = new QDateEdit(MenesaPirmaDiena(QDate::currentDate()), periods);
+    DatumsNo = new QDateEdit(MenesaPirmaDiena(core::today()), periods);
     DatumsNo->setObjectName(QStringLiteral("DatumsNo"));
-    DatumsLidz = new QDateEdit(MenesaPirmaDiena(QDate::currentDate()).addMonths(1), periods);
+    DatumsLidz = new QDateEdit(MenesaPirmaDiena(core::today()).addMonths(1), periods);
     DatumsLidz->setObjectName(QStringLiteral("DatumsLidz"));
     auto* p = new QHBoxLayout(periods);
     p->addWidget(new QLabel(QStringLiteral("No :"), periods));

@@ -1,4 +1,5 @@
 #include "settings/HorizonImports.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -103,7 +104,7 @@ int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QStri
                                      horizonTeksts(suna(kNos)).trimmed()};
             ieraksts.setParam(u"GNOS", gnos);
             ieraksts.setParam(u"ISNODALA", nodala);
-            ieraksts.setParam(u"DAT", QDateTime::currentDateTime());
+            ieraksts.setParam(u"DAT", core::now());
             ieraksts.setParam(u"KODS", kods);
             ieraksts.setParam(u"TIPS", horizonTeksts(suna(kId)));
             ieraksts.setParam(u"PAMATS", pamats.join(QLatin1Char('|')));

@@ -1,4 +1,5 @@
 #include "settings/Iespejas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/Query.h"
@@ -245,7 +246,7 @@ bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const 
     q.setParam(u"AIZLIEGTCENAS", teksts);
     q.setParam(u"ISN", isn);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_USERS"), QDate::currentDate(), 0,
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_USERS"), core::today(), 0,
                       lietotajs);
     save.commit();
     return true;

@@ -1,4 +1,5 @@
 #include "settings/KontesanasKartes.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -234,7 +235,7 @@ int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda
 void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r) {
     const QString t = QString::fromLatin1(k.tabula);
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("D"), QString(), t, QDate::currentDate(), r.isn, kartesPiezime(r));
+    InsertOperacijaIB(QStringLiteral("D"), QString(), t, core::today(), r.isn, kartesPiezime(r));
     db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:ISN").arg(t));
     q.setParam(u"ISN", r.isn);
     q.exec();

@@ -1,4 +1,5 @@
 #include "settings/LietotajuTiesibasDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -26,7 +27,7 @@ QString karodzinuSaraksts() {
 }
 
 void zurnals(const QString& taustins, const QString& tabula, int isn, const QString& piezimes) {
-    InsertOperacijaIB(taustins, QString(), tabula, QDate::currentDate(), isn, piezimes);
+    InsertOperacijaIB(taustins, QString(), tabula, core::today(), isn, piezimes);
 }
 
 QString tiesibasTeksts(db::Connection& c, int isn) {
@@ -269,7 +270,7 @@ int JaunaLietotajuGrupa(db::Connection& c, const QString& nosaukums) {
                                             QStringLiteral("btNewGrupaClick1"),
                                             QStringLiteral("Šāda grupa jau ir reģistrēts sistēmā !!!")));
     db::SaveScope save(c);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString kas = MainFormDati->LietotajaVards;
     const int isn = int(db::insertReturning(
         c,
@@ -294,7 +295,7 @@ bool SaglabatLietotajuGrupu(db::Connection& c, int isn, const QString& nosaukums
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_USERGROUPS SET GNOS=:G, EDITDAT=:D, EDITKODS=:K WHERE ISN=:ISN"));
     q.setParam(u"G", nosaukums);
-    q.setParam(u"D", QDateTime::currentDateTime());
+    q.setParam(u"D", core::now());
     q.setParam(u"K", MainFormDati->LietotajaVards);
     q.setParam(u"ISN", isn);
     q.exec();

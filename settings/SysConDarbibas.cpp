@@ -1,4 +1,5 @@
 #include "settings/SysConDarbibas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -10,7 +11,7 @@
 int MainitPVNLikmi(db::Connection& c, int no, int uz) {
     db::SaveScope save(c);
     InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("%1->%2").arg(no).arg(uz),
-                      QStringLiteral("N_KLPREC"), QDate::currentDate(), 0, QString());
+                      QStringLiteral("N_KLPREC"), core::today(), 0, QString());
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=:LIKME_UZ WHERE NODOKLIS=:LIKME_NO"));
     q.setParam(u"LIKME_UZ", uz);
     q.setParam(u"LIKME_NO", no);
@@ -102,7 +103,7 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
                "CENASALGORITMSAPAL, IEVDAT, IEVKODS) VALUES (:ISPRECE, :ISKLIENT, :CENA_1, 0, 1, 2, "
                ":DAT_NO, :DAT_LIDZ, :CENAS_NR, :PIECENOJUMS, :CENASALGORITMS, :CENASALGORITMSAPAL, "
                ":IEVDAT, :IEVKODS) MATCHING (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, DAT_NO, DAT_LIDZ)"));
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDate bezgaliba(3000, 12, 31);
     int rakstitas = 0;
     // the whole copy is one unit: a failure on a later page leaves no half-copied list
@@ -132,7 +133,7 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
                     ieraksts.setParam(u"CENASALGORITMS", q.field(formula).value());
                     ieraksts.setParam(u"CENASALGORITMSAPAL",
                                       q.field(QStringLiteral("CENA%1ALGORAPAL").arg(n.cena)).value());
-                    ieraksts.setParam(u"IEVDAT", QDateTime::currentDateTime());
+                    ieraksts.setParam(u"IEVDAT", core::now());
                     ieraksts.setParam(u"IEVKODS", lietotajs);
                     ieraksts.exec();
                     ++rakstitas;

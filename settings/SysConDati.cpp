@@ -1,4 +1,5 @@
 #include "settings/SysConDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -94,7 +95,7 @@ void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r) {
     db::SaveScope save(c);
     if (!set.isEmpty()) {
         // logged first, so the change list compares with the stored row; pictures stay out of it
-        InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula, QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula, core::today(),
                           r.isn(), QString(), [&r, &mainitas](const QString& k) -> std::optional<db::Value> {
                               if (!mainitas.contains(k) || r.lauks(k).isBytes()) return std::nullopt;
                               return r.lauks(k);

@@ -1,4 +1,5 @@
 #include "settings/TabulasRindas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
 #include "platform/db/Query.h"
@@ -38,10 +39,10 @@ int SaglabatTabulasRindu(db::Connection& c, const QString& tabula, const QString
                                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
                                                 .arg(tabula, visas.join(','), vertibas.join(',')),
                                             p));
-        InsertOperacijaIB(QStringLiteral("J"), QString(), tabula, QDate::currentDate(), jauna.isn, piezime);
+        InsertOperacijaIB(QStringLiteral("J"), QString(), tabula, core::today(), jauna.isn, piezime);
     } else {
         // logged before the update, so the change list still sees the old values
-        InsertOperacijaIB(QStringLiteral("L"), QString(), tabula, QDate::currentDate(), jauna.isn, piezime,
+        InsertOperacijaIB(QStringLiteral("L"), QString(), tabula, core::today(), jauna.isn, piezime,
                           [&jauna, &visas](const QString& k) -> std::optional<db::Value> {
                               if (!visas.contains(k)) return std::nullopt;
                               return jauna.lauks(k);

@@ -1,4 +1,5 @@
 #include "settings/TasksForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -190,7 +191,7 @@ void TTasks::btEditClick() {
 void TTasks::btNewClick() {
     if (!TiesibasJauns || O_TASKS.editing()) return;
     O_TASKS.append();
-    O_TASKS.field(u"DATUMS").setValue(QDate::currentDate());
+    O_TASKS.field(u"DATUMS").setValue(core::today());
     if (!qLietotaji.isEmpty())
         O_TASKS.field(u"USERNAME").setValue(qLietotaji.field(u"SHUSERNAME").asString());
     IestatitPogas();

@@ -1,4 +1,5 @@
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/koki/KartesLauki.h"
 #include "common/data/Accessors.h"
@@ -102,7 +103,7 @@ void Tn_agentsEdit::FormShow() {
     } else {
         m_rinda = KokaRinda();
         m_rinda.insert("ISMASINA", 1);
-        m_rinda.insert("STRADA_NO", QDate::currentDate());
+        m_rinda.insert("STRADA_NO", core::today());
     }
     raditLaukus();
     ISMASINA->setCurrentIndex(ISMASINA->findData(m_rinda.value("ISMASINA").toInt64()));
@@ -148,7 +149,7 @@ void Tn_agentsEdit::veidotLaikus() {
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
         return b;
     };
-    edDatums = new QDateEdit(QDate::currentDate(), lapa);
+    edDatums = new QDateEdit(core::today(), lapa);
     edDatums->setObjectName(QStringLiteral("edDatums"));
     edDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     chkVisiDatumi = rutina("chkVisiDatumi", QStringLiteral("Visi"));

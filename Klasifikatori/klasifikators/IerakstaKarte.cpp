@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/IerakstaKarte.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
@@ -56,7 +57,7 @@ void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs) {
         return;
     }
     if (m_zimogi) {
-        const QDateTime tagad = QDateTime::currentDateTime();
+        const QDateTime tagad = core::now();
         const QString kas = MainFormDati->LietotajaVards;
         if (IrBezDatuma(ds.field(u"IEVDAT").asDateTime())) ds.field(u"IEVDAT").setValue(tagad);
         if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(kas);
@@ -67,12 +68,12 @@ void TIerakstaDati::saglabat(int& ierakstaIsn, const QString& numurs) {
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         const int jauna = ds.field(u"ISN").asInt();
-        InsertOperacijaIB(QStringLiteral("J"), numurs, m_tabula, QDate::currentDate(), jauna, QString());
+        InsertOperacijaIB(QStringLiteral("J"), numurs, m_tabula, core::today(), jauna, QString());
         save.commit();
         ierakstaIsn = jauna;
         return;
     }
-    InsertOperacijaIB(QStringLiteral("L"), numurs, m_tabula, QDate::currentDate(), ds.field(u"ISN").asInt(),
+    InsertOperacijaIB(QStringLiteral("L"), numurs, m_tabula, core::today(), ds.field(u"ISN").asInt(),
                       QString(), [this](const QString& k) -> std::optional<db::Value> {
                           if (!ds.hasField(k)) return std::nullopt;
                           return ds.field(k).value();

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
@@ -177,7 +178,7 @@ void DzestKlasifikatoru(db::Connection& c, const QString& tabula, qint64 isn, co
         db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:K").arg(t));
         q.setParam(u"K", isn);
         q.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), t, QDate::currentDate(), int(isn), nosaukums);
+        InsertOperacijaIB(QStringLiteral("D"), QString(), t, core::today(), int(isn), nosaukums);
         save.commit();
     } catch (const db::Error& e) {
         throw core::Error(klAtsaucesKluda(e.message()));
@@ -241,7 +242,7 @@ std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
 PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
     PakomatuRezultats r;
     const std::vector<Pakomats> pakomati = PakomatuRindas(saturs, r.izlaisti);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString kas = lietotajs.left(20);
     db::SaveScope save(c);
     db::Query upd(c,

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/ProjektsForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
@@ -63,7 +64,7 @@ void Tn_projekts::pecAtversanas() {
     // a project the tree made with only its name has no period yet: it gets the new project's one
     const QDateTime no = Dati.ds.field(u"START_DATE").asDateTime(),
                     lidz = Dati.ds.field(u"END_DATE").asDateTime();
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     dtDatNo->setDate(IrBezDatuma(no) ? sodien : no.date());
     dtDatLidz->setDate(IrBezDatuma(lidz) ? sodien.addDays(90) : lidz.date());
     PABEIGTS->setChecked(Dati.ds.field(u"PABEIGTS").asInt() == 1);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/ValutasDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
@@ -37,7 +38,7 @@ std::vector<ValutasKurss> TValutasDati::Kursi(const QDate& diena) const {
 }
 
 qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString kas = MainFormDati ? MainFormDati->LietotajaVards : QString();
     db::SaveScope save(m_c);
     if (k.isn == 0) {
@@ -48,7 +49,7 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
                 "EDITKODS) VALUES (:I, :K, :U, :D, 1, :T, :W, :T, :W) RETURNING ISN"),
             {{"I", k.inos}, {"K", k.kurss}, {"U", k.konvUz}, {"D", k.datums}, {"T", tagad}, {"W", kas}});
         // the log row carries the new row's own key
-        InsertOperacijaIB(QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
                           int(isn), QString());
         save.commit();
         return isn;
@@ -57,7 +58,7 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
                                               {"KURSS", k.kurss},
                                               {"KONV_UZ", k.konvUz},
                                               {"DATUMS", QDateTime(k.datums, QTime(0, 0))}};
-    InsertOperacijaIB(QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
                       int(k.isn), QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
                           if (!jaunas.contains(kol)) return std::nullopt;
                           return jaunas.value(kol);
@@ -172,7 +173,7 @@ KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& ht
         ++r.dienas;
     }
     InsertOperacija(
-        QStringLiteral("J"), QStringLiteral("Imports"), QStringLiteral("N_VALUTA"), QDate::currentDate(), 0,
+        QStringLiteral("J"), QStringLiteral("Imports"), QStringLiteral("N_VALUTA"), core::today(), 0,
         QStringLiteral("Kursu imports %1-%2, dienas %3")
             .arg(sakums.toString(QStringLiteral("dd.MM.yyyy")), lidz.toString(QStringLiteral("dd.MM.yyyy")))
             .arg(r.dienas));

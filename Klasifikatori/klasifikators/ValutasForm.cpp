@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/ValutasForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -86,7 +87,7 @@ void Tn_valutaForm::showEvent(QShowEvent* e) {
     Inos->setText(Kurss.inos);
     edKurss->setText(Kurss.isn || Kurss.kurss != 0 ? QString::number(Kurss.kurss, 'f', 5) : QString());
     KONV_UZ->setText(Kurss.konvUz);
-    dtDatums->setDate(Kurss.datums.isValid() ? Kurss.datums : QDate::currentDate());
+    dtDatums->setDate(Kurss.datums.isValid() ? Kurss.datums : core::today());
     Inos->setFocus();
 }
 
@@ -129,7 +130,7 @@ TValutas::TValutas(QWidget* owner)
     btImports =
         vlPoga(this, rinda, "btImports", QStringLiteral("Imports"), QStringLiteral("Importēt valūtas no LB"));
     rinda->addWidget(new QLabel(QStringLiteral("Importēt no :"), this));
-    dtDatNo = new QDateEdit(QDate::currentDate().addDays(-10), this);
+    dtDatNo = new QDateEdit(core::today().addDays(-10), this);
     dtDatNo->setObjectName(QStringLiteral("dtDatNo"));
     dtDatNo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtDatNo->setCalendarPopup(true);
@@ -270,7 +271,7 @@ void TValutas::btImportsClick() {
     try {
         ui::Busy busy;
         ImporteKursus(
-            c, *Http, KursuServisaAdrese(), dtDatNo->date(), QDate::currentDate(), [this](const QDate& d) {
+            c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), [this](const QDate& d) {
                 StatusBar1->setText(QStringLiteral("Importēju: ") + d.toString(QStringLiteral("dd.MM.yyyy")));
                 StatusBar1->repaint();
             });

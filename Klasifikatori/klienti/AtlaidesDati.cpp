@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -73,12 +74,12 @@ QString SaglabatAtlaidi(db::DataSet& ds, int& atslega) {
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         const int jauna = ds.field(u"ISN").asInt();
-        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_ATLAID"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_ATLAID"), core::today(),
                           jauna, QString());
         save.commit();
         atslega = jauna;
     } else {
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_ATLAID"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_ATLAID"), core::today(),
                           ds.field(u"ISN").asInt(), QString(),
                           [&ds](const QString& k) -> std::optional<db::Value> {
                               if (!ds.hasField(k)) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
@@ -97,7 +98,7 @@ void KopetLietotajusGrupai(db::Connection& c, int grupa, const QString& lietotaj
     q.setParam(u"G", grupa);
     q.exec();
     InsertOperacijaIB(QStringLiteral("L"), QString::number(grupa), QStringLiteral("N_KLIENT LIET.KOP"),
-                      QDate::currentDate(), grupa, lietotaji);
+                      core::today(), grupa, lietotaji);
     save.commit();
 }
 
@@ -148,7 +149,7 @@ QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts) {
 
 void DzestGrafiku(db::Connection& c, int isn) {
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("N_KLPASGRAF"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("N_KLPASGRAF"), core::today(),
                       isn, QString());
     db::Query q(c, QStringLiteral("DELETE FROM N_KLPASGRAF WHERE ISN=:I"));
     q.setParam(u"I", isn);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/AutoRekiniForm.h"
 #include "Klasifikatori/klienti/GrafiksForm.h"
@@ -392,7 +393,7 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner) : ui::Form(owner, QStringLiteral("n
                 // approved documents in the base currency up to today; shown as the firm sees it
                 const double b =
                     KlientaBilance(n_klientDati->savienojums(), ds.field(u"ISN").asInt(), true, false,
-                                   db::Condition(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+                                   db::Condition(), QDateTime(core::today(), QTime(0, 0)));
                 atlikums->setText(core::format(u"Summa=%10.2f", {core::roundMoney(-b)}));
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("Tn_klientEdit::btKlientaAtlikumsClick"),
@@ -1079,7 +1080,7 @@ void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
 }
 
 void Tn_klientEdit::KlientuDatiUzEpastu() {
-    proc::openLink(KlientaEpastaSaite(n_klientDati->EditN_KLIENT, QDateTime::currentDateTime()));
+    proc::openLink(KlientaEpastaSaite(n_klientDati->EditN_KLIENT, core::now()));
 }
 
 void Tn_klientEdit::KlientuDatiNoClipboard() {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -474,21 +475,21 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     if (jauns) {
         ds.post();
         atslega = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_KLIENT"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
                           int(atslega), QString());
     } else {
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
                           int(atslega), QString(), laukuVertibas);
         ds.post();
         // documents already sent stay marked as exchanged when the client's format changes
         if (formats != vecaisFormats)
             for (const char* tabula : {"O_PASPAV", "O_PAVOUT"}) {
-                InsertOperacijaIB(QStringLiteral("L"), nosaukums, QLatin1String(tabula), QDate::currentDate(),
+                InsertOperacijaIB(QStringLiteral("L"), nosaukums, QLatin1String(tabula), core::today(),
                                   int(atslega), QStringLiteral("Auto FTP_STATUSS=1 pie FTP_TIPS maiņas"));
                 db::Query q(m_c,
                             QStringLiteral("UPDATE %1 SET FTP_STATUSS=1, FTP_DATUMS=:D WHERE ISKLIENT=:K")
                                 .arg(QLatin1String(tabula)));
-                q.setParam(u"D", QDate::currentDate());
+                q.setParam(u"D", core::today());
                 q.setParam(u"K", atslega);
                 q.exec();
             }
@@ -496,7 +497,7 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     const int agents = ds.field(u"ISKLAGENTS").asInt();
     if (agents != sakumaAgents)
         InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT AĢENTI"),
-                          QDate::currentDate(), int(atslega),
+                          core::today(), int(atslega),
                           QStringLiteral("Old=%1 New=%2").arg(sakumaAgents).arg(agents));
     save.commit();
     if (jauns) klientaISN = int(atslega);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/KlientuImportaLauki.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/KokaDati.h"
@@ -158,7 +159,7 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                                  rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")));
                 for (size_t j = 0; j < vert.size(); ++j)
                     q.setParam(nos.at(int(j)), vert[j]);
-                q.setParam(u"ZD", QDateTime::currentDateTime());
+                q.setParam(u"ZD", core::now());
                 q.setParam(u"ZK", lietotajs);
                 q.setParam(u"ZA", rezims == 1 ? db::Value(atslega) : db::Value(atslega.toLongLong()));
                 try {
@@ -186,7 +187,7 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                         .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))));
             for (int j = 0; j < n.size(); ++j)
                 q.setParam(n.at(j), vert[size_t(j)]);
-            q.setParam(u"ZD", QDateTime::currentDateTime());
+            q.setParam(u"ZD", core::now());
             q.setParam(u"ZK", lietotajs);
             try {
                 q.exec();
@@ -440,7 +441,7 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
         }
         const db::Params par{{"G", vards.left(250)},  {"M", telefons.left(200)},
                              {"A", adrese.left(250)}, {"P", indekss.left(10)},
-                             {"T", terminals},        {"D", QDateTime::currentDateTime()},
+                             {"T", terminals},        {"D", core::now()},
                              {"U", lietotajs}};
         db::Query u(
             c,
@@ -476,7 +477,7 @@ int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const Impo
     tr.start();
     KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr);
-    const QDate sodien = QDate::currentDate(), beigas(2030, 12, 31);
+    const QDate sodien = core::today(), beigas(2030, 12, 31);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         const QString kods = KlientuImportaTeksts(r.value(0));

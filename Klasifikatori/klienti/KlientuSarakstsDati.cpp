@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
@@ -151,7 +152,7 @@ void DzestKlientu(db::Connection& c, qint64 isn, const QString& nosaukums) {
     db::Query q(c, QStringLiteral("DELETE FROM N_KLIENT WHERE ISN=:K"));
     q.setParam(u"K", isn);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("D"), nosaukums, QStringLiteral("N_KLIENT"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("D"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
                       int(isn), QString());
     save.commit();
 }

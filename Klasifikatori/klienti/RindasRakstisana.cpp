@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/RindasRakstisana.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
@@ -26,7 +27,7 @@ void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tab
 }
 
 void ZimogotRindu(db::DataSet& ds) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString lietotajs = MainFormDati->LietotajaVards;
     const QDateTime ievdat = ds.field(u"IEVDAT").asDateTime();
     if (IrBezDatuma(ievdat)) ds.field(u"IEVDAT").setValue(tagad);
@@ -41,10 +42,10 @@ qint64 SaglabatRinduArZurnalu(db::DataSet& ds, const QString& tabula, const QStr
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, QDate::currentDate(), int(isn), QString());
+        InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, core::today(), int(isn), QString());
     } else {
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("L"), numurs, tabula, QDate::currentDate(), int(isn), QString(),
+        InsertOperacijaIB(QStringLiteral("L"), numurs, tabula, core::today(), int(isn), QString(),
                           [&ds](const QString& k) -> std::optional<db::Value> {
                               if (!ds.hasField(k)) return std::nullopt;
                               return ds.field(k).value();

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/SpecCenasDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -61,12 +62,12 @@ int PievienotSpecCenu(db::Connection& c, const CenasIevade& iev) {
          {"N", scDatums(iev.no)},
          {"L", scDatums(iev.lidz)},
          {"V", iev.valuta},
-         {"D", QDateTime::currentDateTime()},
+         {"D", core::now()},
          {"U", MainFormDati->LietotajaVards},
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"), core::today(),
                       isn,
                       QStringLiteral("|Isklient=%1|Cena/Atlaide=%2Flag=%3|DAT_NO=%4|DAT_LIDZ=%5")
                           .arg(iev.klients)
@@ -118,7 +119,7 @@ void DzestSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
         db::Query d(c, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISN=:I"));
         d.setParam(u"I", isn);
         d.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_SPECCENAS"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_SPECCENAS"), core::today(),
                           int(isn), piezime, {}, prece);
     }
     save.commit();
@@ -129,7 +130,7 @@ int PievienotGrupasCenu(db::Connection& c, const CenasIevade& iev) {
     const int grupa = int(db::scalar<double>(c, QStringLiteral("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN=:P"),
                                              {{"P", iev.prece}}, 0));
     const ScVeids v = scVeids(iev.veids, iev.summa);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     // the open bounds stand for "no bound"
     const db::Value no = iev.no.isValid() && iev.no > QDate(1900, 1, 1) ? db::Value(iev.no) : db::Value();
     const db::Value lidz =
@@ -150,7 +151,7 @@ int PievienotGrupasCenu(db::Connection& c, const CenasIevade& iev) {
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(),
                       isn,
                       QStringLiteral("Isprgrupa=%1|Isklient=%2|Cena/Atlaide=%3Flag=%4|DAT_NO=%5|DAT_LIDZ=%6")
                           .arg(grupa)
@@ -182,7 +183,7 @@ void DzestGrupasCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
         d.setParam(u"I", isn);
         d.exec();
         InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_CENASPRGRUPAS"),
-                          QDate::currentDate(), int(isn), piezime);
+                          core::today(), int(isn), piezime);
     }
     save.commit();
 }
@@ -267,7 +268,7 @@ int KopetCenasCitiemKlientiem(db::Connection& c, int rezims, int klients, int gr
         }
         db::Query k(c, kopet);
         k.setParam(u"C", cits);
-        k.setParam(u"D", QDate::currentDate());
+        k.setParam(u"D", core::today());
         k.setParam(u"U", MainFormDati->LietotajaVards);
         k.setParam(u"K", klients);
         k.exec();

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Accessors.h"
@@ -171,7 +172,7 @@ void Tn_klientEdit::specCenuLapa(QWidget* lapa) {
 }
 
 void Tn_klientEdit::tabSpecCenasShow() {
-    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(QDate::currentDate());
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(core::today());
     findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->setDate(scBeigas);
     IeladetSpecCenas();
     IeladetGrupuCenas();
@@ -212,7 +213,7 @@ void Tn_klientEdit::PrIzveleClick() {
                                             QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN=:I"),
                                             {{"I", SpecCenuPrece}})
                       : QString());
-    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(QDate::currentDate());
+    findChild<QDateEdit*>(QStringLiteral("dtSpecCenaNO"))->setDate(core::today());
     findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->setDate(scBeigas);
 }
 

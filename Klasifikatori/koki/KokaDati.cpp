@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KokaDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
 #include "platform/db/Query.h"
@@ -38,7 +39,7 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
     db::SaveScope save(tr ? *tr : c.shared());
     qint64 isn = 0;
     if (vecaks == 0 && v.auditsJauniem) {
-        const QDateTime tagad = QDateTime::currentDateTime();
+        const QDateTime tagad = core::now();
         isn = db::insertReturning(
             c,
             QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) "
@@ -50,7 +51,7 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
             c, QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS) VALUES (:P, :GNOS) RETURNING ISN").arg(t),
             {{"P", vecaks}, {"GNOS", nosaukums}}, QStringLiteral("ISN"), tr);
     }
-    if (v.logsJauniem) InsertOperacijaIB("J", nosaukums, t, QDate::currentDate(), int(isn), QString());
+    if (v.logsJauniem) InsertOperacijaIB("J", nosaukums, t, core::today(), int(isn), QString());
     save.commit();
     return isn;
 }
@@ -59,7 +60,7 @@ void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const 
     const QString t = kokaTabula(v.tabula);
     db::SaveScope save(c);
     kokaIzpildit(c, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(t), {{"ISN", isn}});
-    if (v.logsDzesot) InsertOperacijaIB("D", QString(), t, QDate::currentDate(), int(isn), piezime);
+    if (v.logsDzesot) InsertOperacijaIB("D", QString(), t, core::today(), int(isn), piezime);
     save.commit();
 }
 
@@ -129,11 +130,11 @@ qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QString
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
                 .arg(t, kolonnas.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
             p);
-        InsertOperacijaIB("J", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString());
+        InsertOperacijaIB("J", r.value("GNOS").toString(), t, core::today(), int(isn), QString());
     } else {
         // the change list compares the stored row with these values
         const KokaRinda redigeta = r;
-        InsertOperacijaIB("L", r.value("GNOS").toString(), t, QDate::currentDate(), int(isn), QString(),
+        InsertOperacijaIB("L", r.value("GNOS").toString(), t, core::today(), int(isn), QString(),
                           [redigeta, kolonnas](const QString& k) -> std::optional<db::Value> {
                               if (!kolonnas.contains(k)) return std::nullopt;
                               return redigeta.value(k);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -63,7 +64,7 @@ int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, co
                                       ":D, :K, :D, :K) RETURNING ISN"));
     db::Query kods(c, QStringLiteral("UPDATE N_DEPART SET KODS = :KODS WHERE ISN = :ISN"));
     int izveidotas = 0;
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     for (int r = rindas.no; r <= rindas.lidz; ++r)
         for (int s = sekcijas.no; s <= sekcijas.lidz; ++s)
             for (int l = stavi.no; l <= stavi.lidz; ++l) {
@@ -80,7 +81,7 @@ int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, co
                 kods.setParams(
                     {{"KODS", QStringLiteral("D%1").arg(isn, 6, 10, QLatin1Char('0'))}, {"ISN", isn}});
                 kods.exec();
-                InsertOperacijaIB("J", nos, "N_DEPART", QDate::currentDate(), int(isn),
+                InsertOperacijaIB("J", nos, "N_DEPART", core::today(), int(isn),
                                   QStringLiteral("3D automātiskā izveidošana"));
                 ++izveidotas;
             }

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsDati.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -211,7 +212,7 @@ double SarakstaCena(db::Connection& c, int veids, int prece, double pardCena, in
         info.ISKLIENT = klients;
         info.KLIENTNODALAFLAG = 1;
         info.ISNODALA = 0;
-        info.DATUMS = QDateTime(QDate::currentDate(), QTime());
+        info.DATUMS = QDateTime(core::today(), QTime());
         if (!info.IeladetPecISN()) return 0;
         return info.Cena();
     }

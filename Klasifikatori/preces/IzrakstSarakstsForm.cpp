@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
@@ -138,15 +139,15 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
     per->addWidget(new QLabel(QStringLiteral("Realizācija par periodu"), this));
     deRealizNo = datums(this, "deRealizNo");
     deRealizLidz = datums(this, "deRealizLidz");
-    deRealizNo->setDate(MenesaPirmaDiena(QDate::currentDate()));
-    deRealizLidz->setDate(QDate::currentDate());
+    deRealizNo->setDate(MenesaPirmaDiena(core::today()));
+    deRealizLidz->setDate(core::today());
     per->addWidget(deRealizNo);
     per->addWidget(deRealizLidz);
     per->addWidget(new QLabel(QStringLiteral("Preču kartiņa"), this));
     deKartNo = datums(this, "deKartNo");
     deKartLidz = datums(this, "deKartLidz");
-    deKartNo->setDate(MenesaPirmaDiena(QDate::currentDate()));
-    deKartLidz->setDate(MenesaPirmaDiena(QDate::currentDate()).addMonths(1).addDays(-1));
+    deKartNo->setDate(MenesaPirmaDiena(core::today()));
+    deKartLidz->setDate(MenesaPirmaDiena(core::today()).addMonths(1).addDays(-1));
     per->addWidget(deKartNo);
     per->addWidget(deKartLidz);
     btAtskaite = poga(this, "btAtskaite", QStringLiteral("Atskaite"));

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
+#include "platform/core/Clock.h"
 
 #include "Klasifikatori/preces/MemoryZovadeDati.h"
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"
@@ -243,7 +244,7 @@ void TMemoryZovade::AddPreceToMemory() {
     cdsSaraksts.append();
     cdsSaraksts.field(u"DAUDZUMS").setValue(Daudzums);
     AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala, MainFormDati->PARDCENASAR,
-                          QDate::currentDate());
+                          core::today());
     cdsSaraksts.post();
     // the new row takes its place in the order in force, after the rows equal to it
     const int vieta = MemoryZovadeVieta(cdsSaraksts, Indekss);
@@ -304,7 +305,7 @@ void TMemoryZovade::cmbNodalaCloseUp() {
             cdsSaraksts.edit();
             IsPrece = cdsSaraksts.field(u"ISN").asInt();
             AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala,
-                                  MainFormDati->PARDCENASAR, QDate::currentDate());
+                                  MainFormDati->PARDCENASAR, core::today());
             cdsSaraksts.post();
         }
     });
@@ -343,7 +344,7 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             QFile z(dati);
             if (!z.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw core::Error(QStringLiteral("Failu nevar ierakstīt: %1").arg(z.fileName()));
-            z.write(core::toCp1257(ZebraDati(tiras, cdsSaraksts, rindas, QDate::currentDate())));
+            z.write(core::toCp1257(ZebraDati(tiras, cdsSaraksts, rindas, core::today())));
             z.close();
             // the printer's send program as the installation configured it, given the file; none: the
             // file alone is the result

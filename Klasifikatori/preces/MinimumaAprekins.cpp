@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/MinimumaAprekins.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -109,7 +110,7 @@ TMinimumaAprekins::TMinimumaAprekins(QWidget* owner) : ui::Form(owner, QStringLi
     setWindowTitle(QStringLiteral("Minimuma aprēķins"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Laika periods :"), this), 0, 0);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDate sakums(sodien.year(), sodien.month(), 1);
     int kol = 1;
     for (auto [e, vards, datums] : {std::tuple{&dtDatNo, "dtDatNo", sakums},

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/N_klprecSarakstsDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
@@ -247,12 +248,12 @@ void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& li
                 return std::nullopt;
             return ds.field(i).value();
         };
-        InsertOperacijaIB(QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), core::today(),
                           int(prece), ds.field(u"ARTIKULS").asString() + QLatin1Char('|') + gnos, labojamie,
                           int(prece));
         ds.post();
         db::Query z(c, QStringLiteral("UPDATE N_KLPREC SET EDITDAT=:D, EDITKODS=:K WHERE ISN=:P"));
-        z.setParam(u"D", QDateTime::currentDateTime()).setParam(u"K", lietotajs).setParam(u"P", prece);
+        z.setParam(u"D", core::now()).setParam(u"K", lietotajs).setParam(u"P", prece);
         z.exec();
         save.commit();
     } catch (...) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
@@ -28,7 +29,7 @@ TParcenotFromMem::TParcenotFromMem(QWidget* owner) : ui::Form(owner, QStringLite
     };
     edPzNumurs = new QLineEdit(this);
     lauks(0, "Pārcenošanas numurs :", edPzNumurs, "edPzNumurs");
-    dtDatums = new QDateEdit(QDate::currentDate(), this);
+    dtDatums = new QDateEdit(core::today(), this);
     dtDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     lauks(1, "Pārcenošanas datums :", dtDatums, "dtDatums");
     cmbCenasNr = new QComboBox(this);

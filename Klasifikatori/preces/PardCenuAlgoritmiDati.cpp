@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "platform/core/Error.h"
@@ -78,7 +79,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 a
         else
             a.ParrekinatNetCenu(prece);
         // in the same savepoint, so an undone run leaves no log rows either
-        InsertOperacijaIB(atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(), prece,
+        InsertOperacijaIB(atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), core::today(), prece,
                           QString(), {}, prece);
         gaita.tick();
     }
@@ -118,7 +119,7 @@ int KopetAlgoritmus(db::Connection& c, qint64 prece, int rezims, qint64 grupa, q
         u.setParam(u"ZISN", isn);
         u.exec();
         InsertOperacijaIB(QStringLiteral("KOPĒ CENU ALG."), nosaukums, QStringLiteral("N_KLPREC"),
-                          QDate::currentDate(), int(isn), QString(), {}, int(isn));
+                          core::today(), int(isn), QString(), {}, int(isn));
     }
     save.commit();
     return int(preces.size());

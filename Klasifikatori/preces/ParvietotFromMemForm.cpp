@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/ParvietotFromMemForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
@@ -36,7 +37,7 @@ TParvietotFromMem::TParvietotFromMem(QWidget* owner) : ui::Form(owner, QStringLi
     lauks(0, "Nodaļa, uz kuru pārvietot", cmbNodalas, "cmbNodalas");
     edPzNumurs = new QLineEdit(this);
     lauks(1, "Pavadzīmes numurs :", edPzNumurs, "edPzNumurs");
-    dtDatums = new QDateEdit(QDate::currentDate(), this);
+    dtDatums = new QDateEdit(core::today(), this);
     dtDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     lauks(2, "Pavadzīmes datums :", dtDatums, "dtDatums");
     cmbMasina = new QComboBox(this);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -74,8 +75,8 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
                             .arg(db::keyListSql(bloks)));
             z.setParam(u"T", QStringLiteral("MAINA AUTO"));
             z.setParam(u"U", MainFormDati->LietotajaVards.left(20));
-            z.setParam(u"TAGAD", QDateTime::currentDateTime());
-            z.setParam(u"D", QDate::currentDate());
+            z.setParam(u"TAGAD", core::now());
+            z.setParam(u"D", core::today());
             z.setParam(u"P", piezime.left(100));
             z.exec();
         }

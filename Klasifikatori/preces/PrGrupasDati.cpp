@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrGrupasDati.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -123,8 +124,8 @@ WebKaskade KaskadetWebNesutit(db::Connection& c, int grupa, const QString& nosau
                                            ":ISN_BAZE", ":PIEZIMES", "0", "NULL"}),
                     &t);
         q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
-        q.setParam(u"IEVDAT", QDateTime::currentDateTime());
-        q.setParam(u"DATUMS", QDate::currentDate());
+        q.setParam(u"IEVDAT", core::now());
+        q.setParam(u"DATUMS", core::today());
         q.setParam(u"NUMURS", nosaukums.left(15));
         q.setParam(u"ISN_BAZE", grupa);
         q.setParam(u"PIEZIMES", (QStringLiteral("Maina WEB_NESUTIT=") + vertiba).left(100));

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -112,7 +113,7 @@ qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r,
                         const QString& lietotajs) {
     const AtributaParbaude p = ParbauditAtributu(prece, r, jauns);
     if (!p.zina.isEmpty()) throw core::Error(p.zina);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     db::Params v{{"ISPRECE", prece},
                  {"GRUPAS_ID", r.grupasId.trimmed()},
                  {"GNOS", r.gnos},
@@ -151,7 +152,7 @@ qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r,
         q.exec();
     }
     InsertOperacijaIB(jauns ? QStringLiteral("J") : QStringLiteral("L"), r.gnos, QStringLiteral("O_ATRIBUTI"),
-                      QDate::currentDate(), int(isn), r.gnos + QStringLiteral("->") + r.vertibas[0], {},
+                      core::today(), int(isn), r.gnos + QStringLiteral("->") + r.vertibas[0], {},
                       int(prece));
     save.commit();
     return isn;
@@ -168,7 +169,7 @@ void DzestAtributu(db::Connection& c, qint64 atributs) {
     db::Query d(c, QStringLiteral("DELETE FROM O_ATRIBUTI WHERE ISN = :K"));
     d.setParam(u"K", atributs);
     d.exec();
-    InsertOperacijaIB(QStringLiteral("D"), gnos, QStringLiteral("O_ATRIBUTI"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("D"), gnos, QStringLiteral("O_ATRIBUTI"), core::today(),
                       int(atributs), gnos + QStringLiteral("->") + vertiba);
     save.commit();
 }

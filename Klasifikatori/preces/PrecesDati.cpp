@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesDati.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -227,7 +228,7 @@ bool PardevetPrGrupu(db::Connection& c, qint64 grupa, const QString& gnos) {
         return false;
     KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
     // logged once the rename stands: a refused rename leaves no row
-    InsertOperacija(QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"), QDate::currentDate(),
+    InsertOperacija(QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"), core::today(),
                     int(grupa), QString());
     return true;
 }

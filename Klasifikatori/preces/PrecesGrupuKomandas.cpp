@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
@@ -413,7 +414,7 @@ void TPrecesGrupuKomandas::Prdoanascenuaprins1Click() {
 void TPrecesGrupuKomandas::dtDatumsLidzChange() {
     if (m_pilda || !w->KarteAtverta) return;
     w->KartesLauki.value(QStringLiteral("DERDIENAS"))
-        ->setText(QString::number(DerigumaDienas(w->dtDatumsLidz->date(), QDate::currentDate())));
+        ->setText(QString::number(DerigumaDienas(w->dtDatumsLidz->date(), core::today())));
 }
 
 bool TPrecesGrupuKomandas::eventFilter(QObject* o, QEvent* e) {
@@ -439,7 +440,7 @@ void TPrecesGrupuKomandas::DERDIENASExit() {
     if (!w->KarteAtverta) return;
     const int dienas = int(pgkSkaitlis(w, QStringLiteral("DERDIENAS")));
     m_pilda = true;
-    w->dtDatumsLidz->setDate(DerigumaDatums(dienas, QDate::currentDate()));
+    w->dtDatumsLidz->setDate(DerigumaDatums(dienas, core::today()));
     m_pilda = false;
 }
 

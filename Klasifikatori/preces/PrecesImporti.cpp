@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
+#include "platform/core/Clock.h"
 
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Operacijas.h"
@@ -141,7 +142,7 @@ std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa,
 PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
                                          const QString& fails, const PrecesImportaZinas& z) {
     const std::vector<MinimumaImportaRinda> rindas = MinimumuRindas(lapa, fails);
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(), 0,
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Minimumu imports no XLS faila"));
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISNODALA = :N AND ISPRECE = :P"));
     db::Query ins(
@@ -191,7 +192,7 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
 PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
                                                   const QString& fails, const PrecesImportaZinas& z) {
     const std::vector<SpecCenasImportaRinda> rindas = SpecCenuRindas(lapa, fails);
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(), 0,
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Spec cenu imports no XLSX faila"));
     db::Query grupas(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISKLGRUPA = :G ORDER BY ISN"));
     db::Query klients(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN = :K"));

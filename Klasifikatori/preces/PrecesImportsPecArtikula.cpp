@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/ApmainasRindas.h"
 
 #include "common/data/MainFormDati.h"
@@ -304,7 +305,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
     const bool jaunas = IrTiesibas(QStringLiteral("00"), 2);
     const bool nodalasCenas = MainFormDati && MainFormDati->PARDCENASAR;
     const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
 
     // statements that serve every row, prepared once
     db::Query meklet(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS"));
@@ -456,7 +457,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
             ApmRinda jauna = rinda;
             jauna.pievienot(QStringLiteral("IEVKODS"), lietotajs);
             jauna.pievienot(QStringLiteral("IEVDAT"),
-                            QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+                            core::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
             if (!irGrupa) jauna.pievienot(QStringLiteral("ISPRGRUPA"), QStringLiteral("1"));
             apmIzpildit(c, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)"), QStringLiteral("N_KLPREC"),
                         atlautas, jauna.kolonnas, jauna.vertibas, false, {});
@@ -496,7 +497,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                                     {"NO", QDateTime(sodien, QTime(0, 0))},
                                     {"LIDZ", QDateTime(QDate(3000, 12, 31), QTime(0, 0))},
                                     {"NR", n},
-                                    {"IEVDAT", QDateTime::currentDateTime()},
+                                    {"IEVDAT", core::now()},
                                     {"IEVKODS", lietotajs}});
                     cena.exec();
                 }

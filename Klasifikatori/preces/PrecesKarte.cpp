@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesKomentari.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
@@ -89,7 +90,7 @@ PrecesKarte KopetPrecesKarti(db::Connection& c, qint64 avots, qint64 grupa, cons
     for (auto i = no.vertibas.cbegin(); i != no.vertibas.cend(); ++i)
         if (i.key() != QLatin1String("ISN")) k.set(i.key(), i.value());
     k.set(QStringLiteral("ARTIKULS"), QString());
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     k.set(QStringLiteral("IEVDAT"), tagad);
     k.set(QStringLiteral("EDITDAT"), tagad);
     k.set(QStringLiteral("IEVKODS"), lietotajs);
@@ -271,7 +272,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
             const QString kol = QStringLiteral("PARDCENA%1").arg(n);
             mainita = cenaMainita(k.v(kol), k.sakotneja.value(kol));
         }
-        if (mainita && PedejaisParcenosanasAkts(int(k.isn()), 0, QDate::currentDate()))
+        if (mainita && PedejaisParcenosanasAkts(int(k.isn()), 0, core::today()))
             return atteikt(kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                                         "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!"));
     }
@@ -295,7 +296,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
                                     .arg(kol.join(QLatin1Char(',')), vert.join(QLatin1Char(','))),
                                 p);
         InsertOperacijaIB(QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula,
-                          QDate::currentDate(), int(isn), piezime, {}, int(isn));
+                          core::today(), int(isn), piezime, {}, int(isn));
         if (s.visuPrecuGrupu) {
             db::Query q(
                 c, QStringLiteral(
@@ -314,7 +315,7 @@ int SaveInN_KLPREC(db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s
     } else {
         const PrecesKarte& kk = k;
         InsertOperacijaIB(
-            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, QDate::currentDate(),
+            QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
             int(k.isn()), piezime,
             [&kk](const QString& kol) -> std::optional<db::Value> {
                 if (!kk.vertibas.contains(kol.toUpper())) return std::nullopt;
@@ -353,7 +354,7 @@ void DzestPreci(db::Connection& c, qint64 prece) {
         q.exec();
     }
     save.commit();
-    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, QDate::currentDate(), int(prece), piezime,
+    InsertOperacija(QStringLiteral("D"), QString(), kartesTabula, core::today(), int(prece), piezime,
                     {}, int(prece));
 }
 
@@ -466,7 +467,7 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu) {
     if (n < 1 || n > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
-    if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(int(prece), 0, QDate::currentDate()))
+    if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(int(prece), 0, core::today()))
         return kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                             "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");
     const QString kol = QStringLiteral("PARDCENA%1").arg(n);
@@ -478,7 +479,7 @@ QString SaglabatPardCenu(db::Connection& c, qint64 prece, int n, const db::Value
     r.close();
     db::SaveScope save(c);
     InsertOperacijaIB(
-        QStringLiteral("L"), gnos, kartesTabula, QDate::currentDate(), int(prece),
+        QStringLiteral("L"), gnos, kartesTabula, core::today(), int(prece),
         artikuls + QLatin1Char('|') + gnos,
         [&](const QString& k) -> std::optional<db::Value> {
             if (k.toUpper() == kol) return cena;
@@ -537,7 +538,7 @@ void MainitJaunoIepCenu(db::Connection& c, qint64 prece, const db::Value& jaunaI
     }
     // the log connection commits by itself: rows only for what was stored
     for (const char* atslega : {"MAINA NO NEWIEPCENA", "MAINA NO NET_CENA"})
-        InsertOperacija(QLatin1String(atslega), gnos, kartesTabula, QDate::currentDate(), int(prece),
+        InsertOperacija(QLatin1String(atslega), gnos, kartesTabula, core::today(), int(prece),
                         JaunasIepCenasParrekinsTeksts(), {}, int(prece));
 }
 

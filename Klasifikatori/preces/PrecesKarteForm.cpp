@@ -1,5 +1,6 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/BistamaKravaForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
 #include "Klasifikatori/preces/PrecesDati.h"
@@ -517,13 +518,13 @@ void Tn_klprec::SagatavotZovadeKarti() {
         if (!AtvertPreciLabosanai()) return;
         raditKarti();
         dtDatumsLidz->setDate(
-            DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), QDate::currentDate()));
+            DerigumaDatums(Karte.v(QStringLiteral("DERDIENAS")).toInt(), core::today()));
         KartesLauki.value(QStringLiteral("MINCENA"))->setEnabled(Karte.jauna || !TiesMinCenaAizliegta);
         const bool slepenas = IepCenasSlepenas(MainFormDati->NERADITIEPCENU, MainFormDati->NERIEPCENUIEZIM,
                                                Karte.t(QStringLiteral("NERIEPCENUUSER")));
         grpNewiepCenas->setVisible(!slepenas);
         KartesLauki.value(QStringLiteral("NEWIEPCENA"))
-            ->setEnabled(!IrIepCenuAkcija(c, Karte.isn(), QDate::currentDate()));
+            ->setEnabled(!IrIepCenuAkcija(c, Karte.isn(), core::today()));
         if (!Karte.jauna) {
             IepCenuSaraksts.close();
             if (IepCenuSaraksts.fieldIndex(u"ShCenaArPVN") < 0 && !m_iepCenuTekstiIr) {

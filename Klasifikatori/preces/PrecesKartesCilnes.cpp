@@ -1,5 +1,6 @@
 // The goods card's further tabs and the goods window's small commands.
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
@@ -261,7 +262,7 @@ void TPrecesKartesCilnes::veidotSpecCenas() {
 void TPrecesKartesCilnes::tabSpecCenasShow() {
     kartePieejama();
     AtjaunotSpecCenuSarakstu();
-    dtSpecCenaNO->setDate(QDate::currentDate());
+    dtSpecCenaNO->setDate(core::today());
     dtSpecCenaLIDZ->setDate(QDate(2030, 12, 31));
 }
 
@@ -299,7 +300,7 @@ void TPrecesKartesCilnes::btKlientsClick() {
             shKlientNos->setText(KartesSaitesNosaukums(cilnuDb(), QStringLiteral("N_KLIENT"), SpecKlients));
         });
     }
-    dtSpecCenaNO->setDate(QDate::currentDate());
+    dtSpecCenaNO->setDate(core::today());
     dtSpecCenaLIDZ->setDate(QDate(2030, 12, 31));
 }
 
@@ -329,7 +330,7 @@ void TPrecesKartesCilnes::btSpecNodalaClick() {
             });
         }
     }
-    dtSpecCenaNO->setDate(QDate::currentDate());
+    dtSpecCenaNO->setDate(core::today());
     dtSpecCenaLIDZ->setDate(QDate(2030, 12, 31));
 }
 

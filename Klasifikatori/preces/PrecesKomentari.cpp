@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Operacijas.h"
 #include "platform/core/CodePage.h"
@@ -37,7 +38,7 @@ int KopetKomentarusArVienaduArtikulu(db::Connection& c, qint64 prece, const QStr
     }
     save.commit();
     for (const QString& p : logs)
-        InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+        InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                         int(prece), p, {}, int(prece));
     return int(logs.size());
 }

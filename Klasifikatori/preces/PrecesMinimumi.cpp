@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesMinimumi.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
@@ -113,7 +114,7 @@ QString KopetMinimumusNoAtminas(db::Connection& c, qint64 atmina, qint64 prece) 
     }
     save.commit();
     // logged once committed: a copy that fails leaves no row
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                     int(prece), QStringLiteral("Kopēts MIN un MAX no Isprece=") + QString::number(atmina), {},
                     int(prece));
     return {};
@@ -125,7 +126,7 @@ void DzestMinimumus(db::Connection& c, qint64 prece) {
     q.setParam(u"P", prece);
     q.exec();
     save.commit();
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                     int(prece), QStringLiteral("Dzēsti MIN un MAX"), {}, int(prece));
 }
 

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesParcenosana.h"
+#include "platform/core/Clock.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Rounding.h"
@@ -81,12 +82,12 @@ int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double 
             akts.ISNODALA = int(n.isn);
             akts.ISPRECE = int(prece);
             akts.KADA_CENA = cenasNr;
-            akts.DATUMS = QDate::currentDate();
+            akts.DATUMS = core::today();
             akts.DAUDZUMS = atlikums;
             akts.CENA_NO = vecaCena;
             akts.CENA_UZ = jaunaCena;
             akts.MainitCenas = false;
-            akts.AtrastAktu(int(n.isn), QString(), QDate::currentDate(), 0, st.veids);
+            akts.AtrastAktu(int(n.isn), QString(), core::today(), 0, st.veids);
             akts.O_PARCPRInsert();
             akts.Saglabat();
         });

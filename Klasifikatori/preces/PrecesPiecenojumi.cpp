@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
@@ -51,7 +52,7 @@ private:
     }
 
     db::Connection& m_c;
-    const QDate m_sodien = QDate::currentDate();
+    const QDate m_sodien = core::today();
     QHash<int, int> m_nodalaCenai;
     std::optional<std::vector<int>> m_visas;
     QHash<int, double> m_cenas;
@@ -118,7 +119,7 @@ int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa) {
         }
     }
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), core::today(),
                       int(grupa), QStringLiteral("Maina piecenojumu visai grupai"));
     PiecenojumaBazes b(c);
     for (qint64 p : preces)

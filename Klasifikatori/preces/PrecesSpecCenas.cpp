@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -119,7 +120,7 @@ QString PievienotPrecesSpecCenas(db::Connection& c, const SpecCenasPievienosana&
                                 {"PC", specSkaitlisVaiTukss(p.piecenojums)},
                                 {"ALG", p.algoritms},
                                 {"AP", specVeselsVaiTukss(p.apalosana)},
-                                {"D", QDateTime::currentDateTime()},
+                                {"D", core::now()},
                                 {"U", MainFormDati ? MainFormDati->LietotajaVards : QString()}};
     for (qint64 k : turetaji) {
         q.setParams(kopejie);
@@ -225,7 +226,7 @@ QDate importaDatums(const QVariant& v, const QDate& nav) {
 } // namespace
 
 QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s) {
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(), 0,
+    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     // the department columns, checked before any price is written
     std::vector<std::pair<int, qint64>> nodalas;

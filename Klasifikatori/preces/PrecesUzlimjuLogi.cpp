@@ -1,5 +1,6 @@
 // The goods window's labels, pictures, POS data and label-name dialogs.
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/E_ComentForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
@@ -611,7 +612,7 @@ void TPrecesUzlimjuDarbi::veidotPos() {
 void TPrecesUzlimjuDarbi::tabPOSDatiShow() {
     w->SagatavotZovadeKarti();
     const PrecesKarte& k = w->Karte;
-    const QDate tagad = QDate::currentDate();
+    const QDate tagad = core::today();
     const db::Value no = k.v(QStringLiteral("POSATLDAT_NO")), lidz = k.v(QStringLiteral("POSATLDAT_LIDZ"));
     dtPosNo->setDate(no.isNull() ? tagad : no.toDateTime().date());
     dtPosLidz->setDate(lidz.isNull() ? tagad : lidz.toDateTime().date());

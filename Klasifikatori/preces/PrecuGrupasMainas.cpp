@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecuGrupasMainas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
@@ -19,7 +20,7 @@ void pgmTiesibas(bool tiesLabot) {
 
 // The log row of one goods in the command's own transaction, so an undone command leaves none.
 void pgmZurnals(qint64 prece, const QString& piezime, const LaukuVertibas& izmainas = {}) {
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                       int(prece), piezime, izmainas, int(prece));
 }
 
@@ -201,6 +202,6 @@ void DzestPrGrupu(db::Connection& c, qint64 grupa, const QString& nosaukums) {
     q.setParam(u"ISN", grupa);
     q.exec();
     InsertOperacijaIB(QStringLiteral("D"), nosaukums.left(15), QStringLiteral("N_PRGRUP"),
-                      QDate::currentDate(), int(grupa), QString());
+                      core::today(), int(grupa), QString());
     save.commit();
 }

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecuGrupasPVN.h"
+#include "platform/core/Clock.h"
 
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/data/Operacijas.h"
@@ -85,7 +86,7 @@ int KopetVelGrupasGrupai(db::Connection& c, int prece, const QString& velGrupas)
         n = int(q.rowsAffected());
         save.commit();
     }
-    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), QDate::currentDate(), prece,
+    InsertOperacija(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLPREC"), core::today(), prece,
                     QStringLiteral("Kopē ISPRGRUPAVEL no ") + artikuls, {}, prece);
     return n;
 }

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/SortimentaVide.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimAgentuAtlase.h"
 #include "Klasifikatori/preces/SortimAtverums.h"
@@ -252,7 +253,7 @@ TSortimentaVide::TSortimentaVide(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(cmbPiegadatajs, &QComboBox::activated, this, [this] { chkVisiPiegadataji->setChecked(false); });
     atl->addWidget(cmbPiegadatajs, 4, 1);
     atl->addWidget(chkVisiPiegadataji, 4, 2);
-    dtAkcijasNo = new QDateEdit(QDate::currentDate(), this);
+    dtAkcijasNo = new QDateEdit(core::today(), this);
     dtAkcijasNo->setObjectName(QStringLiteral("dtAkcijasNo"));
     chkVisAkcCenaNoDat = new QCheckBox(QStringLiteral("Visi"), this);
     chkVisAkcCenaNoDat->setObjectName(QStringLiteral("chkVisAkcCenaNoDat"));

@@ -1,4 +1,5 @@
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Zimogi.h"
 #include "common/stock/Cenas.h"
@@ -63,7 +64,7 @@ int PasutijumaPiesaistesUzPavadzimi(db::Connection& c, int pasutijums, int pavad
 
 void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
                        double summa, bool pasutijums, bool audits) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     db::Query q(c, QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
                                   "PASUTIJUMS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:DAT, :APM, :DOK, "
                                   ":NR, :SUMMA, :PAS, :IEVDAT, :IEVKODS, :EDITDAT, :EDITKODS)"));
@@ -133,7 +134,7 @@ int IevietotApmaksu(db::Connection& c, const Apmaksa& a) {
 }
 
 void StampetApmaksu(Apmaksa& a) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (IrBezDatuma(a.ievDat)) a.ievDat = tagad;
     if (a.ievKods.isEmpty()) a.ievKods = lietotajs();
     a.editDat = tagad;
@@ -151,7 +152,7 @@ int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a) {
 }
 
 void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     for (qsizetype i = 0; i < apmaksas.size(); i += 1000) {
         const QList<int> dala = apmaksas.mid(i, 1000);
         db::Query q(

@@ -1,4 +1,5 @@
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -285,7 +286,7 @@ bool TN_KlprecInfo::IevietotPreci() {
          {"ISPRKLIENT", piegadatajs},
          {"ISPRLOGISTIKA", logistika},
          {"PVN_REVERSS", PVN_REVERSS},
-         {"IEVDAT", QDateTime::currentDateTime()},
+         {"IEVDAT", core::now()},
          {"IEVKODS", lietotajs.left(20)}},
         QStringLiteral("ISN"), m_tr));
     return IeladetPecISN();

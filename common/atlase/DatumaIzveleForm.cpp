@@ -1,4 +1,5 @@
 #include "common/atlase/DatumaIzveleForm.h"
+#include "platform/core/Clock.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -24,7 +25,7 @@ TDatumaIzvele::TDatumaIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("D
     auto* l = new QLabel(QStringLiteral("Laika periods"), this);
     l->setObjectName(QStringLiteral("Label1"));
     vl->addWidget(l);
-    const QDate sodien = Sodiena().isValid() ? Sodiena() : QDate::currentDate();
+    const QDate sodien = Sodiena().isValid() ? Sodiena() : core::today();
     const QDate no = MenesaPirmaDiena(sodien);
     for (QDateEdit** d : {&DatumsNo, &DatumsLidz}) {
         *d = new QDateEdit(this);

@@ -1,4 +1,5 @@
 #include "common/atlase/ZovadeIzveleDati.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 
 ZovadeIzvelesVaicajums ZovadeIzvelesVaicajumaTeksts(const ZovadeIzvelesMeklesana& m, int lapasNr) {
@@ -68,7 +69,7 @@ std::vector<ZovadeIzvelesRinda> ZovadeIzvelesRindas(db::Connection& c, const Zov
             continue;
         }
         std::vector<ZovadeIzvelesRinda> r;
-        const QDate sodien = QDate::currentDate();
+        const QDate sodien = core::today();
         for (; !q.eof(); q.next()) {
             const double atlikums = q.field(u"ATLIKUMS").asDouble();
             if (m.tikaiArAtlikumu && !(atlikums > 0)) continue;

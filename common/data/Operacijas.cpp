@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 #include <QObject>
@@ -76,7 +77,7 @@ void ierakstit(db::Connection& c, const QString& user, const QString& key, const
                                               ":BAZE", ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}));
         q.setParam(u"TAUSTINS", key.left(10));
         q.setParam(u"IEVKODS", user.left(20));
-        q.setParam(u"IEVDAT", QDateTime::currentDateTime());
+        q.setParam(u"IEVDAT", core::now());
         q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
         q.setParam(u"NUMURS", number.left(15));
         q.setParam(u"BAZE", table.left(20));
@@ -110,14 +111,14 @@ std::future<void> InsertOperacijaFona(const QString& key, const QString& note) {
     TMainFormDati* dati = MainFormDati;
     std::shared_ptr<db::Connection> c = dati->ZurnalaSavienojums();
     if (!c) {
-        InsertOperacija(key, QString(), QString(), QDate::currentDate(), 0, note);
+        InsertOperacija(key, QString(), QString(), core::today(), 0, note);
         return {};
     }
     // everything the row needs is taken here: the thread reads nothing of the data module, and one
     // connection serves one row at a time
     static std::mutex slegs;
     return std::async(std::launch::async,
-                      [c, key, note, user = dati->LietotajaVards, today = QDate::currentDate()] {
+                      [c, key, note, user = dati->LietotajaVards, today = core::today()] {
                           const std::lock_guard<std::mutex> ciet(slegs);
                           ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
                       });
@@ -178,7 +179,7 @@ void TMylaiks::Sakt(const QObject* form) {
                        "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
         {{"IEVKODS", MainFormDati->LietotajaVards},
          {"PIEZIMES", form ? form->objectName() : QString()},
-         {"IEVDAT", QDateTime::currentDateTime()}}));
+         {"IEVDAT", core::now()}}));
 }
 
 void TMylaiks::Beigt(const QObject*) {

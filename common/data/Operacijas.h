@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Value.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,7 @@ QString OperacijasIevietosana(const QStringList& vertibas);
 // Shortcut used where the date is today's and no row is concerned.
 inline void InsertOperacija(const QString& key, const QString& number, const QString& table, int rowKey,
                             const QString& note) {
-    InsertOperacija(key, number, table, QDate::currentDate(), rowKey, note);
+    InsertOperacija(key, number, table, core::today(), rowKey, note);
 }
 
 // A report's stopwatch: Sakt writes a log row, Beigt writes the elapsed hours into it.

@@ -1,4 +1,5 @@
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/SaveScope.h"
@@ -47,7 +48,7 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
         q.setParam(u"C", key.left(150));
         q.setParam(u"LV", lv.left(200));
         q.setParam(u"LVL", lvLong);
-        q.setParam(u"D", QDateTime::currentDateTime());
+        q.setParam(u"D", core::now());
         q.setParam(u"K", MainFormDati->LietotajaVards.left(20));
         q.exec();
         save.commit();

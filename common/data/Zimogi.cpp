@@ -1,4 +1,5 @@
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 
 bool IrBezDatuma(const QDateTime& datums) {
@@ -6,7 +7,7 @@ bool IrBezDatuma(const QDateTime& datums) {
 }
 
 void ZimogotIerakstu(QHash<QString, db::Value>& rinda, const QString& lietotajs) {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const db::Value ievdat = rinda.value(QStringLiteral("IEVDAT"));
     if (ievdat.isNull() || IrBezDatuma(ievdat.toDateTime())) rinda.insert(QStringLiteral("IEVDAT"), tagad);
     if (rinda.value(QStringLiteral("IEVKODS")).toString().isEmpty())

@@ -1,4 +1,5 @@
 #include "common/helpers/Datumi.h"
+#include "platform/core/Clock.h"
 
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
@@ -104,7 +105,7 @@ QDate PieskaititMenesus(int menesi, const QDate& datums) {
 }
 
 QDate NedelasDienaUnNedela(int veids, int diena, const QDate& datums) {
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDate d = datumiDiena(datums);
     QDate r;
     switch (veids) {
@@ -145,7 +146,7 @@ QDate NedelasDienaUnNedela(int veids, int diena, const QDate& datums) {
 }
 
 void IestatitPeriodu(int veids, QDateTimeEdit* no, QDateTimeEdit* lidz, bool uzPrieksu, const QDate& sodien) {
-    const QDate s = sodien.isValid() ? sodien : QDate::currentDate();
+    const QDate s = sodien.isValid() ? sodien : core::today();
     switch (veids) {
     case 0:
         datumiIestatit(no, s);
@@ -245,7 +246,7 @@ QString DatumsISO(const QDate& datums) {
 }
 
 QString DatumsLaiksTeksts() {
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     return DatumsTeksts(tagad.date()) + QLatin1Char('T') + tagad.time().toString(QStringLiteral("HH:mm:ss"));
 }
 

@@ -1,4 +1,5 @@
 #include "common/helpers/Kodi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Ean.h"
 
 #include <QCryptographicHash>
@@ -46,7 +47,7 @@ QString EANKontrolcipars(const QString& kods) {
 
 void ParolesHash(const QString& parole, QString& sals, QString& hash) {
     if (sals.isEmpty()) {
-        const QDateTime tagad = QDateTime::currentDateTime();
+        const QDateTime tagad = core::now();
         sals = kodiSha1(tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
                         tagad.time().toString(QStringLiteral("HH:mm:ss")))
                    .left(9);

@@ -1,4 +1,5 @@
 #include "common/numbering/Apmaksa.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -169,7 +170,7 @@ QString ApmaksasIevadesKluda(db::Connection& c, const ApmaksasIevade& a) {
     if (!ApmaksaDrikstDatuma(c, a.Datums))
         return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
                              QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
-    if (a.TikaiTekosaDiena && a.Datums != QDate::currentDate())
+    if (a.TikaiTekosaDiena && a.Datums != core::today())
         return TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick2"),
                              QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
     return {};

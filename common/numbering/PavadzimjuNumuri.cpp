@@ -1,4 +1,5 @@
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -435,7 +436,7 @@ void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QStri
     i.setParam(u"ARTIKULS", artikuls);
     i.setParam(u"DAUDZUMS", daudzums);
     i.setParam(u"CENA", cena);
-    i.setParam(u"IEVDAT", QDateTime::currentDateTime());
+    i.setParam(u"IEVDAT", core::now());
     i.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
     i.exec();
     save.commit();

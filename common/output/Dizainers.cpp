@@ -1,4 +1,5 @@
 #include "common/output/Dizainers.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
@@ -37,7 +38,7 @@ void dizVaicajums(db::DataSet& ds, const UzlimjuVaicajums& v) {
 QString dizDatuFails() {
     const QString mape = QDir::tempPath();
     for (;;) {
-        const QDateTime t = QDateTime::currentDateTime();
+        const QDateTime t = core::now();
         QString vards = QStringLiteral("QRDesign_") + t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
                         QLatin1Char('.') + QString::number(t.time().msec());
         vards.replace(QLatin1Char(' '), QLatin1Char('_'))
@@ -143,7 +144,7 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
         klientaAtlaide = db::scalar<double>(*MainFormDati->ZOVADE_DB,
                                             QStringLiteral("SELECT ATLAIDE FROM N_KLIENT WHERE ISN=:K"),
                                             {{"K", atlaidesKlients}});
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDateTime nulle = db::zeroDateTime();
 
     for (int r = 0; r < avots->count(); ++r) {

@@ -1,4 +1,5 @@
 #include "common/output/Fword.h"
+#include "platform/core/Clock.h"
 #include "platform/proc/Zip.h"
 
 #include "common/data/MainFormDati.h"
@@ -513,7 +514,7 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const FWord
     // A new file each time: an earlier document may still be open.
     const QDir katalogs(DokumentuIzvade::Katalogs());
     const QString pamats = fi.completeBaseName() + QLatin1Char('_') +
-                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+                           core::now().toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QString cels = katalogs.filePath(pamats + QStringLiteral(".docx"));
     for (int n = 2; QFileInfo::exists(cels); ++n)
         cels = katalogs.filePath(QStringLiteral("%1_%2.docx").arg(pamats).arg(n));

@@ -1,4 +1,5 @@
 #include "common/output/Sumlat.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 
 #include <QDate>
@@ -145,7 +146,7 @@ QString DatLat(const QString& datums) {
     const QString arg = datums.trimmed();
     QDate d;
     if (arg == QLatin1String("tek_dat")) {
-        d = QDate::currentDate();
+        d = core::today();
     } else {
         const QString first = arg.section(QLatin1Char(' '), 0, 0);
         d = QDate::fromString(first, QStringLiteral("dd.MM.yyyy"));

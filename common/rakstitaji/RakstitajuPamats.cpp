@@ -1,4 +1,5 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -251,7 +252,7 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
     };
     const QString op = QStringLiteral("O_OPERACIJAS");
     ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), Lietotajs().left(20));
-    ieeja(QStringLiteral("ZV_LAIKS"), kolonna(op, QStringLiteral("IEVDAT")), QDateTime::currentDateTime());
+    ieeja(QStringLiteral("ZV_LAIKS"), kolonna(op, QStringLiteral("IEVDAT")), core::now());
     for (size_t i = 0; i < rindas.size(); ++i) {
         const Rinda& r = *rindas[i];
         const QString n = QString::number(i);

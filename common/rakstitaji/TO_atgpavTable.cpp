@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
+#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
@@ -36,7 +37,7 @@ int TO_atgpavTable::O_ATGPAVInsert() {
         {"PVN_REVERSS", PVN_REVERSS},
         {"KOMENTARS", KOMENTARS.left(200)},
         {"D365_ID", D365_ID},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     ISATGPAV = IerakstitRindu(
@@ -91,7 +92,7 @@ void TO_atgpavTable::O_ATGPRCInsert() {
         {"PIECENOJ", PIECENOJ},
         {"IEP_CENA", IEP_CENA},
         {"ISATGPAV", ISATGPAV},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     // The line and its stock movement are one unit: a failing movement undoes the line.

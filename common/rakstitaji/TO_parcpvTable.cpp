@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_parcpvTable.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -13,7 +14,7 @@ int TO_parcpvTable::O_PARCPVInsert() {
     auto akcijasDatums = [&](const QDate& d) {
         return PZ_VEIDS == 1 && DatumsDots(d, 0) ? db::Value(d) : db::Value();
     };
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const Kolonnas kolonnas = {
         {"ISNODALA", ISNODALA},
         {"DATUMS", DATUMS},
@@ -82,7 +83,7 @@ void TO_parcpvTable::O_PARCPRInsert() {
         (KADA_CENA < 1 || KADA_CENA > 16))
         throw core::Error(QStringLiteral("Nav tādas cenas numura: %1").arg(KADA_CENA));
 
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const Kolonnas kolonnas = {
         {"ISPARCPV", ISPARCPV},     {"ISPRECE", prece.ISN},
         {"DAUDZUMS", DAUDZUMS},     {"NODOKLIS", prece.NODOKLIS},

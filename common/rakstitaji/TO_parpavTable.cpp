@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_parpavTable.h"
+#include "platform/core/Clock.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
@@ -33,7 +34,7 @@ void TO_parpavTable::O_PARPAVInsert() {
         {"REKVIZITIFROM", REKVIZITIFROM},
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     ISPARVPAV = IerakstitRindu(
@@ -61,7 +62,7 @@ Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
         {"NODOKLIS", prece.NODOKLIS},
         {"ISSERTIF", sertifikats},
         {"PRECKOMENT", PRECKOMENT},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     // The line and both stock movements are one unit: a failing movement undoes the line.

@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/CodePage.h"
@@ -120,7 +121,7 @@ void TO_paspavTable::O_PASPAVInsert() {
         {"MARSRUTS_NO", MARSRUTS_NO},
         {"PZ_BLOK", TF(PZ_BLOK)},
         {"D365_READY", TF(D365_READY)},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     ISPASPAV = 0;

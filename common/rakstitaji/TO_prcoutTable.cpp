@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
+#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
@@ -89,7 +90,7 @@ int TO_prcoutTable::O_PAVOUTInsert() {
         {"POZ_MARSRUTA", POZ_MARSRUTA},
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     ISPAVOUT = IerakstitRindu(
@@ -145,7 +146,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
         {"CENA_NOCEN", CENA_NOCEN},
         {"VARAIZVIETOT", VARAIZVIETOT},
         {"FLAG", FLAG},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);

@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_preceTable.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -61,7 +62,7 @@ void TO_preceTable::O_PAVADZInsert() {
         {"KOMENTARS", KOMENTARS.left(250)},
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     ISPAVADZ = IerakstitRindu(
@@ -206,7 +207,7 @@ void TO_preceTable::O_PRECEInsert() {
         {"CENA_PAP2", pap2},
         {"CENA_PAP3", pap3},
         {"PVN_REVERSS", prece.PVN_REVERSS},
-        {"IEVDAT", QDateTime::currentDateTime()},
+        {"IEVDAT", core::now()},
         {"IEVKODS", Lietotajs()},
     };
     // goods just read carry their article; new goods may have been given another on insert

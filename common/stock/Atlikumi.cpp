@@ -1,4 +1,5 @@
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -150,7 +151,7 @@ void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const
 }
 
 double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums) {
-    const QDate d = datums.isValid() ? datums : QDate::currentDate();
+    const QDate d = datums.isValid() ? datums : core::today();
     db::Query q(
         GalvenaisSavienojums(),
         QStringLiteral("SELECT SUM(L.DAUDZUMS) AS DAUDZUMS, 1 AS FLAG FROM O_PARPAV H JOIN O_PARPRC L ON "
@@ -322,7 +323,7 @@ void AtzimetOptimizetu(int akts, int rezims) {
     u.setParam(u"ISN", akts);
     u.exec();
     // in the unit's transaction, so a caller that rolls back leaves no row behind
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), QDate::currentDate(),
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), core::today(),
                       akts, QStringLiteral("OPTIMIZETS=") + v);
     save.commit();
 }

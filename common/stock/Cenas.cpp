@@ -1,4 +1,5 @@
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
@@ -311,7 +312,7 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
                 c, QStringLiteral("SELECT FIRST 1 ISN, CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND ISPRECE = "
                                   ":ISPRECE AND DAT_NO < :DATUMS ORDER BY DAT_NO DESC"));
             q.setParam(u"ISPRECE", prece);
-            q.setParam(u"DATUMS", QDate::currentDate().addDays(1));
+            q.setParam(u"DATUMS", core::today().addDays(1));
             q.open();
             if (q.eof() || q.field(u"ISN").asInt() < 1) return sk(QStringLiteral("NEWIEPCENA"));
             return q.field(u"CENA_1").asDouble();
@@ -333,10 +334,10 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
         });
         aizvietot(QStringLiteral("<KCV>"), [&] {
             return sk(QStringLiteral("KATCVAL")) *
-                   ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), QDate::currentDate());
+                   ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), core::today());
         });
         aizvietot(QStringLiteral("<PIC>"),
-                  [&] { return ZovadeCenaArPVN(prece, 0, 0, QDate::currentDate()); });
+                  [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
         if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
         // a "<" that starts no token would never go away: the formula is no expression
         if (f == pirms) {

@@ -1,4 +1,5 @@
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Clock.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -11,7 +12,7 @@
 void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
     const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
-                    QDate::currentDate(), 0, QStringLiteral("Filtrs=") + filtrs.text());
+                    core::today(), 0, QStringLiteral("Filtrs=") + filtrs.text());
     db::Connection& c = GalvenaisSavienojums();
     db::Transaction& tr = MainFormDati->TRAN_APREKINS();
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
@@ -20,7 +21,7 @@ void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
         db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
         filtrs.bind(q);
         q.exec();
-        const QDateTime tagad = QDateTime::currentDateTime();
+        const QDateTime tagad = core::now();
         const QString birka = tagad.toString(QStringLiteral("dd.MM.yyyy")) +
                               tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
         {
@@ -79,7 +80,7 @@ void TekAtlikOptimizacija(const db::Condition& filtrs,
     }
     const QString nos = filtrs.sql(nodalasKolonnas);
     InsertOperacija(QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"), QStringLiteral("O_TEKATLIK"),
-                    QDate::currentDate(), 0,
+                    core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text() + QStringLiteral(" VaiPildit0=") +
                         QString::number(aizpilditNulles ? 1 : 0) + QStringLiteral(" SenServiceMail=") +
                         QString::number(sutitServisaEpastu ? 1 : 0));

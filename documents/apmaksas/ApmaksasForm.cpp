@@ -1,4 +1,5 @@
 #include "documents/apmaksas/ApmaksasForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -609,7 +610,7 @@ void TApmaksas::created() {
 
 void TApmaksas::activated() {
     if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
-    if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = QDate::currentDate();
+    if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = core::today();
     raditNosaukumus();
     // the fields a payment needs are painted in the user's mandatory-field colour
     if (MainFormDati->ObligatoLaukuKrasa.isValid())
@@ -889,7 +890,7 @@ void TApmaksas::BtNewClick() {
     m_ievade = Apmaksa();
     m_ievade.agents = LastIsAgents;
     m_ievade.nodala = LastIsNodala;
-    m_ievade.datums = m_nakamaisDatums.isValid() ? m_nakamaisDatums : QDate::currentDate();
+    m_ievade.datums = m_nakamaisDatums.isValid() ? m_nakamaisDatums : core::today();
     aizpilditVeidus(m_ievade.nodala);
     Dati.qParadi.close();
     raditIevadi();

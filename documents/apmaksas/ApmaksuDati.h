@@ -1,5 +1,6 @@
 #pragma once
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
@@ -90,7 +91,7 @@ struct Parbaude {
 struct ParbaudesVide {
     QString lietotajaNodalas; // the user's comma list of departments
     bool tikaiSodien = false; // the user may save today's date only
-    QDate sodien = QDate::currentDate();
+    QDate sodien = core::today();
     std::function<void(const QString&)> pazinot; // a notice
     std::function<bool(const QString&)> jautat;  // a Yes/No question
 };

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -474,7 +475,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
                      {"NR", r.numurs.left(20)},
                      {"KONTS", r.konts.left(30)},
                      {"S", core::roundMoney(r.summa)},
-                     {"T", QDateTime::currentDateTime()},
+                     {"T", core::now()},
                      {"U", MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}});
         q.exec();
     }

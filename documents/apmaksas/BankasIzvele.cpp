@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankasIzvele.h"
+#include "platform/core/Clock.h"
 
 #include "common/aprekini/KlientaBilance.h"
 #include "platform/core/Rounding.h"
@@ -94,7 +95,7 @@ void TPZAtlaseApmaksai::IeladetDokumentus() {
     shAtlasitaSumma->setText(QStringLiteral("0.00"));
     const double bilance = klients > 0
                                ? KlientaBilance(m_c, klients, rdApstiprin->itemIndex() == 1, false,
-                                                db::Condition(), QDateTime(QDate::currentDate(), QTime()))
+                                                db::Condition(), QDateTime(core::today(), QTime()))
                                : 0.0;
     shBilance->setText(QString::number(core::roundMoney(bilance), 'f', 2));
 }

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/HorizonRestForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -55,7 +56,7 @@ TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, db::Connection& c)
     edUserName = lauks("edUserName", QStringLiteral("Lietotājs"), 1);
     edPasword = lauks("edPasword", QStringLiteral("Parole"), 2);
     edPasword->setEchoMode(QLineEdit::Password);
-    dtDatumsNo = new QDateEdit(QDate::currentDate(), sutisana);
+    dtDatumsNo = new QDateEdit(core::today(), sutisana);
     dtDatumsNo->setObjectName(QStringLiteral("dtDatumsNo"));
     dtDatumsNo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtDatumsNo->setCalendarPopup(true);
@@ -147,7 +148,7 @@ void TApmaksHorizonRest::SaglabatIestatijumus() const {
 
 void TApmaksHorizonRest::PievienotProcesaRindu(const QString& teksts, bool aizstat) {
     if (lstProcess->count() > 3000) delete lstProcess->takeItem(0);
-    const QString rinda = QDate::currentDate().toString(QStringLiteral("dd.MM")) + QLatin1Char(' ') +
+    const QString rinda = core::today().toString(QStringLiteral("dd.MM")) + QLatin1Char(' ') +
                           QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('-') +
                           teksts;
     const QString pirma = rinda.left(200), otra = rinda.mid(200);

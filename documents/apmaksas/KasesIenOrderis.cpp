@@ -1,4 +1,5 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -179,7 +180,7 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     btNextNumurs = new QPushButton(QStringLiteral("Nākošais numurs"), this);
     g->addWidget(btNextNumurs, 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Datums"), this), 0, 3);
-    Datums = new QDateEdit(QDate::currentDate(), this);
+    Datums = new QDateEdit(core::today(), this);
     Datums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Datums->setCalendarPopup(true);
     g->addWidget(Datums, 0, 4);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/core/Clock.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -74,7 +75,7 @@ void DzestMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti);
 struct MaksFailaVide {
     Firma firma;
     FirmasKonts konts; // the payer's account
-    QDateTime tagad = QDateTime::currentDateTime();
+    QDateTime tagad = core::now();
     QString zinojumaId; // pain.001 message id, unique per file
     // The remittance text of an order (VeidotMaksajumaPamatu over the connection).
     std::function<QString(const MaksUzdevums&)> maksajumaPamats;

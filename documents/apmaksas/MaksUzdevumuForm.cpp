@@ -1,4 +1,5 @@
 #include "documents/apmaksas/MaksUzdevumuForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -59,7 +60,7 @@ TMaksUzdevumuAtlase::TMaksUzdevumuAtlase(QWidget* owner, db::Connection& c)
     cmbApmVeidi = new QComboBox(this);
     l->addWidget(cmbApmVeidi, 1, 1);
     l->addWidget(new QLabel(QStringLiteral("Apmaksas datums :"), this), 1, 2);
-    shApmDatums = new QDateEdit(QDate::currentDate(), this);
+    shApmDatums = new QDateEdit(core::today(), this);
     shApmDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     shApmDatums->setCalendarPopup(true);
     l->addWidget(shApmDatums, 1, 3);
@@ -160,7 +161,7 @@ void TMaksUzdevumuAtlase::Sagatavot() {
     for (q.open(); !q.eof(); q.next())
         N_DEPART_Cmb->addItem(q.field(1).asString(), q.field(0).asInt());
     N_DEPART_Cmb->setCurrentIndex(N_DEPART_Cmb->findData(nodala));
-    shApmDatums->setDate(QDate::currentDate());
+    shApmDatums->setDate(core::today());
     AtjaunotMaksUzdSarakstu();
 }
 
@@ -280,7 +281,7 @@ void TMaksUzdevumuAtlase::Eksportet(Fails f) {
     const QString fails =
         fv->vards ? QFileInfo(cels).absoluteDir().filePath(QString::fromLatin1(fv->vards)) : cels;
     v.firma = FirmasDati(m_c);
-    v.tagad = QDateTime::currentDateTime();
+    v.tagad = core::now();
     v.zinojumaId = QUuid::createUuid().toString(QUuid::Id128).left(35);
     v.maksajumaPamats = [this](const MaksUzdevums& m) {
         return VeidotMaksajumaPamatu(m_c, m.numurs, m.datums);

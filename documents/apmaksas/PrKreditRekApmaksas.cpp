@@ -1,4 +1,5 @@
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -151,7 +152,7 @@ void TPrKreditRekApmaksas::QuickRep1BeforePrint() {
     const auto liec = [this](const char* n, const QString& t) {
         QuickRep1.element(QString::fromLatin1(n))->caption = t;
     };
-    liec("Datums", DatumsVardiem(QDate::currentDate()));
+    liec("Datums", DatumsVardiem(core::today()));
     const QString veids =
         !Filtrs.visiVeidi && Filtrs.veids > 0
             ? db::scalar<QString>(c, QStringLiteral("SELECT NOSAUKUMS FROM O_APMKONTI WHERE ISN = :V"),

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrGalva.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -130,7 +131,7 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     const bool jauna = g.state() == db::DataSet::State::Insert;
     const int vecais = jauna ? 0 : g.field(u"ISN").asInt();
 
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (g.field(u"IEVDAT").isNull() || g.field(u"IEVDAT").asDate() < QDate(1900, 1, 10))
         g.field(u"IEVDAT").setValue(tagad);
     if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(lietotajs);

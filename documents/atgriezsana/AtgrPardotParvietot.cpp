@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrPardotParvietot.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -76,7 +77,7 @@ std::vector<PpRinda> ppRindas(db::Connection& c, int atgriezsana) {
 // price list gives no number.
 double ppPardCena(db::Connection& c, int prece, int nr, double nodoklis) {
     TN_KlprecInfo p(c, prece);
-    p.DATUMS = QDateTime(QDate::currentDate(), QTime(0, 0));
+    p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return 0;
     return TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(nr - 1)).value_or(0) / (1 + nodoklis / 100);
@@ -99,7 +100,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
     if (!IrSaraksta(lietotajaNodalas, g.nodala))
         return ppAtteikt("Atgriezsana", "PardotVisuNodala",
                          QStringLiteral("Jums ir aizliegts strādāt ar šo nodaļu !!!"));
-    if (!DienaNavBloketa(QDate::currentDate()))
+    if (!DienaNavBloketa(core::today()))
         return ppAtteikt("Atgriezsana", "PardotVisuDatums",
                          QStringLiteral("Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!"));
     if (db::scalar<QString>(c, QStringLiteral("SELECT NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :K"),
@@ -118,7 +119,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
         w.ISAGENTS = agents;
-        w.DATUMS = QDate::currentDate();
+        w.DATUMS = core::today();
         w.NR_PAVADZ = g.numurs;
         w.OperacijuPiezimes = QStringLiteral("O_ATGPAV(%1)->O_PAVOUT").arg(atgriezsana);
         for (const PpRinda& r : rindas) {
@@ -191,7 +192,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
         return ppAtteikt(
             "ParvietotFromMem", "btParvietotClick3",
             QStringLiteral("Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
-    if (!DienaNavBloketa(QDate::currentDate()))
+    if (!DienaNavBloketa(core::today()))
         return ppAtteikt("Atgriezsana", "ParvietotVisuDatums",
                          QStringLiteral("Datums ir bloķēts, pārvietošanu izdarīt nedrīkst !!!"));
     AtgrDokumentaRezultats rez;
@@ -202,7 +203,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
         TO_parpavTable w;
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = nodalaUz;
-        w.DATUMS = QDate::currentDate();
+        w.DATUMS = core::today();
         w.NR_PAVADZ = galvas.front().numurs;
         w.KustetAtlikumu = true;
         w.SaglabatPardCenu = true;

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrRindas.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -242,7 +243,7 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
                       const QString& lietotajs) {
     const bool jauna = r.isn == 0;
     const double zime = AtgrKustibasZime(g.virziens);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const auto kustiba = [&](int prece, double daudzums) {
         ZovadeKustibaProc(prece, g.nodala, 1, daudzums, g.nelegaliz, g.datums);
     };

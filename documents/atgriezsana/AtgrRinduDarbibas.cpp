@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/Process3D.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -173,7 +174,7 @@ AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std
         }
     });
     for (const RdZurnals& z : zurnals)
-        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), QDate::currentDate(), 0,
+        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), core::today(), 0,
                         z.piezime, {}, z.prece);
     if (skaits) *skaits = int(zurnals.size());
     return {};

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrVision.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/VisionIeraksti.h"
@@ -119,7 +120,7 @@ AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const
         }
     db::SaveScope s(c);
     db::Query u(c, QStringLiteral("UPDATE O_ATGPAV SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :H"));
-    u.setParam(u"D", QDateTime::currentDateTime());
+    u.setParam(u"D", core::now());
     u.setParam(u"H", atgriezsana);
     u.exec();
     s.commit();

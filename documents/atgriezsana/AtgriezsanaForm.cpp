@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgriezsanaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/data/AtminaZovade.h"
@@ -787,7 +788,7 @@ void TAtgriezsana::BtNewClick() {
     NodalaPirmsLabosanas = AtgrVecaGalva();
     IestatitPavadzimesPogas();
     ShIdKods->clear();
-    g.field(u"DATUMS").setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    g.field(u"DATUMS").setValue(QDateTime(core::today(), QTime(0, 0)));
     DATUMS->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
+#include "platform/core/Clock.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 
 #include "common/data/Atlase.h"
@@ -754,7 +755,7 @@ void TPrAtgriezsana::QRDBText5Print(QString& value) {
 }
 
 void TPrAtgriezsana::lbSysDatePrint(QString& value) {
-    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime();
+    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : core::now();
     value = QStringLiteral("Drukāts :") + tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
             QLatin1Char(' ') + tagad.time().toString(QStringLiteral("HH:mm:ss"));
 }

@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaAizpilde.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -165,7 +166,7 @@ int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition&
         }
         InsertOperacijaIB(
             QStringLiteral("J"), (QStringLiteral("ISPRATLPAV=") + QString::number(a.isn)).left(15),
-            QStringLiteral("O_PRATLPRC"), QDate::currentDate(), 0, QStringLiteral("ATLIK.NONULL"));
+            QStringLiteral("O_PRATLPRC"), core::today(), 0, QStringLiteral("ATLIK.NONULL"));
         if (atlase.isEmpty()) AtzimetOptimizetu(a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
@@ -197,7 +198,7 @@ void aaNormalizetSertifikatus(db::Connection& c) {
                         QLatin1String(t.datums)));
         u.exec();
         if (const int n = u.rowsAffected(); n > 0)
-            InsertOperacijaIB(QStringLiteral("L"), QString(), QLatin1String(t.rindas), QDate::currentDate(),
+            InsertOperacijaIB(QStringLiteral("L"), QString(), QLatin1String(t.rindas), core::today(),
                               0, QStringLiteral("ISSERTIF=1 rindām: %1").arg(n));
     }
 }

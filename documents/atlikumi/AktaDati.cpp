@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaDati.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -108,7 +109,7 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
     // the complete mark is set only by the fills; a clerk may clear it, never set it
     if (jauns || adKarogs(vecais->optimizets) != QStringLiteral("T")) g.optimizets = QStringLiteral("F");
     g.optimizets = adKarogs(g.optimizets);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QDateTime datums(g.datums, QTime(0, 0));
 
     if (jauns) {
@@ -287,7 +288,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
         [&] {
             rez = {};
             db::SaveScope save(c);
-            const QDateTime tagad = QDateTime::currentDateTime();
+            const QDateTime tagad = core::now();
             std::set<int> preces = {r.prece};
             if (jauna) {
                 rez.isn = adPostet(

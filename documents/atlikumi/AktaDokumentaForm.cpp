@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaDokumentaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -61,7 +62,7 @@ void TAktaDokumentaForma::Sagatavot(ui::Grid* rindas, int akts, const QString& n
     Akts = akts;
     Dokuments = 0;
     edNumurs->setText(numurs);
-    dtDatums->setDate(QDate::currentDate());
+    dtDatums->setDate(core::today());
     cmbKlienti->clear();
     cmbKlienti->addItem(QString(), 0);
     db::Query q(GalvenaisSavienojums(),

@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaDokumenti.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -43,7 +44,7 @@ std::vector<AdRinda> adRindas(db::Connection& c, const AktaDokuments& d) {
 }
 
 double adPieejams(const AdRinda& r, int nodala) {
-    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(r.prece, nodala, QDate::currentDate());
+    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(r.prece, nodala, core::today());
 }
 
 bool adIrKoRakstit(const std::vector<AdRinda>& rindas, int nodala, bool pardot) {
@@ -171,7 +172,7 @@ int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
                 if (d.cenasNr > 0) {
                     TN_KlprecInfo info(c, r.prece);
                     info.ISNODALA = a.nodala;
-                    info.DATUMS = QDate::currentDate().startOfDay();
+                    info.DATUMS = core::today().startOfDay();
                     info.AkcijasCena();
                     const QStringList& s = *info.CenuSaraksts;
                     const int i = d.cenasNr - 1;

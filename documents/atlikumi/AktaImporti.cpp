@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaImporti.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -176,7 +177,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
                                     "INSERT INTO N_AGENTS (ISPARENT, KODS, GNOS) VALUES (0, :K, :K)"),
                                 {{"K", ie.operators}}));
                             InsertOperacijaIB(QStringLiteral("J"), ie.operators, QStringLiteral("N_AGENTS"),
-                                              QDate::currentDate(), 0, QStringLiteral("No MIRDEX"));
+                                              core::today(), 0, QStringLiteral("No MIRDEX"));
                             ++rez.agenti;
                         }
                         it = agenti.insert(ie.operators, isn);

@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include <QDateTime>
@@ -35,7 +36,7 @@ int AktaRinduRakstitajs::ierakstit(const Rinda& r) {
                        {"PC", r.pardCena},
                        {"IC", arVertiba(r.iepCena)},
                        {"AF", arVertiba(r.autoFlag)},
-                       {"T", QDateTime::currentDateTime()},
+                       {"T", core::now()},
                        {"L", lietotajs}});
     m_rinda.exec();
     const int isn = m_rinda.field(0).asInt();

@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -839,7 +840,7 @@ void TAtlikumi::BtNewClick() {
     galvasLaukiRediget(true);
     chkNEAPSTIPR->setChecked(false);
     chkOPTIMIZETS->setChecked(false);
-    EditDATUMS->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EditDATUMS->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     m_galvasNodala = LastIsNodala;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
     EditNR_PAVADZ->setText(QString::number(TekPZNr));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekiniForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -99,7 +100,7 @@ void TAutoRekini::Sagatavot() {
     // no goods item chosen at first, then the one chosen before while the program runs
     AizpilditRekinaPreces(cmbPrecuSaraksts,
                           cmbPrecuSaraksts->currentIndex() < 0 ? 0 : cmbPrecuSaraksts->currentData().toInt());
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     dtDatums->setDate(sodien);
     dtApmLidz->setDate(sodien.addDays(10));
     const QDate menesis(sodien.year(), sodien.month(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include "platform/core/Clock.h"
 #include <QString>
 #include <array>
 #include <vector>
@@ -36,7 +37,7 @@ struct AutoPeriods {
     bool aizstat = false;
 };
 AutoPeriods SagatavesPeriods(const AutoSagatave& s, int atsaucesMenesis, const QDate& rekinaDatums,
-                             int numeracija, const QDate& sodien = QDate::currentDate());
+                             int numeracija, const QDate& sodien = core::today());
 
 struct AutoNoSarIestatijumi {
     QDate datums;

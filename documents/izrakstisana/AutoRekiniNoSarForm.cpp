@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekiniNoSarForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -58,7 +59,7 @@ TAutoRekiniNoSar::TAutoRekiniNoSar(QWidget* owner) : ui::Form(owner, QStringLite
     dtDatums = new QDateEdit(this);
     dtDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtDatums->setCalendarPopup(true);
-    dtDatums->setDate(QDate::currentDate());
+    dtDatums->setDate(core::today());
     lauks(dtDatums, "dtDatums", "Rēķina datums :");
     lauks(shNemainDala = new QLineEdit(this), "shNemainDala", "Rēķina Nr nemainīgā daļa");
     lauks(shKomentars = new QLineEdit(this), "shKomentars", "Komentārs rēķinā :");

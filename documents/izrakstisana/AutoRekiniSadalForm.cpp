@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
@@ -117,7 +118,7 @@ TAutoRekiniSadal::~TAutoRekiniSadal() {
 void TAutoRekiniSadal::Sagatavot() {
     RaditAtlaseAtsk(this);
     if (cmbPrecuSaraksts->count() == 0) AizpilditRekinaPreces(cmbPrecuSaraksts, m_prece);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     dtDatums->setDate(sodien);
     const QDate menesis(sodien.year(), sodien.month(), 1);
     dtDatNo->setDate(menesis.addMonths(-1));

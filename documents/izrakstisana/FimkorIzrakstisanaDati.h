@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include "platform/core/Clock.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -93,7 +94,7 @@ struct FimkorIelade {
     QString PavadzVal;
     int EsosaPZ = 0;
     int EsosasPZVeids = 0;
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
 };
 std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIelade& i, const FimkorFiltrs& f);
 // Distinct non-empty ARTIKULS2 (kurs 2) or ARTIKULS3 (kurs 3) of all goods, ascending.

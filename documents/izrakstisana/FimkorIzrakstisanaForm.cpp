@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -50,7 +51,7 @@ QLineEdit* fkLauks(QWidget* owner, const char* vards, bool tikaiLasit) {
 }
 
 QDateEdit* fkDatums(QWidget* owner, const char* vards) {
-    auto* d = new QDateEdit(QDate::currentDate(), owner);
+    auto* d = new QDateEdit(core::today(), owner);
     d->setObjectName(QLatin1String(vards));
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setCalendarPopup(true);
@@ -284,8 +285,8 @@ void TFimkorIzrakstisana::Atvert() {
     db::Connection& c = fkSavienojums();
     shSanemPZNr->clear();
     shKlients->clear();
-    SanemDatums->setDate(QDate::currentDate());
-    dtApmaksatLidz->setDate(QDate::currentDate());
+    SanemDatums->setDate(core::today());
+    dtApmaksatLidz->setDate(core::today());
     Izvele = FimkorIzvele{};
     Kopsummas.KopaM3 = Kopsummas.KopaM3ArCenu = 0;
     shPircejs->setText(FimkorKlientaNosaukums(c, IsKlients));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/FromMemory.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -140,7 +141,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int kli
     info.ISKLIENT = klients;
     info.KLIENTNODALAFLAG = 1;
     info.ISNODALA = nodala;
-    info.DATUMS = QDate::currentDate().startOfDay();
+    info.DATUMS = core::today().startOfDay();
     info.NoklAtlaide = -p.atlaide;
     const double arPvn = info.Cena();
     r.cena = arPvn / (1 + r.nodoklis / 100);
@@ -153,7 +154,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int kli
 AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool pasutijumi,
                                  const AtminasNoklusetie& n) {
     AtminasRezultats r;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     if (!DienaNavBloketa(sodien)) {
         r.kluda = TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("DatumsBlokets"),
                                 QStringLiteral("Datums ir bloķēts !!!"));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstApmaksa.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
@@ -37,8 +38,8 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
             db::scalar<double>(c, QStringLiteral("SELECT COALESCE(APMAKS_SUM, 0) FROM O_PAVOUT WHERE ISN=:P"),
                                {{"P", pavadzime}}, 0.0);
         m.Dokuments = numurs;
-        m.Datums = QDate::currentDate();
-        m.GalvasDatums = QDateTime::currentDateTime();
+        m.Datums = core::today();
+        m.GalvasDatums = core::now();
         m.Veids = apmaksasVeids;
         m.Neapstiprinats = nelegaliz.trimmed() == QLatin1String("T");
         apmaksa = IerakstitPavadzimesMaksajumu(c, m);

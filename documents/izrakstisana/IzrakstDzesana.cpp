@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstDzesana.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -80,7 +81,7 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
                     ZovadeKustibaProc(x.Prece, nodala, 1, x.Daudzums, nelegaliz, datums);
                     ZovadeKustibaProc(x.Prece, dzesanasNodala, 1, -x.Daudzums, nelegaliz, datums);
                 }
-                const QDateTime tagad = QDateTime::currentDateTime();
+                const QDateTime tagad = core::now();
                 db::Query u(
                     c, QStringLiteral(
                            "UPDATE O_PAVOUT SET ISNODALA=:ISNODALA, KOMENTARS=:KOMENTARS WHERE ISN=:ISN"));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstIezimetas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -59,7 +60,7 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
         l.close();
         save.commit();
     }
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRATL_PAV"), sodien, int(akts),
                     QString());
     std::set<int> preces;

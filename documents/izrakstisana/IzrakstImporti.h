@@ -1,5 +1,6 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/core/Clock.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -82,7 +83,7 @@ struct IzrXlsJaunaGalva {
     int Nodala = 0, Agents = 0, Masina = 0;
     QDate Datums;   // for rows without a date
     QString Numurs; // for rows without a number
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
     bool TikaiTekosaDiena = false;
     QString LietotajaNodalas;
 };

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
@@ -141,13 +142,13 @@ KpGalva kpGalva(TIzrakstisanaDati& d, qint64 avots, const KopesanasVide& v, QStr
     liec("QUIVO_EXPORT", QStringLiteral("F"));
     for (const char* f : {"APMAKS_SUM", "ATGPRECSUM", "CITAS_IZM", "CITAS2_IZM", "CITAS_18", "CITAS2_18"})
         liec(f, 0.0);
-    liec("IEVDAT", QDateTime::currentDateTime());
+    liec("IEVDAT", core::now());
     liec("IEVKODS", v.Lietotajs);
     q.close();
 
     GalvasKontrolesDati g;
     g.Datums = g.SakumaDatums = ds.field(u"DATUMS").asDate();
-    g.Sodien = QDate::currentDate();
+    g.Sodien = core::today();
     g.Numurs = ds.field(u"NR_PAVADZ").asString();
     g.Serija = ds.field(u"PZ_SERIJA").asString();
     g.Klients = ds.field(u"ISKLIENT").asInt();

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/stock/Sertifikati.h"
+#include "platform/core/Clock.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "platform/db/Value.h"
 #include <QDate>
@@ -135,7 +136,7 @@ struct RindasKontrolesDati {
     // user and settings
     bool VarZemMinCen = false, AtlikumsKopa = false, PardCenaSar = false;
     int MaxGarums = 0;
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
 };
 // The client's debt limit and balance, read at the first check after the lines page shows.
 struct ParadaStavoklis {

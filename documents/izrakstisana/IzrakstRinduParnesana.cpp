@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -89,7 +90,7 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
         serija = h.field(2).asString();
     }
     const QString komentars = QStringLiteral("Dalīšana Reversās PVN likmēs ") +
-                              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+                              core::today().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
                               QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     std::vector<RpLogs> logi;
     {

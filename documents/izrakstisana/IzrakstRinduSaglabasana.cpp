@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -143,7 +144,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
         r[QStringLiteral("CENA")] = cena;
         r[QStringLiteral("PIECENOJ")] = atlaide;
     }
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const auto iev = r.find(QStringLiteral("IEVDAT"));
     if (iev == r.end() || iev->second.isNull() || iev->second.toDateTime().date() < QDate(1900, 1, 10))
         r[QStringLiteral("IEVDAT")] = tagad;
@@ -319,7 +320,7 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
                     db::SaveScope save(c);
                     piezime = rsArtikuls(c, prece);
                     if (parvietot) {
-                        const QDateTime tagad = QDateTime::currentDateTime();
+                        const QDateTime tagad = core::now();
                         const QString koment = QStringLiteral("Dzēšana ar nodaļas maiņu ") +
                                                tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
                                                QLatin1Char(' ') +

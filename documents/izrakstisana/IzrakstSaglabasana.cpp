@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/Atlikumi.h"
@@ -67,7 +68,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
     }
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asDouble(); };
     const QString piezime = ApmaksasPiezime(s.Apmaksa, sk("APMAKS_SUM"));
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (ds.field(u"IEVDAT").isNull() || ds.field(u"IEVDAT").asDateTime().date() < QDate(1900, 1, 10))
         ds.field(u"IEVDAT").setValue(tagad);
     if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);

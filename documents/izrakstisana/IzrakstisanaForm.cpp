@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -384,7 +385,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     grdO_PAVOUT->textColour = [](const db::DataSet& ds, int row, const QString&) -> std::optional<QColor> {
         if (!MainFormDati || !MainFormDati->IZRCOLOR1FLAG) return std::nullopt;
         if (!IrNokavets(ds.value(row, u"KOPSUMMA").toDouble(), ds.value(row, u"APMUNATGR").toDouble(),
-                        ds.value(row, u"APM_LIDZ"), QDate::currentDate()))
+                        ds.value(row, u"APM_LIDZ"), core::today()))
             return std::nullopt;
         return core::colorFromBgr(MainFormDati->IZRCOLOR1);
     };
@@ -795,7 +796,7 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
             // the list narrowed to the client and this month
             Filtrs->IzveletiesKlientu(k.Klients);
             IzrakstFiltrs f = Filtrs->Filtrs();
-            const QDate sodien = QDate::currentDate();
+            const QDate sodien = core::today();
             f.DatumsNo = QDate(sodien.year(), sodien.month(), 1);
             f.DatumsLidz = f.DatumsNo.addMonths(1);
             Filtrs->Iestatit(f);
@@ -818,10 +819,10 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     g.Agents = Iestatijumi.LastIsAgents;
     g.Masina = Iestatijumi.LastIsMasina;
     g.KlientuAgentuLogs = iespeja("KlientuAgentuLogs");
-    g.Datums = JaunasPavadzimesDatums(iespeja("JaunaPZTekDatums"), PedejaisDatums, QDate::currentDate());
+    g.Datums = JaunasPavadzimesDatums(iespeja("JaunaPZTekDatums"), PedejaisDatums, core::today());
     g.DarijumaVeids = Iestatijumi.DarijumaVeids;
     g.Lietotajs = MainFormDati->LietotajaVards;
-    g.Ievadits = QDateTime::currentDateTime();
+    g.Ievadits = core::now();
     try {
         const PZNumurs n = PieskirtPZNumuru(*MainFormDati->ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
                                             Iestatijumi.Serija);
@@ -877,7 +878,7 @@ int TIzrakstisana::MakePavadzKontrole(const PZNumuraJautajums& jautat) {
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asInt(); };
     g.Datums = ds.field(u"DATUMS").asDate();
     g.SakumaDatums = SakumaDatums;
-    g.Sodien = QDate::currentDate();
+    g.Sodien = core::today();
     g.Numurs = ds.field(u"NR_PAVADZ").asString();
     g.Serija = ds.field(u"PZ_SERIJA").asString();
     g.Klients = sk("ISKLIENT");

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -401,10 +402,10 @@ void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
     g.Nodala = Iestatijumi.LastIsNodala;
     g.Agents = Iestatijumi.LastIsAgents;
     g.Masina = Iestatijumi.LastIsMasina;
-    g.Datums = QDate::currentDate();
+    g.Datums = core::today();
     g.DarijumaVeids = darijums;
     g.Lietotajs = MainFormDati->LietotajaVards;
-    g.Ievadits = QDateTime::currentDateTime();
+    g.Ievadits = core::now();
     // the running number as it stands; a number taken already meets the save's own question
     g.Numurs = QString::number(Iestatijumi.TekPZNr++);
     g.Serija = serija;

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
@@ -24,7 +25,7 @@ TIzrakstisanaMeklet::TIzrakstisanaMeklet(QWidget* owner, TIzrakstisanaDati* dati
     MeklDatums = new QLineEdit(this);
     MeklDatums->setObjectName(QStringLiteral("MeklDatums"));
     MeklDatums->setInputMask(QStringLiteral("99.99.9999;_"));
-    MeklDatums->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    MeklDatums->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     g->addWidget(MeklDatums, 0, 1);
     btKlients = new QPushButton(QStringLiteral("&Klients"), this);
     btKlients->setObjectName(QStringLiteral("BtKlients"));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/ParvietotVisuIzrForm.h"
+#include "platform/core/Clock.h"
 #include "dialogs/ParvietosanasLauki.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -72,7 +73,7 @@ bool TParvietotVisuIzr::btParvietotClick() {
         ui::Busy busy;
         Izveidota =
             ParvietotVisuPavadzimi(*MainFormDati->ZOVADE_DB, Pavadzime, cmbNodalas->currentData().toInt(),
-                                   CenasNr->itemIndex() + 1, QDate::currentDate());
+                                   CenasNr->itemIndex() + 1, core::today());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;
@@ -97,7 +98,7 @@ void PieslegtVisasPavadzimesParveidosanu(TIzrakstisana& f) {
             return;
         try {
             ui::Busy busy;
-            AtgrieztVisuPavadzimi(*MainFormDati->ZOVADE_DB, p, QDate::currentDate());
+            AtgrieztVisuPavadzimi(*MainFormDati->ZOVADE_DB, p, core::today());
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -80,7 +81,7 @@ bool TSanemtVisuIzr::btSanemtClick() {
     try {
         return ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
             Izveidota = SanemtIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, Pavadzimes, piegadatajs,
-                                                  QDate::currentDate(), p);
+                                                  core::today(), p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

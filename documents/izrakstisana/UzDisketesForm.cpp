@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Atlase.h"
 #include "dialogs/AtlaseAtskForm.h"
 
@@ -106,7 +107,7 @@ TUzDisketes::TUzDisketes(QWidget* owner) : ui::Form(owner, QStringLiteral("UzDis
     connect(BtNew, &QPushButton::clicked, this, [this] { BtNewClick(); });
     connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(PieskaititMenesus(1, MenesaPirmaDiena(sodien)));
     reg::RegKey r;

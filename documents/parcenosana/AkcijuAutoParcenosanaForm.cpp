@@ -1,4 +1,5 @@
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -165,7 +166,7 @@ void TAkcijuAutoParcenosana::palaist(const QString& tags, bool arFiltru,
     }
     m_skrien = true;
     ui::Busy busy;
-    AkcijuParcenosana a(*MainFormDati->ZOVADE_DB, Pulkstenis ? Pulkstenis() : QDate::currentDate(),
+    AkcijuParcenosana a(*MainFormDati->ZOVADE_DB, Pulkstenis ? Pulkstenis() : core::today(),
                         [this](const QString& t) { PievienotZinu(t); });
     a.MainitNedotAtladi = chkManitNedotAtladi->isChecked();
     if (arFiltru) a.Filtrs = *NodaluFiltrs;
@@ -205,7 +206,7 @@ void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
 void TAkcijuAutoParcenosana::btAtskaiteClick() {
     auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrPlanParcen"), this));
     if (!f) return;
-    const QDate sodien = Pulkstenis ? Pulkstenis() : QDate::currentDate();
+    const QDate sodien = Pulkstenis ? Pulkstenis() : core::today();
     f->setProperty("Sodien", sodien);
     f->QuickRep1.title =
         TranslateLine(QStringLiteral("TAkcijuAutoParcenosana"), QStringLiteral("btAtskaiteClick"),

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/AkcijuImportsXLS.h"
+#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
@@ -137,7 +138,7 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
                          });
 
     zinot(QStringLiteral("Sākam importu no ") + lapa.name + QStringLiteral("..."), true);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     TO_parcpvTable w;
     for (int nodala : nodalas) {
         zinot(QStringLiteral("Nodaļa ") +

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaArAtlasi.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -101,6 +102,6 @@ ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const Parce
         }
         save.commit();
     }
-    InsertOperacija(QStringLiteral("AUTO ATL"), {}, QStringLiteral("O_PARCPR"), QDate::currentDate(), 0, {});
+    InsertOperacija(QStringLiteral("AUTO ATL"), {}, QStringLiteral("O_PARCPR"), core::today(), 0, {});
     return r;
 }

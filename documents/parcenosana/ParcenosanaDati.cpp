@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -282,7 +283,7 @@ QString AktaNumurs(const QString& nr) {
 int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
     g.NR_PAVADZ = AktaNumurs(g.NR_PAVADZ);
     const QString kods = lietotajs.left(80);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     db::Params p;
     p.set(QStringLiteral("ISNODALA"), g.ISNODALA);
     p.set(QStringLiteral("DATUMS"), g.DATUMS);
@@ -480,7 +481,7 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
     }
 
     const QString kods = lietotajs.left(80);
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     db::Params p;
     p.set(QStringLiteral("ISPARCPV"), akts);
     p.set(QStringLiteral("ISPRECE"), r.ISPRECE);

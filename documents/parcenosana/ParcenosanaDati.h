@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/DataSet.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ struct ParcenFiltrs {
     int Nodala = 0;
     bool NodalaVisas = false;
     int PzVeids = 0; // 0 all, 1 repricing acts, 2 promotions
-    QDate AktivaAkcijaDat = QDate::currentDate();
+    QDate AktivaAkcijaDat = core::today();
     bool NeatlasitPecAkcijas = true;
     QString AkcijasVeids; // not kept between runs
 };

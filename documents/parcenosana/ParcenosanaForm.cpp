@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/AtminaZovade.h"
@@ -637,7 +638,7 @@ void TParcenosana::BtNewClick() {
     Lappuses->setCurrentWidget(Pavadzimes);
     Galva = Stavoklis::Jauns;
     shNodala->clear();
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     for (QLineEdit* e : {DATUMS, AKCIJA_NO, AKCIJA_LIDZ, AKCIJA_IEPC_NO, AKCIJA_IEPC_LIDZ})
         pfRaditDatumu(e, sodien);
     GalvasNodala = LastIsNodala;

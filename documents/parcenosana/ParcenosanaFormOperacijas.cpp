@@ -1,5 +1,6 @@
 // The register's commands on whole acts and repricing by selection.
 #include "common/data/Accessors.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -175,7 +176,7 @@ void TParcenosana::Nobdenodefintajmcenm1Click() {
     auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window("NobidesNoCenam"), this));
     if (!d) return;
     const int akts = Dati->TekosaisAkts();
-    d->setProperty("Datums", akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : QDate::currentDate());
+    d->setProperty("Datums", akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : core::today());
     d->setProperty("VeidotAktu", IrTiesibas(QStringLiteral("14"), 2));
     d->showModal(this);
     if (TekAkts != 0) MakeO_PARCPRSQL();

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -40,7 +41,7 @@ const QString poKopesPiezime = QStringLiteral("Kopēt visam nodaļu zaram");
 ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, int akts, const QString& lietotajaNodalas,
                                          int& tekNr, const ParcenJautat& jautat) {
     ParcenOperacija r;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     if (!DienaNavBloketa(sodien)) {
         r.kluda = poKluda("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
         return r;
@@ -182,7 +183,7 @@ ParcenOperacija KopetNodaluZaram(db::Connection& c, int akts, const QString& lie
     {
         db::SaveScope save(c);
         for (int nodala : nodalas) {
-            const QDateTime tagad = QDateTime::currentDateTime();
+            const QDateTime tagad = core::now();
             db::Params p;
             p.set(QStringLiteral("D"), g.DATUMS);
             p.set(QStringLiteral("NR"), nr);

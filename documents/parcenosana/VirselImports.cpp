@@ -1,4 +1,5 @@
 #include "documents/parcenosana/VirselImports.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
@@ -176,7 +177,7 @@ bool vkFormulas(db::Connection& c, const VkPrece& p, const VkRinda& x, bool netS
 int vkParcenot(db::Connection& c, const VkPrece& p, const VkRinda& x, const QString& g, const QString& h,
                QStringList& kludas) {
     int rindas = 0;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     TO_parcpvTable w;
     for (const auto& [n, jauna] : x.cenas) {
         std::vector<std::pair<int, QString>> nodalas;
@@ -274,14 +275,14 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
         r.aktuRindas += aktuRindas;
         r.kludas << rindasKludas;
         InsertOperacija(QStringLiteral("L"), p->nosaukums.left(15), QStringLiteral("N_KLPREC"),
-                        QDate::currentDate(), p->isn,
+                        core::today(), p->isn,
                         QStringLiteral("No Virsel Excel pārcenošanā ") + p->artikuls + QLatin1Char('|') +
                             p->nosaukums,
                         {}, p->isn);
         if (net)
             InsertOperacija(
                 QStringLiteral("MAINA NO NET_CENA"), p->nosaukums, QStringLiteral("N_KLPREC"),
-                QDate::currentDate(), p->isn,
+                core::today(), p->isn,
                 QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 5. pārdošanas cenu, NET "
                                "cenu un piecenojumus 3.,4.,6.,7 cenām"),
                 {}, p->isn);

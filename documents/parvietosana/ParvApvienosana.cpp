@@ -1,4 +1,5 @@
 #include "common/aprekini/VidSvPasizm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -108,7 +109,7 @@ int ApvienotAtkartotosArtikulus(int isn) {
     });
     if (apvienotas > 0)
         InsertOperacija(QStringLiteral("L"), QString::number(isn), QStringLiteral("O_PARPRC"),
-                        QDate::currentDate(), isn,
+                        core::today(), isn,
                         QStringLiteral("Apvienoti atkārtotie artikuli: %1").arg(apvienotas));
     return apvienotas;
 }

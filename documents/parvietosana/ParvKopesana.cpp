@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -25,7 +26,7 @@ void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosa
                            "ISN_BAZE, PIEZIMES, ISPRECE) SELECT 'J', :IEVKODS, :IEVDAT, :DATUMS, :NUMURS, "
                            "'O_PARPRC', ISN, '', ISPRECE FROM O_PARPRC WHERE ISPARVPAV = :H ORDER BY ISN"));
         q.setParams({{"IEVKODS", MainFormDati->LietotajaVards.left(20)},
-                     {"IEVDAT", QDateTime::currentDateTime()},
+                     {"IEVDAT", core::now()},
                      {"DATUMS", datums.isValid() ? db::Value(datums) : db::Value()},
                      {"NUMURS", numurs.left(15)},
                      {"H", parvietosana}});

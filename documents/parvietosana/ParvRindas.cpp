@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -202,7 +203,7 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
     double atlicis = TekosaisAtlikums(prece, nodala, nelegaliz) + sakDaudzums;
     int sert = 0;
     for (const int a : atslegas) {
-        const double ir = ZovadeAtlikumsSertifProc(prece, nodala, a, QDate::currentDate());
+        const double ir = ZovadeAtlikumsSertifProc(prece, nodala, a, core::today());
         sert = a == 0 ? 1 : a;
         if (ir >= atlicis) break;
         atlicis -= ir;
@@ -214,7 +215,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
     db::Connection& c = GalvenaisSavienojums();
     const bool jauna = r.Isn == 0;
     const QString lietotajs = rakstitaji::Lietotajs();
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const RindasPrecesDati p = precesDati(r.Prece);
     struct Zurnals {
         int Isn, Prece;

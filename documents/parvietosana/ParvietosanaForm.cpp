@@ -1,4 +1,5 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
@@ -758,7 +759,7 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, TekPZNr, Serija, DarijumaVeids);
     TekPZNr = n.Skaititajs;
     raditGalvu();
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DATUMS->setText(sodien.toString(pDatums));
     DAT_PIEGADE->setText(sodien.addDays(opcija("PiegdesdatumsPZdatums11") ? 1 : 0).toString(pDatums));
     EditNR_PAVADZ->setText(n.Numurs);

@@ -1,4 +1,5 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -344,7 +345,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     const bool jauna = g.Isn == 0;
     ParvKontrole k;
     QString izmainas;
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString lietotajs = rakstitaji::Lietotajs();
     const auto vertibas = [&](bool arIevadi) {
         rakstitaji::Kolonnas v = {

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/core/Clock.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/db/DataSet.h"
@@ -134,7 +135,7 @@ struct ParvRindasIestatijumi {
     QString CenasTeksts, AtlaidesTeksts;
     bool Apalot = false;
     bool SertAtlikums = false; // ISISERTARATLIK
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
 };
 // The line checks; the price is computed between checks 4 and 5 into r.PardCena. `bridinajums` gets
 // the line-count warning, after which the checks go on.
@@ -210,7 +211,7 @@ struct ParvPardosana {
     int CenasIzvele = 0;
     bool SpecCenuRezims = false; // N_ISI2.PARDCENASAR = 1
     bool SertAtlikums = false;   // N_ISI2.ISISERTARATLIK
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
 };
 struct ParvPardosanasIznakums {
     int Pavadzime = 0; // the sales waybill, 0 when nothing was written

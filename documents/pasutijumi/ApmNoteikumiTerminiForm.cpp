@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/ApmNoteikumiTerminiForm.h"
+#include "platform/core/Clock.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/NumberFormat.h"
@@ -53,7 +54,7 @@ TApmNoteikumiTermini::TApmNoteikumiTermini(QWidget* owner)
     lbTermini->setFont(QFont(QStringLiteral("Courier New")));
     lbTermini->setMinimumWidth(lbTermini->fontMetrics().horizontalAdvance(QString(84, QLatin1Char('0'))));
     g->addWidget(lbTermini, 0, 0, 1, 4);
-    edDatums = new QDateEdit(QDate::currentDate(), this);
+    edDatums = new QDateEdit(core::today(), this);
     edDatums->setObjectName(QStringLiteral("edDatums"));
     edDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edDatums->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/PasutApmaksa.h"
@@ -57,7 +58,7 @@ void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virzien
     AizpilditVeidus(db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PASPAV WHERE ISN = :ISN"),
                                     {{"ISN", pasutijums}}, 0),
                     apmaksasVeids);
-    shApmaksDatums->setDate(QDate::currentDate());
+    shApmaksDatums->setDate(core::today());
     AizpilditSummas(s.numurs, s.neapstiprinats, s.atlikums());
 }
 

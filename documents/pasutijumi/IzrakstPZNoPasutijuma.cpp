@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "platform/core/Clock.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/aprekini/KlientaBilance.h"
@@ -273,7 +274,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
     const auto pieejams = [&](const IzrRinda& r) {
         const double a = PieejamsAtlikums(c, r.prece, r.nodala);
         if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
-            return ZovadeAtlikumsSertifProc(r.prece, r.nodala, r.sertifikats, QDate::currentDate());
+            return ZovadeAtlikumsSertifProc(r.prece, r.nodala, r.sertifikats, core::today());
         return a;
     };
 

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/LiveFBOrdersForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
@@ -147,7 +148,7 @@ TLiveFBOrders::TLiveFBOrders(QWidget* owner) : ui::Form(owner, QStringLiteral("L
     auto* iest = new QWidget;
     iest->setObjectName(QStringLiteral("tabSettings"));
     auto* il = new QGridLayout(iest);
-    edDatums = new QDateEdit(QDate::currentDate(), iest);
+    edDatums = new QDateEdit(core::today(), iest);
     edDatums->setObjectName(QStringLiteral("edDatums"));
     edDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edDatums->setCalendarPopup(true);

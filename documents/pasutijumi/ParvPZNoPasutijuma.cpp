@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "platform/core/Clock.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/aprekini/VidSvPasizm.h"
@@ -111,7 +112,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                         TN_KlprecInfo info(c, prece);
                         info.KLIENTNODALAFLAG = 0;
                         info.ISNODALA = uz;
-                        info.DATUMS = QDateTime::currentDateTime();
+                        info.DATUMS = core::now();
                         info.BezPVN = bezPvn;
                         double cena = info.Cena();
                         const double pvn = PrecesPVNLikme(info.NODOKLIS);

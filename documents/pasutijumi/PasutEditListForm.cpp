@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutEditListForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
@@ -115,9 +116,9 @@ TPasutEditList::TPasutEditList(QWidget* owner) : ui::Form(owner, QStringLiteral(
     auto* v = new QVBoxLayout(this);
     auto* atlase = new QGroupBox(QStringLiteral("Atlase"), this);
     auto* g = new QGridLayout(atlase);
-    DatNo = new QDateEdit(QDate::currentDate(), atlase);
+    DatNo = new QDateEdit(core::today(), atlase);
     DatNo->setObjectName(QStringLiteral("DatNo"));
-    DatLidz = new QDateEdit(QDate::currentDate(), atlase);
+    DatLidz = new QDateEdit(core::today(), atlase);
     DatLidz->setObjectName(QStringLiteral("DatLidz"));
     for (QDateEdit* d : {DatNo, DatLidz}) {
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -221,8 +222,8 @@ void TPasutEditList::pickeri() {
 }
 
 void TPasutEditList::Sakt() {
-    DatNo->setDate(QDate::currentDate());
-    DatLidz->setDate(QDate::currentDate());
+    DatNo->setDate(core::today());
+    DatLidz->setDate(core::today());
     Kartiba = PasutEditListSakumaKartiba();
     pickeri();
     AtjaunotSarakstu();

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutGalva.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -129,7 +130,7 @@ bool PasutJaunaGalva(db::DataSet& g, PasutAtmina& a, int rezims) {
     g.field(u"SORTIM_PIEGAD").setValue(QStringLiteral("F"));
     g.field(u"APMAKS_SUM").setValue(0.0);
     g.field(u"REKVIZITIFROM").setValue(db::scalarValue(c, QStringLiteral("SELECT IZRBANK_NR FROM N_ISI2")));
-    const QDate datums = a.LastDatums.isValid() ? a.LastDatums.date() : QDate::currentDate();
+    const QDate datums = a.LastDatums.isValid() ? a.LastDatums.date() : core::today();
     g.field(u"DATUMS").setValue(QDateTime(datums, QTime(0, 0)));
     QDateTime piegade = a.LastDatPiegade;
     if (!piegade.isValid() || piegade.date() <= QDate(1899, 12, 30))
@@ -319,7 +320,7 @@ PasutSaglabasana PasutSaglabatGalvu(db::DataSet& g, const PasutVecaGalva& veca, 
     a.LastIsNodala = g.field(u"ISNODALA").asInt();
     a.LastIsAgents = g.field(u"ISAGENTS").asInt();
     a.LastIsMasina = g.field(u"ISMASINA").asInt();
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (g.field(u"IEVDAT").isNull() || g.field(u"IEVDAT").asDateTime().date() < QDate(1900, 1, 9))
         g.field(u"IEVDAT").setValue(tagad);
     if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(lietotajs);

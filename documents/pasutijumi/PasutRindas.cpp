@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutRindas.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -292,7 +293,7 @@ PasutKluda PasutRindasKontrole(db::Connection& c, int pasutijums, PasutRinda& r,
                 QStringLiteral("Precei ir cits piegādātājs !\n Pasūtīt no ") + g.klientaNos +
                     QStringLiteral(" nedrīkst !!!"),
                 {}};
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (!r.ievDat.isValid() || r.ievDat.date() < QDate(1900, 1, 9)) r.ievDat = tagad;
     if (r.ievKods.isEmpty()) r.ievKods = v.lietotajs;
     r.editDat = tagad;
@@ -454,7 +455,7 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, Pas
         tara.apstiprinDaudz = tara.daudzums;
         tara.termins = g.datPiegade;
         tara.valuta = raksts.valuta;
-        tara.ievDat = tara.editDat = QDateTime::currentDateTime();
+        tara.ievDat = tara.editDat = core::now();
         tara.ievKods = tara.editKods = v.lietotajs;
     }
     // the change list is taken before the post

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "platform/core/Clock.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
@@ -1071,8 +1072,8 @@ void TPasutijumi::created() {
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
-    LastDatums = QDateTime(QDate::currentDate(), {});
-    LastDatPiegade = QDateTime(QDate::currentDate().addDays(1), {});
+    LastDatums = QDateTime(core::today(), {});
+    LastDatPiegade = QDateTime(core::today().addDays(1), {});
     IeladetGridSetup(grdO_PASPAV);
     IeladetGridSetup(grdO_PASPRC);
     PasutijumaISN = 0;
@@ -1118,9 +1119,9 @@ void TPasutijumi::activated() {
             w->hide();
     const QDate nulle(1899, 12, 30);
     if (!LastDatums.isValid() || nulle.daysTo(LastDatums.date()) < 10)
-        LastDatums = QDateTime(QDate::currentDate(), {});
+        LastDatums = QDateTime(core::today(), {});
     if (!LastDatPiegade.isValid() || nulle.daysTo(LastDatPiegade.date()) < 10)
-        LastDatPiegade = QDateTime(QDate::currentDate().addDays(1), {});
+        LastDatPiegade = QDateTime(core::today().addDays(1), {});
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.active()) MakeO_PAVADZSQL(0, false);
     if (PavadzimesPage->currentWidget() == Zovade && !PasutijumiDati->O_PRECE.active())

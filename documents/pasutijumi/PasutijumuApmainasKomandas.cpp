@@ -2,6 +2,7 @@
 // the clients' order files from their FTP folders, the Fimkor transport orders, the Virsel department
 // matrix and the Pemblor e-shop orders from workbooks.
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -95,7 +96,7 @@ void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
     VirselImportaIznakums r;
     {
         ui::Busy busy;
-        r = ImportsNoVirsel(PasutijumiDati->conn(), fails, veidne, QDate::currentDate(),
+        r = ImportsNoVirsel(PasutijumiDati->conn(), fails, veidne, core::today(),
                             [](const QString& t) { ui::msg().show(t); });
     }
     if (PasutijumiFiltrs) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include "platform/core/Clock.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -60,7 +61,7 @@ struct EksportaSaskarne {
     std::function<bool(const QString& teksts, const QString& virsraksts)> jautat;
     // The Edisoft order folder; read at most once per run. Default: the registry's.
     std::function<QString()> edisoftKatalogs;
-    QDate sodiena = QDate::currentDate();
+    QDate sodiena = core::today();
 };
 
 // Sends the marked orders, each to the partner its client's exchange format names, after the

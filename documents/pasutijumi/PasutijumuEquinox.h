@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include "platform/core/Clock.h"
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +28,4 @@ public:
 // FTP_DATUMS `laiks`) in one committed unit only when every file went out. An order without lines sends
 // nothing. Returns empty when sent, else the message for the user.
 QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& saskarne,
-                            const QString& xmlns, const QDateTime& laiks = QDateTime::currentDateTime());
+                            const QString& xmlns, const QDateTime& laiks = core::now());

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -160,7 +161,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                 p.ISAPMAKSVEIDS = 1;
                 p.KOMENTARS = QStringLiteral("No KEMBROL FTP");
                 p.NR_PAVADZ = dati.numurs;
-                p.DATUMS = dati.datums.value_or(QDate::currentDate());
+                p.DATUMS = dati.datums.value_or(core::today());
                 p.DAT_PIEGADE = dati.piegade.value_or(p.DATUMS);
                 p.PIEGADPIRCEJS =
                     GetNotUseString(QStringLiteral("N_KLIENT"), p.ISKLIENT, QStringLiteral("PIRCEJS"))
@@ -194,7 +195,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                              {"F", vards},
                              {"H", hash},
                              {"P", p.ISPASPAV},
-                             {"D", QDateTime::currentDateTime()}});
+                             {"D", core::now()}});
                 m.exec();
                 p.Saglabat();
             } catch (const core::Error& e) {

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -153,7 +154,7 @@ void TPasutijumuStatus::Ieladet(int prece, int nodala, const QDate& datums) {
     }
     if (!m_rindas.empty()) grdStatusaLogs->selectRow(0);
     const PasutijumuStatusaSkaitli s =
-        PasutijumuStatusaSkaitliNolasit(c, prece, nodala, datums, QDate::currentDate());
+        PasutijumuStatusaSkaitliNolasit(c, prece, nodala, datums, core::today());
     shTekosaisAtlik->setText(statusaSkaitlis(s.tekosais));
     shBrivAtlikums->setText(statusaSkaitlis(s.brivais));
     shRezervets->setText(statusaSkaitlis(s.rezervets));
@@ -184,7 +185,7 @@ void TPasutijumuStatus::btMainitClick() {
             return;
         }
         MainitApstiprinatoDaudzumu(*MainFormDati->ZOVADE_DB, r, shJaunaisDaudzums->text());
-        Ieladet(m_prece, m_nodala, QDate::currentDate());
+        Ieladet(m_prece, m_nodala, core::today());
     } catch (const core::Error& e) {
         MyErrorHandle(
             QStringLiteral("TPasutijumuStatus::btMainitClick"),

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuVision.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Valodas.h"
 #include "common/output/VisionIeraksti.h"
@@ -125,7 +126,7 @@ QString pvKreditaKontrole(db::Connection& c, const PvKlients& k, double kopsumma
         return QString::asprintf("Klients pārsniedz pieļaujamo neapmaksāto pavadzīmju skaitu %3.0f !!!",
                                  k.neapmSk);
     if (k.maxKavet >= 1) {
-        const double dienas = KlientaKavejumaDienas(c, k.isn, QDate::currentDate());
+        const double dienas = KlientaKavejumaDienas(c, k.isn, core::today());
         if (dienas >= k.maxKavet)
             return QString::asprintf("Klients pārsniedz pieļaujamās kavējuma dienas %3.0f (ir %3.0f) !!!",
                                      k.maxKavet, dienas);
@@ -292,7 +293,7 @@ PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, c
         r.kluda = e.message();
         return r;
     }
-    AtzimetPasutijumuNosutitu(c, pasutijums, QDateTime::currentDateTime());
+    AtzimetPasutijumuNosutitu(c, pasutijums, core::now());
     r.atzimets = true;
     return r;
 }

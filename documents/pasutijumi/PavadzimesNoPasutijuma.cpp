@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "platform/core/Clock.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Tiesibas.h"
@@ -13,7 +14,7 @@
 QDate PZDatumsPecRezima(int rezims, const QDate& datums, const QDate& piegade) {
     if (rezims == 3) return datums;
     if (rezims == 4) return piegade;
-    return QDate::currentDate();
+    return core::today();
 }
 
 void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const QDate& datums,
@@ -136,7 +137,7 @@ int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums&
                 const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
                 if (apstipr <= atkr) continue;
                 const QString valuta = l.field(u"VALUTA").asString().trimmed();
-                const double kurss = ValutasKurss(valuta, QDate::currentDate());
+                const double kurss = ValutasKurss(valuta, core::today());
                 w.ISPRECE = l.field(u"ISPRECE").asInt();
                 w.ARTIKULS.clear();
                 w.ISSERTIF = l.field(u"ISSERTIF").asInt();

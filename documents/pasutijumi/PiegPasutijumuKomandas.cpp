@@ -1,5 +1,6 @@
 // The orders register's commands that build supplier orders from orders.
 #include "common/data/MainFormDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
@@ -69,7 +70,7 @@ void TPasutijumi::PasPiegNoIezimetajiemClick() {
 }
 
 void TPasutijumi::PasPiegSadalijumsClick() {
-    if (!DienaNavBloketa(QDate::currentDate()))
+    if (!DienaNavBloketa(core::today()))
         return ui::msg().show(
             ppTeksts("PasutPiegadat1", "Datums ir bloķēts, jaunu pasūtījumu veidot nedrīkst !!!"));
     const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -60,7 +61,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
         w.ISAPMAKSVEIDS = h.field(1).asInt();
         w.ISNODALA = h.field(2).asInt();
         w.ISKLIENT = h.field(3).asInt();
-        w.DATUMS = QDate::currentDate();
+        w.DATUMS = core::today();
         if (!h.field(4).isNull()) w.APM_LIDZ = h.field(4).asDate();
         w.PIEGADPIRCEJS = 1;
         w.NR_PAVADZ = QString::number(numurs);
@@ -76,7 +77,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
             w.ISSERTIF = l.field(1).asInt();
             w.VALUTA = valuta;
             w.CENA = PedejaIepirkumaCena(w.ISPRECE, w.ISNODALA, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                         QStringLiteral("CENA"), QDate::currentDate());
+                                         QStringLiteral("CENA"), core::today());
             w.DAUDZUMS = w.APSTIPRIN_DAUDZ = l.field(2).asDouble();
             w.NODOKLIS = l.field(3).asDouble();
             w.PIECENOJ = 0; // the lines' discount
@@ -116,7 +117,7 @@ std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
             w.ISAGENTS = x.agents;
             w.ISNODALA = x.nodala;
             w.PIEGADPIRCEJS = 1;
-            w.DATUMS = w.DAT_PIEGADE = w.APM_LIDZ = QDate::currentDate();
+            w.DATUMS = w.DAT_PIEGADE = w.APM_LIDZ = core::today();
             w.NR_PAVADZ = QStringLiteral("AUTO");
             w.OperacijuPiezimes = QStringLiteral("Pasūtījums piegādātājam no iezīmētajiem pasūtījumiem");
         },
@@ -127,7 +128,7 @@ std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
                                         {{"ISN", x.prece}});
             if (w.CENA == 0)
                 w.CENA = PedejaIepirkumaCena(x.prece, w.ISNODALA, QStringLiteral("CENA"),
-                                             QStringLiteral("CENA"), QDate::currentDate());
+                                             QStringLiteral("CENA"), core::today());
         },
         // the writer turns a missing supplier into client 1: rows of goods without one never match it
         [](const TO_paspavTable& w, const Rinda&, const Rinda& x) { return x.piegadatajs == w.ISKLIENT; });
@@ -175,7 +176,7 @@ std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>
             w.ISNODALA = x.nodala;
             w.ISKLIENT = x.piegadatajs;
             w.ISAGENTS = x.agents;
-            w.DATUMS = w.DAT_PIEGADE = QDate::currentDate();
+            w.DATUMS = w.DAT_PIEGADE = core::today();
             w.NR_PAVADZ = (QStringLiteral("KOP-") + x.nr).left(15);
             w.PIEGADPIRCEJS = 1;
             w.ISAPMAKSVEIDS = 1;

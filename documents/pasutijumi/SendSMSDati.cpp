@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/SendSMSDati.h"
+#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -98,7 +99,7 @@ QString SutitSMS(db::Connection& c, const net::HttpClient& http, int pasutijums,
     }
     db::SaveScope save(c);
     db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET SMS_STATUS = :S, SMS_SENT = :T WHERE ISN = :ISN"));
-    u.setParams({{"S", posms}, {"T", QDateTime::currentDateTime()}, {"ISN", pasutijums}});
+    u.setParams({{"S", posms}, {"T", core::now()}, {"ISN", pasutijums}});
     u.exec();
     save.commit();
     return {};

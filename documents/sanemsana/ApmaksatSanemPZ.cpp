@@ -1,4 +1,5 @@
 #include "documents/sanemsana/ApmaksatSanemPZ.h"
+#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -30,7 +31,7 @@ TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, int pavadzime)
         return e;
     };
     shSumma = edit("shSumma");
-    shApmaksDatums = new QDateEdit(QDate::currentDate(), this);
+    shApmaksDatums = new QDateEdit(core::today(), this);
     shApmaksDatums->setObjectName(QStringLiteral("shApmaksDatums"));
     shApmaksDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     shApmaksDatums->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/ApvienotSadalit.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -206,7 +207,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     for (int i = 1; i < n; ++i) {
         QString jauns;
         Get1AutoArtikuls(jauns);
-        const QDateTime tagad = QDateTime::currentDateTime();
+        const QDateTime tagad = core::now();
         db::Query k(c, kopija);
         k.setParam(u"ARTIKULS", jauns);
         k.setParam(u"T", tagad);
@@ -216,7 +217,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
         const int jaunaPrece = k.field(0).asInt();
         const QString gnos = k.field(1).asString();
         k.close();
-        InsertOperacijaIB(QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), core::today(),
                           jaunaPrece, jauns + QLatin1Char('|') + gnos, {}, jaunaPrece);
         const int jaunaRinda = db::insertReturning(
             c,

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/AtgrNoStarpibam.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "platform/core/Rounding.h"
@@ -87,7 +88,7 @@ AtgrStarpibuRezultats AtgriesanaNoStarpibam(db::Connection& c, int pavadzime,
                      {}};
         return rez;
     }
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     db::SaveScope save(c);
     rez.atgpav = int(db::insertReturning(
         c,

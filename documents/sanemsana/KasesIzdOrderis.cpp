@@ -1,4 +1,5 @@
 #include "documents/sanemsana/KasesIzdOrderis.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -110,7 +111,7 @@ TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     };
     shNumurs = edit("shNumurs");
     rinda(0, QStringLiteral("Numurs"), shNumurs);
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker1 = new QDateEdit(core::today(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DateTimePicker1->setCalendarPopup(true);

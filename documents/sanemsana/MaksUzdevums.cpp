@@ -1,4 +1,5 @@
 #include "documents/sanemsana/MaksUzdevums.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -121,7 +122,7 @@ TMaksUzd::TMaksUzd(QWidget* owner) : ui::Form(owner, QStringLiteral("TMaksUzd"))
     };
     Numurs = edit("Numurs");
     btNextNumber = poga("btNextNumber", "Nākošais numurs");
-    Datums = new QDateEdit(QDate::currentDate(), this);
+    Datums = new QDateEdit(core::today(), this);
     Datums->setObjectName(QStringLiteral("Datums"));
     Datums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Datums->setCalendarPopup(true);
@@ -400,7 +401,7 @@ void TMaksUzd::SastaditPamatojumu() {
 
 void TMaksUzd::NakamaisNumurs() {
     try {
-        Numurs->setText(MaksUzdNakamaisNumurs(muDb(), QDate::currentDate()));
+        Numurs->setText(MaksUzdNakamaisNumurs(muDb(), core::today()));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -418,7 +419,7 @@ bool TMaksUzd::btDrukatClick() {
         KOP_SUMMA->setFocus();
         return false;
     }
-    if (MaksUzdNumursAiznemts(muDb(), Numurs->text(), QDate::currentDate())) {
+    if (MaksUzdNumursAiznemts(muDb(), Numurs->text(), core::today())) {
         if (ui::msg().ask(
                 TranslateLine(QStringLiteral("TMaksUzd"), QStringLiteral("btDrukatClickQ1"),
                               QStringLiteral("Atkārtojas maksājumu uzdevumu numuri !!!\nVai piešķirt "

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PardotVisu.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -51,7 +52,7 @@ PardotVisuRezultats pvAtteikt(const char* atslega, const char* teksts) {
 // the price list gives no number.
 std::optional<double> pvCenasNr(db::Connection& c, int prece, int nr, double nodoklis) {
     TN_KlprecInfo p(c, prece);
-    p.DATUMS = QDateTime(QDate::currentDate(), QTime(0, 0));
+    p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return std::nullopt;
     const std::optional<double> v = TN_KlprecInfo::RindasVertiba(p.CenuSaraksts->at(nr - 1));
@@ -88,7 +89,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         return pvAtteikt("PardotVisuTiesibas", "Jums nav tiesību izrakstīt pavadzīmes !!!");
     if (!IrSaraksta(lietotajaNodalas, nodala))
         return pvAtteikt("PardotVisuNodala", "Jums ir aizliegts strādāt ar šo nodaļu !!!");
-    if (!DienaNavBloketa(QDate::currentDate()))
+    if (!DienaNavBloketa(core::today()))
         return pvAtteikt("PardotVisuDatums", "Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!");
     db::Query k(c, QStringLiteral("SELECT NELAUT_IZRAKSTIT, NAVAPGRNOD FROM N_KLIENT WHERE ISN = :K"));
     k.setParam(u"K", pircejs);
@@ -102,7 +103,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
                          "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!");
 
     PardotVisuRezultats rez;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     // Another workstation's lock on a stock row undoes the whole sale, which is read and written
     // again from its start: the stock it sells may have changed meanwhile.
     rakstitaji::SaglabatAtkartojot([&] {
@@ -138,7 +139,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         w.ISKLIENT = pircejs;
         w.ISNODALA = nodala;
         w.ISAGENTS = agents;
-        w.DATUMS = QDate::currentDate();
+        w.DATUMS = core::today();
         w.NR_PAVADZ = nr;
         w.PVN_REVERSS = reverss;
         w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISA P/Z NO O_PAVADZ Isn=%1").arg(pavadzime);

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/ParvietotVisu.h"
+#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -111,7 +112,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
         TO_parpavTable w;
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = iz.nodalaUz;
-        w.DATUMS = QDate::currentDate();
+        w.DATUMS = core::today();
         w.ISMASINA = iz.masina;
         w.KustetAtlikumu = true;
         w.NR_PAVADZ = iz.numurs.isEmpty() ? nr : iz.numurs;

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
+#include "platform/core/Clock.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -329,7 +330,7 @@ To_pavadzMeklet::To_pavadzMeklet(QWidget* owner) : ui::Form(owner, QStringLitera
                                   QStringLiteral("Pavadzīmes Nr."), QStringLiteral("Zovade")});
     MeklDatSanem = pfVards(new QLineEdit(this), "MeklDatSanem");
     MeklDatSanem->setInputMask(QStringLiteral("99.99.0000;_"));
-    MeklDatSanem->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    MeklDatSanem->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     btKlients = pfVards(new QPushButton(QStringLiteral("&Piegādātājs"), this), "btKlients");
     shKlients = pfVards(new QLineEdit(this), "shKlients");
     MeklNrPavadz = pfVards(new QLineEdit(this), "MeklNrPavadz");

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzForm.h"
+#include "platform/core/Clock.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -1116,7 +1117,7 @@ std::optional<QColor> To_pavadz::GalvasKrasa(const db::DataSet& ds, int row) con
     const double kop = ds.value(row, u"KOPSUMMA").toDouble();
     const double apm = ds.value(row, u"APMUNATGR").toDouble();
     const QDate lidz = ds.value(row, u"APM_LIDZ").toDateTime().date();
-    const bool kavets = pvTukssDatums(lidz) || QDate::currentDate() > lidz;
+    const bool kavets = pvTukssDatums(lidz) || core::today() > lidz;
     if (core::moneyCents(kop - apm) > 1 && kavets && MainFormDati->SANEMCOLOR1FLAG)
         return pvKrasa(MainFormDati->SANEMCOLOR1);
     if (ds.value(row, u"PZ_BLOK").toString() == QString::fromLatin1("T") && MainFormDati->SANEMCOLOR4FLAG)
@@ -1315,7 +1316,7 @@ void To_pavadz::BtNewClick() {
                           "CITAS_3", "CITAS_3_PVN"})
         g.field(QString::fromLatin1(f)).setValue(0.0);
     Veca = VecaGalva();
-    g.field(u"DAT_SANEM").setValue(QDate::currentDate());
+    g.field(u"DAT_SANEM").setValue(core::today());
     IestatitGalvasPogas();
     DAT_SANEM->setFocus();
 }
@@ -1671,7 +1672,7 @@ void To_pavadz::BtSaveClick() {
         InterNrNoNodalas = false;
         return;
     }
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QDateTime ievdat = g.field(u"IEVDAT").asDateTime();
     if (g.field(u"IEVDAT").isNull() || ievdat.date() < QDate(1900, 1, 9)) g.field(u"IEVDAT").setValue(tagad);
     if (g.field(u"IEVKODS").asString().isEmpty()) g.field(u"IEVKODS").setValue(MainFormDati->LietotajaVards);

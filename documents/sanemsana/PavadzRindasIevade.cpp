@@ -1,4 +1,5 @@
 #include "common/aprekini/CenuAlgoritmi.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -312,7 +313,7 @@ int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
             a.ParrekinatCenasPecAlgoritma(prece, 1, 16, false);
             InsertOperacijaIB(QStringLiteral("CENU ALG."),
                               GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")),
-                              QStringLiteral("N_KLPREC"), QDate::currentDate(), prece,
+                              QStringLiteral("N_KLPREC"), core::today(), prece,
                               GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")),
                               {}, prece);
             save.commit();

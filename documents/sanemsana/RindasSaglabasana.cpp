@@ -1,4 +1,5 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -25,7 +26,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
         throw core::Error(QStringLiteral("Rinda nav ne jauna, ne labojama"));
     const QString karogs = rsKarogs(g.nelegaliz);
     const QString lietotajs = MainFormDati->LietotajaVards;
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     if (r.field(u"CENA").isNull()) r.field(u"CENA").setValue(0);
     if (r.field(u"IEVDAT").asDateTime().date() < QDate(1900, 1, 10)) r.field(u"IEVDAT").setValue(tagad);
     if (r.field(u"IEVKODS").asString().isEmpty()) r.field(u"IEVKODS").setValue(lietotajs);
@@ -138,7 +139,7 @@ int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& 
                           const RindasGalva& g, const RindasVide& v) {
     const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
     const double skaits = t.daudzums * daudzums;
-    const QDateTime tagad = QDateTime::currentDateTime();
+    const QDateTime tagad = core::now();
     const QString lietotajs = MainFormDati->LietotajaVards;
     const rakstitaji::Kolonnas k = {
         {"ISPAVADZ", pavadzime},

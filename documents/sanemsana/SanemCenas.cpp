@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemCenas.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -196,7 +197,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const CenuMainasDati& d, const C
                 .setParam(u"B", beigas)
                 .setParam(u"NR", n)
                 .setParam(u"PIEC", d.piecenojums);
-            u.setParam(u"T", QDateTime::currentDateTime()).setParam(u"K", MainFormDati->LietotajaVards);
+            u.setParam(u"T", core::now()).setParam(u"K", MainFormDati->LietotajaVards);
             u.exec();
             scLogs(d, QStringLiteral("O_SPECCENAS"),
                    QStringLiteral("PARDCENA Nr.%1->%2 PIECENOJUMS->%3 Isnodala=%4")

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemImportuKomandas.h"
+#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/NoMirdexGrupa.h"
@@ -109,7 +110,7 @@ void siMirdex(To_pavadz* f) {
         i.pavadzime = PavadzDrukasIsn(f);
         i.nodala = f->PedejaNodala;
         i.agents = f->PedejaisAgents;
-        i.sodien = QDate::currentDate();
+        i.sodien = core::today();
         i.lietotajaNodalas = f->LietotajaNodalas;
         rez = ImportetMirdex(o_pavadzDati->conn(), LasitMirdex(baiti, fails), i, p);
     });

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemXlsxImporti.h"
+#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -146,7 +147,7 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
                                                        "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
                                         p));
             InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"),
-                              QDate::currentDate(), klients, QStringLiteral("NO PAVADZIMES.XLS"));
+                              core::today(), klients, QStringLiteral("NO PAVADZIMES.XLS"));
         }
         const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
         for (size_t n = 0; n < galvas.size(); ++n) {

@@ -1,4 +1,5 @@
 #include "platform/office/DbfFile.h"
+#include "platform/core/Clock.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/core/FileLimits.h"
@@ -84,7 +85,7 @@ bool DbfFile::create(const QString& path, const QVector<DbfField>& fields, QStri
         setDbfError(error, QStringLiteral("DBF ieraksts ir par garu"));
         return false;
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = core::today();
     header[0] = 0x03;
     header[1] = char(today.year() - 1900);
     header[2] = char(today.month());

@@ -1,4 +1,5 @@
 #include "platform/proc/Zip.h"
+#include "platform/core/Clock.h"
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -400,7 +401,7 @@ bool writeZip(const QString& path, const QVector<ZipEntry>& entries, QString* er
         return false;
     }
     bool ok = true;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = core::now();
     for (const ZipEntry& e : entries) {
         if (!openEntry(zf, e.name, now, e.data.size()) ||
             zipWriteInFileInZip(zf, e.data.constData(), unsigned(e.data.size())) != ZIP_OK ||
@@ -425,7 +426,7 @@ bool looksLikeZip(const QString& path) {
 
 ZipWriter::ZipWriter(const QString& path)
     : m_path(path), m_zip(zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE)),
-      m_time(QDateTime::currentDateTime()) {}
+      m_time(core::now()) {}
 
 ZipWriter::~ZipWriter() {
     if (m_zip) discard();

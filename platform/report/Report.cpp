@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+#include "platform/core/Clock.h"
 
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
@@ -806,7 +807,7 @@ struct ReportRunner {
     }
 
     Document run() {
-        now = r.clock ? r.clock() : QDateTime::currentDateTime();
+        now = r.clock ? r.clock() : core::now();
         doc.title = r.title;
         pageHeader = r.band(BandKind::PageHeader);
         pageFooter = r.band(BandKind::PageFooter);

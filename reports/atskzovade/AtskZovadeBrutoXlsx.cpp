@@ -1,4 +1,5 @@
 #include "common/data/Atlase.h"
+#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/NumberFormat.h"
@@ -614,7 +615,7 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     double atlikumi = 0;
     qint64 prece = 0;
     double pardCena1 = 0, nodoklis = 0;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     std::optional<QHash<QPair<qint64, qint64>, double>> pedejasCenas; // read at the first item without sales
     std::vector<qint64> nodaluAtslegas;
     for (const auto& nod : nodalas)

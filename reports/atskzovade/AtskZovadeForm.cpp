@@ -1,4 +1,5 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -464,7 +465,7 @@ TAtskZovade::TAtskZovade(QWidget* owner)
     LasitOpcijas();
     if (shZimjuSkaits->text().size() < 20) shZimjuSkaits->setText(QString::fromUtf8(PrecuVeidiTeksts));
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDate menesaSakums(sodien.year(), sodien.month(), 1),
         menesaBeigas(sodien.year(), sodien.month(), sodien.daysInMonth());
     for (QDateEdit* d : {dtAkticizNo, dtPardAtskRealizNo})
@@ -1017,7 +1018,7 @@ void TAtskZovade::btAtlaseInvAktsClick() {
 
 QString TAtskZovade::invAktaVirsraksts(int k, const QString& n) const {
     const QString lidz = PeriodaBeigas().toString(QStringLiteral("dd.MM.yyyy"));
-    const QString sodien = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
+    const QString sodien = core::today().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
                            QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     const QString atlikumi =
         Tulkot("InvAktsH25", "PREČU ATLIKUMI") + QLatin1Char(' ') + lidz + QLatin1Char(' ');

@@ -1,4 +1,5 @@
 #include "reports/goods/CenuLapa.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -13,7 +14,7 @@ int TPrCenuLapa::CenasNumurs(const QString& teksts) {
 }
 
 QDate TPrCenuLapa::sodiena() const {
-    return Sodiena.isValid() ? Sodiena : QDate::currentDate();
+    return Sodiena.isValid() ? Sodiena : core::today();
 }
 
 db::ColumnList TPrCenuLapa::Kolonnas() const {

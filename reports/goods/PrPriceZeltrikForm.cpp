@@ -1,4 +1,5 @@
 #include "reports/goods/PrPriceZeltrikForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -202,7 +203,7 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
                     NodaluWhere.andSql(k) +
                     QStringLiteral(" ORDER BY O_SPECCENAS.ISPRECE, O_SPECCENAS.DAT_NO ASCENDING"));
             NodaluWhere.bind(q);
-            q.setParam(u"SODIEN", QDateTime(Sodiena.isValid() ? Sodiena : QDate::currentDate(), QTime(0, 0)));
+            q.setParam(u"SODIEN", QDateTime(Sodiena.isValid() ? Sodiena : core::today(), QTime(0, 0)));
             for (q.open(); !q.eof(); q.next())
                 if (!m_saraksts.contains(q.field(0).asInt64()))
                     m_saraksts.insert(q.field(0).asInt64(), q.field(1).asDouble());

@@ -1,4 +1,5 @@
 #include "reports/goods/RealizPaDienamForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -94,7 +95,7 @@ TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLitera
     connect(btExpXLS, &QPushButton::clicked, this, [this] { btExpXLSClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPedejaDiena(sodien));
     atjaunotPogas();

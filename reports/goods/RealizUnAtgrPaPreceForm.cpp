@@ -1,4 +1,5 @@
 #include "reports/goods/RealizUnAtgrPaPreceForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
@@ -208,7 +209,7 @@ TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 
     RaditAtlaseAtsk(this);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPedejaDiena(sodien));
     resize(1100, 600);

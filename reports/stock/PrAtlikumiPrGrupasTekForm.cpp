@@ -1,4 +1,5 @@
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -157,7 +158,7 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
     sql += QStringLiteral(" ORDER BY O_SPECCENAS.ISN");
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
-    const QDate sodien = (QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime()).date();
+    const QDate sodien = (QuickRep1.clock ? QuickRep1.clock() : core::now()).date();
     q.setParam(u"DATUMS", QDateTime(sodien, QTime(0, 0)));
     for (q.open(); !q.eof(); q.next())
         if (!m_specCenas.contains(q.field(0).asInt()))

@@ -1,4 +1,5 @@
 #include "reports/stock/PrInvAktsForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -179,7 +180,7 @@ void TPrInvAkts::Parametri() {
         const qint64 n =
             db::scalar<qint64>(GalvenaisSavienojums(),
                                QStringLiteral("SELECT GEN_ID(ZV_SARAKSTA_ATSLEGA, 1) FROM RDB$DATABASE"));
-        SarakstaAtslega = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyyHH:mm:ss")) +
+        SarakstaAtslega = core::now().toString(QStringLiteral("dd.MM.yyyyHH:mm:ss")) +
                           QStringLiteral("INVAKTS") + QString::number(n);
         ReportSQL.setParam(QStringLiteral("ATSLEGA"), SarakstaAtslega);
     }
@@ -203,7 +204,7 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
     db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     q.setParam(u"ISPRECE", prece);
-    q.setParam(u"DATUMS", QDateTime(QDate::currentDate(), QTime(0, 0)));
+    q.setParam(u"DATUMS", QDateTime(core::today(), QTime(0, 0)));
     q.open();
     return q.eof() ? 0 : q.field(0).asDouble();
 }

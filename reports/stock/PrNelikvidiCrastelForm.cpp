@@ -1,4 +1,5 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Vaicajumi.h"
 #include "platform/core/DayNumber.h"
@@ -165,7 +166,7 @@ void TPrNelikvidiCrastel::Jaunakie(const QString& sql, const db::Condition* atla
 void TPrNelikvidiCrastel::Ielasit() {
     if (m_ielasits) return;
     m_ielasits = true;
-    m_sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
+    m_sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     m_sodienasNr = core::dayNumber(m_sodien);
     NodalaKolonnai.fill(0);
     for (rep::Element* v : m_virsraksti)

@@ -1,4 +1,5 @@
 #include "reports/stock/PrPasivPrecForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Vaicajumi.h"
 #include "platform/core/DayNumber.h"
@@ -135,7 +136,7 @@ QHash<int, double> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, const 
 void TPrPasivPrec::Ielasit() {
     if (m_ielasits) return;
     m_ielasits = true;
-    m_sodien = (QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime()).date();
+    m_sodien = (QuickRep1.clock ? QuickRep1.clock() : core::now()).date();
     m_sanemtsLaika.clear();
     // the last purchase price without VAT per goods item and department
     m_cenas = PedejasCenas("O_PRECE.CENA * (1 + COALESCE(O_PRECE.ATLAIDE,0) / 100)", "O_PARPRC.CENA",

@@ -1,4 +1,5 @@
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
@@ -17,11 +18,11 @@ TAkcijuAtlaseApgrAtsk::TAkcijuAtlaseApgrAtsk(QWidget* owner)
     chkNemtAkciju =
         new QCheckBox(QStringLiteral("Parādīt tikai akciju zovade, kam akciju periods ir :"), this);
     chkNemtAkciju->setObjectName(QStringLiteral("chkNemtAkciju"));
-    dtAkcijaNo = new QDateEdit(QDate::currentDate(), this);
+    dtAkcijaNo = new QDateEdit(core::today(), this);
     dtAkcijaNo->setObjectName(QStringLiteral("dtAkcijaNo"));
     Label1 = new QLabel(QStringLiteral("līdz"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    dtAkcijaLidz = new QDateEdit(QDate::currentDate(), this);
+    dtAkcijaLidz = new QDateEdit(core::today(), this);
     dtAkcijaLidz->setObjectName(QStringLiteral("dtAkcijaLidz"));
     for (QDateEdit* d : {dtAkcijaNo, dtAkcijaLidz}) {
         d->setCalendarPopup(true);

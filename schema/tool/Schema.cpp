@@ -1,4 +1,5 @@
 #include "schema/tool/Schema.h"
+#include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDir>
@@ -340,7 +341,7 @@ QStringList upgrade(db::Connection& c, int upTo) {
             db::Query ins(c,
                           QStringLiteral("INSERT INTO SCHEMA_VERSION (FILE_NAME, APPLIED) VALUES (:F, :D)"),
                           tr.get());
-            ins.setParam(u"F", f.name).setParam(u"D", QDateTime::currentDateTime());
+            ins.setParam(u"F", f.name).setParam(u"D", core::now());
             ins.exec();
             stopPoint();
             tr->commit();

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Atlase.h"
@@ -568,7 +569,7 @@ void TPrIzrPav::galvasBloki() {
     el("lbIeksNr")->enabled = izrT(Isi2(QStringLiteral("IZRIEKS_NR")));
     el("lbIeksNr")->caption = QStringLiteral("Iekšējais Nr ") + QString::number(pavadzime);
     el("lbSysDate")->enabled = izrT(Isi2(QStringLiteral("IZRDRUKASLAIKS")));
-    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime();
+    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : core::now();
     el("lbSysDate")->caption =
         QStringLiteral("Drukāts :") + tagad.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     const db::Value augstums = Isi2(QStringLiteral("IZRPZHEADGAR"));
@@ -1032,7 +1033,7 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
             const int veselas = int(dienas);
             const QString frac = QString::number(dienas - veselas, 'f', 2).mid(2);
             const int stundas = frac.endsWith(QLatin1Char('0')) ? frac.left(1).toInt() : frac.toInt();
-            const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime();
+            const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : core::now();
             QDate datums = tagad.date().addDays(veselas);
             int h = tagad.time().hour() + stundas;
             datums = datums.addDays(h / 24);

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
@@ -77,7 +78,7 @@ void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int re
                  {"P1", f.pirmais},
                  {"P2", f.pedejais},
                  {"PZ", pavadzime},
-                 {"T", QDateTime::currentDateTime()},
+                 {"T", core::now()},
                  {"U", MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}});
     q.exec();
 }

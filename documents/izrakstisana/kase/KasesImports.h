@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include "platform/core/Clock.h"
 #include <QList>
 #include <QString>
 #include <functional>
@@ -24,7 +25,7 @@ struct KasesVide {
     std::function<void(const QList<int>&)> piedavatApmaksu;    // the waybills a run made, to pay at once
     std::function<int(int)> piegadatajs;                       // a supplier picked, the given one preselected
     bool nedalit = false;                                      // "Nedalīt pa klientiem"
-    QDate sodien = QDate::currentDate();
+    QDate sodien = core::today();
 };
 
 // The window caption for the register kind; empty: the window's own caption.

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -346,7 +347,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                     ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums, akti);
                     if (!piezime.isEmpty()) {
                         zurnals.setParams({{"L", lietotajs},
-                                           {"T", QDateTime::currentDateTime()},
+                                           {"T", core::now()},
                                            {"D", g.Datums.isValid() ? db::Value(g.Datums) : db::Value()},
                                            {"NR", g.Numurs.left(15)},
                                            {"K", prece},

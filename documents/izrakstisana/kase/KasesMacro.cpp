@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesMacro.h"
+#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
@@ -170,7 +171,7 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     };
     if (!f.customer.isEmpty() && !rakstit("customer.txt", f.customer)) return false;
     if (!rakstit("plu.txt", f.plu) || !rakstit("chdmacro.txt", f.macro)) return false;
-    InsertOperacija(QStringLiteral("CHD_MACRO_IZR"), QString(), QString(), QDate::currentDate(), 0,
+    InsertOperacija(QStringLiteral("CHD_MACRO_IZR"), QString(), QString(), core::today(), 0,
                     QStringLiteral("Nr=") + d.numurs + QStringLiteral(" Datums=") +
                         d.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Summa=") +
                         core::format(u"%10.2f", {d.kopsumma}));

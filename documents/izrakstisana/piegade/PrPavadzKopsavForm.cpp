@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
@@ -133,7 +134,7 @@ TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
 void TPrPavadzKopsav::QuickRep1BeforePrint() {
     QuickRep1.element(QStringLiteral("lbFirma"))->caption =
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
+    const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
     m_grupa->header()->enabled = m_grupa->footer()->enabled = Dati.StarpsumPrecGrup;
     m_svari = {};

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/report/Columns.h"
@@ -76,7 +77,7 @@ TPrPrecuSummara::TPrPrecuSummara(QWidget* owner)
 void TPrPrecuSummara::QuickRep1BeforePrint() {
     QuickRep1.element(QStringLiteral("lbFirma"))->caption =
         MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate();
+    const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
     ReisuAtvertRindas(ReportSQL, PrecuSummarasVaicajums(Dati));
 }

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/DataSet.h"
 
@@ -29,7 +30,7 @@ rep::Element* ReisuGalvasRinda(rep::Band* b, const QString& vards, double top, c
 
 void ReisuGalvasTeksti(rep::Report& r) {
     r.element(QStringLiteral("lbFirma"))->caption = MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    const QDate sodien = r.clock ? r.clock().date() : QDate::currentDate();
+    const QDate sodien = r.clock ? r.clock().date() : core::today();
     r.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
 }
 

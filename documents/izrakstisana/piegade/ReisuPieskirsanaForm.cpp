@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -169,7 +170,7 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
             if (k.valueExists(QLatin1String(s.vertiba)))
                 (this->*s.lauks)->setChecked(k.readBool(QLatin1String(s.vertiba)));
     }
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPirmaDiena(sodien).addMonths(1));
 

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "platform/core/Clock.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -68,7 +69,7 @@ void TNobidesNoCenam::activated() {
     // the register hands its act date and the create right over as properties
     if (property("Datums").isValid()) Datums = property("Datums").toDate();
     if (property("VeidotAktu").isValid()) VeidotAktu = property("VeidotAktu").toBool();
-    const QDate d = Datums.isValid() ? Datums : QDate::currentDate();
+    const QDate d = Datums.isValid() ? Datums : core::today();
     DatumsNo->setDate(MenesaPirmaDiena(d));
     DatumsLidz->setDate(MenesaPirmaDiena(d).addMonths(1));
 }

@@ -1,4 +1,5 @@
 #include "documents/parcenosana/druka/PrPlanParcenForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -74,6 +75,6 @@ void TPrPlanParcen::QuickRep1BeforePrint() {
     ReportSQL.close();
     ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
     const QDate sodien = property("Sodien").toDate();
-    ReportSQL.setParam(QStringLiteral("SODIEN"), sodien.isValid() ? sodien : QDate::currentDate());
+    ReportSQL.setParam(QStringLiteral("SODIEN"), sodien.isValid() ? sodien : core::today());
     ReportSQL.open();
 }

@@ -1,4 +1,5 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -645,7 +646,7 @@ void TPrParvietPZ::beigas() {
     el("lbIeksNr")->enabled = ppT(isi(QStringLiteral("PARVIEKS_NR")));
     el("lbIeksNr")->caption = QStringLiteral("Ieksējais Nr ") + QString::number(PavadzISN);
     el("lbDrukasLaiks")->enabled = ppT(isi(QStringLiteral("PARVDRUKASLAIKS")));
-    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : QDateTime::currentDateTime();
+    const QDateTime tagad = QuickRep1.clock ? QuickRep1.clock() : core::now();
     el("lbDrukasLaiks")->caption =
         QStringLiteral("Drukāts :") + tagad.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 

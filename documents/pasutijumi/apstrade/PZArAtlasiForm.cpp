@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
+#include "platform/core/Clock.h"
 
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 
@@ -65,7 +66,7 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     };
     lauks(shPzNumurs, "shPzNumurs", "Pavadzīmes Nr", 0, 0);
     lauks(shPZSerija, "shPZSerija", "Sērija :", 0, 2);
-    shDatums = new QDateEdit(QDate::currentDate(), this);
+    shDatums = new QDateEdit(core::today(), this);
     shDatums->setObjectName(QStringLiteral("shDatums"));
     shDatums->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* ld = new QLabel(QStringLiteral("datums"), this);

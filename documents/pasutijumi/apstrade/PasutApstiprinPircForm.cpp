@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
+#include "platform/core/Clock.h"
 
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 
@@ -201,7 +202,7 @@ TPasutApstiprinPirc::TPasutApstiprinPirc(QWidget* owner) : ui::Form(owner, QStri
     connect(btE_MailMenedzeriem, &QPushButton::clicked, this, [this] { epasti(true); });
     connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPedejaDiena(sodien));
     reg::RegKey k;

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutEditVirselForm.h"
+#include "platform/core/Clock.h"
 
 #include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/MainFormDati.h"
@@ -107,7 +108,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
 
     auto* aug = new QGridLayout;
     lay->addLayout(aug);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     dtDatumsNo = ApDatums(this, "dtDatumsNo", MenesaPirmaDiena(sodien));
     dtDatumsLidz = ApDatums(this, "dtDatumsLidz", MenesaPedejaDiena(sodien));
     aug->addWidget(new QLabel(QStringLiteral("Datumi :"), this), 0, 0);

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -81,8 +82,8 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;
     lay->addLayout(aug);
-    dtDatNo = ApDatums(this, "dtDatNo", QDate::currentDate());
-    dtDatLidz = ApDatums(this, "dtDatLidz", QDate::currentDate());
+    dtDatNo = ApDatums(this, "dtDatNo", core::today());
+    dtDatLidz = ApDatums(this, "dtDatLidz", core::today());
     aug->addWidget(new QLabel(QStringLiteral("Periods no"), this), 0, 0);
     aug->addWidget(dtDatNo, 0, 1);
     aug->addWidget(new QLabel(QStringLiteral("līdz"), this), 0, 2);

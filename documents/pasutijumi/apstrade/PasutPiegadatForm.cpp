@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutPiegadatForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -52,7 +53,7 @@ TPasutPiegadat::TPasutPiegadat(QWidget* owner) : ui::Form(owner, QStringLiteral(
     g->addWidget(new QLabel(QStringLiteral("Piegādātājs :"), this), 0, 0);
     g->addWidget(cmbPiegadataji, 0, 1, 1, 3);
     g->addWidget(chkVisi, 0, 4);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     // the month's last day: the period holds whole days, so nothing of the next month comes in
     DatumsNo = ApDatums(this, "DatumsNo", MenesaPirmaDiena(sodien));
     DatumsLidz = ApDatums(this, "DatumsLidz", MenesaPedejaDiena(sodien));
@@ -150,7 +151,7 @@ void TPasutPiegadat::btApstiprinatClick() {
     PiegadatajuPasutijumi r;
     try {
         ui::Busy b;
-        r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, m_rindas, QDate::currentDate());
+        r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, m_rindas, core::today());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

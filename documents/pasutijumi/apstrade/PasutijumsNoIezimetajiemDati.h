@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include "platform/core/Clock.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,7 +18,7 @@ struct ApvienosanasUzdevums {
     int TekosaisPasutijums = 0;
     bool KopetNodaluUz = false;
     int MainitVeidu = 0;
-    QDate Sodien = QDate::currentDate();
+    QDate Sodien = core::today();
 };
 
 struct ApvienosanasRezultats {

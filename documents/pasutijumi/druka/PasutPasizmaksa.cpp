@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/druka/PasutPasizmaksa.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
@@ -130,7 +131,7 @@ int MainitPasizmaksasCenas(db::Connection& c, const PasizmaksasAprekins& a, cons
         prece.setParam(u"ISN", r.prece);
         prece.exec();
         // the log rows go with the prices: kept when they are, gone when they are not
-        InsertOperacijaIB(QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), QDate::currentDate(),
+        InsertOperacijaIB(QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), core::today(),
                           r.prece, piezime, {}, r.prece);
         rinda.setParam(u"CENA", core::roundHalfEven(*r.pasizmaksa, 4));
         rinda.setParam(u"ISN", r.pasprc);

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -74,7 +75,7 @@ void VirselGalvasTeksti(TPasutDrukasForma& f, int klientaIsn, const QDate& no, c
 
 VirselAtlikumi VirselAprekinatAtlikumus(db::Connection& c, const TPrIzdarPasutVirsel& f, int prece) {
     VirselAtlikumi a;
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     a.atlikums1 = ZovadeAtlikumsProc(c, &MainFormDati->ZOVADE_DB_TRAN(), prece, f.Nodala1, sodien);
     a.atlikums2 = ZovadeAtlikumsProc(c, &MainFormDati->ZOVADE_DB_TRAN(), prece, f.Nodala2, sodien);
     const double s = db::scalar<double>(

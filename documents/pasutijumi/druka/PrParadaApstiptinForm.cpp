@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/druka/PrParadaApstiptinForm.h"
+#include "platform/core/Clock.h"
 
 #include "platform/core/DayNumber.h"
 
@@ -90,7 +91,7 @@ void TPrParadaApstiptin::QuickRep1BeforePrint() {
         QStringLiteral("Nepiegādātā prece. Pasūtījums Nr.") + rinda("NR_PAVADZ").toString().trimmed();
     el("lbIzrDatums")->caption =
         QStringLiteral("Izrakstīšanas datums ") +
-        core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate());
+        core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : core::today());
     const std::pair<const char*, const char*> izsn[] = {{"IzsnNos", "ISIORGNOS"},
                                                         {"IzsnAdrese", "ISIORGADR"},
                                                         {"IzsnTirdzAdrese", "ISIORGTIRADR"},

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
@@ -42,7 +43,7 @@ void TPrPasutPalodzes::QuickRep1BeforePrint() {
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPasutPalodzes"), QStringLiteral("QuickRep1BeforePrint"),
                       QStringLiteral("Palodžu griešanas pasūtījums")) +
-        QLatin1Char(' ') + core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : QDate::currentDate());
+        QLatin1Char(' ') + core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : core::today());
     // the listed orders as integer keys, one statement whatever their count
     db::Condition n;
     std::vector<db::Value> k(Pasutijumi.begin(), Pasutijumi.end());

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "platform/core/DayNumber.h"
@@ -24,7 +25,7 @@ TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(QWidget* owner, const QString& name, 
         ReportSQL.onCalcFields = [](db::DataSet& ds) {
             ds.field(QStringLiteral("ShDerTermins"))
                 .setValue(core::dateText(
-                    DerigumaTermins(QDate::currentDate(), ds.field(QStringLiteral("DERDIENAS")).asDouble())));
+                    DerigumaTermins(core::today(), ds.field(QStringLiteral("DERDIENAS")).asDouble())));
         };
     }
     rep::Band* t = virsrakstaJosla(98, true);

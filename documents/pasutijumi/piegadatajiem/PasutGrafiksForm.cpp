@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Accessors.h"
 
@@ -316,7 +317,7 @@ GrafikaAtlase TPasutGrafiks::atlase() const {
     if (!chkVisiKlienti->isChecked()) a.Klients = cmbKlients->currentData().toInt();
     a.Virsel = Virselpastjums1->isChecked();
     a.Statuss = std::max(0, cmbStatusi->currentIndex());
-    a.Tagad = QDateTime::currentDateTime();
+    a.Tagad = core::now();
     return a;
 }
 

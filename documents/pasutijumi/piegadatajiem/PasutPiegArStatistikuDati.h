@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Value.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -41,7 +42,7 @@ struct StatistikasIevade {
     int pasutNodala = 0;
     std::array<StatistikasPeriods, 5> periodi;
     int dienas = 30; // order days
-    QDate sodien = QDate::currentDate();
+    QDate sodien = core::today();
 };
 
 // The computed figures of one goods line; `aprekinats` is the quantity to order before the store.

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -218,7 +219,7 @@ void TPasutPiegArStatistiku::veidotZovade() {
     auto* gr = new QGroupBox(QStringLiteral("Kolonnu periodi un nodaļu atlase :"), tabZovade);
     gr->setObjectName(QStringLiteral("grPeriodi"));
     auto* gl = new QGridLayout(gr);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     for (int k = 0; k < 5; ++k) {
         auto* n = new QLabel(QStringLiteral("%1.").arg(k + 1), gr);
         n->setObjectName(QStringLiteral("lbPeriods%1").arg(k + 1));

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Value.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -53,7 +54,7 @@ struct MinimumaIevade {
     bool nemtNostJauPasutito = false;
     const PrecuSummas* realizets = nullptr;
     const PrecuSummas* pircPasutijumi = nullptr;
-    QDate sodien = QDate::currentDate();
+    QDate sodien = core::today();
 };
 
 // A row of the list as the computation reads it.

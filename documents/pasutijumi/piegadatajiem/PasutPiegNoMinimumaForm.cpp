@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -304,9 +305,9 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
     auto* pl = new QGridLayout(grPeriods);
     auto* lp = new QLabel(QStringLiteral("Periods :"), grPeriods);
     lp->setObjectName(QStringLiteral("dtNoLabel"));
-    dtNo = new QDateEdit(QDate::currentDate().addMonths(-1), grPeriods);
+    dtNo = new QDateEdit(core::today().addMonths(-1), grPeriods);
     dtNo->setObjectName(QStringLiteral("dtNo"));
-    dtLidz = new QDateEdit(QDate::currentDate(), grPeriods);
+    dtLidz = new QDateEdit(core::today(), grPeriods);
     dtLidz->setObjectName(QStringLiteral("dtLidz"));
     for (QDateEdit* d : {dtNo, dtLidz}) {
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
+#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 
 #include "common/data/MainFormDati.h"
@@ -341,7 +342,7 @@ void TPasutVirsel::AizpilditAtlases() {
 }
 
 void TPasutVirsel::iestatitPeriodu(int veids) {
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     switch (veids) {
     case 0: {
         const int d = int(GetNotUseFloat(QStringLiteral("N_KLIENT"), cmbKlients->currentData().toInt(),
@@ -535,7 +536,7 @@ void TPasutVirsel::btUzPasutAutoClick() {
     p.PasutLaiks = PasutLaiks;
     p.NakPasutDatums = NakPasutDatums;
     p.IeksLogisti = IeksLogisti;
-    p.Tagad = QDateTime::currentDateTime();
+    p.Tagad = core::now();
     VirselRezultats r;
     {
         ui::Busy b;

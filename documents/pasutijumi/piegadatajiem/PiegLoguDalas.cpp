@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PiegLoguDalas.h"
+#include "platform/core/Clock.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,7 +21,7 @@ QPushButton* PiegPoga(QWidget* p, QPushButton*& b, const char* vards, const QStr
 }
 
 QDateEdit* PiegDatums(QWidget* p, QDateEdit*& d, const char* vards) {
-    d = new QDateEdit(QDate::currentDate(), p);
+    d = new QDateEdit(core::today(), p);
     d->setObjectName(QString::fromLatin1(vards));
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
+#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -133,7 +134,7 @@ int PiegPievienotRindu(db::Connection& c, const PiegRinda& r) {
             "0, :V, :A) RETURNING ISN"),
         {{"H", r.pasutijums},
          {"P", r.prece},
-         {"K", ValutasKurss(r.valuta, QDate::currentDate())},
+         {"K", ValutasKurss(r.valuta, core::today())},
          {"C", r.cenaArPVN / (1 + r.nodoklis / 100)},
          {"Q", r.daudzums},
          {"N", r.nodoklis},

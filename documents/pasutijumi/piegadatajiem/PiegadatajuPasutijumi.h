@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/DataSet.h"
+#include "platform/core/Clock.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -30,7 +31,7 @@ struct PiegKluda {
 struct PiegJaunsPasutijums {
     int klients = 0, nodala = 0, agents = 0;
     QString lietotajaNodalas;
-    QDate datums = QDate::currentDate();
+    QDate datums = core::today();
     bool parbauditPirceju = false; // the minimums window refuses a buyer
     bool arRakstitaju = false;     // written by the order writer (its defaults and log note)
     QString piezimes;              // the writer's operation-log note

@@ -1,4 +1,5 @@
 #include "reports/goods/frame/AnalizesFiltrs.h"
+#include "platform/core/Clock.h"
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
 #include "common/helpers/Datumi.h"
@@ -115,7 +116,7 @@ void AnalizesFiltrs::veidot(QWidget* logs, QGridLayout* filtri, db::Connection& 
             d->showModal(logs);
         });
 
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(MenesaPirmaDiena(sodien));
     DatumsLidz->setDate(MenesaPedejaDiena(sodien));
     cmbKategorijas->addItems(KategorijuVienumi(c));

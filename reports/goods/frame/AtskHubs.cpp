@@ -1,4 +1,5 @@
 #include "reports/goods/frame/AtskHubs.h"
+#include "platform/core/Clock.h"
 
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
@@ -44,7 +45,7 @@ TAtskHubs::TAtskHubs(QWidget* owner, const QString& name, const QString& registr
     DatumsLidz = ui::datePicker(LaikaPeriods, "DatumsLidz");
     l->addWidget(DatumsNo);
     l->addWidget(DatumsLidz);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     DatumsNo->setDate(QDate(sodien.year(), sodien.month(), 1));
     DatumsLidz->setDate(QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
 
