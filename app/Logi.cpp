@@ -190,6 +190,15 @@ LoguRegistrs& VisiLogi() {
     return r;
 }
 
+QStringList LiekasNeuzbuvetasRindas() {
+    LoguRegistrs& r = VisiLogi();
+    QStringList liekas;
+    for (const NeuzbuvetaRinda& n : kNeuzbuvetie)
+        if (const LogaIeraksts* e = r.rinda(QLatin1String(n.izvelne)); e && e->pieeja)
+            liekas << QLatin1String(n.izvelne);
+    return liekas;
+}
+
 std::vector<LogaIeraksts>& LoguTabula() {
     return VisiLogi().rindas();
 }
