@@ -1,8 +1,8 @@
 #include "common/stock/Cenas.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include <QDebug>
@@ -100,14 +100,17 @@ double ValutasKurss(const QString& valuta, const QDate& datums) {
 double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
     db::Connection& c = GalvenaisSavienojums();
+    // of lines on one day the newest document's, and in it the newest line: the goods twice on one
+    // document (or on two documents of a day) would otherwise give either price
     double rez = 0;
     QDateTime jaunakais(QDate(1900, 1, 1), QTime(0, 0));
     {
         db::Query q(
             c,
-            QStringLiteral("SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
-                           "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
-                           "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC")
+            QStringLiteral(
+                "SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
+                "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
+                "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
                 .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
                      nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
             tr);
@@ -126,7 +129,7 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
         QStringLiteral("SELECT FIRST 1 O_PARPAV.ISN, O_PARPAV.DATUMS, %1 LAUKS FROM O_PARPRC JOIN O_PARPAV "
                        "ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS AND "
                        "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
-                       "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC")
+                       "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC")
             .arg(cenParvietosanasKolonna(parvietosanasIzteiksme),
                  nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
         tr);
@@ -336,8 +339,7 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
             return sk(QStringLiteral("KATCVAL")) *
                    ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), core::today());
         });
-        aizvietot(QStringLiteral("<PIC>"),
-                  [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
+        aizvietot(QStringLiteral("<PIC>"), [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
         if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
         // a "<" that starts no token would never go away: the formula is no expression
         if (f == pirms) {

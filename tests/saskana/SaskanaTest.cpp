@@ -12,8 +12,10 @@
 #include "reports/goods/RealizPaDienamDati.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
+#include "tests/testlib/ReportTexts.h"
 #include <cmath>
 
 using namespace saskana;
@@ -38,6 +40,19 @@ QStringList atskiribas(const std::map<Vieta, double>& sagaidits, const std::map<
         if (std::abs(a - b) > pielaide)
             r << QStringLiteral("%1/%2: %3 pret %4").arg(v.first).arg(v.second).arg(teksts(a), teksts(b));
     }
+    return r;
+}
+
+// Rows "name: expected against shown" where two lists of printed figures differ.
+QStringList atskiribas(const std::map<QString, QString>& sagaidits, const std::map<QString, QString>& ir) {
+    std::map<QString, std::pair<QString, QString>> visas;
+    for (const auto& [k, x] : sagaidits)
+        visas[k].first = x;
+    for (const auto& [k, x] : ir)
+        visas[k].second = x;
+    QStringList r;
+    for (const auto& [k, x] : visas)
+        if (x.first != x.second) r << QStringLiteral("%1: %2 pret %3").arg(k, x.first, x.second);
     return r;
 }
 
@@ -71,6 +86,7 @@ protected:
     void Kartina();
     void Apgrozijums();
     void Nauda();
+    void Vertibas();
     Parskaitijums p;
 };
 
@@ -92,6 +108,9 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
 TEST_F(Saskana, MoneyAgreesEverywhere) {
     Nauda();
 }
+TEST_F(Saskana, StockValueAgreesEverywhere) {
+    Vertibas();
+}
 TEST_F(DemoSaskana, EveryFigureAgrees) {
     ASSERT_FALSE(p.pardots.empty());
     ASSERT_FALSE(periodi.isEmpty());
@@ -99,6 +118,7 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Kartina();
     Apgrozijums();
     Nauda();
+    Vertibas();
 }
 
 // Stock per goods and department: the one-item balance, the balance list the stock reports read, the
@@ -185,14 +205,32 @@ void Saskana::Kartina() {
             double s = 0;
             for (int n : nodalas)
                 s += p.atlikums(prece, n, d);
+            // the two values at the last purchase price: the opening at the first row's department
+            // up to the first day, the closing at the last row's up to the last
+            const auto vertibas = [&](const PrecuKartina& x, double sakums, double beigas) {
+                ASSERT_TRUE(x.sakAtlSumma.has_value());
+                EXPECT_NEAR(*x.sakAtlSumma,
+                            sakums * p.pedejaCena(prece, int(x.rindas.front().IsNodala), k.DatumsNo), 0.0005);
+                EXPECT_NEAR(x.beiguAtlSumma, beigas * p.pedejaCena(prece, int(x.rindas.back().IsNodala), d),
+                            0.0005);
+            };
             const PrecuKartina visas = LasitPrecuKartinu(c(), k);
-            if (!visas.rindas.empty()) EXPECT_NEAR(visas.atlikums, s, 0.0005) << prece;
+            if (!visas.rindas.empty()) {
+                EXPECT_NEAR(visas.atlikums, s, 0.0005) << prece;
+                double sakums = 0;
+                for (int n : nodalas)
+                    sakums += p.atlikums(prece, n, k.DatumsNo.addDays(-1));
+                SCOPED_TRACE(prece);
+                vertibas(visas, sakums, s);
+            }
             for (int n : nodalas) {
                 KartinasPieprasijums v = k;
                 v.NodaluWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
                 const PrecuKartina viena = LasitPrecuKartinu(c(), v);
-                if (!viena.rindas.empty())
-                    EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005) << prece << "/" << n;
+                if (viena.rindas.empty()) continue;
+                SCOPED_TRACE(QStringLiteral("%1/%2").arg(prece).arg(n).toStdString());
+                EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005);
+                vertibas(viena, p.atlikums(prece, n, k.DatumsNo.addDays(-1)), p.atlikums(prece, n, d));
             }
         }
     }
@@ -412,4 +450,125 @@ void Saskana::Nauda() {
             }
         }
     if (!demo) EXPECT_GT(ar, 30);
+}
+
+// Stock value: the turnover report's opening and closing values at purchase and at sale prices, the
+// book value an inventory act is compared with, and the current stock valued at the last purchase
+// price and at the sale price, all equal the recount.
+void Saskana::Vertibas() {
+    const auto tiriet = [](std::map<Vieta, double> m) {
+        for (auto i = m.begin(); i != m.end();)
+            i = std::abs(i->second) < 0.005 ? m.erase(i) : std::next(i);
+        return m;
+    };
+    // the turnover report at purchase prices and at sale prices, without VAT
+    for (const auto& [no, lidz] : periodi)
+        for (int cenas : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(no.toString(Qt::ISODate)).arg(cenas).toStdString());
+            const std::map<Vieta, Vertiba> sakums = p.vertibas(no.addDays(-1));
+            for (int n : nodalas) {
+                ApgrozijumaPieprasijums a;
+                a.DatNo = no;
+                a.DatLidz = lidz;
+                a.CenuPamats = cenas;
+                a.PvnPamats = 1;
+                a.NodalasWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+                a.NodalaNoWhere.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {n});
+                a.NodalaUzWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {n});
+                const ApgrozijumaSql sql =
+                    ApgrozijumaVaicajums(a, ApgrozijumaSakumaBaze(c(), nullptr, a, [] { return false; }));
+                db::Query q(c(), sql.teksts);
+                q.setParams(sql.parametri);
+                std::map<Vieta, double> sak, beig;
+                for (q.open(); !q.eof(); q.next()) {
+                    const ApgrozijumaKolonnas k =
+                        SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(),
+                                           q.field(u"SUMMA").asDouble(), 0, 0, 0);
+                    const Vieta v{q.field(u"ISPRECE").asInt(), n};
+                    sak[v] += k.S_SAK_ATLIK;
+                    beig[v] += k.S_BEIG_ATLIK;
+                }
+                // the closing value is the opening value and the period's documents, as the quantity
+                std::map<Vieta, double> gaidaSak, gaidaBeig;
+                for (const auto& [v, x] : sakums)
+                    if (v.second == n) gaidaSak[v] = gaidaBeig[v] = cenas == 0 ? x.iep : x.pard;
+                for (const Kustiba& k : p.kustibas)
+                    if (k.nodala == n && k.diena >= no && k.diena <= lidz)
+                        gaidaBeig[{k.prece, n}] += k.daudzums * (cenas == 0 ? k.iep : k.pard);
+                EXPECT_EQ(atskiribas(tiriet(gaidaSak), tiriet(sak), 0.005), QStringList())
+                    << "S_SAK_ATLIK " << n;
+                EXPECT_EQ(atskiribas(tiriet(gaidaBeig), tiriet(beig), 0.005), QStringList())
+                    << "S_BEIG_ATLIK " << n;
+            }
+        }
+
+    // the book value of each count: from the department's previous act, for the goods that act
+    // counted, or for every goods item when the department has none
+    for (const QDate& d : datumi())
+        for (int n : nodalas) {
+            const QDate ieprieks = InvSalidzinasana::IepriekshejaAkta(c(), nullptr, n, d);
+            const QHash<int, InvSalidzinasana::IepSumma> s =
+                InvSalidzinasana::IepSummas(c(), nullptr, n, ieprieks, d, false);
+            for (const auto& [v, dienas] : p.akti) {
+                if (v.second != n || !dienas.count(d)) continue;
+                const auto pirms = dienas.lower_bound(d);
+                const bool bezAkta = pirms == dienas.begin();
+                if (bezAkta ? ieprieks != QDate(1900, 1, 1) : std::prev(pirms)->first != ieprieks) continue;
+                double daudz = p.atlikums(v.first, n, d.addDays(-1));
+                double vert = p.vertiba(v.first, n, d.addDays(-1)).iep;
+                for (const Kustiba& k : p.kustibas)
+                    if (k.prece == v.first && k.nodala == n && k.diena == d) {
+                        daudz += k.daudzums;
+                        vert += k.daudzums * k.iep;
+                    }
+                EXPECT_NEAR(s.value(v.first).daudzums, daudz, 0.0005) << v.first << "/" << n;
+                EXPECT_NEAR(s.value(v.first).bezPvn, vert, 0.005) << v.first << "/" << n;
+            }
+        }
+
+    // the current stock at the last purchase price over every department and at the first sale
+    // price without VAT, line by line and in total
+    const std::map<Vieta, double> beigas = p.atlikumi(QDate(9999, 12, 31));
+    QDate pedeja;
+    for (const Kustiba& k : p.kustibas)
+        pedeja = std::max(pedeja, k.diena);
+    const auto pardosanasCena = [this](int prece) {
+        return skaitlis(QStringLiteral("SELECT PARDCENA1 / (1 + COALESCE(NODOKLIS, 0) / 100) FROM N_KLPREC "
+                                       "WHERE ISN = :P"),
+                        {{"P", prece}});
+    };
+    std::map<int, double> kopa;
+    for (const auto& [v, x] : beigas)
+        kopa[v.first] += x;
+    std::map<QString, QString> iepGaida, pardGaida;
+    double iepKopa = 0, pardKopa = 0;
+    for (const auto& [prece, x] : kopa) {
+        if (std::abs(x) < 0.001) continue;
+        const QString nos = db::scalar<QString>(
+            c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}}, QString());
+        const double cena = p.pedejaCena(prece, 0, pedeja);
+        const double pard = pardosanasCena(prece);
+        iepGaida[nos] = QString::number(cena * x, 'f', 2);
+        pardGaida[nos] = QString::number(pard * x, 'f', 2);
+        iepKopa += cena * x;
+        pardKopa += pard * x;
+    }
+    std::unique_ptr<TPrInvAktsIepPard> f(GetPrInvAktsIepPard(nullptr));
+    f->UzstaditPeriodu({}, pedeja);
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 9);
+    const rep::Document doc = f->QuickRep1.prepare();
+    const QStringList nos = textsOf(doc, QStringLiteral("PRECE")),
+                      iep = textsOf(doc, QStringLiteral("IepSumma")),
+                      pard = textsOf(doc, QStringLiteral("PardSumma"));
+    ASSERT_EQ(nos.size(), iep.size());
+    ASSERT_EQ(nos.size(), pard.size());
+    std::map<QString, QString> iepIr, pardIr;
+    for (int i = 0; i < nos.size(); ++i) {
+        iepIr[nos[i]] = iep[i];
+        pardIr[nos[i]] = pard[i];
+    }
+    EXPECT_EQ(atskiribas(iepGaida, iepIr), QStringList()) << "IepSumma";
+    EXPECT_EQ(atskiribas(pardGaida, pardIr), QStringList()) << "PardSumma";
+    EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr1")).join(QString()).toDouble(), iepKopa, 0.006);
+    EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr2")).join(QString()).toDouble(), pardKopa, 0.006);
 }

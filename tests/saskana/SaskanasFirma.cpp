@@ -17,29 +17,37 @@ QString teksts(double v) {
 void Parskaitijums::lasit(db::Connection& c) {
     kustibas.clear();
     akti.clear();
-    // every line with its signed quantity; each kind read on its own, nothing joined but its header
+    // every line with its signed quantity and its unit values; each kind read on its own, nothing
+    // joined but its header
     const struct {
         char veids;
         const char* sql;
     } avoti[] = {
-        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON "
-              "H.ISN = L.ISPAVADZ"},
-        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-              "H.ISN = L.ISPAVOUT"},
-        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
-              "H.ISN = L.ISPARVPAV"},
-        {'U', "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
-              "H.ISN = L.ISPARVPAV"},
-        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
-              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 1"},
-        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
-              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 2"},
+        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / "
+              "100), L.PARD_CENA / (1 + COALESCE(L.NODOKLIS, 0) / 100), L.ISN FROM O_PRECE L JOIN O_PAVADZ H "
+              "ON H.ISN = L.ISPAVADZ"},
+        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.IEP_CENA, L.CENA * (1 + "
+              "COALESCE(L.PIECENOJ, 0) / 100) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100), L.ISN FROM O_PRCOUT L "
+              "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"},
+        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN FROM "
+              "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
+        {'U',
+         "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN FROM O_PARPRC "
+         "L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
+        // a supplier takes the goods back at what they cost; its own price is the sale side
+        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
+              "100), L.IEP_CENA, L.ISN FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE "
+              "H.FROM_WHAT = 1"},
+        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS, L.IEP_CENA, L.CENA * (1 + "
+              "COALESCE(L.PIECENOJ, 0) / 100), L.ISN FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV "
+              "WHERE H.FROM_WHAT = 2"},
     };
     for (const auto& a : avoti) {
         db::Query q(c, QString::fromLatin1(a.sql));
         for (q.open(); !q.eof(); q.next())
             kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
-                                q.field(3).asDouble(), a.veids});
+                                q.field(3).asDouble(), a.veids, q.field(4).asDouble(), q.field(5).asDouble(),
+                                q.field(6).asInt()});
     }
     pavadzimes.clear();
     pardots.clear();
@@ -90,10 +98,76 @@ void Parskaitijums::lasit(db::Connection& c) {
         for (m.open(); !m.eof(); m.next())
             samaksats[{m.field(0).asInt(), m.field(1).asInt()}] += m.field(2).asDouble();
     }
-    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L "
-                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV"));
-    for (q.open(); !q.eof(); q.next())
-        akti[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()] += q.field(3).asDouble();
+    aktuVertibas.clear();
+    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS, L.IEP_CENA, "
+                                  "L.PARD_CENA / (1 + COALESCE(K.NODOKLIS, 0) / 100) FROM O_PRATL_PRC L "
+                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = "
+                                  "L.ISPRECE"));
+    for (q.open(); !q.eof(); q.next()) {
+        const Vieta v{q.field(0).asInt(), q.field(1).asInt()};
+        const QDate d = q.field(2).asDate();
+        const double daudz = q.field(3).asDouble();
+        akti[v][d] += daudz;
+        Vertiba& x = aktuVertibas[v][d];
+        x.iep += daudz * q.field(4).asDouble();
+        x.pard += daudz * q.field(5).asDouble();
+    }
+}
+
+Vertiba Parskaitijums::vertiba(int prece, int nodala, const QDate& diena) const {
+    QDate no;
+    Vertiba s;
+    if (auto a = aktuVertibas.find({prece, nodala}); a != aktuVertibas.end()) {
+        for (const auto& [d, x] : a->second)
+            if (d <= diena) {
+                no = d;
+                s = x;
+            }
+    }
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena && (!no.isValid() || k.diena > no)) {
+            s.iep += k.daudzums * k.iep;
+            s.pard += k.daudzums * k.pard;
+        }
+    return s;
+}
+
+std::map<Vieta, Vertiba> Parskaitijums::vertibas(const QDate& diena) const {
+    std::map<Vieta, QDate> akts;
+    std::map<Vieta, Vertiba> s;
+    for (const auto& [v, dienas] : aktuVertibas)
+        for (const auto& [d, x] : dienas)
+            if (d <= diena) {
+                akts[v] = d;
+                s[v] = x;
+            }
+    for (const Kustiba& k : kustibas) {
+        if (k.diena > diena) continue;
+        const Vieta v{k.prece, k.nodala};
+        if (auto a = akts.find(v); a != akts.end() && k.diena <= a->second) continue;
+        s[v].iep += k.daudzums * k.iep;
+        s[v].pard += k.daudzums * k.pard;
+    }
+    return s;
+}
+
+double Parskaitijums::pedejaCena(int prece, int nodala, const QDate& diena) const {
+    // the newest receipt (date, then line), then a transfer in dated after its day
+    const Kustiba* sanemts = nullptr;
+    const Kustiba* parvietots = nullptr;
+    const auto jaunaks = [](const Kustiba* a, const Kustiba& b) {
+        return !a || b.diena > a->diena || (b.diena == a->diena && b.rinda > a->rinda);
+    };
+    for (const Kustiba& k : kustibas) {
+        if (k.prece != prece || (nodala && k.nodala != nodala) || k.diena > diena) continue;
+        if (k.veids == 'S' && jaunaks(sanemts, k)) sanemts = &k;
+    }
+    for (const Kustiba& k : kustibas) {
+        if (k.prece != prece || (nodala && k.nodala != nodala) || k.diena > diena || k.veids != 'U') continue;
+        if (sanemts && k.diena <= sanemts->diena) continue;
+        if (jaunaks(parvietots, k)) parvietots = &k;
+    }
+    return parvietots ? parvietots->iep : sanemts ? sanemts->iep : 0;
 }
 
 double Parskaitijums::atlikums(int prece, int nodala, const QDate& diena) const {

@@ -24,6 +24,15 @@ struct Kustiba {
     QDate diena;
     double daudzums;
     char veids; // S received, P sold, A returned to a supplier, B returned by a buyer, N/U transfer out/in
+    // the unit's value without VAT as the stock-value reports take it from the line: at purchase
+    // price and at sale price
+    double iep = 0, pard = 0;
+    int rinda = 0; // the line's key
+};
+
+// A stock value at purchase price and at sale price.
+struct Vertiba {
+    double iep = 0, pard = 0;
 };
 
 // The lines of the firm read back with plain SQL, and the figures counted from them.
@@ -36,11 +45,20 @@ public:
     double atlikums(int prece, int nodala, const QDate& diena) const;
     // The whole firm's non-zero stock at the close of a day.
     std::map<Vieta, double> atlikumi(const QDate& diena) const;
+    // The stock's value at the close of a day: the newest act's lines at their prices, plus each later
+    // movement at its own line's prices.
+    Vertiba vertiba(int prece, int nodala, const QDate& diena) const;
+    std::map<Vieta, Vertiba> vertibas(const QDate& diena) const;
+    // The last purchase price without VAT in the department at the close of a day: the newest
+    // receipt's price after its discount, unless a transfer in dated after it is newer; 0 without
+    // either. Department 0: every department.
+    double pedejaCena(int prece, int nodala, const QDate& diena) const;
     // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
     std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
 
     std::vector<Kustiba> kustibas;
-    std::map<Vieta, std::map<QDate, double>> akti; // counted quantity per act day
+    std::map<Vieta, std::map<QDate, double>> akti;          // counted quantity per act day
+    std::map<Vieta, std::map<QDate, Vertiba>> aktuVertibas; // the counted lines' value per act day
     std::vector<int> preces, nodalas;
 
     // A waybill's total from its lines: the sum without VAT and the VAT each rounded to cents, then
