@@ -1,21 +1,42 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
 // and compared at three days.
+#include "app/MainForm.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/atskzovade/AtskZovadeDati.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
+#include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 using namespace saskana;
@@ -81,12 +102,50 @@ protected:
         for (char v : {'S', 'P', 'N', 'U', 'A', 'B'})
             ASSERT_GT(n[v], 30) << v;
     }
+    void TearDown() override {
+        QList<QPointer<QWidget>> logi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != forma.get()) logi << w;
+        forma.reset();
+        for (QPointer<QWidget>& w : logi)
+            delete w.data();
+        klerks.reset();
+        Firma::TearDown();
+    }
     virtual void sagatavot() { generet(); }
+    // A clerk at the main window over this firm: a window opened through the menu with the mouse,
+    // every question and dialog answered by the script of `klerks`.
+    template <class T> T* atvert(const QStringList& cels) {
+        if (!forma) {
+            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+            testlib::useTestFont();
+            klerks = std::make_unique<testlib::WindowDriver>();
+            forma = std::make_unique<TMainForm>(nullptr);
+            testlib::showAndSettle(forma.get());
+        }
+        QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
+        if (w) testlib::showAndSettle(w);
+        return dynamic_cast<T*>(w);
+    }
+    // The goods' keys by the names the windows show.
+    std::map<QString, int> precesPecNosaukuma() {
+        std::map<QString, int> r;
+        db::Query q(c(), QStringLiteral("SELECT GNOS, ISN FROM N_KLPREC"));
+        for (q.open(); !q.eof(); q.next())
+            r[q.field(0).asString()] = q.field(1).asInt();
+        return r;
+    }
+    testlib::TempDir tmp;
+    std::unique_ptr<testlib::WindowDriver> klerks;
+    std::unique_ptr<TMainForm> forma;
     void Atlikumi();
     void Kartina();
     void Apgrozijums();
     void Nauda();
     void Vertibas();
+    void RealizacijaPaDienam();
+    void KartinaLoga();
+    void MaksajumiLoga();
     Parskaitijums p;
 };
 
@@ -111,6 +170,11 @@ TEST_F(Saskana, MoneyAgreesEverywhere) {
 TEST_F(Saskana, StockValueAgreesEverywhere) {
     Vertibas();
 }
+TEST_F(Saskana, WindowsShowTheSameFigures) {
+    RealizacijaPaDienam();
+    KartinaLoga();
+    MaksajumiLoga();
+}
 TEST_F(DemoSaskana, EveryFigureAgrees) {
     ASSERT_FALSE(p.pardots.empty());
     ASSERT_FALSE(periodi.isEmpty());
@@ -119,6 +183,9 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Apgrozijums();
     Nauda();
     Vertibas();
+    RealizacijaPaDienam();
+    KartinaLoga();
+    MaksajumiLoga();
 }
 
 // Stock per goods and department: the one-item balance, the balance list the stock reports read, the
@@ -571,4 +638,171 @@ void Saskana::Vertibas() {
     EXPECT_EQ(atskiribas(pardGaida, pardIr), QStringList()) << "PardSumma";
     EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr1")).join(QString()).toDouble(), iepKopa, 0.006);
     EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr2")).join(QString()).toDouble(), pardKopa, 0.006);
+}
+
+namespace {
+// A figure as a grid cell or label shows it, "" as 0.
+double rodits(const QString& teksts) {
+    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
+} // namespace
+
+// "Realizācija pa dienām" opened from the menu: for each month every goods item's quantity sold on
+// each day, and beside them today's stock, as the caption beside the period says, whatever the period.
+void Saskana::RealizacijaPaDienam() {
+    auto* w = atvert<TRealizPaDienam>({QStringLiteral("Atskaites"), QStringLiteral("Realizācija pa dienām")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    EXPECT_EQ(logs.text(QStringLiteral("lbTekosieAtlikumi")), QStringLiteral("Izmantoti tekošie atlikumi"));
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    std::map<Vieta, double> tekosais;
+    for (const auto& [v, x] : p.atlikumi(QDate(9999, 12, 31)))
+        tekosais[{v.first, 0}] += x;
+    const auto tiriet = [](std::map<Vieta, double> m) {
+        for (auto i = m.begin(); i != m.end();)
+            i = std::abs(i->second) < 0.05 ? m.erase(i) : std::next(i);
+        return m;
+    };
+    const QString grid = QStringLiteral("grdSaraksts");
+    for (const auto& [no, lidz] : periodi) {
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        w->DatumsNo->setDate(no);
+        w->DatumsLidz->setDate(lidz);
+        logs.press(QStringLiteral("Atjaunot"));
+        std::map<Vieta, double> pec, ir, atlikumi;
+        for (const Kustiba& k : p.kustibas)
+            if (k.veids == 'P' && k.diena >= no && k.diena <= lidz)
+                pec[{k.prece, k.diena.day()}] -= k.daudzums;
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("PRECE"), grid));
+            ASSERT_NE(prece, preces.end()) << logs.cell(i, QStringLiteral("PRECE"), grid).toStdString();
+            atlikumi[{prece->second, 0}] = rodits(logs.cell(i, QStringLiteral("ATLIKUMS"), grid));
+            for (int d = 1; d <= 31; ++d)
+                if (const double x = rodits(logs.cell(i, QString::number(d), grid)); x != 0)
+                    ir[{prece->second, d}] = x;
+        }
+        ASSERT_FALSE(pec.empty());
+        EXPECT_EQ(atskiribas(tiriet(pec), ir, 0.051), QStringList()) << "dienas";
+        EXPECT_EQ(atskiribas(tiriet(tekosais), tiriet(atlikumi), 0.051), QStringList()) << "ATLIKUMS";
+    }
+    logs.press(QStringLiteral("Aizvērt"));
+}
+
+// The goods card of a few goods over every department, previewed from the goods reports hub as a
+// clerk asks for it: its closing balance, and its opening and closing values at the last purchase
+// price (of the department of the card's first and last row).
+void Saskana::KartinaLoga() {
+    auto* h = atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    // the standard card of every document, approved or not
+    h->rdAtskFormaKartima->findChildren<QRadioButton*>().at(0)->click();
+    h->rdApstPrKartina->findChildren<QRadioButton*>().at(0)->click();
+    QCoreApplication::processEvents();
+    const QList<int> visas = izlase();
+    const QDate no = periodi.front().first.addDays(9);
+    QList<int> kartesNodalas;
+    db::Query nq(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') <> 'T'"));
+    for (nq.open(); !nq.eof(); nq.next())
+        kartesNodalas << nq.field(0).asInt();
+    for (const QDate& d : datumi())
+        for (int i = 0; i < visas.size(); i += 10) {
+            const int prece = visas[i];
+            const QString art =
+                db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"),
+                                    {{"P", prece}}, QString());
+            if (art.isEmpty()) continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(prece).arg(d.toString(Qt::ISODate)).toStdString());
+            h->DatumsNo->setDate(no);
+            h->DatumsLidz->setDate(d);
+            // back in the hub after the preview, as the clerk clicks into it
+            h->activateWindow();
+            QApplication::processEvents();
+            klerks->on(h).type(QStringLiteral("Zovade artikuls"), art);
+            QStringList atlikumi;
+            QString sak, beig;
+            klerks->inDialog([&](testlib::Window& dlg) {
+                auto* lp = dynamic_cast<rep::PreviewDialog*>(dlg.widget());
+                ASSERT_TRUE(lp);
+                atlikumi = textsOf(lp->document(), QStringLiteral("AtlikumsTXT"));
+                sak = textsOf(lp->document(), QStringLiteral("shSakAtlSumma")).join(QString());
+                beig = textsOf(lp->document(), QStringLiteral("shBeiguAtlSumma")).join(QString());
+            });
+            klerks->on(h).press(QStringLiteral("btPrintPrecuKartina"));
+            EXPECT_EQ(klerks->shown(), QStringList());
+            // the departments the first and last row name
+            KartinasPieprasijums k;
+            k.DatumsNo = no;
+            k.DatumsLidz = d;
+            k.PrecuWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {prece});
+            const PrecuKartina kart = LasitPrecuKartinu(c(), k);
+            if (kart.rindas.empty()) {
+                EXPECT_TRUE(atlikumi.isEmpty());
+                continue;
+            }
+            // every department the hub's selection lists: the storage places of the 3D warehouse are
+            // not among them
+            double sakums = 0, beigas = 0;
+            for (int n : kartesNodalas) {
+                sakums += p.atlikums(prece, n, no.addDays(-1));
+                beigas += p.atlikums(prece, n, d);
+            }
+            ASSERT_FALSE(atlikumi.isEmpty()) << klerks->dialogsRun().join(QLatin1Char(',')).toStdString()
+                                             << " " << sak.toStdString() << "|" << beig.toStdString();
+            EXPECT_NEAR(rodits(atlikumi.last().split(QLatin1Char(' '), Qt::SkipEmptyParts).last()), beigas,
+                        0.0005);
+            EXPECT_NEAR(rodits(sak), sakums * p.pedejaCena(prece, int(kart.rindas.front().IsNodala), no),
+                        0.0005);
+            EXPECT_NEAR(rodits(beig), beigas * p.pedejaCena(prece, int(kart.rindas.back().IsNodala), d),
+                        0.0005);
+        }
+}
+
+// The payments window as a clerk uses it: a new payment, a client's code, its side; the second page
+// lists the client's unpaid documents with their debts and the balance under the list.
+void Saskana::MaksajumiLoga() {
+    auto* r = atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks->on(r);
+    const auto lapa = [r](int i) {
+        QTabBar* b = r->Lapas->tabBar();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(i).center());
+        QApplication::processEvents();
+    };
+    w.press(QStringLiteral("BtNew"));
+    const QString grid = QStringLiteral("grdParaduList");
+    int arParadu = 0;
+    for (int puse : {1, 2})
+        for (int klients : puse == 1 ? piegadataji.mid(0, 5) : klienti.mid(0, 60)) {
+            const QString kods =
+                db::scalar<QString>(c(), QStringLiteral("SELECT IDKODS FROM N_KLIENT WHERE ISN = :K"),
+                                    {{"K", klients}}, QString());
+            if (kods.isEmpty()) continue;
+            SCOPED_TRACE(kods.toStdString());
+            std::vector<qint64> gaida;
+            qint64 kopa = 0;
+            for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+                if (d.puse == puse && d.klients == klients) {
+                    const qint64 parads = core::moneyCents(d.summa - p.apmaksats[{puse, d.isn}]);
+                    if (parads != 0) gaida.push_back(parads);
+                    kopa += parads;
+                }
+            w.type(QStringLiteral("Kods"), kods);
+            w.press(puse == 1 ? QStringLiteral("Saņemšanu") : QStringLiteral("Izrakstīšanu"));
+            lapa(1);
+            std::vector<qint64> ir;
+            for (int i = 0; i < w.rows(grid); ++i)
+                if (const qint64 x =
+                        core::moneyCents(rodits(w.cell(i, QStringLiteral("Parāda summa"), grid))))
+                    ir.push_back(x);
+            if (!gaida.empty()) ++arParadu;
+            std::sort(gaida.begin(), gaida.end());
+            std::sort(ir.begin(), ir.end());
+            EXPECT_EQ(ir, gaida);
+            EXPECT_EQ(core::moneyCents(rodits(w.text(QStringLiteral("lbAtlikums")))), kopa);
+            lapa(0);
+        }
+    if (!demo) EXPECT_GT(arParadu, 30);
+    EXPECT_EQ(klerks->shown(), QStringList());
 }
