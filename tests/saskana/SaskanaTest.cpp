@@ -101,6 +101,14 @@ protected:
             ++n[k.veids];
         for (char v : {'S', 'P', 'N', 'U', 'A', 'B'})
             ASSERT_GT(n[v], 30) << v;
+        // the waybills made of orders, the repricing, the promotion and the repricing that put it in
+        // force, the statement's payments
+        EXPECT_GT(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR STARTING WITH 'O-'")),
+                  30);
+        EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE PZ_VEIDS = 0")), 2);
+        EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE PZ_VEIDS = 1")), 1);
+        EXPECT_GE(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = '25.03.2026'")),
+                  5);
     }
     void TearDown() override {
         QList<QPointer<QWidget>> logi;
@@ -599,7 +607,10 @@ void Saskana::Vertibas() {
     QDate pedeja;
     for (const Kustiba& k : p.kustibas)
         pedeja = std::max(pedeja, k.diena);
+    // the first sale price as the firm set it, its repricing and promotion included; the
+    // demonstration firm's as its cards hold it
     const auto pardosanasCena = [this](int prece) {
+        if (!demo) return pardCenas.at(prece) / 1.21;
         return skaitlis(QStringLiteral("SELECT PARDCENA1 / (1 + COALESCE(NODOKLIS, 0) / 100) FROM N_KLPREC "
                                        "WHERE ISN = :P"),
                         {{"P", prece}});

@@ -1,6 +1,11 @@
 #include "tests/saskana/SaskanasFirma.h"
+#include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "documents/apmaksas/BankasApmaksas.h"
+#include "documents/parcenosana/AkcijuParcenosana.h"
+#include "documents/parcenosana/ParcenosanaDati.h"
+#include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -278,13 +283,15 @@ void Firma::generet() {
     for (int i = 0; i < 5; ++i)
         nodalas << ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, CENKODS) VALUES (:G, 0)"),
                             {{"G", QStringLiteral("Nodaļa %1").arg(i + 1)}});
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 500; ++i) {
         preces << ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, "
                                           "NODOKLIS, ISSERTIF1, MERVIENIBA) VALUES (:G, :A, 1, :C, 21, 1, "
                                           "'gab')"),
                            {{"G", QStringLiteral("Prece %1").arg(i + 1)},
                             {"A", QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'))},
                             {"C", 1 + (i % 37) * 0.37}});
+        pardCenas[preces.back()] = 1 + (i % 37) * 0.37;
+    }
     for (int i = 0; i < 200; ++i) {
         const bool pieg = i < 10;
         const int k = ievietot(
@@ -313,7 +320,10 @@ void Firma::generet() {
                 parvietosana(n, nodalas[(i + 1) % nodalas.size()], d);
             }
             if (darbaDiena || aktuDienas.contains(d)) pardosana(n, d);
+            if (d.dayOfWeek() == 3) pasutijums(n, d);
             if (d.day() == 20) atgriezsana(n, d);
+            if (d == QDate(2026, 2, 2) && i == 0) parcenosana(n, d);
+            if (d == QDate(2026, 3, 20) && i == 1) akcija(n, d);
             if (aktuDienas.contains(d)) {
                 akts(n, d);
                 // after the count, on its day, goods still leave: they are in the count already
@@ -328,6 +338,130 @@ void Firma::generet() {
         maksajums(klienti[i], 2, 20 + i * 7.13, QDate(2026, 2, 10 + i % 15));
     for (int i = 0; i < 5; ++i)
         maksajums(piegadataji[i], 1, 500 + i * 111.11, QDate(2026, 3, 5 + i));
+    commit();
+    izraksts(QDate(2026, 3, 25));
+}
+
+void Firma::parcenosana(int nodala, const QDate& d) {
+    ParcenGalva g;
+    g.DATUMS = d;
+    g.NR_PAVADZ = QStringLiteral("PC-%1").arg(++numurs);
+    g.ISNODALA = nodala;
+    g.PZ_VEIDS = 0;
+    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    for (int p : nodalasPreces(nodala).mid(0, 20)) {
+        ParcenRinda r;
+        r.ISPRECE = p;
+        r.KADA_CENA = 1;
+        r.DAUDZUMS = 1;
+        r.NODOKLIS = 21;
+        r.CENA_NO = pardCenas[p];
+        r.CENA_UZ = core::roundMoney(pardCenas[p] * 1.1);
+        QString kluda;
+        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+            << kluda.toStdString();
+        pardCenas[p] = r.CENA_UZ;
+    }
+    commit();
+}
+
+void Firma::akcija(int nodala, const QDate& no) {
+    ParcenGalva g;
+    g.DATUMS = no;
+    g.NR_PAVADZ = QStringLiteral("AK-%1").arg(++numurs);
+    g.ISNODALA = nodala;
+    g.PZ_VEIDS = 1;
+    g.AKCIJA_NO = no;
+    g.AKCIJA_LIDZ = no.addMonths(2);
+    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    // goods the repricing left alone
+    for (int p : nodalasPreces(nodala).mid(30, 10)) {
+        ParcenRinda r;
+        r.ISPRECE = p;
+        r.KADA_CENA = 1;
+        r.DAUDZUMS = 1;
+        r.NODOKLIS = 21;
+        r.CENA_NO = pardCenas[p];
+        r.CENA_UZ = core::roundMoney(pardCenas[p] * 0.8);
+        QString kluda;
+        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+            << kluda.toStdString();
+        pardCenas[p] = r.CENA_UZ;
+    }
+    commit();
+    ASSERT_TRUE(AkcijuParcenosana(c(), no, {}).ParcenotAkciju(akts, 1));
+    commit();
+}
+
+void Firma::pasutijums(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    TO_paspavTable w;
+    w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
+    w.ISNODALA = nodala;
+    w.DATUMS = d;
+    w.PIEGADPIRCEJS = 2;
+    w.NR_PAVADZ = QStringLiteral("O-%1").arg(++numurs);
+    w.O_PASPAVInsert();
+    for (int i = 0; i < 3; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = w.APSTIPRIN_DAUDZ = 1 + rng.bounded(3);
+        w.CENA = 1 + rng.bounded(2000) / 100.0;
+        w.NODOKLIS = 21;
+        w.O_PASPRCInsert();
+    }
+    w.Saglabat();
+    IzrakstPZParametri p;
+    p.pasutijums = w.ISPASPAV;
+    p.kluss = true;
+    const IzrakstPZIznakums r = MakeIzrakstPZ(c(), p, {});
+    ASSERT_FALSE(r.atteikts);
+    commit();
+}
+
+void Firma::izraksts(const QDate& d) {
+    // each of ten buyers pays the total of its oldest unpaid waybill, naming it
+    QString ieraksti;
+    int skaits = 0;
+    for (int k : klienti.mid(45, 10)) {
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST 1 NR_PAVADZ, KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = :K "
+                                   "AND COALESCE(APMAKS_SUM, 0) < KOPSUMMA ORDER BY DATUMS, ISN"));
+        q.setParam(u"K", k);
+        q.open();
+        if (q.eof()) continue;
+        const QString regNr = QStringLiteral("4000%1").arg(k, 7, 10, QLatin1Char('0'));
+        izpildit(QStringLiteral("UPDATE N_KLIENT SET REGNR = :R WHERE ISN = :K"), {{"R", regNr}, {"K", k}});
+        const QString summa = QString::number(core::roundMoney(q.field(1).asDouble()), 'f', 2);
+        ieraksti +=
+            QStringLiteral(
+                "<Ntry><Amt Ccy=\"EUR\">%1</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>%2"
+                "</Dt></BookgDt><AcctSvcrRef>B%3</AcctSvcrRef><NtryDtls><TxDtls><AmtDtls><TxAmt><Amt "
+                "Ccy=\"EUR\">%1</Amt></TxAmt></AmtDtls><RltdPties><Dbtr><Nm>Klients</Nm><Id><OrgId><Othr>"
+                "<Id>%4</Id></Othr></OrgId></Id></Dbtr></RltdPties><RmtInf><Ustrd>Rēķins %5</Ustrd>"
+                "</RmtInf></TxDtls></NtryDtls></Ntry>")
+                .arg(summa, d.toString(Qt::ISODate))
+                .arg(k)
+                .arg(regNr, q.field(0).asString());
+        ++skaits;
+    }
+    commit();
+    const QByteArray fails =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document "
+            "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><GrpHdr><MsgId>S-1"
+            "</MsgId><CreDtTm>%1T08:00:00</CreDtTm></GrpHdr><Stmt><Id>1</Id><Acct><Id><IBAN>"
+            "LV55HABA0551099999999</IBAN></Id></Acct>%2</Stmt></BkToCstmrStmt></Document>\n")
+            .arg(d.toString(Qt::ISODate), ieraksti)
+            .toUtf8();
+    IzrakstaNolasijums n = LasitIzrakstu(IzrakstaFormats::ISO, fails, {}, QStringLiteral("izraksts.xml"));
+    ASSERT_EQ(n.kluda, QString());
+    ASSERT_EQ(n.rindas.size(), skaits);
+    SaskanotIzrakstu(c(), n.rindas, {});
+    GramatosanasVide v;
+    v.nodala = nodalas[0];
+    v.jautat = [](const QString&) { return true; };
+    const GramatosanasRezultats r = GramatotIzrakstu(c(), n.rindas, v);
+    ASSERT_EQ(r.gramatotas, skaits);
     commit();
 }
 

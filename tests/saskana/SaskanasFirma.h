@@ -99,6 +99,9 @@ protected:
     QList<int> izlase() const;
 
     QList<int> nodalas, preces, klienti, piegadataji;
+    // The first sale price (with VAT) of each goods item as the firm set it: on its card, then by its
+    // repricing and its promotion.
+    std::map<int, double> pardCenas;
     QList<QDate> dienas;
     QList<std::pair<QDate, QDate>> periodi; // the months compared
     bool demo = false;
@@ -112,6 +115,14 @@ private:
     void akts(int nodala, const QDate& d);
     // A payment of a client or supplier, spread over its unpaid waybills oldest first.
     void maksajums(int klients, int puse, double summa, const QDate& d);
+    // A repricing act of twenty goods of the department, their first price up by a tenth.
+    void parcenosana(int nodala, const QDate& d);
+    // A promotion of ten goods of the department from the day on, a fifth off, put in force.
+    void akcija(int nodala, const QDate& no);
+    // A buyer's order of three lines, made into its sales waybill.
+    void pasutijums(int nodala, const QDate& d);
+    // A bank statement of buyers paying their oldest unpaid waybill, read and booked by its import.
+    void izraksts(const QDate& d);
     QList<int> nodalasPreces(int nodala) const;
     int numurs = 0;
 };
