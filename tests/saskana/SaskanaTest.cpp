@@ -23,6 +23,7 @@
 #include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -649,6 +650,18 @@ void Saskana::Vertibas() {
     EXPECT_EQ(atskiribas(pardGaida, pardIr), QStringList()) << "PardSumma";
     EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr1")).join(QString()).toDouble(), iepKopa, 0.006);
     EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr2")).join(QString()).toDouble(), pardKopa, 0.006);
+
+    // the current stock by goods groups: each department's stock at its own last purchase price with
+    // VAT, a newer transfer in included (any department's where it has neither)
+    double grupas = 0;
+    for (const auto& [v, x] : beigas) {
+        double cena = p.pedejaCena(v.first, v.second, pedeja, true);
+        if (cena == 0) cena = p.pedejaCena(v.first, 0, pedeja, true);
+        grupas += x * cena;
+    }
+    std::unique_ptr<TPrAtlikumiPrGrupasTek> g(GetPrAtlikumiPrGrupasTek(nullptr));
+    const rep::Document gd = g->QuickRep1.prepare();
+    EXPECT_NEAR(textsOf(gd, QStringLiteral("KopaIEP_SUMMA")).join(QString()).toDouble(), grupas, 0.006);
 }
 
 namespace {
@@ -727,9 +740,6 @@ void Saskana::KartinaLoga() {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(prece).arg(d.toString(Qt::ISODate)).toStdString());
             h->DatumsNo->setDate(no);
             h->DatumsLidz->setDate(d);
-            // back in the hub after the preview, as the clerk clicks into it
-            h->activateWindow();
-            QApplication::processEvents();
             klerks->on(h).type(QStringLiteral("Zovade artikuls"), art);
             QStringList atlikumi;
             QString sak, beig;

@@ -28,17 +28,18 @@ void Parskaitijums::lasit(db::Connection& c) {
         char veids;
         const char* sql;
     } avoti[] = {
-        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / "
-              "100), L.PARD_CENA / (1 + COALESCE(L.NODOKLIS, 0) / 100), L.ISN FROM O_PRECE L JOIN O_PAVADZ H "
-              "ON H.ISN = L.ISPAVADZ"},
+        {'S',
+         "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / "
+         "100), L.PARD_CENA / (1 + COALESCE(L.NODOKLIS, 0) / 100), L.ISN, L.NODOKLIS FROM O_PRECE L JOIN "
+         "O_PAVADZ H ON H.ISN = L.ISPAVADZ"},
         {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.IEP_CENA, L.CENA * (1 + "
               "COALESCE(L.PIECENOJ, 0) / 100) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100), L.ISN FROM O_PRCOUT L "
               "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"},
         {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN FROM "
               "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
         {'U',
-         "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN FROM O_PARPRC "
-         "L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
+         "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN, L.NODOKLIS FROM "
+         "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
         // a supplier takes the goods back at what they cost; its own price is the sale side
         {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
               "100), L.IEP_CENA, L.ISN FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE "
@@ -52,7 +53,7 @@ void Parskaitijums::lasit(db::Connection& c) {
         for (q.open(); !q.eof(); q.next())
             kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
                                 q.field(3).asDouble(), a.veids, q.field(4).asDouble(), q.field(5).asDouble(),
-                                q.field(6).asInt()});
+                                q.field(6).asInt(), q.fieldCount() > 7 ? q.field(7).asDouble() : 0.0});
     }
     pavadzimes.clear();
     pardots.clear();
@@ -156,7 +157,7 @@ std::map<Vieta, Vertiba> Parskaitijums::vertibas(const QDate& diena) const {
     return s;
 }
 
-double Parskaitijums::pedejaCena(int prece, int nodala, const QDate& diena) const {
+double Parskaitijums::pedejaCena(int prece, int nodala, const QDate& diena, bool arPvn) const {
     // the newest receipt (date, then line), then a transfer in dated after its day
     const Kustiba* sanemts = nullptr;
     const Kustiba* parvietots = nullptr;
@@ -172,7 +173,8 @@ double Parskaitijums::pedejaCena(int prece, int nodala, const QDate& diena) cons
         if (sanemts && k.diena <= sanemts->diena) continue;
         if (jaunaks(parvietots, k)) parvietots = &k;
     }
-    return parvietots ? parvietots->iep : sanemts ? sanemts->iep : 0;
+    const Kustiba* k = parvietots ? parvietots : sanemts;
+    return !k ? 0 : arPvn ? k->iep * (1 + k->pvn / 100) : k->iep;
 }
 
 double Parskaitijums::atlikums(int prece, int nodala, const QDate& diena) const {

@@ -27,7 +27,8 @@ struct Kustiba {
     // the unit's value without VAT as the stock-value reports take it from the line: at purchase
     // price and at sale price
     double iep = 0, pard = 0;
-    int rinda = 0; // the line's key
+    int rinda = 0;  // the line's key
+    double pvn = 0; // the line's VAT rate
 };
 
 // A stock value at purchase price and at sale price.
@@ -51,8 +52,8 @@ public:
     std::map<Vieta, Vertiba> vertibas(const QDate& diena) const;
     // The last purchase price without VAT in the department at the close of a day: the newest
     // receipt's price after its discount, unless a transfer in dated after it is newer; 0 without
-    // either. Department 0: every department.
-    double pedejaCena(int prece, int nodala, const QDate& diena) const;
+    // either. Department 0: every department. With VAT: at the rate of the line it comes from.
+    double pedejaCena(int prece, int nodala, const QDate& diena, bool arPvn = false) const;
     // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
     std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
 
