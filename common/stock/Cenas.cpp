@@ -148,21 +148,23 @@ double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
               : QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)");
     const QString parv =
         arPvn ? QStringLiteral("O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)") : QStringLiteral("O_PARPRC.CENA");
+    // Of lines of one day a receipt before a transfer in (as the last purchase price takes it), and
+    // the newest line first: otherwise either price of the day could come.
     QString sql;
     if (nodala != 0)
         sql = QStringLiteral(
-                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                  "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA "
-                  "AND O_PAVADZ.DAT_SANEM < :DATUMS "
-                  "UNION ALL SELECT %2, O_PARPAV.DATUMS FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
-                  "O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND O_PARPAV.ISNODALAUZ = "
-                  ":ISNODALA AND O_PARPAV.DATUMS < :DATUMS ORDER BY 2 DESC")
+                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM, 0, O_PRECE.ISN FROM O_PRECE JOIN O_PAVADZ ON "
+                  "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.ISNODALA = "
+                  ":ISNODALA AND O_PAVADZ.DAT_SANEM < :DATUMS "
+                  "UNION ALL SELECT %2, O_PARPAV.DATUMS, 1, O_PARPRC.ISN FROM O_PARPRC JOIN O_PARPAV ON "
+                  "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND "
+                  "O_PARPAV.ISNODALAUZ = :ISNODALA AND O_PARPAV.DATUMS < :DATUMS ORDER BY 2 DESC, 3, 4 DESC")
                   .arg(san, parv);
     else
         sql = QStringLiteral(
                   "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
                   "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM < :DATUMS "
-                  "ORDER BY O_PAVADZ.DAT_SANEM DESC")
+                  "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
                   .arg(san);
     db::Query q(GalvenaisSavienojums(), sql);
     q.setParam(u"ISPRECE", prece);

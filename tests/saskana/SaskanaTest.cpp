@@ -320,7 +320,8 @@ double vertiba(const std::map<Vieta, double>& m, int prece, int nodala) {
 } // namespace
 
 // Turnover per month: received, sold, returned both ways, transferred both ways, through the one-item
-// period figures, the goods circulation, the sales by days and the turnover report's rows.
+// period figures, the goods circulation (with its closing value), the sales by days and the turnover report's
+// rows.
 void Saskana::Apgrozijums() {
     for (const auto& [no, lidz] : periodi) {
         SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
@@ -342,6 +343,9 @@ void Saskana::Apgrozijums() {
                 EXPECT_NEAR(r.BeigAtlikumsDaudzums, p.atlikums(g, n, lidz), 0.0005);
                 EXPECT_NEAR(r.Sanemts, vertiba(S, g, n), 0.0005);
                 EXPECT_NEAR(r.Atgriezts, vertiba(A, g, n), 0.0005);
+                // the closing stock at the newest purchase price
+                EXPECT_NEAR(r.IepCena, p.jaunakaCena(g, n, lidz), 1e-9);
+                EXPECT_NEAR(r.BeigAtlikumsSumma, p.atlikums(g, n, lidz) * p.jaunakaCena(g, n, lidz), 0.0005);
             }
 
         // sales by days, every department: each goods item's quantity on each day of the month

@@ -213,6 +213,20 @@ std::map<Vieta, double> Parskaitijums::atlikumi(const QDate& diena) const {
     return s;
 }
 
+double Parskaitijums::jaunakaCena(int prece, int nodala, const QDate& diena) const {
+    std::vector<const Kustiba*> r;
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena &&
+            (k.veids == 'S' || k.veids == 'U') && k.iep != 0)
+            r.push_back(&k);
+    const auto jaunaka = std::min_element(r.begin(), r.end(), [](const Kustiba* a, const Kustiba* b) {
+        if (a->diena != b->diena) return a->diena > b->diena;
+        if (a->veids != b->veids) return a->veids == 'S';
+        return a->rinda > b->rinda;
+    });
+    return jaunaka == r.end() ? 0 : (*jaunaka)->iep;
+}
+
 std::map<Vieta, double> Parskaitijums::apgrozijums(char veids, const QDate& no, const QDate& lidz) const {
     std::map<Vieta, double> s;
     for (const Kustiba& k : kustibas)

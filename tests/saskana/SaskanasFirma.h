@@ -54,6 +54,9 @@ public:
     // receipt's price after its discount, unless a transfer in dated after it is newer; 0 without
     // either. Department 0: every department. With VAT: at the rate of the line it comes from.
     double pedejaCena(int prece, int nodala, const QDate& diena, bool arPvn = false) const;
+    // The newest non-zero purchase price without VAT of the department's receipts and transfers in up
+    // to the close of a day: of one day a receipt before a transfer, the newest line first.
+    double jaunakaCena(int prece, int nodala, const QDate& diena) const;
     // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
     std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
 

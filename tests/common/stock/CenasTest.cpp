@@ -81,6 +81,22 @@ TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
     EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 34), 0);
 }
 
+// A receipt and a transfer in on one day: the receipt's price, as the last purchase price takes it;
+// two lines of one receipt: the newer line's.
+TEST_F(CenasTest, NewestNonZeroPurchasePriceOfOneDay) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    const QDate d(2024, 4, 1);
+    parvietot(p, n2, n, 1, d, "F", 7);
+    const int h = sanemt(p, n, 1, d, "F", 3);
+    izpildit(
+        QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, "
+                       "4, 21)"),
+        {{"H", h}, {"P", p}});
+    parvietot(p, n2, n, 1, d, "F", 8);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, d), 4, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, 0, 0, d), 4, 1e-9);
+}
+
 TEST_F(CenasTest, DepartmentAndSpecialPrices) {
     const int p = prece(QStringLiteral("4750000000017"));
     izpildit(QStringLiteral(
