@@ -2,6 +2,7 @@
 #include "documents/parcenosana/AkcijuParcenosana.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,39 @@ protected:
                 .arg(anPreces));
         c().shared().commit();
     }
+    // The engine's full validation of the database, every count of its summary read. A kill in the
+    // middle of a unit leaves what the engine's ordered page writes allow: an index page split whose
+    // parent entry was not yet written (the new page is reached through its left sibling), pages
+    // allocated but not yet linked (orphans, which hold only the killed unit's rows) and pointer-page
+    // fullness bits behind their data pages. Validation lists these as warnings; rows and indexes read
+    // right, and a backup and restore clears them. They follow from any unit that splits an index
+    // page, whatever the unit's size or order, so only those kinds are allowed and never an error.
+    void parbauditValidaciju() {
+        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
+                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
+        ASSERT_TRUE(gfix.waitForFinished(300000));
+        const QString izvade = QString::fromUtf8(gfix.readAll());
+        ASSERT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
+        // every line is read: one this test does not know is not taken as clean
+        static const QRegularExpression skaits(
+            QStringLiteral("^\\s*Number of (.+?) (errors|warnings)\\s*:\\s*(\\d+)\\s*$"));
+        static const QStringList pielaujami = {QStringLiteral("index page"), QStringLiteral("pointer page"),
+                                               QStringLiteral("database page")};
+        QStringList nepielaujami;
+        for (const QString& l : izvade.split(QLatin1Char('\n'))) {
+            if (l.trimmed().isEmpty() || l.trimmed() == QLatin1String("Summary of validation errors"))
+                continue;
+            const auto m = skaits.match(l);
+            const bool pielaujams =
+                m.hasMatch() && (m.captured(3).toInt() == 0 || (m.captured(2) == QLatin1String("warnings") &&
+                                                                pielaujami.contains(m.captured(1))));
+            if (!pielaujams) nepielaujami << l.trimmed();
+        }
+        EXPECT_TRUE(nepielaujami.isEmpty()) << izvade.toStdString();
+    }
     // What a killed start must leave as it was.
     QStringList redz(db::Connection& k) {
         QStringList r;
@@ -112,20 +146,20 @@ protected:
         }
         cits.reset();
         d.Atvienot();
-        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
-        ASSERT_TRUE(gfix.waitForFinished(300000));
-        // The engine writes both halves of an index page split at once and the parent's new entry only
-        // with the rest of the transaction, so a kill mid-way leaves interrupted splits and orphan pages
-        // that validation lists as warnings (harmless; a backup and restore clears them). Errors, such as
-        // system-table index entries half collected, are never allowed.
-        const QString izvade = QString::fromUtf8(gfix.readAll());
-        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
-        static const QRegularExpression kludas(QStringLiteral("errors\\s*:"));
-        EXPECT_FALSE(izvade.contains(kludas)) << izvade.toStdString();
+        parbauditValidaciju();
+        d.PieslegtZOVADE_DB(tdb.path(), {});
+        // the next run starts the promotion whole, over the pages the killed one left
+        c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c().shared().commit();
+        {
+            testlib::PrecuAizstajejs preces;
+            AkcijuParcenosana(c(), anDiena, {}).ParbauditPardosanasCenas();
+        }
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 2 * anPreces);
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE PARDCENA1 = 1.5")),
+                  anPreces);
+        d.Atvienot();
+        parbauditValidaciju();
         d.PieslegtZOVADE_DB(tdb.path(), {});
     }
 };
