@@ -96,7 +96,7 @@ protected:
     // page split whose parent entry was not yet written (the new page is reached through its left
     // sibling), pages allocated but never linked (orphans), pointer-page fullness bits behind their
     // data pages, and data pages of the unit's row versions written before their pointer page. The
-    // validation lists the last as pointer page errors and links them itself; the rest stay as
+    // validation lists the last as pointer page errors and repairs them itself; the rest stay as
     // warnings until a backup and restore. No row reads wrong. They follow from any unit that splits
     // an index page or adds a data page, whatever its size or order, so these kinds are allowed and
     // no other; after the validation's own repair no error remains.
@@ -104,14 +104,15 @@ protected:
         static const QStringList bridinajumi = {QStringLiteral("index page warnings"),
                                                 QStringLiteral("pointer page warnings"),
                                                 QStringLiteral("database page warnings")};
-        auto citi = [](std::map<QString, int> v, const QStringList& pielaujami) {
-            for (const QString& k : pielaujami)
-                v.erase(k);
-            return v;
+        // what is left beside the allowed kinds, as "kind: count"
+        auto citi = [](const std::map<QString, int>& v, const QStringList& pielaujami) {
+            QStringList r;
+            for (const auto& [k, n] : v)
+                if (!pielaujami.contains(k)) r << QStringLiteral("%1: %2").arg(k).arg(n);
+            return r.join(QStringLiteral("; ")).toStdString();
         };
-        const std::map<QString, int> nav;
-        EXPECT_EQ(citi(validet(), bridinajumi + QStringList{QStringLiteral("pointer page errors")}), nav);
-        EXPECT_EQ(citi(validet(), bridinajumi), nav);
+        EXPECT_EQ(citi(validet(), bridinajumi + QStringList{QStringLiteral("pointer page errors")}), "");
+        EXPECT_EQ(citi(validet(), bridinajumi), "");
     }
     // What a killed start must leave as it was.
     QStringList redz(db::Connection& k) {
