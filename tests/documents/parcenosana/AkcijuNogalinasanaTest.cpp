@@ -43,7 +43,7 @@ protected:
 
 const bool anBerns = RegistretBernu<AkcijuNogalinasanasBerns>(anDb, "AkcijuNogalinasanasBerns", "Sakt");
 
-class AkcijuNogalinasana : public BibliotekasVide {
+class AkcijuNogalinasana : public BibliotekasVide, public ::testing::WithParamInterface<int> {
 protected:
     // A department, a started-today promotion of every goods item's first price from 2 to 1.5.
     void sagatavot() {
@@ -92,18 +92,20 @@ protected:
         }
         return r;
     }
-    // A kill in the middle of a unit leaves what the engine's ordered page writes allow: an index
-    // page split whose parent entry was not yet written (the new page is reached through its left
-    // sibling), pages allocated but never linked (orphans), pointer-page fullness bits behind their
-    // data pages, and data pages of the unit's row versions written before their pointer page. The
-    // validation lists the last as pointer page errors and repairs them itself; the rest stay as
-    // warnings until a backup and restore. No row reads wrong. They follow from any unit that splits
-    // an index page or adds a data page, whatever its size or order, so these kinds are allowed and
-    // no other; after the validation's own repair no error remains.
+    // A kill in the middle of a unit leaves what the engine's ordered page writes allow (what is
+    // pointed to is written before what points to it): an index page split whose parent entry was
+    // not yet written (the new page is reached through its left sibling), pages allocated but never
+    // linked (orphans), old row versions moved aside whose row was not yet written (orphan back
+    // versions, the only record-level warning), pointer-page fullness bits behind their data pages,
+    // and data pages of the unit written before their pointer page. The validation lists the last as
+    // pointer page errors and repairs them itself; the rest stay as warnings until a backup and
+    // restore. No row reads wrong. They follow from any unit that splits an index page or adds a
+    // page, whatever its size or order, so these kinds are allowed and no other; after the
+    // validation's own repair no error remains.
     void parbauditValidaciju() {
-        static const QStringList bridinajumi = {QStringLiteral("index page warnings"),
-                                                QStringLiteral("pointer page warnings"),
-                                                QStringLiteral("database page warnings")};
+        static const QStringList bridinajumi = {
+            QStringLiteral("index page warnings"), QStringLiteral("pointer page warnings"),
+            QStringLiteral("database page warnings"), QStringLiteral("record level warnings")};
         // what is left beside the allowed kinds, as "kind: count"
         auto citi = [](const std::map<QString, int>& v, const QStringList& pielaujami) {
             QStringList r;
@@ -182,18 +184,13 @@ protected:
 
 } // namespace
 
-TEST_F(AkcijuNogalinasana, KilledAtTheFirstLinesOfAPromotionStart) {
+// The act line a start is killed at: its first lines, where the price changes have begun to move
+// goods rows' old versions aside, half way, and its last lines.
+TEST_P(AkcijuNogalinasana, KilledPromotionStart) {
     Q_UNUSED(anBerns);
     sagatavot();
-    nogalinat(50);
+    nogalinat(GetParam());
 }
 
-TEST_F(AkcijuNogalinasana, KilledHalfWayThroughAPromotionStart) {
-    sagatavot();
-    nogalinat(anPreces / 2);
-}
-
-TEST_F(AkcijuNogalinasana, KilledAtTheLastLinesOfAPromotionStart) {
-    sagatavot();
-    nogalinat(anPreces - 10);
-}
+INSTANTIATE_TEST_SUITE_P(Rindas, AkcijuNogalinasana,
+                         ::testing::Values(50, 1000, anPreces / 2, anPreces - 10));
