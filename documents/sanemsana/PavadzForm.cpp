@@ -383,7 +383,9 @@ void To_pavadz::veidotLogu() {
     int i = 0;
     for (const auto& [lauks, e] : galvasLauki) {
         ui::FieldLink::bind(e, g, QString::fromLatin1(lauks));
-        galva->addWidget(new QLabel(QString::fromUtf8(virsraksti[i]), tabPavadzimes), i % 4, (i / 4) * 2);
+        auto* virsraksts = new QLabel(QString::fromUtf8(virsraksti[i]), tabPavadzimes);
+        virsraksts->setBuddy(e); // a message about the field names it by this caption
+        galva->addWidget(virsraksts, i % 4, (i / 4) * 2);
         galva->addWidget(e, i % 4, (i / 4) * 2 + 1);
         e->installEventFilter(this);
         ++i;

@@ -715,12 +715,20 @@ QSet<QWidget*> redzamieLogi() {
     return s;
 }
 
+// An inactive window's fields get no focus events; under a real window system the window's own
+// focus lands a moment after its activation, and a field focused before it would lose it unseen.
+void aktivizet(QWidget* forma) {
+    const bool bija = forma->window()->isActiveWindow();
+    testlib::activate(forma->window());
+    if (!bija) QTest::qWait(20);
+}
+
 } // namespace
 
 void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
     QPointer<QWidget> f(forma);
     QStringList paliek, aizver;
-    testlib::activate(forma->window()); // an inactive window's fields get no focus events
+    aktivizet(forma);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (ui::opensOnEnter(e) || !e->isVisible() || !e->isEnabled()) continue;
@@ -774,7 +782,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     };
     std::vector<Ierakstits> ierakstiti;
     const QString gars(300, QLatin1Char('x'));
-    testlib::activate(forma->window());
+    aktivizet(forma);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
@@ -835,6 +843,21 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             if (z.contains(nos, Qt::CaseInsensitive)) nosaukts = true;
         if (!nosaukts) nenosaukti << nos;
     }
+    // ...by a caption the clerk sees, never by the field's inner name
+    QStringList iekseji;
+    for (const Ierakstits& i : ierakstiti) {
+        if (!i.e || i.e->objectName().isEmpty() || ui::fieldCaption(i.e) != i.e->objectName()) continue;
+        const QString pedinas = QLatin1Char('"') + i.e->objectName() + QLatin1Char('"');
+        for (const QString& z : zinas)
+            if (z.contains(pedinas)) {
+                iekseji << i.e->objectName();
+                break;
+            }
+    }
+    if (!iekseji.isEmpty())
+        atrasti.add(id, QStringLiteral("name"),
+                    QStringLiteral("a message names a field by its inner name, not by a caption: ") +
+                        iekseji.join(QStringLiteral(", ")));
     if (!nenosaukti.isEmpty())
         atrasti.add(
             id, QStringLiteral("name"),
