@@ -260,9 +260,8 @@ int Dialogi::run(QDialog& dlg) {
 // ---- fixture
 
 void Apsekosana::SetUp() {
-    // the last day of the demonstration firm's history, so the periods that default to the current
-    // month show its documents
-    core::setTodayForTests(kDemoDiena);
+    // periods that default to the current month show the demonstration firm's documents
+    core::setTodayForTests(testlib::kDemoDiena);
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::useTestFont();
     z = tuksa ? std::make_unique<testlib::ZovadeDb>()

@@ -5,7 +5,6 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
-#include <QDate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
@@ -106,9 +105,6 @@ struct Izkartojums {
 };
 // How what the window shows (`ir`) differs from what the user left (`bija`), one text each.
 QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir);
-
-// The business date of the sweep: a day of the demonstration firm's history.
-inline const QDate kDemoDiena{2026, 1, 31};
 
 class Apsekosana : public ::testing::Test {
 protected:
