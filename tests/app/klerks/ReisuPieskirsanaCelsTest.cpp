@@ -16,11 +16,12 @@ TEST_F(KlerkaDiena, TripWindowOpensOnTheMonthsDocuments) {
     DemoDiena();
     const db::Params p{{"NO", QDate(2026, 1, 1)}, {"LIDZ", QDate(2026, 2, 1)}};
     const int menesa =
-        db::scalar<int>(c(),
-                        QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                                       "JOIN N_MASINA M ON M.ISN = P.ISMASINA JOIN N_AGENTS A ON A.ISN = "
-                                       "P.ISAGENTS WHERE P.DATUMS BETWEEN :NO AND :LIDZ"),
-                        p) +
+        db::scalar<int>(
+            c(),
+            QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                           "JOIN N_MASINA M ON M.ISN = P.ISMASINA JOIN N_AGENTS A ON A.ISN = "
+                           "P.ISAGENTS WHERE P.DATUMS BETWEEN :NO AND :LIDZ"),
+            p) +
         db::scalar<int>(c(),
                         QStringLiteral("SELECT COUNT(*) FROM O_PARPAV P JOIN N_DEPART D ON D.ISN = "
                                        "P.ISNODALAUZ JOIN N_MASINA M ON M.ISN = P.ISMASINA WHERE P.DATUMS "
