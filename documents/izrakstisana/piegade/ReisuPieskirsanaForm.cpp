@@ -107,10 +107,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     auto* vardi = new QGridLayout;
     int r = 0;
     for (const Vards& v : kVardi) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(v.vards));
-        ui::enterMovesOn(e);
-        this->*v.lauks = e;
+        QLineEdit*& e = this->*v.lauks;
+        ui::addFields(this, {{&e, v.vards}});
         auto* l = new QLabel(QString::fromUtf8(v.etikete), this);
         l->setBuddy(e);
         vardi->addWidget(l, r, 0);
