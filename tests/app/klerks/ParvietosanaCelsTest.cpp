@@ -82,6 +82,20 @@ void izvelet(testlib::Window& d, const QString& teksts) {
 
 } // namespace
 
+// On a register without transfers the commands on a transfer are grey; a new one can be started.
+TEST_F(KlerkaDiena, EmptyTransferRegisterGreysTheCommandsOnATransfer) {
+    for (const char* sql : {"DELETE FROM O_PARPRC", "DELETE FROM O_PARPAV"})
+        db::Query(c(), QString::fromLatin1(sql)).exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(klerks.on(r).rows(QStringLiteral("grdO_PARPAV")), 0);
+    const QStringList pelekas = testlib::disabledCommands(r);
+    for (const char* k : {"Saglabāt", "Labot", "Dzēst", "Kopēt"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k << pelekas.join(", ").toStdString();
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+}
+
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
