@@ -1265,7 +1265,8 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
         komanda(g.komanda);
         ASSERT_TRUE(testlib::waitForFile(arg));
         EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("2"));
-        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        const QString csv =
+            lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
         const QStringList skaiti = QString::fromLatin1(g.skaiti).split(QLatin1Char(','));
         EXPECT_EQ(csv.count(QLatin1Char('\n')), 3) << csv.toStdString();
         for (int i = 0; i < 3; ++i)
