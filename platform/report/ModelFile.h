@@ -11,7 +11,7 @@
 namespace rep {
 
 // The handlers and rows a model file refers to by name, handed in by the code that loads it.
-// One name stands for one thing.
+// A name stands for one handler (of one kind) and, apart from that, for one rows.
 class ModelNames {
 public:
     template <class Sig> void add(const QString& name, std::function<Sig> f) {
@@ -38,6 +38,14 @@ private:
 // there but not what. Loading binds every name through `names`; what stays unbound (null or a name
 // `names` lacks) is listed in the result, keeps its name for the next save, and raises an error
 // when a run reaches it, so a report never prints as if it were not there.
+//
+// The file: {"format": "zovade-report-model", "version": 1, the report's title, page, flags, "rows"
+// and handlers, "bands": [...], "sums": [...]}. A band of its own stands in "bands" as it is; a group
+// as {"group": {name, fields, key}, "header": band, "footer": band}; a sub-detail as
+// {"subDetail": {...}, "header", "band", "footer"}. A band holds its "elements" and its "child".
+// Sums and elements refer to bands, groups and sums by their place: "over" counts the bands in the
+// order dumpModel lists them. A value left out keeps what the report has; a handler or rows left out
+// is none.
 struct ModelLoad {
     QStringList unbound; // "band 3 Detail: beforePrint (Nosaukums)", in the file's order
 };

@@ -31,8 +31,13 @@ inline const Words<ShapeKind> kShapes = {{ShapeKind::HLine, "HLine"},
                                          {ShapeKind::Rect, "Rect"},
                                          {ShapeKind::Ellipse, "Ellipse"}};
 inline const Words<Qt::PenStyle> kPenStyles = {
-    {Qt::NoPen, "NoPen"},     {Qt::SolidLine, "SolidLine"},     {Qt::DashLine, "DashLine"},
-    {Qt::DotLine, "DotLine"}, {Qt::DashDotLine, "DashDotLine"}, {Qt::DashDotDotLine, "DashDotDotLine"},
+    {Qt::NoPen, "NoPen"},
+    {Qt::SolidLine, "SolidLine"},
+    {Qt::DashLine, "DashLine"},
+    {Qt::DotLine, "DotLine"},
+    {Qt::DashDotLine, "DashDotLine"},
+    {Qt::DashDotDotLine, "DashDotDotLine"},
+    {Qt::CustomDashLine, "CustomDashLine"},
 };
 inline const Words<PageSetup::Paper> kPapers = {
     {PageSetup::Paper::A4, "A4"}, {PageSetup::Paper::A5, "A5"}, {PageSetup::Paper::Custom, "Custom"}};

@@ -143,7 +143,7 @@ void fullModel(Model& m) {
     Band* pf = r.addBand(BandKind::PageFooter, "Kaja", 7);
     pf->addLabel("Paraksts", 0, 0, 60, 5, "Paraksts: ____")->enabled = false;
     pf->addShape("Svitra", 0, 0, 190, 0, ShapeKind::HLine);
-    pf->addShape("Stabs", 95, 0, 0, 7, ShapeKind::VLine);
+    pf->addShape("Stabs", 95, 0, 0, 7, ShapeKind::VLine)->penStyle = Qt::CustomDashLine;
 }
 
 struct Case {
