@@ -55,18 +55,17 @@ enum class PreviewZoom { WholePage, PageWidth, Percent };
 template <class Sig> class Hook : public std::function<Sig> {
     using Fn = std::function<Sig>;
     template <class F>
-    static constexpr bool plain = std::is_constructible_v<Fn, F> && !std::is_same_v<std::remove_cvref_t<F>, Hook>;
+    static constexpr bool plain =
+        std::is_constructible_v<Fn, F> && !std::is_same_v<std::remove_cvref_t<F>, Hook>;
 
 public:
     Hook() = default;
     Hook(std::nullptr_t) {}
     template <class F>
-        requires plain<F>
-    Hook(F&& f) : Fn(std::forward<F>(f)) {}
+    requires plain<F> Hook(F&& f) : Fn(std::forward<F>(f)) {}
     Hook(QString name, Fn f) : Fn(std::move(f)), m_name(std::move(name)) {}
     template <class F>
-        requires plain<F>
-    Hook& operator=(F&& f) {
+    requires plain<F> Hook& operator=(F&& f) {
         Fn::operator=(std::forward<F>(f));
         m_name.clear();
         return *this;
@@ -113,11 +112,11 @@ public:
     enum class Mode { Sum, Count };
     QString name;
     Mode mode = Mode::Sum;
-    QString field;                   // added value: the field of the band's rows...
-    Hook<double()> valueOf;          // ...or this, when set
-    Band* over = nullptr;            // detail or sub-detail band; nullptr = the report's detail band
-    Group* resetGroup = nullptr;     // reset after this group's footer
-    bool includeSuppressed = false;  // also count rows whose band before-print suppressed them
+    QString field;                  // added value: the field of the band's rows...
+    Hook<double()> valueOf;         // ...or this, when set
+    Band* over = nullptr;           // detail or sub-detail band; nullptr = the report's detail band
+    Group* resetGroup = nullptr;    // reset after this group's footer
+    bool includeSuppressed = false; // also count rows whose band before-print suppressed them
 
     double value() const { return m_value; }
     long count() const { return m_count; }
@@ -143,10 +142,10 @@ public:
     int charset = 0;       // code page of the original fonts (186, 204); no effect under Unicode
     double rotation = 0;   // degrees, counter-clockwise
 
-    QString caption;      // label text; prefix of system data; QR/EAN text when nothing else
-    QString field;        // data field (also image blob, QR or EAN-13 text)
-    QString mask;         // display mask (numbers, dates; also the date/time of system data)
-    RowsRef rows; // rows of the field; none = the band's
+    QString caption; // label text; prefix of system data; QR/EAN text when nothing else
+    QString field;   // data field (also image blob, QR or EAN-13 text)
+    QString mask;    // display mask (numbers, dates; also the date/time of system data)
+    RowsRef rows;    // rows of the field; none = the band's
     Hook<QVariant()> expression;
     Sum* sum = nullptr;
     SysDataKind sys = SysDataKind::PageNumber;
@@ -223,8 +222,8 @@ public:
     Group(QString name, Band* header, Band* footer)
         : name(std::move(name)), m_header(header), m_footer(footer) {}
     QString name;
-    QStringList fields;            // key = the fields' texts joined, as in "A+B"...
-    Hook<QVariant()> key;          // ...or this, when set
+    QStringList fields;   // key = the fields' texts joined, as in "A+B"...
+    Hook<QVariant()> key; // ...or this, when set
     Band* header() const { return m_header; }
     Band* footer() const { return m_footer; }
 
