@@ -245,6 +245,22 @@ TEST(ReportModelFile, LoadsOnlyIntoAnEmptyReport) {
     EXPECT_EQ(r.bands().size(), 1u);
 }
 
+// A folder that is not there, or a part pointing into another report, stops the save with a message.
+TEST(ReportModelFile, SavesThatCannotBeDoneSayWhy) {
+    testlib::TempDir dir;
+    Report r;
+    Report other;
+    r.addBand(BandKind::Detail, "D", 5)->addSum("Svesa", 0, 0, 10, 5, other.addSum("S", "A"));
+    EXPECT_THROW(saveModel(r, dir.file(QStringLiteral("m.json"))), core::Error);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("m.json"))));
+    try {
+        saveModel(Report(), dir.file(QStringLiteral("nav/m.json")));
+        ADD_FAILURE() << "saved into a folder that is not there";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nav/m.json"))) << e.message().toStdString();
+    }
+}
+
 // Files that are no model, cut or far too large are refused whole, naming the file.
 TEST(ReportModelFile, HostileFilesAreRefused) {
     testlib::TempDir dir;
