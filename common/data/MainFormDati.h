@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -109,6 +111,8 @@ public:
     bool NEBLOKPECIZDR = false;
     bool UZWWWNESUTIT = false;
     bool NEMAINITAKCIJUCENU = false;
+    // The fields above as the value data code takes.
+    ::Lietotajs LietotajaDati() const;
 
     // ---- environment
     int FontaIzmers = 12;
@@ -155,6 +159,8 @@ public:
     bool NEDZESTARTIKULUS = false;
     bool PARDCENASAR = false;
     bool WB_ATLIK_KONTROLE = false;
+    // The settings above that data code reads, as the value it takes.
+    FirmasIestatijumi FirmasDati() const;
     // row colours (blue-green-red integers) and whether each is switched on
     int SANEMCOLOR1 = 0;
     int SANEMCOLOR2 = 0;
