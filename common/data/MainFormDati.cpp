@@ -11,11 +11,6 @@
 
 TMainFormDati* MainFormDati = nullptr;
 
-void TStoredProc::ExecProc() {
-    if (!m_db) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    m_out = db::execProcedure(*m_db, m_name, m_in);
-}
-
 QColor NaudasZala() {
     return core::colorFromBgr(0xC0DCC0);
 }

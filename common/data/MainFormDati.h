@@ -13,24 +13,6 @@
 
 class QWidget;
 
-// A stored procedure of the shared database, called with named inputs in the
-// shared transaction; its outputs are read by name after ExecProc.
-class TStoredProc {
-public:
-    TStoredProc(db::Connection* const& db, const char* name) : m_db(db), m_name(QString::fromLatin1(name)) {}
-    const QString& StoredProcName() const { return m_name; }
-    void SetParam(const QString& name, const db::Value& v) { m_in.set(name, v); }
-    void ClearParams() { m_in = {}; }
-    void ExecProc();
-    db::Value ParamByName(QStringView name) const { return m_out.value(name); }
-
-private:
-    db::Connection* const& m_db;
-    QString m_name;
-    db::Params m_in;
-    db::ProcResult m_out;
-};
-
 // The one data module: connections, transactions, procedures, the logged-in
 // user's state and the cache of the settings tables. Created first, freed last.
 class TMainFormDati {
@@ -68,19 +50,6 @@ public:
     void PieslegtFdc(const QString& path, const QString& password,
                      const QString& user = QStringLiteral("SYSDBA"));
     void Atvienot();
-
-    // ---- stored procedures of the shared database
-    TStoredProc UpdateTekAtlik{ZOVADE_DB, "UPDATETEKATLIK"};
-    TStoredProc UpdSanPavSum{ZOVADE_DB, "UPD_O_PAVADZ_SUM"};
-    TStoredProc ParcenPavSum{ZOVADE_DB, "PARCENPAVSUM"};
-    TStoredProc IzrPavSum{ZOVADE_DB, "IZRPAVSUM"};
-    TStoredProc PrecValid{ZOVADE_DB, "PRECVALID"};
-    TStoredProc PrecValidApstiprin{ZOVADE_DB, "PRECVALIDAPST"};
-    TStoredProc PrecValidNeapstiprin{ZOVADE_DB, "PRECVALIDNEAP"};
-    TStoredProc PrecValidSert{ZOVADE_DB, "PRECVALIDSERT"};
-    TStoredProc ApgrozDaudz{ZOVADE_DB, "APGROZDAUDZ"};
-    TStoredProc TekAtlikProcOptimiz{ZOVADE_DB, "TEKATLPROCOPTIMIZ"};
-    TStoredProc UpdIzrakstPavSum{ZOVADE_DB, "UPD_O_PAVOUT_SUM"};
 
     // ---- the logged-in user (filled by the login)
     QString LietotajaVards;

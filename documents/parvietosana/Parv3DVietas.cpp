@@ -40,7 +40,7 @@ ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
     const ParvRindasGalva g = ParvRinduGalva(isn);
     db::Connection& c = GalvenaisSavienojums();
     std::vector<V3Zurnals> zurnals;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         zurnals.clear();
         r.Sadalitas = r.JaunasRindas = 0;
         db::SaveScope save(c);

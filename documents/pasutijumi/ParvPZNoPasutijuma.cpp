@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 
@@ -53,7 +54,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
         const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI")) == 1;
         TVidSvPasizm vidSv;
         try {
-            rakstitaji::SaglabatAtkartojot([&] {
+            rakstitaji::SaglabatAtkartojot(c, [&] {
                 galva = 0;
                 int no = h.field(u"ISNODALA").asInt(), uz = h.field(u"ISNODALAUZ").asInt();
                 int masina = h.field(u"ISMASINA").asInt();
@@ -74,7 +75,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                 }
                 const QDate datums = PZDatumsPecRezima(p.rezims, h.field(u"DATUMS").asDate(),
                                                        h.field(u"DAT_PIEGADE").asDate());
-                TO_parpavTable w;
+                TO_parpavTable w(c, MainFormDati->LietotajaDati());
                 w.ISNODALANO = no;
                 w.ISNODALAUZ = uz;
                 w.ISMASINA = masina;
