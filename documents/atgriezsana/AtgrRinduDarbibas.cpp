@@ -38,7 +38,7 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
     std::vector<RdZurnals> zurnals;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         zurnals.clear();
-        TProcess3D p;
+        TProcess3D p(c);
         db::Query l(c, QStringLiteral("SELECT ISPRECE, ISSERTIF, NODOKLIS, CENA, PIECENOJ, IEP_CENA, VALUTA, "
                                       "VAL_KURSS, DAUDZUMS, COALESCE(IS3DVIETA, 0) FROM O_ATGPRC WHERE "
                                       "ISN = :ISN AND ISATGPAV = :H"));

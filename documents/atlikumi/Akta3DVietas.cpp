@@ -223,7 +223,7 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
                             auto_ = lasit.field(4).value();
             const int sertifikats = lasit.field(5).asInt();
             lasit.close();
-            TProcess3D p;
+            TProcess3D p(c);
             p.Izvietot(a.nodala, prece, daudzums);
             if (p.NovietosanasSkaits == 0) continue;
             InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,

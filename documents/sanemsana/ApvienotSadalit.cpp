@@ -206,7 +206,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     db::SaveScope save(c);
     for (int i = 1; i < n; ++i) {
         QString jauns;
-        Get1AutoArtikuls(jauns);
+        Get1AutoArtikuls(c, jauns);
         const QDateTime tagad = core::now();
         db::Query k(c, kopija);
         k.setParam(u"ARTIKULS", jauns);

@@ -125,23 +125,23 @@ protected:
 TEST_F(ArtikuliTest, FirstArticleSkipsTakenAndAddsCheckDigit) {
     QString r;
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("15"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("15"));
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("16"));
     prece2(QStringLiteral("16"), QString());
     prece2(QStringLiteral("17"), QString());
     prece2(QString(), QStringLiteral("18")); // only a second article: no clash for the first
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("18"));
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("19"));
 
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("475000000001"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, EANKontrolcipars(QStringLiteral("475000000001?")));
     EXPECT_EQ(r.size(), 13);
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("475000000002"));
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("4750000000017"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("4750000000017")); // 13 digits: no check digit added
 }
 
@@ -150,7 +150,7 @@ TEST_F(ArtikuliTest, SecondArticleSkipsBothColumns) {
     sakums("ISIARTIKUL2_SAKUM", QStringLiteral("30"));
     prece2(QStringLiteral("30"), QString());
     prece2(QString(), QStringLiteral("31"));
-    Get2AutoArtikuls(r);
+    Get2AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("32"));
     EXPECT_EQ(skaititajs("ISIARTIKUL2_SAKUM"), QStringLiteral("33"));
 }
@@ -159,13 +159,13 @@ TEST_F(ArtikuliTest, OffOrBrokenCounter) {
     QString r = QStringLiteral("x");
     for (const char* v : {"", "0", "-4"}) {
         sakums("ISIARTIKUL_SAKUM", QString::fromLatin1(v));
-        Get1AutoArtikuls(r);
+        Get1AutoArtikuls(c(), r);
         EXPECT_TRUE(r.isEmpty());
         EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QString::fromLatin1(v));
     }
     EXPECT_TRUE(zinas.shown.isEmpty());
     sakums("ISIARTIKUL2_SAKUM", QStringLiteral("abc"));
-    Get2AutoArtikuls(r);
+    Get2AutoArtikuls(c(), r);
     EXPECT_TRUE(r.isEmpty());
     EXPECT_EQ(skaititajs("ISIARTIKUL2_SAKUM"), QStringLiteral("abc"));
     ASSERT_EQ(zinas.shown.size(), 1);
