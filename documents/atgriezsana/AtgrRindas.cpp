@@ -96,7 +96,7 @@ AtgrRindasGalva AtgrRindasGalvaNo(db::Connection& c, int atgriezsana) {
 AtgrArtikulaAtrasts AtgrMekletArtikulu(db::Connection& c, const QString& teksts, bool tikai1Artikuls) {
     AtgrArtikulaAtrasts r;
     if (teksts.isEmpty()) return r;
-    if (const int p = SertifikatiPrecei(teksts, r.sertifikats); p > 0) {
+    if (const int p = SertifikatiPrecei(c, teksts, r.sertifikats); p > 0) {
         r.prece = p;
         return r;
     }
@@ -234,9 +234,9 @@ AtgrCenuPiedavajums AtgrPiedavatCenas(db::Connection& c, int prece, int klients,
     return r;
 }
 
-double AtgrDaudzumsKastes(int prece, const QString& kastesEAN, double daudzums) {
+double AtgrDaudzumsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums) {
     if (kastesEAN.isEmpty()) return daudzums;
-    return KastesPaletesEAN(prece, kastesEAN, false, daudzums);
+    return KastesPaletesEAN(c, prece, kastesEAN, false, daudzums);
 }
 
 int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g, const AtgrVecaRinda& veca,

@@ -443,7 +443,7 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
         r.svaraDaudzums = k->daudzums;
     }
     int sertifikats = 0;
-    if (const int p = SertifikatiPrecei(t, sertifikats)) {
+    if (const int p = SertifikatiPrecei(c, t, sertifikats)) {
         r.prece = p;
         r.sertifikats = sertifikats;
         return r;
@@ -516,8 +516,8 @@ double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
     return TekosaisAtlikums(prece, nodala, adKarogs(neapstipr));
 }
 
-double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums) {
-    return KastesPaletesEAN(prece, kastesEAN, kastesEAN.isEmpty(), daudzums);
+double SkaitsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums) {
+    return KastesPaletesEAN(c, prece, kastesEAN, kastesEAN.isEmpty(), daudzums);
 }
 
 } // namespace atlikumi

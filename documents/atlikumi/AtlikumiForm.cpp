@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AtlikumiForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -11,6 +10,7 @@
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
@@ -1179,7 +1179,8 @@ void TAtlikumi::Iezmtvisaszovade1Click() {
 
 void TAtlikumi::Skaitsirkasts1Click() {
     if (!RindaRedige()) return;
-    DAUDZUMS->setText(afSkaitlis(SkaitsKastes(m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
+    DAUDZUMS->setText(afSkaitlis(
+        SkaitsKastes(*MainFormDati->ZOVADE_DB, m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
 }
 
 void TAtlikumi::Artikuladekodana1Click() {

@@ -379,7 +379,7 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
     ParvArtikulaAtrasts a;
     db::Connection& c = GalvenaisSavienojums();
     int sert = 0;
-    if (const int p = SertifikatiPrecei(teksts, sert); p > 0) {
+    if (const int p = SertifikatiPrecei(c, teksts, sert); p > 0) {
         a.Preces = {p};
         a.Sertifikats = sert;
         return a;
