@@ -52,7 +52,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
         const bool bezPvn = h.field(u"PIEGADPIRCEJS").asInt() != 3 && n2 != QLatin1String("T") &&
                             !(tukssVaiF(n1) && tukssVaiF(n2));
         const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI")) == 1;
-        TVidSvPasizm vidSv;
+        TVidSvPasizm vidSv(c);
         try {
             rakstitaji::SaglabatAtkartojot(c, [&] {
                 galva = 0;
