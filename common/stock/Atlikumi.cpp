@@ -181,8 +181,9 @@ double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& n
     const QString izt =
         veids == 1
             ? QStringLiteral("L.DAUDZUMS")
-            : QStringLiteral("(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+L.NODOKLIS/100.00))"
-                             "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
+            : QStringLiteral(
+                  "(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+COALESCE(L.NODOKLIS,0)/100.00))"
+                  "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
     return atlSumma(
         QStringLiteral("SELECT SUM(%1) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
                        "L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= :DAT_NO AND "

@@ -54,7 +54,7 @@ const QHash<QString, QString>& rinduKolonnas() {
         {"CENA", "L.CENA"},
         {"IEP_SUM_BEZ", "L.CENA*L.DAUDZUMS"},
         {"PARD_CENA", "L.PARD_CENA"},
-        {"PARDCENAARPVN", "L.PARD_CENA*(1+L.NODOKLIS/100)"},
+        {"PARDCENAARPVN", "L.PARD_CENA*(1+COALESCE(L.NODOKLIS,0)/100)"},
         {"PARD_SUMMA", "L.DAUDZUMS*L.PARD_CENA"},
         {"ARTIKULS2", "K.ARTIKULS2"},
         {"ARTIKULS3", "K.ARTIKULS3"},
