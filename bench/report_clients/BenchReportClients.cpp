@@ -12,6 +12,9 @@
 #include "reports/goods/RealizUnAtgrPaPreceForm.h"
 
 #include <QDateEdit>
+#include <QDateTime>
+#include <array>
+#include <cmath>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,12 +71,36 @@ int main(int argc, char** argv) {
             f->UzstaditPeriodu(jun1, jun30);
             f->AtskaitesVeids = 1;
             f->QuickRep1.prepare();
-            const QString sql = f->Vaicajums();
+            // the report's figures: quantity, gross weight and the two amounts over its rows
+            const auto summas = [&](const QString& sql, int no) {
+                std::array<double, 4> r{};
+                db::Query q(c, sql);
+                q.setParam(u"DAT_NO", QDateTime(jun1, QTime(0, 0)));
+                q.setParam(u"DAT_LIDZ", QDateTime(jun30, QTime(0, 0)));
+                int n = 0;
+                for (q.open(); !q.eof(); q.next(), ++n)
+                    for (int i = 0; i < 4; ++i)
+                        r[size_t(i)] += q.field(no + i).asDouble();
+                return std::pair{r, n};
+            };
+            // by hand: the sales lines of the month summed by client and goods keys, unsorted
+            const QString bareSql = QStringLiteral(
+                "SELECT H.ISKLIENT, L.ISPRECE, SUM(L.DAUDZUMS), SUM(P.BRUTOSVARS * L.DAUDZUMS), "
+                "SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.NODOKLIS, 0) / 100) * (1 + COALESCE(L.PIECENOJ, "
+                "0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)), SUM(L.CENA * L.DAUDZUMS * (1 + "
+                "COALESCE(L.PIECENOJ, 0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM O_PAVOUT H "
+                "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE H.ISKLIENT "
+                "IN (SELECT ISN FROM N_KLIENT) AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2");
+            const auto musu = summas(f->Vaicajums(), 3).first;
+            const auto [pa, n] = summas(bareSql, 2);
+            for (size_t i = 0; i < 4; ++i)
+                if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
+                    throw std::runtime_error("the bare sums of quantity and weight differ from the report's");
             int lapas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] { rindas = lasit(c, sql, jun1, jun30); });
-            std::printf("(%d pages) ", lapas);
+                [&] { rindas = summas(bareSql, 2).second; });
+            std::printf("(%d pages; bare by hand, the same sums) ", lapas);
             izdrukat(kDaudzSvars, l, rindas);
         }
         if (ietvert(kLogs)) {
