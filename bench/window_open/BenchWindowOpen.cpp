@@ -246,6 +246,9 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
     for (const Logs& l : logi) {
         double pirmais = 0;
         const QStringList vaicajumi = logaVaicajumi(QString::fromLatin1(l.izvelne), pirmais);
+        const auto arParametriem = std::count_if(vaicajumi.begin(), vaicajumi.end(), [](const QString& v) {
+            return v.contains(QLatin1String("NULL"));
+        });
         const auto [logs, bare] = medianas(
             reizes, [&] { atvert(QString::fromLatin1(l.izvelne)); },
             [&] {
@@ -256,10 +259,10 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
             reizes, [&] { tuksaisLogs(c, l.bare.at(l.saraksts)); }, [] {});
         (void)bare2;
         std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), its %lld first-page "
-                    "statements bare (200 rows each) %.1f ms, ratio %.2f (target at most 2); a bare window "
-                    "with one grid over its list statement %.0f ms\n",
-                    firma, l.nosaukums, pirmais, logs, merkisMs, static_cast<long long>(vaicajumi.size()), bare,
-                    logs / std::max(bare, 0.001), tukss);
+                    "statements bare (200 rows each; %lld with a NULL, most of them parameters) %.1f ms, ratio "
+                    "%.2f (target at most 2); a bare window with one grid over its list statement %.0f ms\n",
+                    firma, l.nosaukums, pirmais, logs, merkisMs, static_cast<long long>(vaicajumi.size()),
+                    static_cast<long long>(arParametriem), bare, logs / std::max(bare, 0.001), tukss);
     }
 }
 
