@@ -32,9 +32,10 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
-        linijas[q.field(u"ISPRECE").asInt()] += SalocitApgrozijumu(
-            q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), q.field(u"SUMMA").asDouble(),
-            q.field(u"LITRAZA").asDouble(), q.field(u"BRUTOSVARS").asDouble(), 0);
+        const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
+        linijas[q.field(u"ISPRECE").asInt()] += SalocitRindu(q, true, [&](int f, double d, double s) {
+            return SalocitApgrozijumu(f, d, s, litraza, svars, 0);
+        });
     }
     r.linijas = linijas.size();
     return r;
@@ -49,11 +50,10 @@ Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, co
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
-        const int flag = q.field(u"FLAG").asInt();
-        const double d = q.field(u"DAUDZUMS").asDouble();
         linijas[q.field(u"ISPRECE").asInt()] +=
-            p.TikaiDaudzumi ? SalocitAtlikumam(flag, d).BEIG_ATLIK
-                            : SalocitSummarai(flag, d, q.field(u"SUMMA").asDouble()).S_BEIG_ATLIK;
+            p.TikaiDaudzumi
+                ? SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); }).BEIG_ATLIK
+                : SalocitRindu(q, true, SalocitSummarai).S_BEIG_ATLIK;
     }
     r.linijas = linijas.size();
     return r;
