@@ -561,9 +561,9 @@ void Saskana::Vertibas() {
                 q.setParams(sql.parametri);
                 std::map<Vieta, double> sak, beig;
                 for (q.open(); !q.eof(); q.next()) {
-                    const ApgrozijumaKolonnas k =
-                        SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(),
-                                           q.field(u"SUMMA").asDouble(), 0, 0, 0);
+                    const ApgrozijumaKolonnas k = SalocitRindu(q, true, [](int f, double d, double s) {
+                        return SalocitApgrozijumu(f, d, s, 0, 0, 0);
+                    });
                     const Vieta v{q.field(u"ISPRECE").asInt(), n};
                     sak[v] += k.S_SAK_ATLIK;
                     beig[v] += k.S_BEIG_ATLIK;
