@@ -52,7 +52,8 @@ Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, co
         ++r.rindas;
         linijas[q.field(u"ISPRECE").asInt()] +=
             p.TikaiDaudzumi
-                ? SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); }).BEIG_ATLIK
+                ? SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); })
+                      .BEIG_ATLIK
                 : SalocitRindu(q, true, SalocitSummarai).S_BEIG_ATLIK;
     }
     r.linijas = linijas.size();
@@ -238,11 +239,11 @@ int main(int argc, char** argv) {
             int bareRindas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bare(c, p, b, 0); });
-            std::printf(
-                "%s: %d rows into %d lines in %.0f / %.0f ms; bare per-goods sums of %d goods %.0f / %.0f ms; "
-                "ratio of medians %.2f (target at most 2)\n",
-                f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
-                l.medA / l.medB);
+            std::printf("%s: %d rows into %d lines in %.0f / %.0f ms; bare per-goods sums of %d goods %.0f / "
+                        "%.0f ms; "
+                        "ratio of medians %.2f (target at most 2)\n",
+                        f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                        l.medA / l.medB);
         }
 
         // the turnover by departments, prepared whole as its preview would

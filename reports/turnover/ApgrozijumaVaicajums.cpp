@@ -436,7 +436,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         }
     }
     const QString nodGrupa = g.nodalasNosaukums ? QStringLiteral("U.NOD_GNOS") : QString();
-    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE") + saraksts + QStringLiteral(" FROM (SELECT ") +
+    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE") + saraksts +
+                     QStringLiteral(" FROM (SELECT ") +
                      (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(" NOD_GNOS, ")) +
                      QStringLiteral("U.ISPRECE ISPRECE") + kolonnas + QStringLiteral(" FROM (") +
                      zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY ") +

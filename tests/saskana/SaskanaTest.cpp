@@ -440,8 +440,8 @@ void Saskana::Apgrozijums() {
             q.setParams(sql.parametri);
             std::map<Vieta, ApgrozijumaKolonnas> kol;
             for (q.open(); !q.eof(); q.next())
-                kol[{q.field(u"ISPRECE").asInt(), n}] +=
-                    SalocitRindu(q, false, [](int f, double d, double) { return SalocitApgrozijumu(f, d, 0, 0, 0, 0); });
+                kol[{q.field(u"ISPRECE").asInt(), n}] += SalocitRindu(
+                    q, false, [](int f, double d, double) { return SalocitApgrozijumu(f, d, 0, 0, 0, 0); });
             std::map<Vieta, double> sak, san, izr, atg, pno, puz, beig;
             for (const auto& [v, k] : kol) {
                 sak[v] = k.SAK_ATLIK, san[v] = k.SANEMTS, izr[v] = k.IZRAKST, atg[v] = k.ATGR;
