@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -70,8 +71,11 @@ protected:
             q.setParam(n, v);
         q.open();
         std::vector<std::pair<QString, ApgrozijumaKolonnas>> r;
+        std::set<std::pair<QString, int>> redzeti;
         for (; !q.eof(); q.next()) {
             const QString nos = q.field(u"PRECE").asString();
+            // every goods item's branches come summed in one row (per department with that grouping)
+            EXPECT_TRUE(redzeti.insert({nos, q.field(u"ISPRECE").asInt()}).second) << nos.toStdString();
             if (r.empty() || r.back().first != nos) r.push_back({nos, {}});
             const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
             r.back().second += SalocitRindu(q, true, [&](int f, double d, double s) {
