@@ -125,8 +125,8 @@ const TPrRealizAtskCrastel::Sertifikats& TPrRealizAtskCrastel::SertifikatsRindai
     if (!s.nosaukums.isEmpty()) {
         int atrastais = 0;
         if (const int prece = SertifikatiPrecei(s.nosaukums, atrastais)) {
-            db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM "
-                                                               "N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
+            db::Query q(Savienojums(), QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM "
+                                                      "N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
             q.setParam(u"ISN", prece);
             q.open();
             if (!q.eof()) {
