@@ -8,8 +8,8 @@
 #include <QDateEdit>
 
 namespace {
-std::unique_ptr<TDrukasForma> forma(Window w) {
-    return RaditDrukasFormu(w, GalvenaisSavienojums());
+std::unique_ptr<TDrukasForma> forma(const DrukasFormasVards& f) {
+    return RaditDrukasFormu(f, GalvenaisSavienojums());
 }
 
 void mezgli(const QTreeWidgetItem* m, QVariantList& out) {
@@ -19,8 +19,9 @@ void mezgli(const QTreeWidgetItem* m, QVariantList& out) {
 }
 } // namespace
 
-bool AtvertKlasifAtskaiti(QWidget* owner, Window w, const char* rezims, const QVariant& vertiba) {
-    const std::unique_ptr<TDrukasForma> f = forma(w);
+bool AtvertKlasifAtskaiti(QWidget* owner, const DrukasFormasVards& nosaukums, const char* rezims,
+                          const QVariant& vertiba) {
+    const std::unique_ptr<TDrukasForma> f = forma(nosaukums);
     if (!f) return false;
     if (rezims) f->UzstaditParametru(QString::fromLatin1(rezims), vertiba);
     f->QuickRep1.preview(owner);
@@ -32,11 +33,11 @@ bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks) {
     if (koks)
         for (int i = 0; i < koks->topLevelItemCount(); ++i)
             mezgli(koks->topLevelItem(i), grupas);
-    return AtvertKlasifAtskaiti(owner, Window("PrPrecuGruapsZovade"), "Grupas", grupas);
+    return AtvertKlasifAtskaiti(owner, DrukasFormasVards("PrPrecuGruapsZovade"), "Grupas", grupas);
 }
 
 bool AtvertIzmainuAtskaiti(QWidget* owner) {
-    const std::unique_ptr<TDrukasForma> f = forma(Window("PrN_KLPRECIzmainas"));
+    const std::unique_ptr<TDrukasForma> f = forma(DrukasFormasVards("PrN_KLPRECIzmainas"));
     if (!f) return false;
     // the period dialog has no cancel: its dates are taken however it is closed
     TDatumaIzvele* d = GetDatumaIzvele(owner);

@@ -22,7 +22,7 @@ DrukasFormuRegistrs& ProgrammasDrukasFormas() {
     return r;
 }
 
-std::unique_ptr<TDrukasForma> RaditDrukasFormu(const QString& nosaukums, db::Connection& c) {
+std::unique_ptr<TDrukasForma> RaditDrukasFormu(const DrukasFormasVards& nosaukums, db::Connection& c) {
     const DrukasFormasVeidotajs* v = ProgrammasDrukasFormas().atrast(nosaukums);
     return v ? (*v)(c) : nullptr;
 }

@@ -11,6 +11,10 @@ namespace db {
 class Connection;
 }
 
+// A print form by the name its library registers it under ("PrAtlikumi"), as openers write it, so a
+// test finds every name asked for.
+using DrukasFormasVards = QString;
+
 // Makes a print form that reads on the given connection.
 using DrukasFormasVeidotajs = std::function<std::unique_ptr<TDrukasForma>(db::Connection&)>;
 
@@ -38,4 +42,4 @@ private:
 DrukasFormuRegistrs& ProgrammasDrukasFormas();
 
 // A new form of that name on the connection; null when no library registers the name.
-std::unique_ptr<TDrukasForma> RaditDrukasFormu(const QString& nosaukums, db::Connection& c);
+std::unique_ptr<TDrukasForma> RaditDrukasFormu(const DrukasFormasVards& nosaukums, db::Connection& c);

@@ -104,8 +104,9 @@ void TAtlikumi::Prdotizraksttvisasiezmtszovade1Click() {
 void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
-    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
-        imei ? QStringLiteral("PrAtlikumiIMEI") : QStringLiteral("PrAtlikumi"), *MainFormDati->ZOVADE_DB);
+    const std::unique_ptr<TDrukasForma> f =
+        RaditDrukasFormu(imei ? DrukasFormasVards("PrAtlikumiIMEI") : DrukasFormasVards("PrAtlikumi"),
+                         *MainFormDati->ZOVADE_DB);
     if (!f) return;
     f->UzstaditParametru(QStringLiteral("Akts"), akts);
     f->UzstaditParametru(QStringLiteral("Kartiba"), KartibaZovade);

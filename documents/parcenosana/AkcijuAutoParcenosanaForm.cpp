@@ -205,7 +205,7 @@ void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
 
 void TAkcijuAutoParcenosana::btAtskaiteClick() {
     const std::unique_ptr<TDrukasForma> f =
-        RaditDrukasFormu(QStringLiteral("PrPlanParcen"), *MainFormDati->ZOVADE_DB);
+        RaditDrukasFormu(DrukasFormasVards("PrPlanParcen"), *MainFormDati->ZOVADE_DB);
     if (!f) return;
     const QDate sodien = Pulkstenis ? Pulkstenis() : core::today();
     f->UzstaditParametru(QStringLiteral("Sodien"), sodien);

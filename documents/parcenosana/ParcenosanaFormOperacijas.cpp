@@ -148,7 +148,7 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     if (akts == 0) return;
     const bool akcija = Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0;
     const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
-        akcija ? QStringLiteral("PrParcenAkcija") : QStringLiteral("PrParcen_1Rep"), Dati->conn());
+        akcija ? DrukasFormasVards("PrParcenAkcija") : DrukasFormasVards("PrParcen_1Rep"), Dati->conn());
     if (!f) return;
     f->UzstaditParametru(QStringLiteral("ArtikulaNr"), artikulaNr);
     if (akcija) {

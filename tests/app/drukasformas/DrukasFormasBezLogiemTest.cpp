@@ -180,9 +180,10 @@ protected:
     QTemporaryDir mape;
 };
 
-// Every print form the libraries register renders its demo document to a PDF with no window alive
-// (the program has no widget application), its pages carrying the form's text; and every print-form
-// class in the sources is one of them or a base of one, so a new form is rendered here too.
+// Every print form the libraries register, and every one a window makes for itself, renders its demo
+// document to a PDF with no window alive (the program has no widget application), its pages carrying
+// the form's text. Every name an opener asks for is registered, and every print-form class in the
+// sources is rendered here or is a base of one, so a new form is rendered too.
 TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     ASSERT_EQ(qobject_cast<QGuiApplication*>(QCoreApplication::instance())->metaObject()->className(),
               QByteArray("QGuiApplication"));
@@ -207,6 +208,22 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
         ASSERT_FALSE(gaidits.isEmpty());
         EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified())) << pdfTeksts(pdf).left(400).toStdString();
         renderetas.insert(klasesVards(*f));
+    }
+    // every name an opener asks for is registered
+    const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
+    for (const char* mape : {"Klasifikatori", "app", "common", "dialogs", "documents", "exchange", "reports",
+                             "service", "settings"}) {
+        QDirIterator i(testlib::sourceDir() + QLatin1Char('/') + QLatin1String(mape), {"*.cpp", "*.h"},
+                       QDir::Files, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            QFile f(i.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (auto m = prasits.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+                const QString vards = m.next().captured(1);
+                EXPECT_NE(ProgrammasDrukasFormas().atrast(vards), nullptr)
+                    << vards.toStdString() << " asked for in " << f.fileName().toStdString();
+            }
+        }
     }
     const DrukasKlases klases = drukasFormuKlases();
     for (const auto& [k, b] : klases.bezLoga) {

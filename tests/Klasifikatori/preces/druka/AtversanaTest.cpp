@@ -48,7 +48,7 @@ TEST_F(AtversanaTests, StockCardGetsPeriodTitleNamesAndKeys) {
 }
 
 TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
-    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, Window("PrKlasifTara"), "Rezims", 2));
+    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, DrukasFormasVards("PrKlasifTara"), "Rezims", 2));
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("SVERAMĀS ZOVADE"));
 
     // the tree's nodes in index order, each parent before its children
