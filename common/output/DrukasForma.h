@@ -57,7 +57,6 @@ protected:
     // Closes ReportSQL and opens it again on the form's connection and its shared transaction,
     // with its key parameter.
     void AtvertRindas(const QString& param, int key);
-    void MainitVirsrakstu(const QString& caption) { m_virsraksts = caption; }
     // For TDrukasFormasLogs only: the main connection, looked up when a query needs it.
     TDrukasForma(std::nullptr_t, const QString& name, const QString& caption);
 
