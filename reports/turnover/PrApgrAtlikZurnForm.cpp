@@ -133,7 +133,7 @@ QVariant TPrApgrAtlikZurn::GrupasAtslega() {
 }
 
 SakumaBaze TPrApgrAtlikZurn::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
 }
 
 void TPrApgrAtlikZurn::PirmsVaicajuma() {

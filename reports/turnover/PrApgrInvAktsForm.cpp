@@ -135,7 +135,7 @@ void TPrApgrInvAkts::PirmsVaicajuma() {
     p.AktaForma = true;
     p.PvnNoKartinas = PVNNoKartinas;
     p.DatNo = p.DatLidz = AktaDatums.isValid() ? AktaDatums : DatumsLidz;
-    Vaicat(p, ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos));
+    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos));
 }
 
 void TPrApgrInvAkts::Sagatavot() {

@@ -234,7 +234,7 @@ void TPrApgrIzversta::PirmsVaicajuma() {
 }
 
 SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
 }
 
 void TPrApgrIzversta::Sagatavot() {
@@ -262,7 +262,7 @@ bool TPrApgrIzversta::SummasSlepta() const {
 bool TPrApgrIzversta::GrupasBeigasBeforePrint() {
     m_linija = VeidotApgrozijumaLiniju(GrupasSumma(), CenuPamats == 1 && IzlidzinosaisAprekins);
     if (!ApgrozijumaLinijaDrukajama(m_linija, Ar0Nedrukat, Tikai0Apgrozijums)) return false;
-    if (TikaiAkcijuZovade && !IrAkcijaPerioda(GalvenaisSavienojums(), &Lasisana(), NodalasWhere,
+    if (TikaiAkcijuZovade && !IrAkcijaPerioda(Savienojums(), &Lasisana(), NodalasWhere,
                                               ReportSQL.field(u"ISPRECE").asInt(), AkcijaNo, AkcijaLidz))
         return false;
     return true;
