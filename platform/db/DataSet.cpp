@@ -1,7 +1,7 @@
 #include "platform/db/DataSet.h"
-#include <QRegularExpression>
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -532,10 +532,11 @@ DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
     const QString name = fieldDef(k).name;
     if (!fieldDef(k).calculated && plain.match(name).hasMatch()) {
         try {
-            Query q(*m_conn,
-                    QStringLiteral("SELECT FIRST 1 1 FROM (%1) LOCATED_ROWS WHERE LOCATED_ROWS.%2 = :LOCATED_KEY")
-                        .arg(m_selectSql, name),
-                    m_tr);
+            Query q(
+                *m_conn,
+                QStringLiteral("SELECT FIRST 1 1 FROM (%1) LOCATED_ROWS WHERE LOCATED_ROWS.%2 = :LOCATED_KEY")
+                    .arg(m_selectSql, name),
+                m_tr);
             for (const QString& p : q.paramNames()) {
                 if (p.compare(QLatin1String("LOCATED_KEY"), Qt::CaseInsensitive) == 0) continue;
                 Value x;

@@ -861,6 +861,9 @@ TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
         {NakamaIzrakstKartiba("NR_PAVADZ", "x ASCENDING"), "O_PAVOUT_NR_KARTOT_DESC"},
         {NakamaIzrakstKartiba("PZ_SERIJA", {}), "O_PAVOUT_SERIJA_NR"},
         {NakamaIzrakstKartiba("ISN", "x ASCENDING"), "O_PAVOUT_ISN_DESC"},
+        {NakamaIzrakstKartiba("KLIENTS", {}), "O_PAVOUT_KL_GNOS"},
+        {NakamaIzrakstKartiba("KLIENTS", "x ASCENDING"), "O_PAVOUT_KL_GNOS_DESC"},
+        {QStringLiteral("KLIENTS ASCENDING"), "O_PAVOUT_KL_GNOS"}, // as an older setting stored it
     };
     // three years of waybills: with their statistics the engine plans as it does for a million
     c().executeImmediate(QStringLiteral(
@@ -877,6 +880,14 @@ TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
         dati.MakeO_PAVADZSQL(f, {}, lapa, g.kartiba, 0, false, {});
         EXPECT_EQ(KartibasIndekss(c(), dati.PedejaisSql), g.indekss) << g.kartiba.toStdString();
     }
+    // the client's copy follows a renamed client
+    const qint64 k = db::insertReturning(
+        c(), QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Alfa') RETURNING ISN"), {});
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = :K"), {{"K", k}});
+    izpildit(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'Zeta' WHERE ISN = :K"), {{"K", k}});
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE KL_GNOS IS DISTINCT FROM 'Zeta'")),
+              0);
 }
 
 } // namespace
