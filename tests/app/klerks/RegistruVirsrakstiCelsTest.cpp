@@ -1,7 +1,12 @@
 #include "KlerkaFixture.h"
+#include "documents/parvietosana/ParvFiltrsForm.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -90,6 +95,42 @@ TEST_P(RegistruVirsraksti, TitleClickReadsOnlyTheFirstRows) {
         else
             EXPECT_LE(ds.fetchedCount(), r.lapa);
     }
+}
+
+// Going to a transfer that the list holds beyond its first rows keeps the filter; only a transfer the
+// filter leaves out moves it to the transfer's date.
+TEST_F(KlerkaDiena, TransferFurtherOnKeepsTheFilter) {
+    DemoDiena();
+    const Registrs& r = kRegistri[0];
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO "
+                       "BEGIN INSERT INTO %2 (%3) VALUES (%4); I = I + 1; END END")
+            .arg(kGalvas)
+            .arg(QLatin1String(r.tabula), QLatin1String(r.kolonnas), QString::fromUtf8(r.vertibas)));
+    const int arpus = int(db::insertReturning(
+        c(),
+        QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, DATUMS, ISNODALANO, ISNODALAUZ, NELEGALIZ) VALUES "
+                       "('VECA', CAST('01.06.2020' AS TIMESTAMP), 2, 3, 'F') RETURNING ISN")));
+    c().shared().commitRetaining();
+    auto* logs = Atvert<To_parpav>({QStringLiteral("Dati"), QString::fromUtf8(r.logs)});
+    ASSERT_TRUE(logs);
+    // the demo month
+    logs->Filtrs->VisiDatumi->setChecked(false);
+    logs->Filtrs->DatumsNo->setText(QStringLiteral("01.01.2026"));
+    logs->Filtrs->DatumsLidz->setText(QStringLiteral("31.01.2026"));
+    logs->MakeO_PAVADZSQL(0, false);
+    db::DataSet& ds = *logs->grdO_PARPAV->dataSet();
+    ASSERT_FALSE(ds.allFetched());
+    const int tale =
+        db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = 'P50000'"));
+    logs->MakeO_PAVADZSQL(tale, true);
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_FALSE(ds.allFetched());
+
+    logs->MakeO_PAVADZSQL(arpus, true);
+    EXPECT_EQ(klerks.shown(), QStringList{"Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!"});
+    ASSERT_TRUE(ds.active() && ds.row() >= 0);
+    EXPECT_EQ(ds.field(u"ISN").asInt(), arpus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registri, RegistruVirsraksti, ::testing::ValuesIn(kRegistri),

@@ -218,7 +218,8 @@ TEST_F(IzrakstisanaTests, OrderTextsFromTitleClicksAndStoredOrders) {
         {"NR_PAVADZ", "KLIENTS DESCENDING", "LPAD(O_PAVOUT.NR_PAVADZ, 20, '0') ASCENDING"},
         {"PZ_SERIJA", "KLIENTS ASCENDING",
          "O_PAVOUT.PZ_SERIJA, LPAD(O_PAVOUT.NR_PAVADZ, 20, '0') DESCENDING"},
-        {"KLIENTS", "", "KLIENTS ASCENDING"},
+        {"KLIENTS", "", "O_PAVOUT.KL_GNOS ASCENDING"},
+        {"KLIENTS", "O_PAVOUT.KL_GNOS ASCENDING", "O_PAVOUT.KL_GNOS DESCENDING"},
     };
     for (const Klikski& k : tabula) {
         const QString t = NakamaIzrakstKartiba(k.lauks, k.bija);
@@ -229,7 +230,8 @@ TEST_F(IzrakstisanaTests, OrderTextsFromTitleClicksAndStoredOrders) {
     EXPECT_EQ(NakamaIzrakstRinduKartiba("PRECE", "PRECE ASCENDING"), "PRECE DESCENDING");
     // plain columns are qualified so the joins never make them ambiguous
     EXPECT_EQ(IzrakstKartiba("ISN DESCENDING"), "O_PAVOUT.ISN DESCENDING");
-    EXPECT_EQ(IzrakstKartiba("N_KLIENT.GNOS ASCENDING"), "N_KLIENT.GNOS ASCENDING");
+    // the client's name as older settings stored it reads the waybill's copy
+    EXPECT_EQ(IzrakstKartiba("N_KLIENT.GNOS ASCENDING"), "O_PAVOUT.KL_GNOS ASCENDING");
     EXPECT_EQ(IzrakstRinduKartiba("ARTIKULS ASCENDING"), "N_KLPREC.ARTIKULS ASCENDING");
     for (const char* slikts : {"", "DATUMS", "ISN; DELETE FROM O_PAVOUT ASCENDING", "1 ASCENDING",
                                "(SELECT 1 FROM RDB$DATABASE) DESCENDING", "KLIENTS ASCENDING, ISN ASCENDING"})
