@@ -1075,7 +1075,7 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
     liec("QUIVOPAMATS", n.QuivoPamats);
     if (n.Masina > 1) {
         liec("ISMASINA", n.Masina);
-        shMasina->setText(AutoTeksts(n.Masina));
+        shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, n.Masina));
     }
     APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
     pzPIECENOJ->setText(QString::number(n.Atlaide));
@@ -1147,7 +1147,7 @@ void TIzrakstisana::btSoferisClick() {
         PickKey(Window("Klasifikators"), this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
     if (k <= 0) return;
     ds.field(u"ISMASINA").setValue(k);
-    shMasina->setText(AutoTeksts(k));
+    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
 }
 
 void TIzrakstisana::edDatumsExit() {
@@ -1247,7 +1247,7 @@ void TIzrakstisana::BrowO_PAVADZAfterScroll() {
     shNodala->setText(t("NODALA"));
     shAgents->setText(t("AGENTS"));
     shVeikaluTikls->setText(t("TIKLS"));
-    shMasina->setText(ir ? AutoTeksts(ds.field(u"ISMASINA").asInt()) : QString());
+    shMasina->setText(ir ? AutoTeksts(*MainFormDati->ZOVADE_DB, ds.field(u"ISMASINA").asInt()) : QString());
     StatusaKomentars->setText(t("KLKOMENT"));
     Dati->AtvertStrukturvienibas(ir ? ds.field(u"ISKLIENT").asInt64() : 0);
     IestatitPavadzimesPogas();

@@ -79,9 +79,10 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QStr
         ReportSQL.addCalcField(QStringLiteral("S_") + QString::fromLatin1(v.lauks), db::FieldType::Real);
     }
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        const ApgrozijumaKolonnas k = SalocitApgrozijumu(
-            ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(), ds.field(u"SUMMA").asDouble(),
-            ds.field(u"LITRAZA").asDouble(), ds.field(u"BRUTOSVARS").asDouble(), m_daudzumaVeids);
+        const double litraza = ds.field(u"LITRAZA").asDouble(), svars = ds.field(u"BRUTOSVARS").asDouble();
+        const ApgrozijumaKolonnas k = SalocitRindu(ds, true, [&](int f, double d, double s) {
+            return SalocitApgrozijumu(f, d, s, litraza, svars, m_daudzumaVeids);
+        });
         for (const Vertiba& v : Vertibas) {
             ds.field(QString::fromLatin1(v.lauks)).setValue(k.*v.daudzums);
             ds.field(QStringLiteral("S_") + QString::fromLatin1(v.lauks)).setValue(k.*v.summa);
