@@ -314,7 +314,7 @@ void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
         return;
     }
     if (grdKlienti->dataSet() != &MainSql) grdKlienti->bind(MainSql);
-    if (!(bija && MainSql.locate(u"ISN", bija))) MainSql.first();
+    if (!(bija && MainSql.locateKey(u"ISN", bija) == db::DataSet::KeyPlace::Read)) MainSql.first();
 }
 
 void Tn_klientSaraksts::turpinatIeslegts(bool jaa) {
