@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/output/Faili.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
@@ -90,6 +91,19 @@ TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
     EXPECT_THROW(ImportetMinimumus(c(), bezNodalas, pedeja, z()), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Minimumu imports no XLS faila'"),
               2);
+}
+
+// A stop midway undoes the rows written before it: each import is one unit.
+TEST_F(PrecesImportiTest, StoppedImportsLeaveTheTablesUnchanged) {
+    const auto t = lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX"}, {{nod, "A1", 5.0, 6.0}, {nod, "B2", 7.0, 8.0}});
+    ui::RecordingProgress minimumi;
+    minimumi.cancelAfter = 2;
+    EXPECT_THROW(ImportetMinimumus(c(), t, pedeja, z(), minimumi), core::Cancelled);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MINIMUMI"), 0);
+    ui::RecordingProgress komentari;
+    komentari.cancelAfter = 2;
+    EXPECT_THROW(ImportetWebKomentarus(c(), {"A1|jauns", "B2|jauns"}, komentari), core::Cancelled);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE WWW_COMENT = 'jauns'"), 0);
 }
 
 TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded) {
