@@ -158,13 +158,16 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         importaDarbiba(w, imports, "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
                        "Preču un grupu imports no XLSX faila - atpazīšana pēc iekšējā koda (ISN), "
                        "referenču lauki ar cipariem");
-    QObject::connect(eksports, &QAction::triggered, w, [] {
+    QObject::connect(eksports, &QAction::triggered, w, [w] {
         const QString f = ui::files().openFile(QStringLiteral("Kur novietot Zovade.XLSX failu ?"),
                                                QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
         if (f.isEmpty()) return;
         const QString fails = PrecuEksportaFails(f);
-        ui::Busy busy;
-        if (OutputToXLSX(fails, PrecuEksportaVaicajums()))
+        bool izdevas = false;
+        if (ui::runJob(
+                w, QFileInfo(fails).fileName(),
+                [&](ui::IProgress& p) { izdevas = OutputToXLSX(fails, PrecuEksportaVaicajums(), p); }) &&
+            izdevas)
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
                                          QStringLiteral("Preču datu eksporta fails izveidots :")) +
                            QLatin1Char(' ') + fails);

@@ -12,6 +12,7 @@
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QStringEncoder>
@@ -95,7 +96,8 @@ TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
 
 // A stop midway undoes the rows written before it: each import is one unit.
 TEST_F(PrecesImportiTest, StoppedImportsLeaveTheTablesUnchanged) {
-    const auto t = lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX"}, {{nod, "A1", 5.0, 6.0}, {nod, "B2", 7.0, 8.0}});
+    const auto t =
+        lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX"}, {{nod, "A1", 5.0, 6.0}, {nod, "B2", 7.0, 8.0}});
     ui::RecordingProgress minimumi;
     minimumi.cancelAfter = 2;
     EXPECT_THROW(ImportetMinimumus(c(), t, pedeja, z(), minimumi), core::Cancelled);
@@ -255,6 +257,11 @@ TEST_F(PrecesImportiTest, ExportWritesTheCatalogueBesideTheChosenFile) {
     commit();
     const QString fails = PrecuEksportaFails(dir.file("Kopija.XLSX"));
     EXPECT_EQ(fails, dir.file("Zovade.XLSX"));
+    // stopped after its first row, the export leaves no file, nor a part of one
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(OutputToXLSX(fails, PrecuEksportaVaicajums(), stop), core::Cancelled);
+    EXPECT_EQ(QDir(dir.path()).entryList({"Zovade*"}, QDir::Files | QDir::Hidden), QStringList());
     ASSERT_TRUE(OutputToXLSX(fails, PrecuEksportaVaicajums()));
     office::SheetTable t;
     ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
