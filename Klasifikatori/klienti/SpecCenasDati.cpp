@@ -231,7 +231,7 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, int klients) {
 }
 
 int KopetCenasCitiemKlientiem(db::Connection& c, int rezims, int klients, int grupa, const QString& regnr,
-                              bool dzestVecas, const std::function<void(const QString&)>& kads) {
+                              bool dzestVecas, ui::IProgress& progress) {
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client
@@ -259,8 +259,10 @@ int KopetCenasCitiemKlientiem(db::Connection& c, int rezims, int klients, int gr
                    "FLAG, DAT_NO, DAT_LIDZ) SELECT :C, :D, :U, ISPRGRUPA, CENA_1, ATLAIDE, FLAG, DAT_NO, "
                    "DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K");
     db::SaveScope save(c);
+    progress.setRange(int(citi.size()));
     for (const auto& [cits, nosaukums] : citi) {
-        if (kads) kads(nosaukums + QString(18, QLatin1Char(' ')));
+        progress.line(nosaukums, true);
+        progress.tick();
         if (dzestVecas) {
             db::Query d(c, dzest);
             d.setParam(u"K", cits);
