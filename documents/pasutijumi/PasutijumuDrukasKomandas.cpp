@@ -121,10 +121,10 @@ void TPasutijumi::DrukasKomandas() {
     m_savienotas.insert(btSablonaRekins);
     Komandas->on(QStringLiteral("SarakstsFimkor"), [this] {
         QString fails;
-        {
-            ui::Busy busy;
-            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi);
-        }
+        ui::runJob(this, QStringLiteral("PasutijumuSarakstsFimkor.XLSX"), [&](ui::IProgress& p) {
+            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi,
+                                             QStringLiteral("PasutijumuSarakstsFimkor.XLSX"), p);
+        });
         if (!fails.isEmpty())
             zinot(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),
                                 QStringLiteral("Izveidots fails")) +
