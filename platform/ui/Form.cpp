@@ -2,6 +2,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,9 @@
 namespace ui {
 
 namespace {
+// How long after its show a window's activation counts as the one the show has already done.
+constexpr qint64 kActivationAfterShowMs = 2000;
+
 QVector<QWidget*>& formList() {
     static QVector<QWidget*> list;
     return list;
@@ -168,7 +172,12 @@ void Form::done(int r) {
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) activated();
+    if (e->type() == QEvent::WindowActivate) {
+        const bool doneByShow = m_activatedByShowAt >= 0 &&
+                                QDateTime::currentMSecsSinceEpoch() - m_activatedByShowAt < kActivationAfterShowMs;
+        m_activatedByShowAt = -1;
+        if (!doneByShow) activated();
+    }
     return QDialog::event(e);
 }
 
@@ -176,9 +185,14 @@ void Form::showEvent(QShowEvent* e) {
     ensureCreated();
     if (!m_restored && !e->spontaneous()) restoreLayouts();
     QDialog::showEvent(e);
+    if (!e->spontaneous() && !isActiveWindow()) {
+        m_activatedByShowAt = QDateTime::currentMSecsSinceEpoch();
+        activated();
+    }
 }
 
 void Form::hideEvent(QHideEvent* e) {
+    m_activatedByShowAt = -1;
     if (m_restored && !e->spontaneous()) saveLayouts();
     QDialog::hideEvent(e);
 }

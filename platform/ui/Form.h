@@ -49,7 +49,9 @@ public:
 protected:
     // Once, before the window is first shown.
     virtual void created() {}
-    // Each time the window becomes the active window.
+    // Each time the window is shown and each time it becomes the active window again. A window
+    // manager may activate a new window late or never (focus-stealing prevention), so what this sets
+    // up, such as the commands the user's rights allow, must not wait for the activation.
     virtual void activated() {}
     // Asked before the window closes; false keeps it open.
     virtual bool closing() { return true; }
@@ -63,6 +65,9 @@ private:
     void restoreLayouts();
     bool m_created = false;
     bool m_restored = false;
+    // When the show ran activated() for an activation still to come: that activation, arriving soon
+    // after, is not run twice.
+    qint64 m_activatedByShowAt = -1;
     QString m_geometryKey;
     bool m_ownGeometry = false;
     bool m_ownSize = false;

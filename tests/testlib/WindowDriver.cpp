@@ -169,6 +169,12 @@ void useTestFont() {
     QApplication::setFont(f);
 }
 
+void activate(QWidget* window) {
+    window->activateWindow();
+    // a real window system activates later, and an inactive window's fields get no focus events
+    if (window->windowHandle() && !window->isActiveWindow()) (void)QTest::qWaitForWindowActive(window, 2000);
+}
+
 void showAndSettle(QWidget* window) {
     window->show();
     QApplication::processEvents();
@@ -217,7 +223,7 @@ Window& Window::type(const QString& captionOrName, const QString& text, bool lea
     QWidget* target = f;
     if (auto* cb = qobject_cast<QComboBox*>(f); cb && cb->lineEdit()) target = cb->lineEdit();
     if (auto* sb = qobject_cast<QAbstractSpinBox*>(f)) target = sb;
-    f->window()->activateWindow();
+    activate(f->window());
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);

@@ -110,6 +110,8 @@ QStringList clippedTexts(QWidget* window);
 
 // Shows the window at its own default size and lets it lay out and paint.
 void showAndSettle(QWidget* window);
+// Makes the window the active one, waiting for a window system that activates it later.
+void activate(QWidget* window);
 
 // The scripted answers of one test: questions (ui::msg) and modal dialogs (ui::modal), including
 // the pickers, never block; the texts shown are kept.

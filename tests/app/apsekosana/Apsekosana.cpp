@@ -720,6 +720,7 @@ QSet<QWidget*> redzamieLogi() {
 void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
     QPointer<QWidget> f(forma);
     QStringList paliek, aizver;
+    testlib::activate(forma->window()); // an inactive window's fields get no focus events
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (ui::opensOnEnter(e) || !e->isVisible() || !e->isEnabled()) continue;
@@ -773,6 +774,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     };
     std::vector<Ierakstits> ierakstiti;
     const QString gars(300, QLatin1Char('x'));
+    testlib::activate(forma->window());
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;

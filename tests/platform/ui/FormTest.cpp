@@ -196,3 +196,23 @@ TEST(LongJobs, BusyGuardPumpAndProgress) {
     EXPECT_EQ(r.position, 2);
     EXPECT_EQ(r.lines, QStringList{"b"});
 }
+
+// What a window sets up on activation (the commands a user's rights allow) is set up as it is
+// shown, not when a window system gets round to activating it (late, or never under focus-stealing
+// prevention); the activation that follows the show does not set it up twice, a later one does again.
+TEST(Form, ShownWindowIsSetUpWithoutWaitingForItsActivation) {
+    QWidget other;
+    other.show();
+    QApplication::processEvents();
+    TPicker p(nullptr);
+    p.show();
+    EXPECT_EQ(p.activatedCount, 1); // before any event of the window system
+    QApplication::processEvents();
+    EXPECT_EQ(p.activatedCount, 1);
+    other.activateWindow();
+    (void)QTest::qWaitForWindowActive(&other, 2000);
+    p.activateWindow();
+    (void)QTest::qWaitForWindowActive(&p, 2000);
+    EXPECT_EQ(p.activatedCount, 2);
+    p.hide();
+}
