@@ -1,5 +1,4 @@
 #include "app/EnterPaswordForm.h"
-#include "platform/core/Clock.h"
 #include "app/QtTulkojumi.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
@@ -9,7 +8,9 @@
 #include "common/helpers/Paroles.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Faili.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
@@ -330,7 +331,10 @@ void TEnterPasword::btOKClick() {
                                                          : nodalas;
     d.LietotajaPilnaisVards = DekodetTekstu(fullname);
     d.ObligatoLaukuKrasa = krasa == 0 ? NaudasZala() : core::colorFromBgr(krasa);
-    d.AtskaisuKatalogs = reportOut.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : reportOut;
+    // without a folder of the user's, reports land in the private working folder, never in the shared
+    // temporary one where another user could read them or plant a file under their fixed names
+    d.AtskaisuKatalogs =
+        reportOut.isEmpty() ? DokumentuIzvade::DarbaKatalogs() + QLatin1Char('/') : reportOut;
 
     reg::RegKey r;
     r.openKey(atslega("Password"), true);

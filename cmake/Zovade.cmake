@@ -119,3 +119,22 @@ function(zovade_tests name)
     set_tests_properties(${name} PROPERTIES COST ${Z_COST})
   endif()
 endfunction()
+
+# Runs a test program of windows once more under a real X server (Xvfb), where a window is
+# activated later than it is shown and focus follows the window system: what the offscreen platform
+# does at once there comes late or not at all. Skipped where Xvfb is not installed.
+function(zovade_x11_test name)
+  cmake_parse_arguments(Z "" "COST" "" ${ARGN})
+  find_program(ZOVADE_XVFB_RUN xvfb-run)
+  if(NOT ZOVADE_XVFB_RUN OR NOT TARGET ${name})
+    return()
+  endif()
+  add_test(NAME ${name}_x11
+           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_x11 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 1800)
+  if(Z_COST)
+    set_tests_properties(${name}_x11 PROPERTIES COST ${Z_COST})
+  endif()
+endfunction()

@@ -57,9 +57,8 @@ QIcon krasasIkona(int bgr) {
 }
 
 QLineEdit* rindasTeksts(IestatijumuRinda& r, const QString& kolonna, int garums) {
-    auto* e = new QLineEdit;
-    e->setObjectName(kolonna);
-    ui::enterMovesOn(e);
+    QLineEdit* e = nullptr;
+    ui::addFields(nullptr, {{&e, kolonna.toLatin1().constData()}});
     e->setMaxLength(std::max(garums, r.garumi.value(kolonna)));
     QObject::connect(e, &QLineEdit::textEdited, e,
                      [&r, kolonna](const QString& t) { r.iestatit(kolonna, t); });

@@ -423,11 +423,11 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
     case IestVeids::Teksts:
     case IestVeids::Vesels:
     case IestVeids::Skaitlis: {
-        auto* e = new QLineEdit;
         // Enter moves on; a number that cannot be read is refused naming the setting
-        ui::enterMovesOn(e);
-        if (k.veids != IestVeids::Teksts)
-            ui::setFieldKind(e, ui::FieldKind::Number, QString::fromUtf8(k.virsraksts));
+        const bool teksts = k.veids == IestVeids::Teksts;
+        QLineEdit* e = nullptr;
+        ui::addFields(nullptr, {{&e, "", teksts ? ui::FieldKind::Text : ui::FieldKind::Number,
+                                 teksts ? nullptr : k.virsraksts}});
         if (k.veids == IestVeids::Teksts) {
             e->setMaxLength(std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on

@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
@@ -407,11 +408,9 @@ void Tn_valodas::Visuformudatuielasana1Click() {
 }
 
 void Tn_valodas::EksportsuzXLSX1Click() {
-    // the user chooses where, from the folder used last or the documents folder: the report folder
-    // is the shared temporary folder unless the user has one of their own, and a fixed name there
-    // could be read or replaced by another user
-    const QString cels = ui::files().saveFile(QStringLiteral("Kur saglabāt eksporta failu ?"),
-                                              QStringLiteral("XLSX faili|*.XLSX"), {}, nvEksportaFails);
+    // the clerk chooses where, as for the other exports; cancelled, nothing is written
+    const QString cels = EksportaVieta(QStringLiteral("Kur saglabāt eksporta failu ?"), nvEksportaFails,
+                                       QStringLiteral("XLSX faili|*.XLSX"));
     if (cels.isEmpty()) return;
     bool izdevas = false;
     try {

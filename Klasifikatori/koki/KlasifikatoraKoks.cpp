@@ -69,7 +69,6 @@ QTreeWidgetItem* KokaVilksanasMerkis(const QTreeWidget* koks, const QPoint& p) {
 
 TKlasifikatoraKoks::TKlasifikatoraKoks(QWidget* owner, const QString& formName, const KokaVeids& veids)
     : ui::Form(owner, formName), m_veids(veids) {
-    keepOwnSize();
     m_izkartojums = new QVBoxLayout(this);
     m_rikjosla = new QHBoxLayout;
     m_izkartojums->addLayout(m_rikjosla);
@@ -333,6 +332,8 @@ void TKlasifikatoraKoks::Meklet(const QString& teksts) {
 }
 
 void TKlasifikatoraKoks::nolasitIzmeru(const QString& atslega) {
+    // the size is this key's; the form keeps only the place
+    keepOwnSize();
     try {
         reg::RegKey k;
         if (k.openKey(reg::root() + QLatin1Char('\\') + atslega, false) &&

@@ -86,7 +86,8 @@ protected:
     void uzPirmoLimeni(const QString& jautajums, const QString& virsraksts);
     // "Meklēt" before "Aizvērt": the shared search dialog, then Meklet with its text.
     void pievienotMeklesanu();
-    // The window's size under root\atslega ("Height", "Width"), each skipped when missing.
+    // The window's size under root\atslega ("Height", "Width"), each skipped when missing; the form
+    // then keeps only the place. A tree that does not call it has its size and place kept by the form.
     void nolasitIzmeru(const QString& atslega);
     void saglabatIzmeru(const QString& atslega) const;
 

@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/IzrakstSarakstsDati.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -172,7 +172,8 @@ double SarakstaMinimums(db::Connection& c, int prece, int nodala, double klasMin
 
 double SarakstaIepirkumaCena(db::Connection& c, int prece, int nodala, int piegadatajs) {
     QString s = QStringLiteral(
-        "SELECT FIRST 1 O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+N_KLPREC.NODOKLIS/100) CENA FROM "
+        "SELECT FIRST 1 "
+        "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100) CENA FROM "
         "O_PRECE "
         "JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE "
         "WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :N");

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/Papildgrup3Form.h"
+#include "common/output/Excelexport.h"
 
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/PrecesUzlimes.h"
@@ -129,8 +130,7 @@ void Tn_papildgrup3::Image1Click() {
 }
 
 void Tn_papildgrup3::btAttMAXClick() {
-    const QString mape =
-        MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+    const QString mape = DokumentuIzvade::Katalogs();
     const QString fails = LielaAttelaFails(mape, m_isn);
     if (!RakstitLieluAttelu(m_bilde, fails)) {
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("MaxBildeClick"),

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrGrupaForm.h"
+#include "common/output/Excelexport.h"
 
 #include "Klasifikatori/preces/PrGrupasDati.h"
 #include "Klasifikatori/preces/PrecesUzlimes.h"
@@ -452,8 +453,7 @@ void Tn_prgrup::DzstLogo1Click() {
 }
 
 void Tn_prgrup::btAttMAXClick() {
-    const QString mape =
-        MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+    const QString mape = DokumentuIzvade::Katalogs();
     const QString fails = LielaAttelaFails(mape, GrupasISN);
     if (!RakstitLieluAttelu(m_bilde, fails)) {
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("MaxBildeClick"),

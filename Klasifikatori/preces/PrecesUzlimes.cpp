@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Atlase.h"
 #include "common/helpers/Teksti.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -152,7 +153,8 @@ TecIestatijumi LasitTecIestatijumus() {
         if (r.valueExists(QStringLiteral("Komanda")))
             i.komanda = r.readString(QStringLiteral("Komanda")).trimmed();
     }
-    if (i.fails.isEmpty()) i.fails = QDir(QDir::tempPath()).filePath(QStringLiteral("barcode.tmp"));
+    // by default a working copy of this run's own, never a fixed name another user could plant
+    if (i.fails.isEmpty()) i.fails = DokumentuIzvade::DarbaKopija(QStringLiteral("barcode.tmp"));
     return i;
 }
 

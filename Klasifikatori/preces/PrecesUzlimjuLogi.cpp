@@ -1,6 +1,5 @@
 // The goods window's labels, pictures, POS data and label-name dialogs.
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/E_ComentForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
@@ -10,7 +9,9 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "dialogs/KolonnuLogi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -513,8 +514,7 @@ void TPrecesUzlimjuDarbi::AddBilde(int nr) {
 
 void TPrecesUzlimjuDarbi::MaxBildeClick() {
     PrecesKomandasDarbs("MaxBildeClick", [this] {
-        const QString mape =
-            MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+        const QString mape = DokumentuIzvade::Katalogs();
         const int nr = pgAttels->currentIndex() + 1;
         const QByteArray dati = w->KarteAtverta ? w->Karte.v(AttelaKolonna(nr)).toBytes() : QByteArray();
         const QString fails = LielaAttelaFails(mape, w->KarteAtverta ? w->Karte.isn() : 0);

@@ -1,9 +1,10 @@
 #include "common/output/Dizainers.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
+#include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
 #include "platform/proc/Proc.h"
@@ -35,8 +36,10 @@ void dizVaicajums(db::DataSet& ds, const UzlimjuVaicajums& v) {
         ds.setParam(vards, vertiba);
 }
 
+// In the private folder of working copies: the designer is handed the path, and no other user can
+// read the rows or put a file of theirs in its place.
 QString dizDatuFails() {
-    const QString mape = QDir::tempPath();
+    const QString mape = DokumentuIzvade::DarbaKatalogs();
     for (;;) {
         const QDateTime t = core::now();
         QString vards = QStringLiteral("QRDesign_") + t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
@@ -298,11 +301,14 @@ void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int vien
                                   QLatin1Char(';')) +
                    "\r\n";
         }
-        QSaveFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        // the program reads the fixed name from its temporary folder: that is our private one
+        const QString mape = DokumentuIzvade::DarbaKopijuMape();
+        if (mape.isEmpty()) return;
+        QSaveFile f(QDir(mape).filePath(QStringLiteral("PlauktuZimes.csv")));
         if (!f.open(QIODevice::WriteOnly)) return;
         f.write(csv);
         if (!f.commit()) return;
-        if (!programma.isEmpty()) proc::startDetached(programma, {QString::number(veids)});
+        if (!programma.isEmpty()) proc::startDetachedWithTemp(programma, {QString::number(veids)}, mape);
     } catch (const std::exception&) {
         // the hand-over is best effort: the outside program reports its own trouble
     }

@@ -39,7 +39,8 @@ using DizaineraZinojums = std::function<void(const QString&)>;
 QString KorvelaFails();
 
 // Writes the rows of the statement, run with its parameters (or, when it is empty, of the caller's data set)
-// with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the temporary folder and starts the
+// with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the private folder of working
+// copies (DokumentuIzvade::DarbaKopijuMape) and starts the
 // designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty when nothing
 // was written. What went wrong is told to `zinot` (the window shows it). With `gaidit` it returns only
 // after the designer has ended (a PDF it writes is then there to use).
@@ -48,8 +49,9 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
                        bool rezims4, const DizaineraZinojums& zinot, bool gaidit = false);
 
 // Hands the rows to the outside label program (PL_ZIMES_PATH) as "PlauktuZimes.csv" in the
-// temporary folder ("ISN;quantity;ISIERAKSTS;" lines, code page 1257) with the kind number as its
-// one argument. Failures after the program check are silent.
+// private folder of working copies, which the program is given as its temporary folder
+// ("ISN;quantity;ISIERAKSTS;" lines, code page 1257), with the kind number as its one argument.
+// Failures after the program check are silent.
 void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
                           const DizaineraZinojums& zinot);
 

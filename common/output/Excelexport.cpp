@@ -202,11 +202,14 @@ QString DokumentuIzvade::LietotajaKatalogs() {
     return xlsLietotajaKatalogs();
 }
 
-QString DokumentuIzvade::Katalogs() {
-    const QString k = xlsLietotajaKatalogs();
-    if (!k.isEmpty()) return k;
+QString DokumentuIzvade::DarbaKatalogs() {
     const QString mape = DarbaKopijuMape();
     return mape.isEmpty() ? xlsNavMapes : mape;
+}
+
+QString DokumentuIzvade::Katalogs() {
+    const QString k = xlsLietotajaKatalogs();
+    return k.isEmpty() ? DarbaKatalogs() : k;
 }
 
 QString DokumentuIzvade::PilnsCels(const QString& faila) {
@@ -217,6 +220,10 @@ QString DokumentuIzvade::PilnsCels(const QString& faila) {
     }
     const QString katalogs = xlsLietotajaKatalogs();
     if (!katalogs.isEmpty()) return QDir(katalogs).filePath(f);
+    return DarbaKopija(f);
+}
+
+QString DokumentuIzvade::DarbaKopija(const QString& f) {
     // a working copy: a name no other run or user takes, the same for this name all through the run
     // (so its writer replaces it, as it would in the report folder, and a message can name it)
     const QString mape = DarbaKopijuMape();

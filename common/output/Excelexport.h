@@ -36,6 +36,12 @@ struct DokumentuIzvade {
     // file there then cannot be made and the writer says so.
     static QString DarbaMape;
     static QString DarbaKopijuMape();
+    // The folder of working copies, else (it cannot be made private) a path where no file can be made,
+    // so a writer there fails and says so instead of writing anywhere else.
+    static QString DarbaKatalogs();
+    // A working copy of that name in the folder of working copies, whatever report folder the user
+    // has: a name of this run's own, the same for that name all through the run, removed at exit.
+    static QString DarbaKopija(const QString& faila);
     // Removes the working copies made so far (at exit, or when a test wants them gone).
     static void DzestDarbaKopijas();
 };

@@ -578,9 +578,11 @@ QString uzlSanemsana() {
       << QStringLiteral("%1*(1+%2)*(1+%3)*%4 AS SUMMAARPVN").arg(c_, A, N, q_)
       << QStringLiteral("O_PRECE.ATLAIDE") << QStringLiteral("O_PRECE.PARD_CENA")
       << QStringLiteral("O_PRECE.PARD_CENA*%1 AS PARDARPVN").arg(q_)
-      << QStringLiteral("O_PRECE.PARD_CENA*%1*O_PRECE.NODOKLIS/(100+O_PRECE.NODOKLIS) AS PARDPVN").arg(q_)
+      << QStringLiteral("O_PRECE.PARD_CENA*%1*COALESCE(O_PRECE.NODOKLIS,0)/"
+                        "(100+COALESCE(O_PRECE.NODOKLIS,0)) AS PARDPVN")
+             .arg(q_)
       << QStringLiteral("O_PRECE.NODOKLIS")
-      << QStringLiteral("%1*%2*O_PRECE.NODOKLIS*(1+%3)/100 AS IEPPVNSUMMA").arg(c_, q_, A)
+      << QStringLiteral("%1*%2*COALESCE(O_PRECE.NODOKLIS,0)*(1+%3)/100 AS IEPPVNSUMMA").arg(c_, q_, A)
       << QStringLiteral("COALESCE(O_PRECE.CENA_PAP2,0)*%1 AS SUMMA_PAP2").arg(q_)
       << QStringLiteral("COALESCE(O_PRECE.CENA_PAP3,0)*%1 AS SUMMA_PAP3").arg(q_);
     for (const char* n : {"CITASIZM_TAJA_SK", "CENA_PAP2", "VAL_KURSS", "VALUTA", "DAUDZUMS"})

@@ -1,8 +1,8 @@
 #include "common/stock/Atlikumi.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
@@ -202,8 +202,9 @@ double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& n
     const QString izt =
         veids == 1
             ? QStringLiteral("L.DAUDZUMS")
-            : QStringLiteral("(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+L.NODOKLIS/100.00))"
-                             "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
+            : QStringLiteral(
+                  "(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+COALESCE(L.NODOKLIS,0)/100.00))"
+                  "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
     return atlSumma(
         QStringLiteral("SELECT SUM(%1) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
                        "L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= :DAT_NO AND "
@@ -323,7 +324,7 @@ void AtzimetOptimizetu(int akts, int rezims) {
     u.setParam(u"ISN", akts);
     u.exec();
     // in the unit's transaction, so a caller that rolls back leaves no row behind
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), core::today(),
-                      akts, QStringLiteral("OPTIMIZETS=") + v);
+    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), core::today(), akts,
+                      QStringLiteral("OPTIMIZETS=") + v);
     save.commit();
 }

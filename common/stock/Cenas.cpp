@@ -1,8 +1,8 @@
 #include "common/stock/Cenas.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include <QDebug>
@@ -36,26 +36,26 @@ QString cenIzteiksme(const QString& izteiksme, const QString& tabula,
 QString cenSanemsanasKolonna(const QString& izteiksme) {
     static const QHash<QString, QString> k = {
         {"PARD_APGR", "O_PRECE.PARD_CENA"},
-        {"PARD_CENA", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"},
+        {"PARD_CENA", "O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
         {"CENA*(1+ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
         {"CENA*(1+ATLAIDE/100.00)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)"},
         {"CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
-         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)"},
+         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
         {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)*(1+O_PRECE.NODOKLIS/100)",
-         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)"},
+         "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
         {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
-        {"PARD_CENA/(1+NODOKLIS/100)", "O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100)"}};
+        {"PARD_CENA/(1+NODOKLIS/100)", "O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"}};
     return cenIzteiksme(izteiksme, QStringLiteral("O_PRECE"), k);
 }
 
 QString cenParvietosanasKolonna(const QString& izteiksme) {
     static const QHash<QString, QString> k = {
-        {"PARD_APGR", "O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)"},
-        {"PARD_CENA*(1+NODOKLIS/100)", "O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)"},
+        {"PARD_APGR", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
+        {"PARD_CENA*(1+NODOKLIS/100)", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
         {"PARD_CENA", "O_PARPRC.PARD_CENA"},
         {"CENA*(1+ATLAIDE/100)", "O_PARPRC.CENA"},
-        {"CENA*(1+NODOKLIS/100)", "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)"},
-        {"O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)", "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)"}};
+        {"CENA*(1+NODOKLIS/100)", "O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
+        {"O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)", "O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"}};
     return cenIzteiksme(izteiksme, QStringLiteral("O_PARPRC"), k);
 }
 
@@ -141,10 +141,11 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
 
 double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
     const QString san =
-        arPvn ? QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)")
+        arPvn ? QStringLiteral(
+                    "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)")
               : QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)");
-    const QString parv =
-        arPvn ? QStringLiteral("O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)") : QStringLiteral("O_PARPRC.CENA");
+    const QString parv = arPvn ? QStringLiteral("O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)")
+                               : QStringLiteral("O_PARPRC.CENA");
     QString sql;
     if (nodala != 0)
         sql = QStringLiteral(
@@ -336,8 +337,7 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
             return sk(QStringLiteral("KATCVAL")) *
                    ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), core::today());
         });
-        aizvietot(QStringLiteral("<PIC>"),
-                  [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
+        aizvietot(QStringLiteral("<PIC>"), [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
         if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
         // a "<" that starts no token would never go away: the formula is no expression
         if (f == pirms) {

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/HorizonRestForm.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
@@ -268,8 +269,7 @@ void TApmaksHorizonRest::ImportetApmaksasArKoduE(int veids) {
     pievienotRindas(r.zinas);
     if (!r.zinas.isEmpty()) {
         const QString cels =
-            (MainFormDati ? MainFormDati->AtskaisuKatalogs : QDir::tempPath() + QLatin1Char('/')) +
-            QStringLiteral("HorizonNeiegaja.txt");
+            QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("HorizonNeiegaja.txt"));
         RakstitHorizonNeiegaja(cels, r.zinas);
         if (veids == Manuali && AtvertFailu) AtvertFailu(cels);
     }

@@ -169,9 +169,8 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner) : ui::Form(owner, QStringLite
     setWindowTitle(QStringLiteral("Kases ieņēmumu orderis"));
     auto* g = new QGridLayout(this);
     const auto edit = [this](const QString& name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        ui::enterMovesOn(e);
+        QLineEdit* e = nullptr;
+        ui::addFields(this, {{&e, name.toLatin1().constData()}});
         return e;
     };
     g->addWidget(new QLabel(QStringLiteral("Numurs"), this), 0, 0);

@@ -2,6 +2,7 @@
 #include "common/helpers/Teksti.h"
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Fixed4.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 QString summaPunkts(double x) {
-    return QString::number(core::roundMoney(x), 'f', 2);
+    return core::storedAmount(x).toText(2);
 }
 
 // Lines indented two blanks a step, each ending in CR LF.
@@ -149,9 +150,8 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
                          k.join(QStringLiteral(", "));
     }
     if (!atteikumi.isEmpty()) return {};
-    double kontrole = 0;
-    for (const MaksUzdevums& m : u)
-        kontrole += core::roundMoney(m.summa);
+    // the bank checks it against the sum of the amounts as written
+    const core::Fixed4 kontrole = core::sumStored(u, [](const MaksUzdevums& m) { return m.summa; });
     XmlRindas x;
     x.rinda(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     x.sakt(0, QStringLiteral("Document xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -163,7 +163,7 @@ QByteArray Pain001Fails(const QList<MaksUzdevums>& u, const MaksFailaVide& v, QS
                                   : v.zinojumaId.left(35));
     x.lapa(3, QStringLiteral("CreDtTm"), v.tagad.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     x.lapa(3, QStringLiteral("NbOfTxs"), QString::number(u.size()));
-    x.lapa(3, QStringLiteral("CtrlSum"), summaPunkts(kontrole));
+    x.lapa(3, QStringLiteral("CtrlSum"), kontrole.toText(2));
     // the firm as initiating party and as debtor; the debtor's number names its scheme
     const auto firma = [&](const QString& tags, bool shema) {
         x.sakt(3, tags);

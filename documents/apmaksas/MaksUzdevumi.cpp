@@ -6,6 +6,7 @@
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "platform/core/Fixed4.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -97,7 +98,7 @@ QList<MaksUzdevums> MaksUzdevumuSaraksts(db::Connection& c, bool visi, int nodal
 QString VeidotMaksajumaPamatu(db::Connection& c, const QString& numurs, const QDate& datums) {
     QString t;
     bool brivs = false;
-    double kopa = 0, pzKopa = 0, pzPvn = 0;
+    core::Fixed4 kopa, pzKopa, pzPvn; // stored sums, added exactly
     db::Query q(c,
                 QStringLiteral("SELECT M.ISPAVADZ, M.SUMMA, M.PAMATS, P.PZ_SERIJA, P.NR_PAVADZ, P.KOPSUMMA, "
                                "P.PVNSUMMA, (SELECT FIRST 1 A.NR_PAVADZ FROM O_ATGPAV A JOIN O_ATGSADAL S ON "
@@ -113,15 +114,16 @@ QString VeidotMaksajumaPamatu(db::Connection& c, const QString& numurs, const QD
         } else {
             t += QLatin1Char(',') + q.field(3).asString().trimmed() + QLatin1Char(' ') +
                  q.field(4).asString().trimmed();
-            pzKopa += q.field(5).asDouble();
-            pzPvn += q.field(6).asDouble();
+            pzKopa = pzKopa + core::storedAmount(q.field(5).asDouble());
+            pzPvn = pzPvn + core::storedAmount(q.field(6).asDouble());
             const QString atgr = q.field(7).asString();
             if (!atgr.isEmpty()) t += QStringLiteral(" Atgr.") + atgr;
         }
-        kopa += q.field(1).asDouble();
+        kopa = kopa + core::storedAmount(q.field(1).asDouble());
     }
     // With no waybill total there is no share to give.
-    if (!brivs && pzKopa != 0) t += QStringLiteral(" PVN =") + summa2(kopa * pzPvn / pzKopa);
+    if (!brivs && pzKopa.raw() != 0)
+        t += QStringLiteral(" PVN =") + summa2(kopa.toDouble() * pzPvn.toDouble() / pzKopa.toDouble());
     return t;
 }
 

@@ -244,7 +244,9 @@ void TAtgriezsana::veidotLogu() {
         {"Datums", DATUMS}, {"Numurs", NR_PAVADZ}, {"sērija", PZ_SERIJA}, {"piegāde", DAT_ATKR}};
     int i = 0;
     for (const auto& [teksts, w] : kreisie) {
-        galva->addWidget(new QLabel(QString::fromUtf8(teksts), Pavadzimes), i, 0);
+        auto* virsraksts = new QLabel(QString::fromUtf8(teksts), Pavadzimes);
+        virsraksts->setBuddy(w); // a message about the field names it by this caption
+        galva->addWidget(virsraksts, i, 0);
         galva->addWidget(w, i++, 1);
     }
     galva->addWidget(new QLabel(QStringLiteral("Komentārs"), Pavadzimes), 4, 0);

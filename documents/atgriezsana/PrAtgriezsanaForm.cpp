@@ -1,6 +1,6 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
-#include "platform/core/Clock.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
@@ -537,11 +537,12 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     Pvn12Summa = 0;
     Pvn5Summa = 0;
     {
-        db::Query q(
-            c,
-            QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100)) SUMMA FROM O_ATGPRC "
-                           "WHERE NODOKLIS=:NODOKLIS AND ISATGPAV=:ISATGPAV"),
-            atgrTran());
+        db::Query q(c,
+                    QStringLiteral(
+                        "SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(PIECENOJ,0)/100)*(COALESCE(NODOKLIS,0)/100)) "
+                        "SUMMA FROM O_ATGPRC "
+                        "WHERE NODOKLIS=:NODOKLIS AND ISATGPAV=:ISATGPAV"),
+                    atgrTran());
         for (int likme : {5, 12}) {
             q.setParam(u"NODOKLIS", likme);
             q.setParam(u"ISATGPAV", IsnAtgPav);

@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AtlikumiForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -11,6 +10,7 @@
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
@@ -45,14 +45,6 @@ QPushButton* afPoga(QWidget* p, QBoxLayout* l, const char* vards, const char* te
     b->setAutoDefault(false);
     l->addWidget(b);
     return b;
-}
-
-QLineEdit* afLauks(QWidget* p, const char* vards, bool tikaiLasit = false) {
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QString::fromLatin1(vards));
-    e->setReadOnly(tikaiLasit);
-    ui::enterMovesOn(e);
-    return e;
 }
 
 QString afSkaitlis(double v) {
@@ -146,13 +138,12 @@ void TAtlikumi::veidotLogu() {
     rinda->addStretch();
     auto* galva = new QGridLayout;
     av->addLayout(galva);
-    EditNR_PAVADZ = afLauks(tabAkti, "EditNR_PAVADZ");
+    // a date that is no real day is refused on leaving the field, naming it
+    ui::addFields(tabAkti, {{&EditNR_PAVADZ, "EditNR_PAVADZ"},
+                            {&EditDATUMS, "EditDATUMS", ui::FieldKind::Date, "Inventarizācijas datums"}});
     EditNR_PAVADZ->setToolTip(QStringLiteral("Pavadzīmes numurs"));
     EditNR_PAVADZ->setMaxLength(15);
-    EditDATUMS = afLauks(tabAkti, "EditDATUMS");
     EditDATUMS->setMaxLength(10);
-    // a date that is no real day is refused on leaving the field, naming it
-    ui::setFieldKind(EditDATUMS, ui::FieldKind::Date, QStringLiteral("Inventarizācijas datums"));
     chkNEAPSTIPR = new QCheckBox(QStringLiteral("Inv.akts neapstiprināts"), tabAkti);
     chkNEAPSTIPR->setObjectName(QStringLiteral("chkNEAPSTIPR"));
     chkOPTIMIZETS = new QCheckBox(QStringLiteral("Inv.akts optimizēts"), tabAkti);
@@ -160,8 +151,8 @@ void TAtlikumi::veidotLogu() {
     BtNodala = new QPushButton(QStringLiteral("&Nodaļa/Noliktava"), tabAkti);
     BtNodala->setObjectName(QStringLiteral("BtNodala"));
     BtNodala->setAutoDefault(false);
-    shNodala = afLauks(tabAkti, "shNodala", true);
-    shKopProc = afLauks(tabAkti, "shKopProc");
+    ui::addFields(tabAkti, {{&shNodala, "shNodala", ui::FieldKind::Text, nullptr, nullptr, true},
+                            {&shKopProc, "shKopProc"}});
     galva->addWidget(new QLabel(QStringLiteral("Inventarizācijas akta Nr."), tabAkti), 0, 0);
     galva->addWidget(EditNR_PAVADZ, 0, 1);
     galva->addWidget(new QLabel(QStringLiteral("Inventarizācijas datums"), tabAkti), 1, 0);
@@ -190,15 +181,15 @@ void TAtlikumi::veidotLogu() {
     auto* augsa = new QHBoxLayout;
     zv->addLayout(augsa);
     augsa->addWidget(new QLabel(QStringLiteral("Artikuls/nosaukums"), tabZovade));
-    edAtraMeklesana = afLauks(tabZovade, "edAtraMeklesana");
+    ui::addFields(tabZovade, {{&edAtraMeklesana, "edAtraMeklesana"}});
     edAtraMeklesana->setToolTip(QStringLiteral("Meklēšana notiek pēc ENTER taustiņa nospiešanas"));
     augsa->addWidget(edAtraMeklesana);
     btAtraMeklesana = afPoga(tabZovade, augsa, "btAtraMeklesana", "Meklēt");
     augsa->addWidget(new QLabel(QStringLiteral("3D kods"), tabZovade));
-    ed3DKods = afLauks(tabZovade, "ed3DKods");
+    ui::addFields(tabZovade, {{&ed3DKods, "ed3DKods"}});
     augsa->addWidget(ed3DKods);
     bt3DVieta = afPoga(tabZovade, augsa, "bt3DVieta", "3 D novietojums");
-    sh3DVieta = afLauks(tabZovade, "sh3DVieta", true);
+    ui::addFields(tabZovade, {{&sh3DVieta, "sh3DVieta", ui::FieldKind::Text, nullptr, nullptr, true}});
     augsa->addWidget(sh3DVieta);
     auto* pogas = new QHBoxLayout;
     zv->addLayout(pogas);
@@ -210,23 +201,23 @@ void TAtlikumi::veidotLogu() {
     pogas->addStretch();
     auto* panelis = new QGridLayout;
     zv->addLayout(panelis);
-    EdArtikuls = afLauks(tabZovade, "EdArtikuls");
+    ui::addFields(tabZovade, {{&EdArtikuls, "EdArtikuls"},
+                              {&DAUDZUMS, "DAUDZUMS"},
+                              {&IEP_CENA, "IEP_CENA"},
+                              {&PARD_CENA, "PARD_CENA"}});
     EdArtikuls->setToolTip(QStringLiteral("Zovade izvēle ar artikula palīdzību"));
     // a scanned barcode shows whole
     EdArtikuls->setMinimumWidth(EdArtikuls->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('0'))));
-    DAUDZUMS = afLauks(tabZovade, "DAUDZUMS");
     DAUDZUMS->setToolTip(QStringLiteral("Saņemtais daudzums"));
-    IEP_CENA = afLauks(tabZovade, "IEP_CENA");
     IEP_CENA->setToolTip(QStringLiteral("Iepirkuma cena"));
-    PARD_CENA = afLauks(tabZovade, "PARD_CENA");
     BtPrece = new QPushButton(QStringLiteral("Zovade nosaukums"), tabZovade);
     BtPrece->setObjectName(QStringLiteral("BtPrece"));
     BtPrece->setAutoDefault(false);
-    shPrece = afLauks(tabZovade, "shPrece", true);
+    ui::addFields(tabZovade, {{&shPrece, "shPrece", ui::FieldKind::Text, nullptr, nullptr, true}});
     btDarbinieks = new QPushButton(QStringLiteral("Darbinieks/Skeneris"), tabZovade);
     btDarbinieks->setObjectName(QStringLiteral("btDarbinieks"));
     btDarbinieks->setAutoDefault(false);
-    shDarbinieks = afLauks(tabZovade, "shDarbinieks", true);
+    ui::addFields(tabZovade, {{&shDarbinieks, "shDarbinieks", ui::FieldKind::Text, nullptr, nullptr, true}});
     panelis->addWidget(new QLabel(QStringLiteral("Artikuls"), tabZovade), 0, 0);
     panelis->addWidget(EdArtikuls, 0, 1);
     panelis->addWidget(BtPrece, 0, 2);
@@ -273,12 +264,13 @@ void TAtlikumi::veidotLogu() {
     auto* rv = new QHBoxLayout;
     bt3D_Vietas_Vieta = afPoga(tab3D, rv, "bt3D_Vietas_Vieta", "3 D novietojums");
     l3->addLayout(rv, 0, 0);
-    sh3DVietas_Vieta = afLauks(tab3D, "sh3DVietas_Vieta", true);
+    ui::addFields(tab3D,
+                  {{&sh3DVietas_Vieta, "sh3DVietas_Vieta", ui::FieldKind::Text, nullptr, nullptr, true}});
     l3->addWidget(sh3DVietas_Vieta, 0, 1);
     auto* ra = new QHBoxLayout;
     btAgents = afPoga(tab3D, ra, "btAgents", "Darbinieks");
     l3->addLayout(ra, 1, 0);
-    shAgents = afLauks(tab3D, "shAgents", true);
+    ui::addFields(tab3D, {{&shAgents, "shAgents", ui::FieldKind::Text, nullptr, nullptr, true}});
     l3->addWidget(shAgents, 1, 1);
     grdVieta3D = new ui::Grid(tab3D, QStringLiteral("grdVieta3D"));
     grdVieta3D->setMultiMark(true);

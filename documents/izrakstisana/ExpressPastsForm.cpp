@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/Excelexport.h"
 #include "documents/izrakstisana/ExpressPasts.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
@@ -66,7 +67,8 @@ bool TExpressPasts::IeladetAtslegu(QString& atslega, QString& adrese) {
 template <class F> void TExpressPasts::Darbiba(F&& f) {
     QString atslega, adrese;
     if (!IeladetAtslegu(atslega, adrese)) return;
-    ExpressPastsSaite s{adrese, QDir::tempPath(), Klients};
+    // the label and manifest files are named by their tracking numbers: in the private folder
+    ExpressPastsSaite s{adrese, DokumentuIzvade::DarbaKatalogs(), Klients};
     const std::vector<qint64> pz = db::parseKeyList(PavadzimjuSaraksts);
     try {
         ui::Busy busy;

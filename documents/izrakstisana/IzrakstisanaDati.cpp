@@ -258,10 +258,11 @@ const QStringList& izRinduIzteiksmes() {
         "COALESCE(O_PRCOUT.SKONTO_ATL, "
         "0) / 100) AS BEZPVN",
         "O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * (1 + "
-        "O_PRCOUT.NODOKLIS / 100) * "
+        "COALESCE(O_PRCOUT.NODOKLIS,0) / 100) * "
         "(1 "
         "+ COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100) AS ARPVN",
-        "O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * (1 + O_PRCOUT.NODOKLIS / 100) * (1 + "
+        "O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * (1 + COALESCE(O_PRCOUT.NODOKLIS,0) / "
+        "100) * (1 + "
         "COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100) AS CENAARPVN",
         "N_KLPREC.ARTIKULS2", "N_KLPREC.ARTIKULS3", "N_KLPREC.ARTIKULS4", "N_KLPREC.ARTIKULS7",
         // the line's own flag: a post writes back what the line holds
@@ -552,7 +553,7 @@ PavadzimesSummasTeksti PavadzimesSummas(db::Connection& c, qint64 isn) {
         c, QStringLiteral(
                "SELECT O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.KOPSUMMA, O_PAVOUT.PAVADZ_VAL, "
                "O_PAVOUT.VAL_KURSS, O_PAVOUT.CITAS2_IZM, O_PAVOUT.CITAS2_18, O_PAVOUT.DATUMS, "
-               "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + O_PRCOUT.NODOKLIS / 100) * (1 + "
+               "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.NODOKLIS,0) / 100) * (1 + "
                "COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * (1 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100)) AS "
                "RINDA_AR_PVN, "
                "SUM(O_PRCOUT.CENA * O_PRCOUT.DAUDZUMS * (1 + COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * (1 + "

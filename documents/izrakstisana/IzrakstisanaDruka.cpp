@@ -2,6 +2,7 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
@@ -298,8 +299,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
             c, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :P"), {{"P", s.pavadzime}});
         // the number becomes a file name: it may not leave the folder
         const QString dross = IzrakstFailaVards(numurs);
-        const QString mape =
-            MainFormDati->AtskaisuKatalogs.isEmpty() ? QDir::tempPath() : MainFormDati->AtskaisuKatalogs;
+        const QString mape = DokumentuIzvade::Katalogs();
         const QString pdf1 = QDir(mape).filePath(QStringLiteral("Rekins_") + dross + QStringLiteral(".pdf"));
         const QString pdf2 =
             otrais.isEmpty() ? QString() : QDir(mape).filePath(QStringLiteral("Rekins_2_") + dross + ".pdf");

@@ -23,10 +23,11 @@ std::vector<PcRinda> pcRindas(int parvietosana) {
     std::vector<PcRinda> r;
     db::Query q(
         GalvenaisSavienojums(),
-        QStringLiteral("SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, L.PARD_CENA*(1+L.NODOKLIS/100) CENA, "
-                       "K.PARDCENA1, K.ARTIKULS, K.GNOS, H.DATUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
-                       "L.ISPARVPAV JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE L.ISPARVPAV = :ISN ORDER BY "
-                       "L.ISN"));
+        QStringLiteral(
+            "SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, L.PARD_CENA*(1+COALESCE(L.NODOKLIS,0)/100) CENA, "
+            "K.PARDCENA1, K.ARTIKULS, K.GNOS, H.DATUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+            "L.ISPARVPAV JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE L.ISPARVPAV = :ISN ORDER BY "
+            "L.ISN"));
     q.setParam(u"ISN", parvietosana);
     for (q.open(); !q.eof(); q.next())
         r.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDouble(), q.field(3).asDouble(),

@@ -1,5 +1,4 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -7,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/parvietosana/ParvRakstisana.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -53,7 +53,7 @@ const QHash<QString, QString>& rinduKolonnas() {
         {"CENA", "L.CENA"},
         {"IEP_SUM_BEZ", "L.CENA*L.DAUDZUMS"},
         {"PARD_CENA", "L.PARD_CENA"},
-        {"PARDCENAARPVN", "L.PARD_CENA*(1+L.NODOKLIS/100)"},
+        {"PARDCENAARPVN", "L.PARD_CENA*(1+COALESCE(L.NODOKLIS,0)/100)"},
         {"PARD_SUMMA", "L.DAUDZUMS*L.PARD_CENA"},
         {"ARTIKULS2", "K.ARTIKULS2"},
         {"ARTIKULS3", "K.ARTIKULS3"},

@@ -5,6 +5,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
+#include "common/output/EksportaVieta.h"
 #include "common/output/Fword.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
@@ -120,10 +121,14 @@ void TPasutijumi::DrukasKomandas() {
     connect(btSablonaRekins, &QPushButton::clicked, this, [this] { btSablonaRekinsClick(); });
     m_savienotas.insert(btSablonaRekins);
     Komandas->on(QStringLiteral("SarakstsFimkor"), [this] {
+        // the clerk chooses where, as for the other exports; cancelled, nothing is written
+        const QString vieta =
+            EksportaVieta(QStringLiteral("Eksports uz XLSX"), QStringLiteral("PasutijumuSarakstsFimkor.XLSX"),
+                          QStringLiteral("XLSX faili|*.XLSX"));
+        if (vieta.isEmpty()) return;
         QString fails;
-        ui::runJob(this, QStringLiteral("PasutijumuSarakstsFimkor.XLSX"), [&](ui::IProgress& p) {
-            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi,
-                                             QStringLiteral("PasutijumuSarakstsFimkor.XLSX"), p);
+        ui::runJob(this, QFileInfo(vieta).fileName(), [&](ui::IProgress& p) {
+            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi, vieta, p);
         });
         if (!fails.isEmpty())
             zinot(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),

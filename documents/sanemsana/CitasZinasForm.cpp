@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/Excelexport.h"
 #include "documents/sanemsana/PavadzCitasZinas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
@@ -407,7 +408,7 @@ void To_pavadzCitasZinas::ApskatitDokumentuClick(int vieta) {
         m_galva.field(QStringLiteral("ATTACH_%1_NAME").arg(vieta))
             .setValue(
                 static_cast<QLineEdit*>(m_lauki.value(QStringLiteral("ATTACH_%1_NAME").arg(vieta)))->text());
-    const QString mape = MainFormDati->AtskaisuKatalogs.trimmed().isEmpty() ? QDir::tempPath()
+    const QString mape = MainFormDati->AtskaisuKatalogs.trimmed().isEmpty() ? DokumentuIzvade::DarbaKatalogs()
                                                                             : MainFormDati->AtskaisuKatalogs;
     const QString zina = ApskatitDokumentu(m_galva, vieta, mape);
     if (!zina.isEmpty()) ui::msg().show(zina);

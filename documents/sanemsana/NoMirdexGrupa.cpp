@@ -4,12 +4,13 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Busy.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ TNoMirdexGrupa::~TNoMirdexGrupa() {
 QString TNoMirdexGrupa::SarakstaFails() const {
     const QString mape = MainFormDati && !MainFormDati->AtskaisuKatalogs.isEmpty()
                              ? MainFormDati->AtskaisuKatalogs
-                             : QDir::tempPath();
+                             : DokumentuIzvade::DarbaKatalogs();
     return QDir(mape).filePath(QStringLiteral("NoMirdexSaraksts.cds"));
 }
 

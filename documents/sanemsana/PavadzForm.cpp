@@ -1,5 +1,4 @@
 #include "documents/sanemsana/PavadzForm.h"
-#include "platform/core/Clock.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
@@ -27,6 +26,7 @@
 #include "documents/sanemsana/Sanem3DKomandas.h"
 #include "documents/sanemsana/SanemImportuKomandas.h"
 #include "documents/sanemsana/SanemPrecGramatForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -235,7 +235,8 @@ QStringList pvLauki(const ui::Grid* g) {
 } // namespace
 
 To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz")) {
-    keepOwnGeometry();
+    // the size is kept with the register's settings; the form keeps the place the user left
+    keepOwnSize();
     setWindowTitle(QStringLiteral("Pavadzīmju saņemšana"));
     m_dati = std::make_unique<To_pavadzDati>(*MainFormDati->ZOVADE_DB);
     veidotLogu();
@@ -268,6 +269,7 @@ To_pavadz::To_pavadz(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadz"
     // the designed size at 99 %; a stored size is taken as it was left, so it does not shrink each run
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
+    // centred until the user has left it somewhere
     centretUzEkrana();
     try {
         db::Query q(m_dati->conn(), QStringLiteral("SELECT MAINPIEGUNCENU, SAN_KLIENTA_REGNR FROM N_ISI2"));
@@ -383,7 +385,9 @@ void To_pavadz::veidotLogu() {
     int i = 0;
     for (const auto& [lauks, e] : galvasLauki) {
         ui::FieldLink::bind(e, g, QString::fromLatin1(lauks));
-        galva->addWidget(new QLabel(QString::fromUtf8(virsraksti[i]), tabPavadzimes), i % 4, (i / 4) * 2);
+        auto* virsraksts = new QLabel(QString::fromUtf8(virsraksti[i]), tabPavadzimes);
+        virsraksts->setBuddy(e); // a message about the field names it by this caption
+        galva->addWidget(virsraksts, i % 4, (i / 4) * 2);
         galva->addWidget(e, i % 4, (i / 4) * 2 + 1);
         e->installEventFilter(this);
         ++i;

@@ -441,7 +441,8 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
 void TPrIenakStingraPZ::sagatavot() {
     db::Query q(
         GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(NODOKLIS/100)*(1+ATLAIDE/100)) SUMMA FROM O_PRECE WHERE "
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(COALESCE(NODOKLIS,0)/100)*(1+COALESCE(ATLAIDE,0)/100)) "
+                       "SUMMA FROM O_PRECE WHERE "
                        "ISPAVADZ = :ISPAVADZ AND NODOKLIS = :NODOKLIS"),
         PrIenakTran());
     for (double* likme : {&Pvn12, &Pvn5}) {
@@ -571,8 +572,9 @@ TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
               "N_DEPART.GNOS NODALA, N_KLIENT.GNOS KLIENTS, N_KLIENT.IDKODS, N_KLPREC.ARTIKULS, "
               "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PRECE.DAUDZUMS, "
               // the headings say with VAT: the price after discount with the line's VAT
-              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100) CENA, "
-              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100)*O_PRECE.DAUDZUMS "
+              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100) CENA, "
+              "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
+              "100)*O_PRECE.DAUDZUMS "
               "SUMMA") +
               prsNo + QStringLiteral("WHERE O_PAVADZ.ISN = :ISN") + prsKartiba,
           QString()) {

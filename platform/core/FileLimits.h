@@ -21,6 +21,7 @@ enum class OuterFile {
     Docx,            // a Word template, as packed
     ZipContent,      // everything an office package unpacks to, summed from its directory
     DataPacket,      // a saved in-memory table (XML data packet)
+    ReportModel,     // a report's model (bands, elements, pictures inside)
 };
 
 struct OuterFileLimit {
@@ -34,7 +35,7 @@ struct OuterFileLimit {
 // a few MB; the scans of one transfer some thousands (4 MB is 20,000 records at the format's longest
 // 198 characters, over 100,000 of the usual length); a DBF of a million records about 100 MB; the old
 // binary format stops at 65,536 rows; a million-row workbook packs to under 100 MB and unpacks to some
-// 400 MB.
+// 400 MB; a report's model with its pictures inside is well under a few MB.
 inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::BankStatement, "bankas izraksta", qint64(128) << 20},
     {OuterFile::Mirdex, "Mirdex", qint64(32) << 20},
@@ -49,6 +50,7 @@ inline constexpr OuterFileLimit kOuterFileLimits[] = {
     {OuterFile::Docx, "DOCX", qint64(64) << 20},
     {OuterFile::ZipContent, "arhīva satura", qint64(512) << 20},
     {OuterFile::DataPacket, "datu", qint64(64) << 20},
+    {OuterFile::ReportModel, "atskaites modeļa", qint64(32) << 20},
 };
 
 constexpr const OuterFileLimit& outerFileLimit(OuterFile kind) {

@@ -33,6 +33,29 @@ Fixed4 Fixed4::fromDouble(double value) {
     return fromRaw(qint64(std::llround(roundHalfEven(value, 4) * kFixed4Scale)));
 }
 
+QString Fixed4::toText(int decimals, QChar point) const {
+    if (decimals < 0 || decimals > 4)
+        throw Error(QStringLiteral("Nepareizs zīmju skaits aiz komata: %1").arg(decimals));
+    qint64 scale = 1;
+    for (int i = decimals; i < 4; ++i)
+        scale *= 10;
+    const qint64 v = qint64(fixed4DivideHalfEven(m_raw, scale));
+    const quint64 a = v < 0 ? quint64(-v) : quint64(v);
+    qint64 unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    QString t = QString::number(a / quint64(unit));
+    if (decimals > 0)
+        t += point + QStringLiteral("%1").arg(a % quint64(unit), decimals, 10, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + t : t;
+}
+
+Fixed4 storedAmount(double value, int decimals) {
+    if (decimals < 0 || decimals > 4)
+        throw Error(QStringLiteral("Nepareizs zīmju skaits aiz komata: %1").arg(decimals));
+    return Fixed4::fromDouble(roundHalfEven(value, decimals));
+}
+
 Fixed4 operator+(Fixed4 a, Fixed4 b) {
     return Fixed4::fromRaw(fixed4Checked(__int128(a.m_raw) + b.m_raw));
 }

@@ -18,6 +18,17 @@ bool startDetached(const QString& program, const QStringList& args, const QStrin
     return p.startDetached();
 }
 
+bool startDetachedWithTemp(const QString& program, const QStringList& args, const QString& tempDir) {
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"TMPDIR", "TMP", "TEMP"})
+        env.insert(QString::fromLatin1(n), tempDir);
+    p.setProcessEnvironment(env);
+    return p.startDetached();
+}
+
 RunResult run(const QString& program, const QStringList& args, int timeoutMs, const QString& workDir) {
     RunResult r;
     QProcess p;

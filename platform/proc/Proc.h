@@ -11,6 +11,10 @@ namespace proc {
 
 // Starts a program and does not wait for it. False when it could not be started.
 bool startDetached(const QString& program, const QStringList& args, const QString& workDir = {});
+// The same, with the temporary folder the program sees (TMPDIR, TMP and TEMP) set to `tempDir`: a
+// program that takes its input from a fixed name in "the temporary folder" finds it in the
+// caller's private folder, where no other user can read or plant it.
+bool startDetachedWithTemp(const QString& program, const QStringList& args, const QString& tempDir);
 
 struct RunResult {
     bool started = false;

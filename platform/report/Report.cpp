@@ -92,7 +92,7 @@ Element* Band::addField(const QString& name, double left, double top, double wid
 }
 
 Element* Band::addExpression(const QString& name, double left, double top, double width, double height,
-                             std::function<QVariant()> expr, const QString& mask) {
+                             Hook<QVariant()> expr, const QString& mask) {
     Element* e = add(ElementKind::Expression, name, left, top, width, height);
     e->expression = std::move(expr);
     e->mask = mask;
@@ -883,13 +883,12 @@ Band* Report::newBand(BandKind kind, const QString& name, double heightMm) {
 }
 
 Group* Report::addGroup(const QString& name, const QStringList& fields, double headerMm, double footerMm) {
-    Group* g = addGroup(name, std::function<QVariant()>(), headerMm, footerMm);
+    Group* g = addGroup(name, Hook<QVariant()>(), headerMm, footerMm);
     g->fields = fields;
     return g;
 }
 
-Group* Report::addGroup(const QString& name, std::function<QVariant()> key, double headerMm,
-                        double footerMm) {
+Group* Report::addGroup(const QString& name, Hook<QVariant()> key, double headerMm, double footerMm) {
     Band* header = newBand(BandKind::GroupHeader, name, headerMm);
     Band* footer = newBand(BandKind::GroupFooter, name + QStringLiteral("Footer"), footerMm);
     m_groups.push_back(std::make_unique<Group>(name, header, footer));
@@ -918,7 +917,7 @@ Sum* Report::addSum(const QString& name, const QString& field, Group* resetGroup
     return s;
 }
 
-Sum* Report::addSum(const QString& name, std::function<double()> valueOf, Group* resetGroup) {
+Sum* Report::addSum(const QString& name, Hook<double()> valueOf, Group* resetGroup) {
     Sum* s = addSum(name, QString(), resetGroup);
     s->valueOf = std::move(valueOf);
     return s;

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -52,6 +53,58 @@ enum class RunTarget { None, Prepare, Preview, Printer, File };
 enum class FileFormat { Pdf, Xlsx, Text };
 enum class PreviewZoom { WholePage, PageWidth, Percent };
 
+// An event handler that may carry a name, under which a saved model refers to it. Assigning a
+// plain function drops the name, so a name never stays with a function it was not given with.
+template <class Sig> class Hook : public std::function<Sig> {
+    using Fn = std::function<Sig>;
+    template <class F>
+    static constexpr bool plain =
+        std::is_constructible_v<Fn, F> && !std::is_same_v<std::remove_cvref_t<F>, Hook>;
+
+public:
+    Hook() = default;
+    Hook(std::nullptr_t) {}
+    template <class F>
+    requires plain<F> Hook(F&& f) : Fn(std::forward<F>(f)) {}
+    Hook(QString name, Fn f) : Fn(std::move(f)), m_name(std::move(name)) {}
+    template <class F>
+    requires plain<F> Hook& operator=(F&& f) {
+        Fn::operator=(std::forward<F>(f));
+        m_name.clear();
+        return *this;
+    }
+    Hook& operator=(std::nullptr_t) {
+        Fn::operator=(nullptr);
+        m_name.clear();
+        return *this;
+    }
+    const QString& name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// The rows a part of a report reads, with an optional name as for hooks; assigning plain rows
+// drops the name.
+class RowsRef {
+public:
+    RowsRef() = default;
+    RowsRef(Rows* rows) : m_rows(rows) {}
+    RowsRef(QString name, Rows* rows) : m_rows(rows), m_name(std::move(name)) {}
+    RowsRef& operator=(Rows* rows) {
+        m_rows = rows;
+        m_name.clear();
+        return *this;
+    }
+    operator Rows*() const { return m_rows; }
+    Rows* operator->() const { return m_rows; }
+    const QString& name() const { return m_name; }
+
+private:
+    Rows* m_rows = nullptr;
+    QString m_name;
+};
+
 class Band;
 class Group;
 class Report;
@@ -62,11 +115,11 @@ public:
     enum class Mode { Sum, Count };
     QString name;
     Mode mode = Mode::Sum;
-    QString field;                   // added value: the field of the band's rows...
-    std::function<double()> valueOf; // ...or this, when set
-    Band* over = nullptr;            // detail or sub-detail band; nullptr = the report's detail band
-    Group* resetGroup = nullptr;     // reset after this group's footer
-    bool includeSuppressed = false;  // also count rows whose band before-print suppressed them
+    QString field;                  // added value: the field of the band's rows...
+    Hook<double()> valueOf;         // ...or this, when set
+    Band* over = nullptr;           // detail or sub-detail band; nullptr = the report's detail band
+    Group* resetGroup = nullptr;    // reset after this group's footer
+    bool includeSuppressed = false; // also count rows whose band before-print suppressed them
 
     double value() const { return m_value; }
     long count() const { return m_count; }
@@ -92,11 +145,11 @@ public:
     int charset = 0;       // code page of the original fonts (186, 204); no effect under Unicode
     double rotation = 0;   // degrees, counter-clockwise
 
-    QString caption;      // label text; prefix of system data; QR/EAN text when nothing else
-    QString field;        // data field (also image blob, QR or EAN-13 text)
-    QString mask;         // display mask (numbers, dates; also the date/time of system data)
-    Rows* rows = nullptr; // rows of the field; nullptr = the band's
-    std::function<QVariant()> expression;
+    QString caption; // label text; prefix of system data; QR/EAN text when nothing else
+    QString field;   // data field (also image blob, QR or EAN-13 text)
+    QString mask;    // display mask (numbers, dates; also the date/time of system data)
+    RowsRef rows;    // rows of the field; none = the band's
+    Hook<QVariant()> expression;
     Sum* sum = nullptr;
     SysDataKind sys = SysDataKind::PageNumber;
     QImage image;
@@ -106,7 +159,7 @@ public:
     Qt::PenStyle penStyle = Qt::SolidLine;
 
     // Receives the text about to be printed; may replace or blank it, or change the element.
-    std::function<void(QString& text)> onPrint;
+    Hook<void(QString& text)> onPrint;
     QString printedText; // the text of its last print in this run
 };
 
@@ -126,20 +179,20 @@ public:
         double penMm = 0.2;
         Qt::PenStyle style = Qt::SolidLine;
     } frame;
-    Rows* rows = nullptr; // rows its fields read; nullptr = the parent's or the report's
+    RowsRef rows; // rows its fields read; none = the parent's or the report's
 
     // Return false to leave the band out for this record.
-    std::function<bool()> beforePrint;
+    Hook<bool()> beforePrint;
     // Raised for every record the band was reached for, printed or not (not printed: disabled
     // or suppressed; a zero-height band counts as printed).
-    std::function<void(bool printed)> afterPrint;
+    Hook<void(bool printed)> afterPrint;
 
     Element* addLabel(const QString& name, double left, double top, double width, double height,
                       const QString& caption);
     Element* addField(const QString& name, double left, double top, double width, double height,
                       const QString& field, const QString& mask = QString());
     Element* addExpression(const QString& name, double left, double top, double width, double height,
-                           std::function<QVariant()> expr, const QString& mask = QString());
+                           Hook<QVariant()> expr, const QString& mask = QString());
     Element* addSum(const QString& name, double left, double top, double width, double height, Sum* sum,
                     const QString& mask = QString());
     Element* addSysData(const QString& name, double left, double top, double width, double height,
@@ -172,8 +225,8 @@ public:
     Group(QString name, Band* header, Band* footer)
         : name(std::move(name)), m_header(header), m_footer(footer) {}
     QString name;
-    QStringList fields;            // key = the fields' texts joined, as in "A+B"...
-    std::function<QVariant()> key; // ...or this, when set
+    QStringList fields;   // key = the fields' texts joined, as in "A+B"...
+    Hook<QVariant()> key; // ...or this, when set
     Band* header() const { return m_header; }
     Band* footer() const { return m_footer; }
 
@@ -186,9 +239,9 @@ private:
 class SubDetail {
 public:
     QString name;
-    Rows* rows = nullptr;
+    RowsRef rows;
     bool enabled = true;
-    std::function<void()> onMasterRow; // position or filter `rows` for the current master row
+    Hook<void()> onMasterRow; // position or filter `rows` for the current master row
     Band* header() const { return m_header; }
     Band* band() const { return m_band; }
     Band* footer() const { return m_footer; }
@@ -214,7 +267,7 @@ public:
     PrinterSettings printer;
     PreviewZoom previewZoom = PreviewZoom::PageWidth; // how the preview opens
     int previewPercent = 100;                         // with PreviewZoom::Percent
-    std::function<void()> afterPreview;               // the preview window closed
+    Hook<void()> afterPreview;                        // the preview window closed
 
     // A run ticks `progress` per data row and per page laid out; core::Cancelled from it stops the
     // run, and an export then leaves no file behind. The calls without one show the job window
@@ -258,29 +311,32 @@ public:
     bool printIfEmpty = false;
     bool firstPageHeader = true; // the page header also on the first page
     bool lastPageFooter = false; // the page footer also on the last page
-    Rows* rows = nullptr;        // the detail band's rows
+    RowsRef rows;                // the detail band's rows
 
-    std::function<void()> beforePrint; // start of every run
-    std::function<void()> afterPrint;  // end of a run to a printer only
-    std::function<void()> onRow;       // each time a row becomes current
-    std::function<void(int page)> onStartPage;
-    std::function<QDateTime()> clock; // print date and time; now when unset
+    Hook<void()> beforePrint; // start of every run
+    Hook<void()> afterPrint;  // end of a run to a printer only
+    Hook<void()> onRow;       // each time a row becomes current
+    Hook<void(int page)> onStartPage;
+    Hook<QDateTime()> clock; // print date and time; now when unset
 
     // Title, page header/footer, column header, detail and summary: one of each kind
     // (core::Error otherwise). Group, sub-detail and child bands come from their own calls.
     Band* addBand(BandKind kind, const QString& name, double heightMm);
     Group* addGroup(const QString& name, const QStringList& fields, double headerMm = 0, double footerMm = 0);
-    Group* addGroup(const QString& name, std::function<QVariant()> key, double headerMm = 0,
-                    double footerMm = 0);
+    Group* addGroup(const QString& name, Hook<QVariant()> key, double headerMm = 0, double footerMm = 0);
     SubDetail* addSubDetail(const QString& name, Rows* rows, double heightMm);
     Sum* addSum(const QString& name, const QString& field, Group* resetGroup = nullptr);
-    Sum* addSum(const QString& name, std::function<double()> valueOf, Group* resetGroup = nullptr);
+    Sum* addSum(const QString& name, Hook<double()> valueOf, Group* resetGroup = nullptr);
     Sum* addCount(const QString& name, Group* resetGroup = nullptr);
 
     Band* band(BandKind kind) const;       // first band of that kind (not children)
     Band* band(const QString& name) const; // any band, children included
     Element* element(const QString& name) const;
     const std::vector<std::unique_ptr<Group>>& groups() const { return m_groups; }
+    // In the order they were added; a group's and a sub-detail's bands stand together.
+    const std::vector<std::unique_ptr<Band>>& bands() const { return m_bands; }
+    const std::vector<std::unique_ptr<SubDetail>>& subDetails() const { return m_subs; }
+    const std::vector<std::unique_ptr<Sum>>& sums() const { return m_sums; }
 
     // Readable by handlers during a run (mm from the page's top).
     int pageNumber() const;

@@ -134,7 +134,8 @@ void Form::restoreLayouts() {
         QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         const QRect r =
             fitIntoScreen(QRect(QPoint(left, top), size() + frame), s ? s->availableGeometry() : QRect());
-        if (r.size() != size() + frame) resize(r.size() - frame);
+        // a window that keeps its own size is only moved: its title bar comes onto the screen
+        if (!m_ownSize && r.size() != size() + frame) resize(r.size() - frame);
         move(r.topLeft());
     } catch (...) {
         // the designed size stays

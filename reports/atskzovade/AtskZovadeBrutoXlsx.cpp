@@ -1,7 +1,7 @@
 #include "common/data/Atlase.h"
-#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -39,7 +39,8 @@ db::Condition BrutoAtlase(const KlientuFailuPieprasijums& p) {
 QString IzmaksuIzteiksme(int pamats) {
     if (pamats == 17) return QStringLiteral("SUM(O_PRCOUT.DAUDZUMS*N_KLPREC.NET_CENA)");
     if (pamats >= 1 && pamats <= 16)
-        return QStringLiteral("SUM(N_KLPREC.PARDCENA%1/(1+N_KLPREC.NODOKLIS/100) * O_PRCOUT.DAUDZUMS)")
+        return QStringLiteral(
+                   "SUM(N_KLPREC.PARDCENA%1/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100) * O_PRCOUT.DAUDZUMS)")
             .arg(pamats);
     return QStringLiteral("SUM(O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA)");
 }

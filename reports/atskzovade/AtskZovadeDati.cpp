@@ -127,10 +127,11 @@ UzlimjuVaicajums CenuLapasSablonaVaicajums(db::Connection& c, const TAtlasesRezu
                        "N_KLPREC.BILDE, N_KLPREC.LITRAZA, N_KLPREC.DERDIENAS, N_KLPREC.ISPRKLIENT, "
                        "N_KLPREC.NODOKLIS PREC_PVN, ") +
         cenas +
-        QStringLiteral("N_KLPREC.PARDCENA1/(1+N_KLPREC.NODOKLIS/100) PARDCENA1BEZPVN, "
-                       "N_KLPREC.PARDCENA4/(1+N_KLPREC.NODOKLIS/100) PARDCENA4BEZPVN, N_KLPREC.WWW_COMENT, "
-                       "N_KLPREC.WWW_COMENT2, N_KLPREC.WWW_COMENT3 FROM N_KLPREC, N_PRGRUP WHERE "
-                       "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN") +
+        QStringLiteral(
+            "N_KLPREC.PARDCENA1/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100) PARDCENA1BEZPVN, "
+            "N_KLPREC.PARDCENA4/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100) PARDCENA4BEZPVN, N_KLPREC.WWW_COMENT, "
+            "N_KLPREC.WWW_COMENT2, N_KLPREC.WWW_COMENT3 FROM N_KLPREC, N_PRGRUP WHERE "
+            "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN") +
         (atlase.isEmpty() ? QString() : QStringLiteral(" AND ") + atlase.sql(k)) +
         QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.GNOS");
     v.parametri = atlase.params();

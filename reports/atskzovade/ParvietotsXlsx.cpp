@@ -35,7 +35,8 @@ QString ParvietotsXlsxVaicajums(ParvietotsPec pec, const HubaFailuPieprasijums& 
     return QStringLiteral("SELECT ") + atslega + QStringLiteral(" ATSLEGA, ") + nosaukums +
            QStringLiteral(
                " NOSAUKUMS, O_PARPAV.ISNODALANO, N_DEPART.GNOS NODALA_NO, SUM(O_PARPRC.DAUDZUMS) DAUDZUMS, "
-               "SUM(O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)) PARD_SUMMA FROM O_PARPAV "
+               "SUM(O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)) PARD_SUMMA "
+               "FROM O_PARPAV "
                "JOIN O_PARPRC ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV JOIN N_DEPART ON O_PARPAV.ISNODALANO = "
                "N_DEPART.ISN JOIN N_KLPREC ON O_PARPRC.ISPRECE = N_KLPREC.ISN") +
            (grupas ? QStringLiteral(" JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN")

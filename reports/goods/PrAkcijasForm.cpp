@@ -29,7 +29,7 @@ QString AktuNosacijumi(bool noDokumenta, const QString& v) {
 
 // The unit price with VAT, mark-up and discount of a sales line.
 const QString VienibasCena =
-    QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+    QStringLiteral("(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
                    "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)");
 
 } // namespace
@@ -148,7 +148,8 @@ void TPrAkcijas::PirmsVaicajuma() {
             "JOIN N_KLPREC ON O_PARCPR.ISPRECE = N_KLPREC.ISN "
             "LEFT JOIN N_DEPART ON N_DEPART.ISN = O_PARCPV.ISNODALA "
             "LEFT JOIN (SELECT R.ISN, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
-            "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+            "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/"
+            "100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
             "100))"
             "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA "
             "FROM O_PARCPR R JOIN O_PARCPV V ON V.ISN = R.ISPARCPV "

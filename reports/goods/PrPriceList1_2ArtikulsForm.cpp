@@ -46,7 +46,8 @@ TPrPriceList1_2Artikuls::TPrPriceList1_2Artikuls(QWidget* owner)
 }
 
 QString TPrPriceList1_2Artikuls::IzvelesSaraksts(const QString& cena) const {
-    return QStringLiteral("%1 PARDCENA1, N_KLPREC.LITRAZA, N_KLPREC.SKKASTE, N_KLPREC.MERVIENIBA, "
-                          "%1/(1+(N_KLPREC.NODOKLIS/100)) BEZPVN, N_KLPREC.ARTIKULS2, N_KLPREC.SKPALETE")
+    return QStringLiteral(
+               "%1 PARDCENA1, N_KLPREC.LITRAZA, N_KLPREC.SKKASTE, N_KLPREC.MERVIENIBA, "
+               "%1/(1+(COALESCE(N_KLPREC.NODOKLIS,0)/100)) BEZPVN, N_KLPREC.ARTIKULS2, N_KLPREC.SKPALETE")
         .arg(cena);
 }

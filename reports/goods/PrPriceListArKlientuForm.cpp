@@ -68,9 +68,9 @@ TPrPriceListArKlientu::TPrPriceListArKlientu(QWidget* owner)
 }
 
 QString TPrPriceListArKlientu::IzvelesSaraksts(const QString& cena) const {
-    return QStringLiteral(
-               "N_KLIENT.GNOS KLIENTS, N_KLPREC.MERVIENIBA, %1/(1+(N_KLPREC.NODOKLIS/100)) BEZPVN, "
-               "%1 PARDCENA1, N_KLPREC.DERDIENAS, N_KLPREC.GLABTEMP, N_KLPREC.NODOKLIS")
+    return QStringLiteral("N_KLIENT.GNOS KLIENTS, N_KLPREC.MERVIENIBA, "
+                          "%1/(1+(COALESCE(N_KLPREC.NODOKLIS,0)/100)) BEZPVN, "
+                          "%1 PARDCENA1, N_KLPREC.DERDIENAS, N_KLPREC.GLABTEMP, N_KLPREC.NODOKLIS")
         .arg(cena);
 }
 

@@ -40,6 +40,6 @@ TPrPriceListTilpIep::TPrPriceListTilpIep(QWidget* owner)
 
 QString TPrPriceListTilpIep::IzvelesSaraksts(const QString& cena) const {
     return QStringLiteral("%1 PARDCENA1, N_KLPREC.LITRAZA, N_KLPREC.SKKASTE, N_KLPREC.MERVIENIBA, "
-                          "%1/(1+(N_KLPREC.NODOKLIS/100)) BEZPVN")
+                          "%1/(1+(COALESCE(N_KLPREC.NODOKLIS,0)/100)) BEZPVN")
         .arg(cena);
 }

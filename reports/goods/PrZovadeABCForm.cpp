@@ -115,7 +115,7 @@ QString TPrZovadeABC::BazesSql() const {
                "SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_PRGRUP.GNOS GRUPA, O_PRCOUT.ISPRECE, "
                "N_KLPREC.ISPRKLIENT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
                "SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
-               "100)*(1+O_PRCOUT.NODOKLIS/100))"
+               "100)*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100))"
                "*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA, PIEG.GNOS PIEGADATAJS") +
            AbcSavienojumi +
            QStringLiteral(

@@ -25,10 +25,10 @@ struct Veids {
 };
 
 const QString kPardosana =
-    QStringLiteral("(O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
+    QStringLiteral("(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/"
                    "100))*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
                    "100.00)");
-const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+O_PARPRC.NODOKLIS/100)");
+const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)");
 
 Veids VeidaApraksts(int flag) {
     switch (flag) {
@@ -126,7 +126,7 @@ Veids VeidaApraksts(int flag) {
                 "N_KLIENT",
                 "O_ATGPAV.ISKLIENT",
                 "O_ATGPRC.CENA",
-                "O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100)",
+                "O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)",
                 "O_ATGPAV.ISNODALA",
                 "0",
                 "O_ATGPAV.NELEGALIZ",
@@ -143,7 +143,7 @@ Veids VeidaApraksts(int flag) {
                 "N_KLIENT",
                 "O_ATGPAV.ISKLIENT",
                 "O_ATGPRC.IEP_CENA",
-                "O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100)",
+                "O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100)",
                 "O_ATGPAV.ISNODALA",
                 "0",
                 "O_ATGPAV.NELEGALIZ",
@@ -177,7 +177,7 @@ Veids VeidaApraksts(int flag) {
                 "N_KLIENT",
                 "O_PASPAV.ISKLIENT",
                 "0.00",
-                "O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)",
+                "O_PASPRC.CENA*(1+COALESCE(O_PASPRC.NODOKLIS,0)/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)",
                 "O_PASPAV.ISNODALA",
                 "0",
                 "O_PASPAV.NELEGALIZ",

@@ -32,8 +32,8 @@ QString BruttoIzmaksas(int brutoPret, bool arPvn) {
     if (brutoPret == 17) return QStringLiteral(" SUM(N_KLPREC.NET_CENA%1 * O_PRCOUT.DAUDZUMS) ").arg(pvn);
     if (brutoPret >= 1 && brutoPret <= 16)
         return arPvn ? QStringLiteral(" SUM(N_KLPREC.PARDCENA%1 * O_PRCOUT.DAUDZUMS) ").arg(brutoPret)
-                     : QStringLiteral(
-                           " SUM(N_KLPREC.PARDCENA%1/(1+N_KLPREC.NODOKLIS/100) * O_PRCOUT.DAUDZUMS) ")
+                     : QStringLiteral(" SUM(N_KLPREC.PARDCENA%1/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100) * "
+                                      "O_PRCOUT.DAUDZUMS) ")
                            .arg(brutoPret);
     return QStringLiteral(" SUM(O_PRCOUT.IEP_CENA%1 * O_PRCOUT.DAUDZUMS) ").arg(pvn);
 }

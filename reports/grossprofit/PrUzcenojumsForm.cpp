@@ -89,16 +89,15 @@ bool TPrUzcenojums::Opcija(const QString& nosaukums, const QVariant& vertiba) {
 // A mark-up over the net purchase price is 0 where that price is 0 (also after a full discount), so
 // no row divides by it. The purchase price comes third: see OrderBy.
 QString TPrUzcenojums::BazesSql() const {
-    QString sql =
-        QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, %1 CENA, "
-                       "N_PRGRUP.GNOS PR_GRUPA, O_PRECE.PARD_CENA")
-            .arg(NetoCena);
+    QString sql = QStringLiteral("SELECT DISTINCT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, %1 CENA, "
+                                 "N_PRGRUP.GNOS PR_GRUPA, O_PRECE.PARD_CENA")
+                      .arg(NetoCena);
     for (int n = 1; n <= 10; ++n)
         sql += QStringLiteral(", N_KLPREC.PARDCENA%1").arg(n);
-    sql +=
-        QStringLiteral(", N_KLPREC.NODOKLIS, IIF(%1=0, 0, ((O_PRECE.PARD_CENA/(1.00+O_PRECE.NODOKLIS/100.00))"
-                       "*100.00)/%1-100.00) PIECEN_GR")
-            .arg(NetoCena);
+    sql += QStringLiteral(", N_KLPREC.NODOKLIS, IIF(%1=0, 0, "
+                          "((O_PRECE.PARD_CENA/(1.00+COALESCE(O_PRECE.NODOKLIS,0)/100.00))"
+                          "*100.00)/%1-100.00) PIECEN_GR")
+               .arg(NetoCena);
     // goods without a goods group are received too: they keep their rows
     return sql +
            QStringLiteral(" FROM O_PAVADZ JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 "

@@ -103,14 +103,17 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
             "SELECT L.ISPRECE, H.DAT_SANEM - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PRECE L JOIN "
             "O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
             "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
-            .arg(arPvn ? QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100) * (1 + L.NODOKLIS / 100)")
-                       : QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100)")));
+            .arg(arPvn
+                     ? QStringLiteral(
+                           "L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100) * (1 + COALESCE(L.NODOKLIS,0) / 100)")
+                     : QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100)")));
     const QHash<int, Cena> parvietotas = jaunakas(
         QStringLiteral(
             "SELECT L.ISPRECE, H.DATUMS - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PARPRC L JOIN O_PARPAV "
             "H ON H.ISN + 0 = L.ISPARVPAV "
             "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC")
-            .arg(arPvn ? QStringLiteral("L.CENA * (1 + L.NODOKLIS / 100)") : QStringLiteral("L.CENA")));
+            .arg(arPvn ? QStringLiteral("L.CENA * (1 + COALESCE(L.NODOKLIS,0) / 100)")
+                       : QStringLiteral("L.CENA")));
     QHash<int, double> r;
     for (auto it = sanemtas.cbegin(); it != sanemtas.cend(); ++it)
         r.insert(it.key(), it->cena);

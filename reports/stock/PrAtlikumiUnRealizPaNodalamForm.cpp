@@ -232,9 +232,9 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
             m_salidzinamie.insert(i.key().first, i.value());
     }
     // the last purchase price with VAT at DatumsLidz in any department
-    m_cenas =
-        PedejasCenas("O_PRECE.CENA * (1 + COALESCE(O_PRECE.ATLAIDE,0) / 100) * (1 + O_PRECE.NODOKLIS / 100)",
-                     "O_PARPRC.CENA * (1 + O_PARPRC.NODOKLIS / 100)", DatumsLidz, false);
+    m_cenas = PedejasCenas(
+        "O_PRECE.CENA * (1 + COALESCE(O_PRECE.ATLAIDE,0) / 100) * (1 + COALESCE(O_PRECE.NODOKLIS,0) / 100)",
+        "O_PARPRC.CENA * (1 + COALESCE(O_PARPRC.NODOKLIS,0) / 100)", DatumsLidz, false);
     if (kolonnas.empty()) return;
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, kolonnas);
     db::ColumnList k;

@@ -188,20 +188,22 @@ void TPrMinAtlPaNodalam::Ielasit() {
     db::ColumnList sk, pk;
     sk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVADZ.ISNODALA"));
     pk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
-    db::Query c(GalvenaisSavienojums(),
-                QStringLiteral(
-                    "SELECT ISPRECE, ISNODALA, CENA FROM (SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, "
-                    "O_PAVADZ.DAT_SANEM "
-                    "DATUMS, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+O_PRECE.NODOKLIS/100) CENA "
-                    "FROM O_PRECE JOIN "
-                    "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC AND ") +
-                    tikai.sql(sk) +
-                    QStringLiteral(
-                        " UNION ALL SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, "
-                        "O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100) FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN "
-                        "= O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND ") +
-                    tikai.sql(pk) + QStringLiteral(") WHERE CENA <> 0 ORDER BY ISPRECE, ISNODALA, DATUMS"),
-                &Lasisana());
+    db::Query c(
+        GalvenaisSavienojums(),
+        QStringLiteral(
+            "SELECT ISPRECE, ISNODALA, CENA FROM (SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, "
+            "O_PAVADZ.DAT_SANEM "
+            "DATUMS, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100) "
+            "CENA "
+            "FROM O_PRECE JOIN "
+            "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC AND ") +
+            tikai.sql(sk) +
+            QStringLiteral(" UNION ALL SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, "
+                           "O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100) FROM O_PARPRC JOIN O_PARPAV "
+                           "ON O_PARPAV.ISN "
+                           "= O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND ") +
+            tikai.sql(pk) + QStringLiteral(") WHERE CENA <> 0 ORDER BY ISPRECE, ISNODALA, DATUMS"),
+        &Lasisana());
     tikai.bind(c);
     c.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
     for (c.open(); !c.eof(); c.next())

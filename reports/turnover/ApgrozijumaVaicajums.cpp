@@ -38,30 +38,35 @@ const Zars Zari[] = {
 // The money expression of a source, by [purchase with VAT, purchase without, sale with, sale without].
 QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
     static const char* const izteiksmes[][4] = {
-        {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)", "PRC1.DAUDZUMS*PRC1.IEP_CENA",
-         "PRC1.daudzums*PRC1.PARD_CENA", "PRC1.daudzums*PRC1.PARD_CENA/(1+N_KLPREC.NODOKLIS/100)"},
-        {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+O_PRECE.NODOKLIS/100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
+        {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)", "PRC1.DAUDZUMS*PRC1.IEP_CENA",
+         "PRC1.daudzums*PRC1.PARD_CENA",
+         "PRC1.daudzums*PRC1.PARD_CENA/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)"},
+        {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
+         "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
          "O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
          "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA",
-         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+O_PRECE.NODOKLIS/100.00)"},
-        {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+O_PRCOUT.NODOKLIS/100.0)",
+         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100.00)"},
+        {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100.0)",
          "O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA",
-         "(O_PRCOUT.cena*(1.00+O_PRCOUT.nodoklis/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+         "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
          "100.00)*O_PRCOUT.daudzums)*(1.00+"
          "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
          "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
          "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
          "100.00)"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
          "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100.0)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
          "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+O_ATGPRC.NODOKLIS/100.0)",
+        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
          "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
          "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)"},
-        {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+O_PARPRC.NODOKLIS/100.00)", "O_PARPRC.CENA*O_PARPRC.DAUDZUMS",
-         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+O_PARPRC.nodoklis/100.00)",
+        {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100.00)",
+         "O_PARPRC.CENA*O_PARPRC.DAUDZUMS",
+         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(O_PARPRC.nodoklis,0)/100.00)",
          "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA"},
     };
     return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
@@ -72,28 +77,32 @@ QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
 QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.PvnNoKartinas && p.PvnPamats == 0) {
         static const char* const izteiksmes[][2] = {
-            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)", "PRC1.daudzums*PRC1.PARD_CENA"},
-            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
+            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
+             "PRC1.daudzums*PRC1.PARD_CENA"},
+            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+             "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
              "100.00)",
              "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA"},
-            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
-             "(O_PRCOUT.cena*(1.00+N_KLPREC.nodoklis/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
+             "(O_PRCOUT.cena*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
              "100.00)*O_PRCOUT.daudzums)*"
              "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+             "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
              "100)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+N_KLPREC.NODOKLIS/100.0)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+N_KLPREC.NODOKLIS/100.0)"},
-            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+N_KLPREC.NODOKLIS/100.00)",
-             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+N_KLPREC.nodoklis/100.00)"},
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
+            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
+             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
+            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
+             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"},
         };
         return QString::fromLatin1(izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0]);
     }
     if (a == Avots::AtgrNoPirceja && p.CenuPamats == 1)
         return p.PvnPamats == 1
                    ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+                   : QStringLiteral(
+                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
@@ -104,7 +113,8 @@ QString Nauda(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.SummaraForma && p.CenuPamats == 1 && (a == Avots::AtgrNoPirceja || a == Avots::AtgrPiegadatajam))
         return p.PvnPamats == 1
                    ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+O_ATGPRC.NODOKLIS/100.0)");
+                   : QStringLiteral(
+                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 

@@ -5,8 +5,13 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "tests/testlib/PieslegtaVeidne.h"
+#include <QDate>
 
 namespace testlib {
+
+// The last day of the demonstration firm's history (December 2025 and January 2026): the business
+// date of the walks that look at its documents through periods that default to the current month.
+inline const QDate kDemoDiena{2026, 1, 31};
 
 class ZovadeDb {
 public:

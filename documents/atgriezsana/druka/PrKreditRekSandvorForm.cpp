@@ -242,7 +242,7 @@ void TPrKreditRekSandvor::QuickRep1BeforePrint() {
             QStringLiteral(
                 "SELECT SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100) * %1) FROM O_ATGPRC "
                 "WHERE ISATGPAV = :H AND NODOKLIS = :N")
-                .arg(pvn ? QStringLiteral("(NODOKLIS / 100)") : QStringLiteral("1")),
+                .arg(pvn ? QStringLiteral("(COALESCE(NODOKLIS,0) / 100)") : QStringLiteral("1")),
             {{"H", AtgrISN}, {"N", likme}}, 0.0);
     };
     PVN12Summa = core::roundMoney(likmesSumma(12, true));

@@ -24,11 +24,12 @@ QString TFendrikForma::RindasSql() const {
         QStringLiteral("O_PAVOUT.DATUMS, O_PAVOUT.DAT_ATKR, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS PRECE, "
                        "O_PRCOUT.ISPAVOUT, O_PRCOUT.DAUDZUMS, ") +
             ar + QStringLiteral("*O_PRCOUT.DAUDZUMS") + d + QStringLiteral(" SUMMA, (O_PRCOUT.CENA") + d +
-            QStringLiteral(
-                " CENA, (O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100.00)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*"
-                "O_PRCOUT.DAUDZUMS") +
+            QStringLiteral(" CENA, "
+                           "(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/"
+                           "100.00)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00)*"
+                           "O_PRCOUT.DAUDZUMS") +
             d + QStringLiteral(" SUMMAARPVN, ") + ar +
-            QStringLiteral("*O_PRCOUT.DAUDZUMS*O_PRCOUT.NODOKLIS/100") + d +
+            QStringLiteral("*O_PRCOUT.DAUDZUMS*COALESCE(O_PRCOUT.NODOKLIS,0)/100") + d +
             QStringLiteral(
                 " PVNSUMMA, O_PRCOUT.PIECENOJ, O_PRCOUT.PRECKOMENT, N_KLPREC.ARTIKULS, N_KLPREC.MERVIENIBA "
                 "MERV_VALUTA, N_KLIENT.GNOS KLIENTS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.FAKSS, "

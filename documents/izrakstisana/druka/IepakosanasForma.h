@@ -20,7 +20,7 @@ protected:
     // A line's unit price with its markup or discount and its VAT.
     static QString CenaArPvn() {
         return QStringLiteral(
-            "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*(1+O_PRCOUT.NODOKLIS/100)");
+            "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100)");
     }
     // The first columns of a row per line: date, number, goods name (`prece`), waybill key, quantity.
     static QString RindasSakums(const char* prece = "N_KLPREC.GNOS") {

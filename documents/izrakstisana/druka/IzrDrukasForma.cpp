@@ -247,8 +247,9 @@ std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector
         QStringList l;
         for (int likme : likmes)
             l << QString::number(likme);
-        summas << QStringLiteral("SUM(CASE WHEN NODOKLIS IN (%1) THEN "
-                                 "CENA*DAUDZUMS*(1+PIECENOJ/100)*(NODOKLIS/100) END) S%2")
+        summas << QStringLiteral(
+                      "SUM(CASE WHEN NODOKLIS IN (%1) THEN "
+                      "CENA*DAUDZUMS*(1+COALESCE(PIECENOJ,0)/100)*(COALESCE(NODOKLIS,0)/100) END) S%2")
                       .arg(l.join(QLatin1Char(',')))
                       .arg(summas.size());
     }

@@ -136,7 +136,8 @@ void TPrInvAngliskiGalvetra::FormasDala() {
 QString TPrInvAngliskiGalvetra::RindasSql() const {
     const QString d = QLatin1Char('/') + KurssSql(Kurss);
     return LapasSql(
-        RindasSakums("N_KLPREC.GNOS2") + QStringLiteral("O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)") + d +
+        RindasSakums("N_KLPREC.GNOS2") +
+        QStringLiteral("O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100)") + d +
         QStringLiteral(" CENA, O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*O_PRCOUT.DAUDZUMS") + d +
         QStringLiteral(" SUMMA, O_PRCOUT.CENA*(COALESCE(O_PRCOUT.PIECENOJ,0)/100*(-1))*O_PRCOUT.DAUDZUMS") +
         d + QStringLiteral(" ATLAID_SUMMA, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS") + d +

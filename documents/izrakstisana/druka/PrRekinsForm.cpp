@@ -42,8 +42,9 @@ TPrRekinsForm::TPrRekinsForm(QWidget* owner, const QString& name)
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, N_KLPREC.GNOS PRECE, "
         "O_PRCOUT.ISPAVOUT, "
-        "O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) CENA, "
-        "O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) "
+        "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100)*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) CENA, "
+        "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/"
+        "100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) "
         "SUMMA, "
         "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) CENABEZPVN, "
         "O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) SUMMABEZPVN, "
@@ -55,7 +56,8 @@ TPrRekinsForm::TPrRekinsForm(QWidget* owner, const QString& name)
         "O_PAVOUT.BANK_NR, O_PAVOUT.ISNODALA, O_PAVOUT.NERADITPVN, O_PAVOUT.ISKLIENT, N_BANKA.GNOS BANKA, "
         "N_BANKA.KODS BANKA_KODS, O_PAVOUT.CITAS_IZM, N_KLPREC.PARDCENA1, O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS "
         "SUMMABEZATL, N_KLPREC.PARDCENA1*O_PRCOUT.DAUDZUMS - "
-        "O_PRCOUT.CENA*(1+O_PRCOUT.NODOKLIS/100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) "
+        "O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/"
+        "100)*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100) "
         "ATL_SUMMA "
         "FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
         "JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
@@ -254,11 +256,12 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
 
     // VAT: the 12 % part and the rest at the default rate, or only the rate.
     {
-        db::Query q(
-            GalvenaisSavienojums(),
-            QStringLiteral("SELECT SUM((CENA*DAUDZUMS*(1+PIECENOJ/100)*NODOKLIS)/100) SUMMA FROM O_PRCOUT "
-                           "WHERE ISPAVOUT=:ISPAVOUT AND NODOKLIS=12"),
-            &MainFormDati->ZOVADE_DB_TRAN());
+        db::Query q(GalvenaisSavienojums(),
+                    QStringLiteral(
+                        "SELECT SUM((CENA*DAUDZUMS*(1+COALESCE(PIECENOJ,0)/100)*COALESCE(NODOKLIS,0))/100) "
+                        "SUMMA FROM O_PRCOUT "
+                        "WHERE ISPAVOUT=:ISPAVOUT AND NODOKLIS=12"),
+                    &MainFormDati->ZOVADE_DB_TRAN());
         q.setParam(u"ISPAVOUT", PavadzISN);
         q.open();
         const double s12 = q.eof() ? 0.0 : q.field(u"SUMMA").asDouble();

@@ -257,12 +257,14 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
     }
     if (!CekaSummaDer(d.kopsumma, v, dialekts != 2)) return false;
     if (veids != 15) {
-        db::Query q(c, QStringLiteral(
-                           "SELECT L.CENA*(1+L.NODOKLIS/100), L.PIECENOJ, "
-                           "L.CENA*(1+L.NODOKLIS/100)*L.DAUDZUMS*(COALESCE(L.PIECENOJ,0)/100), L.DAUDZUMS, "
-                           "K.GNOS, L.NODOKLIS, K.INOS, K.PAKALPOJ, L.PRECKOMENT, K.PVN_REVERSS "
-                           "FROM O_PRCOUT L JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
-                           "WHERE L.ISPAVOUT = :P ORDER BY L.ISN"));
+        db::Query q(
+            c,
+            QStringLiteral(
+                "SELECT L.CENA*(1+COALESCE(L.NODOKLIS,0)/100), L.PIECENOJ, "
+                "L.CENA*(1+COALESCE(L.NODOKLIS,0)/100)*L.DAUDZUMS*(COALESCE(L.PIECENOJ,0)/100), L.DAUDZUMS, "
+                "K.GNOS, L.NODOKLIS, K.INOS, K.PAKALPOJ, L.PRECKOMENT, K.PVN_REVERSS "
+                "FROM O_PRCOUT L JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
+                "WHERE L.ISPAVOUT = :P ORDER BY L.ISN"));
         q.setParam(u"P", pavadzime);
         for (q.open(); !q.eof(); q.next()) {
             S3010Rinda x;

@@ -137,10 +137,12 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                     QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ARTIKULS = :A OR "
                                    "ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR ARTIKULS5 = :A OR "
                                    "ARTIKULS6 = :A OR ARTIKULS7 = :A ROWS 1"));
-    db::Query rinda(c,
-                    QStringLiteral("SELECT ISN, DAUDZUMS, (CENA*DAUDZUMS*(1+NODOKLIS/100)*(1+PIECENOJ/100))*"
-                                   "(1+COALESCE(SKONTO_ATL,0)/100.00) FROM O_PRCOUT WHERE ISPAVOUT = :P AND "
-                                   "ISPRECE = :K ROWS 1"));
+    db::Query rinda(
+        c,
+        QStringLiteral(
+            "SELECT ISN, DAUDZUMS, (CENA*DAUDZUMS*(1+COALESCE(NODOKLIS,0)/100)*(1+COALESCE(PIECENOJ,0)/100))*"
+            "(1+COALESCE(SKONTO_ATL,0)/100.00) FROM O_PRCOUT WHERE ISPAVOUT = :P AND "
+            "ISPRECE = :K ROWS 1"));
     db::Query labot(c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = :D, CENA = :C WHERE ISN = :ISN"));
     const bool akti = AktsPecDatuma(nodala, datums);
     ChdPosJaunaRezultats rez;

@@ -120,10 +120,10 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
     if (!CekaSummaDer(d.kopsumma, v)) return false;
     d.posNodalas = LasitPosNodalas(c);
     {
-        db::Query q(c,
-                    QStringLiteral("SELECT L.CENA*(1+L.NODOKLIS/100), L.PIECENOJ, L.DAUDZUMS, K.GNOS, "
-                                   "L.NODOKLIS, K.ARTIKULS, K.MERVIENIBA FROM O_PRCOUT L JOIN N_KLPREC K ON "
-                                   "K.ISN = L.ISPRECE WHERE L.ISPAVOUT = :P ORDER BY L.ISN"));
+        db::Query q(
+            c, QStringLiteral("SELECT L.CENA*(1+COALESCE(L.NODOKLIS,0)/100), L.PIECENOJ, L.DAUDZUMS, K.GNOS, "
+                              "L.NODOKLIS, K.ARTIKULS, K.MERVIENIBA FROM O_PRCOUT L JOIN N_KLPREC K ON "
+                              "K.ISN = L.ISPRECE WHERE L.ISPAVOUT = :P ORDER BY L.ISN"));
         q.setParam(u"P", pavadzime);
         for (q.open(); !q.eof(); q.next()) {
             ComandPosRinda x;

@@ -1,11 +1,11 @@
 #include "documents/izrakstisana/kase/KasesMacro.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -132,12 +132,12 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     }
     {
         db::Query q(
-            c, QStringLiteral(
-                   "SELECT K.REGNR, K.GNOS, L.CENA*(1+L.NODOKLIS/100), "
-                   "L.DAUDZUMS*ROUND(L.CENA*(1+L.NODOKLIS/100),2)*COALESCE(L.PIECENOJ,0)/100, L.DAUDZUMS, "
-                   "N.GNOS, N.INOS, L.NODOKLIS, P.KOPSUMMA FROM O_PAVOUT P JOIN O_PRCOUT L ON "
-                   "L.ISPAVOUT = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_KLPREC N "
-                   "ON N.ISN = L.ISPRECE WHERE P.ISN = :P ORDER BY L.ISN"));
+            c, QStringLiteral("SELECT K.REGNR, K.GNOS, L.CENA*(1+COALESCE(L.NODOKLIS,0)/100), "
+                              "L.DAUDZUMS*ROUND(L.CENA*(1+COALESCE(L.NODOKLIS,0)/"
+                              "100),2)*COALESCE(L.PIECENOJ,0)/100, L.DAUDZUMS, "
+                              "N.GNOS, N.INOS, L.NODOKLIS, P.KOPSUMMA FROM O_PAVOUT P JOIN O_PRCOUT L ON "
+                              "L.ISPAVOUT = P.ISN LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_KLPREC N "
+                              "ON N.ISN = L.ISPRECE WHERE P.ISN = :P ORDER BY L.ISN"));
         q.setParam(u"P", pavadzime);
         for (q.open(); !q.eof(); q.next()) {
             if (d.rindas.empty()) {

@@ -316,12 +316,12 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     }
     {
         db::Query q(
-            c, QStringLiteral(
-                   "SELECT K.REGNR, K.PVNKODS, K.GNOS, K.ADRESE, "
-                   "L.CENA*(1+L.NODOKLIS/100)*(1+COALESCE(L.PIECENOJ,0)/100), L.DAUDZUMS, L.ISPRECE, N.GNOS, "
-                   "N.INOS, N.MERVIENIBA, N.DEPOZITATARA, L.NODOKLIS, P.KOPSUMMA FROM O_PRCOUT L "
-                   "JOIN O_PAVOUT P ON P.ISN = L.ISPAVOUT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
-                   "JOIN N_KLPREC N ON N.ISN = L.ISPRECE WHERE P.ISN = :ISN ORDER BY L.ISN"));
+            c, QStringLiteral("SELECT K.REGNR, K.PVNKODS, K.GNOS, K.ADRESE, "
+                              "L.CENA*(1+COALESCE(L.NODOKLIS,0)/100)*(1+COALESCE(L.PIECENOJ,0)/100), "
+                              "L.DAUDZUMS, L.ISPRECE, N.GNOS, "
+                              "N.INOS, N.MERVIENIBA, N.DEPOZITATARA, L.NODOKLIS, P.KOPSUMMA FROM O_PRCOUT L "
+                              "JOIN O_PAVOUT P ON P.ISN = L.ISPAVOUT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                              "JOIN N_KLPREC N ON N.ISN = L.ISPRECE WHERE P.ISN = :ISN ORDER BY L.ISN"));
         q.setParam(u"ISN", pavadzime);
         for (q.open(); !q.eof(); q.next()) {
             if (d.rindas.empty()) {

@@ -43,10 +43,10 @@ ReisuVaicajums sakums(const ReisuAtskaitesDati& d) {
 
 // Sales line amount with markup, VAT and the cash discount; transfers at the purchase or the sale price.
 const QString kPardSumma = QStringLiteral("SUM(O_PRCOUT.CENA * (1 + COALESCE(O_PRCOUT.PIECENOJ,0) / 100) * "
-                                          "(1 + O_PRCOUT.NODOKLIS / 100) * O_PRCOUT.DAUDZUMS * "
+                                          "(1 + COALESCE(O_PRCOUT.NODOKLIS,0) / 100) * O_PRCOUT.DAUDZUMS * "
                                           "(1 + COALESCE(O_PRCOUT.SKONTO_ATL, 0) / 100))");
 QString parvSumma(bool iepCena) {
-    return QStringLiteral("SUM(O_PARPRC.%1 * O_PARPRC.DAUDZUMS * (1 + O_PARPRC.NODOKLIS / 100))")
+    return QStringLiteral("SUM(O_PARPRC.%1 * O_PARPRC.DAUDZUMS * (1 + COALESCE(O_PARPRC.NODOKLIS,0) / 100))")
         .arg(iepCena ? QStringLiteral("CENA") : QStringLiteral("PARD_CENA"));
 }
 const QString kPeriodsPav = QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");

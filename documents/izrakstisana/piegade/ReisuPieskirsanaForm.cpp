@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -10,6 +9,7 @@
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -107,10 +107,8 @@ TReisuPieskirsana::TReisuPieskirsana(QWidget* owner) : ui::Form(owner, QStringLi
     auto* vardi = new QGridLayout;
     int r = 0;
     for (const Vards& v : kVardi) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(v.vards));
-        ui::enterMovesOn(e);
-        this->*v.lauks = e;
+        QLineEdit*& e = this->*v.lauks;
+        ui::addFields(this, {{&e, v.vards}});
         auto* l = new QLabel(QString::fromUtf8(v.etikete), this);
         l->setBuddy(e);
         vardi->addWidget(l, r, 0);
@@ -227,9 +225,10 @@ void TReisuPieskirsana::AtlasitPavadzimes() {
         Pavadzimes.setParam(vards, v);
     Pavadzimes.setKeyField(QStringLiteral("ISN"));
     Pavadzimes.open();
+    // bound with its columns at once, so the layout kept from the last run finds them
     if (!grdReisuPieskirsana->dataSet()) {
-        grdReisuPieskirsana->bind(Pavadzimes);
-        grdReisuPieskirsana->setColumns(
+        grdReisuPieskirsana->bind(
+            Pavadzimes,
             {{QStringLiteral("DATUMS"), QStringLiteral("Datums"), 80},
              {QStringLiteral("MASINA"), QStringLiteral("Mašīna"), 120},
              {QStringLiteral("AGENTS"), QStringLiteral("Aģents"), 110},

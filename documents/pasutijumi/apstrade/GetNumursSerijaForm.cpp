@@ -31,9 +31,7 @@ TGetNumursSerija::TGetNumursSerija(QWidget* owner) : ui::Form(owner, QStringLite
     rdPZNumursNo->setItemIndex(0);
     lay->addWidget(rdPZNumursNo, 0, 0, 5, 1);
     auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int rinda, int kol) {
-        e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(vards));
-        ui::enterMovesOn(e);
+        ui::addFields(this, {{&e, vards}});
         if (uzraksts) {
             auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
             l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));

@@ -55,9 +55,7 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
     auto* lay = new QVBoxLayout(this);
     auto* aug = new QGridLayout;
     auto lauks = [&](QLineEdit*& e, const char* vards, const char* uzraksts, int r, int k) {
-        e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(vards));
-        ui::enterMovesOn(e);
+        ui::addFields(this, {{&e, vards}});
         auto* l = new QLabel(QString::fromUtf8(uzraksts), this);
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
         l->setBuddy(e);

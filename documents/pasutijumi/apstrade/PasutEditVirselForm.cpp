@@ -148,10 +148,7 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     pl->addLayout(galva);
     const auto lauks = [&](QLineEdit*& e, const char* vards, const char* teksts, int r, int k,
                            bool labojams = false) {
-        e = new QLineEdit(preces);
-        e->setObjectName(QString::fromLatin1(vards));
-        ui::enterMovesOn(e);
-        e->setReadOnly(!labojams);
+        ui::addFields(preces, {{&e, vards, ui::FieldKind::Text, nullptr, nullptr, !labojams}});
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")));
         galva->addWidget(new QLabel(QString::fromUtf8(teksts), preces), r, k);
         galva->addWidget(e, r, k + 1);

@@ -224,9 +224,9 @@ PvnSadalijums PvnSadalit(double pvn5, double pvn12, double pvnKopa, double defPv
 double PasutijumaLikmesPvn(int pasutijums, double likme) {
     db::Query q(
         GalvenaisSavienojums(),
-        QStringLiteral(
-            "SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(NODOKLIS/100)) PVN FROM O_PASPRC WHERE "
-            "O_PASPRC.ISPASPAV=:ISPASPAV AND O_PASPRC.NODOKLIS=:NODOKLIS"),
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(COALESCE(NODOKLIS,0)/100)) PVN "
+                       "FROM O_PASPRC WHERE "
+                       "O_PASPRC.ISPASPAV=:ISPASPAV AND O_PASPRC.NODOKLIS=:NODOKLIS"),
         &MainFormDati->ZOVADE_DB_TRAN());
     q.setParam(u"ISPASPAV", pasutijums);
     q.setParam(u"NODOKLIS", likme);

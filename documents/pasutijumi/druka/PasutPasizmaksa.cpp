@@ -28,8 +28,9 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
             for (int i = 0; i < PasizmaksasMaterialuSkaits; ++i)
                 likmes[size_t(i)] = q.field(QString::fromLatin1(kLikmes[i])).asDouble();
     }
-    const QString cena = rezims == 1 ? QStringLiteral("O_PASPRC.CENA")
-                                     : QStringLiteral("N_KLPREC.PARDCENA3/(1+N_KLPREC.NODOKLIS/100)");
+    const QString cena = rezims == 1
+                             ? QStringLiteral("O_PASPRC.CENA")
+                             : QStringLiteral("N_KLPREC.PARDCENA3/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)");
     QString drn;
     for (const char* m : kMaterialuKolonnas)
         drn += QStringLiteral("O_PASPAV.DRN_%1, O_PASPAV.DRN_%1_PRECE, ").arg(QLatin1String(m));
@@ -131,8 +132,8 @@ int MainitPasizmaksasCenas(db::Connection& c, const PasizmaksasAprekins& a, cons
         prece.setParam(u"ISN", r.prece);
         prece.exec();
         // the log rows go with the prices: kept when they are, gone when they are not
-        InsertOperacijaIB(QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), core::today(),
-                          r.prece, piezime, {}, r.prece);
+        InsertOperacijaIB(QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), core::today(), r.prece,
+                          piezime, {}, r.prece);
         rinda.setParam(u"CENA", core::roundHalfEven(*r.pasizmaksa, 4));
         rinda.setParam(u"ISN", r.pasprc);
         rinda.exec();

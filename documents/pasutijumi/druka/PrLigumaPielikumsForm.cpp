@@ -59,7 +59,8 @@ void TPrLigumaPielikums::QuickRep1BeforePrint() {
         QStringLiteral(
             "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PASPRC.ISN, "
             "O_PASPRC.ISPASPAV, "
-            "O_PASPRC.CENA, O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100) CENAARPVN, O_PASPRC.DAUDZUMS, "
+            "O_PASPRC.CENA, O_PASPRC.CENA*(1+COALESCE(O_PASPRC.NODOKLIS,0)/100) CENAARPVN, "
+            "O_PASPRC.DAUDZUMS, "
             "O_PASPAV.KOPSUMMA, "
             "O_PASPAV.PVNSUMMA, O_PASPAV.BEZPVNSUMMA, O_PASPRC.NODOKLIS, O_PASPRC.ATLAIDE, "
             "N_KLPREC.ARTIKULS, "
@@ -86,9 +87,9 @@ void TPrLigumaPielikums::QuickRep1BeforePrint() {
     // the reduced rates of the contract's time (5 % and 10 %) beside the standard one
     const double samazinata = db::scalar<double>(
         GalvenaisSavienojums(),
-        QStringLiteral(
-            "SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(NODOKLIS/100)) PVN FROM O_PASPRC WHERE "
-            "ISPASPAV=:ISPASPAV AND NODOKLIS IN (5, 10)"),
+        QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(COALESCE(NODOKLIS,0)/100)) PVN "
+                       "FROM O_PASPRC WHERE "
+                       "ISPASPAV=:ISPASPAV AND NODOKLIS IN (5, 10)"),
         {{QStringLiteral("ISPASPAV"), PasutijumaIsn}}, 0.0);
     const bool sadalits = samazinata != 0;
     el("lbPvnCap")->caption =

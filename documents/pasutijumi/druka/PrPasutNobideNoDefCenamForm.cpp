@@ -203,11 +203,11 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     m_precuNosaukumi.clear();
     m_klientuNosaukumi.clear();
     AtvertSarakstu(
-        QStringLiteral(
-            "SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
-            "N_KLPREC.ARTIKULS, "
-            "(O_PASPRC.CENA*(1+O_PASPRC.NODOKLIS/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100)) PARD_CENA, "
-            "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, ") +
+        QStringLiteral("SELECT O_PASPAV.ISNODALA, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPAV.ISKLIENT, "
+                       "N_KLPREC.ARTIKULS, "
+                       "(O_PASPRC.CENA*(1+COALESCE(O_PASPRC.NODOKLIS,0)/100)*(1+COALESCE(O_PASPRC.ATLAIDE,0)/"
+                       "100)) PARD_CENA, "
+                       "O_PASPRC.DAUDZUMS, O_PASPRC.ISPRECE, O_PASPRC.ATLAIDE, ") +
             TN_KlprecCenuAvots::PrecesIzvele(QStringLiteral("N_KLPREC"), kPrecesPrefikss, kPrecesCitur) +
             kNobidesNo,
         Nosacijumi,

@@ -246,13 +246,12 @@ int StatistikasAtraMeklesana(db::Connection& c, const QString& teksts) {
 QString StatistikasPiegadatajuRinda(db::Connection& c, int prece, const QString& virsraksts) {
     QString t = virsraksts;
     QSet<int> redzeti;
-    db::Query q(c,
-                QStringLiteral(
-                    "SELECT N_KLIENT.GNOS, N_KLIENT.ISN, "
-                    "O_PRECE.CENA*(1+O_PRECE.NODOKLIS/100)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) FROM O_PRECE "
-                    "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON "
-                    "O_PAVADZ.ISKLIENT = N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :P "
-                    "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
+    db::Query q(c, QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ISN, "
+                                  "O_PRECE.CENA*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
+                                  "100)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) FROM O_PRECE "
+                                  "JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN JOIN N_KLIENT ON "
+                                  "O_PAVADZ.ISKLIENT = N_KLIENT.ISN WHERE O_PRECE.ISPRECE = :P "
+                                  "ORDER BY O_PAVADZ.DAT_SANEM DESCENDING, O_PRECE.ISN DESCENDING"));
     q.setParam(u"P", prece);
     for (q.open(); !q.eof(); q.next()) {
         const int k = q.field(1).asInt();

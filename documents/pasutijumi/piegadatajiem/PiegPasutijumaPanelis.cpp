@@ -48,9 +48,7 @@ void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& 
     auto lauks = [&](QLineEdit*& e, const char* vards, const char* teksts, int rinda) {
         auto* l = new QLabel(QString::fromUtf8(teksts), p);
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
-        e = new QLineEdit(p);
-        e->setObjectName(QString::fromLatin1(vards));
-        ui::enterMovesOn(e);
+        ui::addFields(p, {{&e, vards}});
         l->setBuddy(e);
         apaksa->addWidget(l, rinda, kol);
         apaksa->addWidget(e, rinda, kol + 1);

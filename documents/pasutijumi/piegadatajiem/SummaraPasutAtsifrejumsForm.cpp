@@ -52,10 +52,7 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
                      int k, bool lasams) {
         auto* l = new QLabel(QString::fromUtf8(teksts), p);
         l->setObjectName(QString::fromLatin1(vards) + QStringLiteral("Label"));
-        e = new QLineEdit(p);
-        e->setObjectName(QString::fromLatin1(vards));
-        ui::enterMovesOn(e);
-        e->setReadOnly(lasams);
+        ui::addFields(p, {{&e, vards, ui::FieldKind::Text, nullptr, nullptr, lasams}});
         l->setBuddy(e);
         g->addWidget(l, r, k);
         g->addWidget(e, r, k + 1);

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrGrupasDati.h"
 #include "Klasifikatori/preces/PrGrupasSaraksti.h"
 #include "Klasifikatori/preces/PrGrupuSarForm.h"
+#include "common/output/Excelexport.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
@@ -388,7 +389,8 @@ TEST_F(PrGrupasTest, GroupCardPicturesColourChoicesAndLists) {
         atverti << p;
         return true;
     });
-    const QString liels = QDir(QDir::tempPath()).filePath(QStringLiteral("BILDE_%1.JPG").arg(siers));
+    const QString liels =
+        QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("BILDE_%1.JPG").arg(siers));
     klerks.inDialog([&](testlib::Window& k) {
         auto* karte = static_cast<Tn_prgrup*>(k.widget());
         EXPECT_EQ(k.text("cbKrasa"), QStringLiteral("Zaļa"));

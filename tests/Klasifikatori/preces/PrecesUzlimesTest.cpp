@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
@@ -262,7 +263,10 @@ TEST_F(PrecesUzlimes, TecFileMatchesItsGoldenFormAndRunsTheCommand) {
 
 TEST_F(PrecesUzlimes, TecSettingsComeFromTheWorkstation) {
     const TecIestatijumi d = LasitTecIestatijumus();
-    EXPECT_EQ(d.fails, QDir(QDir::tempPath()).filePath("barcode.tmp"));
+    // a working copy of this run's own in the private folder
+    EXPECT_EQ(QFileInfo(d.fails).absolutePath(), DokumentuIzvade::DarbaKopijuMape());
+    EXPECT_TRUE(QFileInfo(d.fails).fileName().startsWith("barcode-")) << d.fails.toStdString();
+    EXPECT_EQ(LasitTecIestatijumus().fails, d.fails);
     EXPECT_TRUE(d.komanda.isEmpty());
     reg::RegKey r;
     r.openKey("Software\\Tolvern\\Kalnavo\\TECPrinteris", true);
@@ -305,7 +309,7 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     logs->Uzlimes->Druktplauktuzmi1->trigger();
     ASSERT_TRUE(testlib::waitForFile(arg));
     EXPECT_EQ(lasit(arg).trimmed(), "7");
-    const QString csv = lasit(QDir(QDir::tempPath()).filePath("PlauktuZimes.csv"));
+    const QString csv = lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath("PlauktuZimes.csv"));
     EXPECT_TRUE(csv.contains(QStringLiteral("%1;1;%1;").arg(kefirs))) << csv.toStdString();
 
     // the designer: the layout by full path; the QR file of the last goods item

@@ -1,5 +1,6 @@
 #include "Apsekosana.h"
 #include "app/Logi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/proc/Proc.h"
@@ -259,6 +260,8 @@ int Dialogi::run(QDialog& dlg) {
 // ---- fixture
 
 void Apsekosana::SetUp() {
+    // periods that default to the current month show the demonstration firm's documents
+    core::setTodayForTests(testlib::kDemoDiena);
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::useTestFont();
     z = tuksa ? std::make_unique<testlib::ZovadeDb>()
@@ -295,6 +298,7 @@ void Apsekosana::TearDown() {
     for (QPointer<QWidget>& w : logi)
         delete w.data();
     z.reset();
+    core::setTodayForTests({});
 }
 
 bool Apsekosana::izlaist(const Vieta& v) {
@@ -443,7 +447,8 @@ Izkartojums Apsekosana::izkartojums(QWidget* w, int kolonna) {
     ui::Grid* g = saraksts(w);
     if (g)
         for (int v = 0; v < g->horizontalHeader()->count(); ++v)
-            if (const int l = g->horizontalHeader()->logicalIndex(v); !g->horizontalHeader()->isSectionHidden(l))
+            if (const int l = g->horizontalHeader()->logicalIndex(v);
+                !g->horizontalHeader()->isSectionHidden(l))
                 i.kartiba << l;
     if (kolonna < 0) return i;
     if (!g || kolonna >= g->horizontalHeader()->count() || g->horizontalHeader()->isSectionHidden(kolonna))
@@ -468,11 +473,12 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
                       .arg(bija.vieta.x())
                       .arg(bija.vieta.y());
     if (ir.platums != bija.platums)
-        citadi << (ir.platums < 0 ? QStringLiteral("column %1 of the list is no longer shown").arg(bija.kolonna)
-                                  : QStringLiteral("column %1 of the list %2 px wide, left %3")
-                                        .arg(bija.kolonna)
-                                        .arg(ir.platums)
-                                        .arg(bija.platums));
+        citadi << (ir.platums < 0
+                       ? QStringLiteral("column %1 of the list is no longer shown").arg(bija.kolonna)
+                       : QStringLiteral("column %1 of the list %2 px wide, left %3")
+                             .arg(bija.kolonna)
+                             .arg(ir.platums)
+                             .arg(bija.platums));
     const auto teksts = [](const QList<int>& l) {
         QStringList s;
         for (int k : l)
@@ -480,7 +486,8 @@ QStringList izkartojumaAtskiribas(const Izkartojums& bija, const Izkartojums& ir
         return s.join(QLatin1Char(','));
     };
     if (ir.kartiba != bija.kartiba)
-        citadi << QStringLiteral("columns shown in the order %1, left %2").arg(teksts(ir.kartiba), teksts(bija.kartiba));
+        citadi << QStringLiteral("columns shown in the order %1, left %2")
+                      .arg(teksts(ir.kartiba), teksts(bija.kartiba));
     return citadi;
 }
 
@@ -715,12 +722,20 @@ QSet<QWidget*> redzamieLogi() {
     return s;
 }
 
+// An inactive window's fields get no focus events; under a real window system the window's own
+// focus lands a moment after its activation, and a field focused before it would lose it unseen.
+void aktivizet(QWidget* forma) {
+    const bool bija = forma->window()->isActiveWindow();
+    testlib::activate(forma->window());
+    if (!bija) QTest::qWait(20);
+}
+
 } // namespace
 
 void Apsekosana::enterUzPrieksu(const QString& id, QWidget* forma) {
     QPointer<QWidget> f(forma);
     QStringList paliek, aizver;
-    testlib::activate(forma->window()); // an inactive window's fields get no focus events
+    aktivizet(forma);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (ui::opensOnEnter(e) || !e->isVisible() || !e->isEnabled()) continue;
@@ -774,7 +789,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     };
     std::vector<Ierakstits> ierakstiti;
     const QString gars(300, QLatin1Char('x'));
-    testlib::activate(forma->window());
+    aktivizet(forma);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
@@ -835,6 +850,21 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             if (z.contains(nos, Qt::CaseInsensitive)) nosaukts = true;
         if (!nosaukts) nenosaukti << nos;
     }
+    // ...by a caption the clerk sees, never by the field's inner name
+    QStringList iekseji;
+    for (const Ierakstits& i : ierakstiti) {
+        if (!i.e || i.e->objectName().isEmpty() || ui::fieldCaption(i.e) != i.e->objectName()) continue;
+        const QString pedinas = QLatin1Char('"') + i.e->objectName() + QLatin1Char('"');
+        for (const QString& z : zinas)
+            if (z.contains(pedinas)) {
+                iekseji << i.e->objectName();
+                break;
+            }
+    }
+    if (!iekseji.isEmpty())
+        atrasti.add(id, QStringLiteral("name"),
+                    QStringLiteral("a message names a field by its inner name, not by a caption: ") +
+                        iekseji.join(QStringLiteral(", ")));
     if (!nenosaukti.isEmpty())
         atrasti.add(
             id, QStringLiteral("name"),

@@ -14,6 +14,20 @@
 #include <QTabWidget>
 #include <QTest>
 
+// On a register without returns the commands on a return are grey; a new one can be started.
+TEST_F(KlerkaDiena, EmptyReturnsRegisterGreysTheCommandsOnAReturn) {
+    for (const char* sql : {"DELETE FROM O_ATGPRC", "DELETE FROM O_ATGPAV"})
+        db::Query(c(), QString::fromLatin1(sql)).exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TAtgriezsana>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(klerks.on(r).rows(), 0);
+    const QStringList izslegtas = testlib::disabledCommands(r);
+    for (const char* k : {"Labot", "Dzēst", "Saglabāt", "Pārdot visu pavadzīmi"})
+        EXPECT_TRUE(izslegtas.contains(QString::fromUtf8(k))) << k << izslegtas.join(", ").toStdString();
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+}
+
 // The returns register as a clerk works it: a new return to a supplier by the client's code, its
 // department, agent and vehicle by their pickers, a check that stops the save, the save, then editing
 // it into another department and deleting it; the commands follow each state.

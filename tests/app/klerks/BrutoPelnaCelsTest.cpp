@@ -1,8 +1,11 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QListWidget>
@@ -51,9 +54,21 @@ TEST_F(KlerkaDiena, GrossProfitByDepartmentsFromTheMenu) {
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
-// The goods circulation from its menu on the demonstration firm: January's receipts by department of the
-// goods whose article holds "4750", exported.
+// The goods circulation from its menu on the demonstration firm, whose shops carry an assortment: the
+// first shop is the department of the figures; its January receipt listed by department for the
+// goods whose article holds "4750" and exported, and the goods it was sent showing their stock.
 TEST_F(KlerkaDiena, GoodsCirculationFromTheMenu) {
+    const qint64 h = db::insertReturning(
+        c(), QStringLiteral(
+                 "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, PZ_SERIJA, DAT_PAVADZ, "
+                 "DAT_SANEM, NELEGALIZ) VALUES (2, 3, 2, 'VC-1', '', '12.01.2026', '12.01.2026', 'F')"));
+    db::Query(c(),
+              QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                             "PARD_CENA) VALUES (:H, 2, 10, 0.82, 0, 12, 1.19)"))
+        .setParam(u"H", h)
+        .exec();
+    db::Query(c(), QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVADZ_SUM(:H)")).setParam(u"H", h).exec();
+    c().shared().commitRetaining();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     auto* w = Atvert<TPrecuAprite>({QStringLiteral("Atskaites"), QStringLiteral("Preču aprite")});
     ASSERT_TRUE(w);
@@ -61,13 +76,23 @@ TEST_F(KlerkaDiena, GoodsCirculationFromTheMenu) {
     w->filtrs.DatumsNo->setDate(QDate(2026, 1, 1));
     w->filtrs.DatumsLidz->setDate(QDate(2026, 1, 31));
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    auto* nodalas = w->findChild<QComboBox*>(QStringLiteral("cmbNodalas"));
+    ASSERT_TRUE(nodalas);
+    EXPECT_EQ(nodalas->count(), 2);
+    EXPECT_TRUE(nodalas->currentText().startsWith(QStringLiteral("Veikals Centrs")))
+        << nodalas->currentText().toStdString();
     w->pgDati->setCurrentIndex(2); // the kit has no tab clicks
     testlib::showAndSettle(w);
-    // no department is flagged for assortment in the demonstration firm: without a filter nothing loads
-    EXPECT_EQ(testlib::disabledCommands(w), (QStringList{"Drukāt", "Eksports uz XLS"}));
+    // the chosen department is a condition of its own: the shop's receipts load at once
+    const QString pecNodalam = QStringLiteral("grdPrecuApriteNodalas");
+    EXPECT_EQ(logs.rows(pecNodalam), 1);
+    EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     logs.type(QStringLiteral("shAtlaseNodalas"), QStringLiteral("4750"), false)
         .enter(QStringLiteral("shAtlaseNodalas"));
-    EXPECT_GT(logs.rows(QStringLiteral("grdPrecuApriteNodalas")), 0);
+    ASSERT_EQ(logs.rows(pecNodalam), 1);
+    EXPECT_EQ(logs.cell(0, QStringLiteral("Nodaļa"), pecNodalam), QStringLiteral("Veikals Centrs"));
+    EXPECT_EQ(logs.cell(0, QStringLiteral("Saņemts"), pecNodalam), QStringLiteral("10.000"));
+    EXPECT_FALSE(w->lbStatuss->isVisible()) << w->lbStatuss->text().toStdString();
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     klerks.chooseFile(tmp.file(QStringLiteral("PrecuApriteNodalas.XLSX")));
@@ -75,5 +100,19 @@ TEST_F(KlerkaDiena, GoodsCirculationFromTheMenu) {
     ASSERT_EQ(klerks.shown().size(), 1);
     EXPECT_TRUE(klerks.shown().first().endsWith(QStringLiteral("PrecuApriteNodalas.XLSX izveidots !!!")));
     EXPECT_TRUE(QFileInfo::exists(tmp.file(QStringLiteral("PrecuApriteNodalas.XLSX"))));
+
+    // every goods item, with the stock the shop was sent
+    w->pgDati->setCurrentIndex(0);
+    testlib::showAndSettle(w);
+    logs.type(QStringLiteral("shAtlaseZovade"), QStringLiteral("4750"), false)
+        .enter(QStringLiteral("shAtlaseZovade"));
+    const QString visas = QStringLiteral("grdPrecuApriteZovade");
+    ASSERT_GT(logs.rows(visas), 1);
+    EXPECT_FALSE(w->lbStatuss->isVisible()) << w->lbStatuss->text().toStdString();
+    int arAtlikumu = 0;
+    for (int r = 0; r < logs.rows(visas); ++r)
+        if (logs.cell(r, QStringLiteral("Beigu atlikums - daudzums"), visas) != QLatin1String("0.000"))
+            ++arAtlikumu;
+    EXPECT_GT(arAtlikumu, 1);
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/MainForm.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "schema/tool/Schema.h"
@@ -31,7 +32,11 @@ protected:
         for (QPointer<QWidget>& w : logi)
             delete w.data();
         z.reset();
+        core::setTodayForTests({});
     }
+    // From now on the business date is a day of the demo firm's history, so the windows whose period
+    // defaults to the current month show its documents.
+    void DemoDiena() { core::setTodayForTests(testlib::kDemoDiena); }
     // The main window as the login leaves it for `lietotajs` with `tiesibas`.
     TMainForm& Galvenais(const QString& lietotajs = QStringLiteral("ADMIN"), const QString& tiesibas = {}) {
         z->dati.LietotajaVards = lietotajs;

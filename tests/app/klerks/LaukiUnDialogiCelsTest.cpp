@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
@@ -60,8 +61,12 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     QAction* eksports = testlib::WindowDriver::menuItem(
         v->MainMenu, {QStringLiteral("Operācijas"), QStringLiteral("Eksports uz XLSX")});
     ASSERT_TRUE(eksports);
-    eksports->trigger(); // cancelled
+    const QStringList lidz = klerks.shown();
+    eksports->trigger(); // cancelled: nothing written, nothing said
     ASSERT_EQ(faili.asked.size(), 1u);
+    EXPECT_EQ(klerks.shown(), lidz);
+    EXPECT_TRUE(
+        QDir(DokumentuIzvade::Katalogs()).entryList({QStringLiteral("n_valodas*")}, QDir::Files).isEmpty());
     EXPECT_TRUE(sakumaMape(faili.asked[0]) == QDir::cleanPath(dokumenti) ||
                 sakumaMape(faili.asked[0]) == QDir::cleanPath(QDir::homePath()))
         << faili.asked[0].dir.toStdString();
@@ -78,6 +83,12 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     ASSERT_FALSE(klerks.shown().isEmpty());
     EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Izveidots eksporta fails")))
         << klerks.shown().last().toStdString();
+    // a name chosen without its extension gets the workbook's
+    faili.answers.push_back(mape + QStringLiteral("/tulkojumi"));
+    eksports->trigger();
+    EXPECT_TRUE(QFile::exists(mape + QStringLiteral("/tulkojumi.XLSX")));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Izveidots eksporta fails ") +
+                                         QDir::toNativeSeparators(mape + QStringLiteral("/tulkojumi.XLSX")));
 
     // the printed waybill saved from its preview
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
@@ -88,9 +99,9 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     faili.answers.push_back(pdf);
     klerks.inDialog([](testlib::Window& d) { d.press(QStringLiteral("btSave")); });
     w.press(QStringLiteral("Drukāt"));
-    ASSERT_EQ(faili.asked.size(), 3u) << klerks.dialogsRun().join(", ").toStdString();
-    EXPECT_EQ(faili.asked[2].kind, QStringLiteral("save"));
-    EXPECT_EQ(sakumaMape(faili.asked[2]), mape);
-    EXPECT_TRUE(faili.asked[2].fileName.endsWith(QStringLiteral(".pdf")));
+    ASSERT_EQ(faili.asked.size(), 4u) << klerks.dialogsRun().join(", ").toStdString();
+    EXPECT_EQ(faili.asked[3].kind, QStringLiteral("save"));
+    EXPECT_EQ(sakumaMape(faili.asked[3]), mape);
+    EXPECT_TRUE(faili.asked[3].fileName.endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(QFile::exists(pdf));
 }

@@ -82,6 +82,20 @@ void izvelet(testlib::Window& d, const QString& teksts) {
 
 } // namespace
 
+// On a register without transfers the commands on a transfer are grey; a new one can be started.
+TEST_F(KlerkaDiena, EmptyTransferRegisterGreysTheCommandsOnATransfer) {
+    for (const char* sql : {"DELETE FROM O_PARPRC", "DELETE FROM O_PARPAV"})
+        db::Query(c(), QString::fromLatin1(sql)).exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(klerks.on(r).rows(QStringLiteral("grdO_PARPAV")), 0);
+    const QStringList pelekas = testlib::disabledCommands(r);
+    for (const char* k : {"Saglabāt", "Labot", "Dzēst", "Kopēt"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k))) << k << pelekas.join(", ").toStdString();
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+}
+
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
@@ -1251,7 +1265,8 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
         komanda(g.komanda);
         ASSERT_TRUE(testlib::waitForFile(arg));
         EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("2"));
-        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        const QString csv =
+            lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
         const QStringList skaiti = QString::fromLatin1(g.skaiti).split(QLatin1Char(','));
         EXPECT_EQ(csv.count(QLatin1Char('\n')), 3) << csv.toStdString();
         for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include <QAction>
@@ -576,4 +577,26 @@ TEST_F(KlerkaDiena, OrdersAgentPickerNewCardClosedUnsaved) {
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS"), agenti + 1);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_AGENTS WHERE GNOS = 'Anna Kalniņa'"), 1);
     EXPECT_EQ(klerks.shown(), QStringList());
+}
+
+// With no order in the register none hands over a department: ordering from sales, chosen in the
+// list's pop-up menu, waits for the clerk to pick one in its box and says so.
+TEST_F(KlerkaDiena, OrderingFromSalesOnAnEmptyRegisterWaitsForADepartment) {
+    for (const char* sql : {"DELETE FROM O_PASPRC", "DELETE FROM O_PASPAV"})
+        db::Query(c(), QString::fromLatin1(sql)).exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    bool atverts = false;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* l = dynamic_cast<TPasutPiegNoMinimuma*>(d.widget());
+        ASSERT_TRUE(l);
+        atverts = true;
+        EXPECT_EQ(d.rows(QStringLiteral("grdPasPiegPrecSar")), 0);
+        EXPECT_EQ(d.status(), QStringLiteral("Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\""));
+        EXPECT_TRUE(testlib::disabledCommands(l).contains(QStringLiteral("Uz pasūtījumu automātiski")));
+        d.press(QStringLiteral("&Aizvērt"));
+    });
+    testlib::choosePopup(r->grdO_PASPAV, QStringLiteral("Pasūtījums piegādātājiem no realizācijas"));
+    EXPECT_TRUE(atverts);
 }

@@ -296,18 +296,28 @@ TEST_F(KlerkaDiena, OrderImportFromCsv) {
               4.0);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'CSV-2'"), 0);
 
-    // the listed orders in the Fimkor workbook, the file named in the message
-    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("izvade"));
-    QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
+    // the listed orders in the Fimkor workbook where the clerk says, the file named in the message;
+    // the question cancelled, nothing is written or said
     QAction* x = testlib::WindowDriver::menuItem(
         r->MainMenu1,
         {QStringLiteral("Atskaites"), QStringLiteral("Pasūtījumu sarakts XLS formātā (Fimkor)")});
     ASSERT_TRUE(x && x->isEnabled());
+    const qsizetype teikts = klerks.shown().size();
+    klerks.chooseFile({});
     x->trigger();
     QApplication::processEvents();
-    const QString xlsx =
-        QDir(DokumentuIzvade::AtskaisuKatalogs).filePath(QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
-    DokumentuIzvade::AtskaisuKatalogs.clear();
+    EXPECT_EQ(klerks.shown().size(), teikts);
+    ASSERT_FALSE(klerks.filesAsked().empty());
+    EXPECT_EQ(klerks.filesAsked().back().fileName, QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
+    EXPECT_TRUE(QDir(DokumentuIzvade::Katalogs())
+                    .entryList({QStringLiteral("PasutijumuSarakstsFimkor*")}, QDir::Files)
+                    .isEmpty());
+    const QString mape = tmp.file(QStringLiteral("izvade"));
+    QDir().mkpath(mape);
+    const QString xlsx = QDir(mape).filePath(QStringLiteral("saraksts.XLSX"));
+    klerks.chooseFile(QDir(mape).filePath(QStringLiteral("saraksts")));
+    x->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Izveidots fails ") + QDir::toNativeSeparators(xlsx));
     EXPECT_TRUE(QFileInfo::exists(xlsx));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);

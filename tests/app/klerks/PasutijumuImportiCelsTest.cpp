@@ -1,5 +1,4 @@
 #include "KlerkaFixture.h"
-#include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
@@ -160,8 +159,6 @@ TEST_F(KlerkaDiena, FimkorListOfTheFilteredOrdersFromTheReportsMenu) {
     rinda(h, 3, 2, 0.5);
     rinda(pasutijums("FK-2", "NULL, NULL, 0, NULL"), 2, 9, 9);
     c().shared().commitRetaining();
-    DokumentuIzvade::AtskaisuKatalogs = tmp.file(QStringLiteral("izvade"));
-    QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
 
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
@@ -184,11 +181,10 @@ TEST_F(KlerkaDiena, FimkorListOfTheFilteredOrdersFromTheReportsMenu) {
         r->MainMenu1,
         {QStringLiteral("Atskaites"), QStringLiteral("Pasūtījumu sarakts XLS formātā (Fimkor)")});
     ASSERT_TRUE(x && x->isEnabled());
+    const QString xlsx = tmp.file(QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
+    klerks.chooseFile(xlsx);
     x->trigger();
     QApplication::processEvents();
-    const QString xlsx =
-        QDir(DokumentuIzvade::AtskaisuKatalogs).filePath(QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
-    DokumentuIzvade::AtskaisuKatalogs.clear();
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Izveidots fails ") + QDir::toNativeSeparators(xlsx)});
     office::SheetTable t;

@@ -10,6 +10,32 @@
 #include <QDir>
 #include <QFile>
 
+// On a day of the demo firm's January the trip window opens on that month's sales waybills and
+// transfers that carry a vehicle, without the clerk choosing a period.
+TEST_F(KlerkaDiena, TripWindowOpensOnTheMonthsDocuments) {
+    DemoDiena();
+    const db::Params p{{"NO", QDate(2026, 1, 1)}, {"LIDZ", QDate(2026, 2, 1)}};
+    const int menesa =
+        db::scalar<int>(
+            c(),
+            QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT "
+                           "JOIN N_MASINA M ON M.ISN = P.ISMASINA JOIN N_AGENTS A ON A.ISN = "
+                           "P.ISAGENTS WHERE P.DATUMS BETWEEN :NO AND :LIDZ"),
+            p) +
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PARPAV P JOIN N_DEPART D ON D.ISN = "
+                                       "P.ISNODALAUZ JOIN N_MASINA M ON M.ISN = P.ISMASINA WHERE P.DATUMS "
+                                       "BETWEEN :NO AND :LIDZ"),
+                        p);
+    ASSERT_GT(menesa, 0);
+    auto* f =
+        Atvert<TReisuPieskirsana>({QStringLiteral("Serviss"), QStringLiteral("Šoferu/Reisu piešķiršana")});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->DatumsNo->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(f->DatumsLidz->date(), QDate(2026, 2, 1));
+    EXPECT_EQ(klerks.on(f).rows(), menesa);
+}
+
 // The dispatcher opens the trip window, finds the period's waybills and transfers, and moves a
 // sales waybill and a transfer to another vehicle; the names and switches outlive the window.
 TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
@@ -40,7 +66,7 @@ TEST_F(KlerkaDiena, DispatcherMovesWaybillsToAnotherTrip) {
     ASSERT_TRUE(f);
     testlib::Window w = klerks.on(f);
     // the month of today up to the first of the next one (in December: 1 January of the next year)
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     EXPECT_EQ(f->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(f->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), 1).addMonths(1));
     EXPECT_EQ(testlib::clippedTexts(f), QStringList());

@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
+#include "common/output/Excelexport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -12,6 +13,7 @@
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStatusBar>
@@ -145,6 +147,10 @@ TEST_F(Login, UserDataLoadedAndOldPasswordReplacedByHash) {
     ASSERT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
     EXPECT_EQ(dati.LietotajaNodalas, "3,7");
     EXPECT_EQ(dati.LietotajaPilnaisVards, "Jānis Bērziņš");
+    // without a report folder of the user's, reports go into the private working folder
+    EXPECT_EQ(dati.AtskaisuKatalogs, DokumentuIzvade::DarbaKopijuMape() + "/");
+    EXPECT_FALSE(dati.AtskaisuKatalogs.startsWith(QDir::tempPath() + "/"))
+        << dati.AtskaisuKatalogs.toStdString();
     auto c = tdb.connect();
     const QString stored =
         db::scalar<QString>(*c, "SELECT PASWORD FROM O_USERS WHERE GNOS = :G", {{"G", KodetTekstu("JANIS")}});

@@ -1,5 +1,6 @@
 #include "common/output/Dizainers.h"
 #include "common/helpers/Kodi.h"
+#include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
@@ -47,7 +48,9 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
     EXPECT_TRUE(QFileInfo(datuFails).fileName().contains(
         QRegularExpression(R"(^QRDesign_\d\d_\d\d_\d{4}_\d\d_\d\d_\d\d_\d{1,3}\.xml$)")))
         << datuFails.toStdString();
-    EXPECT_EQ(QFileInfo(datuFails).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    // in the user's private folder, never the shared temporary one
+    EXPECT_EQ(QFileInfo(datuFails).absolutePath(), DokumentuIzvade::DarbaKopijuMape());
+    EXPECT_NE(QFileInfo(datuFails).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
 
     ASSERT_TRUE(gaidit(mape.file("data.txt")));
     const QList<QByteArray> args = lasit(mape.file("args.txt")).split('\n');
@@ -202,8 +205,10 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
 }
 
 TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
-    const QString csv = QDir(QDir::tempPath()).filePath("PlauktuZimes.csv");
+    const QString csv = QDir(DokumentuIzvade::DarbaKopijuMape()).filePath("PlauktuZimes.csv");
+    const QString kopigais = QDir(QDir::tempPath()).filePath("PlauktuZimes.csv");
     QFile::remove(csv);
+    QFile::remove(kopigais);
     dati.PL_ZIMES_PATH = mape.file("nav_programmas");
     CallAlternartPlZimes(kind4(), 4, 1, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
@@ -218,14 +223,28 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
         ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS) VALUES (%1, 100, 3)").arg(pv));
     const UzlimjuVaicajums sql =
         PlauktuZimjuDati(6, db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}), {"O_PARPRC.ISN"});
-    ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, mape.file("etiketes")));
+    // the program finds the file under its fixed name in the temporary folder it is given
+    {
+        QFile p(mape.file("etiketes"));
+        ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+        p.write(QStringLiteral(
+                    "#!/bin/sh\nfor t in \"$TMPDIR\" \"$TMP\" \"$TEMP\"; do cat \"$t/PlauktuZimes.csv\"; "
+                    "done > \"%1\"\necho \"$@\" > \"%2\"\n")
+                    .arg(mape.file("redzeja.csv"), mape.file("args.txt"))
+                    .toUtf8());
+        p.close();
+        p.setPermissions(p.permissions() | QFileDevice::ExeOwner);
+    }
     dati.PL_ZIMES_PATH = mape.file("etiketes");
     zinas.clear();
     CallAlternartPlZimes(sql, 2, 0, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_EQ(lasit(csv), QString("100;2.5;%1;\r\n100;3;%2;\r\n").arg(l1).arg(l2).toLatin1());
+    const QByteArray rindas = QString("100;2.5;%1;\r\n100;3;%2;\r\n").arg(l1).arg(l2).toLatin1();
+    EXPECT_EQ(lasit(csv), rindas);
+    EXPECT_FALSE(QFileInfo::exists(kopigais));
     ASSERT_TRUE(gaidit(mape.file("args.txt")));
     EXPECT_EQ(lasit(mape.file("args.txt")), "2\n");
+    EXPECT_EQ(lasit(mape.file("redzeja.csv")), rindas + rindas + rindas);
 
     dati.PL_ZIMES_PATH.clear();
     CallAlternartPlZimes(sql, 2, 1, radit);

@@ -309,6 +309,55 @@ TEST_F(MaksUzdevumi, Pain001KaBankasPrasa) {
     EXPECT_EQ(ustrd.value(1), "Rēķins 5 & 6");
 }
 
+// The file's control sum is the sum of its amounts as written, however the doubles of the orders
+// add up: a thousand cents, tenths that drift, a stored half by its digits.
+TEST_F(MaksUzdevumi, Pain001KontrolesSummaIrRinduSumma) {
+    const MaksUzdevums pamata = saraksts()[0];
+    QList<MaksUzdevums> l;
+    const auto pievienot = [&](double summa) {
+        l << pamata;
+        l.last().summa = summa;
+    };
+    for (int i = 0; i < 1000; ++i)
+        pievienot(0.01);
+    for (int i = 1; i <= 30; ++i)
+        pievienot(i * 0.1);
+    pievienot(2.675);
+    QStringList atteikumi;
+    const QByteArray b = Pain001Fails(l, painVide(), atteikumi);
+    ASSERT_TRUE(atteikumi.isEmpty()) << atteikumi.join('\n').toStdString();
+    EXPECT_TRUE(pain001Derigs(b));
+    // the amounts read back as a receiver reads them: text in whole cents
+    const auto centi = [](const QString& t) {
+        const QStringList d = t.split('.');
+        EXPECT_TRUE(d.size() == 2 && d[1].size() == 2) << t.toStdString();
+        return d.value(0).toLongLong() * 100 + d.value(1).toLongLong();
+    };
+    QXmlStreamReader x(b);
+    QString cels, kontrole;
+    QStringList summas, maksajumuKontroles;
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::StartElement)
+            cels += QLatin1Char('/') + x.name().toString();
+        else if (x.tokenType() == QXmlStreamReader::EndElement)
+            cels.truncate(cels.lastIndexOf(QLatin1Char('/')));
+        else if (x.tokenType() == QXmlStreamReader::Characters && !x.isWhitespace()) {
+            if (cels.endsWith("/GrpHdr/CtrlSum")) kontrole = x.text().toString();
+            if (cels.endsWith("/PmtInf/CtrlSum")) maksajumuKontroles << x.text().toString();
+            if (cels.endsWith("/Amt/InstdAmt")) summas << x.text().toString();
+        }
+    }
+    ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
+    ASSERT_EQ(summas.size(), l.size());
+    EXPECT_EQ(maksajumuKontroles, summas);
+    EXPECT_EQ(summas.last(), "2.68");
+    qint64 kopa = 0;
+    for (const QString& s : summas)
+        kopa += centi(s);
+    EXPECT_EQ(centi(kontrole), kopa);
+    EXPECT_EQ(kontrole, "59.18");
+}
+
 // What the standard allows is put in its form (blanks out of an IBAN, upper case, no empty text);
 // the rest refuses the file, each order named with its reasons, and no file is made.
 TEST_F(MaksUzdevumi, Pain001NormalizeVaiAtsaka) {

@@ -353,6 +353,35 @@ TEST_F(IzrakstisanaTests, TotalsPanelInEuroAndInForeignCurrency) {
     EXPECT_EQ(t.ValArPVN, "--.--");
 }
 
+// A line whose VAT rate and mark-up were left empty is priced as with 0 % in the line list and in the
+// foreign-currency totals, as the stored totals already are.
+TEST_F(IzrakstisanaTests, AnEmptyVatRateCountsAsZero) {
+    const int p = prece("A1");
+    izpildit("INSERT INTO N_VALUTA (ISN, INOS, DATUMS, KURSS) VALUES (901, 'USD', '01.01.2024', 2)");
+    const int h = galva(401, 101, 201, 301, 1, "05.03.2024", "N1", "", "F", 0, 0, ", PAVADZ_VAL", ", 'USD'");
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, SKONTO_ATL) VALUES "
+        "(:H, :P, 2, 50, NULL, NULL, NULL)",
+        {{"H", h}, {"P", p}});
+    izpildit(
+        "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, SKONTO_ATL) VALUES "
+        "(:H, :P, 1, 10, 0, 21, 0)",
+        {{"H", h}, {"P", p}});
+    izpildit("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM(:H)", {{"H", h}});
+    commit();
+    db::Query q(c(), IzrakstRinduSql() + QStringLiteral(" ORDER BY O_PRCOUT.CENA DESC"));
+    q.setParam(u"ISPAVOUT", h);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_DOUBLE_EQ(q.field(u"BEZPVN").asDouble(), 100);
+    EXPECT_DOUBLE_EQ(q.field(u"ARPVN").asDouble(), 100);
+    EXPECT_DOUBLE_EQ(q.field(u"CENAARPVN").asDouble(), 50);
+    const PavadzimesSummasTeksti t = PavadzimesSummas(c(), h);
+    EXPECT_EQ(t.Kopa, "    112.10");
+    EXPECT_EQ(t.ValBezPVN, "55.00");
+    EXPECT_EQ(t.ValArPVN, "56.05"); // (100 + 12.10) / 2
+}
+
 TEST_F(IzrakstisanaTests, ButtonStatesFollowRightsStatesAndTheExportLock) {
     using S = db::DataSet::State;
     IzrakstTiesibas visas;

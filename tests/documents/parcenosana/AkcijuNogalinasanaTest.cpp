@@ -2,6 +2,7 @@
 #include "documents/parcenosana/AkcijuParcenosana.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,9 +10,11 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <csignal>
+#include <map>
 
-// A promotion start over many goods killed in a second workstation: nothing of it stays, and the
-// engine's full validation finds no error.
+// A promotion start over many goods killed in a second workstation: nothing of it stays, the engine's
+// full validation finds only what a killed unit's ordered page writes leave, and the next run starts
+// the promotion whole.
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
 
 const bool anBerns = RegistretBernu<AkcijuNogalinasanasBerns>(anDb, "AkcijuNogalinasanasBerns", "Sakt");
 
-class AkcijuNogalinasana : public BibliotekasVide {
+class AkcijuNogalinasana : public BibliotekasVide, public ::testing::WithParamInterface<int> {
 protected:
     // A department, a started-today promotion of every goods item's first price from 2 to 1.5.
     void sagatavot() {
@@ -63,6 +66,55 @@ protected:
                 .arg(akcija)
                 .arg(anPreces));
         c().shared().commit();
+    }
+    // The non-zero counts of the engine's full validation ("index page warnings" -> 6); a line
+    // this test does not know is kept whole, so it is never taken as clean.
+    std::map<QString, int> validet() {
+        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
+                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
+        EXPECT_TRUE(gfix.waitForFinished(300000));
+        const QString izvade = QString::fromUtf8(gfix.readAll());
+        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
+        static const QRegularExpression skaits(
+            QStringLiteral("^\\s*Number of (.+?) (errors|warnings)\\s*:\\s*(\\d+)\\s*$"));
+        std::map<QString, int> r;
+        for (const QString& l : izvade.split(QLatin1Char('\n'))) {
+            const QString t = l.trimmed();
+            if (t.isEmpty() || t == QLatin1String("Summary of validation errors")) continue;
+            const auto m = skaits.match(l);
+            if (!m.hasMatch())
+                r[t] = 1;
+            else if (m.captured(3).toInt() > 0)
+                r[m.captured(1) + QLatin1Char(' ') + m.captured(2)] = m.captured(3).toInt();
+        }
+        return r;
+    }
+    // A kill in the middle of a unit leaves what the engine's ordered page writes allow (what is
+    // pointed to is written before what points to it): an index page split whose parent entry was
+    // not yet written (the new page is reached through its left sibling), pages allocated but never
+    // linked (orphans), old row versions moved aside whose row was not yet written (orphan back
+    // versions, the only record-level warning), pointer-page fullness bits behind their data pages,
+    // and data pages of the unit written before their pointer page. The validation lists the last as
+    // pointer page errors and repairs them itself; the rest stay as warnings until a backup and
+    // restore. No row reads wrong. They follow from any unit that splits an index page or adds a
+    // page, whatever its size or order, so these kinds are allowed and no other; after the
+    // validation's own repair no error remains.
+    void parbauditValidaciju() {
+        static const QStringList bridinajumi = {
+            QStringLiteral("index page warnings"), QStringLiteral("pointer page warnings"),
+            QStringLiteral("database page warnings"), QStringLiteral("record level warnings")};
+        // what is left beside the allowed kinds, as "kind: count"
+        auto citi = [](const std::map<QString, int>& v, const QStringList& pielaujami) {
+            QStringList r;
+            for (const auto& [k, n] : v)
+                if (!pielaujami.contains(k)) r << QStringLiteral("%1: %2").arg(k).arg(n);
+            return r.join(QStringLiteral("; ")).toStdString();
+        };
+        EXPECT_EQ(citi(validet(), bridinajumi + QStringList{QStringLiteral("pointer page errors")}), "");
+        EXPECT_EQ(citi(validet(), bridinajumi), "");
     }
     // What a killed start must leave as it was.
     QStringList redz(db::Connection& k) {
@@ -112,33 +164,33 @@ protected:
         }
         cits.reset();
         d.Atvienot();
-        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
-        ASSERT_TRUE(gfix.waitForFinished(300000));
-        // The engine writes both halves of an index page split at once and the parent's new entry only
-        // with the rest of the transaction, so a kill mid-way leaves interrupted splits and orphan pages
-        // that validation lists as warnings (harmless; a backup and restore clears them). Errors, such as
-        // system-table index entries half collected, are never allowed.
-        const QString izvade = QString::fromUtf8(gfix.readAll());
-        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
-        static const QRegularExpression kludas(QStringLiteral("errors\\s*:"));
-        EXPECT_FALSE(izvade.contains(kludas)) << izvade.toStdString();
+        parbauditValidaciju();
+        d.PieslegtZOVADE_DB(tdb.path(), {});
+        // the next run starts the promotion whole, over the pages the killed one left
+        c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c().shared().commit();
+        {
+            testlib::PrecuAizstajejs preces;
+            AkcijuParcenosana(c(), anDiena, {}).ParbauditPardosanasCenas();
+        }
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 2 * anPreces);
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE PARDCENA1 = 1.5")),
+                  anPreces);
+        d.Atvienot();
+        parbauditValidaciju();
         d.PieslegtZOVADE_DB(tdb.path(), {});
     }
 };
 
 } // namespace
 
-TEST_F(AkcijuNogalinasana, KilledAtTheFirstLinesOfAPromotionStart) {
+// The act line a start is killed at: its first lines, where the price changes have begun to move
+// goods rows' old versions aside, half way, and its last lines.
+TEST_P(AkcijuNogalinasana, KilledPromotionStart) {
     Q_UNUSED(anBerns);
     sagatavot();
-    nogalinat(50);
+    nogalinat(GetParam());
 }
 
-TEST_F(AkcijuNogalinasana, KilledHalfWayThroughAPromotionStart) {
-    sagatavot();
-    nogalinat(anPreces / 2);
-}
+INSTANTIATE_TEST_SUITE_P(Rindas, AkcijuNogalinasana,
+                         ::testing::Values(50, 1000, anPreces / 2, anPreces - 10));

@@ -1,4 +1,5 @@
 #include "common/data/Accessors.h"
+#include "common/output/Excelexport.h"
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/output/Dizainers.h"
@@ -536,7 +537,8 @@ TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
         komanda(g.komanda);
         ASSERT_TRUE(testlib::waitForFile(arg));
         EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("5"));
-        const QString csv = lasit(QDir(QDir::tempPath()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        const QString csv =
+            lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
         EXPECT_EQ(csv.count(QLatin1Char('\n')), 1) << csv.toStdString();
         EXPECT_TRUE(csv.contains(QStringLiteral("%1;%2;%3;").arg(udens).arg(g.skaits).arg(r1)))
             << csv.toStdString();

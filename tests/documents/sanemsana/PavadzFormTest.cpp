@@ -529,14 +529,17 @@ TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
                                std::max(ekrans.top(), ekrans.top() + (ekrans.height() - 702) / 2)));
     EXPECT_EQ(l->maximumWidth(), QWIDGETSIZE_MAX); // no main window: nothing to fit under
 
-    // the size left at the end comes back unscaled, centred (the laid out window is wider than the screen)
     l->show();
+    EXPECT_EQ(l->pos(), QPoint(std::max(ekrans.left(), ekrans.left() + (ekrans.width() - 1047) / 2),
+                               std::max(ekrans.top(), ekrans.top() + (ekrans.height() - 702) / 2)));
+
+    // the size left at the end comes back unscaled (the laid out window is wider than the screen), and
+    // the place where the user left it
     l->resize(1200, 600);
+    l->move(ekrans.left(), ekrans.top() + 20);
     jaunsLogs();
     EXPECT_EQ(o_pavadz->size(), QSize(1200, 600));
-    EXPECT_EQ(o_pavadz->pos(), QPoint(std::max(ekrans.left(), ekrans.left() + (ekrans.width() - 1200) / 2),
-                                      ekrans.top() + (ekrans.height() - 600) / 2));
-    EXPECT_GT(o_pavadz->pos().y(), ekrans.top());
+    EXPECT_EQ(o_pavadz->pos(), QPoint(ekrans.left(), ekrans.top() + 20));
 
     // with the main window kept in view, a resize fits the register under it
     ui::Form galvenais(nullptr, QStringLiteral("MainForm"));

@@ -194,3 +194,36 @@ TEST_F(FormLayout, OwnGeometryKeyReadsWhatUsersStored) {
     EXPECT_EQ(k.readInteger(QStringLiteral("Height")), 280);
     EXPECT_FALSE(k.keyExists(reg::root() + QStringLiteral("\\FormSetup\\TRegistrs")));
 }
+
+// A window that keeps its own size gets back only its place: its size, even one wider than the
+// screen, stays its own (the title bar brought onto the screen), and closing it writes the place alone.
+TEST_F(FormLayout, OwnSizeGetsOnlyItsPlaceBack) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(s);
+    const QRect avail = s->availableGeometry();
+    const QString key = reg::root() + QStringLiteral("\\FormSetup\\TRegistrs");
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(key, true));
+        k.writeInteger(QStringLiteral("Left"), avail.left() + 10);
+        k.writeInteger(QStringLiteral("Top"), avail.top() + 20);
+        k.writeInteger(QStringLiteral("Width"), 300);
+        k.writeInteger(QStringLiteral("Height"), 200);
+    }
+    {
+        TRegistrs f;
+        f.keepOwnSize();
+        f.resize(avail.width() + 200, 240);
+        f.show();
+        EXPECT_EQ(f.size(), QSize(avail.width() + 200, 240));
+        EXPECT_EQ(f.pos(), QPoint(avail.left(), avail.top() + 20));
+        f.move(avail.left() + 5, avail.top() + 30);
+        f.close();
+    }
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(key, false));
+    EXPECT_EQ(k.readInteger(QStringLiteral("Left")), avail.left() + 5);
+    EXPECT_EQ(k.readInteger(QStringLiteral("Top")), avail.top() + 30);
+    EXPECT_EQ(k.readInteger(QStringLiteral("Width")), 300);
+    EXPECT_EQ(k.readInteger(QStringLiteral("Height")), 200);
+}

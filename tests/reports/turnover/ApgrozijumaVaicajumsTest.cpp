@@ -230,6 +230,35 @@ TEST_F(ApgrozijumsTests, FoldsToHandComputedFigures) {
     }
 }
 
+// Money with VAT: a VAT rate left empty on the lines and the goods counts as 0 %, as a 0 does.
+TEST_F(ApgrozijumsTests, AnEmptyVatRateCountsAsZero) {
+    const char* const tabulas[] = {"N_KLPREC", "O_PRECE", "O_PRCOUT", "O_ATGPRC", "O_PARPRC"};
+    const auto likme = [&](const char* vertiba) {
+        for (const char* t : tabulas)
+            saglabat(
+                QStringLiteral("UPDATE %1 SET NODOKLIS = %2").arg(QLatin1String(t), QLatin1String(vertiba)));
+    };
+    const auto summas = [&](int cenuPamats) {
+        ApgrozijumaPieprasijums p = pieprasijums();
+        p.PvnPamats = 0;
+        p.CenuPamats = cenuPamats;
+        p.GrupesanasVeids = 4;
+        std::map<QString, Skaitli> r;
+        for (const auto& [nos, k] : izpildit(p, true))
+            r[nos] = skaitli(k);
+        return r;
+    };
+    for (const int cenuPamats : {0, 1}) {
+        SCOPED_TRACE(cenuPamats);
+        likme("0");
+        const auto arNulli = summas(cenuPamats);
+        ASSERT_FALSE(arNulli.empty());
+        EXPECT_NE(arNulli.begin()->second[7], 0);
+        likme("NULL");
+        EXPECT_EQ(summas(cenuPamats), arNulli);
+    }
+}
+
 // The period's bounds: a document on the first and on the last day counts, an act on the last day
 // counts nowhere.
 TEST_F(ApgrozijumsTests, PeriodBoundsAndActOnTheLastDay) {
