@@ -1,10 +1,11 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
@@ -250,15 +251,17 @@ bool scIzpildit(const char* kur, const std::function<void()>& f) {
 void Tn_klientEdit::btPievienotClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotClick", [&] { PievienotSpecCenu(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotClick",
+               [&] { PievienotSpecCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
     IeladetSpecCenas();
 }
 
 void Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiArPapildgrupuClick",
-               [&] { PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotGrupaiArPapildgrupuClick", [&] {
+        PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev);
+    });
     IeladetSpecCenas();
 }
 
@@ -283,7 +286,8 @@ void Tn_klientEdit::btDzestSpecCenuClick() {
 void Tn_klientEdit::btPievienotGrupaiClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiClick", [&] { PievienotGrupasCenu(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotGrupaiClick",
+               [&] { PievienotGrupasCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
     IeladetGrupuCenas();
 }
 
@@ -300,7 +304,7 @@ void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     scIzpildit("ParvietotSpecCenasUzGrupam", [&] {
-        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(),
+        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(), MainFormDati->LietotajaDati(),
                                    n_klientDati->EditN_KLIENT.field(u"ISN").asInt());
     });
     IeladetSpecCenas();
@@ -324,9 +328,9 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
     scIzpildit("KopetCenasCitiemKlientiem", [&] {
         ui::runJob(this, QStringLiteral("Kopēt cenas"), [&](ui::IProgress& p) {
-            ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), rezims, ds.field(u"ISN").asInt(),
-                                        ds.field(u"ISKLGRUPA").asInt(), ds.field(u"REGNR").asString(), dzest,
-                                        p);
+            ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), rezims,
+                                        ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),
+                                        ds.field(u"REGNR").asString(), dzest, p);
         });
     });
 }

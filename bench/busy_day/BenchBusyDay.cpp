@@ -8,6 +8,7 @@
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "common/data/MainFormDati.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -77,11 +78,11 @@ void pardosanasNumurs(int galva) {
     PieskirtPZNumuruPedejo(galva, QString(), atbilde);
 }
 
-int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
     int isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         if (izr) {
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DATUMS = diena;
@@ -97,7 +98,7 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
             isn = w.ISPAVOUT;
             pardosanasNumurs(isn);
         } else {
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DAT_SANEM = diena;
@@ -153,7 +154,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
         QElapsedTimer t;
         t.start();
         try {
-            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(d, izr, p, nr)
+            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(*m.ZOVADE_DB, d, izr, p, nr)
                                                                 : tiesi(*m.ZOVADE_DB, d, izr, p, nr);
             std::printf("D %d %d %d %.1f\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6);
         } catch (const core::Error& e) {

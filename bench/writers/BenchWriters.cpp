@@ -8,6 +8,7 @@
 // bench_writers [database]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/SaveScope.h"
@@ -50,7 +51,7 @@ struct Vide {
 };
 
 void rakstitajsIzr(Vide& v, int rindas) {
-    TO_prcoutTable w;
+    TO_prcoutTable w(v.c, MainFormDati->LietotajaDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DATUMS = v.datums;
@@ -67,7 +68,7 @@ void rakstitajsIzr(Vide& v, int rindas) {
 }
 
 void rakstitajsSan(Vide& v, int rindas) {
-    TO_preceTable w;
+    TO_preceTable w(v.c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DAT_SANEM = v.datums;

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -8,6 +7,7 @@
 #include "common/output/DrukasForma.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
@@ -515,7 +515,8 @@ void TFimkorIzrakstisana::btSaveClick() {
     };
     FimkorSaglabasanasRezultats r;
     try {
-        r = FimkorSaglabat(fkSavienojums(), s, Rindas, jautat);
+        r = FimkorSaglabat(fkSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), s,
+                           Rindas, jautat);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -238,7 +238,7 @@ void To_parpav::Apvienotiezmtspavadzmes1Click() {
 void To_parpav::PrecuCenasNoIepirkuma(bool pardCenas) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0 || !TiesLabot) return;
-    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>();
+    if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>(*MainFormDati->ZOVADE_DB);
     if (const QString a = ParvCenasNoIepirkuma(isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
         ui::msg().show(a);
         return;
