@@ -123,7 +123,7 @@ void AtvertValodas(db::DataSet& ds, const ValodasVaicajums& v) {
     }
 }
 
-bool EksportetValodas(db::DataSet& ds, const QString& fails) {
+bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& progress) {
     ds.disableControls();
     struct Atjaunot {
         db::DataSet& ds;
@@ -148,19 +148,26 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails) {
     TExcelExport x(fails);
     for (const QString& k : valFailaKolonnas())
         x.AddColumn(k, 1);
-    for (; !ds.eof(); ds.next()) {
-        x.SetValue(QStringLiteral("PROGRAM"), valLauks(ds, u"PROGRAM"));
-        x.SetValue(QStringLiteral("FORM_NAME"), valLauks(ds, u"FORM_NAME"));
-        x.SetValue(QStringLiteral("COMPONENT_NAME"), valLauks(ds, u"COMPONENT_NAME"));
-        x.SetValue(QStringLiteral("LV_LONG"), valRindasLauzumi(valLauks(ds, u"LV_LONG")));
-        x.SetValue(QStringLiteral("LV"), valLauks(ds, u"LV"));
-        x.SetValue(QStringLiteral("EN"), valLauks(ds, u"EN"));
-        x.SetValue(QStringLiteral("RUS"), valLauks(ds, u"RU"));
-        x.SetValue(QStringLiteral("ADD_1"), valLauks(ds, u"ADD_1"));
-        x.SetValue(QStringLiteral("ADD_2"), valLauks(ds, u"ADD_2"));
-        x.SetValue(QStringLiteral("ADD_3"), valLauks(ds, u"ADD_3"));
-        x.SetValue(QStringLiteral("NOT_UPDATE"), valLauks(ds, u"NOT_UPDATE"));
-        if (!x.InsertLine()) break;
+    progress.setRange(ds.count());
+    try {
+        for (; !ds.eof(); ds.next()) {
+            progress.tick();
+            x.SetValue(QStringLiteral("PROGRAM"), valLauks(ds, u"PROGRAM"));
+            x.SetValue(QStringLiteral("FORM_NAME"), valLauks(ds, u"FORM_NAME"));
+            x.SetValue(QStringLiteral("COMPONENT_NAME"), valLauks(ds, u"COMPONENT_NAME"));
+            x.SetValue(QStringLiteral("LV_LONG"), valRindasLauzumi(valLauks(ds, u"LV_LONG")));
+            x.SetValue(QStringLiteral("LV"), valLauks(ds, u"LV"));
+            x.SetValue(QStringLiteral("EN"), valLauks(ds, u"EN"));
+            x.SetValue(QStringLiteral("RUS"), valLauks(ds, u"RU"));
+            x.SetValue(QStringLiteral("ADD_1"), valLauks(ds, u"ADD_1"));
+            x.SetValue(QStringLiteral("ADD_2"), valLauks(ds, u"ADD_2"));
+            x.SetValue(QStringLiteral("ADD_3"), valLauks(ds, u"ADD_3"));
+            x.SetValue(QStringLiteral("NOT_UPDATE"), valLauks(ds, u"NOT_UPDATE"));
+            if (!x.InsertLine()) break;
+        }
+    } catch (...) {
+        x.Atmest(); // its end would write the rows so far as the file
+        throw;
     }
     return x.Close();
 }

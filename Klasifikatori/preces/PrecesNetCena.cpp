@@ -87,8 +87,9 @@ void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
         ui::msg().show(QStringLiteral("\"%1\" nav skaitlis !").arg(teksts));
         return;
     }
-    ui::Busy aiznemts;
-    MainitPiegadatajaPrecem(*MainFormDati->ZOVADE_DB, piegadatajs, veids, *procents);
+    ui::runJob(w, QStringLiteral("DATU MAIŅA"), [&](ui::IProgress& p) {
+        MainitPiegadatajaPrecem(*MainFormDati->ZOVADE_DB, piegadatajs, veids, *procents, p);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
@@ -290,6 +291,13 @@ TEST_F(Valodas, ExportReadBackByEitherImportLeavesTheTable) {
     ASSERT_EQ(lapa.rows.size(), 3);
     EXPECT_EQ(lapa.fieldNames.value(6), "RUS");
     EXPECT_EQ(lapa.rows[0][lapa.fieldIndex("LV_LONG")].toString(), "line one|line two");
+    // stopped midway, the export leaves no file
+    const QString aptureti = tmp.file("kur/aptureti.xlsx");
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(EksportetValodas(w.qN_VALODAS, aptureti, stop), core::Cancelled);
+    EXPECT_EQ(QDir(QFileInfo(fails).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tulkojumi.xlsx"});
 
     for (int rezims : {1, 2}) {
         ImportetValodas(c(), fails, rezims);

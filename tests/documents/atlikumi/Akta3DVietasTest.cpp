@@ -1,5 +1,6 @@
 #include "documents/atlikumi/Akta3DVietas.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 using namespace atlikumi;
@@ -105,6 +106,12 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
     PrarekinatTekAtlikumus();
     EXPECT_EQ(RindasBezVietas(c(), akts), 3);
     EXPECT_EQ(ApstradatasVietas(c(), akts), std::set<int>{v2});
+    // stopped after the line it spread, the spread is undone
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(Izvietot3D(c(), akts, {r1, r2}, stop), core::Cancelled);
+    EXPECT_EQ(RindasBezVietas(c(), akts), 3);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN = :R", {{"R", r1}}), 1);
     // a line with a place and a line of 0 stay; the spread one is replaced by its parts
     EXPECT_EQ(Izvietot3D(c(), akts, {r2, r3, r1}), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN IN (:A, :B, :C)",
