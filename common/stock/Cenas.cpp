@@ -100,14 +100,17 @@ double ValutasKurss(const QString& valuta, const QDate& datums) {
 double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
     db::Connection& c = GalvenaisSavienojums();
+    // of lines on one day the newest document's, and in it the newest line: the goods twice on one
+    // document (or on two documents of a day) would otherwise give either price
     double rez = 0;
     QDateTime jaunakais(QDate(1900, 1, 1), QTime(0, 0));
     {
         db::Query q(
             c,
-            QStringLiteral("SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
-                           "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
-                           "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC")
+            QStringLiteral(
+                "SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
+                "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
+                "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
                 .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
                      nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
             tr);
@@ -126,7 +129,7 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
         QStringLiteral("SELECT FIRST 1 O_PARPAV.ISN, O_PARPAV.DATUMS, %1 LAUKS FROM O_PARPRC JOIN O_PARPAV "
                        "ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS AND "
                        "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
-                       "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC")
+                       "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC")
             .arg(cenParvietosanasKolonna(parvietosanasIzteiksme),
                  nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
         tr);
@@ -146,21 +149,23 @@ double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
               : QStringLiteral("O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)");
     const QString parv = arPvn ? QStringLiteral("O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)")
                                : QStringLiteral("O_PARPRC.CENA");
+    // Of lines of one day a receipt before a transfer in (as the last purchase price takes it), and
+    // the newest line first: otherwise either price of the day could come.
     QString sql;
     if (nodala != 0)
         sql = QStringLiteral(
-                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                  "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.ISNODALA = :ISNODALA "
-                  "AND O_PAVADZ.DAT_SANEM < :DATUMS "
-                  "UNION ALL SELECT %2, O_PARPAV.DATUMS FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = "
-                  "O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND O_PARPAV.ISNODALAUZ = "
-                  ":ISNODALA AND O_PARPAV.DATUMS < :DATUMS ORDER BY 2 DESC")
+                  "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM, 0, O_PRECE.ISN FROM O_PRECE JOIN O_PAVADZ ON "
+                  "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.ISNODALA = "
+                  ":ISNODALA AND O_PAVADZ.DAT_SANEM < :DATUMS "
+                  "UNION ALL SELECT %2, O_PARPAV.DATUMS, 1, O_PARPRC.ISN FROM O_PARPRC JOIN O_PARPAV ON "
+                  "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPRC.ISPRECE = :ISPRECE AND "
+                  "O_PARPAV.ISNODALAUZ = :ISNODALA AND O_PARPAV.DATUMS < :DATUMS ORDER BY 2 DESC, 3, 4 DESC")
                   .arg(san, parv);
     else
         sql = QStringLiteral(
                   "SELECT %1 AS CENA, O_PAVADZ.DAT_SANEM FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
                   "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM < :DATUMS "
-                  "ORDER BY O_PAVADZ.DAT_SANEM DESC")
+                  "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
                   .arg(san);
     db::Query q(GalvenaisSavienojums(), sql);
     q.setParam(u"ISPRECE", prece);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,10 @@ TRealizPaDienam::TRealizPaDienam(QWidget* owner) : ui::Form(owner, QStringLitera
     btRefresh = Poga(this, "btRefresh", QStringLiteral("Atjaunot"));
     augsa->addWidget(btAtlase);
     augsa->addWidget(btRefresh);
+    // the stock column is today's stock, whatever the period of the day columns
+    lbTekosieAtlikumi = new QLabel(QStringLiteral("Izmantoti tekošie atlikumi"), this);
+    lbTekosieAtlikumi->setObjectName(QStringLiteral("lbTekosieAtlikumi"));
+    augsa->addWidget(lbTekosieAtlikumi);
     augsa->addStretch(1);
 
     grdSaraksts = new ui::Grid(this, QStringLiteral("grdSaraksts"));

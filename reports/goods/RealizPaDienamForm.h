@@ -5,13 +5,15 @@
 
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 namespace ui {
 class Grid;
 }
 
 // "Realizācija pa dienām": the goods in stock in the chosen departments with their first sale
-// price, stock and the quantity sold on each day of the month of a period of at most 32 days.
+// price, current stock (the caption beside the period says so) and the quantity sold on each day
+// of the month of a period of at most 32 days.
 // Nothing is read until "Atjaunot"; "Saglabāt XLS" writes the list.
 class TRealizPaDienam : public ui::Form {
 public:
@@ -21,6 +23,7 @@ public:
     QGroupBox* LaikaPeriods = nullptr;
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
     QPushButton *btAtlase = nullptr, *btRefresh = nullptr, *btExpXLS = nullptr, *btClose = nullptr;
+    QLabel* lbTekosieAtlikumi = nullptr;
     ui::Grid* grdSaraksts = nullptr;
     db::DataSet SarakstsSQL;
 

@@ -102,7 +102,8 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
         QStringLiteral(
             "SELECT L.ISPRECE, H.DAT_SANEM - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PRECE L JOIN "
             "O_PAVADZ H ON H.ISN + 0 = L.ISPAVADZ "
-            "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC")
+            "WHERE H.ISNODALA = :N AND H.DAT_SANEM < :LN ORDER BY L.ISPRECE, H.DAT_SANEM DESC, H.ISN DESC, "
+            "L.ISN DESC")
             .arg(arPvn
                      ? QStringLiteral(
                            "L.CENA * (1 + COALESCE(L.ATLAIDE,0) / 100) * (1 + COALESCE(L.NODOKLIS,0) / 100)")
@@ -111,7 +112,8 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, db::Transaction* tr,
         QStringLiteral(
             "SELECT L.ISPRECE, H.DATUMS - CAST(:DIENA_NULLE AS TIMESTAMP), %1 FROM O_PARPRC L JOIN O_PARPAV "
             "H ON H.ISN + 0 = L.ISPARVPAV "
-            "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC")
+            "WHERE H.ISNODALAUZ = :N AND H.DATUMS < :LN ORDER BY L.ISPRECE, H.DATUMS DESC, H.ISN DESC, L.ISN "
+            "DESC")
             .arg(arPvn ? QStringLiteral("L.CENA * (1 + COALESCE(L.NODOKLIS,0) / 100)")
                        : QStringLiteral("L.CENA")));
     QHash<int, double> r;

@@ -174,29 +174,32 @@ QHash<QPair<int, int>, double> TPrKrajumuAtskaite::PedejasCenas(const char* sane
     const struct {
         QString sql;
         bool parvietosana;
-    } dalas[] = {{QStringLiteral(
-                      "SELECT O_PRECE.ISPRECE, %1, %4, %2 FROM O_PRECE JOIN O_PAVADZ ON "
-                      "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC%3 ORDER BY 1, 2, 3")
-                      .arg(pecNodalas ? QStringLiteral("O_PAVADZ.ISNODALA") : QStringLiteral("0"),
-                           QString::fromLatin1(sanemsana),
-                           pecNodalas ? NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) : QString(),
-                           DienasNumurs(QStringLiteral("O_PAVADZ.DAT_SANEM"))),
-                  false},
-                 {QStringLiteral("SELECT O_PARPRC.ISPRECE, %1, %4, %2 FROM O_PARPRC JOIN O_PARPAV ON "
-                                 "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND "
-                                 "O_PARPAV.DATUMS > :SENS%3 ORDER BY 1, 2, 3, O_PARPAV.ISN")
-                      .arg(pecNodalas ? QStringLiteral("O_PARPAV.ISNODALAUZ") : QStringLiteral("0"),
-                           QString::fromLatin1(parvietosana),
-                           pecNodalas ? NodaluNosacijums(QStringLiteral("O_PARPAV.ISNODALAUZ")) : QString(),
-                           DienasNumurs(QStringLiteral("O_PARPAV.DATUMS"))),
-                  true}};
+    } dalas[] = {
+        {QStringLiteral(
+             "SELECT O_PRECE.ISPRECE, %1, %4, %2 FROM O_PRECE JOIN O_PAVADZ ON "
+             "O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM < :DATPEC%3 ORDER BY 1, 2, 3, "
+             "O_PAVADZ.ISN, O_PRECE.ISN")
+             .arg(pecNodalas ? QStringLiteral("O_PAVADZ.ISNODALA") : QStringLiteral("0"),
+                  QString::fromLatin1(sanemsana),
+                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PAVADZ.ISNODALA")) : QString(),
+                  DienasNumurs(QStringLiteral("O_PAVADZ.DAT_SANEM"))),
+         false},
+        {QStringLiteral("SELECT O_PARPRC.ISPRECE, %1, %4, %2 FROM O_PARPRC JOIN O_PARPAV ON "
+                        "O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS < :DATPEC AND "
+                        "O_PARPAV.DATUMS > :SENS%3 ORDER BY 1, 2, 3, O_PARPAV.ISN, O_PARPRC.ISN")
+             .arg(pecNodalas ? QStringLiteral("O_PARPAV.ISNODALAUZ") : QStringLiteral("0"),
+                  QString::fromLatin1(parvietosana),
+                  pecNodalas ? NodaluNosacijums(QStringLiteral("O_PARPAV.ISNODALAUZ")) : QString(),
+                  DienasNumurs(QStringLiteral("O_PARPAV.DATUMS"))),
+         true}};
     for (const auto& d : dalas) {
         db::Query q(GalvenaisSavienojums(), d.sql, &Lasisana());
         if (pecNodalas) NodaluWhere.bind(q);
         BindDienuNulle(q);
         q.setParam(u"DATPEC", QDateTime(datums.addDays(1), QTime(0, 0)));
         if (d.parvietosana) q.setParam(u"SENS", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-        // in date order: the last line of a goods item (and department) is its newest
+        // in date, document and line order: the last line of a goods item (and department) is its
+        // newest
         QHash<QPair<int, int>, QPair<double, double>> pedejie;
         for (q.open(); !q.eof(); q.next())
             pedejie.insert({q.field(0).asInt(), q.field(1).asInt()},

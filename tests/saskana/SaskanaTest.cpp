@@ -1,19 +1,43 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
 // and compared at three days.
+#include "app/MainForm.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
+#include "platform/registry/RegKey.h"
+#include "platform/report/Preview.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/atskzovade/AtskZovadeDati.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrRealizPreceKlientsTab2Form.h"
 #include "reports/goods/PrecuApriteDati.h"
 #include "reports/goods/PrecuKartinaDati.h"
 #include "reports/goods/RealizPaDienamDati.h"
+#include "reports/goods/RealizPaDienamForm.h"
 #include "reports/grossprofit/BrutoPaNodalamDati.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
+#include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "tests/saskana/SaskanasFirma.h"
+#include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 using namespace saskana;
@@ -41,6 +65,19 @@ QStringList atskiribas(const std::map<Vieta, double>& sagaidits, const std::map<
     return r;
 }
 
+// Rows "name: expected against shown" where two lists of printed figures differ.
+QStringList atskiribas(const std::map<QString, QString>& sagaidits, const std::map<QString, QString>& ir) {
+    std::map<QString, std::pair<QString, QString>> visas;
+    for (const auto& [k, x] : sagaidits)
+        visas[k].first = x;
+    for (const auto& [k, x] : ir)
+        visas[k].second = x;
+    QStringList r;
+    for (const auto& [k, x] : visas)
+        if (x.first != x.second) r << QStringLiteral("%1: %2 pret %3").arg(k, x.first, x.second);
+    return r;
+}
+
 std::map<Vieta, double> rindas(db::Connection& c, const QString& sql, const db::Params& p = {}) {
     std::map<Vieta, double> r;
     db::Query q(c, sql);
@@ -65,12 +102,59 @@ protected:
             ++n[k.veids];
         for (char v : {'S', 'P', 'N', 'U', 'A', 'B'})
             ASSERT_GT(n[v], 30) << v;
+        // the waybills made of orders, the repricing, the promotion and the repricing that put it in
+        // force, the statement's payments
+        EXPECT_GT(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR STARTING WITH 'O-'")),
+                  30);
+        EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE PZ_VEIDS = 0")), 2);
+        EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE PZ_VEIDS = 1")), 1);
+        EXPECT_GE(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = '25.03.2026'")),
+                  5);
+    }
+    void TearDown() override {
+        QList<QPointer<QWidget>> logi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != forma.get()) logi << w;
+        forma.reset();
+        for (QPointer<QWidget>& w : logi)
+            delete w.data();
+        klerks.reset();
+        Firma::TearDown();
     }
     virtual void sagatavot() { generet(); }
+    // A clerk at the main window over this firm: a window opened through the menu with the mouse,
+    // every question and dialog answered by the script of `klerks`.
+    template <class T> T* atvert(const QStringList& cels) {
+        if (!forma) {
+            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+            testlib::useTestFont();
+            klerks = std::make_unique<testlib::WindowDriver>();
+            forma = std::make_unique<TMainForm>(nullptr);
+            testlib::showAndSettle(forma.get());
+        }
+        QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
+        if (w) testlib::showAndSettle(w);
+        return dynamic_cast<T*>(w);
+    }
+    // The goods' keys by the names the windows show.
+    std::map<QString, int> precesPecNosaukuma() {
+        std::map<QString, int> r;
+        db::Query q(c(), QStringLiteral("SELECT GNOS, ISN FROM N_KLPREC"));
+        for (q.open(); !q.eof(); q.next())
+            r[q.field(0).asString()] = q.field(1).asInt();
+        return r;
+    }
+    testlib::TempDir tmp;
+    std::unique_ptr<testlib::WindowDriver> klerks;
+    std::unique_ptr<TMainForm> forma;
     void Atlikumi();
     void Kartina();
     void Apgrozijums();
     void Nauda();
+    void Vertibas();
+    void RealizacijaPaDienam();
+    void KartinaLoga();
+    void MaksajumiLoga();
     Parskaitijums p;
 };
 
@@ -92,6 +176,14 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
 TEST_F(Saskana, MoneyAgreesEverywhere) {
     Nauda();
 }
+TEST_F(Saskana, StockValueAgreesEverywhere) {
+    Vertibas();
+}
+TEST_F(Saskana, WindowsShowTheSameFigures) {
+    RealizacijaPaDienam();
+    KartinaLoga();
+    MaksajumiLoga();
+}
 TEST_F(DemoSaskana, EveryFigureAgrees) {
     ASSERT_FALSE(p.pardots.empty());
     ASSERT_FALSE(periodi.isEmpty());
@@ -99,6 +191,10 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     Kartina();
     Apgrozijums();
     Nauda();
+    Vertibas();
+    RealizacijaPaDienam();
+    KartinaLoga();
+    MaksajumiLoga();
 }
 
 // Stock per goods and department: the one-item balance, the balance list the stock reports read, the
@@ -185,14 +281,32 @@ void Saskana::Kartina() {
             double s = 0;
             for (int n : nodalas)
                 s += p.atlikums(prece, n, d);
+            // the two values at the last purchase price: the opening at the first row's department
+            // up to the first day, the closing at the last row's up to the last
+            const auto vertibas = [&](const PrecuKartina& x, double sakums, double beigas) {
+                ASSERT_TRUE(x.sakAtlSumma.has_value());
+                EXPECT_NEAR(*x.sakAtlSumma,
+                            sakums * p.pedejaCena(prece, int(x.rindas.front().IsNodala), k.DatumsNo), 0.0005);
+                EXPECT_NEAR(x.beiguAtlSumma, beigas * p.pedejaCena(prece, int(x.rindas.back().IsNodala), d),
+                            0.0005);
+            };
             const PrecuKartina visas = LasitPrecuKartinu(c(), k);
-            if (!visas.rindas.empty()) EXPECT_NEAR(visas.atlikums, s, 0.0005) << prece;
+            if (!visas.rindas.empty()) {
+                EXPECT_NEAR(visas.atlikums, s, 0.0005) << prece;
+                double sakums = 0;
+                for (int n : nodalas)
+                    sakums += p.atlikums(prece, n, k.DatumsNo.addDays(-1));
+                SCOPED_TRACE(prece);
+                vertibas(visas, sakums, s);
+            }
             for (int n : nodalas) {
                 KartinasPieprasijums v = k;
                 v.NodaluWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
                 const PrecuKartina viena = LasitPrecuKartinu(c(), v);
-                if (!viena.rindas.empty())
-                    EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005) << prece << "/" << n;
+                if (viena.rindas.empty()) continue;
+                SCOPED_TRACE(QStringLiteral("%1/%2").arg(prece).arg(n).toStdString());
+                EXPECT_NEAR(viena.atlikums, p.atlikums(prece, n, d), 0.0005);
+                vertibas(viena, p.atlikums(prece, n, k.DatumsNo.addDays(-1)), p.atlikums(prece, n, d));
             }
         }
     }
@@ -206,7 +320,8 @@ double vertiba(const std::map<Vieta, double>& m, int prece, int nodala) {
 } // namespace
 
 // Turnover per month: received, sold, returned both ways, transferred both ways, through the one-item
-// period figures, the goods circulation, the sales by days and the turnover report's rows.
+// period figures, the goods circulation (with its closing value), the sales by days and the turnover report's
+// rows.
 void Saskana::Apgrozijums() {
     for (const auto& [no, lidz] : periodi) {
         SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
@@ -228,6 +343,9 @@ void Saskana::Apgrozijums() {
                 EXPECT_NEAR(r.BeigAtlikumsDaudzums, p.atlikums(g, n, lidz), 0.0005);
                 EXPECT_NEAR(r.Sanemts, vertiba(S, g, n), 0.0005);
                 EXPECT_NEAR(r.Atgriezts, vertiba(A, g, n), 0.0005);
+                // the closing stock at the newest purchase price
+                EXPECT_NEAR(r.IepCena, p.jaunakaCena(g, n, lidz), 1e-9);
+                EXPECT_NEAR(r.BeigAtlikumsSumma, p.atlikums(g, n, lidz) * p.jaunakaCena(g, n, lidz), 0.0005);
             }
 
         // sales by days, every department: each goods item's quantity on each day of the month
@@ -412,4 +530,304 @@ void Saskana::Nauda() {
             }
         }
     if (!demo) EXPECT_GT(ar, 30);
+}
+
+// Stock value: the turnover report's opening and closing values at purchase and at sale prices, the
+// book value an inventory act is compared with, and the current stock valued at the last purchase
+// price and at the sale price, all equal the recount.
+void Saskana::Vertibas() {
+    const auto tiriet = [](std::map<Vieta, double> m) {
+        for (auto i = m.begin(); i != m.end();)
+            i = std::abs(i->second) < 0.005 ? m.erase(i) : std::next(i);
+        return m;
+    };
+    // the turnover report at purchase prices and at sale prices, without VAT
+    for (const auto& [no, lidz] : periodi)
+        for (int cenas : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(no.toString(Qt::ISODate)).arg(cenas).toStdString());
+            const std::map<Vieta, Vertiba> sakums = p.vertibas(no.addDays(-1));
+            for (int n : nodalas) {
+                ApgrozijumaPieprasijums a;
+                a.DatNo = no;
+                a.DatLidz = lidz;
+                a.CenuPamats = cenas;
+                a.PvnPamats = 1;
+                a.NodalasWhere.add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+                a.NodalaNoWhere.add(QStringLiteral("ISNODALANO"), db::Op::Equal, {n});
+                a.NodalaUzWhere.add(QStringLiteral("ISNODALAUZ"), db::Op::Equal, {n});
+                const ApgrozijumaSql sql =
+                    ApgrozijumaVaicajums(a, ApgrozijumaSakumaBaze(c(), nullptr, a, [] { return false; }));
+                db::Query q(c(), sql.teksts);
+                q.setParams(sql.parametri);
+                std::map<Vieta, double> sak, beig;
+                for (q.open(); !q.eof(); q.next()) {
+                    const ApgrozijumaKolonnas k =
+                        SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(),
+                                           q.field(u"SUMMA").asDouble(), 0, 0, 0);
+                    const Vieta v{q.field(u"ISPRECE").asInt(), n};
+                    sak[v] += k.S_SAK_ATLIK;
+                    beig[v] += k.S_BEIG_ATLIK;
+                }
+                // the closing value is the opening value and the period's documents, as the quantity
+                std::map<Vieta, double> gaidaSak, gaidaBeig;
+                for (const auto& [v, x] : sakums)
+                    if (v.second == n) gaidaSak[v] = gaidaBeig[v] = cenas == 0 ? x.iep : x.pard;
+                for (const Kustiba& k : p.kustibas)
+                    if (k.nodala == n && k.diena >= no && k.diena <= lidz)
+                        gaidaBeig[{k.prece, n}] += k.daudzums * (cenas == 0 ? k.iep : k.pard);
+                EXPECT_EQ(atskiribas(tiriet(gaidaSak), tiriet(sak), 0.005), QStringList())
+                    << "S_SAK_ATLIK " << n;
+                EXPECT_EQ(atskiribas(tiriet(gaidaBeig), tiriet(beig), 0.005), QStringList())
+                    << "S_BEIG_ATLIK " << n;
+            }
+        }
+
+    // the book value of each count: from the department's previous act, for the goods that act
+    // counted, or for every goods item when the department has none
+    for (const QDate& d : datumi())
+        for (int n : nodalas) {
+            const QDate ieprieks = InvSalidzinasana::IepriekshejaAkta(c(), nullptr, n, d);
+            const QHash<int, InvSalidzinasana::IepSumma> s =
+                InvSalidzinasana::IepSummas(c(), nullptr, n, ieprieks, d, false);
+            for (const auto& [v, dienas] : p.akti) {
+                if (v.second != n || !dienas.count(d)) continue;
+                const auto pirms = dienas.lower_bound(d);
+                const bool bezAkta = pirms == dienas.begin();
+                if (bezAkta ? ieprieks != QDate(1900, 1, 1) : std::prev(pirms)->first != ieprieks) continue;
+                double daudz = p.atlikums(v.first, n, d.addDays(-1));
+                double vert = p.vertiba(v.first, n, d.addDays(-1)).iep;
+                for (const Kustiba& k : p.kustibas)
+                    if (k.prece == v.first && k.nodala == n && k.diena == d) {
+                        daudz += k.daudzums;
+                        vert += k.daudzums * k.iep;
+                    }
+                EXPECT_NEAR(s.value(v.first).daudzums, daudz, 0.0005) << v.first << "/" << n;
+                EXPECT_NEAR(s.value(v.first).bezPvn, vert, 0.005) << v.first << "/" << n;
+            }
+        }
+
+    // the current stock at the last purchase price over every department and at the first sale
+    // price without VAT, line by line and in total
+    const std::map<Vieta, double> beigas = p.atlikumi(QDate(9999, 12, 31));
+    QDate pedeja;
+    for (const Kustiba& k : p.kustibas)
+        pedeja = std::max(pedeja, k.diena);
+    // the first sale price as the firm set it, its repricing and promotion included; the
+    // demonstration firm's as its cards hold it
+    const auto pardosanasCena = [this](int prece) {
+        if (!demo) return pardCenas.at(prece) / 1.21;
+        return skaitlis(QStringLiteral("SELECT PARDCENA1 / (1 + COALESCE(NODOKLIS, 0) / 100) FROM N_KLPREC "
+                                       "WHERE ISN = :P"),
+                        {{"P", prece}});
+    };
+    std::map<int, double> kopa;
+    for (const auto& [v, x] : beigas)
+        kopa[v.first] += x;
+    std::map<QString, QString> iepGaida, pardGaida;
+    double iepKopa = 0, pardKopa = 0;
+    for (const auto& [prece, x] : kopa) {
+        if (std::abs(x) < 0.001) continue;
+        const QString nos = db::scalar<QString>(
+            c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}}, QString());
+        const double cena = p.pedejaCena(prece, 0, pedeja);
+        const double pard = pardosanasCena(prece);
+        iepGaida[nos] = QString::number(cena * x, 'f', 2);
+        pardGaida[nos] = QString::number(pard * x, 'f', 2);
+        iepKopa += cena * x;
+        pardKopa += pard * x;
+    }
+    std::unique_ptr<TPrInvAktsIepPard> f(GetPrInvAktsIepPard(nullptr));
+    f->UzstaditPeriodu({}, pedeja);
+    f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 9);
+    const rep::Document doc = f->QuickRep1.prepare();
+    const QStringList nos = textsOf(doc, QStringLiteral("PRECE")),
+                      iep = textsOf(doc, QStringLiteral("IepSumma")),
+                      pard = textsOf(doc, QStringLiteral("PardSumma"));
+    ASSERT_EQ(nos.size(), iep.size());
+    ASSERT_EQ(nos.size(), pard.size());
+    std::map<QString, QString> iepIr, pardIr;
+    for (int i = 0; i < nos.size(); ++i) {
+        iepIr[nos[i]] = iep[i];
+        pardIr[nos[i]] = pard[i];
+    }
+    EXPECT_EQ(atskiribas(iepGaida, iepIr), QStringList()) << "IepSumma";
+    EXPECT_EQ(atskiribas(pardGaida, pardIr), QStringList()) << "PardSumma";
+    EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr1")).join(QString()).toDouble(), iepKopa, 0.006);
+    EXPECT_NEAR(textsOf(doc, QStringLiteral("QRExpr2")).join(QString()).toDouble(), pardKopa, 0.006);
+
+    // the current stock by goods groups: each department's stock at its own last purchase price with
+    // VAT, a newer transfer in included (any department's where it has neither)
+    double grupas = 0;
+    for (const auto& [v, x] : beigas) {
+        double cena = p.pedejaCena(v.first, v.second, pedeja, true);
+        if (cena == 0) cena = p.pedejaCena(v.first, 0, pedeja, true);
+        grupas += x * cena;
+    }
+    std::unique_ptr<TPrAtlikumiPrGrupasTek> g(GetPrAtlikumiPrGrupasTek(nullptr));
+    const rep::Document gd = g->QuickRep1.prepare();
+    EXPECT_NEAR(textsOf(gd, QStringLiteral("KopaIEP_SUMMA")).join(QString()).toDouble(), grupas, 0.006);
+}
+
+namespace {
+// A figure as a grid cell or label shows it, "" as 0.
+double rodits(const QString& teksts) {
+    return QString(teksts).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
+} // namespace
+
+// "Realizācija pa dienām" opened from the menu: for each month every goods item's quantity sold on
+// each day, and beside them today's stock, as the caption beside the period says, whatever the period.
+void Saskana::RealizacijaPaDienam() {
+    auto* w = atvert<TRealizPaDienam>({QStringLiteral("Atskaites"), QStringLiteral("Realizācija pa dienām")});
+    ASSERT_TRUE(w);
+    testlib::Window logs = klerks->on(w);
+    EXPECT_EQ(logs.text(QStringLiteral("lbTekosieAtlikumi")), QStringLiteral("Izmantoti tekošie atlikumi"));
+    const std::map<QString, int> preces = precesPecNosaukuma();
+    std::map<Vieta, double> tekosais;
+    for (const auto& [v, x] : p.atlikumi(QDate(9999, 12, 31)))
+        tekosais[{v.first, 0}] += x;
+    const auto tiriet = [](std::map<Vieta, double> m) {
+        for (auto i = m.begin(); i != m.end();)
+            i = std::abs(i->second) < 0.05 ? m.erase(i) : std::next(i);
+        return m;
+    };
+    const QString grid = QStringLiteral("grdSaraksts");
+    for (const auto& [no, lidz] : periodi) {
+        SCOPED_TRACE(no.toString(Qt::ISODate).toStdString());
+        w->DatumsNo->setDate(no);
+        w->DatumsLidz->setDate(lidz);
+        logs.press(QStringLiteral("Atjaunot"));
+        std::map<Vieta, double> pec, ir, atlikumi;
+        for (const Kustiba& k : p.kustibas)
+            if (k.veids == 'P' && k.diena >= no && k.diena <= lidz)
+                pec[{k.prece, k.diena.day()}] -= k.daudzums;
+        for (int i = 0; i < logs.rows(grid); ++i) {
+            const auto prece = preces.find(logs.cell(i, QStringLiteral("PRECE"), grid));
+            ASSERT_NE(prece, preces.end()) << logs.cell(i, QStringLiteral("PRECE"), grid).toStdString();
+            atlikumi[{prece->second, 0}] = rodits(logs.cell(i, QStringLiteral("ATLIKUMS"), grid));
+            for (int d = 1; d <= 31; ++d)
+                if (const double x = rodits(logs.cell(i, QString::number(d), grid)); x != 0)
+                    ir[{prece->second, d}] = x;
+        }
+        ASSERT_FALSE(pec.empty());
+        EXPECT_EQ(atskiribas(tiriet(pec), ir, 0.051), QStringList()) << "dienas";
+        EXPECT_EQ(atskiribas(tiriet(tekosais), tiriet(atlikumi), 0.051), QStringList()) << "ATLIKUMS";
+    }
+    logs.press(QStringLiteral("Aizvērt"));
+}
+
+// The goods card of a few goods over every department, previewed from the goods reports hub as a
+// clerk asks for it: its closing balance, and its opening and closing values at the last purchase
+// price (of the department of the card's first and last row).
+void Saskana::KartinaLoga() {
+    auto* h = atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->Kartina);
+    QCoreApplication::processEvents();
+    // the standard card of every document, approved or not
+    h->rdAtskFormaKartima->findChildren<QRadioButton*>().at(0)->click();
+    h->rdApstPrKartina->findChildren<QRadioButton*>().at(0)->click();
+    QCoreApplication::processEvents();
+    const QList<int> visas = izlase();
+    const QDate no = periodi.front().first.addDays(9);
+    QList<int> kartesNodalas;
+    db::Query nq(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') <> 'T'"));
+    for (nq.open(); !nq.eof(); nq.next())
+        kartesNodalas << nq.field(0).asInt();
+    for (const QDate& d : datumi())
+        for (int i = 0; i < visas.size(); i += 10) {
+            const int prece = visas[i];
+            const QString art =
+                db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"),
+                                    {{"P", prece}}, QString());
+            if (art.isEmpty()) continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(prece).arg(d.toString(Qt::ISODate)).toStdString());
+            h->DatumsNo->setDate(no);
+            h->DatumsLidz->setDate(d);
+            klerks->on(h).type(QStringLiteral("Zovade artikuls"), art);
+            QStringList atlikumi;
+            QString sak, beig;
+            klerks->inDialog([&](testlib::Window& dlg) {
+                auto* lp = dynamic_cast<rep::PreviewDialog*>(dlg.widget());
+                ASSERT_TRUE(lp);
+                atlikumi = textsOf(lp->document(), QStringLiteral("AtlikumsTXT"));
+                sak = textsOf(lp->document(), QStringLiteral("shSakAtlSumma")).join(QString());
+                beig = textsOf(lp->document(), QStringLiteral("shBeiguAtlSumma")).join(QString());
+            });
+            klerks->on(h).press(QStringLiteral("btPrintPrecuKartina"));
+            EXPECT_EQ(klerks->shown(), QStringList());
+            // the departments the first and last row name
+            KartinasPieprasijums k;
+            k.DatumsNo = no;
+            k.DatumsLidz = d;
+            k.PrecuWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {prece});
+            const PrecuKartina kart = LasitPrecuKartinu(c(), k);
+            if (kart.rindas.empty()) {
+                EXPECT_TRUE(atlikumi.isEmpty());
+                continue;
+            }
+            // every department the hub's selection lists: the storage places of the 3D warehouse are
+            // not among them
+            double sakums = 0, beigas = 0;
+            for (int n : kartesNodalas) {
+                sakums += p.atlikums(prece, n, no.addDays(-1));
+                beigas += p.atlikums(prece, n, d);
+            }
+            ASSERT_FALSE(atlikumi.isEmpty()) << klerks->dialogsRun().join(QLatin1Char(',')).toStdString()
+                                             << " " << sak.toStdString() << "|" << beig.toStdString();
+            EXPECT_NEAR(rodits(atlikumi.last().split(QLatin1Char(' '), Qt::SkipEmptyParts).last()), beigas,
+                        0.0005);
+            EXPECT_NEAR(rodits(sak), sakums * p.pedejaCena(prece, int(kart.rindas.front().IsNodala), no),
+                        0.0005);
+            EXPECT_NEAR(rodits(beig), beigas * p.pedejaCena(prece, int(kart.rindas.back().IsNodala), d),
+                        0.0005);
+        }
+}
+
+// The payments window as a clerk uses it: a new payment, a client's code, its side; the second page
+// lists the client's unpaid documents with their debts and the balance under the list.
+void Saskana::MaksajumiLoga() {
+    auto* r = atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks->on(r);
+    const auto lapa = [r](int i) {
+        QTabBar* b = r->Lapas->tabBar();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(i).center());
+        QApplication::processEvents();
+    };
+    w.press(QStringLiteral("BtNew"));
+    const QString grid = QStringLiteral("grdParaduList");
+    int arParadu = 0;
+    for (int puse : {1, 2})
+        for (int klients : puse == 1 ? piegadataji.mid(0, 5) : klienti.mid(0, 60)) {
+            const QString kods =
+                db::scalar<QString>(c(), QStringLiteral("SELECT IDKODS FROM N_KLIENT WHERE ISN = :K"),
+                                    {{"K", klients}}, QString());
+            if (kods.isEmpty()) continue;
+            SCOPED_TRACE(kods.toStdString());
+            std::vector<qint64> gaida;
+            qint64 kopa = 0;
+            for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+                if (d.puse == puse && d.klients == klients) {
+                    const qint64 parads = core::moneyCents(d.summa - p.apmaksats[{puse, d.isn}]);
+                    if (parads != 0) gaida.push_back(parads);
+                    kopa += parads;
+                }
+            w.type(QStringLiteral("Kods"), kods);
+            w.press(puse == 1 ? QStringLiteral("Saņemšanu") : QStringLiteral("Izrakstīšanu"));
+            lapa(1);
+            std::vector<qint64> ir;
+            for (int i = 0; i < w.rows(grid); ++i)
+                if (const qint64 x =
+                        core::moneyCents(rodits(w.cell(i, QStringLiteral("Parāda summa"), grid))))
+                    ir.push_back(x);
+            if (!gaida.empty()) ++arParadu;
+            std::sort(gaida.begin(), gaida.end());
+            std::sort(ir.begin(), ir.end());
+            EXPECT_EQ(ir, gaida);
+            EXPECT_EQ(core::moneyCents(rodits(w.text(QStringLiteral("lbAtlikums")))), kopa);
+            lapa(0);
+        }
+    if (!demo) EXPECT_GT(arParadu, 30);
+    EXPECT_EQ(klerks->shown(), QStringList());
 }

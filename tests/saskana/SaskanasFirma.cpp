@@ -1,6 +1,11 @@
 #include "tests/saskana/SaskanasFirma.h"
+#include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/apmaksas/ApmaksuDati.h"
+#include "documents/apmaksas/BankasApmaksas.h"
+#include "documents/parcenosana/AkcijuParcenosana.h"
+#include "documents/parcenosana/ParcenosanaDati.h"
+#include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -17,29 +22,38 @@ QString teksts(double v) {
 void Parskaitijums::lasit(db::Connection& c) {
     kustibas.clear();
     akti.clear();
-    // every line with its signed quantity; each kind read on its own, nothing joined but its header
+    // every line with its signed quantity and its unit values; each kind read on its own, nothing
+    // joined but its header
     const struct {
         char veids;
         const char* sql;
     } avoti[] = {
-        {'S', "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON "
-              "H.ISN = L.ISPAVADZ"},
-        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON "
-              "H.ISN = L.ISPAVOUT"},
-        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
-              "H.ISN = L.ISPARVPAV"},
-        {'U', "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON "
-              "H.ISN = L.ISPARVPAV"},
-        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
-              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 1"},
-        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS FROM O_ATGPRC L JOIN O_ATGPAV H ON "
-              "H.ISN = L.ISATGPAV WHERE H.FROM_WHAT = 2"},
+        {'S',
+         "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.DAUDZUMS, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / "
+         "100), L.PARD_CENA / (1 + COALESCE(L.NODOKLIS, 0) / 100), L.ISN, L.NODOKLIS FROM O_PRECE L JOIN "
+         "O_PAVADZ H ON H.ISN = L.ISPAVADZ"},
+        {'P', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.IEP_CENA, L.CENA * (1 + "
+              "COALESCE(L.PIECENOJ, 0) / 100) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100), L.ISN FROM O_PRCOUT L "
+              "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT"},
+        {'N', "SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, -L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN FROM "
+              "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
+        {'U',
+         "SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.DAUDZUMS, L.CENA, L.PARD_CENA, L.ISN, L.NODOKLIS FROM "
+         "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"},
+        // a supplier takes the goods back at what they cost; its own price is the sale side
+        {'A', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, -L.DAUDZUMS, L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
+              "100), L.IEP_CENA, L.ISN FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE "
+              "H.FROM_WHAT = 1"},
+        {'B', "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.DAUDZUMS, L.IEP_CENA, L.CENA * (1 + "
+              "COALESCE(L.PIECENOJ, 0) / 100), L.ISN FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV "
+              "WHERE H.FROM_WHAT = 2"},
     };
     for (const auto& a : avoti) {
         db::Query q(c, QString::fromLatin1(a.sql));
         for (q.open(); !q.eof(); q.next())
             kustibas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate(),
-                                q.field(3).asDouble(), a.veids});
+                                q.field(3).asDouble(), a.veids, q.field(4).asDouble(), q.field(5).asDouble(),
+                                q.field(6).asInt(), q.fieldCount() > 7 ? q.field(7).asDouble() : 0.0});
     }
     pavadzimes.clear();
     pardots.clear();
@@ -90,10 +104,77 @@ void Parskaitijums::lasit(db::Connection& c) {
         for (m.open(); !m.eof(); m.next())
             samaksats[{m.field(0).asInt(), m.field(1).asInt()}] += m.field(2).asDouble();
     }
-    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L "
-                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV"));
-    for (q.open(); !q.eof(); q.next())
-        akti[{q.field(0).asInt(), q.field(1).asInt()}][q.field(2).asDate()] += q.field(3).asDouble();
+    aktuVertibas.clear();
+    db::Query q(c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS, L.IEP_CENA, "
+                                  "L.PARD_CENA / (1 + COALESCE(K.NODOKLIS, 0) / 100) FROM O_PRATL_PRC L "
+                                  "JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV JOIN N_KLPREC K ON K.ISN = "
+                                  "L.ISPRECE"));
+    for (q.open(); !q.eof(); q.next()) {
+        const Vieta v{q.field(0).asInt(), q.field(1).asInt()};
+        const QDate d = q.field(2).asDate();
+        const double daudz = q.field(3).asDouble();
+        akti[v][d] += daudz;
+        Vertiba& x = aktuVertibas[v][d];
+        x.iep += daudz * q.field(4).asDouble();
+        x.pard += daudz * q.field(5).asDouble();
+    }
+}
+
+Vertiba Parskaitijums::vertiba(int prece, int nodala, const QDate& diena) const {
+    QDate no;
+    Vertiba s;
+    if (auto a = aktuVertibas.find({prece, nodala}); a != aktuVertibas.end()) {
+        for (const auto& [d, x] : a->second)
+            if (d <= diena) {
+                no = d;
+                s = x;
+            }
+    }
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena && (!no.isValid() || k.diena > no)) {
+            s.iep += k.daudzums * k.iep;
+            s.pard += k.daudzums * k.pard;
+        }
+    return s;
+}
+
+std::map<Vieta, Vertiba> Parskaitijums::vertibas(const QDate& diena) const {
+    std::map<Vieta, QDate> akts;
+    std::map<Vieta, Vertiba> s;
+    for (const auto& [v, dienas] : aktuVertibas)
+        for (const auto& [d, x] : dienas)
+            if (d <= diena) {
+                akts[v] = d;
+                s[v] = x;
+            }
+    for (const Kustiba& k : kustibas) {
+        if (k.diena > diena) continue;
+        const Vieta v{k.prece, k.nodala};
+        if (auto a = akts.find(v); a != akts.end() && k.diena <= a->second) continue;
+        s[v].iep += k.daudzums * k.iep;
+        s[v].pard += k.daudzums * k.pard;
+    }
+    return s;
+}
+
+double Parskaitijums::pedejaCena(int prece, int nodala, const QDate& diena, bool arPvn) const {
+    // the newest receipt (date, then line), then a transfer in dated after its day
+    const Kustiba* sanemts = nullptr;
+    const Kustiba* parvietots = nullptr;
+    const auto jaunaks = [](const Kustiba* a, const Kustiba& b) {
+        return !a || b.diena > a->diena || (b.diena == a->diena && b.rinda > a->rinda);
+    };
+    for (const Kustiba& k : kustibas) {
+        if (k.prece != prece || (nodala && k.nodala != nodala) || k.diena > diena) continue;
+        if (k.veids == 'S' && jaunaks(sanemts, k)) sanemts = &k;
+    }
+    for (const Kustiba& k : kustibas) {
+        if (k.prece != prece || (nodala && k.nodala != nodala) || k.diena > diena || k.veids != 'U') continue;
+        if (sanemts && k.diena <= sanemts->diena) continue;
+        if (jaunaks(parvietots, k)) parvietots = &k;
+    }
+    const Kustiba* k = parvietots ? parvietots : sanemts;
+    return !k ? 0 : arPvn ? k->iep * (1 + k->pvn / 100) : k->iep;
 }
 
 double Parskaitijums::atlikums(int prece, int nodala, const QDate& diena) const {
@@ -130,6 +211,20 @@ std::map<Vieta, double> Parskaitijums::atlikumi(const QDate& diena) const {
     for (auto i = s.begin(); i != s.end();)
         i = std::abs(i->second) < 0.0005 ? s.erase(i) : std::next(i);
     return s;
+}
+
+double Parskaitijums::jaunakaCena(int prece, int nodala, const QDate& diena) const {
+    std::vector<const Kustiba*> r;
+    for (const Kustiba& k : kustibas)
+        if (k.prece == prece && k.nodala == nodala && k.diena <= diena &&
+            (k.veids == 'S' || k.veids == 'U') && k.iep != 0)
+            r.push_back(&k);
+    const auto jaunaka = std::min_element(r.begin(), r.end(), [](const Kustiba* a, const Kustiba* b) {
+        if (a->diena != b->diena) return a->diena > b->diena;
+        if (a->veids != b->veids) return a->veids == 'S';
+        return a->rinda > b->rinda;
+    });
+    return jaunaka == r.end() ? 0 : (*jaunaka)->iep;
 }
 
 std::map<Vieta, double> Parskaitijums::apgrozijums(char veids, const QDate& no, const QDate& lidz) const {
@@ -204,13 +299,15 @@ void Firma::generet() {
     for (int i = 0; i < 5; ++i)
         nodalas << ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, CENKODS) VALUES (:G, 0)"),
                             {{"G", QStringLiteral("Nodaļa %1").arg(i + 1)}});
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 500; ++i) {
         preces << ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, "
                                           "NODOKLIS, ISSERTIF1, MERVIENIBA) VALUES (:G, :A, 1, :C, 21, 1, "
                                           "'gab')"),
                            {{"G", QStringLiteral("Prece %1").arg(i + 1)},
                             {"A", QStringLiteral("A%1").arg(i + 1, 4, 10, QLatin1Char('0'))},
                             {"C", 1 + (i % 37) * 0.37}});
+        pardCenas[preces.back()] = 1 + (i % 37) * 0.37;
+    }
     for (int i = 0; i < 200; ++i) {
         const bool pieg = i < 10;
         const int k = ievietot(
@@ -239,7 +336,10 @@ void Firma::generet() {
                 parvietosana(n, nodalas[(i + 1) % nodalas.size()], d);
             }
             if (darbaDiena || aktuDienas.contains(d)) pardosana(n, d);
+            if (d.dayOfWeek() == 3) pasutijums(n, d);
             if (d.day() == 20) atgriezsana(n, d);
+            if (d == QDate(2026, 2, 2) && i == 0) parcenosana(n, d);
+            if (d == QDate(2026, 3, 20) && i == 1) akcija(n, d);
             if (aktuDienas.contains(d)) {
                 akts(n, d);
                 // after the count, on its day, goods still leave: they are in the count already
@@ -254,6 +354,130 @@ void Firma::generet() {
         maksajums(klienti[i], 2, 20 + i * 7.13, QDate(2026, 2, 10 + i % 15));
     for (int i = 0; i < 5; ++i)
         maksajums(piegadataji[i], 1, 500 + i * 111.11, QDate(2026, 3, 5 + i));
+    commit();
+    izraksts(QDate(2026, 3, 25));
+}
+
+void Firma::parcenosana(int nodala, const QDate& d) {
+    ParcenGalva g;
+    g.DATUMS = d;
+    g.NR_PAVADZ = QStringLiteral("PC-%1").arg(++numurs);
+    g.ISNODALA = nodala;
+    g.PZ_VEIDS = 0;
+    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    for (int p : nodalasPreces(nodala).mid(0, 20)) {
+        ParcenRinda r;
+        r.ISPRECE = p;
+        r.KADA_CENA = 1;
+        r.DAUDZUMS = 1;
+        r.NODOKLIS = 21;
+        r.CENA_NO = pardCenas[p];
+        r.CENA_UZ = core::roundMoney(pardCenas[p] * 1.1);
+        QString kluda;
+        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+            << kluda.toStdString();
+        pardCenas[p] = r.CENA_UZ;
+    }
+    commit();
+}
+
+void Firma::akcija(int nodala, const QDate& no) {
+    ParcenGalva g;
+    g.DATUMS = no;
+    g.NR_PAVADZ = QStringLiteral("AK-%1").arg(++numurs);
+    g.ISNODALA = nodala;
+    g.PZ_VEIDS = 1;
+    g.AKCIJA_NO = no;
+    g.AKCIJA_LIDZ = no.addMonths(2);
+    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    // goods the repricing left alone
+    for (int p : nodalasPreces(nodala).mid(30, 10)) {
+        ParcenRinda r;
+        r.ISPRECE = p;
+        r.KADA_CENA = 1;
+        r.DAUDZUMS = 1;
+        r.NODOKLIS = 21;
+        r.CENA_NO = pardCenas[p];
+        r.CENA_UZ = core::roundMoney(pardCenas[p] * 0.8);
+        QString kluda;
+        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+            << kluda.toStdString();
+        pardCenas[p] = r.CENA_UZ;
+    }
+    commit();
+    ASSERT_TRUE(AkcijuParcenosana(c(), no, {}).ParcenotAkciju(akts, 1));
+    commit();
+}
+
+void Firma::pasutijums(int nodala, const QDate& d) {
+    const QList<int> kas = nodalasPreces(nodala);
+    TO_paspavTable w;
+    w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
+    w.ISNODALA = nodala;
+    w.DATUMS = d;
+    w.PIEGADPIRCEJS = 2;
+    w.NR_PAVADZ = QStringLiteral("O-%1").arg(++numurs);
+    w.O_PASPAVInsert();
+    for (int i = 0; i < 3; ++i) {
+        w.ISPRECE = kas[int(rng.bounded(quint32(kas.size())))];
+        w.DAUDZUMS = w.APSTIPRIN_DAUDZ = 1 + rng.bounded(3);
+        w.CENA = 1 + rng.bounded(2000) / 100.0;
+        w.NODOKLIS = 21;
+        w.O_PASPRCInsert();
+    }
+    w.Saglabat();
+    IzrakstPZParametri p;
+    p.pasutijums = w.ISPASPAV;
+    p.kluss = true;
+    const IzrakstPZIznakums r = MakeIzrakstPZ(c(), p, {});
+    ASSERT_FALSE(r.atteikts);
+    commit();
+}
+
+void Firma::izraksts(const QDate& d) {
+    // each of ten buyers pays the total of its oldest unpaid waybill, naming it
+    QString ieraksti;
+    int skaits = 0;
+    for (int k : klienti.mid(45, 10)) {
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST 1 NR_PAVADZ, KOPSUMMA FROM O_PAVOUT WHERE ISKLIENT = :K "
+                                   "AND COALESCE(APMAKS_SUM, 0) < KOPSUMMA ORDER BY DATUMS, ISN"));
+        q.setParam(u"K", k);
+        q.open();
+        if (q.eof()) continue;
+        const QString regNr = QStringLiteral("4000%1").arg(k, 7, 10, QLatin1Char('0'));
+        izpildit(QStringLiteral("UPDATE N_KLIENT SET REGNR = :R WHERE ISN = :K"), {{"R", regNr}, {"K", k}});
+        const QString summa = QString::number(core::roundMoney(q.field(1).asDouble()), 'f', 2);
+        ieraksti +=
+            QStringLiteral(
+                "<Ntry><Amt Ccy=\"EUR\">%1</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>%2"
+                "</Dt></BookgDt><AcctSvcrRef>B%3</AcctSvcrRef><NtryDtls><TxDtls><AmtDtls><TxAmt><Amt "
+                "Ccy=\"EUR\">%1</Amt></TxAmt></AmtDtls><RltdPties><Dbtr><Nm>Klients</Nm><Id><OrgId><Othr>"
+                "<Id>%4</Id></Othr></OrgId></Id></Dbtr></RltdPties><RmtInf><Ustrd>Rēķins %5</Ustrd>"
+                "</RmtInf></TxDtls></NtryDtls></Ntry>")
+                .arg(summa, d.toString(Qt::ISODate))
+                .arg(k)
+                .arg(regNr, q.field(0).asString());
+        ++skaits;
+    }
+    commit();
+    const QByteArray fails =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document "
+            "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><GrpHdr><MsgId>S-1"
+            "</MsgId><CreDtTm>%1T08:00:00</CreDtTm></GrpHdr><Stmt><Id>1</Id><Acct><Id><IBAN>"
+            "LV55HABA0551099999999</IBAN></Id></Acct>%2</Stmt></BkToCstmrStmt></Document>\n")
+            .arg(d.toString(Qt::ISODate), ieraksti)
+            .toUtf8();
+    IzrakstaNolasijums n = LasitIzrakstu(IzrakstaFormats::ISO, fails, {}, QStringLiteral("izraksts.xml"));
+    ASSERT_EQ(n.kluda, QString());
+    ASSERT_EQ(n.rindas.size(), skaits);
+    SaskanotIzrakstu(c(), n.rindas, {});
+    GramatosanasVide v;
+    v.nodala = nodalas[0];
+    v.jautat = [](const QString&) { return true; };
+    const GramatosanasRezultats r = GramatotIzrakstu(c(), n.rindas, v);
+    ASSERT_EQ(r.gramatotas, skaits);
     commit();
 }
 

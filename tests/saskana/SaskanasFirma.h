@@ -24,6 +24,16 @@ struct Kustiba {
     QDate diena;
     double daudzums;
     char veids; // S received, P sold, A returned to a supplier, B returned by a buyer, N/U transfer out/in
+    // the unit's value without VAT as the stock-value reports take it from the line: at purchase
+    // price and at sale price
+    double iep = 0, pard = 0;
+    int rinda = 0;  // the line's key
+    double pvn = 0; // the line's VAT rate
+};
+
+// A stock value at purchase price and at sale price.
+struct Vertiba {
+    double iep = 0, pard = 0;
 };
 
 // The lines of the firm read back with plain SQL, and the figures counted from them.
@@ -36,11 +46,23 @@ public:
     double atlikums(int prece, int nodala, const QDate& diena) const;
     // The whole firm's non-zero stock at the close of a day.
     std::map<Vieta, double> atlikumi(const QDate& diena) const;
+    // The stock's value at the close of a day: the newest act's lines at their prices, plus each later
+    // movement at its own line's prices.
+    Vertiba vertiba(int prece, int nodala, const QDate& diena) const;
+    std::map<Vieta, Vertiba> vertibas(const QDate& diena) const;
+    // The last purchase price without VAT in the department at the close of a day: the newest
+    // receipt's price after its discount, unless a transfer in dated after it is newer; 0 without
+    // either. Department 0: every department. With VAT: at the rate of the line it comes from.
+    double pedejaCena(int prece, int nodala, const QDate& diena, bool arPvn = false) const;
+    // The newest non-zero purchase price without VAT of the department's receipts and transfers in up
+    // to the close of a day: of one day a receipt before a transfer, the newest line first.
+    double jaunakaCena(int prece, int nodala, const QDate& diena) const;
     // The sum of one kind of movement over [no, lidz], by goods and department (unsigned).
     std::map<Vieta, double> apgrozijums(char veids, const QDate& no, const QDate& lidz) const;
 
     std::vector<Kustiba> kustibas;
-    std::map<Vieta, std::map<QDate, double>> akti; // counted quantity per act day
+    std::map<Vieta, std::map<QDate, double>> akti;          // counted quantity per act day
+    std::map<Vieta, std::map<QDate, Vertiba>> aktuVertibas; // the counted lines' value per act day
     std::vector<int> preces, nodalas;
 
     // A waybill's total from its lines: the sum without VAT and the VAT each rounded to cents, then
@@ -81,6 +103,9 @@ protected:
     QList<int> izlase() const;
 
     QList<int> nodalas, preces, klienti, piegadataji;
+    // The first sale price (with VAT) of each goods item as the firm set it: on its card, then by its
+    // repricing and its promotion.
+    std::map<int, double> pardCenas;
     QList<QDate> dienas;
     QList<std::pair<QDate, QDate>> periodi; // the months compared
     bool demo = false;
@@ -94,6 +119,14 @@ private:
     void akts(int nodala, const QDate& d);
     // A payment of a client or supplier, spread over its unpaid waybills oldest first.
     void maksajums(int klients, int puse, double summa, const QDate& d);
+    // A repricing act of twenty goods of the department, their first price up by a tenth.
+    void parcenosana(int nodala, const QDate& d);
+    // A promotion of ten goods of the department from the day on, a fifth off, put in force.
+    void akcija(int nodala, const QDate& no);
+    // A buyer's order of three lines, made into its sales waybill.
+    void pasutijums(int nodala, const QDate& d);
+    // A bank statement of buyers paying their oldest unpaid waybill, read and booked by its import.
+    void izraksts(const QDate& d);
     QList<int> nodalasPreces(int nodala) const;
     int numurs = 0;
 };

@@ -48,6 +48,24 @@ TEST_F(CenasTest, LastPurchasePriceReceiptAgainstTransfer) {
     EXPECT_THROW(PedejaSanemsanasVertiba(p, n, "DAT_SANEM; --"), core::Error);
 }
 
+// The goods twice on one document, or on two documents of one day: the newest line's price.
+TEST_F(CenasTest, LastPurchasePriceOfTheNewestLine) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    const QDate d(2024, 4, 1);
+    const auto otraRinda = [&](const char* tabula, const char* galva, int h, double cena) {
+        izpildit(QStringLiteral("INSERT INTO %1 (%2, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, "
+                                ":C, 21)")
+                     .arg(QLatin1String(tabula), QLatin1String(galva)),
+                 {{"H", h}, {"P", p}, {"C", cena}});
+    };
+    otraRinda("O_PRECE", "ISPAVADZ", sanemt(p, n, 1, d, "F", 3), 4);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 4);
+    sanemt(p, n2, 1, d, "F", 5); // another department's receipt of the day is newer still
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA*(1+ATLAIDE/100)", "CENA", d), 5);
+    otraRinda("O_PARPRC", "ISPARVPAV", parvietot(p, n2, n, 1, d.addDays(1), "F", 7), 6);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 6);
+}
+
 TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
     const int p = prece(), n = nodala(), n2 = nodala();
     sanemt(p, n, 1, QDate(2024, 1, 1), "F", 5);
@@ -61,6 +79,22 @@ TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
     sanemt(p, n, 1, QDate(2024, 1, 1), "F", 4, 25, 33);
     EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 33), 5);
     EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 34), 0);
+}
+
+// A receipt and a transfer in on one day: the receipt's price, as the last purchase price takes it;
+// two lines of one receipt: the newer line's.
+TEST_F(CenasTest, NewestNonZeroPurchasePriceOfOneDay) {
+    const int p = prece(), n = nodala(), n2 = nodala();
+    const QDate d(2024, 4, 1);
+    parvietot(p, n2, n, 1, d, "F", 7);
+    const int h = sanemt(p, n, 1, d, "F", 3);
+    izpildit(
+        QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, "
+                       "4, 21)"),
+        {{"H", h}, {"P", p}});
+    parvietot(p, n2, n, 1, d, "F", 8);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, d), 4, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(p, 0, 0, d), 4, 1e-9);
 }
 
 TEST_F(CenasTest, DepartmentAndSpecialPrices) {

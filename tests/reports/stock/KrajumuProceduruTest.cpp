@@ -142,6 +142,38 @@ TEST_F(Proceduras, CurrentStockWithPurchasePrices) {
                   "SELECT SUM(ATLIKUMS) FROM TEKATLIKIEPCENA('K') WHERE ISPRECE = :P AND ISNODALA = :N",
                   {{"P", p}, {"N", n}}),
             atlikums("PRECVALID", p, n, QDate(2100, 1, 1)));
+
+    // a transfer into the warehouse on the receipt's day leaves the receipt's price; one dated a day
+    // later gives its own, as every other last purchase price does
+    const struct {
+        const char* datums;
+        double cena;
+        const char* gaida;
+    } parvietojumi[] = {{"01.03.2024", 0.45, "0.4840"}, {"02.03.2024", 0.50, "0.6050"}};
+    for (const auto& g : parvietojumi) {
+        db::SaveScope save(z.conn());
+        const qint64 h =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ, "
+                               "NELEGALIZ) VALUES ('%1', 'PV-U', %2, %3, 'F') RETURNING ISN")
+                    .arg(QLatin1String(g.datums))
+                    .arg(veikals)
+                    .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (%1, %2, "
+                 "1, %3, 21)")
+                 .arg(h)
+                 .arg(udens)
+                 .arg(g.cena));
+        save.commit();
+        EXPECT_EQ(
+            QString::number(summa(z.conn(),
+                                  "SELECT MAX(IEP_CENA_AR_PVN) FROM TEKATLIKIEPCENA('K') WHERE ISPRECE = "
+                                  ":P AND ISNODALA = :N",
+                                  {{"P", udens}, {"N", nodala}}),
+                            'f', 4),
+            QLatin1String(g.gaida))
+            << g.datums;
+    }
 }
 
 } // namespace

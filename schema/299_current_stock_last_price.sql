@@ -1,0 +1,76 @@
+-- The current stock's last purchase price is the one every other stock value takes: the newest
+-- receipt's, unless a transfer into the department dated after that receipt's day is newer.
+
+SET TERM ^ ;
+
+-- The current stock rows (of one approval, 'F' or 'T', or of all for 'K' or empty) with the goods'
+-- last purchase price with VAT (in the row's department: the newest receipt, or a transfer in dated
+-- after its day; without either, the same over every department; 0 when never received), sale
+-- price 1 and the markup of that sale price over it (0 without either price). Of lines of one day
+-- the newest document's, and in it the newest line.
+-- Each goods item's and department's price is read once.
+ALTER PROCEDURE TEKATLIKIEPCENA (APST VARCHAR(1))
+RETURNS (ISPRECE INTEGER, ISNODALA INTEGER, NELEGALIZ VARCHAR(1), ATLIKUMS DOUBLE PRECISION,
+         IEP_CENA_AR_PVN DOUBLE PRECISION, PARD_CENA_AR DOUBLE PRECISION, PIECENOJUMS DOUBLE PRECISION)
+AS
+DECLARE VARIABLE IEPR_P INTEGER;
+DECLARE VARIABLE IEPR_N INTEGER;
+DECLARE VARIABLE SANEMTS TIMESTAMP;
+DECLARE VARIABLE PARVIETOTS DOUBLE PRECISION;
+BEGIN
+  APST = COALESCE(APST, '');
+  IEPR_P = NULL;
+  IEPR_N = NULL;
+  FOR SELECT T.ISPRECE, T.ISNODALA, T.NELEGALIZ, T.ATLIKUMS, COALESCE(K.PARDCENA1, 0)
+        FROM O_TEKATLIK T JOIN N_KLPREC K ON K.ISN = T.ISPRECE
+       WHERE :APST IN ('', 'K') OR (:APST = 'T' AND T.NELEGALIZ = 'T')
+          OR (:APST IN ('F', '0') AND (T.NELEGALIZ = 'F' OR T.NELEGALIZ = '0'))
+       ORDER BY T.ISPRECE, T.ISNODALA
+        INTO :ISPRECE, :ISNODALA, :NELEGALIZ, :ATLIKUMS, :PARD_CENA_AR
+  DO
+  BEGIN
+    IF (IEPR_P IS DISTINCT FROM ISPRECE OR IEPR_N IS DISTINCT FROM ISNODALA) THEN
+    BEGIN
+      -- the row's department first
+      IEP_CENA_AR_PVN = NULL;
+      SANEMTS = NULL;
+      SELECT FIRST 1 L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100),
+             H.DAT_SANEM
+        FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ
+       WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA
+       ORDER BY H.DAT_SANEM DESCENDING, H.ISN DESCENDING, L.ISN DESCENDING
+        INTO :IEP_CENA_AR_PVN, :SANEMTS;
+      PARVIETOTS = NULL;
+      SELECT FIRST 1 L.CENA * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+        FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
+       WHERE L.ISPRECE = :ISPRECE AND H.ISNODALAUZ = :ISNODALA
+         AND H.DATUMS > COALESCE(:SANEMTS, CAST('01.01.1900' AS TIMESTAMP))
+       ORDER BY H.DATUMS DESCENDING, H.ISN DESCENDING, L.ISN DESCENDING
+        INTO :PARVIETOTS;
+      IF (PARVIETOTS IS NOT NULL) THEN IEP_CENA_AR_PVN = PARVIETOTS;
+      IF (IEP_CENA_AR_PVN IS NULL) THEN
+      BEGIN
+        -- never reached the department: the same over every department
+        SELECT FIRST 1 L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100),
+               H.DAT_SANEM
+          FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ
+         WHERE L.ISPRECE = :ISPRECE
+         ORDER BY H.DAT_SANEM DESCENDING, H.ISN DESCENDING, L.ISN DESCENDING
+          INTO :IEP_CENA_AR_PVN, :SANEMTS;
+        SELECT FIRST 1 L.CENA * (1 + COALESCE(L.NODOKLIS, 0) / 100)
+          FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV
+         WHERE L.ISPRECE = :ISPRECE AND H.DATUMS > COALESCE(:SANEMTS, CAST('01.01.1900' AS TIMESTAMP))
+         ORDER BY H.DATUMS DESCENDING, H.ISN DESCENDING, L.ISN DESCENDING
+          INTO :PARVIETOTS;
+        IF (PARVIETOTS IS NOT NULL) THEN IEP_CENA_AR_PVN = PARVIETOTS;
+      END
+      IEP_CENA_AR_PVN = COALESCE(IEP_CENA_AR_PVN, 0);
+      IEPR_P = ISPRECE;
+      IEPR_N = ISNODALA;
+    END
+    PIECENOJUMS = CASE WHEN IEP_CENA_AR_PVN > 0 AND PARD_CENA_AR > 0 THEN (PARD_CENA_AR / IEP_CENA_AR_PVN - 1) * 100 ELSE 0 END;
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^
