@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
@@ -19,6 +18,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -627,6 +627,7 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
     PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
         PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
                                  w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
-        ui::msg().show(QStringLiteral("Process veikts !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PrecesGrupuKomandas"), QStringLiteral("Processveikts1"),
+                                     QStringLiteral("Process veikts !!!")));
     });
 }

@@ -1,5 +1,4 @@
 #include "documents/sanemsana/MaksUzdevums.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -8,6 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Sumlat.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -415,7 +415,8 @@ bool TMaksUzd::btDrukatClick() {
     }
     const std::optional<double> summa = core::parseNumber(KOP_SUMMA->text().trimmed());
     if (!summa) {
-        ui::msg().show(QStringLiteral("Summa nav skaitlis !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("MaksUzdevums"), QStringLiteral("Summanavskaitlis1"),
+                                     QStringLiteral("Summa nav skaitlis !!!")));
         KOP_SUMMA->setFocus();
         return false;
     }
