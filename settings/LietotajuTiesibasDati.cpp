@@ -1,11 +1,10 @@
 #include "settings/LietotajuTiesibasDati.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -261,7 +260,7 @@ QString IeliktTiesibasNoAtminas(db::Connection& c, int isn, const QString& vards
     return ierakstitTiesibas(c, isn, vards, atmina, 1);
 }
 
-int JaunaLietotajuGrupa(db::Connection& c, const QString& nosaukums) {
+int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& nosaukums) {
     PrasitLietotajuTiesibas(2);
     if (nosaukums.isEmpty()) return 0;
     for (const LietotajuGrupa& g : NolasitLietotajuGrupas(c))
@@ -271,7 +270,7 @@ int JaunaLietotajuGrupa(db::Connection& c, const QString& nosaukums) {
                                             QStringLiteral("Šāda grupa jau ir reģistrēts sistēmā !!!")));
     db::SaveScope save(c);
     const QDateTime tagad = core::now();
-    const QString kas = MainFormDati->LietotajaVards;
+    const QString kas = l.LietotajaVards;
     const int isn = int(db::insertReturning(
         c,
         QStringLiteral(
@@ -283,7 +282,7 @@ int JaunaLietotajuGrupa(db::Connection& c, const QString& nosaukums) {
     return isn;
 }
 
-bool SaglabatLietotajuGrupu(db::Connection& c, int isn, const QString& nosaukums) {
+bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, const QString& nosaukums) {
     PrasitLietotajuTiesibas(1);
     if (isn == 1)
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),
@@ -296,7 +295,7 @@ bool SaglabatLietotajuGrupu(db::Connection& c, int isn, const QString& nosaukums
     db::Query q(c, QStringLiteral("UPDATE N_USERGROUPS SET GNOS=:G, EDITDAT=:D, EDITKODS=:K WHERE ISN=:ISN"));
     q.setParam(u"G", nosaukums);
     q.setParam(u"D", core::now());
-    q.setParam(u"K", MainFormDati->LietotajaVards);
+    q.setParam(u"K", l.LietotajaVards);
     q.setParam(u"ISN", isn);
     q.exec();
     zurnals(QStringLiteral("L"), QStringLiteral("N_USERGROUPS"), 0, piezimes(vecais));

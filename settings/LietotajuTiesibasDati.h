@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include <QHash>
 #include <QList>
@@ -64,8 +65,8 @@ QString AtnemtLietotajamTiesibas(db::Connection& c, int isn, const QString& vard
 QString IeliktTiesibasNoAtminas(db::Connection& c, int isn, const QString& vards, const QString& atmina);
 
 // Groups. A new group's key, 0 for an empty name.
-int JaunaLietotajuGrupa(db::Connection& c, const QString& nosaukums);
+int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& nosaukums);
 // False for an empty name; group 1 is refused.
-bool SaglabatLietotajuGrupu(db::Connection& c, int isn, const QString& nosaukums);
+bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, const QString& nosaukums);
 // Refused while users belong to the group.
 void DzestLietotajuGrupu(db::Connection& c, int isn);

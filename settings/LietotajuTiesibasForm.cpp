@@ -653,7 +653,7 @@ void TLietotajuTiesibas::btNewGrupaClick() {
     edGrupa->setText(edGrupa->text().trimmed());
     int isn = 0;
     try {
-        isn = JaunaLietotajuGrupa(*MainFormDati->ZOVADE_DB, edGrupa->text());
+        isn = JaunaLietotajuGrupa(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), edGrupa->text());
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;
@@ -668,7 +668,9 @@ void TLietotajuTiesibas::btSaveGroupClick() {
     if (!it) return;
     const int isn = GrupasAtslega(it->text());
     try {
-        if (!SaglabatLietotajuGrupu(*MainFormDati->ZOVADE_DB, isn, edGrupa->text())) return;
+        if (!SaglabatLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), isn,
+                                    edGrupa->text()))
+            return;
     } catch (const db::Error& e) {
         ltNeizdevas("TLietotajuTiesibas::btSaveGroupClick", e);
     } catch (const core::Error& e) {

@@ -1,8 +1,7 @@
 #include "Klasifikatori/klasifikators/ValutasDati.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -37,9 +36,9 @@ std::vector<ValutasKurss> TValutasDati::Kursi(const QDate& diena) const {
     return v;
 }
 
-qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
+qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
     const QDateTime tagad = core::now();
-    const QString kas = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    const QString kas = l.LietotajaVards;
     db::SaveScope save(m_c);
     if (k.isn == 0) {
         const qint64 isn = db::insertReturning(
@@ -49,8 +48,8 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
                 "EDITKODS) VALUES (:I, :K, :U, :D, 1, :T, :W, :T, :W) RETURNING ISN"),
             {{"I", k.inos}, {"K", k.kurss}, {"U", k.konvUz}, {"D", k.datums}, {"T", tagad}, {"W", kas}});
         // the log row carries the new row's own key
-        InsertOperacijaIB(QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
-                          int(isn), QString());
+        InsertOperacijaIB(QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), core::today(), int(isn),
+                          QString());
         save.commit();
         return isn;
     }
@@ -58,8 +57,8 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k) {
                                               {"KURSS", k.kurss},
                                               {"KONV_UZ", k.konvUz},
                                               {"DATUMS", QDateTime(k.datums, QTime(0, 0))}};
-    InsertOperacijaIB(QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
-                      int(k.isn), QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
+    InsertOperacijaIB(QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(), int(k.isn),
+                      QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
                           if (!jaunas.contains(kol)) return std::nullopt;
                           return jaunas.value(kol);
                       });

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QStringList>
@@ -26,7 +27,7 @@ public:
     std::vector<ValutasKurss> Kursi(const QDate& diena) const;
     // Stores a rate (isn 0: a new one) with its stamps and log row ("J" with the new key, "L" with the
     // changed columns) in one save; returns the row's key.
-    qint64 Saglabat(const ValutasKurss& k);
+    qint64 Saglabat(const ValutasKurss& k, const Lietotajs& l);
     // Deletes on the self-committing connection, then the shared one commits what it holds.
     static void Dzest(db::Connection& pasapstiprinosa, db::Connection& kopiga, qint64 isn);
 

@@ -1,11 +1,11 @@
 #include "Klasifikatori/klasifikators/ValutasForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpClient.h"
@@ -109,7 +109,7 @@ void Tn_valutaForm::SpSaveClick() {
         return;
     }
     try {
-        k.isn = TValutasDati(*MainFormDati->ZOVADE_DB).Saglabat(k);
+        k.isn = TValutasDati(*MainFormDati->ZOVADE_DB).Saglabat(k, MainFormDati->LietotajaDati());
     } catch (const std::exception& e) {
         MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
         return;
@@ -270,11 +270,10 @@ void TValutas::btImportsClick() {
     }
     try {
         ui::Busy busy;
-        ImporteKursus(
-            c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), [this](const QDate& d) {
-                StatusBar1->setText(QStringLiteral("Importēju: ") + d.toString(QStringLiteral("dd.MM.yyyy")));
-                StatusBar1->repaint();
-            });
+        ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), [this](const QDate& d) {
+            StatusBar1->setText(QStringLiteral("Importēju: ") + d.toString(QStringLiteral("dd.MM.yyyy")));
+            StatusBar1->repaint();
+        });
     } catch (const std::exception& e) {
         AtjaunotDatumus();
         StatusBar1->setText(QString::fromUtf8(e.what()));

@@ -181,7 +181,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
         AtjaunotKlientuSarakstu();
     });
     connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
-        if (!PrKlienti) PrKlienti = new TPrKlienti(this);
+        if (!PrKlienti) PrKlienti = std::make_unique<TPrKlienti>(*MainFormDati->ZOVADE_DB);
         PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);

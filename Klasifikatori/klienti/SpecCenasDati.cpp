@@ -1,8 +1,7 @@
 #include "Klasifikatori/klienti/SpecCenasDati.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -49,7 +48,7 @@ QString CenasIevadesKluda(int prece, const QString& summasTeksts, double& summa)
     return {};
 }
 
-int PievienotSpecCenu(db::Connection& c, const CenasIevade& iev) {
+int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
     db::SaveScope save(c);
     const ScVeids v = scVeids(iev.veids, iev.summa);
     const int isn = int(db::insertReturning(
@@ -63,12 +62,11 @@ int PievienotSpecCenu(db::Connection& c, const CenasIevade& iev) {
          {"L", scDatums(iev.lidz)},
          {"V", iev.valuta},
          {"D", core::now()},
-         {"U", MainFormDati->LietotajaVards},
+         {"U", l.LietotajaVards},
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"), core::today(),
-                      isn,
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"), core::today(), isn,
                       QStringLiteral("|Isklient=%1|Cena/Atlaide=%2Flag=%3|DAT_NO=%4|DAT_LIDZ=%5")
                           .arg(iev.klients)
                           .arg(scNauda(iev.summa))
@@ -79,7 +77,7 @@ int PievienotSpecCenu(db::Connection& c, const CenasIevade& iev) {
     return isn;
 }
 
-int PievienotSpecCenuPapildgrupai(db::Connection& c, const CenasIevade& iev) {
+int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
     const qint64 grupa =
         db::scalar<qint64>(c, QStringLiteral("SELECT COALESCE(ISPAPILDGRUP1, 0) FROM N_KLPREC WHERE ISN=:P"),
                            {{"P", iev.prece}}, 0);
@@ -93,7 +91,7 @@ int PievienotSpecCenuPapildgrupai(db::Connection& c, const CenasIevade& iev) {
     CenasIevade v = iev;
     for (int p : preces) {
         v.prece = p;
-        PievienotSpecCenu(c, v);
+        PievienotSpecCenu(c, l, v);
     }
     save.commit();
     return int(preces.size());
@@ -125,7 +123,7 @@ void DzestSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
     save.commit();
 }
 
-int PievienotGrupasCenu(db::Connection& c, const CenasIevade& iev) {
+int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
     db::SaveScope save(c);
     const int grupa = int(db::scalar<double>(c, QStringLiteral("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN=:P"),
                                              {{"P", iev.prece}}, 0));
@@ -145,14 +143,13 @@ int PievienotGrupasCenu(db::Connection& c, const CenasIevade& iev) {
          {"K", iev.klients},
          {"V", iev.valuta},
          {"D", tagad},
-         {"U", MainFormDati->LietotajaVards},
+         {"U", l.LietotajaVards},
          {"N", no},
          {"L", lidz},
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(),
-                      isn,
+    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(), isn,
                       QStringLiteral("Isprgrupa=%1|Isklient=%2|Cena/Atlaide=%3Flag=%4|DAT_NO=%5|DAT_LIDZ=%6")
                           .arg(grupa)
                           .arg(iev.klients)
@@ -182,13 +179,13 @@ void DzestGrupasCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
         db::Query d(c, QStringLiteral("DELETE FROM O_CENASPRGRUPAS WHERE ISN=:I"));
         d.setParam(u"I", isn);
         d.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_CENASPRGRUPAS"),
-                          core::today(), int(isn), piezime);
+        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(),
+                          int(isn), piezime);
     }
     save.commit();
 }
 
-void ParvietotSpecCenasUzGrupam(db::Connection& c, int klients) {
+void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klients) {
     struct Rinda {
         qint64 isn;
         CenasIevade iev;
@@ -222,7 +219,7 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, int klients) {
                                            QStringLiteral("SELECT FIRST 1 ISN FROM O_CENASPRGRUPAS WHERE "
                                                           "ISKLIENT=:K AND ISPRGRUPA=:G"),
                                            {{"K", klients}, {"G", r.grupa}}, 0) != 0;
-        if (!ir) PievienotGrupasCenu(c, r.iev);
+        if (!ir) PievienotGrupasCenu(c, l, r.iev);
         db::Query d(c, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISN=:I"));
         d.setParam(u"I", r.isn);
         d.exec();
@@ -230,8 +227,9 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, int klients) {
     save.commit();
 }
 
-int KopetCenasCitiemKlientiem(db::Connection& c, int rezims, int klients, int grupa, const QString& regnr,
-                              bool dzestVecas, const std::function<void(const QString&)>& kads) {
+int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
+                              const QString& regnr, bool dzestVecas,
+                              const std::function<void(const QString&)>& kads) {
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client
@@ -269,7 +267,7 @@ int KopetCenasCitiemKlientiem(db::Connection& c, int rezims, int klients, int gr
         db::Query k(c, kopet);
         k.setParam(u"C", cits);
         k.setParam(u"D", core::today());
-        k.setParam(u"U", MainFormDati->LietotajaVards);
+        k.setParam(u"U", l.LietotajaVards);
         k.setParam(u"K", klients);
         k.exec();
     }

@@ -1,10 +1,11 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
@@ -249,15 +250,17 @@ bool scIzpildit(const char* kur, const std::function<void()>& f) {
 void Tn_klientEdit::btPievienotClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotClick", [&] { PievienotSpecCenu(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotClick",
+               [&] { PievienotSpecCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
     IeladetSpecCenas();
 }
 
 void Tn_klientEdit::btPievienotGrupaiArPapildgrupuClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiArPapildgrupuClick",
-               [&] { PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotGrupaiArPapildgrupuClick", [&] {
+        PievienotSpecCenuPapildgrupai(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev);
+    });
     IeladetSpecCenas();
 }
 
@@ -282,7 +285,8 @@ void Tn_klientEdit::btDzestSpecCenuClick() {
 void Tn_klientEdit::btPievienotGrupaiClick() {
     CenasIevade iev;
     if (!cenasIevade(iev)) return;
-    scIzpildit("btPievienotGrupaiClick", [&] { PievienotGrupasCenu(n_klientDati->savienojums(), iev); });
+    scIzpildit("btPievienotGrupaiClick",
+               [&] { PievienotGrupasCenu(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), iev); });
     IeladetGrupuCenas();
 }
 
@@ -299,7 +303,7 @@ void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     scIzpildit("ParvietotSpecCenasUzGrupam", [&] {
-        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(),
+        ParvietotSpecCenasUzGrupam(n_klientDati->savienojums(), MainFormDati->LietotajaDati(),
                                    n_klientDati->EditN_KLIENT.field(u"ISN").asInt());
     });
     IeladetSpecCenas();
@@ -325,9 +329,9 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     kads->show();
     scIzpildit("KopetCenasCitiemKlientiem", [&] {
-        ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), rezims, ds.field(u"ISN").asInt(),
-                                    ds.field(u"ISKLGRUPA").asInt(), ds.field(u"REGNR").asString(), dzest,
-                                    [kads](const QString& t) {
+        ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), rezims,
+                                    ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),
+                                    ds.field(u"REGNR").asString(), dzest, [kads](const QString& t) {
                                         kads->setText(t);
                                         kads->repaint();
                                     });

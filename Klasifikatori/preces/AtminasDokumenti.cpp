@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/AtminasDokumenti.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/ParvNumurs.h"
@@ -61,7 +62,7 @@ ParcenotNoAtminasRezultats ParcenotNoAtminas(db::Connection& c, db::DataSet& atl
     const int nr = std::clamp(iz.cenasNr, 1, 16);
     const QString kolonna = QStringLiteral("PARDCENA%1").arg(nr);
 
-    TO_parcpvTable w;
+    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     w.ISNODALA = iz.nodala;
     w.DATUMS = iz.datums;
     w.NR_PAVADZ = iz.numurs.left(15);
@@ -119,9 +120,9 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
 
     // Another workstation's lock on a stock row undoes the whole waybill, which is written again from
     // its start: the stock it checks may have changed meanwhile.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
-        TO_parpavTable w;
+        TO_parpavTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = iz.datums;

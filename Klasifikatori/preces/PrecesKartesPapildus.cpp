@@ -40,9 +40,9 @@ void Tn_klprec::Dotpdjoartikulu1un21Click() {
     if (!KarteLabojama()) return;
     // each counter moves on only when its article is handed out
     QString a1, a2;
-    Get1AutoArtikuls(a1);
+    Get1AutoArtikuls(*MainFormDati->ZOVADE_DB, a1);
     if (!a1.isEmpty()) KartesLauki.value(QStringLiteral("ARTIKULS"))->setText(a1);
-    Get2AutoArtikuls(a2);
+    Get2AutoArtikuls(*MainFormDati->ZOVADE_DB, a2);
     if (!a2.isEmpty()) KartesLauki.value(QStringLiteral("ARTIKULS2"))->setText(a2);
 }
 

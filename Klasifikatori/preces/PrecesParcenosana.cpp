@@ -1,7 +1,8 @@
 #include "Klasifikatori/preces/PrecesParcenosana.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -77,8 +78,8 @@ int VeidotParcenosanasAktu(db::Connection& c, qint64 prece, int cenasNr, double 
                   (st.tikaiNodalasCenu && n.cenkods == cenasNr);
         if (!rakstit || st.nevienu) continue;
         // the act alone again after a lock conflict: the questions above are not asked twice
-        rakstitaji::SaglabatAtkartojot([&] {
-            TO_parcpvTable akts;
+        rakstitaji::SaglabatAtkartojot(c, [&] {
+            TO_parcpvTable akts(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             akts.ISNODALA = int(n.isn);
             akts.ISPRECE = int(prece);
             akts.KADA_CENA = cenasNr;

@@ -1,13 +1,16 @@
 // A busy day through the Firebird server: N workstations (processes, each with its own connections)
 // save receiving and sales waybills of 20 lines of goods they all share, for a while, through the
 // document writers inside the whole-document retry; then the same through a bare driver of the same
-// statements that retries whole documents itself. Each run starts on a fresh database. Prints
+// statements that retries whole documents itself, the two taking turns over three rounds. Each run
+// starts on a fresh database. Prints
 // documents/s, p50/p95 of a save (retries included), lines lost (saved waybills short of a line: must be
 // 0), waybills refused after every retry, whether the sales numbers are unique and gapless, and whether
 // the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -15,7 +18,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -77,11 +79,11 @@ void pardosanasNumurs(int galva) {
     PieskirtPZNumuruPedejo(galva, QString(), atbilde);
 }
 
-int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
     int isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         if (izr) {
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DATUMS = diena;
@@ -97,7 +99,7 @@ int rakstitaji_(const Dati& d, bool izr, const std::vector<int>& p, const QStrin
             isn = w.ISPAVOUT;
             pardosanasNumurs(isn);
         } else {
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DAT_SANEM = diena;
@@ -143,7 +145,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("DS%1").arg(id);
-    testlib::PrecuAizstajejs precuAvots;
+    RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
     const Dati d = dati(*m.ZOVADE_DB);
     const QDeadlineTimer beigas(sekundes * 1000);
     for (int n = 0; !beigas.hasExpired(); ++n) {
@@ -153,7 +155,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
         QElapsedTimer t;
         t.start();
         try {
-            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(d, izr, p, nr)
+            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(*m.ZOVADE_DB, d, izr, p, nr)
                                                                 : tiesi(*m.ZOVADE_DB, d, izr, p, nr);
             std::printf("D %d %d %d %.1f\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6);
         } catch (const core::Error& e) {
@@ -301,17 +303,36 @@ int main(int argc, char** argv) {
                     rinduSkaits, precuSkaits);
         std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s\n", "N", "side", "docs/s", "p50 ms", "p95 ms",
                     "lost", "refused", "numbers", "stock");
+        // the sides take turns over the rounds, the first side changing each round, so that the load of
+        // the machine and the server's warm cache fall on both alike
+        constexpr int kartas = 3;
+        const auto mediana = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
         for (const int n : skaiti) {
-            const QStringList puses =
-                n % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
-            for (const QString& puse : puses) {
-                const Rezultats r = diena_(programma, puse, n, sekundes);
-                std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
-                            puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
-                            r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
-                            r.atlikumi ? "equal" : "DIFFERS");
-                if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+            std::map<QString, std::vector<double>> dokSek, p50, p95;
+            for (int k = 0; k < kartas; ++k) {
+                const QStringList puses =
+                    k % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
+                for (const QString& puse : puses) {
+                    const Rezultats r = diena_(programma, puse, n, sekundes);
+                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
+                                puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
+                                r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
+                                r.atlikumi ? "equal" : "DIFFERS");
+                    if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+                    dokSek[puse].push_back(r.dokSek);
+                    p50[puse].push_back(r.p50);
+                    p95[puse].push_back(r.p95);
+                }
             }
+            const QString m = QStringLiteral("rakstitaji"), b = QStringLiteral("tiesi");
+            std::printf("%3d medians of %d rounds: writers %.1f docs/s, p50 %.0f ms, p95 %.0f ms; bare %.1f "
+                        "docs/s, p50 %.0f ms, p95 %.0f ms; ratio (bare docs/s over writers') %.2f, p95 %.2f\n",
+                        n, kartas, mediana(dokSek[m]), mediana(p50[m]), mediana(p95[m]), mediana(dokSek[b]),
+                        mediana(p50[b]), mediana(p95[b]), mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
+                        mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
         }
     });
 }

@@ -8,11 +8,12 @@
 // bench_writers [database]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include <cstdio>
 #include <map>
 
@@ -50,7 +51,7 @@ struct Vide {
 };
 
 void rakstitajsIzr(Vide& v, int rindas) {
-    TO_prcoutTable w;
+    TO_prcoutTable w(v.c, MainFormDati->LietotajaDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DATUMS = v.datums;
@@ -67,7 +68,7 @@ void rakstitajsIzr(Vide& v, int rindas) {
 }
 
 void rakstitajsSan(Vide& v, int rindas) {
-    TO_preceTable w;
+    TO_preceTable w(v.c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DAT_SANEM = v.datums;
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         BenchDataModule b(argc, argv, QStringLiteral("writers.fdb"), piepildit);
         db::Connection& c = b.c();
-        testlib::PrecuAizstajejs preces; // goods by key through plain queries, as the writers' tests do
+        RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
         Vide v{c, db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
                db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART")),
                db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT")), QDate(2024, 3, 10)};

@@ -1,12 +1,12 @@
 #include "common/aprekini/IzrPavSum.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
-TIzrPavSum::TIzrPavSum(int isPavout) : ISPAVOUT(isPavout) {
+TIzrPavSum::TIzrPavSum(db::Connection& c, int isPavout) : ISPAVOUT(isPavout), m_c(c) {
     Aprekins();
 }
 
@@ -14,14 +14,11 @@ void TIzrPavSum::Aprekins() {
     BEZPVN = PVN = ATLAIDE = ATLAIDARPVN = 0;
     if (ISPAVOUT == 0) return;
     try {
-        TStoredProc& p = MainFormDati->IzrPavSum;
-        p.ClearParams();
-        p.SetParam(QStringLiteral("ISN"), ISPAVOUT);
-        p.ExecProc();
-        BEZPVN = core::roundMoney(p.ParamByName(u"BEZPVN").toDouble());
-        PVN = core::roundMoney(p.ParamByName(u"PVN").toDouble());
-        ATLAIDE = core::roundMoney(p.ParamByName(u"ATLAIDE").toDouble());
-        ATLAIDARPVN = core::roundMoney(p.ParamByName(u"ATLAIDARPVN").toDouble());
+        const IzrakstisanasSummas s = IzrPavSum(m_c, ISPAVOUT);
+        BEZPVN = core::roundMoney(s.BEZPVN);
+        PVN = core::roundMoney(s.PVN);
+        ATLAIDE = core::roundMoney(s.ATLAIDE);
+        ATLAIDARPVN = core::roundMoney(s.ATLAIDARPVN);
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message(), e.detail());
     }
@@ -32,7 +29,7 @@ double TIzrPavSum::Noapalot() const {
 }
 
 double TIzrPavSum::PavadzimesPap3Summa() const {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = m_c;
     db::Query rindas(c, QStringLiteral("SELECT L.ISPRECE, L.IEP_CENA, L.DAUDZUMS, H.DATUMS FROM O_PRCOUT L "
                                        "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPAVOUT = :ISN"));
     rindas.setParam(u"ISN", ISPAVOUT);

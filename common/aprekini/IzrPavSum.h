@@ -1,10 +1,14 @@
 #pragma once
 
-// Totals of one sales waybill: those of the database procedure IZRPAVSUM (through the data
-// module's component, in the shared transaction) and the purchase cost at additional price 3.
+namespace db {
+class Connection;
+}
+
+// Totals of one sales waybill: those of the database procedure IZRPAVSUM (in the shared
+// transaction of the connection) and the purchase cost at additional price 3.
 class TIzrPavSum {
 public:
-    explicit TIzrPavSum(int isPavout);
+    TIzrPavSum(db::Connection& c, int isPavout);
 
     double BEZPVN = 0;
     double PVN = 0;
@@ -18,4 +22,7 @@ public:
     double Noapalot() const;
     // Sum of the lines' quantities at the additional price 3 of their receiving lines.
     double PavadzimesPap3Summa() const;
+
+private:
+    db::Connection& m_c;
 };

@@ -1,15 +1,10 @@
 #include "common/aprekini/Process3D.h"
-#include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QDate>
 #include <algorithm>
 
 namespace {
-
-db::Connection& p3dSavienojums() {
-    return *MainFormDati->ZOVADE_DB;
-}
 
 // Fills the list from (place, quantity) pairs: at most 99 place entries, so that a remainder
 // always has the last entry, which takes place 1.
@@ -35,7 +30,7 @@ int p3dSadalit(std::array<TVietasDaudzums, TProcess3D::MaxIeraksti>& saraksts, d
 } // namespace
 
 double TProcess3D::BrivaisDaudzums(int vieta) {
-    db::Connection& c = p3dSavienojums();
+    db::Connection& c = m_c;
     double ietilpiba = db::scalar<double>(
         c, QStringLiteral("SELECT VIETU_SKAITS FROM N_DEPART WHERE ISN = :V"), {{"V", vieta}}, 0.0);
     if (ietilpiba < 1) ietilpiba = 1;
@@ -79,7 +74,7 @@ void TProcess3D::Izvietot(int nodala, int prece, double daudzums) {
     Prece = prece;
     Daudzums = daudzums;
     NovietosanasSkaits = 0;
-    db::Connection& c = p3dSavienojums();
+    db::Connection& c = m_c;
     const QString aizliegti = db::scalar<QString>(
         c, QStringLiteral("SELECT AIZL_TIPS_3D FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}}, QString());
     db::Query q(c, QStringLiteral("WITH RECURSIVE ZEM AS (SELECT ISN FROM N_DEPART WHERE ISPARENT = :D "
@@ -104,7 +99,7 @@ void TProcess3D::InventarizacijasDaudzums(int nodala, int prece, double daudzums
     Prece = prece;
     Daudzums = daudzums;
     NonemsanasSkaits = 0;
-    db::Connection& c = p3dSavienojums();
+    db::Connection& c = m_c;
     QDateTime a(QDate(1899, 12, 30), QTime(0, 0));
     const db::Value akts = db::scalarValue(
         c,

@@ -1,6 +1,10 @@
 #pragma once
 #include <array>
 
+namespace db {
+class Connection;
+}
+
 // A quantity at a storage place (N_DEPART.ISN of a place; 1 for no place).
 struct TVietasDaudzums {
     double Daudzums = 0;
@@ -14,6 +18,7 @@ struct TVietasDaudzums {
 class TProcess3D {
 public:
     static constexpr int MaxIeraksti = 100;
+    explicit TProcess3D(db::Connection& c) : m_c(c) {}
 
     int Nodala = 0;
     int Prece = 0;
@@ -27,4 +32,7 @@ public:
     void InventarizacijasDaudzums(int nodala, int prece, double daudzums);
     // Capacity of the place less what lies there now; may be negative.
     double BrivaisDaudzums(int vieta);
+
+private:
+    db::Connection& m_c;
 };

@@ -1,5 +1,5 @@
 #include "common/aprekini/VidSvPasizm.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Query.h"
 
@@ -30,7 +30,7 @@ QString vidSvIenakosie(const QString& parvNosacijums) {
 
 double TVidSvPasizm::AtlikumsUzDatumu(int prece, int nodala, const QDateTime& datums) {
     if (!datums.isValid() || datums.date() == kVidSvNulle) return 0;
-    if (!IzmantotAtlSarakstus) return ZovadeAtlikumsProc(prece, nodala, datums.date());
+    if (!IzmantotAtlSarakstus) return PrecValid(*m_c, prece, nodala, datums.date());
     TVidSvAtlikSaraksts* s = nullptr;
     for (TVidSvAtlikSaraksts& e : m_saraksti)
         if (e.Datums == datums) {
@@ -40,9 +40,8 @@ double TVidSvPasizm::AtlikumsUzDatumu(int prece, int nodala, const QDateTime& da
     if (!s) {
         TVidSvAtlikSaraksts jauns;
         jauns.Datums = datums;
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) AS DAUDZUMS FROM "
-                                   "ATLIKUMUSARAKSTS(:D, 0) GROUP BY ISPRECE, ISNODALA"));
+        db::Query q(*m_c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) AS DAUDZUMS FROM "
+                                         "ATLIKUMUSARAKSTS(:D, 0) GROUP BY ISPRECE, ISNODALA"));
         q.setParam(u"D", datums);
         for (q.open(); !q.eof(); q.next())
             jauns.Saraksts.insert({q.field(0).asInt(), q.field(1).asInt()}, q.field(2).asDouble());
@@ -58,13 +57,13 @@ double TVidSvPasizm::AtlikumsUzDatumu(int prece, int nodala, const QDateTime& da
     }
     const auto it = s->Saraksts.constFind({prece, nodala});
     if (it != s->Saraksts.constEnd()) return *it;
-    return ZovadeAtlikumsProc(prece, nodala, datums.date());
+    return PrecValid(*m_c, prece, nodala, datums.date());
 }
 
 double TVidSvPasizm::VidejaSvertaPasizmaksa(int prece, int nodala, bool atlSaraksti, bool tajaPasaDiena,
                                             const QDateTime& datums) {
     IzmantotAtlSarakstus = atlSaraksti;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = *m_c;
     const QDate x = datums.date();
 
     // the last cost price before the date

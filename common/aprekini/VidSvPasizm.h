@@ -4,6 +4,10 @@
 #include <QPair>
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
 // One date's stock of every goods item and department.
 struct TVidSvAtlikSaraksts {
     QDateTime Datums;
@@ -17,6 +21,7 @@ struct TVidSvAtlikSaraksts {
 class TVidSvPasizm {
 public:
     static constexpr int MaxSaraksti = 300;
+    explicit TVidSvPasizm(db::Connection& c) : m_c(&c) {}
 
     bool IzmantotAtlSarakstus = false;
     int AtlSarakstuSkaits = 0;
@@ -27,6 +32,7 @@ public:
     double AtlikumsUzDatumu(int prece, int nodala, const QDateTime& datums);
 
 private:
+    db::Connection* m_c;
     std::vector<TVidSvAtlikSaraksts> m_saraksti;
     int m_vecakais = 0; // the entry a full cache replaces next
 };

@@ -1,24 +1,24 @@
 #include "common/atlase/ParcenPavSum.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 
-TParcenPavSum::TParcenPavSum(qint64 isn) : Isn(isn) {
+TParcenPavSum::TParcenPavSum(db::Connection& c, qint64 isn) : Isn(isn), m_c(&c) {
     Aprekins();
 }
+
+TParcenPavSum::TParcenPavSum(qint64 isn) : TParcenPavSum(GalvenaisSavienojums(), isn) {}
 
 void TParcenPavSum::Aprekins() {
     ArPvn = 0;
     Pvn = 0;
     if (Isn == 0) return;
     try {
-        TStoredProc& p = MainFormDati->ParcenPavSum;
-        p.ClearParams();
-        p.SetParam(QStringLiteral("ISN"), Isn);
-        p.ExecProc();
-        ArPvn = p.ParamByName(u"ARPVN").toDouble();
-        Pvn = p.ParamByName(u"PVN").toDouble();
+        const ParcenosanasSummas s = ParcenPavSum(*m_c, Isn);
+        ArPvn = s.ArPvn;
+        Pvn = s.Pvn;
     } catch (const core::Error& e) {
         ArPvn = 0;
         Pvn = 0;

@@ -1,10 +1,16 @@
 #pragma once
 #include <QtGlobal>
 
+namespace db {
+class Connection;
+}
+
 // The totals of one repricing or promotion act through PARCENPAVSUM: with VAT and the VAT.
 // A failing call is reported (MyErrorHandle) and leaves both 0, so the caller goes on printing.
 class TParcenPavSum {
 public:
+    TParcenPavSum(db::Connection& c, qint64 isn);
+    // On the main connection, for the print forms that hold no connection of their own.
     explicit TParcenPavSum(qint64 isn);
     void Aprekins();
     double Get() const { return ArPvn; }
@@ -13,4 +19,7 @@ public:
     double ArPvn = 0;
     double Pvn = 0;
     qint64 Isn = 0;
+
+private:
+    db::Connection* m_c;
 };

@@ -11,11 +11,6 @@
 
 TMainFormDati* MainFormDati = nullptr;
 
-void TStoredProc::ExecProc() {
-    if (!m_db) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    m_out = db::execProcedure(*m_db, m_name, m_in);
-}
-
 QColor NaudasZala() {
     return core::colorFromBgr(0xC0DCC0);
 }
@@ -56,6 +51,62 @@ QList<QWidget*> TMainFormDati::AtvertasFormas() const {
 
 TMainFormDati::TMainFormDati() {
     ObligatoLaukuKrasa = NaudasZala();
+}
+
+Lietotajs TMainFormDati::LietotajaDati() const {
+    Lietotajs l;
+    l.LietotajaVards = LietotajaVards;
+    l.LietotajaPilnaisVards = LietotajaPilnaisVards;
+    l.LietotajaTiesibas = LietotajaTiesibas;
+    l.AizliegtasCenas = AizliegtasCenas;
+    l.LietotajaNodalas = LietotajaNodalas;
+    l.LietotajaAgents = LietotajaAgents;
+    l.Valoda = Valoda;
+    l.DRIKST_BLACK = DRIKST_BLACK;
+    l.LAUTATBL = LAUTATBL;
+    l.LAUTFREECENA = LAUTFREECENA;
+    l.LAUTFREECENAPAKALP = LAUTFREECENAPAKALP;
+    l.NELABOIEPCENU = NELABOIEPCENU;
+    l.NERADITIEPCENU = NERADITIEPCENU;
+    l.NERIEPCENUIEZIM = NERIEPCENUIEZIM;
+    l.VARZEMMINCEN = VARZEMMINCEN;
+    l.TIKAILIETOTAJAKL = TIKAILIETOTAJAKL;
+    l.PARV_VISAS_NOD = PARV_VISAS_NOD;
+    l.PECKLASIF_VISAS_NOD = PECKLASIF_VISAS_NOD;
+    l.LAUTPASIZMBLOKPER = LAUTPASIZMBLOKPER;
+    l.SANPIESAISTPIEGAD = SANPIESAISTPIEGAD;
+    l.APMIZRTEKDIENA = APMIZRTEKDIENA;
+    l.NEBLOKPECIZDR = NEBLOKPECIZDR;
+    l.UZWWWNESUTIT = UZWWWNESUTIT;
+    l.NEMAINITAKCIJUCENU = NEMAINITAKCIJUCENU;
+    return l;
+}
+
+FirmasIestatijumi TMainFormDati::FirmasDati() const {
+    FirmasIestatijumi f;
+    f.ISIREGNR = ISIREGNR;
+    f.ISIORGNOS = ISIORGNOS;
+    f.ISINOD_NR = ISINOD_NR;
+    f.ISIORGADR = ISIORGADR;
+    f.ISIORGVALSTS = ISIORGVALSTS;
+    f.ISIORGVALSTSKODS = ISIORGVALSTSKODS;
+    f.ISIBANKNOS = ISIBANKNOS;
+    f.ISIBANKKODS = ISIBANKKODS;
+    f.ISINORREKINS = ISINORREKINS;
+    f.ISIDAUDZBEZDECIMAL = ISIDAUDZBEZDECIMAL;
+    f.PL_ZIMES_PATH = PL_ZIMES_PATH;
+    f.DEK_PREFIX = DEK_PREFIX;
+    f.PL_ZIMES_TIPS = PL_ZIMES_TIPS;
+    f.DEF_PVN = DEF_PVN;
+    f.SERTIF_FIFO = SERTIF_FIFO;
+    f.FILL2IEPCENA = FILL2IEPCENA;
+    f.ISISERTARATLIK = ISISERTARATLIK;
+    f.SHOWSERTATLIK = SHOWSERTATLIK;
+    f.PARBGABALPRECE = PARBGABALPRECE;
+    f.NEDZESTARTIKULUS = NEDZESTARTIKULUS;
+    f.PARDCENASAR = PARDCENASAR;
+    f.WB_ATLIK_KONTROLE = WB_ATLIK_KONTROLE;
+    return f;
 }
 
 TMainFormDati::~TMainFormDati() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -10,24 +12,6 @@
 #include <memory>
 
 class QWidget;
-
-// A stored procedure of the shared database, called with named inputs in the
-// shared transaction; its outputs are read by name after ExecProc.
-class TStoredProc {
-public:
-    TStoredProc(db::Connection* const& db, const char* name) : m_db(db), m_name(QString::fromLatin1(name)) {}
-    const QString& StoredProcName() const { return m_name; }
-    void SetParam(const QString& name, const db::Value& v) { m_in.set(name, v); }
-    void ClearParams() { m_in = {}; }
-    void ExecProc();
-    db::Value ParamByName(QStringView name) const { return m_out.value(name); }
-
-private:
-    db::Connection* const& m_db;
-    QString m_name;
-    db::Params m_in;
-    db::ProcResult m_out;
-};
 
 // The one data module: connections, transactions, procedures, the logged-in
 // user's state and the cache of the settings tables. Created first, freed last.
@@ -67,19 +51,6 @@ public:
                      const QString& user = QStringLiteral("SYSDBA"));
     void Atvienot();
 
-    // ---- stored procedures of the shared database
-    TStoredProc UpdateTekAtlik{ZOVADE_DB, "UPDATETEKATLIK"};
-    TStoredProc UpdSanPavSum{ZOVADE_DB, "UPD_O_PAVADZ_SUM"};
-    TStoredProc ParcenPavSum{ZOVADE_DB, "PARCENPAVSUM"};
-    TStoredProc IzrPavSum{ZOVADE_DB, "IZRPAVSUM"};
-    TStoredProc PrecValid{ZOVADE_DB, "PRECVALID"};
-    TStoredProc PrecValidApstiprin{ZOVADE_DB, "PRECVALIDAPST"};
-    TStoredProc PrecValidNeapstiprin{ZOVADE_DB, "PRECVALIDNEAP"};
-    TStoredProc PrecValidSert{ZOVADE_DB, "PRECVALIDSERT"};
-    TStoredProc ApgrozDaudz{ZOVADE_DB, "APGROZDAUDZ"};
-    TStoredProc TekAtlikProcOptimiz{ZOVADE_DB, "TEKATLPROCOPTIMIZ"};
-    TStoredProc UpdIzrakstPavSum{ZOVADE_DB, "UPD_O_PAVOUT_SUM"};
-
     // ---- the logged-in user (filled by the login)
     QString LietotajaVards;
     QString LietotajaPilnaisVards;
@@ -109,6 +80,8 @@ public:
     bool NEBLOKPECIZDR = false;
     bool UZWWWNESUTIT = false;
     bool NEMAINITAKCIJUCENU = false;
+    // The fields above as the value data code takes.
+    ::Lietotajs LietotajaDati() const;
 
     // ---- environment
     int FontaIzmers = 12;
@@ -155,6 +128,8 @@ public:
     bool NEDZESTARTIKULUS = false;
     bool PARDCENASAR = false;
     bool WB_ATLIK_KONTROLE = false;
+    // The settings above that data code reads, as the value it takes.
+    FirmasIestatijumi FirmasDati() const;
     // row colours (blue-green-red integers) and whether each is switched on
     int SANEMCOLOR1 = 0;
     int SANEMCOLOR2 = 0;

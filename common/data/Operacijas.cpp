@@ -1,6 +1,6 @@
 #include "common/data/Operacijas.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include <QObject>
 #include <cmath>
@@ -117,11 +117,10 @@ std::future<void> InsertOperacijaFona(const QString& key, const QString& note) {
     // everything the row needs is taken here: the thread reads nothing of the data module, and one
     // connection serves one row at a time
     static std::mutex slegs;
-    return std::async(std::launch::async,
-                      [c, key, note, user = dati->LietotajaVards, today = core::today()] {
-                          const std::lock_guard<std::mutex> ciet(slegs);
-                          ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
-                      });
+    return std::async(std::launch::async, [c, key, note, user = dati->LietotajaVards, today = core::today()] {
+        const std::lock_guard<std::mutex> ciet(slegs);
+        ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
+    });
 }
 
 QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited) {
@@ -141,6 +140,12 @@ void InsertOperacijaIB(const QString& key, const QString& number, const QString&
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
     ierakstit(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, key, number, table, date, rowKey, note,
               edited, goodsKey);
+}
+
+void InsertOperacijaIB(db::Connection& c, const QString& user, const QString& key, const QString& number,
+                       const QString& table, const QDate& date, int rowKey, const QString& note,
+                       const LaukuVertibas& edited, int goodsKey) {
+    ierakstit(c, user, key, number, table, date, rowKey, note, edited, goodsKey);
 }
 
 qint32 TMylaiks::tagad() const {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/db/Value.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,9 @@
 #include <optional>
 
 class QObject;
+namespace db {
+class Connection;
+}
 
 // The edited values of a row by column name; nullopt for a column the editor does not hold.
 using LaukuVertibas = std::function<std::optional<db::Value>(const QString& column)>;
@@ -30,6 +33,10 @@ void InsertOperacijaArIzmainam(const QString& key, const QString& number, const 
 // The same row written in the shared transaction: it lasts only if the caller commits.
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+// The same on a given connection's shared transaction, in the name of `user`.
+void InsertOperacijaIB(db::Connection& c, const QString& user, const QString& key, const QString& number,
+                       const QString& table, const QDate& date, int rowKey, const QString& note,
+                       const LaukuVertibas& edited = {}, int goodsKey = 0);
 // The INSERT of one operation-log row for a statement that writes it itself (a block of document
 // lines): `vertibas` are SQL expressions for TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE,
 // ISN_BAZE, PIEZIMES, ISPRECE and PIEZIMES2, in that order.

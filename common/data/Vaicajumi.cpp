@@ -50,8 +50,7 @@ bool vaicIrKolonna(db::Connection& c, const QString& t, const QString& f) {
 
 // The one column of the row, or a null value when the row is missing; table and
 // column must be the database's own.
-db::Value vaicVienaVertiba(const QString& table, int key, const QString& field) {
-    db::Connection& c = GalvenaisSavienojums();
+db::Value vaicVienaVertiba(db::Connection& c, const QString& table, int key, const QString& field) {
     const QString t = table.trimmed().toUpper(), f = field.trimmed().toUpper();
     if (!vaicIrKolonna(c, t, f))
         throw core::Error(QStringLiteral("Tabulā %1 nav lauka %2").arg(table, field));
@@ -97,8 +96,12 @@ QString vaicSakumburtiLieli(const QString& t) {
 } // namespace
 
 QString GetNotUseString(const QString& table, int key, const QString& field) {
+    return GetNotUseString(GalvenaisSavienojums(), table, key, field);
+}
+
+QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field) {
     try {
-        return vaicVienaVertiba(table, key, field).toString();
+        return vaicVienaVertiba(c, table, key, field).toString();
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("GetNotUseString"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
     }
@@ -106,8 +109,12 @@ QString GetNotUseString(const QString& table, int key, const QString& field) {
 }
 
 double GetNotUseFloat(const QString& table, int key, const QString& field) {
+    return GetNotUseFloat(GalvenaisSavienojums(), table, key, field);
+}
+
+double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field) {
     try {
-        return vaicVienaVertiba(table, key, field).toDouble();
+        return vaicVienaVertiba(c, table, key, field).toDouble();
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("GetNotUseFloat"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
     }
@@ -115,8 +122,12 @@ double GetNotUseFloat(const QString& table, int key, const QString& field) {
 }
 
 QDateTime GetNotUseDate(const QString& table, int key, const QString& field) {
+    return GetNotUseDate(GalvenaisSavienojums(), table, key, field);
+}
+
+QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field) {
     try {
-        const db::Value v = vaicVienaVertiba(table, key, field);
+        const db::Value v = vaicVienaVertiba(c, table, key, field);
         return v.isNull() ? db::zeroDateTime() : v.toDateTime();
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("GetNotUseDate"), vaicKludasTeksts() + QString::fromUtf8(e.what()));

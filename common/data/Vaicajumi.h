@@ -18,6 +18,10 @@ QString ApgrieztsTeksts(const QString& teksts);
 QString GetNotUseString(const QString& table, int key, const QString& field);
 double GetNotUseFloat(const QString& table, int key, const QString& field);
 QDateTime GetNotUseDate(const QString& table, int key, const QString& field);
+// The same on a given connection.
+QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field);
+double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field);
+QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field);
 
 // Lookups that turn a name or code from outside into a classifier key, most
 // of them inserting the row when it is missing (in the caller's transaction).

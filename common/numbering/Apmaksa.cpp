@@ -1,18 +1,17 @@
 #include "common/numbering/Apmaksa.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <algorithm>
 
-void ApmaksaPavadzimi(int pavadzime) {
-    db::Connection& c = GalvenaisSavienojums();
+void ApmaksaPavadzimi(db::Connection& c, int pavadzime) {
     db::Query h(
         c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, APMAKS_SUM, "
                           "ISAPMAKSVEIDS, NELEGALIZ FROM O_PAVOUT WHERE ISN = :ISN"));
@@ -72,9 +71,9 @@ void ApmaksaPavadzimi(int pavadzime) {
     }
 }
 
-double PasutijumuApmaksuSumma(int klients, const QDate& datums) {
+double PasutijumuApmaksuSumma(db::Connection& c, int klients, const QDate& datums) {
     return db::scalar<double>(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT SUM(P.SUMMA) FROM O_APMPAV P JOIN O_APMAKS A ON A.ISN = "
                        "P.ISAPMAKS WHERE P.PASUTIJUMS = 'T' AND A.ISKLIENT = :ISKLIENT AND "
                        "A.APMAKS_DAT < :DATUMS"),

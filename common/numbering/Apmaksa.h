@@ -71,6 +71,6 @@ void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const Q
 
 // Pays the unpaid rest of a sales waybill in one step: a payment, its allocation and the
 // waybill's paid sum, all committed together or (reported) none of them.
-void ApmaksaPavadzimi(int pavadzime);
+void ApmaksaPavadzimi(db::Connection& c, int pavadzime);
 // A client's prepayments against orders dated on or before the day.
-double PasutijumuApmaksuSumma(int klients, const QDate& datums);
+double PasutijumuApmaksuSumma(db::Connection& c, int klients, const QDate& datums);

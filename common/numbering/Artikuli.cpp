@@ -1,20 +1,19 @@
 #include "common/numbering/Artikuli.h"
 #include "common/data/Kludas.h"
-#include "common/helpers/Kodi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Kodi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include <cmath>
 
 namespace {
 
-void artAutoArtikuls(QString& rezultats, bool otrais) {
+void artAutoArtikuls(db::Connection& c, QString& rezultats, bool otrais) {
     rezultats.clear();
     const QString tag = otrais ? QStringLiteral("Get2AutoArtikuls") : QStringLiteral("Get1AutoArtikuls");
     try {
-        db::Connection& c = GalvenaisSavienojums();
         const QString kol = otrais ? QStringLiteral("ISIARTIKUL2_SAKUM") : QStringLiteral("ISIARTIKUL_SAKUM");
         const QString sakums =
             db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI").arg(kol)).trimmed();
@@ -52,10 +51,10 @@ void artAutoArtikuls(QString& rezultats, bool otrais) {
 
 } // namespace
 
-void Get1AutoArtikuls(QString& rezultats) {
-    artAutoArtikuls(rezultats, false);
+void Get1AutoArtikuls(db::Connection& c, QString& rezultats) {
+    artAutoArtikuls(c, rezultats, false);
 }
 
-void Get2AutoArtikuls(QString& rezultats) {
-    artAutoArtikuls(rezultats, true);
+void Get2AutoArtikuls(db::Connection& c, QString& rezultats) {
+    artAutoArtikuls(c, rezultats, true);
 }

@@ -1,10 +1,11 @@
 #include "common/numbering/PavadzimjuNumuri.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Form.h"
@@ -314,15 +315,12 @@ void PavadzimesSummas(int pavadzime) {
     q.fetchAll();
     q.first();
     for (; !q.eof(); q.next())
-        PavadzimesSummuProc(q.field(u"ISN").asInt());
+        PavadzimesSummuProc(GalvenaisSavienojums(), q.field(u"ISN").asInt());
     save.commit();
 }
 
-void PavadzimesSummuProc(int pavadzime) {
-    TStoredProc& p = MainFormDati->UpdIzrakstPavSum;
-    p.ClearParams();
-    p.SetParam(QStringLiteral("ISPAVOUT"), pavadzime);
-    p.ExecProc();
+void PavadzimesSummuProc(db::Connection& c, int pavadzime) {
+    UpdIzrakstPavSum(c, pavadzime);
 }
 
 QDateTime PasutijumaDatums(const QString& numurs, int klients) {

@@ -82,7 +82,7 @@ double PavadzimesSummaValuta(int pavadzime);
 void CheckIzrUDF(int pavadzime);
 // Recomputes the header sums that disagree with their lines (0 or less: every waybill), commits.
 void PavadzimesSummas(int pavadzime);
-void PavadzimesSummuProc(int pavadzime);
+void PavadzimesSummuProc(db::Connection& c, int pavadzime);
 QDateTime PasutijumaDatums(const QString& numurs, int klients);
 // Fills the waybill's posting accounts from its department's posting map; does not commit.
 void IeliekNodalasKontejumus(int pavadzime);

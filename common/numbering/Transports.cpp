@@ -2,10 +2,9 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Sql.h"
 
-QString AutoTeksts(int masina) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT GNOS, VALSTS_NR, PIEKEBES_NR, VADITAJS, REGNR, "
-                               "UZNEMUMA_GNOS FROM N_MASINA WHERE ISN = :ISN"));
+QString AutoTeksts(db::Connection& c, int masina) {
+    db::Query q(c, QStringLiteral("SELECT GNOS, VALSTS_NR, PIEKEBES_NR, VADITAJS, REGNR, "
+                                  "UZNEMUMA_GNOS FROM N_MASINA WHERE ISN = :ISN"));
     q.setParam(u"ISN", masina);
     q.open();
     if (q.eof()) return {};
@@ -22,9 +21,8 @@ QString AutoTeksts(int masina) {
     return t;
 }
 
-int SertifikatiPrecei(const QString& sertifikats, int& sertifikataAtslega) {
+int SertifikatiPrecei(db::Connection& c, const QString& sertifikats, int& sertifikataAtslega) {
     sertifikataAtslega = 0;
-    db::Connection& c = GalvenaisSavienojums();
     const int s = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS"),
                                   {{"GNOS", sertifikats}}, 0);
     if (s <= 10) return 0;
@@ -40,10 +38,10 @@ int SertifikatiPrecei(const QString& sertifikats, int& sertifikataAtslega) {
     return 0;
 }
 
-double KastesPaletesEAN(int prece, const QString& kods, bool visasKastes, double daudzums) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT SKKASTE, SKKASTELIELA, SKPALETE, EAN_KASTE, "
-                               "EAN_KASTELIELA, EAN_PALETE FROM N_KLPREC WHERE ISN = :ISN"));
+double KastesPaletesEAN(db::Connection& c, int prece, const QString& kods, bool visasKastes,
+                        double daudzums) {
+    db::Query q(c, QStringLiteral("SELECT SKKASTE, SKKASTELIELA, SKPALETE, EAN_KASTE, "
+                                  "EAN_KASTELIELA, EAN_PALETE FROM N_KLPREC WHERE ISN = :ISN"));
     q.setParam(u"ISN", prece);
     q.open();
     if (q.eof()) return daudzums;

@@ -1,12 +1,11 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
@@ -38,10 +37,10 @@ namespace {
 // Depth of SaglabatAtkartojot on this thread: inside it a row's lock conflict goes to it at once.
 thread_local int atkartojamas = 0;
 
-QString aiznemtaPrece(int prece) {
+QString aiznemtaPrece(db::Connection& c, int prece) {
     QString nosaukums;
     if (prece > 1) {
-        db::Query q(Savienojums(), QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ISN = :ISN"));
+        db::Query q(c, QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ISN = :ISN"));
         q.setParam(u"ISN", prece);
         q.open();
         if (!q.eof())
@@ -60,12 +59,13 @@ QString aiznemtaPrece(int prece) {
 }
 } // namespace
 
-Konflikts::Konflikts(int prece) : core::Error(aiznemtaPrece(prece)), m_prece(prece) {}
+Konflikts::Konflikts(db::Connection& c, int prece) : core::Error(aiznemtaPrece(c, prece)), m_prece(prece) {}
 
-void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece) {
+void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vieniba,
+                          const std::function<int()>& prece) {
     // Inside a caller's open save the rows written before are still held: no pause there, the
     // conflict goes up to whoever can undo the whole unit.
-    const int meginajumi = Savienojums().shared().inSave() ? 1 : KonfliktaMeginajumi;
+    const int meginajumi = c.shared().inSave() ? 1 : KonfliktaMeginajumi;
     for (int meginajums = 1;; ++meginajums) {
         try {
             vieniba();
@@ -74,31 +74,27 @@ void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::funct
             if (meginajums >= meginajumi) throw;
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) throw;
-            if (meginajums >= meginajumi) throw Konflikts(prece ? prece() : 0);
+            if (meginajums >= meginajumi) throw Konflikts(c, prece ? prece() : 0);
         }
         KonfliktaPauze(meginajums);
     }
 }
 
-void SaglabatAtkartojot(const std::function<void()>& dokuments) {
-    AtkartotPecKonflikta([&] {
+void SaglabatAtkartojot(db::Connection& c, const std::function<void()>& dokuments) {
+    AtkartotPecKonflikta(c, [&] {
         ++atkartojamas;
         struct Atpakal {
             ~Atpakal() { --atkartojamas; }
         } atpakal;
         // ends before the pause: nothing of the document holds a row while it waits
-        db::SaveScope save(Savienojums());
+        db::SaveScope save(c);
         dokuments();
         save.commit();
     });
 }
 
-db::Connection& Savienojums() {
-    return GalvenaisSavienojums();
-}
-
-QString Lietotajs() {
-    return MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
+QString AuditaVards(const ::Lietotajs& l) {
+    return l.LietotajaVards.left(20);
 }
 
 QString TF(bool v) {
@@ -117,16 +113,16 @@ QDate Datums1900() {
     return QDate(1900, 1, 1);
 }
 
-int PirmaAtslega(const QString& sql, const db::Params& p) {
-    return db::scalar<int>(Savienojums(), sql, p, 0);
+int PirmaAtslega(db::Connection& c, const QString& sql, const db::Params& p) {
+    return db::scalar<int>(c, sql, p, 0);
 }
 
-int AtslegaVaiViens(const QString& tabula, int atslega) {
+int AtslegaVaiViens(db::Connection& c, const QString& tabula, int atslega) {
     if (atslega == 0) return 1;
-    return GetNotUseFloat(tabula, atslega, QStringLiteral("ISN")) == 0 ? 1 : atslega;
+    return GetNotUseFloat(c, tabula, atslega, QStringLiteral("ISN")) == 0 ? 1 : atslega;
 }
 
-int Ievietot(const QString& tabula, const Kolonnas& kolonnas) {
+int Ievietot(db::Connection& c, const QString& tabula, const Kolonnas& kolonnas) {
     QStringList nosaukumi, vietas;
     db::Params p;
     for (const auto& [kolonna, vertiba] : kolonnas) {
@@ -135,7 +131,7 @@ int Ievietot(const QString& tabula, const Kolonnas& kolonnas) {
         p.set(kolonna, vertiba);
     }
     return int(db::insertReturning(
-        Savienojums(),
+        c,
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
             .arg(tabula, nosaukumi.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
         p));
@@ -160,7 +156,8 @@ bool RindaMainitos(db::Connection& c, const QString& tabula, int isn, const Kolo
     return false;
 }
 
-DokumentaSaglabasana::DokumentaSaglabasana() = default;
+DokumentaSaglabasana::DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l)
+    : m_c(c), m_lietotajs(AuditaVards(l)) {}
 
 DokumentaSaglabasana::~DokumentaSaglabasana() {
     // the variable of the totals first, then the document's work undone
@@ -170,8 +167,8 @@ DokumentaSaglabasana::~DokumentaSaglabasana() {
 
 void DokumentaSaglabasana::sakt() {
     if (m_save) return;
-    m_save.emplace(Savienojums());
-    m_summas = std::make_unique<SummasVelak>(Savienojums());
+    m_save.emplace(m_c);
+    m_summas = std::make_unique<SummasVelak>(m_c);
 }
 
 void DokumentaSaglabasana::Ierakstita(const QString& tabula, const Kolonnas& kolonnas) {
@@ -185,7 +182,7 @@ void DokumentaSaglabasana::Ierakstita(const QString& tabula, const Kolonnas& kol
 bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
     const auto k = std::make_pair(nodala, datums);
     auto it = m_akti.find(k);
-    if (it == m_akti.end()) it = m_akti.emplace(k, AktsPecDatuma(nodala, datums)).first;
+    if (it == m_akti.end()) it = m_akti.emplace(k, AktsPecDatuma(m_c, nodala, datums)).first;
     return it->second;
 }
 
@@ -199,14 +196,15 @@ void DokumentaSaglabasana::Saglabat() {
 }
 
 namespace {
-int rakstitRindu(const Rinda& r, DokumentaSaglabasana* d) {
-    const int isn = Ievietot(r.tabula, r.kolonnas);
-    Ierakstits(r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
+int rakstitRindu(const Rinda& r, DokumentaSaglabasana& d) {
+    db::Connection& c = d.savienojums();
+    const int isn = Ievietot(c, r.tabula, r.kolonnas);
+    Ierakstits(d, r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
     if (r.pec) r.pec(isn);
     for (const Kustiba& k : r.kustibas)
-        ZovadeKustibaProc(k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
-                          !d || d->AktiIespejami(k.nodala, k.datums));
-    if (d) d->Ierakstita(r.tabula, r.kolonnas);
+        ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                          d.AktiIespejami(k.nodala, k.datums));
+    d.Ierakstita(r.tabula, r.kolonnas);
     return isn;
 }
 
@@ -218,13 +216,12 @@ constexpr int paketesRindas = 16;
 constexpr size_t paketesMazakais = 4;
 
 // Bytes each column of the table takes in a statement's input.
-QHash<QString, int> kolonnuBaiti(const QString& tabula) {
+QHash<QString, int> kolonnuBaiti(db::Connection& c, const QString& tabula) {
     QHash<QString, int> r;
     db::Query q(
-        Savienojums(),
-        QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS RF "
-                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE "
-                       "RF.RDB$RELATION_NAME = :T"));
+        c, QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS RF "
+                          "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE "
+                          "RF.RDB$RELATION_NAME = :T"));
     q.setParam(u"T", tabula);
     for (q.open(); !q.eof(); q.next())
         r.insert(q.field(0).asString(), q.field(1).asInt());
@@ -235,7 +232,8 @@ QHash<QString, int> kolonnuBaiti(const QString& tabula) {
 // movements as ZovadeKustibaProc makes them. `aktiIespejami` tells whether a stock-taking act may
 // stop a movement of the department on the date. The text depends only on the rows' shape, so
 // blocks of one shape share one statement of `vaicajumi`. Throws when the database refuses.
-std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
+std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
+                               const std::vector<const Rinda*>& rindas,
                                const std::function<bool(int, const QDate&)>& aktiIespejami,
                                std::map<QString, std::unique_ptr<db::Query>>& vaicajumi) {
     const QString tabula = rindas.front()->tabula;
@@ -251,7 +249,7 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
         return QStringLiteral("TYPE OF COLUMN %1.%2").arg(t, k);
     };
     const QString op = QStringLiteral("O_OPERACIJAS");
-    ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), Lietotajs().left(20));
+    ieeja(QStringLiteral("ZV_LIETOTAJS"), kolonna(op, QStringLiteral("IEVKODS")), lietotajs.left(20));
     ieeja(QStringLiteral("ZV_LAIKS"), kolonna(op, QStringLiteral("IEVDAT")), core::now());
     for (size_t i = 0; i < rindas.size(); ++i) {
         const Rinda& r = *rindas[i];
@@ -303,7 +301,7 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
         QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS BEGIN\n%3SUSPEND;\nEND")
             .arg(ieejas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis);
     std::unique_ptr<db::Query>& vieta = vaicajumi[sql];
-    if (!vieta) vieta = std::make_unique<db::Query>(Savienojums(), sql);
+    if (!vieta) vieta = std::make_unique<db::Query>(c, sql);
     db::Query& q = *vieta;
     for (const auto& [vards, v] : p)
         q.setParam(vards, v);
@@ -315,27 +313,28 @@ std::vector<int> rakstitPaketi(const std::vector<const Rinda*>& rindas,
     return isn;
 }
 // One row in a savepoint of its own: a refused row leaves nothing behind.
-int rakstitRinduVieniba(const Rinda& r, DokumentaSaglabasana* d) {
-    db::SaveScope rinda(Savienojums());
+int rakstitRinduVieniba(const Rinda& r, DokumentaSaglabasana& d) {
+    db::SaveScope rinda(d.savienojums());
     const int isn = rakstitRindu(r, d);
     rinda.commit();
     return isn;
 }
 } // namespace
 
-std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
-                                 const QString& kludasTeksts, DokumentaSaglabasana* dokuments) {
+std::vector<int> IerakstitRindas(DokumentaSaglabasana& dokuments, const std::vector<Rinda>& rindas,
+                                 const QString& klase, const QString& kludasTeksts) {
+    db::Connection& c = dokuments.savienojums();
     std::vector<int> isn(rindas.size(), 0);
     if (rindas.size() < paketesMazakais) {
         for (size_t i = 0; i < rindas.size(); ++i)
-            isn[i] = IerakstitRindu(rindas[i], klase, kludasTeksts, true, nullptr, dokuments);
+            isn[i] = IerakstitRindu(dokuments, rindas[i], klase, kludasTeksts);
         return isn;
     }
     std::map<std::pair<int, QDate>, bool> akti;
     auto aktiIespejami = [&](int nodala, const QDate& datums) {
         const auto k = std::make_pair(nodala, datums);
         auto it = akti.find(k);
-        if (it == akti.end()) it = akti.emplace(k, AktsPecDatuma(nodala, datums)).first;
+        if (it == akti.end()) it = akti.emplace(k, AktsPecDatuma(c, nodala, datums)).first;
         return it->second;
     };
     QHash<QString, QHash<QString, int>> baiti;
@@ -344,11 +343,11 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
     while (i < rindas.size()) {
         const Rinda& r = rindas[i];
         if (r.pec) {
-            isn[i] = IerakstitRindu(r, klase, kludasTeksts, true, nullptr, dokuments);
+            isn[i] = IerakstitRindu(dokuments, r, klase, kludasTeksts);
             ++i;
             continue;
         }
-        if (!baiti.contains(r.tabula)) baiti.insert(r.tabula, kolonnuBaiti(r.tabula));
+        if (!baiti.contains(r.tabula)) baiti.insert(r.tabula, kolonnuBaiti(c, r.tabula));
         const QHash<QString, int>& garumi = baiti[r.tabula];
         int rindasBaiti = 600 + 100 * int(r.kustibas.size());
         for (const auto& k : r.kolonnas)
@@ -360,34 +359,34 @@ std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString
                rindas[beigas].tabula == r.tabula)
             pakete.push_back(&rindas[beigas++]);
         try {
-            db::SaveScope dala(Savienojums());
-            const std::vector<int> k = rakstitPaketi(pakete, aktiIespejami, vaicajumi);
+            db::SaveScope dala(c);
+            const std::vector<int> k =
+                rakstitPaketi(c, dokuments.lietotajs(), pakete, aktiIespejami, vaicajumi);
             dala.commit();
-            if (dokuments)
-                for (const Rinda* r : pakete)
-                    dokuments->Ierakstita(r->tabula, r->kolonnas);
+            for (const Rinda* r : pakete)
+                dokuments.Ierakstita(r->tabula, r->kolonnas);
             std::copy(k.begin(), k.end(), isn.begin() + qsizetype(i));
         } catch (const core::Error&) {
             // the refused block is undone; its rows one by one find the row at fault
             vaicajumi.clear();
             for (size_t j = i; j < beigas; ++j)
-                isn[j] = IerakstitRindu(rindas[j], klase, kludasTeksts, true, nullptr, dokuments);
+                isn[j] = IerakstitRindu(dokuments, rindas[j], klase, kludasTeksts);
         }
         i = beigas;
     }
     return isn;
 }
 
-std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
-                                   const QString& kludasTeksts, DokumentaSaglabasana* dokuments) {
-    std::vector<int> isn = IerakstitRindas(rindas, klase, kludasTeksts, dokuments);
+std::vector<int> IerakstitSavaktas(DokumentaSaglabasana& dokuments, std::vector<Rinda>& rindas, int& pedeja,
+                                   const QString& klase, const QString& kludasTeksts) {
+    std::vector<int> isn = IerakstitRindas(dokuments, rindas, klase, kludasTeksts);
     rindas.clear();
     if (!isn.empty()) pedeja = isn.back();
     return isn;
 }
 
-int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs,
-                   QString* teksts, DokumentaSaglabasana* dokuments) {
+int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QString& klase,
+                   const QString& kludasTeksts, bool kludasLogs, QString* teksts) {
     QString kluda;
     int konflikti = 0;
     for (int meginajums = 1; meginajums <= MeginajumuSkaits;) {
@@ -400,7 +399,8 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
                 continue;
             }
             // another workstation's lock is no fault of the row: it is never refused for it
-            if (atkartojamas > 0 || ++konflikti >= KonfliktaMeginajumi) throw Konflikts(r.prece);
+            if (atkartojamas > 0 || ++konflikti >= KonfliktaMeginajumi)
+                throw Konflikts(dokuments.savienojums(), r.prece);
             KonfliktaPauze(konflikti);
         } catch (const Konflikts&) {
             throw; // a writer's row inside `pec`: the document is written again
@@ -418,18 +418,19 @@ int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTe
     return 0;
 }
 
-int IerakstitVienreiz(const Rinda& r, DokumentaSaglabasana* dokuments) {
+int IerakstitVienreiz(DokumentaSaglabasana& dokuments, const Rinda& r) {
     try {
         return rakstitRinduVieniba(r, dokuments);
     } catch (const db::Error& e) {
-        if (e.isLockConflict()) throw Konflikts(r.prece);
+        if (e.isLockConflict()) throw Konflikts(dokuments.savienojums(), r.prece);
         throw;
     }
 }
 
-void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,
-                const QDate& datums) {
-    InsertOperacijaIB(QStringLiteral("J"), numurs, tabula, datums, isn, piezimes, {}, prece);
+void Ierakstits(const DokumentaSaglabasana& dokuments, const QString& numurs, const QString& tabula,
+                int prece, const QString& piezimes, int isn, const QDate& datums) {
+    InsertOperacijaIB(dokuments.savienojums(), dokuments.lietotajs(), QStringLiteral("J"), numurs, tabula,
+                      datums, isn, piezimes, {}, prece);
 }
 
 bool GalvaIr(int galva, const QString& sadala, const QString& atslega, const QString& teksts) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/data/Lietotajs.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Value.h"
@@ -32,22 +33,21 @@ constexpr int KonfliktaMeginajumi = 30;
 // The short random pause after the lock conflict of attempt `meginajums`, longer as attempts grow.
 void KonfliktaPauze(int meginajums);
 
-db::Connection& Savienojums();
-// The signed-in user's name as the audit columns hold it.
-QString Lietotajs();
+// The user's name as the audit columns hold it.
+QString AuditaVards(const ::Lietotajs& l);
 QString TF(bool v);
 // Not given: a date whose day number is at most `robeza` (the zero date and 01.01.1900).
 bool DatumsDots(const QDate& d, int robeza = 10);
 QDate NullesDatums();
 QDate Datums1900();
 // The key in the first column of the first row, 0 when there is none (the finders).
-int PirmaAtslega(const QString& sql, const db::Params& p);
+int PirmaAtslega(db::Connection& c, const QString& sql, const db::Params& p);
 // A reference that is 0 or has no row in its table becomes the catch-all key 1.
-int AtslegaVaiViens(const QString& tabula, int atslega);
+int AtslegaVaiViens(db::Connection& c, const QString& tabula, int atslega);
 
 using Kolonnas = std::vector<std::pair<QString, db::Value>>;
 // INSERT of the columns (names fixed in the writers' code, values bound), the new key from the insert.
-int Ievietot(const QString& tabula, const Kolonnas& kolonnas);
+int Ievietot(db::Connection& c, const QString& tabula, const Kolonnas& kolonnas);
 // Whether writing `kolonnas` over the stored row `isn` of `tabula` would change a column, by the
 // data layer's stored-value rule; the edit stamps EDITKODS and EDITDAT are passed over. A row that is
 // gone counts as changed. So a save can leave an untouched row alone.
@@ -62,18 +62,22 @@ struct Kustiba {
     QDate datums;
 };
 
-// One writer's document: everything it writes stays in the shared transaction until
-// Saglabat(); a writer that is destroyed without it leaves nothing behind. The header totals of its
+// One writer's document: everything it writes stays in the shared transaction of its connection until
+// Saglabat(); a writer that is destroyed without it leaves nothing behind. Its rows and their log
+// rows are written in the user's name. The header totals of its
 // lines are computed once at Saglabat() (SummasVelak) instead of by the triggers after every line.
 class DokumentaSaglabasana {
 public:
-    DokumentaSaglabasana();
+    DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l);
     ~DokumentaSaglabasana();
     DokumentaSaglabasana(const DokumentaSaglabasana&) = delete;
     DokumentaSaglabasana& operator=(const DokumentaSaglabasana&) = delete;
     void sakt();
     void Saglabat();
     bool sakta() const { return m_save.has_value(); }
+    db::Connection& savienojums() const { return m_c; }
+    // The user's name as the audit columns hold it.
+    const QString& lietotajs() const { return m_lietotajs; }
     // A row written into the started document: its header's totals wait for Saglabat().
     void Ierakstita(const QString& tabula, const Kolonnas& kolonnas);
     // Whether a stock-taking act may stop a movement of the department on the date (AktsPecDatuma),
@@ -81,6 +85,8 @@ public:
     bool AktiIespejami(int nodala, const QDate& datums);
 
 private:
+    db::Connection& m_c;
+    QString m_lietotajs;
     std::optional<db::SaveScope> m_save;
     std::unique_ptr<SummasVelak> m_summas;
     std::map<std::pair<int, QDate>, bool> m_akti;
@@ -90,7 +96,8 @@ private:
 // attempt; nothing of the save stays. The message is the clerk's and names the goods.
 class Konflikts : public core::Error {
 public:
-    explicit Konflikts(int prece);
+    // The goods are named as the connection reads them.
+    Konflikts(db::Connection& c, int prece);
     int prece() const { return m_prece; }
 
 private:
@@ -102,11 +109,12 @@ private:
 // pause, and `dokuments` runs again from its start (KonfliktaMeginajumi times in all); a line
 // refused by its data is refused alone as before. Inside it a writer's row does not wait on a lock
 // itself: the conflict comes straight here. After the last attempt Konflikts reaches the caller.
-void SaglabatAtkartojot(const std::function<void()>& dokuments);
+void SaglabatAtkartojot(db::Connection& c, const std::function<void()>& dokuments);
 // Runs `vieniba`, which opens its own save scope (so a refused attempt is undone before the pause),
 // again while another workstation's lock refuses it: short random pauses, KonfliktaMeginajumi
 // attempts, then Konflikts naming the goods `prece` answers. Other errors leave at once.
-void AtkartotPecKonflikta(const std::function<void()>& vieniba, const std::function<int()>& prece = {});
+void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vieniba,
+                          const std::function<int()>& prece = {});
 
 // One row a writer writes: its INSERT, its "J" row, `pec` (the line's stock movement or price
 // changes) and then `kustibas` as one unit.
@@ -125,29 +133,30 @@ struct Rinda {
 // before the next. A lock conflict is no fault of the row and never refuses it: inside
 // SaglabatAtkartojot it is thrown at once as Konflikts for the whole document to be written again;
 // elsewhere the row alone is tried again after short random pauses and then Konflikts is thrown,
-// so the document is not saved rather than saved without the line. With `dokuments`, the row's
-// header totals wait for its Saglabat(). After the last failure an "E" row goes to the self-committing
-// connection and the error report (section `klase`, key "<table>InsertM1", Latvian `kludasTeksts`) is shown
-// unless `kludasLogs` is false; its text comes back through `teksts`. Answers the new key, 0 when the row was
-// refused. Errors other than core::Error leave at once, the row undone.
-int IerakstitRindu(const Rinda& r, const QString& klase, const QString& kludasTeksts, bool kludasLogs = true,
-                   QString* teksts = nullptr, DokumentaSaglabasana* dokuments = nullptr);
+// so the document is not saved rather than saved without the line. The row goes to the connection
+// of `dokuments`; once it is started, the row's header totals wait for its Saglabat(). After the last failure
+// an "E" row goes to the self-committing connection and the error report (section `klase`, key
+// "<table>InsertM1", Latvian `kludasTeksts`) is shown unless `kludasLogs` is false; its text comes back
+// through `teksts`. Answers the new key, 0 when the row was refused. Errors other than core::Error leave at
+// once, the row undone.
+int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QString& klase,
+                   const QString& kludasTeksts, bool kludasLogs = true, QString* teksts = nullptr);
 // Many rows of one table, each as IerakstitRindu writes it, in blocks of rows that go to the
 // database as one statement each. A block the database refuses is undone and its rows go one by
 // one through IerakstitRindu, so a refused row is retried, undone and reported alone as there.
 // Rows with `pec`, and a handful of rows, always go one by one. Answers the keys in order, 0 for a refused
 // row.
-std::vector<int> IerakstitRindas(const std::vector<Rinda>& rindas, const QString& klase,
-                                 const QString& kludasTeksts, DokumentaSaglabasana* dokuments = nullptr);
+std::vector<int> IerakstitRindas(DokumentaSaglabasana& dokuments, const std::vector<Rinda>& rindas,
+                                 const QString& klase, const QString& kludasTeksts);
 // IerakstitRindas for a writer's gathered rows, which it empties; `pedeja` becomes the last key.
-std::vector<int> IerakstitSavaktas(std::vector<Rinda>& rindas, int& pedeja, const QString& klase,
-                                   const QString& kludasTeksts, DokumentaSaglabasana* dokuments = nullptr);
+std::vector<int> IerakstitSavaktas(DokumentaSaglabasana& dokuments, std::vector<Rinda>& rindas, int& pedeja,
+                                   const QString& klase, const QString& kludasTeksts);
 // The row tried once: an error undoes it and reaches the caller.
-int IerakstitVienreiz(const Rinda& r, DokumentaSaglabasana* dokuments = nullptr);
+int IerakstitVienreiz(DokumentaSaglabasana& dokuments, const Rinda& r);
 
 // The "J" row of a written row, in the document's transaction.
-void Ierakstits(const QString& numurs, const QString& tabula, int prece, const QString& piezimes, int isn,
-                const QDate& datums);
+void Ierakstits(const DokumentaSaglabasana& dokuments, const QString& numurs, const QString& tabula,
+                int prece, const QString& piezimes, int isn, const QDate& datums);
 
 // A line without a header: shows the translated message and answers false.
 bool GalvaIr(int galva, const QString& sadala = QStringLiteral("o_pavadz"),

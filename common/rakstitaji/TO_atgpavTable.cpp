@@ -1,49 +1,36 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
-#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 
 using namespace rakstitaji;
 
 int TO_atgpavTable::O_ATGPAVInsert() {
     m_dokuments.sakt();
-    ISNODALA = AtslegaVaiViens(QStringLiteral("N_DEPART"), ISNODALA);
-    ISAGENTS = AtslegaVaiViens(QStringLiteral("N_AGENTS"), ISAGENTS);
+    ISNODALA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_DEPART"), ISNODALA);
+    ISAGENTS = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_AGENTS"), ISAGENTS);
     if (!KL_IDKODS.isEmpty()) {
         int strv = 0; // a delivery point found by the code is not used here
         ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
     }
     if (ISKLIENT == 0) ISKLIENT = 1;
-    ISMASINA = AtslegaVaiViens(QStringLiteral("N_MASINA"), ISMASINA);
+    ISMASINA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_MASINA"), ISMASINA);
     NR_PAVADZ = NR_PAVADZ.left(15);
     const QDate atkr = DatumsDots(DAT_ATKR) ? DAT_ATKR : DATUMS;
 
     const Kolonnas kolonnas = {
-        {"ISNODALA", ISNODALA},
-        {"ISAGENTS", ISAGENTS},
-        {"ISKLIENT", ISKLIENT},
-        {"ISKLSTRV", ISKLSTRV},
-        {"ISMASINA", ISMASINA},
-        {"NR_PAVADZ", NR_PAVADZ},
-        {"PZ_SERIJA", PZ_SERIJA},
-        {"DATUMS", DATUMS},
-        {"DAT_ATKR", atkr},
-        {"NELEGALIZ", NELEGALIZ},
-        {"FROM_WHAT", FROM_WHAT},
-        {"INTRA_DARV", INTRA_DARV},
-        {"BANK_NR", BANK_NR},
-        {"PVN_REVERSS", PVN_REVERSS},
-        {"KOMENTARS", KOMENTARS.left(200)},
-        {"D365_ID", D365_ID},
-        {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"ISNODALA", ISNODALA},   {"ISAGENTS", ISAGENTS},       {"ISKLIENT", ISKLIENT},
+        {"ISKLSTRV", ISKLSTRV},   {"ISMASINA", ISMASINA},       {"NR_PAVADZ", NR_PAVADZ},
+        {"PZ_SERIJA", PZ_SERIJA}, {"DATUMS", DATUMS},           {"DAT_ATKR", atkr},
+        {"NELEGALIZ", NELEGALIZ}, {"FROM_WHAT", FROM_WHAT},     {"INTRA_DARV", INTRA_DARV},
+        {"BANK_NR", BANK_NR},     {"PVN_REVERSS", PVN_REVERSS}, {"KOMENTARS", KOMENTARS.left(200)},
+        {"D365_ID", D365_ID},     {"IEVDAT", core::now()},      {"IEVKODS", m_dokuments.lietotajs()},
     };
     ISATGPAV = IerakstitRindu(
-        {QStringLiteral("O_ATGPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"),
-        true, nullptr, &m_dokuments);
+        m_dokuments, {QStringLiteral("O_ATGPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_atgpavTable"), QStringLiteral("Neizdevās izveidot atgriešanas pavadzīmi !!!\n"));
     return ISATGPAV;
 }
 
@@ -70,7 +57,7 @@ void TO_atgpavTable::O_ATGPRCInsert() {
 
     bool arpusPvn = false;
     {
-        db::Query q(Savienojums(),
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("SELECT A.ISNODALA, A.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_ATGPAV A "
                                    "LEFT JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.ISN = :ISN"));
         q.setParam(u"ISN", ISATGPAV);
@@ -93,16 +80,17 @@ void TO_atgpavTable::O_ATGPRCInsert() {
         {"IEP_CENA", IEP_CENA},
         {"ISATGPAV", ISATGPAV},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     // The line and its stock movement are one unit: a failing movement undoes the line.
     auto kustiba = [&](int) {
         if (KustetAtlikumu)
-            ZovadeKustibaProc(prece.ISN, ISNODALA, 1, FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ,
-                              DATUMS);
+            ZovadeKustibaProc(m_dokuments.savienojums(), prece.ISN, ISNODALA, 1,
+                              FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ, DATUMS);
     };
     RindasISN = IerakstitRindu(
+        m_dokuments,
         {QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
         QStringLiteral("TO_atgpavTable"),
-        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"), true, nullptr, &m_dokuments);
+        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
 }

@@ -8,7 +8,7 @@
 // Nothing is kept before Saglabat().
 class TO_atgpavTable {
 public:
-    TO_atgpavTable() = default;
+    TO_atgpavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
 
     int O_ATGPAVInsert();
     void O_ATGPRCInsert();

@@ -1,8 +1,7 @@
 #include "common/rakstitaji/TO_parcpvTable.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 
@@ -20,9 +19,9 @@ int TO_parcpvTable::O_PARCPVInsert() {
         {"DATUMS", DATUMS},
         {"NR_PAVADZ", NR_PAVADZ.left(15)},
         {"PZ_VEIDS", PZ_VEIDS},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
         {"IEVDAT", tagad},
-        {"EDITKODS", Lietotajs()},
+        {"EDITKODS", m_dokuments.lietotajs()},
         {"EDITDAT", tagad},
         {"AKCIJA_NO", akcijasDatums(AKCIJA_NO)},
         {"AKCIJA_LIDZ", akcijasDatums(AKCIJA_LIDZ)},
@@ -32,7 +31,7 @@ int TO_parcpvTable::O_PARCPVInsert() {
     };
     ISPARCPV = 0;
     ISPARCPV = IerakstitVienreiz(
-        {QStringLiteral("O_PARCPV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
+        m_dokuments, {QStringLiteral("O_PARCPV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
     return ISPARCPV;
 }
 
@@ -47,7 +46,7 @@ int TO_parcpvTable::AtrastAktu(int nodala, const QString& numurs, const QDate& d
         QStringLiteral("SELECT FIRST 1 ISN FROM O_PARCPV WHERE DATUMS = :D AND ISNODALA = :N AND PZ_VEIDS = "
                        ":V AND AKCIJAS_VEIDS = :A");
     if (!numurs.isEmpty()) sql += QStringLiteral(" AND NR_PAVADZ = :NR");
-    db::Query q(Savienojums(), sql);
+    db::Query q(m_dokuments.savienojums(), sql);
     q.setParam(u"D", datums).setParam(u"N", ISNODALA).setParam(u"V", veids).setParam(u"A", AKCIJAS_VEIDS);
     if (!numurs.isEmpty()) q.setParam(u"NR", numurs.left(15));
     q.open();
@@ -73,14 +72,12 @@ void TO_parcpvTable::O_PARCPRInsert() {
     } else {
         prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
-            JaunaPrece jauna =
-                JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, MainFormDati ? MainFormDati->DEF_PVN : 0, MERVIENIBA);
+            JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, m_iestatijumi.DEF_PVN, MERVIENIBA);
             jauna.LITRAZA = LITRAZA;
             prece = IevietotPreci(jauna);
         }
     }
-    if (MainitCenas && CENA_UZ > 0 && !(MainFormDati && MainFormDati->PARDCENASAR) &&
-        (KADA_CENA < 1 || KADA_CENA > 16))
+    if (MainitCenas && CENA_UZ > 0 && !m_iestatijumi.PARDCENASAR && (KADA_CENA < 1 || KADA_CENA > 16))
         throw core::Error(QStringLiteral("Nav tādas cenas numura: %1").arg(KADA_CENA));
 
     const QDateTime tagad = core::now();
@@ -89,15 +86,15 @@ void TO_parcpvTable::O_PARCPRInsert() {
         {"DAUDZUMS", DAUDZUMS},     {"NODOKLIS", prece.NODOKLIS},
         {"CENA_NO", CENA_NO},       {"CENA_UZ", CENA_UZ},
         {"NEWIEPCENA", NEWIEPCENA}, {"NEWIEPCENA_NO", NEWIEPCENA_NO},
-        {"KADA_CENA", KADA_CENA},   {"IEVKODS", Lietotajs()},
-        {"IEVDAT", tagad},          {"EDITKODS", Lietotajs()},
+        {"KADA_CENA", KADA_CENA},   {"IEVKODS", m_dokuments.lietotajs()},
+        {"IEVDAT", tagad},          {"EDITKODS", m_dokuments.lietotajs()},
         {"EDITDAT", tagad},
     };
     RindasISN = 0;
-    RindasISN = IerakstitVienreiz({QStringLiteral("O_PARCPR"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN,
-                                   OperacijuPiezimes, [&](int rinda) {
-                                       if (MainitCenas) mainitCenas(prece.ISN, rinda);
-                                   }});
+    RindasISN = IerakstitVienreiz(m_dokuments, {QStringLiteral("O_PARCPR"), kolonnas, NR_PAVADZ, DATUMS,
+                                                prece.ISN, OperacijuPiezimes, [&](int rinda) {
+                                                    if (MainitCenas) mainitCenas(prece.ISN, rinda);
+                                                }});
 }
 
 void TO_parcpvTable::mainitCenas(int prece, int rinda) {
@@ -105,8 +102,8 @@ void TO_parcpvTable::mainitCenas(int prece, int rinda) {
     auto logs = [&](const QString& tabula, const QString& teksts) {
         InsertOperacijaIB(QStringLiteral("L"), NR_PAVADZ, tabula, DATUMS, rinda, teksts, {}, prece);
     };
-    if (CENA_UZ > 0 && MainFormDati && MainFormDati->PARDCENASAR) {
-        db::Query q(Savienojums(),
+    if (CENA_UZ > 0 && m_iestatijumi.PARDCENASAR) {
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("UPDATE O_SPECCENAS SET CENA_1 = :C WHERE ISPRECE = :P AND ISKLIENT "
                                    "= :N AND KLIENTNODALAFLAG = 2 AND CENAS_NR = :NR AND DAT_NO <= :D "
                                    "AND DAT_LIDZ >= :D"));
@@ -118,7 +115,7 @@ void TO_parcpvTable::mainitCenas(int prece, int rinda) {
                                                           .arg(QString::number(CENA_UZ, 'f', 3)));
     } else if (CENA_UZ > 0) {
         // the column is one of PARDCENA1..16, checked before the line was written
-        db::Query q(Savienojums(),
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("UPDATE N_KLPREC SET PARDCENA%1 = :C WHERE ISN = :P").arg(KADA_CENA));
         q.setParam(u"C", CENA_UZ).setParam(u"P", prece);
         q.exec();
@@ -126,7 +123,8 @@ void TO_parcpvTable::mainitCenas(int prece, int rinda) {
              piezime + QStringLiteral(" Pārd.CenaUz=") + QString::number(CENA_UZ, 'f', 3));
     }
     if (NEWIEPCENA > 0) {
-        db::Query q(Savienojums(), QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :P"));
+        db::Query q(m_dokuments.savienojums(),
+                    QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :P"));
         q.setParam(u"C", NEWIEPCENA).setParam(u"P", prece);
         q.exec();
         logs(QStringLiteral("N_KLPREC"),

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
@@ -8,7 +9,12 @@
 // error undoes the row and reaches the caller. Nothing is kept before Saglabat().
 class TO_parcpvTable {
 public:
-    TO_parcpvTable() = default;
+    // The firm's VAT rate for new goods and whether prices live in price lists come from `f`.
+    TO_parcpvTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f)
+        : m_iestatijumi(f), m_dokuments(c, l) {}
+    // On the session's connection, in the signed-in user's name with the firm's settings, for the
+    // callers that hold neither yet.
+    TO_parcpvTable();
 
     int O_PARCPVInsert();
     int AtrastAktu(int nodala, const QString& numurs, const QDate& datums, int veids,
@@ -45,5 +51,6 @@ public:
 
 private:
     void mainitCenas(int prece, int rinda);
+    FirmasIestatijumi m_iestatijumi;
     rakstitaji::DokumentaSaglabasana m_dokuments;
 };

@@ -1,17 +1,17 @@
 #include "common/rakstitaji/TO_parpavTable.h"
-#include "platform/core/Clock.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
 using namespace rakstitaji;
 
-TO_parpavTable::TO_parpavTable() {
+TO_parpavTable::TO_parpavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {
     try {
-        REKVIZITIFROM =
-            db::scalar<int>(Savienojums(), QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"));
+        REKVIZITIFROM = db::scalar<int>(m_dokuments.savienojums(),
+                                        QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"));
     } catch (const core::Error&) {
         REKVIZITIFROM = 0;
     }
@@ -35,12 +35,11 @@ void TO_parpavTable::O_PARPAVInsert() {
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     ISPARVPAV = IerakstitRindu(
-        {QStringLiteral("O_PARPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"),
-        true, nullptr, &m_dokuments);
+        m_dokuments, {QStringLiteral("O_PARPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_parpavTable"), QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!\n"));
 }
 
 // The line of the goods from the members.
@@ -54,16 +53,11 @@ Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
     if (sertifikats == 0) sertifikats = 1;
 
     const Kolonnas kolonnas = {
-        {"ISPARVPAV", ISPARVPAV},
-        {"ISPRECE", prece.ISN},
-        {"PARD_CENA", pardCena},
-        {"CENA", CENA},
-        {"DAUDZUMS", DAUDZUMS},
-        {"NODOKLIS", prece.NODOKLIS},
-        {"ISSERTIF", sertifikats},
-        {"PRECKOMENT", PRECKOMENT},
-        {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"ISPARVPAV", ISPARVPAV},  {"ISPRECE", prece.ISN},
+        {"PARD_CENA", pardCena},   {"CENA", CENA},
+        {"DAUDZUMS", DAUDZUMS},    {"NODOKLIS", prece.NODOKLIS},
+        {"ISSERTIF", sertifikats}, {"PRECKOMENT", PRECKOMENT},
+        {"IEVDAT", core::now()},   {"IEVKODS", m_dokuments.lietotajs()},
     };
     // The line and both stock movements are one unit: a failing movement undoes the line.
     Rinda r{QStringLiteral("O_PARPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
@@ -90,9 +84,8 @@ void TO_parpavTable::O_PARPRCInsert() {
     if (prece.ISN == 0) {
         prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
     }
-    RindasISN = IerakstitRindu(rinda(prece), QStringLiteral("TO_parpavTable"),
-                               QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"), true,
-                               nullptr, &m_dokuments);
+    RindasISN = IerakstitRindu(m_dokuments, rinda(prece), QStringLiteral("TO_parpavTable"),
+                               QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }
 
 void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
@@ -104,13 +97,13 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_parpavTable::O_PARPRCIerakstit() {
-    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
-                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"),
-                             &m_dokuments);
+    return IerakstitSavaktas(m_dokuments, m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
+                             QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }
 
 int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QString, db::Value>>& parametri) {
-    db::Query q(Savienojums(), QStringLiteral("SELECT FIRST 1 ISN, PASUT_NR FROM O_PARPAV WHERE ") + kur);
+    db::Query q(m_dokuments.savienojums(),
+                QStringLiteral("SELECT FIRST 1 ISN, PASUT_NR FROM O_PARPAV WHERE ") + kur);
     for (const auto& [nosaukums, vertiba] : parametri)
         q.setParam(nosaukums, vertiba);
     q.open();
@@ -119,7 +112,7 @@ int TO_parpavTable::atrast(const QString& kur, const std::vector<std::pair<QStri
 }
 
 int TO_parpavTable::AtrastPavadzimi(int nodalaNo, int nodalaUz, const QString& numurs) {
-    db::Query q(Savienojums(),
+    db::Query q(m_dokuments.savienojums(),
                 QStringLiteral("SELECT FIRST 1 ISN, PASUT_NR FROM O_PARPAV WHERE ISNODALANO = :A AND "
                                "ISNODALAUZ = :B AND NR_PAVADZ = CAST(:NR AS VARCHAR(1000))"));
     q.setParam(u"A", nodalaNo).setParam(u"B", nodalaUz).setParam(u"NR", numurs);
@@ -149,6 +142,7 @@ int TO_parpavTable::AtrastPecPasutijumaUnDatuma(const QString& numurs, const QDa
 
 int TO_parpavTable::AtrastRindu(int prece) {
     return PirmaAtslega(
+        m_dokuments.savienojums(),
         QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPRC WHERE ISPARVPAV = :H AND ISPRECE = :P"),
         {{"H", ISPARVPAV}, {"P", prece}});
 }

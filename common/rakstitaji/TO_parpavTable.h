@@ -13,7 +13,7 @@ struct RindasPrece;
 // before Saglabat().
 class TO_parpavTable {
 public:
-    TO_parpavTable();
+    TO_parpavTable(db::Connection& c, const Lietotajs& l);
 
     void O_PARPAVInsert();
     void O_PARPRCInsert();

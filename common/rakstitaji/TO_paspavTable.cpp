@@ -1,7 +1,7 @@
 #include "common/rakstitaji/TO_paspavTable.h"
-#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -10,8 +10,8 @@
 using namespace rakstitaji;
 
 namespace {
-int pasutAtslega(const QString& sql, int atslega) {
-    return db::scalar<int>(Savienojums(), sql, {{"ISN", atslega}});
+int pasutAtslega(db::Connection& c, const QString& sql, int atslega) {
+    return db::scalar<int>(c, sql, {{"ISN", atslega}});
 }
 } // namespace
 
@@ -26,15 +26,17 @@ void TO_paspavTable::O_PASPAVInsert() {
                 if (agents <= 1) return;
                 ISAGENTS = agents;
                 const int masina =
-                    pasutAtslega(QStringLiteral("SELECT ISMASINA FROM N_AGENTS WHERE ISN = :ISN"), agents);
+                    pasutAtslega(m_dokuments.savienojums(),
+                                 QStringLiteral("SELECT ISMASINA FROM N_AGENTS WHERE ISN = :ISN"), agents);
                 if (masina > 1) ISMASINA = masina;
             };
-            agentaMasina(
-                pasutAtslega(QStringLiteral("SELECT ISAGENTS FROM N_KL_STRV WHERE ISN = :ISN"), strv));
+            agentaMasina(pasutAtslega(m_dokuments.savienojums(),
+                                      QStringLiteral("SELECT ISAGENTS FROM N_KL_STRV WHERE ISN = :ISN"),
+                                      strv));
             // the weekday's columns are ORDER_1..7 and ORDER_ISAGENTS_1..7
             const int diena = DATUMS.dayOfWeek();
             if (diena >= 1 && diena <= 7) {
-                db::Query q(Savienojums(),
+                db::Query q(m_dokuments.savienojums(),
                             QStringLiteral("SELECT ORDER_%1, ORDER_ISAGENTS_%1 FROM N_KL_STRV WHERE "
                                            "ISN = :ISN")
                                 .arg(diena));
@@ -54,7 +56,7 @@ void TO_paspavTable::O_PASPAVInsert() {
     QString pircejs;
     double klAtlaide = 0;
     {
-        db::Query q(Savienojums(),
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("SELECT ISKLAGENTS, ISAPMAKSVEIDS, PIRCEJS, ATLAIDE FROM N_KLIENT "
                                    "WHERE ISN = :ISN"));
         q.setParam(u"ISN", ISKLIENT);
@@ -77,7 +79,7 @@ void TO_paspavTable::O_PASPAVInsert() {
         DatumsDots(APM_LIDZ)
             ? APM_LIDZ
             : DATUMS.addDays(qint64(db::scalar<double>(
-                  Savienojums(), QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :ISN"),
+                  m_dokuments.savienojums(), QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN = :ISN"),
                   {{"ISN", ISKLIENT}})));
     const int apmaksasVeids =
         ISAPMAKSVEIDS != 0 ? ISAPMAKSVEIDS : (klApmaksasVeids == 0 ? 1 : klApmaksasVeids);
@@ -122,11 +124,11 @@ void TO_paspavTable::O_PASPAVInsert() {
         {"PZ_BLOK", TF(PZ_BLOK)},
         {"D365_READY", TF(D365_READY)},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     ISPASPAV = 0;
     ISPASPAV = IerakstitVienreiz(
-        {QStringLiteral("O_PASPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}}, &m_dokuments);
+        m_dokuments, {QStringLiteral("O_PASPAV"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}});
 }
 
 void TO_paspavTable::O_PASPRCInsert() {
@@ -137,7 +139,7 @@ void TO_paspavTable::O_PASPRCInsert() {
 
     bool arpusPvn = false;
     {
-        db::Query q(Savienojums(),
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("SELECT K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_PASPAV P JOIN N_KLIENT K "
                                    "ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
         q.setParam(u"ISN", ISPASPAV);
@@ -197,7 +199,8 @@ void TO_paspavTable::O_PASPRCInsert() {
     };
     // a caller that found the order instead of writing it gets its date and number
     if (!DatumsDots(DATUMS, 9) || NR_PAVADZ.isEmpty()) {
-        db::Query q(Savienojums(), QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
+        db::Query q(m_dokuments.savienojums(),
+                    QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
         q.setParam(u"ISN", ISPASPAV);
         q.open();
         if (!q.eof()) {
@@ -207,13 +210,14 @@ void TO_paspavTable::O_PASPRCInsert() {
     }
     RindasISN = 0;
     RindasISN = IerakstitVienreiz(
-        {QStringLiteral("O_PASPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}},
-        &m_dokuments);
+        m_dokuments,
+        {QStringLiteral("O_PASPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}});
 }
 
 int TO_paspavTable::AtrastPasutijumu(int klients, const QString& numurs, const QDate& datums) {
     ISPASPAV =
-        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT = :K AND NR_PAVADZ = "
+        PirmaAtslega(m_dokuments.savienojums(),
+                     QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE ISKLIENT = :K AND NR_PAVADZ = "
                                     "CAST(:NR AS VARCHAR(1000)) AND DATUMS = :D"),
                      {{"K", klients}, {"NR", numurs}, {"D", datums}});
     return ISPASPAV;

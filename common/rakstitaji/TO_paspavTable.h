@@ -8,7 +8,7 @@
 // the row and reaches the caller. Nothing is kept before Saglabat().
 class TO_paspavTable {
 public:
-    TO_paspavTable() = default;
+    TO_paspavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
 
     void O_PASPAVInsert();
     void O_PASPRCInsert();

@@ -1,8 +1,8 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "platform/core/Clock.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include <cmath>
 
@@ -16,9 +16,9 @@ int TO_prcoutTable::O_PAVOUTInsert() {
         ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
         ISKLSTRV = strv;
     }
-    ISAGENTS = AtslegaVaiViens(QStringLiteral("N_AGENTS"), ISAGENTS);
-    ISNODALA = AtslegaVaiViens(QStringLiteral("N_DEPART"), ISNODALA);
-    ISMASINA = AtslegaVaiViens(QStringLiteral("N_MASINA"), ISMASINA);
+    ISAGENTS = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_AGENTS"), ISAGENTS);
+    ISNODALA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_DEPART"), ISNODALA);
+    ISMASINA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_MASINA"), ISMASINA);
     if (!KL_FTPKODS.isEmpty()) {
         ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
         ISKLSTRV = strv;
@@ -29,7 +29,7 @@ int TO_prcoutTable::O_PAVOUTInsert() {
     double klApmaksasVeids = 0, klKonsign = 0;
     QString quivoTips, quivoPamats;
     {
-        db::Query q(Savienojums(),
+        db::Query q(m_dokuments.savienojums(),
                     QStringLiteral("SELECT ISAPMAKSVEIDS, KONSIGN, QUIVOIZRTIPS, QUIVOIZRPAMATS "
                                    "FROM N_KLIENT WHERE ISN = :ISN"));
         q.setParam(u"ISN", ISKLIENT);
@@ -91,12 +91,11 @@ int TO_prcoutTable::O_PAVOUTInsert() {
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     ISPAVOUT = IerakstitRindu(
-        {QStringLiteral("O_PAVOUT"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
-        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"),
-        true, nullptr, &m_dokuments);
+        m_dokuments, {QStringLiteral("O_PAVOUT"), kolonnas, NR_PAVADZ, DATUMS, 0, OperacijuPiezimes, {}},
+        QStringLiteral("TO_prcoutTable"), QStringLiteral("Neizdevās izveidot izrakstīšanas pavadzīmi !!!\n"));
     return ISPAVOUT;
 }
 
@@ -105,7 +104,7 @@ TO_prcoutTable::GalvasDati TO_prcoutTable::lasitGalvu() const {
     GalvasDati g;
     g.isn = ISPAVOUT;
     g.datums = NullesDatums();
-    db::Query q(Savienojums(),
+    db::Query q(m_dokuments.savienojums(),
                 QStringLiteral("SELECT P.ISNODALA, P.DATUMS, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM O_PAVOUT P "
                                "LEFT JOIN N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
     q.setParam(u"ISN", ISPAVOUT);
@@ -147,7 +146,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
         {"VARAIZVIETOT", VARAIZVIETOT},
         {"FLAG", FLAG},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
     // The line and its stock movement are one unit: a failing movement undoes the line.
@@ -174,9 +173,8 @@ void TO_prcoutTable::O_PRCOUTInsert() {
     const GalvasDati g = *m_galva;
     ISNODALA = g.nodala;
     DATUMS = g.datums;
-    RindasISN = IerakstitRindu(rinda(prece, g.arpusPvn), QStringLiteral("TO_prcoutTable"),
-                               QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"), true,
-                               nullptr, &m_dokuments);
+    RindasISN = IerakstitRindu(m_dokuments, rinda(prece, g.arpusPvn), QStringLiteral("TO_prcoutTable"),
+                               QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }
 
 void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
@@ -189,15 +187,15 @@ void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_prcoutTable::O_PRCOUTIerakstit() {
-    return IerakstitSavaktas(m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
-                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"),
-                             &m_dokuments);
+    return IerakstitSavaktas(m_dokuments, m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
+                             QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }
 
 int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums, const QString& numurs,
                                     const QString& serija) {
     ISPAVOUT =
-        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND ISNODALA = :N "
+        PirmaAtslega(m_dokuments.savienojums(),
+                     QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND ISNODALA = :N "
                                     "AND DATUMS = :D AND NR_PAVADZ = CAST(:NR AS VARCHAR(1000)) AND "
                                     "PZ_SERIJA = CAST(:S AS VARCHAR(1000))"),
                      {{"K", klients}, {"N", nodala}, {"D", datums}, {"NR", numurs}, {"S", serija}});
@@ -206,7 +204,8 @@ int TO_prcoutTable::AtrastPavadzimi(int klients, int nodala, const QDate& datums
 
 int TO_prcoutTable::AtrastPecPasutijuma(int klients, const QString& pasutijums) {
     ISPAVOUT =
-        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND PASUT_NR = "
+        PirmaAtslega(m_dokuments.savienojums(),
+                     QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :K AND PASUT_NR = "
                                     "CAST(:P AS VARCHAR(1000))"),
                      {{"K", klients}, {"P", pasutijums}});
     return ISPAVOUT;
@@ -214,12 +213,14 @@ int TO_prcoutTable::AtrastPecPasutijuma(int klients, const QString& pasutijums) 
 
 int TO_prcoutTable::AtrastRindu(int prece) {
     return PirmaAtslega(
+        m_dokuments.savienojums(),
         QStringLiteral("SELECT FIRST 1 ISN FROM O_PRCOUT WHERE ISPAVOUT = :H AND ISPRECE = :P"),
         {{"H", ISPAVOUT}, {"P", prece}});
 }
 
 int TO_prcoutTable::NolasitGalvu(int galva) {
-    db::Query q(Savienojums(), QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PAVOUT WHERE ISN = :ISN"));
+    db::Query q(m_dokuments.savienojums(),
+                QStringLiteral("SELECT DATUMS, NR_PAVADZ FROM O_PAVOUT WHERE ISN = :ISN"));
     q.setParam(u"ISN", galva);
     q.open();
     if (!q.eof()) {

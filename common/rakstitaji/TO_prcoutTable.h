@@ -14,7 +14,7 @@ struct RindasPrece;
 // before that leaves nothing of it.
 class TO_prcoutTable {
 public:
-    TO_prcoutTable() = default;
+    TO_prcoutTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
 
     int O_PAVOUTInsert();
     // A line; the header is read by the first line of each ISPAVOUT and kept for the rest.

@@ -1,9 +1,8 @@
 #include "common/rakstitaji/TO_preceTable.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
@@ -21,10 +20,10 @@ void TO_preceTable::O_PAVADZInsert() {
         ISKLSTRV = strv;
     }
     if (ISKLIENT == 0) ISKLIENT = 1;
-    const QString quivoTips =
-        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOSANTIPS"));
-    const QString quivoPamats =
-        GetNotUseString(QStringLiteral("N_KLIENT"), ISKLIENT, QStringLiteral("QUIVOSANPAMATS"));
+    const QString quivoTips = GetNotUseString(m_dokuments.savienojums(), QStringLiteral("N_KLIENT"), ISKLIENT,
+                                              QStringLiteral("QUIVOSANTIPS"));
+    const QString quivoPamats = GetNotUseString(m_dokuments.savienojums(), QStringLiteral("N_KLIENT"),
+                                                ISKLIENT, QStringLiteral("QUIVOSANPAMATS"));
     if (ISAGENTS == 0) ISAGENTS = 1;
     if (!NOD_EDISOFT_KODS.isEmpty())
         ISNODALA = NodalaPecKoda(NOD_EDISOFT_KODS, 3);
@@ -63,10 +62,10 @@ void TO_preceTable::O_PAVADZInsert() {
         {"D365_ID", D365_ID},
         {"PZ_BLOK", TF(PZ_BLOK)},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     ISPAVADZ = IerakstitRindu(
-        {QStringLiteral("O_PAVADZ"), kolonnas, NR_PAVADZ, DAT_PAVADZ, 0, OperacijuPiezimes, {}},
+        m_dokuments, {QStringLiteral("O_PAVADZ"), kolonnas, NR_PAVADZ, DAT_PAVADZ, 0, OperacijuPiezimes, {}},
         QStringLiteral("TO_preceTable"), QStringLiteral("Neizdevās izveidot saņemšanas pavadzīmi !!!\n"),
         !BezKludasLoga, &KludasTeksts);
 }
@@ -74,20 +73,19 @@ void TO_preceTable::O_PAVADZInsert() {
 namespace {
 // The department's price number (1..15, 1 for any other) when it asks for the goods' sale price on
 // receiving, else 0.
-int sanemsanasCenasNr(int nodala) {
-    if (GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENNRREGFLAG")) !=
+int sanemsanasCenasNr(db::Connection& c, int nodala) {
+    if (GetNotUseString(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENNRREGFLAG")) !=
         QLatin1String("T"))
         return 0;
-    const int nr = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
+    const int nr = int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
     return nr < 1 || nr > 15 ? 1 : nr;
 }
 
 // The goods' sale price of that price number, else the price as loaded.
-double sanemsanasPardCena(int prece, int nr, double ieladeta) {
+double sanemsanasPardCena(db::Connection& c, int prece, int nr, double ieladeta) {
     if (nr == 0) return ieladeta;
     try {
-        db::Query q(Savienojums(),
-                    QStringLiteral("SELECT PARDCENA%1, PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN").arg(nr));
+        db::Query q(c, QStringLiteral("SELECT PARDCENA%1, PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN").arg(nr));
         q.setParam(u"ISN", prece);
         q.open();
         if (q.eof()) return ieladeta;
@@ -98,13 +96,12 @@ double sanemsanasPardCena(int prece, int nr, double ieladeta) {
     }
 }
 
-SanemsanasGalvasDati sanemsanasGalva(int pavadzime) {
+SanemsanasGalvasDati sanemsanasGalva(db::Connection& c, int pavadzime) {
     SanemsanasGalvasDati g;
     g.pavadzime = pavadzime;
     db::Query q(
-        Savienojums(),
-        QStringLiteral("SELECT P.ISNODALA, P.DAT_SANEM, K.PERSONA, K.ARZEMPIEG FROM O_PAVADZ P LEFT JOIN "
-                       "N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
+        c, QStringLiteral("SELECT P.ISNODALA, P.DAT_SANEM, K.PERSONA, K.ARZEMPIEG FROM O_PAVADZ P LEFT JOIN "
+                          "N_KLIENT K ON K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return g;
@@ -159,9 +156,9 @@ void TO_preceTable::O_PRECEInsert() {
     if (CENA_PAP2 != 0 && CENA_PAP3 != 0) {
         pap2 = CENA_PAP2;
         pap3 = CENA_PAP3;
-    } else if (MainFormDati && MainFormDati->FILL2IEPCENA) {
+    } else if (m_iestatijumi.FILL2IEPCENA) {
         const double koef = db::scalar<double>(
-            Savienojums(), QStringLiteral("SELECT PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"),
+            m_dokuments.savienojums(), QStringLiteral("SELECT PARDCENA7 FROM N_KLPREC WHERE ISN = :ISN"),
             {{"ISN", prece.ISN}});
         pap2 = CENA * koef;
         pap3 = CENA * koef;
@@ -172,7 +169,7 @@ void TO_preceTable::O_PRECEInsert() {
     const bool savi = !GalvasDati && m_dokuments.sakta();
     SanemsanasGalvasDati& galva = GalvasDati ? *GalvasDati : savi ? m_galva : vietejie;
     if (galva.pavadzime != ISPAVADZ || (!GalvasDati && !savi)) {
-        galva = sanemsanasGalva(ISPAVADZ);
+        galva = sanemsanasGalva(m_dokuments.savienojums(), ISPAVADZ);
         galva.pardCenasNr = -1; // read below, for the department the line ends up in
     }
     if (galva.atrasta) {
@@ -181,7 +178,7 @@ void TO_preceTable::O_PRECEInsert() {
     }
     const bool bezPvn = galva.bezPvn;
     if (nolasita && (galva.pardCenasNr < 0 || !galva.atrasta))
-        galva.pardCenasNr = sanemsanasCenasNr(ISNODALA);
+        galva.pardCenasNr = sanemsanasCenasNr(m_dokuments.savienojums(), ISNODALA);
     int sertifikats = ISSERTIF != 0 ? ISSERTIF : prece.ISSERTIF1;
     if (sertifikats == 0) sertifikats = 1;
     if (VAL_KURSS == 0) VAL_KURSS = 1;
@@ -195,7 +192,9 @@ void TO_preceTable::O_PRECEInsert() {
                      : bezPvn       ? 0.0
                                     : prece.NODOKLIS},
         {"ATLAIDE", ATLAIDE},
-        {"PARD_CENA", nolasita ? sanemsanasPardCena(prece.ISN, galva.pardCenasNr, prece.PardCena) : 0.0},
+        {"PARD_CENA", nolasita ? sanemsanasPardCena(m_dokuments.savienojums(), prece.ISN, galva.pardCenasNr,
+                                                    prece.PardCena)
+                               : 0.0},
         {"ISSERTIF", sertifikats},
         {"PIEMAKSA", PIEMAKSA},
         {"IETUREJUMI", IETUREJUMI},
@@ -208,33 +207,35 @@ void TO_preceTable::O_PRECEInsert() {
         {"CENA_PAP3", pap3},
         {"PVN_REVERSS", prece.PVN_REVERSS},
         {"IEVDAT", core::now()},
-        {"IEVKODS", Lietotajs()},
+        {"IEVKODS", m_dokuments.lietotajs()},
     };
     // goods just read carry their article; new goods may have been given another on insert
-    const QString piezimes =
-        OperacijuPiezimes + QLatin1Char(' ') +
-        (nolasita && !izveidota && !prece.ARTIKULS.isEmpty()
-             ? prece.ARTIKULS
-             : GetNotUseString(QStringLiteral("N_KLPREC"), prece.ISN, QStringLiteral("ARTIKULS")));
+    const QString piezimes = OperacijuPiezimes + QLatin1Char(' ') +
+                             (nolasita && !izveidota && !prece.ARTIKULS.isEmpty()
+                                  ? prece.ARTIKULS
+                                  : GetNotUseString(m_dokuments.savienojums(), QStringLiteral("N_KLPREC"),
+                                                    prece.ISN, QStringLiteral("ARTIKULS")));
     // The line and its stock movement are one unit: a failing movement undoes the line.
     auto kustiba = [&](int) {
         if (!KustetAtlikumu) return;
         // a waybill's lines share department and date: with no act after them no goods needs its check
         const bool kopigi = (GalvasDati || savi) && galva.atrasta;
-        if (kopigi && galva.aktsPec < 0) galva.aktsPec = AktsPecDatuma(ISNODALA, DAT_SANEM) ? 1 : 0;
-        ZovadeKustibaProc(prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM,
-                          !kopigi || galva.aktsPec != 0);
+        if (kopigi && galva.aktsPec < 0)
+            galva.aktsPec = AktsPecDatuma(m_dokuments.savienojums(), ISNODALA, DAT_SANEM) ? 1 : 0;
+        ZovadeKustibaProc(m_dokuments.savienojums(), prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ),
+                          DAT_SANEM, !kopigi || galva.aktsPec != 0);
     };
     RindasISN = IerakstitRindu(
+        m_dokuments,
         {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
         QStringLiteral("TO_preceTable"),
-        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts,
-        &m_dokuments);
+        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
     ISPAVADZ =
-        PirmaAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :K AND NR_PAVADZ = "
+        PirmaAtslega(m_dokuments.savienojums(),
+                     QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :K AND NR_PAVADZ = "
                                     "CAST(:NR AS VARCHAR(1000))"),
                      {{"K", klients}, {"NR", numurs}});
     return ISPAVADZ;
@@ -242,6 +243,7 @@ int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
 
 int TO_preceTable::AtrastRindu(int prece) {
     return PirmaAtslega(
+        m_dokuments.savienojums(),
         QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :P"),
         {{"H", ISPAVADZ}, {"P", prece}});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <QDate>
 #include <QString>
@@ -25,7 +26,9 @@ struct SanemsanasGalvasDati {
 // before Saglabat().
 class TO_preceTable {
 public:
-    TO_preceTable() = default;
+    // Whether a line's additional prices 2 and 3 follow its purchase price comes from `f`.
+    TO_preceTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f)
+        : m_iestatijumi(f), m_dokuments(c, l) {}
 
     void O_PAVADZInsert();
     void O_PRECEInsert();
@@ -103,6 +106,7 @@ public:
     bool SaucejaVieniba = false;
 
 private:
+    FirmasIestatijumi m_iestatijumi;
     rakstitaji::DokumentaSaglabasana m_dokuments;
     SanemsanasGalvasDati m_galva; // the lines' shared values while the writer's document lasts
 };

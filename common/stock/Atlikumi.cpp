@@ -1,6 +1,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
@@ -8,14 +9,6 @@
 #include <QDateTime>
 
 namespace {
-
-double atlProcedura(TStoredProc& p, const db::Params& in, const char* izeja) {
-    p.ClearParams();
-    for (const auto& [name, v] : in.items())
-        p.SetParam(name, v);
-    p.ExecProc();
-    return p.ParamByName(QString::fromLatin1(izeja)).toDouble();
-}
 
 double atlSumma(const QString& sql, const db::Params& p) {
     return db::scalar<double>(GalvenaisSavienojums(), sql, p, 0.0);
@@ -29,8 +22,7 @@ db::Params atlPeriods(int prece, int nodala, const QDate& no, const QDate& lidz)
 } // namespace
 
 double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums) {
-    return atlProcedura(MainFormDati->PrecValid,
-                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+    return PrecValid(GalvenaisSavienojums(), prece, nodala, datums);
 }
 
 double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
@@ -41,20 +33,15 @@ double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int
 }
 
 double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums) {
-    return atlProcedura(MainFormDati->PrecValidApstiprin,
-                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+    return PrecValidApstiprin(GalvenaisSavienojums(), prece, nodala, datums);
 }
 
 double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums) {
-    return atlProcedura(MainFormDati->PrecValidNeapstiprin,
-                        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, "ATLIKUMS");
+    return PrecValidNeapstiprin(GalvenaisSavienojums(), prece, nodala, datums);
 }
 
 double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums) {
-    return atlProcedura(
-        MainFormDati->PrecValidSert,
-        {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}},
-        "ATLIKUMS");
+    return PrecValidSert(GalvenaisSavienojums(), prece, nodala, sertifikats, datums);
 }
 
 double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
@@ -65,8 +52,7 @@ double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prec
 }
 
 double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {
-    return atlProcedura(MainFormDati->ApgrozDaudz,
-                        {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, "DAUDZUMS");
+    return ApgrozDaudz(GalvenaisSavienojums(), prece, nodala, datums);
 }
 
 QString DienasKustibuSql() {
@@ -111,9 +97,9 @@ double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
     return atlSumma(sql, p);
 }
 
-bool AktsPecDatuma(int nodala, const QDate& datums) {
+bool AktsPecDatuma(db::Connection& c, int nodala, const QDate& datums) {
     return db::scalar<int>(
-               GalvenaisSavienojums(),
+               c,
                QStringLiteral("SELECT FIRST 1 A.ISN FROM O_PRATL_PAV A WHERE A.ISNODALA = :ISNODALA "
                               "AND A.DATUMS >= :DATUMS"),
                {{"ISNODALA", nodala}, {"DATUMS", datums}}, 0) > 0;
@@ -125,13 +111,13 @@ QString AktsApturKustibu(const QString& prece, const QString& nodala, const QStr
         .arg(prece, nodala, datums);
 }
 
-void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
-                       const QDate& datums, bool aktiIespejami) {
+void ZovadeKustibaProc(db::Connection& c, int prece, int nodala, int rezims, double daudzums,
+                       const QString& nelegaliz, const QDate& datums, bool aktiIespejami) {
     const QString flag = nelegaliz.isEmpty() ? QStringLiteral("F") : nelegaliz.left(1);
     if (prece == 0) prece = 1;
     if (rezims == 1) {
         if (aktiIespejami &&
-            db::scalar<int>(GalvenaisSavienojums(),
+            db::scalar<int>(c,
                             QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE ") +
                                 AktsApturKustibu(QStringLiteral(":ISPRECE"), QStringLiteral(":ISNODALA"),
                                                  QStringLiteral(":DATUMS")),
@@ -140,14 +126,7 @@ void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const
     } else if (rezims != 0) {
         return;
     }
-    TStoredProc& p = MainFormDati->UpdateTekAtlik;
-    p.ClearParams();
-    p.SetParam(QStringLiteral("ISPRECE"), prece);
-    p.SetParam(QStringLiteral("ISNODALA"), nodala);
-    p.SetParam(QStringLiteral("DAUDZUMS"), daudzums);
-    p.SetParam(QStringLiteral("NELEGALIZ"), flag);
-    p.SetParam(QStringLiteral("FLAG"), rezims);
-    p.ExecProc();
+    UpdateTekAtlik(c, prece, nodala, daudzums, flag, rezims);
 }
 
 double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums) {

@@ -41,10 +41,10 @@ double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
 // lines) does nothing when a stock-taking act of the goods in the department is dated on or
 // after the date; mode 0 always moves; other modes never. `aktiIespejami` false: the caller knows
 // the department has no act on or after the date (AktsPecDatuma), so the goods' check is skipped.
-void ZovadeKustibaProc(int prece, int nodala, int rezims, double daudzums, const QString& nelegaliz,
-                       const QDate& datums, bool aktiIespejami = true);
+void ZovadeKustibaProc(db::Connection& c, int prece, int nodala, int rezims, double daudzums,
+                       const QString& nelegaliz, const QDate& datums, bool aktiIespejami = true);
 // Whether any stock-taking act of the department is dated on or after the date.
-bool AktsPecDatuma(int nodala, const QDate& datums);
+bool AktsPecDatuma(db::Connection& c, int nodala, const QDate& datums);
 // The SQL condition under which a stock-taking act stops a line's movement: an act of the department
 // on or after the date lists the goods. The arguments are SQL expressions (parameters or variables).
 QString AktsApturKustibu(const QString& prece, const QString& nodala, const QString& datums);

@@ -1,11 +1,12 @@
 #include "common/stock/TekAtlikumi.h"
-#include "platform/core/Clock.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 
@@ -123,10 +124,7 @@ void TekAtlikOptimizacija(const db::Condition& filtrs,
         try {
             db::SaveScope save(c);
             try {
-                TStoredProc& p = MainFormDati->TekAtlikProcOptimiz;
-                p.ClearParams();
-                p.SetParam(QStringLiteral("ISNODALA"), isn);
-                p.ExecProc();
+                TekAtlikProcOptimiz(c, isn);
             } catch (const std::exception& e) {
                 MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
                               nodalasTeksts(QString::fromUtf8(e.what())));

@@ -1,10 +1,10 @@
 #include "documents/atgriezsana/AtgrGalva.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atgriezsana/AtgrSadalijums.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
@@ -148,7 +148,7 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     QString izmainas;
     bool atteikts = false;
     try {
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             const int nodala = g.field(u"ISNODALA").asInt();
             const QDate datums = g.field(u"DATUMS").asDate();
             const int virziens = g.field(u"FROM_WHAT").asInt();
@@ -158,9 +158,10 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
             if (!jauna && (nodala != veca.nodala || datums != veca.datums || virziens != veca.virziens ||
                            karogs != agKarogs(veca.nelegaliz))) {
                 for (const AgRinda& r : agRindas(c, vecais)) {
-                    ZovadeKustibaProc(r.prece, veca.nodala, 1, -AtgrKustibasZime(veca.virziens) * r.daudzums,
-                                      agKarogs(veca.nelegaliz), veca.datums.isValid() ? veca.datums : datums);
-                    ZovadeKustibaProc(r.prece, nodala, 1, AtgrKustibasZime(virziens) * r.daudzums, karogs,
+                    ZovadeKustibaProc(c, r.prece, veca.nodala, 1,
+                                      -AtgrKustibasZime(veca.virziens) * r.daudzums, agKarogs(veca.nelegaliz),
+                                      veca.datums.isValid() ? veca.datums : datums);
+                    ZovadeKustibaProc(c, r.prece, nodala, 1, AtgrKustibasZime(virziens) * r.daudzums, karogs,
                                       datums);
                 }
             }
@@ -206,10 +207,11 @@ void AtgrDzest(db::Connection& c, int isn) {
     h.close();
 
     std::vector<AgRinda> rindas;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = agRindas(c, isn);
         for (const AgRinda& r : rindas) {
-            ZovadeKustibaProc(r.prece, nodala, 1, -AtgrKustibasZime(virziens) * r.daudzums, karogs, datums);
+            ZovadeKustibaProc(c, r.prece, nodala, 1, -AtgrKustibasZime(virziens) * r.daudzums, karogs,
+                              datums);
             db::Query d(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
             d.setParam(u"ISN", r.isn);
             d.exec();

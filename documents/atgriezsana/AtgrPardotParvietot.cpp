@@ -1,12 +1,13 @@
 #include "documents/atgriezsana/AtgrPardotParvietot.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -111,11 +112,11 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
             QStringLiteral("Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!"));
     AtgrDokumentaRezultats rez;
     // another workstation's lock undoes the whole sale, read and written again: stock may have changed
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         const std::vector<PpRinda> rindas = ppRindas(c, atgriezsana);
         PpPieejams pieejams(g.nodala);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
         w.ISAGENTS = agents;
@@ -196,11 +197,11 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
         return ppAtteikt("Atgriezsana", "ParvietotVisuDatums",
                          QStringLiteral("Datums ir bloķēts, pārvietošanu izdarīt nedrīkst !!!"));
     AtgrDokumentaRezultats rez;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         PpPieejams pieejams(nodala);
         std::map<int, double> cenas; // the goods' sale price without VAT, read once
-        TO_parpavTable w;
+        TO_parpavTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = nodalaUz;
         w.DATUMS = core::today();

@@ -1,5 +1,4 @@
 #include "documents/atgriezsana/AtgrRindas.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -8,6 +7,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -96,7 +96,7 @@ AtgrRindasGalva AtgrRindasGalvaNo(db::Connection& c, int atgriezsana) {
 AtgrArtikulaAtrasts AtgrMekletArtikulu(db::Connection& c, const QString& teksts, bool tikai1Artikuls) {
     AtgrArtikulaAtrasts r;
     if (teksts.isEmpty()) return r;
-    if (const int p = SertifikatiPrecei(teksts, r.sertifikats); p > 0) {
+    if (const int p = SertifikatiPrecei(c, teksts, r.sertifikats); p > 0) {
         r.prece = p;
         return r;
     }
@@ -234,9 +234,9 @@ AtgrCenuPiedavajums AtgrPiedavatCenas(db::Connection& c, int prece, int klients,
     return r;
 }
 
-double AtgrDaudzumsKastes(int prece, const QString& kastesEAN, double daudzums) {
+double AtgrDaudzumsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums) {
     if (kastesEAN.isEmpty()) return daudzums;
-    return KastesPaletesEAN(prece, kastesEAN, false, daudzums);
+    return KastesPaletesEAN(c, prece, kastesEAN, false, daudzums);
 }
 
 int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g, const AtgrVecaRinda& veca,
@@ -245,7 +245,7 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
     const double zime = AtgrKustibasZime(g.virziens);
     const QDateTime tagad = core::now();
     const auto kustiba = [&](int prece, double daudzums) {
-        ZovadeKustibaProc(prece, g.nodala, 1, daudzums, g.nelegaliz, g.datums);
+        ZovadeKustibaProc(c, prece, g.nodala, 1, daudzums, g.nelegaliz, g.datums);
     };
     db::Params p = arVertibas(r, g.isn);
     p.set(QStringLiteral("EDITDAT"), tagad);
@@ -273,7 +273,7 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
     }
     AtgrRinda t;
     int taraIsn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         taraIsn = 0;
         if (jauna) {
             p.set(QStringLiteral("IEVDAT"), tagad);
@@ -338,7 +338,7 @@ AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrR
     if (const AtgrKluda k = AtgrParbZovadeDatus(c, r, g); k.nr != 0) return k;
     const double zime = AtgrKustibasZime(g.virziens);
     std::vector<int> atslegas;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         atslegas.clear();
         for (const qint64 s : sertifikati) {
             r.sertifikats = int(s);
@@ -346,7 +346,7 @@ AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrR
             for (const char* k : {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"})
                 p.set(QString::fromLatin1(k), db::Value());
             atslegas.push_back(arIevietot(c, arInsertSql, p));
-            ZovadeKustibaProc(r.prece, g.nodala, 1, zime, g.nelegaliz, g.datums);
+            ZovadeKustibaProc(c, r.prece, g.nodala, 1, zime, g.nelegaliz, g.datums);
         }
     });
     for (const int k : atslegas)
@@ -363,7 +363,7 @@ void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vec
     };
     std::vector<Dzesta> dzestas;
     const double zime = AtgrKustibasZime(g.virziens);
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         dzestas.clear();
         for (const int isn : rindas) {
             db::Query q(c,
@@ -376,7 +376,7 @@ void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vec
             if (q.eof()) continue;
             Dzesta d{isn, q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asString()};
             q.close();
-            ZovadeKustibaProc(d.prece, g.nodala, 1, -zime * d.daudzums, g.nelegaliz, g.datums);
+            ZovadeKustibaProc(c, d.prece, g.nodala, 1, -zime * d.daudzums, g.nelegaliz, g.datums);
             db::Query x(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
             x.setParam(u"ISN", isn);
             x.exec();

@@ -57,7 +57,7 @@ AtgrCenuPiedavajums AtgrPiedavatCenas(db::Connection& c, int prece, int klients,
 AtgrKluda AtgrParbZovadeDatus(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g);
 
 // The quantity in units for a quantity typed in boxes or pallets whose barcode was typed as article.
-double AtgrDaudzumsKastes(int prece, const QString& kastesEAN, double daudzums);
+double AtgrDaudzumsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums);
 
 // What an edited line was when its edit began.
 struct AtgrVecaRinda {

@@ -1,10 +1,10 @@
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/Process3D.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -36,9 +36,9 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
                 {}};
     if (!DienaNavBloketa(g.datums)) return rdBloketa;
     std::vector<RdZurnals> zurnals;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         zurnals.clear();
-        TProcess3D p;
+        TProcess3D p(c);
         db::Query l(c, QStringLiteral("SELECT ISPRECE, ISSERTIF, NODOKLIS, CENA, PIECENOJ, IEP_CENA, VALUTA, "
                                       "VAL_KURSS, DAUDZUMS, COALESCE(IS3DVIETA, 0) FROM O_ATGPRC WHERE "
                                       "ISN = :ISN AND ISATGPAV = :H"));
@@ -137,7 +137,7 @@ AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std
     if (!DienaNavBloketa(g.datums)) return rdBloketa;
     const double zime = AtgrKustibasZime(g.virziens);
     std::vector<RdZurnals> zurnals;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         zurnals.clear();
         db::Query l(c,
                     QStringLiteral("SELECT ISN, ISPRECE, CENA, IEP_CENA, PVN_REVERSS, PIECENOJ, DAUDZUMS, "
@@ -169,7 +169,7 @@ AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std
                            {"K", l.field(10).value()}});
             l.close();
             ins.exec();
-            ZovadeKustibaProc(prece, g.nodala, 1, zime * daudzums, g.nelegaliz, g.datums);
+            ZovadeKustibaProc(c, prece, g.nodala, 1, zime * daudzums, g.nelegaliz, g.datums);
             zurnals.push_back({avots, prece, QStringLiteral("Kopēts no ISN=") + QString::number(avots)});
         }
     });

@@ -73,7 +73,7 @@ int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pava
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
     const QString t = asTabula(g.virziens), d = asDatumaKolonna(g.virziens);
     int rindas = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         // the remainder and every open amount are read inside the unit, so a second workstation
         // splitting at the same time waits for this one and then sees what it took
@@ -120,7 +120,7 @@ void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<i
     const AsGalva g = asGalva(c, atgriezsana);
     if (!DienaNavBloketa(g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         for (const int r : rindas) {
             db::Query q(c, QStringLiteral(
                                "SELECT ISPAVADZ, SUMMA FROM O_ATGSADAL WHERE ISN = :ISN AND ISATGPAV = :A"));

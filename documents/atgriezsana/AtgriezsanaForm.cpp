@@ -1,5 +1,4 @@
 #include "documents/atgriezsana/AtgriezsanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
 #include "common/data/AtminaZovade.h"
@@ -19,6 +18,7 @@
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
@@ -694,7 +694,7 @@ void TAtgriezsana::O_PAVADZAfterScroll() {
         shNodala->setText(ir ? g.field(u"NODALA").asString() : QString());
         shAgents->setText(ir ? g.field(u"AGENTS").asString() : QString());
         const int masina = ir ? g.field(u"ISMASINA").asInt() : 0;
-        shMasina->setText(masina >= 2 ? AutoTeksts(masina) : QString());
+        shMasina->setText(masina >= 2 ? AutoTeksts(*MainFormDati->ZOVADE_DB, masina) : QString());
         FROM_WHAT->setItemIndex(ir ? g.field(u"FROM_WHAT").asInt() - 1 : -1);
         aizpilditStrukturvienibas(ir ? g.field(u"ISKLIENT").asInt() : 0);
     }
@@ -942,7 +942,7 @@ void TAtgriezsana::btSoferisClick() {
     const int k = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (k == 0) return;
     g.field(u"ISMASINA").setValue(k);
-    shMasina->setText(AutoTeksts(k));
+    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
 }
 
 void TAtgriezsana::NR_PAVADZExit() {

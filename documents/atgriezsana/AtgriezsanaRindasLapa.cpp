@@ -316,14 +316,16 @@ void TAtgriezsana::CenuIzveleChange() {
 
 void TAtgriezsana::Skaitsirkasts1Click() {
     if (!rindaRedige()) return;
-    DAUDZUMS->setText(arTeksts(AtgrDaudzumsKastes(RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
+    DAUDZUMS->setText(arTeksts(
+        AtgrDaudzumsKastes(*MainFormDati->ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
     m_daudzumsKastes = true;
 }
 
 void TAtgriezsana::DAUDZUMSExit() {
     // a quantity typed in boxes is turned into units once, not again at every exit
     if (!rindaRedige() || KastesEAN.isEmpty() || m_daudzumsKastes) return;
-    DAUDZUMS->setText(arTeksts(AtgrDaudzumsKastes(RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
+    DAUDZUMS->setText(arTeksts(
+        AtgrDaudzumsKastes(*MainFormDati->ZOVADE_DB, RindasPrece, KastesEAN, arSkaitlis(DAUDZUMS->text()))));
     m_daudzumsKastes = true;
 }
 

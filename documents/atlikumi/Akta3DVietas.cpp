@@ -48,7 +48,7 @@ int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents)
     vParbaudit(c, akts);
     const AktaInfo a = LasitAktu(c, akts);
     int rezultats = isn;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         if (isn == 0) {
             rezultats = int(db::insertReturning(
@@ -83,7 +83,7 @@ void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
     if (a.isn != 0 && !DienaNavBloketa(a.datums))
         throw AktaKluda(
             vAtteikums("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         for (const int isn : rindas) {
             InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn, {});
@@ -97,7 +97,7 @@ void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
 int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents) {
     vParbaudit(c, akts);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         std::set<int> ir;
@@ -140,7 +140,7 @@ int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas) {
     vParbaudit(c, akts);
     if (rindas.size() < 2) return 0;
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         const int agents = db::scalar<int>(
@@ -199,7 +199,7 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
         throw AktaKluda(
             vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         db::Query lasit(c,
@@ -223,7 +223,7 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
                             auto_ = lasit.field(4).value();
             const int sertifikats = lasit.field(5).asInt();
             lasit.close();
-            TProcess3D p;
+            TProcess3D p(c);
             p.Izvietot(a.nodala, prece, daudzums);
             if (p.NovietosanasSkaits == 0) continue;
             InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,

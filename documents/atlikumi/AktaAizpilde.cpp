@@ -1,11 +1,11 @@
 #include "documents/atlikumi/AktaAizpilde.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atlikumi/AktaImporti.h"
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -74,7 +74,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
 
     const QString avots =
         rez.lenaMetode ? QStringLiteral("ATLIKUMUSARAKSTS(:D, :N)") : QStringLiteral("ATLSARNODALA(:N, :D)");
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         rez.rindas = 0;
         db::SaveScope save(c);
         std::vector<AaPreceAtlikums> saraksts;
@@ -114,7 +114,7 @@ int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition&
                       ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         const db::Value pedejais = db::scalar<db::Value>(
@@ -164,9 +164,9 @@ int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition&
             w.ierakstit(r);
             ++skaits;
         }
-        InsertOperacijaIB(
-            QStringLiteral("J"), (QStringLiteral("ISPRATLPAV=") + QString::number(a.isn)).left(15),
-            QStringLiteral("O_PRATLPRC"), core::today(), 0, QStringLiteral("ATLIK.NONULL"));
+        InsertOperacijaIB(QStringLiteral("J"),
+                          (QStringLiteral("ISPRATLPAV=") + QString::number(a.isn)).left(15),
+                          QStringLiteral("O_PRATLPRC"), core::today(), 0, QStringLiteral("ATLIK.NONULL"));
         if (atlase.isEmpty()) AtzimetOptimizetu(a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
@@ -198,8 +198,8 @@ void aaNormalizetSertifikatus(db::Connection& c) {
                         QLatin1String(t.datums)));
         u.exec();
         if (const int n = u.rowsAffected(); n > 0)
-            InsertOperacijaIB(QStringLiteral("L"), QString(), QLatin1String(t.rindas), core::today(),
-                              0, QStringLiteral("ISSERTIF=1 rindām: %1").arg(n));
+            InsertOperacijaIB(QStringLiteral("L"), QString(), QLatin1String(t.rindas), core::today(), 0,
+                              QStringLiteral("ISSERTIF=1 rindām: %1").arg(n));
     }
 }
 
@@ -209,7 +209,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int r
                                      ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         aaNormalizetSertifikatus(c);

@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AktaDati.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -9,6 +8,7 @@
 #include "common/numbering/Transports.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -102,8 +102,7 @@ std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& a
 }
 
 int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>& vecais,
-                  const GalvasJautajumi& jautajumi, bool parrekinat,
-                  ui::IProgress& progress) {
+                  const GalvasJautajumi& jautajumi, bool parrekinat, ui::IProgress& progress) {
     const bool jauns = !vecais || g.isn == 0;
     g.neapstipr = adKarogs(g.neapstipr);
     // the complete mark is set only by the fills; a clerk may clear it, never set it
@@ -118,17 +117,18 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
             !(jautajumi.dublikats && jautajumi.dublikats()))
             return 0;
         int isn = 0;
-        rakstitaji::AtkartotPecKonflikta([&] {
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
             db::SaveScope save(c);
-            isn = rakstitaji::Ievietot(QStringLiteral("O_PRATL_PAV"), {{"ISNODALA", g.nodala},
-                                                                       {"DATUMS", datums},
-                                                                       {"NR_PAVADZ", g.nr},
-                                                                       {"NEAPSTIPR", g.neapstipr},
-                                                                       {"OPTIMIZETS", g.optimizets},
-                                                                       {"IEVDAT", tagad},
-                                                                       {"IEVKODS", adLietotajs()},
-                                                                       {"EDITDAT", tagad},
-                                                                       {"EDITKODS", adLietotajs()}});
+            isn = rakstitaji::Ievietot(c, QStringLiteral("O_PRATL_PAV"),
+                                       {{"ISNODALA", g.nodala},
+                                        {"DATUMS", datums},
+                                        {"NR_PAVADZ", g.nr},
+                                        {"NEAPSTIPR", g.neapstipr},
+                                        {"OPTIMIZETS", g.optimizets},
+                                        {"IEVDAT", tagad},
+                                        {"IEVKODS", adLietotajs()},
+                                        {"EDITDAT", tagad},
+                                        {"EDITKODS", adLietotajs()}});
             InsertOperacijaIB(QStringLiteral("J"), g.nr, QStringLiteral("O_PRATL_PAV"), g.datums, isn,
                               QString());
             save.commit();
@@ -149,7 +149,7 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
     bool parrekinatGalvu = parrekinat && vietaMainita;
     if (apstMainits && jautajumi.parrekinat && jautajumi.parrekinat()) parrekinatGalvu = true;
 
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         // the change list against the stored row, before the update
         InsertOperacijaIB(QStringLiteral("L"), g.nr, QStringLiteral("O_PRATL_PAV"), g.datums, g.isn,
@@ -213,7 +213,7 @@ std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts) {
 
 void DzestGalvu(db::Connection& c, int akts) {
     const AktaInfo a = LasitAktu(c, akts);
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         for (const char* sql :
              {"DELETE FROM O_PRATL_3D WHERE ISPRATLPAV = :A", "DELETE FROM O_PRATL_PAV WHERE ISN = :A"}) {
@@ -285,6 +285,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
     RindasRezultats rez;
     const bool jauna = r.isn == 0;
     rakstitaji::AtkartotPecKonflikta(
+        c,
         [&] {
             rez = {};
             db::SaveScope save(c);
@@ -294,7 +295,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                 rez.isn = adPostet(
                     c,
                     [&] {
-                        return rakstitaji::Ievietot(QStringLiteral("O_PRATL_PRC"),
+                        return rakstitaji::Ievietot(c, QStringLiteral("O_PRATL_PRC"),
                                                     adRindasKolonnas(a, r, tagad));
                     },
                     QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -318,7 +319,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                     rez.depozitaIsn = adPostet(
                         c,
                         [&] {
-                            return rakstitaji::Ievietot(QStringLiteral("O_PRATL_PRC"),
+                            return rakstitaji::Ievietot(c, QStringLiteral("O_PRATL_PRC"),
                                                         adRindasKolonnas(a, d, tagad));
                         },
                         QStringLiteral("TAtlikumi"), QStringLiteral("BtSavePRClick_M1"),
@@ -381,7 +382,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
 }
 
 void DzestRindas(db::Connection& c, const AktaInfo& a, const QList<int>& rindas, bool parrekinat) {
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         std::set<int> preces;
         for (const int isn : rindas) {
@@ -442,7 +443,7 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
         r.svaraDaudzums = k->daudzums;
     }
     int sertifikats = 0;
-    if (const int p = SertifikatiPrecei(t, sertifikats)) {
+    if (const int p = SertifikatiPrecei(c, t, sertifikats)) {
         r.prece = p;
         r.sertifikats = sertifikats;
         return r;
@@ -515,8 +516,8 @@ double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
     return TekosaisAtlikums(prece, nodala, adKarogs(neapstipr));
 }
 
-double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums) {
-    return KastesPaletesEAN(prece, kastesEAN, kastesEAN.isEmpty(), daudzums);
+double SkaitsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums) {
+    return KastesPaletesEAN(c, prece, kastesEAN, kastesEAN.isEmpty(), daudzums);
 }
 
 } // namespace atlikumi

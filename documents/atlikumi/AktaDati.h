@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/Busy.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -160,6 +160,6 @@ std::vector<AktaSertifikats> PrecesSertifikati(db::Connection& c, int prece, int
 QString SertifikataTeksts(const AktaSertifikats& s);
 
 // The quantity of the edited line counted in boxes, big boxes or pallets, by the packaging code.
-double SkaitsKastes(int prece, const QString& kastesEAN, double daudzums);
+double SkaitsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums);
 
 } // namespace atlikumi

@@ -1,12 +1,13 @@
 #include "documents/atlikumi/AktaDokumenti.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <functional>
@@ -100,7 +101,7 @@ int adRakstit(
     struct Atteikts {};
     int isn = 0;
     try {
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             isn = 0;
             QString nr = numurs;
             const int galva = rakstit(a, rindas, nr);
@@ -121,7 +122,7 @@ int adRakstit(
 int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
     return adRakstit(
         c, d, false, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
-            TO_atgpavTable w;
+            TO_atgpavTable w(c, MainFormDati->LietotajaDati());
             w.FROM_WHAT = 1;
             w.ISKLIENT = d.klients;
             w.ISNODALA = a.nodala;
@@ -156,7 +157,7 @@ int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
 int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
     return adRakstit(
         c, d, true, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = d.klients;
             w.ISNODALA = a.nodala;
             w.DATUMS = d.datums;

@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AktaImporti.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -10,6 +9,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -153,7 +153,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const AktaInfo& a, const 
     rez.kopija = KopetUzKopiju(fails, aiFailaDala(a.nr));
     QByteArray neatrasti;
     try {
-        rakstitaji::AtkartotPecKonflikta([&] {
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
             rez.rindas = rez.agenti = rez.neatrasti = 0;
             neatrasti.clear();
             db::SaveScope save(c);
@@ -294,7 +294,7 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
     const int cenasNr = aiCenasNr(a.nodala);
     ImportaRezultats rez;
     QByteArray neatrasti;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         rez.rindas = rez.neatrasti = 0;
         neatrasti.clear();
         db::SaveScope save(c);
@@ -350,7 +350,7 @@ int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<Sa
                       bool parrekinat) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         AktaRinduRakstitajs w(c, a, QStringLiteral("NO SARAKSTA"));

@@ -93,12 +93,11 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts) {
     return std::nullopt;
 }
 
-int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat,
-                            ui::IProgress& progress) {
+int SadalitPaIepirkumaCenam(db::Connection& c, int akts, bool parrekinat, ui::IProgress& progress) {
     if (const auto at = SadalisanasAtteikums(c, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         const QHash<int, double> atlikumi = AtlikumiSQL(c, a.nodala, a.datums.addDays(-1));

@@ -57,7 +57,7 @@ int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool pa
     if (const auto at = ApvienosanasAtteikums(c, merkis, akti)) throw core::Error(at->teksts);
     const AktaInfo m = LasitAktu(c, merkis);
     int skaits = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
         std::set<int> nodalas{m.nodala};
@@ -118,7 +118,7 @@ int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parreki
     const AktaInfo a = LasitAktu(c, akts);
     const auto p = aaProcenti(procenti);
     int jauns = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         AktaInfo k = a;
         k.nr = AktaKopijasNumurs(a.nr);

@@ -1173,7 +1173,8 @@ void TAtlikumi::Iezmtvisaszovade1Click() {
 
 void TAtlikumi::Skaitsirkasts1Click() {
     if (!RindaRedige()) return;
-    DAUDZUMS->setText(afSkaitlis(SkaitsKastes(m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
+    DAUDZUMS->setText(afSkaitlis(
+        SkaitsKastes(*MainFormDati->ZOVADE_DB, m_rindasPrece, KastesEAN, afLasitSkaitli(DAUDZUMS->text()))));
 }
 
 void TAtlikumi::Artikuladekodana1Click() {

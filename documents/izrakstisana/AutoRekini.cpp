@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/AutoRekini.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -30,7 +31,7 @@ QString arPrecesKluda(const AutoRekinuIestatijumi& i) {
 // One invoice of one line as one save; answers its key.
 int arRekins(db::Connection& c, const AutoRekinuIestatijumi& i, int numurs, int klients,
              const QString& komentars, double cena, double piecenojums, bool bezPvn) {
-    TO_prcoutTable w;
+    TO_prcoutTable w(c, MainFormDati->LietotajaDati());
     w.ISKLIENT = klients;
     w.ISNODALA = i.nodala;
     w.ISAGENTS = i.agents;

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekiniNoSar.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -96,7 +97,7 @@ AutoPeriods SagatavesPeriods(const AutoSagatave& s, int atsaucesMenesis, const Q
     return {arnsDatums(sakums) + QStringLiteral(" - ") + arnsDatums(lidz), false};
 }
 
-AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection&, const AutoNoSarIestatijumi& i,
+AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIestatijumi& i,
                                             const std::vector<AutoSagatave>& atzimetas) {
     AutoNoSarRezultats r;
     if (atzimetas.empty()) {
@@ -129,7 +130,7 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection&, const AutoNoSarIest
             else if (!periodi.contains(p.teksts))
                 periodi += (periodi.isEmpty() ? QString() : QStringLiteral(", ")) + p.teksts;
         }
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISKLIENT = pirma.klients;
         w.ISAGENTS = i.agents;
         w.ISMASINA = i.masina;

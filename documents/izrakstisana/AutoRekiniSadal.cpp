@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekiniSadal.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -50,7 +51,7 @@ QString SadalKandidataTeksts(const SadalKandidats& k) {
            QString::number(k.klients);
 }
 
-SadalRezultats VeidotSadalitosRekinus(db::Connection&, const SadalIestatijumi& i,
+SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi& i,
                                       const std::vector<SadalKandidats>& atzimeti) {
     SadalRezultats r;
     double kopa = 0;
@@ -81,7 +82,7 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection&, const SadalIestatijumi& i
     int numurs = 1;
     for (std::size_t n = 0; n < atzimeti.size();) {
         // one invoice for the client's run of items
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALA = i.nodala;
         w.ISAGENTS = i.agents;
         w.ISKLIENT = atzimeti[n].klients;

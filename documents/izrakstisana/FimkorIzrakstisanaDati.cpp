@@ -274,8 +274,8 @@ void fkNeizdevas(int atslega, const QString& teksts) {
 
 } // namespace
 
-FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglabasana& s,
-                                           const std::vector<FimkorRinda>& rindas,
+FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                           const FimkorSaglabasana& s, const std::vector<FimkorRinda>& rindas,
                                            const std::function<FimkorOtraisDokuments()>& jautat) {
     if (s.SanemNr.trimmed().isEmpty())
         return fkAtteikt(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("MakePavadzKontrole2"),
@@ -332,7 +332,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
             {{"H", s.Pavadzime}}) > 0;
 
     // a lock conflict on a stock row writes all three documents again from their start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         {
             db::Query q(c, QStringLiteral("UPDATE O_PASPAV SET ATKR_FLAG = 2 WHERE ISN = :P"));
             q.setParam(u"P", s.Pasutijums);
@@ -344,8 +344,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
             h.exec();
         }
 
-        TO_preceTable sanem;
-        TO_parpavTable uz, atpakal;
+        TO_preceTable sanem(c, l, f);
+        TO_parpavTable uz(c, l), atpakal(c, l);
         for (TO_parpavTable* w : {&uz, &atpakal}) {
             w->DATUMS = s.SanemDatums;
             w->NR_PAVADZ = s.SanemNr;
@@ -446,8 +446,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                                  {"K2", r.PrecKoment2},
                                  {"ISN", isn}});
                     u.exec();
-                    ZovadeKustibaProc(r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija, sanemGalva.Nelegaliz,
-                                      sanemGalva.Datums);
+                    ZovadeKustibaProc(c, r.Prece, sanemGalva.Nodala, 1, r.Daudzums - bija,
+                                      sanemGalva.Nelegaliz, sanemGalva.Datums);
                 }
             } else {
                 const auto [isn, bija] =
@@ -474,8 +474,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                     u.setParams({{"D", r.Daudzums}, {"C", iepCena}, {"ISN", isn}});
                     u.exec();
                     const QString nel = uz.NELEGALIZ ? QStringLiteral("T") : QStringLiteral("F");
-                    ZovadeKustibaProc(r.Prece, uz.ISNODALANO, 1, bija - r.Daudzums, nel, uz.DATUMS);
-                    ZovadeKustibaProc(r.Prece, uz.ISNODALAUZ, 1, r.Daudzums - bija, nel, uz.DATUMS);
+                    ZovadeKustibaProc(c, r.Prece, uz.ISNODALANO, 1, bija - r.Daudzums, nel, uz.DATUMS);
+                    ZovadeKustibaProc(c, r.Prece, uz.ISNODALAUZ, 1, r.Daudzums - bija, nel, uz.DATUMS);
                 }
             }
 
@@ -495,7 +495,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                              {"D", r.Daudzums},
                              {"S", atslega},
                              {"K2", r.PrecKoment2},
-                             {"U", rakstitaji::Lietotajs()}});
+                             {"U", rakstitaji::AuditaVards(l)}});
                 q.exec();
             } else {
                 db::Query q(c,
@@ -507,13 +507,13 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglab
                              {"C", r.PardCena},
                              {"K2", r.PrecKoment2},
                              {"P", r.Prece},
-                             {"U", rakstitaji::Lietotajs()},
+                             {"U", rakstitaji::AuditaVards(l)},
                              {"ISN", izrIsn}});
                 q.exec();
             }
-            ZovadeKustibaProc(r.Prece, izr.Nodala, 1, izrBija - r.Daudzums, izr.Nelegaliz, izr.Datums);
+            ZovadeKustibaProc(c, r.Prece, izr.Nodala, 1, izrBija - r.Daudzums, izr.Nelegaliz, izr.Datums);
         }
-        PavadzimesSummuProc(int(s.Pavadzime));
+        PavadzimesSummuProc(c, int(s.Pavadzime));
         // the later document's savepoint first
         atpakal.Saglabat();
         uz.Saglabat();

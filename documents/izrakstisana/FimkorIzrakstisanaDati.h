@@ -1,6 +1,8 @@
 #pragma once
-#include <QDate>
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -139,8 +141,8 @@ struct FimkorSaglabasanasRezultats {
 // The checks in their order, then (with no document yet for the order) the question; then the order
 // mark, the sales waybill's header, the second document and the sales lines as one unit with their
 // stock, or nothing.
-FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const FimkorSaglabasana& s,
-                                           const std::vector<FimkorRinda>& rindas,
+FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                           const FimkorSaglabasana& s, const std::vector<FimkorRinda>& rindas,
                                            const std::function<FimkorOtraisDokuments()>& jautat);
 
 // Departments and goods (key, name) by name, for the question.

@@ -1,13 +1,13 @@
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Connection.h"
@@ -515,7 +515,8 @@ void TFimkorIzrakstisana::btSaveClick() {
     };
     FimkorSaglabasanasRezultats r;
     try {
-        r = FimkorSaglabat(fkSavienojums(), s, Rindas, jautat);
+        r = FimkorSaglabat(fkSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), s,
+                           Rindas, jautat);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -599,7 +600,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     w->setProperty("TranspIzmaksas", k.KopaTransports);
     w->setProperty("PZNumurs", shSanemPZNr->text());
     w->setProperty("PZDatums", SanemDatums->text());
-    if (auto* forma = dynamic_cast<TDrukasForma*>(w)) forma->QuickRep1.preview(this);
+    if (auto* forma = dynamic_cast<TDrukasFormasLogs*>(w)) forma->QuickRep1.preview(this);
 }
 
 void FimkorPasutijumaLogs(TIzrakstisana& f) {

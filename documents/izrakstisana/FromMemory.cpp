@@ -1,12 +1,13 @@
 #include "documents/izrakstisana/FromMemory.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -205,7 +206,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
         };
         int atslega = 0;
         if (pasutijumi) {
-            TO_paspavTable w;
+            TO_paspavTable w(c, MainFormDati->LietotajaDati());
             galva(w);
             w.PIEGADPIRCEJS = 2;
             w.ISKLSTRV = irVieta ? g.strukturvieniba.toInt() : 0;
@@ -227,7 +228,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             galva(w);
             w.ISMASINA = masina;
             if (irVieta)

@@ -22,7 +22,7 @@ int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint6
     std::vector<V3Zurnals> zurnals;
     {
         db::SaveScope save(c);
-        TProcess3D p;
+        TProcess3D p(c);
         db::Query l(c, QStringLiteral("SELECT ISPRECE, ISSERTIF, NODOKLIS, CENA, DAUDZUMS, PIECENOJ, "
                                       "COALESCE(IS3DVIETA, 0) FROM O_PRCOUT WHERE ISN=:ISN AND ISPAVOUT=:P"));
         db::Query ins(

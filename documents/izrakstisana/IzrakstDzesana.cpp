@@ -1,10 +1,10 @@
 #include "documents/izrakstisana/IzrakstDzesana.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -78,8 +78,8 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
             QString piezime;
             if (parvietot) {
                 for (const IzDzesamaRinda& x : rindas) {
-                    ZovadeKustibaProc(x.Prece, nodala, 1, x.Daudzums, nelegaliz, datums);
-                    ZovadeKustibaProc(x.Prece, dzesanasNodala, 1, -x.Daudzums, nelegaliz, datums);
+                    ZovadeKustibaProc(c, x.Prece, nodala, 1, x.Daudzums, nelegaliz, datums);
+                    ZovadeKustibaProc(c, x.Prece, dzesanasNodala, 1, -x.Daudzums, nelegaliz, datums);
                 }
                 const QDateTime tagad = core::now();
                 db::Query u(
@@ -96,7 +96,7 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
                 piezime = QStringLiteral("Dzēšana ar nodaļas maiņu - visa pavadzīme");
             } else {
                 for (const IzDzesamaRinda& x : rindas) {
-                    ZovadeKustibaProc(x.Prece, nodala, 1, x.Daudzums, nelegaliz, datums);
+                    ZovadeKustibaProc(c, x.Prece, nodala, 1, x.Daudzums, nelegaliz, datums);
                     db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
                     d.setParam(u"ISN", x.Isn);
                     d.exec();

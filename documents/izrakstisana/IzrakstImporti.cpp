@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -138,7 +139,7 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
     s.Lietotajs = lietotajs;
     // A lock conflict on a stock row writes the whole file again from its start. Log rows of the
     // lines follow the commit: a file rolled back leaves none.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
         for (const IzrMirdexRinda& r : rindas) {
@@ -317,10 +318,10 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
     const ImpGalva h = impGalva(c, pavadzime);
     IzrXlsRezultats rez;
     // a lock conflict on a stock row writes the whole workbook again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = h.g.Klients;
         w.NR_PAVADZ = h.g.Numurs;
@@ -351,10 +352,10 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat) {
     IzrXlsRezultats rez;
     // a lock conflict on a stock row writes the whole workbook again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
         bool pirma = true, galvaDerga = false, galvaGaida = false;
         QString iepDatums, iepNumurs, iepSerija, iepKlients;
@@ -452,7 +453,7 @@ int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece,
     s.Lietotajs = lietotajs;
     s.KasesParrekins = kasesParrekins;
     // a lock conflict on a stock row writes all the certificates' lines again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         IzrVieniba save(c);
         for (const qint64 sert : sertifikati) {
             RindasVertibas v;

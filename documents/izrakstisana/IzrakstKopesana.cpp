@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
-#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
@@ -9,6 +8,7 @@
 #include "documents/izrakstisana/IzrakstKontrole.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -236,7 +236,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
     KopesanasVide vienreiz = v;
     vienreiz.jautatNumuru = PZJautatVienreiz(v.jautatNumuru);
     // another workstation's lock on a stock row undoes the whole copy, which is written again
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         TIzrakstisanaDati::Vieniba u(d);
         const KpGalva jauna = kpGalva(d, avots, vienreiz, rez.Atteikums);
@@ -317,7 +317,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
     KopesanasVide vienreiz = v;
     vienreiz.jautatNumuru = PZJautatVienreiz(v.jautatNumuru);
     // another workstation's lock on a stock row undoes the whole waybill, which is written again
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         TIzrakstisanaDati::Vieniba u(d);
         const KpGalva jauna = kpGalva(d, tekosa, vienreiz, rez.Atteikums);

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstNoSaraksta.h"
+#include "common/data/MainFormDati.h"
 
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -41,10 +42,10 @@ int IerakstitIzrNoSaraksta(db::Connection& c, qint64 pavadzime,
                           .trimmed() == QLatin1String("T");
     int rindas = 0;
     // a lock conflict on a stock row writes every line again from the start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
         for (const IzrSarakstaIeraksts& e : ieraksti) {

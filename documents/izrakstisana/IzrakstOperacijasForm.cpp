@@ -422,7 +422,7 @@ void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
                [&f] { ioKasesOrderis(f, false); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Dot pavadzīmei atlaidi no saraksta")),
                [&f] { ioAtlaideNoSaraksta(f); });
-    auto vid = std::make_shared<TVidSvPasizm>();
+    auto vid = std::make_shared<TVidSvPasizm>(*MainFormDati->ZOVADE_DB);
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām")),
                [&f, vid] { ioIepirkumaCenas(f, *vid); });
     if (!f.Tiesibas.AizliegtaNoapalosana)

@@ -102,9 +102,9 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
             l.open();
             l.fetchAll();
             for (l.first(); !l.eof(); l.next()) {
-                ZovadeKustibaProc(l.field(0).asInt(), w.G.Nodala, 1, l.field(1).asDouble(), w.G.Nelegaliz,
+                ZovadeKustibaProc(c, l.field(0).asInt(), w.G.Nodala, 1, l.field(1).asDouble(), w.G.Nelegaliz,
                                   w.G.Datums);
-                ZovadeKustibaProc(l.field(0).asInt(), t.G.Nodala, 1, -l.field(1).asDouble(), t.G.Nelegaliz,
+                ZovadeKustibaProc(c, l.field(0).asInt(), t.G.Nodala, 1, -l.field(1).asDouble(), t.G.Nelegaliz,
                                   t.G.Datums);
             }
             l.close();
@@ -163,7 +163,7 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
                            {{"K", k}});
             i = j;
         }
-        PavadzimesSummuProc(int(t.G.Pavadzime));
+        PavadzimesSummuProc(c, int(t.G.Pavadzime));
         save.commit();
     }
     for (const ApGalva& w : citas) {
@@ -182,7 +182,7 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
     std::vector<SaglabataRinda> rindas = SaglabatasRindas(c, pavadzime, 1.0);
     if (rindas.empty()) return 0;
     // a lock conflict on a stock row splits every line again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         IzrVieniba save(c);
         for (SaglabataRinda& r : rindas) {
             const double sak = r.Vertibas[QStringLiteral("DAUDZUMS")].toDouble();
@@ -260,7 +260,7 @@ int ApvienotAtkartojososArtikulus(db::Connection& c, qint64 pavadzime) {
             apIzpildit(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"), {{"ISN", p}});
         dzestas += int(parejas.size());
     }
-    if (dzestas > 0) PavadzimesSummuProc(int(pavadzime));
+    if (dzestas > 0) PavadzimesSummuProc(c, int(pavadzime));
     save.commit();
     return dzestas;
 }

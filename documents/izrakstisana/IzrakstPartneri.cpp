@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstPartneri.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -188,10 +189,10 @@ BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vecto
         throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                         QStringLiteral("Nav izveidota pavadzīmes galva !!!")));
     BrioRezultats rez;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IMP NO *.FIN"));
         w.SaglabatCenu = true;
         for (const BrioRinda& b : rindas) {

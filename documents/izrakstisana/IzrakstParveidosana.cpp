@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstParveidosana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
@@ -45,8 +46,8 @@ qint64 AtgrieztVisuPavadzimi(db::Connection& c, qint64 pavadzime, const QDate& s
     }
     qint64 galva = 0;
     // a lock conflict on a stock row writes the whole return again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
-        TO_atgpavTable w;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        TO_atgpavTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALA = h.field(0).asInt();
         w.ISAGENTS = h.field(1).asInt();
         w.ISKLIENT = h.field(2).asInt();
@@ -127,8 +128,8 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, qint64 pavadzime, int nodalaNo,
         throw core::Error(ipT("ParvietotVisuIzr", "btParvietotClick1",
                               "Nodala no kuras tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
     qint64 galva = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
-        TO_parpavTable w;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        TO_parpavTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALANO = nodalaNo;
         w.ISNODALAUZ = nodalaUz;
         w.NR_PAVADZ = numurs;

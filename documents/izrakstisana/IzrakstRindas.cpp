@@ -185,7 +185,7 @@ ArtikulaTeksts IzjauktArtikulu(db::Connection& c, const QString& teksts, const Q
 ArtikulaAtrasts MekletArtikulu(db::Connection& c, const QString& artikuls, bool tikai1Artikuls) {
     ArtikulaAtrasts r;
     int sert = 0;
-    if (const int p = SertifikatiPrecei(artikuls, sert); p > 0) {
+    if (const int p = SertifikatiPrecei(c, artikuls, sert); p > 0) {
         r.Preces.push_back(p);
         r.Sertifikats = sert;
         return r;

@@ -1,17 +1,18 @@
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
 #include <QLocale>
-#include "platform/core/Error.h"
 #include <algorithm>
 #include <map>
 #include <set>
@@ -39,7 +40,7 @@ struct RpLogs {
 void rpIerakstitLogus(const std::vector<RpLogs>& l) {
     for (const RpLogs& x : l)
         InsertOperacijaIB(x.Atslega, x.Numurs, QStringLiteral("O_PRCOUT"), x.Datums, int(x.Rinda), x.Piezimes,
-                        {}, x.Prece);
+                          {}, x.Prece);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
         const int pedejais = rindas.back().Veids;
         for (size_t i = 0; i < rindas.size() && rindas[i].Veids != pedejais;) {
             const int veids = rindas[i].Veids;
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = g.Klients;
             w.ISAGENTS = agents;
             w.ISNODALA = g.Nodala;
@@ -123,9 +124,9 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, qint64 pavadzime,
                     {QStringLiteral("D"), g.Numurs, g.Datums, rindas[i].Isn, rindas[i].Prece,
                      rindas[i].Artikuls.trimmed() + QStringLiteral(" Dalīšana Reversās PVN likmēs")});
             }
-            PavadzimesSummuProc(int(jauna));
+            PavadzimesSummuProc(c, int(jauna));
         }
-        PavadzimesSummuProc(int(pavadzime));
+        PavadzimesSummuProc(c, int(pavadzime));
         rpIerakstitLogus(logi);
         save.commit();
     }
@@ -164,7 +165,7 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, qint64 merkis, const std::
     const bool kopa = db::scalarValue(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"))
                           .toString()
                           .trimmed() == QLatin1String("T");
-    TO_prcoutTable w;
+    TO_prcoutTable w(c, MainFormDati->LietotajaDati());
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {
         if (a.Daudzums <= 0) continue;
@@ -236,8 +237,8 @@ QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::ve
         for (const Rinda& x : l) {
             const RindasGalva& a = galvas[x.Avots];
             if (a.Nodala != t.Nodala || a.Nelegaliz != t.Nelegaliz || a.Datums != t.Datums) {
-                ZovadeKustibaProc(x.Prece, a.Nodala, 1, x.Daudzums, a.Nelegaliz, a.Datums);
-                ZovadeKustibaProc(x.Prece, t.Nodala, 1, -x.Daudzums, t.Nelegaliz, t.Datums);
+                ZovadeKustibaProc(c, x.Prece, a.Nodala, 1, x.Daudzums, a.Nelegaliz, a.Datums);
+                ZovadeKustibaProc(c, x.Prece, t.Nodala, 1, -x.Daudzums, t.Nelegaliz, t.Datums);
             }
             u.setParam(u"T", merkis).setParam(u"ISN", x.Isn);
             u.exec();
@@ -245,8 +246,8 @@ QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::ve
                             QStringLiteral("Pārvieto uz ISPAVOUT=") + QString::number(merkis)});
         }
         for (const qint64 a : avoti)
-            PavadzimesSummuProc(int(a));
-        PavadzimesSummuProc(int(merkis));
+            PavadzimesSummuProc(c, int(a));
+        PavadzimesSummuProc(c, int(merkis));
         rpIerakstitLogus(logi);
         save.commit();
     }

@@ -1,5 +1,5 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -7,6 +7,7 @@
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -183,12 +184,13 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
         });
 
     const auto kustiba = [&](int p, double d) {
-        ZovadeKustibaProc(p, g.Nodala, 1, d, g.Nelegaliz, g.Datums);
+        ZovadeKustibaProc(c, p, g.Nodala, 1, d, g.Nelegaliz, g.Datums);
     };
     std::vector<RsZurnals> zurnals;
     qint64 atslega = 0;
     // a held stock row is waited out with the unit undone, then named to the clerk
     rakstitaji::AtkartotPecKonflikta(
+        c,
         [&] {
             zurnals.clear();
             db::SaveScope save(c);
@@ -316,6 +318,7 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
             QString piezime;
             // a held stock row is waited out with the line's unit undone, then named
             rakstitaji::AtkartotPecKonflikta(
+                c,
                 [&] {
                     db::SaveScope save(c);
                     piezime = rsArtikuls(c, prece);
@@ -325,7 +328,7 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
                                                tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
                                                QLatin1Char(' ') +
                                                tagad.time().toString(QStringLiteral("HH:mm:ss"));
-                        TO_prcoutTable w;
+                        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
                         int merkis = w.AtrastPavadzimi(klients, dzNodala, datums, numurs, serija);
                         if (merkis == 0) {
                             w.ISKLIENT = klients;
@@ -351,12 +354,12 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
                         u.setParam(u"PRECKOMENT", koment);
                         u.setParam(u"ISN", isn);
                         u.exec();
-                        PavadzimesSummuProc(int(pavadzime));
-                        ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
-                        ZovadeKustibaProc(prece, dzNodala, 1, -daudzums, nelegaliz, datums);
+                        PavadzimesSummuProc(c, int(pavadzime));
+                        ZovadeKustibaProc(c, prece, nodala, 1, daudzums, nelegaliz, datums);
+                        ZovadeKustibaProc(c, prece, dzNodala, 1, -daudzums, nelegaliz, datums);
                         piezime += QStringLiteral(" Dzēšana ar nodaļas maiņu");
                     } else {
-                        ZovadeKustibaProc(prece, nodala, 1, daudzums, nelegaliz, datums);
+                        ZovadeKustibaProc(c, prece, nodala, 1, daudzums, nelegaliz, datums);
                         db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
                         d.setParam(u"ISN", isn);
                         d.exec();

@@ -1,9 +1,9 @@
 #include "common/data/Operacijas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -48,8 +48,8 @@ void izParvietotKrajumu(db::Connection& c, qint64 pavadzime, int jauna, int veca
     for (q.first(); !q.eof(); q.next()) {
         const int prece = q.field(0).asInt();
         const double daudzums = q.field(1).asDouble();
-        ZovadeKustibaProc(prece, jauna, 1, -daudzums, nelegaliz, datums);
-        ZovadeKustibaProc(prece, veca, 1, daudzums, nelegaliz, datums);
+        ZovadeKustibaProc(c, prece, jauna, 1, -daudzums, nelegaliz, datums);
+        ZovadeKustibaProc(c, prece, veca, 1, daudzums, nelegaliz, datums);
     }
 }
 
@@ -112,7 +112,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
         if (!jauna && atlaide != s.Atlaide) izAtlaideRindam(conn(), isn, klients, atlaide, varZemMinCen);
         if (!jauna && nodala != s.Nodala)
             izParvietotKrajumu(conn(), isn, nodala, s.Nodala, nelegaliz, datums);
-        if (citas) PavadzimesSummuProc(int(isn));
+        if (citas) PavadzimesSummuProc(conn(), int(isn));
         v.commit();
     }
     IzrZurnalet([=] {

@@ -61,7 +61,7 @@ QString MainitCenasNoSaraksta(db::Connection& c, qint64 pavadzime,
         u.setParam(u"CENA", r.Jauna).setParam(u"ISN", r.Isn);
         u.exec();
     }
-    PavadzimesSummuProc(int(pavadzime));
+    PavadzimesSummuProc(c, int(pavadzime));
     save.commit();
     return {};
 }

@@ -37,7 +37,7 @@ int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs)
     }
     int pievienotas = 0;
     // a lock conflict on a stock row writes all the tare lines again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         pievienotas = 0;
         IzrVieniba u(c);
         for (const TtKaste& k : kastes) {
@@ -93,7 +93,7 @@ double TransportaAprekins(db::Connection& c, qint64 pavadzime) {
         db::Query w(c, QStringLiteral("UPDATE O_PAVOUT SET CITAS_IZM=:M, CITAS_18=:V WHERE ISN=:P"));
         w.setParams({{"M", maksa}, {"V", core::roundMoney(maksa * 0.21)}, {"P", pavadzime}});
         w.exec();
-        PavadzimesSummuProc(int(pavadzime));
+        PavadzimesSummuProc(c, int(pavadzime));
         u.commit();
     }
     InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PAVOUT"), g.Datums, int(pavadzime),

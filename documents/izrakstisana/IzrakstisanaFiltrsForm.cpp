@@ -248,7 +248,7 @@ void TIzrakstisanaFiltrs::Iestatit(const IzrakstFiltrs& f) {
     if (FiltraMasina != f.Masina) {
         FiltraMasina = f.Masina;
         shSoferis->setText(FiltraMasina > 0 && MainFormDati && MainFormDati->ZOVADE_DB
-                               ? AutoTeksts(FiltraMasina)
+                               ? AutoTeksts(*MainFormDati->ZOVADE_DB, FiltraMasina)
                                : QString());
     }
     if (TAtlasesRezultati* a = DzivaAtlase()) {
@@ -297,7 +297,7 @@ void TIzrakstisanaFiltrs::btSoferisClick() {
     const int k = PickKey(Window("Klasifikators"), this, FiltraMasina, QStringLiteral("45"));
     if (k == 0) return;
     FiltraMasina = k;
-    shSoferis->setText(AutoTeksts(k));
+    shSoferis->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
     chkSoferi->setChecked(false);
 }
 

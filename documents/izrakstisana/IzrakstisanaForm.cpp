@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -40,6 +39,7 @@
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -1074,7 +1074,7 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
     liec("QUIVOPAMATS", n.QuivoPamats);
     if (n.Masina > 1) {
         liec("ISMASINA", n.Masina);
-        shMasina->setText(AutoTeksts(n.Masina));
+        shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, n.Masina));
     }
     APM_LIDZ->setText(n.ApmLidz.toString(QStringLiteral("dd.MM.yyyy")));
     pzPIECENOJ->setText(QString::number(n.Atlaide));
@@ -1146,7 +1146,7 @@ void TIzrakstisana::btSoferisClick() {
         PickKey(Window("Klasifikators"), this, ds.field(u"ISMASINA").asInt(), QStringLiteral("N_MASINA"));
     if (k <= 0) return;
     ds.field(u"ISMASINA").setValue(k);
-    shMasina->setText(AutoTeksts(k));
+    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
 }
 
 void TIzrakstisana::edDatumsExit() {
@@ -1246,7 +1246,7 @@ void TIzrakstisana::BrowO_PAVADZAfterScroll() {
     shNodala->setText(t("NODALA"));
     shAgents->setText(t("AGENTS"));
     shVeikaluTikls->setText(t("TIKLS"));
-    shMasina->setText(ir ? AutoTeksts(ds.field(u"ISMASINA").asInt()) : QString());
+    shMasina->setText(ir ? AutoTeksts(*MainFormDati->ZOVADE_DB, ds.field(u"ISMASINA").asInt()) : QString());
     StatusaKomentars->setText(t("KLKOMENT"));
     Dati->AtvertStrukturvienibas(ir ? ds.field(u"ISKLIENT").asInt64() : 0);
     IestatitPavadzimesPogas();

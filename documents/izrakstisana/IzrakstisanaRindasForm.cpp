@@ -334,7 +334,8 @@ void TIzrakstisana::Daudzumsirkasts1Click() {
     if (!ievadits) return;
     const bool visas = iespeja("VisamDaudzumsIrKastes") &&
                        !(ds.state() == db::DataSet::State::Edit && KastesSvitrkods.isEmpty());
-    const double d = KastesPaletesEAN(ds.field(u"ISPRECE").asInt(), KastesSvitrkods, visas, *ievadits);
+    const double d = KastesPaletesEAN(*MainFormDati->ZOVADE_DB, ds.field(u"ISPRECE").asInt(), KastesSvitrkods,
+                                      visas, *ievadits);
     ds.field(u"DAUDZUMS").setValue(d);
     DAUDZUMS->setText(irTeksts(d));
 }

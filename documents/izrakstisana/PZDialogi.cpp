@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/PZDialogi.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -82,7 +83,7 @@ int TPZIzveleApmaksai::btApmaksatClick() {
         const qint64 k = i->data(Qt::UserRole).toLongLong();
         if (k <= 0) continue;
         try {
-            ApmaksaPavadzimi(int(k));
+            ApmaksaPavadzimi(*MainFormDati->ZOVADE_DB, int(k));
             ++n;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

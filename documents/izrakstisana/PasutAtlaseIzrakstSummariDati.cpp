@@ -63,7 +63,7 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
     s.Lietotajs = lietotajs;
     int rindas = 0;
     // a lock conflict on a stock row writes all the orders' lines again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         IzrVieniba u(c);
         for (const AtlasesPasutijums& p : pasutijumi) {

@@ -40,8 +40,9 @@ std::vector<SviGrupa> sviGrupas(db::Connection& c, const std::vector<qint64>& pa
 
 } // namespace
 
-qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes, int piegadatajs,
-                                 const QDate& sodien, ui::IProgress& progress) {
+qint64 SanemtIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                 const std::vector<qint64>& pavadzimes, int piegadatajs, const QDate& sodien,
+                                 ui::IProgress& progress) {
     const std::vector<SviGrupa> grupas =
         pavadzimes.empty() ? std::vector<SviGrupa>() : sviGrupas(c, pavadzimes);
     if (grupas.empty())
@@ -51,8 +52,8 @@ qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& p
     const QString saraksts = IezimetoSaraksts(pavadzimes, int(pavadzimes.size()));
     qint64 galva = 0;
     // a lock conflict on a stock row writes the whole waybill again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
-        TO_preceTable w;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        TO_preceTable w(c, l, f);
         w.BezKludasLoga = true;
         w.SaucejaVieniba = true;
         w.ISKLIENT = piegadatajs;

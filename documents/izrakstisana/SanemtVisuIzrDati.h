@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
 #include <QtGlobal>
@@ -16,5 +18,6 @@ class Connection;
 // once, or nothing stays (also when stopped: one progress step per line). Returns the new
 // waybill's key; core::Error when the waybills have no lines or a row cannot be written. `c` is the
 // shared connection, which the receiving writer writes on.
-qint64 SanemtIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes, int piegadatajs,
-                                 const QDate& sodien, ui::IProgress& progress = ui::noProgress());
+qint64 SanemtIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                 const std::vector<qint64>& pavadzimes, int piegadatajs, const QDate& sodien,
+                                 ui::IProgress& progress = ui::noProgress());

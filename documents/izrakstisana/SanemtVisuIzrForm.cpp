@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -7,6 +6,7 @@
 #include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
@@ -80,7 +80,8 @@ bool TSanemtVisuIzr::btSanemtClick() {
     }
     try {
         return ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            Izveidota = SanemtIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, Pavadzimes, piegadatajs,
+            Izveidota = SanemtIezimetasPavadzimes(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                                  MainFormDati->FirmasDati(), Pavadzimes, piegadatajs,
                                                   core::today(), p);
         });
     } catch (const core::Error& e) {

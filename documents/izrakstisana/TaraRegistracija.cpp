@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/TaraRegistracija.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
@@ -41,10 +42,10 @@ TarasRezultats RegistretTaru(db::Connection& c, const TarasIevade& i) {
     const double d1 = TarasDaudzums(i.Nosutits1) - TarasDaudzums(i.Atgriezts1);
     const double d2 = TarasDaudzums(i.Nosutits2) - TarasDaudzums(i.Atgriezts2);
     // a lock conflict on a stock row writes both lines again
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         r.Rindas = 0;
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("Taras reģistrācija"));
         for (const auto& [prece, daudzums] : {std::pair{i.Tara1, d1}, std::pair{i.Tara2, d2}}) {
             if (daudzums == 0) continue;

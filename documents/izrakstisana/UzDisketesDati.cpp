@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/UzDisketesDati.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/Cenas.h"
@@ -45,7 +44,7 @@ QString UzDisketesFails(const QString& katalogs) {
         .filePath(QStringLiteral("PAVADZIMES.XLSX"));
 }
 
-QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
+QString EksportetPavadzimesXLSX(db::Connection& c, const UzDisketesIestatijumi& p) {
     const bool izsniegtas = p.DokumentuVeids == 1;
     const QString cels = UzDisketesFails(p.Katalogs);
     auto netiks = [] {
@@ -55,9 +54,6 @@ QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p) {
         return QString();
     };
     try {
-        if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-            throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
         const bool iezimetas = !p.IezimetasPavadzimes.trimmed().isEmpty();
         const QString atslegas = iezimetas ? uzdAtslegas(p.IezimetasPavadzimes) : QString();
         const QString tabula = izsniegtas ? QStringLiteral("O_PAVOUT") : QStringLiteral("O_PARPAV");

@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // What the export of waybills to PAVADZIMES.XLSX is asked to do.
 struct UzDisketesIestatijumi {
     int DokumentuVeids = 1;          // 1 sales waybills (O_PAVOUT), any other transfers (O_PARPAV)
@@ -20,4 +24,4 @@ QString UzDisketesFails(const QString& katalogs);
 // Writes the waybills' headers (sheet HEAD) and lines (sheet DETAIL) with the firm's own name,
 // registration and VAT numbers. Returns the file's path; empty when no file was made, after
 // the reason was shown.
-QString EksportetPavadzimesXLSX(const UzDisketesIestatijumi& p);
+QString EksportetPavadzimesXLSX(db::Connection& c, const UzDisketesIestatijumi& p);

@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/UzDisketesForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Atlase.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
@@ -163,7 +163,7 @@ bool TUzDisketes::BtNewClick() {
     p.AtlasesNosacijumi = m_atlasesNosacijumi;
     p.AriIepCenas = DokumentuVeids == 1 && chkAriIepCenas->isChecked();
     p.Katalogs = shKatalogs->text();
-    if (EksportetPavadzimesXLSX(p).isEmpty()) return false;
+    if (EksportetPavadzimesXLSX(*MainFormDati->ZOVADE_DB, p).isEmpty()) return false;
     close();
     return true;
 }

@@ -1,11 +1,12 @@
 #include "documents/parcenosana/AkcijuImportsXLS.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/LapasSunas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
 #include "platform/office/SheetReader.h"
@@ -139,7 +140,7 @@ AkcijuImportaRezultats AkcijuImports(const QString& fails, const AkcijuImportaKo
 
     zinot(QStringLiteral("Sākam importu no ") + lapa.name + QStringLiteral("..."), true);
     const QDate sodien = core::today();
-    TO_parcpvTable w;
+    TO_parcpvTable w(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     for (int nodala : nodalas) {
         zinot(QStringLiteral("Nodaļa ") +
                   GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("GNOS")),

@@ -204,7 +204,7 @@ bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
         return false;
     }
     const QString piezime = QStringLiteral("Auto akciju pārcenošana");
-    TO_parcpvTable akts;
+    TO_parcpvTable akts(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     int aktaIsn = 0;
     const Linija& pirma = linijas.front();
     const QString numurs = (apL(r.prefikss) + pirma.nr.trimmed()).left(15);
@@ -341,7 +341,7 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
          {QStringLiteral("U"), MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}}));
     InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PARCPV"), no, akts, piezime);
     const int nr = cenkods == 0 ? 1 : cenkods;
-    TO_parcpvTable w;
+    TO_parcpvTable w(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     w.ISPARCPV = akts;
     w.ISNODALA = nodala;
     w.DATUMS = no;
@@ -420,7 +420,7 @@ void AkcijuParcenosana::ParcenotIepCenuMainai(int specCena) {
         u.exec();
     }
     for (const Nodala& n : nodalas) {
-        TO_parcpvTable w;
+        TO_parcpvTable w(m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
         w.OperacijuPiezimes = QStringLiteral("Auto iepirkuma cenu pārcenošana");
         w.AtrastAktu(n.isn, QString(), m_sodien, 0, QString());
         w.ISPRECE = prece;

@@ -1,5 +1,4 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/AtminaZovade.h"
@@ -13,6 +12,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/ParcenosanaFiltrsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -265,10 +265,10 @@ void TParcenosana::veidotGalvu() {
     ui::keepTextWhole(AKCIJA_IEPC_LIDZ, 10);
     g->addWidget(AKCIJA_IEPC_LIDZ, 3, 2);
     // a date that is no real day is refused on leaving its field, naming it; Enter moves on
-    for (const auto& [e, nosaukums] : {std::pair{DATUMS, "Datums"}, std::pair{AKCIJA_NO, "Akcija no"},
-                                       std::pair{AKCIJA_LIDZ, "Akcija līdz"},
-                                       std::pair{AKCIJA_IEPC_NO, "Iep.cena no"},
-                                       std::pair{AKCIJA_IEPC_LIDZ, "Iep.cena līdz"}}) {
+    for (const auto& [e, nosaukums] :
+         {std::pair{DATUMS, "Datums"}, std::pair{AKCIJA_NO, "Akcija no"},
+          std::pair{AKCIJA_LIDZ, "Akcija līdz"}, std::pair{AKCIJA_IEPC_NO, "Iep.cena no"},
+          std::pair{AKCIJA_IEPC_LIDZ, "Iep.cena līdz"}}) {
         ui::setFieldKind(e, ui::FieldKind::Date, QString::fromUtf8(nosaukums));
         ui::enterMovesOn(e);
     }
@@ -852,8 +852,8 @@ void TParcenosana::DAUDZUMSExit() {
 
 void TParcenosana::Daudzumsirkasts1Click() {
     if (Rinda == Stavoklis::Skata || RindasPrece == 0) return;
-    const double d =
-        KastesPaletesEAN(RindasPrece, IepakojumaKods, false, core::toNumber(DAUDZUMS->text().trimmed()));
+    const double d = KastesPaletesEAN(*MainFormDati->ZOVADE_DB, RindasPrece, IepakojumaKods, false,
+                                      core::toNumber(DAUDZUMS->text().trimmed()));
     DAUDZUMS->setText(core::shortestText(d));
 }
 

@@ -1,10 +1,11 @@
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
@@ -58,7 +59,7 @@ ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, int akts, const QStr
     if (!jautat(AtgriezJautajums::Veikt)) return r;
     const bool mainit = jautat(AtgriezJautajums::MainitCenas);
 
-    TO_parcpvTable w;
+    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     {
         db::SaveScope save(c);
         w.DATUMS = sodien;

@@ -1,11 +1,12 @@
 #include "documents/parcenosana/VirselImports.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/LapasSunas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
@@ -178,7 +179,7 @@ int vkParcenot(db::Connection& c, const VkPrece& p, const VkRinda& x, const QStr
                QStringList& kludas) {
     int rindas = 0;
     const QDate sodien = core::today();
-    TO_parcpvTable w;
+    TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     for (const auto& [n, jauna] : x.cenas) {
         std::vector<std::pair<int, QString>> nodalas;
         {
@@ -274,15 +275,14 @@ VirselImportaRezultats VirselImports(db::Connection& c, const QString& fails,
         ++r.preces;
         r.aktuRindas += aktuRindas;
         r.kludas << rindasKludas;
-        InsertOperacija(QStringLiteral("L"), p->nosaukums.left(15), QStringLiteral("N_KLPREC"),
-                        core::today(), p->isn,
-                        QStringLiteral("No Virsel Excel pārcenošanā ") + p->artikuls + QLatin1Char('|') +
-                            p->nosaukums,
-                        {}, p->isn);
+        InsertOperacija(
+            QStringLiteral("L"), p->nosaukums.left(15), QStringLiteral("N_KLPREC"), core::today(), p->isn,
+            QStringLiteral("No Virsel Excel pārcenošanā ") + p->artikuls + QLatin1Char('|') + p->nosaukums,
+            {}, p->isn);
         if (net)
             InsertOperacija(
-                QStringLiteral("MAINA NO NET_CENA"), p->nosaukums, QStringLiteral("N_KLPREC"),
-                core::today(), p->isn,
+                QStringLiteral("MAINA NO NET_CENA"), p->nosaukums, QStringLiteral("N_KLPREC"), core::today(),
+                p->isn,
                 QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 5. pārdošanas cenu, NET "
                                "cenu un piecenojumus 3.,4.,6.,7 cenām"),
                 {}, p->isn);

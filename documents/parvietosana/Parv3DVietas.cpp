@@ -40,7 +40,7 @@ ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
     const ParvRindasGalva g = ParvRinduGalva(isn);
     db::Connection& c = GalvenaisSavienojums();
     std::vector<V3Zurnals> zurnals;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         zurnals.clear();
         r.Sadalitas = r.JaunasRindas = 0;
         db::SaveScope save(c);
@@ -51,7 +51,7 @@ ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
                                        "PARD_CENA, ISSERTIF, IS3DVIETA_NO, IS3DVIETA_UZ) VALUES (:P, :PR, "
                                        ":C, :D, :N, :PC, :S, :NO, :UZ)"));
         db::Query dzest(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
-        TProcess3D p;
+        TProcess3D p(c);
         for (const int rinda : rindas) {
             lasit.setParams({{"ISN", rinda}, {"P", isn}});
             lasit.open();

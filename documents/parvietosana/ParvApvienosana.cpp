@@ -1,5 +1,4 @@
 #include "common/aprekini/VidSvPasizm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -9,6 +8,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -60,7 +60,7 @@ int ApvienotAtkartotosArtikulus(int isn) {
     if (!ParvDrikstLabot(isn)) return 0;
     db::Connection& c = GalvenaisSavienojums();
     int apvienotas = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         apvienotas = 0;
         db::SaveScope save(c);
         struct Rinda {
@@ -108,9 +108,8 @@ int ApvienotAtkartotosArtikulus(int isn) {
         save.commit();
     });
     if (apvienotas > 0)
-        InsertOperacija(QStringLiteral("L"), QString::number(isn), QStringLiteral("O_PARPRC"),
-                        core::today(), isn,
-                        QStringLiteral("Apvienoti atkārtotie artikuli: %1").arg(apvienotas));
+        InsertOperacija(QStringLiteral("L"), QString::number(isn), QStringLiteral("O_PARPRC"), core::today(),
+                        isn, QStringLiteral("Apvienoti atkārtotie artikuli: %1").arg(apvienotas));
     return apvienotas;
 }
 
@@ -136,16 +135,16 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
         avoti.push_back(g);
     }
     db::Connection& c = GalvenaisSavienojums();
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         for (const ParvGalva& g : avoti) {
             // a line that arrives on another date is booked at the target's date, as a date change is
             if (g.Datums != m.Datums)
                 for (const ParvLinija& r : ParvGalvasRindas(g.Isn)) {
-                    ZovadeKustibaProc(r.Prece, g.NodalaNo, 1, r.Daudzums, g.Nelegaliz, g.Datums);
-                    ZovadeKustibaProc(r.Prece, g.NodalaUz, 1, -r.Daudzums, g.Nelegaliz, g.Datums);
-                    ZovadeKustibaProc(r.Prece, m.NodalaNo, 1, -r.Daudzums, m.Nelegaliz, m.Datums);
-                    ZovadeKustibaProc(r.Prece, m.NodalaUz, 1, r.Daudzums, m.Nelegaliz, m.Datums);
+                    ZovadeKustibaProc(c, r.Prece, g.NodalaNo, 1, r.Daudzums, g.Nelegaliz, g.Datums);
+                    ZovadeKustibaProc(c, r.Prece, g.NodalaUz, 1, -r.Daudzums, g.Nelegaliz, g.Datums);
+                    ZovadeKustibaProc(c, r.Prece, m.NodalaNo, 1, -r.Daudzums, m.Nelegaliz, m.Datums);
+                    ZovadeKustibaProc(c, r.Prece, m.NodalaUz, 1, r.Daudzums, m.Nelegaliz, m.Datums);
                 }
             for (const char* sql : {"UPDATE O_PAVADZ SET ISPARVPAV = :JAUNA WHERE ISPARVPAV = :VECA",
                                     "UPDATE O_PARPRC SET ISPARVPAV = :JAUNA WHERE ISPARVPAV = :VECA"}) {
@@ -191,7 +190,7 @@ QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
         }
         cenas.push_back({r.Isn, r.Prece, cena});
     }
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         db::Query u(c, pardCenas ? QStringLiteral("UPDATE O_PARPRC SET PARD_CENA = :CENA WHERE ISN = :ISN")
                                  : QStringLiteral("UPDATE O_PARPRC SET CENA = :CENA WHERE ISN = :ISN"));
@@ -215,7 +214,7 @@ QString ParvAtlaide(int isn, double procenti) {
         return paTl("o_parpav", "btAtlaideClick2", "Pavadzīme ir bloķēta, atlaidi piešķirt nedrīkst !!!");
     if (procenti == 0) return {};
     db::Connection& c = GalvenaisSavienojums();
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         db::Query u(
             c, QStringLiteral("UPDATE O_PARPRC SET PARD_CENA = PARD_CENA * (1 + :P / 100.0) WHERE ISPARVPAV "
@@ -252,7 +251,7 @@ QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas) {
     if (!IrTiesibas(QStringLiteral("13"), 1))
         return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     db::Connection& c = GalvenaisSavienojums();
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS_PARB = 0 WHERE ISPARVPAV = :P"));
         for (const int p : parvietosanas) {

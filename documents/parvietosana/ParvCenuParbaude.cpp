@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -85,7 +86,7 @@ int GetParcenAkts(int nodala, const QDate& datums, QString* zinojums) {
         {{"N", nodala},
          {"D", datums.startOfDay()},
          {"NR", QString::number(n + 1).rightJustified(10, u' ')},
-         {"K", rakstitaji::Lietotajs()}});
+         {"K", MainFormDati->LietotajaVards.left(20)}});
     return atrast();
 }
 
@@ -120,7 +121,7 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
                          {s, artikuls, core::roundMoney(o)});
         if (!jautat(jautajums)) continue;
         int akts = 0;
-        rakstitaji::AtkartotPecKonflikta([&] {
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
             db::SaveScope save(c);
             // the department's row is the lock: two workstations find or number one act
             db::Query l(c, QStringLiteral("SELECT ISN FROM N_DEPART WHERE ISN = :ISN WITH LOCK"));

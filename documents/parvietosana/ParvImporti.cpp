@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -166,8 +167,8 @@ ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
             rindas.push_back(&r);
         }
         // each transfer whole: its header and lines in one unit
-        rakstitaji::SaglabatAtkartojot([&] {
-            TO_parpavTable w;
+        rakstitaji::SaglabatAtkartojot(c, [&] {
+            TO_parpavTable w(c, MainFormDati->LietotajaDati());
             w.DATUMS = h.datums;
             w.NR_PAVADZ = h.numurs;
             w.ISNODALANO = w.ISNODALAUZ = 1;

@@ -1,4 +1,5 @@
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -141,7 +142,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
                  q.field(u"PAKALPOJ").asString() == QLatin1String("T"), q.field(u"ARTIKULS").asString()});
     }
     try {
-        rakstitaji::AtkartotPecKonflikta([&] {
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
             iz.Mazak.clear();
             db::SaveScope save(c);
             QString numurs = parvNumurs, serija;
@@ -153,7 +154,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
             }
             if (p.NumuraAvots != 1 && !serija.isEmpty() && numurs.size() < 6)
                 numurs = numurs.rightJustified(6, QLatin1Char('0'));
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = p.Klients;
             w.ISNODALA = nodala;
             w.ISMASINA = masina > 0 ? masina : 1;

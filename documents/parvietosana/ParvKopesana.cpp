@@ -1,5 +1,4 @@
 #include "common/data/MainFormDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -8,6 +7,7 @@
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -72,9 +72,10 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
                               q.field(6).asString() == QLatin1String("T"), q.field(7).asString()});
     }
     // whether a stock-taking act may stop a movement is asked once per department: the lines share the date
-    const bool aktiNo = AktsPecDatuma(g.NodalaNo, g.Datums), aktiUz = AktsPecDatuma(g.NodalaUz, g.Datums);
+    const bool aktiNo = AktsPecDatuma(c, g.NodalaNo, g.Datums),
+               aktiUz = AktsPecDatuma(c, g.NodalaUz, g.Datums);
     int kopija = 0;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         k.Izlaistas.clear();
         db::SaveScope save(c);
         // the header's totals once at the end, not summed again after every line
@@ -101,8 +102,8 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
                 k.Izlaistas << QStringLiteral("%1: %2").arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
                 continue;
             }
-            ZovadeKustibaProc(r.Prece, g.NodalaNo, 1, -r.Daudzums, nelegaliz, g.Datums, aktiNo);
-            ZovadeKustibaProc(r.Prece, g.NodalaUz, 1, r.Daudzums, nelegaliz, g.Datums, aktiUz);
+            ZovadeKustibaProc(c, r.Prece, g.NodalaNo, 1, -r.Daudzums, nelegaliz, g.Datums, aktiNo);
+            ZovadeKustibaProc(c, r.Prece, g.NodalaUz, 1, r.Daudzums, nelegaliz, g.Datums, aktiUz);
             l.setParam(u"H", kopija)
                 .setParam(u"P", r.Prece)
                 .setParam(u"Q", r.Daudzums)

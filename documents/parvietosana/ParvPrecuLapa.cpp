@@ -325,7 +325,8 @@ void To_parpav::PrIzveleClick() {
 void To_parpav::Daudzumsirkasts1Click() {
     if (m_rinda == Stavoklis::Skatit || m_rindasDati.Prece == 0) return;
     const double d = core::parseNumber(DAUDZUMS->text()).value_or(0);
-    DAUDZUMS->setText(core::shortestText(KastesPaletesEAN(m_rindasDati.Prece, m_kastesKods, false, d)));
+    DAUDZUMS->setText(core::shortestText(
+        KastesPaletesEAN(*MainFormDati->ZOVADE_DB, m_rindasDati.Prece, m_kastesKods, false, d)));
     // converted once: leaving the field again keeps the quantity
     m_kastesKods.clear();
 }

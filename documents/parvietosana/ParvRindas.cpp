@@ -1,5 +1,5 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -9,6 +9,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -81,17 +82,17 @@ rakstitaji::Kolonnas rindasKolonnas(const ParvRinda& r, int galva, const QString
     return k;
 }
 
-void kustetRindu(const ParvRindasGalva& g, int prece, double daudzums) {
-    ZovadeKustibaProc(prece, g.NodalaNo, 1, -daudzums, g.Nelegaliz, g.Datums);
-    ZovadeKustibaProc(prece, g.NodalaUz, 1, daudzums, g.Nelegaliz, g.Datums);
+void kustetRindu(db::Connection& c, const ParvRindasGalva& g, int prece, double daudzums) {
+    ZovadeKustibaProc(c, prece, g.NodalaNo, 1, -daudzums, g.Nelegaliz, g.Datums);
+    ZovadeKustibaProc(c, prece, g.NodalaUz, 1, daudzums, g.Nelegaliz, g.Datums);
 }
 
 // The unit tried up to three times, each failed attempt undone by its own scope; a lock held by
 // another workstation is waited out inside (AtkartotPecKonflikta) and is no failed attempt.
-void meginat(const std::function<void()>& vieniba, int prece) {
+void meginat(db::Connection& c, const std::function<void()>& vieniba, int prece) {
     for (int i = 1;; ++i) {
         try {
-            rakstitaji::AtkartotPecKonflikta(vieniba, [prece] { return prece; });
+            rakstitaji::AtkartotPecKonflikta(c, vieniba, [prece] { return prece; });
             return;
         } catch (const rakstitaji::Konflikts&) {
             throw;
@@ -214,7 +215,7 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
 int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
     db::Connection& c = GalvenaisSavienojums();
     const bool jauna = r.Isn == 0;
-    const QString lietotajs = rakstitaji::Lietotajs();
+    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
     const QDateTime tagad = core::now();
     const RindasPrecesDati p = precesDati(r.Prece);
     struct Zurnals {
@@ -246,25 +247,26 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
 
     int atslega = r.Isn;
     meginat(
+        c,
         [&] {
             zurnals.clear();
             db::SaveScope save(c);
             if (jauna) {
-                atslega = rakstitaji::Ievietot(QStringLiteral("O_PARPRC"), kol);
-                kustetRindu(g, r.Prece, r.Daudzums);
+                atslega = rakstitaji::Ievietot(c, QStringLiteral("O_PARPRC"), kol);
+                kustetRindu(c, g, r.Prece, r.Daudzums);
                 zurnals.push_back({atslega, r.Prece, piezime(p.Artikuls, r)});
                 if (tara.Prece > 1) {
                     rakstitaji::Kolonnas tk = rindasKolonnas(tara, g.Isn, lietotajs, tagad, true);
                     // the deposit line is the program's, not the clerk's
                     std::erase_if(
                         tk, [](const auto& x) { return x.first == "IEVKODS" || x.first == "EDITKODS"; });
-                    const int ti = rakstitaji::Ievietot(QStringLiteral("O_PARPRC"), tk);
-                    kustetRindu(g, tara.Prece, tara.Daudzums);
+                    const int ti = rakstitaji::Ievietot(c, QStringLiteral("O_PARPRC"), tk);
+                    kustetRindu(c, g, tara.Prece, tara.Daudzums);
                     zurnals.push_back({ti, tara.Prece, piezime(taraArtikuls, tara)});
                 }
             } else {
-                if (r.SakPrece != 0) kustetRindu(g, r.SakPrece, -r.SakDaudzums);
-                kustetRindu(g, r.Prece, r.Daudzums);
+                if (r.SakPrece != 0) kustetRindu(c, g, r.SakPrece, -r.SakDaudzums);
+                kustetRindu(c, g, r.Prece, r.Daudzums);
                 ParvAtjaunot(QStringLiteral("O_PARPRC"), r.Isn, kol);
             }
             save.commit();
@@ -313,9 +315,10 @@ QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas
         l.close();
         try {
             rakstitaji::AtkartotPecKonflikta(
+                c,
                 [&] {
                     db::SaveScope save(c);
-                    kustetRindu(g, prece, -daudzums);
+                    kustetRindu(c, g, prece, -daudzums);
                     db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
                     d.setParam(u"ISN", isn);
                     d.exec();
@@ -376,7 +379,7 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
     ParvArtikulaAtrasts a;
     db::Connection& c = GalvenaisSavienojums();
     int sert = 0;
-    if (const int p = SertifikatiPrecei(teksts, sert); p > 0) {
+    if (const int p = SertifikatiPrecei(c, teksts, sert); p > 0) {
         a.Preces = {p};
         a.Sertifikats = sert;
         return a;

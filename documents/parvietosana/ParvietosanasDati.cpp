@@ -1,4 +1,5 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -306,9 +307,9 @@ ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
 namespace {
 
 // A line's stock out of the sending and into the receiving department of `g`, times `zime`.
-void kustet(const ParvGalva& g, int prece, double daudzums, double zime) {
-    ZovadeKustibaProc(prece, g.NodalaNo, 1, -zime * daudzums, g.Nelegaliz, g.Datums);
-    ZovadeKustibaProc(prece, g.NodalaUz, 1, zime * daudzums, g.Nelegaliz, g.Datums);
+void kustet(db::Connection& c, const ParvGalva& g, int prece, double daudzums, double zime) {
+    ZovadeKustibaProc(c, prece, g.NodalaNo, 1, -zime * daudzums, g.Nelegaliz, g.Datums);
+    ZovadeKustibaProc(c, prece, g.NodalaUz, 1, zime * daudzums, g.Nelegaliz, g.Datums);
 }
 
 QString artikuls(int prece) {
@@ -346,7 +347,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     ParvKontrole k;
     QString izmainas;
     const QDateTime tagad = core::now();
-    const QString lietotajs = rakstitaji::Lietotajs();
+    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
     const auto vertibas = [&](bool arIevadi) {
         rakstitaji::Kolonnas v = {
             {"DATUMS", nullDatums(g.Datums)},
@@ -397,7 +398,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     // a header saved as it was read is left alone: no stamps, no number lock, no log row
     if (!jauna && !rakstitaji::RindaMainitos(c, QStringLiteral("O_PARPAV"), g.Isn, vertibas(false))) return k;
     const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         k = MakePavadzKontrole(g, lietotajaNodalas, vienreiz);
         if (k.Vertiba < 0) return;
@@ -408,8 +409,8 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
             if (vecs->NodalaNo != g.NodalaNo || vecs->NodalaUz != g.NodalaUz ||
                 vecs->Nelegaliz != g.Nelegaliz || vecs->Datums != g.Datums)
                 for (const ParvLinija& l : ParvGalvasRindas(g.Isn)) {
-                    kustet(*vecs, l.Prece, l.Daudzums, -1);
-                    kustet(g, l.Prece, l.Daudzums, 1);
+                    kustet(c, *vecs, l.Prece, l.Daudzums, -1);
+                    kustet(c, g, l.Prece, l.Daudzums, 1);
                 }
         }
         // last: the number checked again under the range's lock, then the row; no second workstation
@@ -419,7 +420,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
             return;
         }
         if (jauna) {
-            g.Isn = rakstitaji::Ievietot(QStringLiteral("O_PARPAV"), vertibas(true));
+            g.Isn = rakstitaji::Ievietot(c, QStringLiteral("O_PARPAV"), vertibas(true));
         } else {
             const rakstitaji::Kolonnas v = vertibas(false);
             izmainas = ParvIzmainas(QStringLiteral("O_PARPAV"), g.Isn, v);
@@ -456,11 +457,11 @@ QString ParvDzestGalvu(int isn) {
     db::Connection& c = GalvenaisSavienojums();
     std::vector<ParvLinija> rindas;
     try {
-        rakstitaji::AtkartotPecKonflikta([&] {
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
             db::SaveScope save(c);
             rindas = ParvGalvasRindas(isn);
             for (const ParvLinija& l : rindas) {
-                kustet(g, l.Prece, l.Daudzums, -1);
+                kustet(c, g, l.Prece, l.Daudzums, -1);
                 db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
                 d.setParam(u"ISN", l.Isn);
                 d.exec();

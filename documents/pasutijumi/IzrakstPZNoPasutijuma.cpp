@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 
@@ -288,11 +289,11 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
         int galva = 0;
         QString kluda;
         try {
-            rakstitaji::SaglabatAtkartojot([&] {
+            rakstitaji::SaglabatAtkartojot(c, [&] {
                 beigas = i;
                 nakamais = sakums;
                 galva = 0;
-                TO_prcoutTable w;
+                TO_prcoutTable w(c, MainFormDati->LietotajaDati());
                 w.SaglabatCenu = true;
                 QDate datums;
                 int skaits = 0;
@@ -436,10 +437,10 @@ int IzrakstPZGalva(db::Connection& c, int pasutijums, const QString& darijumaVei
     std::optional<qint64> nakamais;
     int galva = 0;
     try {
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             nakamais = sakums;
             const Numurs n = pieskirtNumuru(c, num, nakamais, nelegaliz, nr, pzSerija, nodala);
-            TO_prcoutTable w;
+            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
             w.SaglabatCenu = true;
             const QDate datums = h.field(u"DATUMS").asDate();
             const QDate piegade = h.field(u"DAT_PIEGADE").asDate();

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 
@@ -51,9 +52,9 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
         const bool bezPvn = h.field(u"PIEGADPIRCEJS").asInt() != 3 && n2 != QLatin1String("T") &&
                             !(tukssVaiF(n1) && tukssVaiF(n2));
         const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI")) == 1;
-        TVidSvPasizm vidSv;
+        TVidSvPasizm vidSv(c);
         try {
-            rakstitaji::SaglabatAtkartojot([&] {
+            rakstitaji::SaglabatAtkartojot(c, [&] {
                 galva = 0;
                 int no = h.field(u"ISNODALA").asInt(), uz = h.field(u"ISNODALAUZ").asInt();
                 int masina = h.field(u"ISMASINA").asInt();
@@ -74,7 +75,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                 }
                 const QDate datums = PZDatumsPecRezima(p.rezims, h.field(u"DATUMS").asDate(),
                                                        h.field(u"DAT_PIEGADE").asDate());
-                TO_parpavTable w;
+                TO_parpavTable w(c, MainFormDati->LietotajaDati());
                 w.ISNODALANO = no;
                 w.ISNODALAUZ = uz;
                 w.ISMASINA = masina;

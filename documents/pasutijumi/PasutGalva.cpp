@@ -1,9 +1,9 @@
 #include "documents/pasutijumi/PasutGalva.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
@@ -81,7 +81,7 @@ int PasutNakamaisNumurs(const QString& numurs, int tagadejais) {
 
 PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, int nodala) {
     PasutNodalasNumurs r;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         // the counter advances only when it is a whole number; the old value comes back either way
         db::Query q(c,

@@ -17,7 +17,7 @@ void pkAgents(db::DataSet& g, int strv, int rezerve, PasutKlientaTeksti& t) {
                                        {{"ISN", agents}});
     if (masina > 1) {
         g.field(u"ISMASINA").setValue(masina);
-        t.masina = AutoTeksts(masina);
+        t.masina = AutoTeksts(c, masina);
     }
 }
 
@@ -84,7 +84,7 @@ std::optional<PasutKlientaTeksti> PasutKlientaDati(db::DataSet& g, int rezims) {
     pkAgents(g, strv, klAgents, t);
     if (klMasina > 1) {
         g.field(u"ISMASINA").setValue(klMasina);
-        t.masina = AutoTeksts(klMasina);
+        t.masina = AutoTeksts(c, klMasina);
     }
     return t;
 }

@@ -1,12 +1,13 @@
 #include "documents/pasutijumi/PasutRindas.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -791,7 +792,7 @@ PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums) {
 
 int PasutRindasNoSaraksta(db::Connection& c, int pasutijums, const std::vector<PasutSarakstaRinda>& rindas) {
     const PrGalva g = prGalva(c, pasutijums);
-    TO_paspavTable w;
+    TO_paspavTable w(c, MainFormDati->LietotajaDati());
     w.ISPASPAV = pasutijums;
     w.PIECENOJ = g.piecenoj;
     w.CenaArPVN = true;

@@ -188,7 +188,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     shVeikaluTikls->clear();
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
     shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
-    shMasina->setText(AutoTeksts(LastIsMasina));
+    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, LastIsMasina));
     ShIdKods->clear();
     cmb_N_KL_STRV->clear();
     edDatums->setDate(g.field(u"DATUMS").asDate());
@@ -410,7 +410,7 @@ void TPasutijumi::BtAgentsClick() {
     const int masina = int(GetNotUseFloat(QStringLiteral("N_AGENTS"), a, QStringLiteral("ISMASINA")));
     if (masina >= 2) {
         g.field(u"ISMASINA").setValue(masina);
-        shMasina->setText(AutoTeksts(masina));
+        shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, masina));
     }
 }
 
@@ -420,7 +420,7 @@ void TPasutijumi::btSoferisClick() {
     const int m = PickKey(Window("Klasifikators"), this, g.field(u"ISMASINA").asInt(), QStringLiteral("45"));
     if (m <= 0) return;
     g.field(u"ISMASINA").setValue(m);
-    shMasina->setText(AutoTeksts(m));
+    shMasina->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, m));
 }
 
 void TPasutijumi::SadalitAgentiemClick() {

@@ -581,7 +581,7 @@ void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {
     const QString v = ieslegts ? QStringLiteral("T") : QStringLiteral("F");
     // its own transaction: the setting is for every user at once, not with whatever the shared one
     // holds; another workstation flipping it at the same moment only delays it
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::Transaction t(c);
         db::SaveScope save(t);
         db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET PAS_VEIDS_DAUDZ = :VEIDS"), &t);

@@ -202,7 +202,7 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLi
         const int k = PickKey(Window("Klasifikators"), this, m_f.Masina, QStringLiteral("N_MASINA"));
         if (k <= 0) return;
         m_f.Masina = k;
-        shSoferis->setText(AutoTeksts(k));
+        shSoferis->setText(AutoTeksts(*MainFormDati->ZOVADE_DB, k));
         chkSoferi->setChecked(false);
     });
     // checking "Visi" drops the choice; unchecking brings nothing back
@@ -303,7 +303,7 @@ void TPasutijumiFiltrs::IestatitFiltru(const PasutijumuFiltrs& f) {
     shOtrsKlients->setText(pfNosaukums(QStringLiteral("N_KLIENT"), f.OtrsKlients));
     shNodala->setText(pfNosaukums(QStringLiteral("N_DEPART"), f.Nodala));
     shAgents->setText(pfNosaukums(QStringLiteral("N_AGENTS"), f.Agents));
-    shSoferis->setText(f.Masina != 0 ? AutoTeksts(f.Masina) : QString());
+    shSoferis->setText(f.Masina != 0 ? AutoTeksts(*MainFormDati->ZOVADE_DB, f.Masina) : QString());
     ApstiprNeapstipr->setItemIndex(f.ApstiprNeapstipr);
     rdElExpFlag->setItemIndex(f.rdElExpFlag);
     rdbApmaksa->setItemIndex(f.rdbApmaksa);

@@ -1,11 +1,11 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
-#include "platform/core/Clock.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "platform/core/Clock.h"
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
@@ -1567,7 +1567,8 @@ void TPasutijumi::GalvaPaskrulleta() {
     GrPiegadPircejs->setItemIndex(ir ? g.field(u"PIEGADPIRCEJS").asInt() - 1 : -1);
     ATKR_FLAG->setItemIndex(ir ? g.field(u"ATKR_FLAG").asInt() : -1);
     try {
-        shMasina->setText(ir ? AutoTeksts(g.field(u"ISMASINA").asInt()) : QString());
+        shMasina->setText(ir ? AutoTeksts(*MainFormDati->ZOVADE_DB, g.field(u"ISMASINA").asInt())
+                             : QString());
         shNodalaUz->setText(ir ? pmNosaukums(c, QStringLiteral("N_DEPART"), g.field(u"ISNODALAUZ").asInt())
                                : QString());
         PasutijumiDati->AtvertStruktVienibas(ir ? g.field(u"ISKLIENT").asInt() : 0);

@@ -1,9 +1,10 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
@@ -153,7 +154,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
             QStringList neatrasti;
             try {
                 const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
-                TO_paspavTable p;
+                TO_paspavTable p(c, MainFormDati->LietotajaDati());
                 int strv = 0;
                 p.ISKLIENT = KlientsPecIDKoda(dati.klientaKods, strv);
                 p.ISNODALA = nodala;
@@ -191,11 +192,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                 db::Query m(c, QStringLiteral(
                                    "INSERT INTO O_PASUT_FTPFAILI (ISKLIENT, FAILS, HASH, ISPASPAV, DATUMS) "
                                    "VALUES (:K, :F, :H, :P, :D)"));
-                m.setParams({{"K", k.isn},
-                             {"F", vards},
-                             {"H", hash},
-                             {"P", p.ISPASPAV},
-                             {"D", core::now()}});
+                m.setParams({{"K", k.isn}, {"F", vards}, {"H", hash}, {"P", p.ISPASPAV}, {"D", core::now()}});
                 m.exec();
                 p.Saglabat();
             } catch (const core::Error& e) {

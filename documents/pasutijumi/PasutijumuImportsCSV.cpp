@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuImportsCSV.h"
+#include "common/data/MainFormDati.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
@@ -154,7 +155,7 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
                 numursPed = x.numurs;
                 klientaAtlaide =
                     GetNotUseFloat(QStringLiteral("N_KLIENT"), klients, QStringLiteral("ATLAIDE"));
-                pasutijums = std::make_unique<TO_paspavTable>();
+                pasutijums = std::make_unique<TO_paspavTable>(c, MainFormDati->LietotajaDati());
                 TO_paspavTable& p = *pasutijums;
                 p.ISNODALA = nodala;
                 p.ISAGENTS = agents;

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -105,7 +106,7 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
                       QLatin1Char(' ') + cav);
                 continue;
             }
-            TO_paspavTable p;
+            TO_paspavTable p(c, MainFormDati->LietotajaDati());
             p.NR_PAVADZ = d.numurs;
             p.DATUMS = d.datums;
             p.DAT_PIEGADE = p.DATUMS;

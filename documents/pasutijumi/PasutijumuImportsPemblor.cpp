@@ -105,7 +105,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
         for (size_t i = 0; i < rindas.size();) {
             const QString pircejs = rindas[i].pircejs;
             db::SaveScope vieniba(c);
-            TO_paspavTable p;
+            TO_paspavTable p(c, MainFormDati->LietotajaDati());
             p.NR_PAVADZ = grupasVards + QStringLiteral("%1").arg(iz.pasutijumi + 1, 3, 10, QLatin1Char('0'));
             p.PZ_SERIJA = s.serija;
             p.DATUMS = s.datums;

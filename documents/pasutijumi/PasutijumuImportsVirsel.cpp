@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuImportsVirsel.h"
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -129,7 +130,7 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
         for (int kolonna = pirmaNodala;; ++kolonna) {
             const int nodala = virselNodala(t, kolonna);
             if (nodala == 0) break;
-            TO_paspavTable p;
+            TO_paspavTable p(c, MainFormDati->LietotajaDati());
             p.NR_PAVADZ = v.numurs + QLatin1Char('-') + QString::number(iz.pasutijumi + 1);
             p.PZ_SERIJA = v.serija;
             p.DATUMS = v.datums;

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
@@ -108,9 +109,9 @@ int MakeSanemPZ(db::Connection& c, int pasutijums, int rezims, const PZZinojums&
     const QString id = QString::number(pasutijums);
     int galva = 0;
     try {
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.ISNODALA = h.field(u"ISNODALA").asInt();
             w.ISKLIENT = h.field(u"ISKLIENT").asInt();
             w.ISAGENTS = h.field(u"ISAGENTS").asInt();
@@ -204,9 +205,9 @@ int MakeAtgrPZ(db::Connection& c, int pasutijums, const PZZinojums& zin) {
     const QString id = QString::number(pasutijums);
     int galva = 0;
     try {
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
-            TO_atgpavTable w;
+            TO_atgpavTable w(c, MainFormDati->LietotajaDati());
             w.DATUMS = datums;
             w.NR_PAVADZ = h.field(u"NR_PAVADZ").asString();
             w.ISNODALA = h.field(u"ISNODALA").asInt();

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
+#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 
 #include "common/data/Tiesibas.h"
@@ -15,7 +16,7 @@ namespace {
 // its lines; the keys written.
 template <class R>
 std::vector<int>
-rakstitPaPiegadatajiem(const std::vector<R>& rindas,
+rakstitPaPiegadatajiem(db::Connection& c, const std::vector<R>& rindas,
                        const std::function<void(TO_paspavTable&, const R&)>& galva,
                        const std::function<void(TO_paspavTable&, const R&)>& rinda,
                        const std::function<bool(const TO_paspavTable&, const R&, const R&)>& kopa) {
@@ -24,9 +25,9 @@ rakstitPaPiegadatajiem(const std::vector<R>& rindas,
     while (i < rindas.size()) {
         size_t beigas = i;
         int jauns = 0;
-        rakstitaji::SaglabatAtkartojot([&] {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
             beigas = i;
-            TO_paspavTable w;
+            TO_paspavTable w(c, MainFormDati->LietotajaDati());
             galva(w, rindas[i]);
             w.O_PASPAVInsert();
             do {
@@ -55,8 +56,8 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
     h.open();
     if (h.eof()) return 0;
     int jauns = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
-        TO_paspavTable w;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        TO_paspavTable w(c, MainFormDati->LietotajaDati());
         w.ISAGENTS = h.field(0).asInt();
         w.ISAPMAKSVEIDS = h.field(1).asInt();
         w.ISNODALA = h.field(2).asInt();
@@ -111,7 +112,7 @@ std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
                               q.field(4).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        rindas,
+        c, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISKLIENT = x.piegadatajs > 0 ? x.piegadatajs : 1;
             w.ISAGENTS = x.agents;
@@ -171,7 +172,7 @@ std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>
                               q.field(4).asString().trimmed(), q.field(5).asDouble(), q.field(6).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        rindas,
+        c, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISNODALA = x.nodala;
             w.ISKLIENT = x.piegadatajs;
@@ -212,8 +213,8 @@ bool PasutijumsNoSaraksta(db::Connection& c, int pasutijums, const std::vector<S
         return false;
     }
     const double atlaide = h.field(1).asDouble();
-    rakstitaji::SaglabatAtkartojot([&] {
-        TO_paspavTable w;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        TO_paspavTable w(c, MainFormDati->LietotajaDati());
         w.ISPASPAV = pasutijums;
         w.OperacijuPiezimes = QStringLiteral("Pasūtījuma veidošana no saraksta");
         for (size_t i = 0; i < rindas.size() && i < 5000 && rindas[i].prece != 0; ++i) {

@@ -1,5 +1,4 @@
 #include "documents/sanemsana/ApvienotSadalit.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -7,6 +6,7 @@
 #include "common/stock/Atlikumi.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "documents/sanemsana/Sanem3DVietas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -124,8 +124,8 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
             for (; !l.eof(); l.next())
                 rindas.emplace_back(l.field(0).asInt(), l.field(1).asDouble());
             for (const auto& [prece, daudz] : rindas) {
-                ZovadeKustibaProc(prece, g.nodala, 1, -daudz, apvKarogs(g.nelegaliz), g.sanem);
-                ZovadeKustibaProc(prece, m.nodala, 1, daudz, karogs, m.sanem);
+                ZovadeKustibaProc(c, prece, g.nodala, 1, -daudz, apvKarogs(g.nelegaliz), g.sanem);
+                ZovadeKustibaProc(c, prece, m.nodala, 1, daudz, karogs, m.sanem);
             }
         }
         db::Query u(
@@ -206,7 +206,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     db::SaveScope save(c);
     for (int i = 1; i < n; ++i) {
         QString jauns;
-        Get1AutoArtikuls(jauns);
+        Get1AutoArtikuls(c, jauns);
         const QDateTime tagad = core::now();
         db::Query k(c, kopija);
         k.setParam(u"ARTIKULS", jauns);
@@ -217,8 +217,8 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
         const int jaunaPrece = k.field(0).asInt();
         const QString gnos = k.field(1).asString();
         k.close();
-        InsertOperacijaIB(QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), core::today(),
-                          jaunaPrece, jauns + QLatin1Char('|') + gnos, {}, jaunaPrece);
+        InsertOperacijaIB(QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), core::today(), jaunaPrece,
+                          jauns + QLatin1Char('|') + gnos, {}, jaunaPrece);
         const int jaunaRinda = db::insertReturning(
             c,
             QStringLiteral(
@@ -229,7 +229,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
             {{"P", jaunaPrece}, {"T", tagad}, {"U", lietotajs}, {"ISN", rinda}});
         InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PRECE"), sanem, jaunaRinda,
                           QStringLiteral("Sadalīšana pie saņemšanas ") + jauns, {}, jaunaPrece);
-        ZovadeKustibaProc(jaunaPrece, nodala, 1, 1, nelegaliz, sanem);
+        ZovadeKustibaProc(c, jaunaPrece, nodala, 1, 1, nelegaliz, sanem);
         rez.preces.push_back(jaunaPrece);
     }
     db::Query u(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = 1 WHERE ISN = :ISN"));
@@ -237,7 +237,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, int rinda) {
     u.exec();
     InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, rinda,
                       QStringLiteral("Sadalīšana pie saņemšanas %1->1 %2").arg(n).arg(artikuls), {}, prece);
-    ZovadeKustibaProc(prece, nodala, 1, 1 - daudzums, nelegaliz, sanem);
+    ZovadeKustibaProc(c, prece, nodala, 1, 1 - daudzums, nelegaliz, sanem);
     save.commit();
     return rez;
 }

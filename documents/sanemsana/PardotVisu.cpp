@@ -1,5 +1,4 @@
 #include "documents/sanemsana/PardotVisu.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -10,6 +9,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
@@ -106,7 +106,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
     const QDate sodien = core::today();
     // Another workstation's lock on a stock row undoes the whole sale, which is read and written
     // again from its start: the stock it sells may have changed meanwhile.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         // Lines, their goods and their stock in one read; the rate as the goods object reads it.
         std::vector<PvRinda> rindas;
@@ -135,7 +135,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
             }
         }
 
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISKLIENT = pircejs;
         w.ISNODALA = nodala;
         w.ISAGENTS = agents;

@@ -1,10 +1,11 @@
 #include "documents/sanemsana/ParvietotVisu.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include <set>
@@ -67,7 +68,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
     ParvietotVisuRezultats rez;
     // Another workstation's lock on a stock row undoes the whole transfer, which is read and
     // written again from its start: the stock it moves may have changed meanwhile.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         // Lines, their goods and their current stock in one read; the rate as the goods object reads it.
         std::vector<PvvRinda> rindas;
@@ -109,7 +110,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, int pavadzime,
             return;
         }
 
-        TO_parpavTable w;
+        TO_parpavTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = core::today();

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzDati.h"
 #include "common/data/Kartiba.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/NumberFormat.h"
@@ -744,17 +745,15 @@ int SaglabatGalvu(db::DataSet& g, const VecaGalva& veca,
         if (nodala != veca.nodala || karogs != vecaisKarogs) {
             const QDate sanem = g.field(u"DAT_SANEM").asDate();
             for (const auto& [prece, daudz] : PavadzimesRindas(c, isn)) {
-                ZovadeKustibaProc(prece, nodala, 1, daudz, karogs, sanem);
-                ZovadeKustibaProc(prece, veca.nodala, 1, -daudz, vecaisKarogs,
+                ZovadeKustibaProc(c, prece, nodala, 1, daudz, karogs, sanem);
+                ZovadeKustibaProc(c, prece, veca.nodala, 1, -daudz, vecaisKarogs,
                                   veca.sanemDatums.isValid() ? veca.sanemDatums : sanem);
             }
         }
     }
     g.post();
     const int isn = g.field(u"ISN").asInt();
-    MainFormDati->UpdSanPavSum.ClearParams();
-    MainFormDati->UpdSanPavSum.SetParam(QStringLiteral("ISPAVADZ"), isn);
-    MainFormDati->UpdSanPavSum.ExecProc();
+    UpdSanPavSum(c, isn);
     if (pirmsApstiprinasanas) pirmsApstiprinasanas(isn);
     save.commit();
     return isn;

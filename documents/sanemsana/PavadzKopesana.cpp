@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzKopesana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Proceduras.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/core/Error.h"
@@ -52,7 +53,7 @@ PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietota
 
     int isn = 0;
     // another workstation's lock on a stock row undoes the whole copy, which is written again
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         if (!g.editing()) jaunaGalva();
         g.post();
         isn = g.field(u"ISN").asInt();
@@ -80,9 +81,7 @@ PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietota
         }
         l.close();
         // the line triggers keep the totals; this makes them right even for a copy without lines
-        MainFormDati->UpdSanPavSum.ClearParams();
-        MainFormDati->UpdSanPavSum.SetParam(QStringLiteral("ISPAVADZ"), isn);
-        MainFormDati->UpdSanPavSum.ExecProc();
+        UpdSanPavSum(c, isn);
     });
     rez.isn = isn;
     return rez;

@@ -1,5 +1,4 @@
 #include "common/aprekini/CenuAlgoritmi.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -17,6 +16,7 @@
 #include "documents/sanemsana/RindasIevade.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "documents/sanemsana/SanemCenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
@@ -205,8 +205,8 @@ void To_pavadz::Skaitsirkasts1Click() {
     db::DataSet& r = o_pavadzDati->O_PRECE;
     if (!r.editing()) return;
     r.field(u"DAUDZUMS")
-        .setValue(KastesPaletesEAN(r.field(u"ISPRECE").asInt(), IepakojumaEAN, false,
-                                   r.field(u"DAUDZUMS").asDouble()));
+        .setValue(KastesPaletesEAN(*MainFormDati->ZOVADE_DB, r.field(u"ISPRECE").asInt(), IepakojumaEAN,
+                                   false, r.field(u"DAUDZUMS").asDouble()));
     RaditSummuBezPvn();
     RaditSummuArPvn();
 }

@@ -80,7 +80,7 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const Sert
     kontrole.daudzums = 1;
     // the lines and their prices as one document: another workstation's lock on a row of it undoes
     // them all, and they are written again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         for (const qint64 sertifikats : sertifikati) {
             if (!r.editing()) r.append();

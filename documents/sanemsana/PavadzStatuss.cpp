@@ -38,8 +38,8 @@ int ApstiprinatPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
         if (bijaNeapstiprinata) {
             // stock is kept per approval flag: the lines move with it
             for (const auto& [prece, daudz] : PavadzimesRindas(c, isn)) {
-                ZovadeKustibaProc(prece, nodala, 1, -daudz, QStringLiteral("T"), sanem);
-                ZovadeKustibaProc(prece, nodala, 1, daudz, QStringLiteral("F"), sanem);
+                ZovadeKustibaProc(c, prece, nodala, 1, -daudz, QStringLiteral("T"), sanem);
+                ZovadeKustibaProc(c, prece, nodala, 1, daudz, QStringLiteral("F"), sanem);
             }
         }
         InsertOperacijaIB(QStringLiteral("L"), nr, QStringLiteral("O_PAVADZ"), sanem, isn,

@@ -1,9 +1,9 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
@@ -56,8 +56,8 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
             }
             // the stock rows before the post: a row another workstation holds is met while the line
             // is still unposted, so the whole unit can be tried again
-            if (!jauna) ZovadeKustibaProc(veca.prece, g.nodala, 1, -veca.daudzums, karogs, g.sanem);
-            ZovadeKustibaProc(prece, g.nodala, 1, daudzums, karogs, g.sanem);
+            if (!jauna) ZovadeKustibaProc(c, veca.prece, g.nodala, 1, -veca.daudzums, karogs, g.sanem);
+            ZovadeKustibaProc(c, prece, g.nodala, 1, daudzums, karogs, g.sanem);
             r.post();
             const int isn = r.field(u"ISN").asInt();
             if (jauna) {
@@ -84,7 +84,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca) {
             }
             // another workstation's lock is no failure of the line: tried again, never thrown raw
             if (arejaSaglabasana || ++konflikti >= rakstitaji::KonfliktaMeginajumi)
-                throw rakstitaji::Konflikts(r.field(u"ISPRECE").asInt());
+                throw rakstitaji::Konflikts(c, r.field(u"ISPRECE").asInt());
         } catch (const core::Error&) {
             if (r.state() == db::DataSet::State::Browse) throw;
             if (++kludas >= kRindasMeginajumi) throw;
@@ -101,6 +101,7 @@ void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva&
         int prece = 0;
         // a held stock row is waited out with the line's unit undone, then named
         rakstitaji::AtkartotPecKonflikta(
+            c,
             [&] {
                 db::SaveScope save(c);
                 db::Query q(c, QStringLiteral("SELECT P.ISPRECE, P.DAUDZUMS, K.ARTIKULS FROM O_PRECE P LEFT "
@@ -117,7 +118,7 @@ void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva&
                 d.exec();
                 InsertOperacijaIB(QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
                                   artikuls, {}, prece);
-                ZovadeKustibaProc(prece, g.nodala, 1, -daudzums, karogs, g.sanem);
+                ZovadeKustibaProc(c, prece, g.nodala, 1, -daudzums, karogs, g.sanem);
                 PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
                 save.commit();
             },
@@ -162,8 +163,8 @@ int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& 
     for (int meginajums = 1;; ++meginajums) {
         try {
             db::SaveScope vieniba(c, db::SaveScope::Part);
-            const int isn = rakstitaji::Ievietot(QStringLiteral("O_PRECE"), k);
-            ZovadeKustibaProc(t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
+            const int isn = rakstitaji::Ievietot(c, QStringLiteral("O_PRECE"), k);
+            ZovadeKustibaProc(c, t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
             InsertOperacijaIB(QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
                               p.artikuls, {}, t.prece);
             vieniba.commit();

@@ -58,7 +58,7 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
     db::Query del(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
 
     db::SaveScope save(c);
-    TProcess3D p;
+    TProcess3D p(c);
     for (const qint64 r : rindas) {
         l.setParam(u"ISN", r);
         l.setParam(u"H", pavadzime);

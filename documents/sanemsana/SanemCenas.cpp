@@ -1,5 +1,4 @@
 #include "documents/sanemsana/SanemCenas.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -8,6 +7,7 @@
 #include "common/stock/Atlikumi.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "documents/sanemsana/RindasIevade.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -82,8 +82,8 @@ int SanemsanasParcenosana(db::Connection& c, const ParcenDati& d, const ParcenJa
     auto pievienot = [&](int nodala, double atlikums) {
         const QString veids = j.veids ? j.veids() : QString();
         // the act alone again after a lock conflict, without asking for its kind twice
-        rakstitaji::SaglabatAtkartojot([&] {
-            TO_parcpvTable w;
+        rakstitaji::SaglabatAtkartojot(c, [&] {
+            TO_parcpvTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.AtrastAktu(nodala, QString(), d.sanem, 0, veids);
             w.ISPRECE = d.prece;
             w.DATUMS = d.sanem;

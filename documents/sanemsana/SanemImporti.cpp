@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -290,7 +291,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
     MirdexRezultats rez;
     QStringList neatrasti;
     // A lock conflict on a stock row undoes the whole file, which is written again from its start.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         neatrasti.clear();
         ImportaSummas summas(c);
@@ -318,7 +319,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             progress.rows(int(n), int(ieraksti.size()));
             const MirdexIeraksts& r = ieraksti[n];
             if (r.veids == MirdexIeraksts::Veids::Galva) {
-                TO_preceTable w;
+                TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
                 w.BezKludasLoga = true;
                 w.ISKLIENT = galvas[galvasNr++].klients;
                 w.ISAGENTS = i.agents;
@@ -342,7 +343,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
                 neatrasti << QStringLiteral("Nav atrasts %1 %2\r\n").arg(r.artikuls, r.teksts);
                 continue;
             }
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.GalvasDati = &rinduGalva;
             w.SaucejaVieniba = true; // a failed line undoes the whole file
@@ -421,7 +422,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
     };
     int ierakstitas = 0;
     // a lock conflict on a stock row writes the whole file again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         ImportaSummas summas(c);
         summas.Pievienot(pavadzime);
@@ -436,7 +437,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
             a.setParam(u"K", QStringLiteral("\r\n") + r.kods);
             a.setParam(u"ISN", m->prece);
             a.exec();
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = m->prece;
@@ -490,14 +491,14 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
     }
     int ierakstitas = 0;
     // a lock conflict on a stock row writes the whole file again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         for (size_t n = 0; n < rindas.size(); ++n) {
             progress.rows(int(n), int(rindas.size()));
             const ImeiRinda& r = rindas[n];
             const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
             if (preces[n] == 0) continue;
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];
@@ -547,13 +548,13 @@ int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<C
     }
     int ierakstitas = 0;
     // a lock conflict on a stock row writes the whole file again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         for (size_t n = 0; n < rindas.size(); ++n) {
             progress.rows(int(n), int(rindas.size()));
             const CsvPapildcenuRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = preces[n];

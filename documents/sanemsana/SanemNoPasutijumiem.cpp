@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
@@ -41,13 +42,13 @@ int SanemtNoPasutijumiem(db::Connection& c, int pavadzime,
     int rindas = 0;
     QString saite;
     // a lock conflict on a stock row writes all the orders' lines again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         saite.clear();
         for (const SanemamsPasutijums& p : pasutijumi) {
             saite += PasutijumaZime(p.numurs);
             for (const PasutijumaRinda& r : PasutijumaRindas(c, p.isn, false)) {
-                TO_preceTable w;
+                TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
                 w.BezKludasLoga = true;
                 w.ISPAVADZ = pavadzime;
                 w.ISPRECE = r.prece;

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/SanemNoSaraksta.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
@@ -29,14 +30,14 @@ int IerakstitNoSaraksta(db::Connection& c, int pavadzime, const std::vector<Sara
     }
     int ierakstitas = 0;
     // a lock conflict on a stock row writes all the lines again from the first
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         for (const SarakstaIeraksts& e : ieraksti) {
             if (e.prece == 0) break;
             if (e.daudzums == 0) continue;
             const double pvn = db::scalar<double>(
                 c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"), {{"P", e.prece}}, 0);
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = e.prece;

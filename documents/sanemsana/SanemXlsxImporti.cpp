@@ -1,5 +1,4 @@
 #include "documents/sanemsana/SanemXlsxImporti.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -9,6 +8,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -75,7 +75,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     rakstitaji::PrecesPecIsn(c, preces, precuRindas);
     int ierakstitas = 0;
     // a lock conflict on a stock row writes the whole workbook again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         ImportaSummas summas(c);
         summas.Pievienot(pavadzime);
@@ -84,7 +84,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
             progress.rows(int(n), int(rindas.size()));
             const DarbaGramatasRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.GalvasDati = &rinduGalva;
             w.SaucejaVieniba = true; // a failed line undoes the whole workbook
@@ -133,7 +133,7 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
     const int atrastais = klients;
     // A lock conflict on a stock row writes the whole workbook again from its start, the supplier
     // too when the undone attempt had added it.
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         ierakstitas = 0;
         klients = atrastais;
         if (klients == 0) {
@@ -146,15 +146,15 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
                                         QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, "
                                                        "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
                                         p));
-            InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"),
-                              core::today(), klients, QStringLiteral("NO PAVADZIMES.XLS"));
+            InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"), core::today(),
+                              klients, QStringLiteral("NO PAVADZIMES.XLS"));
         }
         const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
         for (size_t n = 0; n < galvas.size(); ++n) {
             progress.rows(int(n), int(galvas.size()));
             const PavXlsxGalva& h = galvas[n];
             if (jauIr(h)) continue;
-            TO_preceTable w;
+            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;
             w.ISKLIENT = klients;
             w.ISNODALA = nodala;

@@ -1,4 +1,5 @@
 #include "tests/saskana/SaskanasFirma.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/apmaksas/ApmaksuDati.h"
@@ -411,7 +412,7 @@ void Firma::akcija(int nodala, const QDate& no) {
 
 void Firma::pasutijums(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
-    TO_paspavTable w;
+    TO_paspavTable w(c(), MainFormDati->LietotajaDati());
     w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
     w.ISNODALA = nodala;
     w.DATUMS = d;
@@ -494,7 +495,7 @@ void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {
-    TO_preceTable w;
+    TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     w.ISKLIENT = piegadataji[int(rng.bounded(quint32(piegadataji.size())))];
     w.ISNODALA = nodala;
     w.DAT_SANEM = d;
@@ -515,7 +516,7 @@ void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sa
 
 void Firma::pardosana(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
-    TO_prcoutTable w;
+    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
     w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
     w.ISNODALA = nodala;
     w.DATUMS = d;
@@ -536,7 +537,7 @@ void Firma::pardosana(int nodala, const QDate& d) {
 
 void Firma::parvietosana(int no, int uz, const QDate& d) {
     const QList<int> kas = nodalasPreces(no);
-    TO_parpavTable w;
+    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = d;
@@ -555,7 +556,7 @@ void Firma::parvietosana(int no, int uz, const QDate& d) {
 void Firma::atgriezsana(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
     for (int noKa : {1, 2}) {
-        TO_atgpavTable w;
+        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = noKa == 1 ? piegadataji[int(rng.bounded(quint32(piegadataji.size())))]
                                : klienti[int(rng.bounded(quint32(klienti.size())))];
         w.ISNODALA = nodala;

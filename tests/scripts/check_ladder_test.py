@@ -80,6 +80,36 @@ class CheckLadder(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("common/data/Dati.h:1: includes documents/sanemsana/Forma.h", out)
 
+    def test_global_data_module_only_in_listed_files(self):
+        use = "db::Connection& c = *MainFormDati->ZOVADE_DB;\n"
+        cases = [
+            # (what, file, its text, allow-list, expected line or None for a pass)
+            ("common code", "common/stock/Atl.cpp", "GalvenaisSavienojums();\n", "",
+             "common/stock/Atl.cpp: reaches the global data module"),
+            ("a data module above common", "documents/sanemsana/PavadzDati.cpp", use, "",
+             "documents/sanemsana/PavadzDati.cpp: reaches the global data module"),
+            ("a print form", "documents/sanemsana/druka/Druka.cpp", use, "",
+             "documents/sanemsana/druka/Druka.cpp: reaches the global data module"),
+            ("a peer", "exchange/edi/Edi.cpp", use, "", "exchange/edi/Edi.cpp: reaches the global"),
+            ("a window may", "documents/sanemsana/PavadzForm.cpp", use, "", None),
+            ("a listed file may", "common/stock/Atl.cpp", use, "# still to mend\ncommon/stock/Atl.cpp\n", None),
+            ("a mended file leaves the list", "common/stock/Atl.cpp", "int x;\n", "common/stock/Atl.cpp\n",
+             "common/stock/Atl.cpp: no longer reaches the global data module"),
+            ("a gone file leaves the list", "common/stock/Cits.cpp", "", "common/stock/Atl.cpp\n",
+             "common/stock/Atl.cpp: no longer reaches the global data module"),
+        ]
+        for what, rel, text, allowed, expected in cases:
+            with self.subTest(what):
+                write(self.root, rel, text)
+                write(self.root, "scripts/globals-allowed.txt", allowed)
+                rc, out = self.run_check()
+                if expected is None:
+                    self.assertEqual((rc, out), (0, ""))
+                else:
+                    self.assertEqual(rc, 1)
+                    self.assertIn(expected, out)
+                os.remove(os.path.join(self.root, rel))
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "platform/core/Error.h"
@@ -160,17 +161,20 @@ TEST_F(Lietotaji, RightsAreGivenWithdrawnAndPastedWhole) {
 }
 
 TEST_F(Lietotaji, GroupRules) {
-    const int g = JaunaLietotajuGrupa(c(), "GRUPA");
+    const int g = JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "GRUPA");
     ASSERT_GT(g, 1);
-    EXPECT_GT(JaunaLietotajuGrupa(c(), "LIELA GRUPA"), 0); // ends with an existing name
-    EXPECT_EQ(atteikums([&] { JaunaLietotajuGrupa(c(), "GRUPA"); }),
+    EXPECT_GT(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "LIELA GRUPA"),
+              0); // ends with an existing name
+    EXPECT_EQ(atteikums([&] { JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "GRUPA"); }),
               "Šāda grupa jau ir reģistrēts sistēmā !!!");
-    EXPECT_EQ(JaunaLietotajuGrupa(c(), {}), 0);
+    EXPECT_EQ(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), {}), 0);
     EXPECT_EQ(zurnalaRindas("J", "N_USERGROUPS"), 2);
 
-    EXPECT_EQ(atteikums([&] { SaglabatLietotajuGrupu(c(), 1, "CITA"); }), "Šo grupu nedrīkst labot !!!");
-    EXPECT_TRUE(SaglabatLietotajuGrupu(c(), g, "LIELA GRUPA")); // another group's name is accepted
-    EXPECT_FALSE(SaglabatLietotajuGrupu(c(), g, {}));
+    EXPECT_EQ(atteikums([&] { SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), 1, "CITA"); }),
+              "Šo grupu nedrīkst labot !!!");
+    EXPECT_TRUE(SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g,
+                                       "LIELA GRUPA")); // another group's name is accepted
+    EXPECT_FALSE(SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g, {}));
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS='L'"),
               QStringLiteral("GRUPA").leftJustified(100));
 
@@ -183,7 +187,7 @@ TEST_F(Lietotaji, GroupRules) {
 
 TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
     const int anna = lietotajs("ANNA", "00_TFFF");
-    const int g = JaunaLietotajuGrupa(c(), "G");
+    const int g = JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "G");
     d.LietotajaVards = QStringLiteral("VIEW");
     d.LietotajaTiesibas = QStringLiteral("34_TFFF");
     const QString nav = QStringLiteral("Jums nav tiesību mainīt datus !!!");
@@ -197,8 +201,8 @@ TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
         [&] { AtnemtLietotajamTiesibas(c(), anna, "ANNA", {"00"}); },
         [&] { IeliktTiesibasNoAtminas(c(), anna, "ANNA", "01_TTTT"); },
         [&] { SaglabatAizliegtasCenas(c(), "ANNA", "|1|"); },
-        [&] { JaunaLietotajuGrupa(c(), "H"); },
-        [&] { SaglabatLietotajuGrupu(c(), g, "H"); },
+        [&] { JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"); },
+        [&] { SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g, "H"); },
         [&] { DzestLietotajuGrupu(c(), g); },
     };
     const double operacijas = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
@@ -212,7 +216,7 @@ TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
 
     // each letter opens its own actions
     d.LietotajaTiesibas = QStringLiteral("34_FFTF");
-    EXPECT_GT(JaunaLietotajuGrupa(c(), "H"), 0);
+    EXPECT_GT(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"), 0);
     EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), g); }), nav);
 }
 

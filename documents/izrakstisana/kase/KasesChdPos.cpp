@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesChdPos.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -144,16 +145,16 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
             "(1+COALESCE(SKONTO_ATL,0)/100.00) FROM O_PRCOUT WHERE ISPAVOUT = :P AND "
             "ISPRECE = :K ROWS 1"));
     db::Query labot(c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = :D, CENA = :C WHERE ISN = :ISN"));
-    const bool akti = AktsPecDatuma(nodala, datums);
+    const bool akti = AktsPecDatuma(c, nodala, datums);
     ChdPosJaunaRezultats rez;
     // a lock conflict on a stock row books the whole run again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
         if (sakt) sakt();
         rakstitaji::SummasVelak summas(c);
         summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO CHD POS");
@@ -217,7 +218,7 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          {"C", d != 0 ? s / d / (1 + nodoklis / 100) : chdRindasCena(c, r)},
                                          {"ISN", r}});
                         labot.exec();
-                        ZovadeKustibaProc(isn, nodala, 1, -x.daudzums, nelegaliz, datums, akti);
+                        ZovadeKustibaProc(c, isn, nodala, 1, -x.daudzums, nelegaliz, datums, akti);
                         dala.commit();
                         ++rez.gramatotas;
                         continue;

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
@@ -175,11 +176,11 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
                "OR ARTIKULS7 = :A ORDER BY 4, 1 ROWS 1"));
     GremoltRezultats rez;
     const QString nav = gremoltTeksts("TNoKases", "OptimaImportM2", "Nav atrasts");
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
         if (sakt) sakt();
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO GREMOLT");

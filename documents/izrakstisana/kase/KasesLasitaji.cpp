@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
@@ -12,6 +11,7 @@
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "documents/izrakstisana/kase/KasesLauki.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -306,7 +306,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
                                   QStringLiteral("NULL")}));
     const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards.left(20) : QString();
     // the act check per movement only when an act of the department can stop one at all
-    const bool akti = AktsPecDatuma(g.Nodala, g.Datums);
+    const bool akti = AktsPecDatuma(c, g.Nodala, g.Datums);
     KasesRezultats rez;
     IzrVieniba vieniba(c);
     if (sakt) sakt();
@@ -338,13 +338,14 @@ KasesRezultats GramatotPardosanas(db::Connection& c, qint64 pavadzime, const std
             const double cena = x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
             // another workstation holding the stock row is waited out; the sale is not dropped
             rakstitaji::AtkartotPecKonflikta(
+                c,
                 [&] {
                     db::SaveScope save(c, db::SaveScope::Part);
                     rinda.setParams(
                         {{"P", pavadzime}, {"K", prece}, {"D", x.daudzums}, {"C", cena}, {"N", nodoklis}});
                     rinda.exec();
                     rinda.close();
-                    ZovadeKustibaProc(prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums, akti);
+                    ZovadeKustibaProc(c, prece, g.Nodala, 1, -x.daudzums, g.Nelegaliz, g.Datums, akti);
                     if (!piezime.isEmpty()) {
                         zurnals.setParams({{"L", lietotajs},
                                            {"T", core::now()},

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesStrongPoint.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -116,11 +117,11 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, qint64 pavadzime,
     db::Query prece(c, QStringLiteral("SELECT ISN, NODOKLIS, IMPPOSCENA0 FROM N_KLPREC WHERE ISN = :ISN"));
     StrongPointRezultats rez;
     // a lock conflict on a stock row books the whole run again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
         if (sakt) sakt();
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients; // the client's own price for goods the writer prices
         w.NR_PAVADZ = numurs;

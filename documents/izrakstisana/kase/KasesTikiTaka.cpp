@@ -452,10 +452,10 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
                           "ARTIKULI_N CONTAINING :ARTIKULI_N ROWS 1"));
     QStringList saraksts;
     // a lock conflict on a stock row books the whole answer again from its start
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         saraksts.clear();
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients;
         w.NR_PAVADZ = numurs;

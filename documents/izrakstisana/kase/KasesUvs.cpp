@@ -75,15 +75,15 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::ve
     // the packaging question is asked once per run, whatever a retry after a lock does
     std::optional<bool> atbilde;
     UvsRezultats rez;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w;
+        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = piezime;
         w.ISPAVOUT = int(pavadzime);
-        TO_preceTable s;
+        TO_preceTable s(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
         s.OperacijuPiezimes = piezime;
         bool rindasSaktas = false, sanemsanaPirma = false;
         QString kods;

@@ -123,7 +123,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                     }
                 }
                 if (likme == -1) likme = defPvn;
-                w.emplace();
+                w.emplace(c, MainFormDati->LietotajaDati());
                 w->SaglabatCenu = true;
                 w->KustetAtlikumu = true;
                 w->OperacijuPiezimes = ApstiprinPiezimes;

@@ -98,8 +98,9 @@ QString atlikumaNav(const PasutijumaRinda& r) {
         .arg(r.isprece);
 }
 
-int izrakstit(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<PasutijumaRinda>& rindas) {
-    TO_prcoutTable w;
+int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
+              const std::vector<PasutijumaRinda>& rindas) {
+    TO_prcoutTable w(c, l);
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
     const int nodala = rindas.front().nodala;
@@ -148,8 +149,9 @@ int izrakstit(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<Pas
     return galva;
 }
 
-int sanemt(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<PasutijumaRinda>& rindas) {
-    TO_preceTable w;
+int sanemt(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const PZArAtlasiGalva& g,
+           const std::vector<PasutijumaRinda>& rindas) {
+    TO_preceTable w(c, l, f);
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
     const int nodala = rindas.front().nodala;
@@ -194,7 +196,8 @@ int sanemt(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<Pasuti
 
 } // namespace
 
-int VeidotPZArAtlasi(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<int>& rindas,
+int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                     const PZArAtlasiGalva& g, const std::vector<int>& rindas,
                      const std::function<void(const QString&)>& zinot) {
     if (g.numurs.trimmed().isEmpty()) {
         zinot(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("MakePavadzKontrole2"),
@@ -218,7 +221,7 @@ int VeidotPZArAtlasi(db::Connection& c, const PZArAtlasiGalva& g, const std::vec
     if (r.empty()) return 0;
     const bool pircejs = GetNotUseString(QStringLiteral("N_KLIENT"), g.klients, QStringLiteral("PIRCEJS")) ==
                          QStringLiteral("T");
-    return pircejs ? izrakstit(c, g, r) : sanemt(c, g, r);
+    return pircejs ? izrakstit(c, l, g, r) : sanemt(c, l, f, g, r);
 }
 
 void MainitRindasCenu(db::Connection& c, int rinda, const QString& teksts) {

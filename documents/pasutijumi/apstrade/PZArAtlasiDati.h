@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -36,7 +38,8 @@ struct PZArAtlasiGalva {
 // found again gets the lines. Written as one unit with the order lines' unloaded quantities; a line
 // without a remainder above 0 is left out with a note. The key of the waybill (0: none written);
 // messages and notes go to `zinot`.
-int VeidotPZArAtlasi(db::Connection& c, const PZArAtlasiGalva& g, const std::vector<int>& rindas,
+int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                     const PZArAtlasiGalva& g, const std::vector<int>& rindas,
                      const std::function<void(const QString&)>& zinot);
 
 // A typed price of an order line, committed at once; text that is not a number is refused with

@@ -224,8 +224,8 @@ void TPZArAtlasi::btVeidotPZClick() {
     g.serija = shPZSerija->text().trimmed();
     g.datums = shDatums->date();
     try {
-        VeidotPZArAtlasi(*MainFormDati->ZOVADE_DB, g, iezimetas(),
-                         [](const QString& z) { ui::msg().show(z); });
+        VeidotPZArAtlasi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                         g, iezimetas(), [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message(), e.detail());
     }

@@ -86,7 +86,8 @@ void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, 
     t.saveToFile(fails);
 }
 
-PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const std::vector<PiegadatajaRinda>& rindas,
+PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const Lietotajs& l,
+                                               const std::vector<PiegadatajaRinda>& rindas,
                                                const QDate& sodien) {
     if (!DienaNavBloketa(sodien))
         throw core::Error(QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
@@ -96,8 +97,8 @@ PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const std::vec
         if (x.ISNODALA <= 0 || x.ISPRKLIENT <= 0 || x.ISPRECE <= 0 || !(x.DAUDZUMS > 0)) continue;
         try {
             // the header goes with its first line: a refused first line leaves no empty header
-            rakstitaji::SaglabatAtkartojot([&] {
-                TO_paspavTable w;
+            rakstitaji::SaglabatAtkartojot(c, [&] {
+                TO_paspavTable w(c, l);
                 w.ISKLIENT = x.ISPRKLIENT;
                 w.ISNODALA = x.ISNODALA;
                 w.DATUMS = sodien;

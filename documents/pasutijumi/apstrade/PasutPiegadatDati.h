@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,6 @@ struct PiegadatajuPasutijumi {
 // Writes each row with a supplier, goods, department and a quantity above 0 as a line of the day's
 // "AUTO PAS" order to that supplier and department (made when missing). A line refused by the database
 // is undone alone and listed. Nothing is written on a locked day (core::Error).
-PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const std::vector<PiegadatajaRinda>& rindas,
+PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const Lietotajs& l,
+                                               const std::vector<PiegadatajaRinda>& rindas,
                                                const QDate& sodien);

@@ -151,7 +151,8 @@ void TPasutPiegadat::btApstiprinatClick() {
     PiegadatajuPasutijumi r;
     try {
         ui::Busy b;
-        r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, m_rindas, core::today());
+        r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_rindas,
+                                     core::today());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -30,7 +30,8 @@ QDate PiegadeVeikalaPecGrafika(db::Connection& c, int klients, int nodala, const
     return r;
 }
 
-ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const ApvienosanasUzdevums& u,
+ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l,
+                                           const ApvienosanasUzdevums& u,
                                            const std::function<void(const QString&)>& zinojums) {
     // the register hands in whole keys; anything else is refused before a statement sees it
     const std::vector<qint64> atslegas = db::parseKeyList(u.IezimetieISN);
@@ -55,9 +56,9 @@ ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Apvienosanas
     const QDate veikala = PiegadeVeikalaPecGrafika(c, u.IsKlients, u.IsNodala, u.Sodien);
 
     ApvienosanasRezultats r;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
-        TO_paspavTable w;
+        TO_paspavTable w(c, l);
         w.ISKLIENT = u.IsKlients;
         w.ISNODALA = u.IsNodala;
         w.ISAGENTS = agents;

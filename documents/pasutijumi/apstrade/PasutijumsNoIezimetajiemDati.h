@@ -1,6 +1,7 @@
 #pragma once
-#include <QDate>
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,7 +32,8 @@ struct ApvienosanasRezultats {
 // certificate at the quantity-weighted price; empty comments of the marked orders name the new order.
 // All of it, with its log rows, is one unit: an error leaves none of it and reaches the caller. A goods
 // group left out for its supplier is said through `zinojums`.
-ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const ApvienosanasUzdevums& u,
+ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l,
+                                           const ApvienosanasUzdevums& u,
                                            const std::function<void(const QString&)>& zinojums);
 
 // The delivery-to-shop date of a client's schedule for a department, counted from `sodien`; invalid

@@ -143,7 +143,8 @@ void TPasutijumsNoIezimetajiem::btVeidotClick() {
     }
     ApvienosanasRezultats r;
     try {
-        r = VeidotNoIezimetajiem(*MainFormDati->ZOVADE_DB, u, [](const QString& z) { ui::msg().show(z); });
+        r = VeidotNoIezimetajiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), u,
+                                 [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
         // nothing of the run was kept: the clerk may try again
         ui::msg().show(TranslateLine(QStringLiteral("PasutijumsNoIezimetajiem"),

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -36,11 +37,11 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const GrafikaRi
         return rez;
     }
     const db::Params p{{"K", r.klients}, {"NO", no}, {"LIDZ", lidz.addDays(1)}};
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         rez.rindas = 0;
         db::SaveScope save(c);
         rez.numurs = PiegNemtNumuru(c, tekPZNr);
-        TO_paspavTable w;
+        TO_paspavTable w(c, MainFormDati->LietotajaDati());
         w.ISKLIENT = r.klients;
         w.ISNODALA = r.nodala;
         w.PIEGADPIRCEJS = 1;
@@ -112,7 +113,7 @@ GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r) {
                                   QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
         return rez;
     }
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         // the client's row serialises two workstations marking the same order
         db::Query l(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
@@ -128,7 +129,7 @@ GrafikaRezultats GrafikaNesutit(db::Connection& c, const GrafikaRinda& r) {
                                       QStringLiteral("Pasūtījums jau izveidots !!!"));
             return;
         }
-        TO_paspavTable w;
+        TO_paspavTable w(c, MainFormDati->LietotajaDati());
         w.ISKLIENT = r.klients;
         w.ISNODALA = r.nodala;
         w.PIEGADPIRCEJS = 1;

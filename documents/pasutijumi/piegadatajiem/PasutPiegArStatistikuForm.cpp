@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -10,6 +9,7 @@
 #include "dialogs/KolonnuLogi.h"
 #include "dialogs/NodaluAtlaseForm.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
@@ -625,7 +625,8 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
         return false;
     }
     if (!sqlSaraksts.active() || sqlSaraksts.isEmpty()) return false;
-    PiegPievienotArRakstitaju(h, sqlSaraksts.field(u"ISPRECE").asInt(), sqlSaraksts.field(u"Cena").asDouble(),
+    PiegPievienotArRakstitaju(*MainFormDati->ZOVADE_DB, h, sqlSaraksts.field(u"ISPRECE").asInt(),
+                              sqlSaraksts.field(u"Cena").asDouble(),
                               sqlSaraksts.field(u"Japasuta").asDouble());
     return true;
 }

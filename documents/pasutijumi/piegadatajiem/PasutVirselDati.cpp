@@ -232,7 +232,7 @@ QStringList VirselDaudzumuIzvele(const SortimVirselRinda& r, double apstiprinats
     return l;
 }
 
-VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums& p,
+VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const Lietotajs& l, const VirselPasutijums& p,
                                        const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr) {
     VirselRezultats rez;
@@ -295,11 +295,11 @@ VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums
         // no day after today: the writer's own value, not a date a thousand years away
         if (d != QDate(3000, 12, 31)) rez.PiegadeVeikala = d;
     }
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         rez.rindas = 0;
         db::SaveScope save(c);
         rez.numurs = PiegNemtNumuru(c, tekPZNr);
-        TO_paspavTable w;
+        TO_paspavTable w(c, l);
         w.ISKLIENT = p.Klients;
         w.ISNODALA = p.Nodala;
         w.PIEGADPIRCEJS = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -85,6 +86,6 @@ struct VirselRezultats {
 // number from `tekPZNr` on that no order carries (moved past it when written). Refused before any
 // write: an order of the schedule row already there, a current row `tekosa` of another supplier, a
 // passed deadline, a locked date.
-VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const VirselPasutijums& p,
+VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const Lietotajs& l, const VirselPasutijums& p,
                                        const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr);

@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -7,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -81,12 +81,12 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasu
     r.kluda = kontrole(c, j);
     if (r.kluda) return r;
     int n = tekPZNr;
-    rakstitaji::AtkartotPecKonflikta([&] {
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         r.numurs = PiegNemtNumuru(c, tekPZNr);
         n = r.numurs.toInt();
         if (j.arRakstitaju) {
-            TO_paspavTable w;
+            TO_paspavTable w(c, MainFormDati->LietotajaDati());
             w.ISKLIENT = j.klients;
             w.ISAGENTS = j.agents;
             w.ISNODALA = j.nodala;
@@ -113,8 +113,8 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const PiegJaunsPasu
     return r;
 }
 
-void PiegPievienotArRakstitaju(int pasutijums, int prece, double cena, double daudzums) {
-    TO_paspavTable w;
+void PiegPievienotArRakstitaju(db::Connection& c, int pasutijums, int prece, double cena, double daudzums) {
+    TO_paspavTable w(c, MainFormDati->LietotajaDati());
     w.ISPASPAV = pasutijums;
     w.ISPRECE = prece;
     w.CENA = cena;

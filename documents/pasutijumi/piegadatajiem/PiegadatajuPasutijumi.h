@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/db/DataSet.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DataSet.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -52,7 +52,7 @@ QString PiegNemtNumuru(db::Connection& c, int no);
 
 // A goods line into an order, committed. Through the order writer: price without VAT as given,
 // the writer's defaults for the rest.
-void PiegPievienotArRakstitaju(int pasutijums, int prece, double cena, double daudzums);
+void PiegPievienotArRakstitaju(db::Connection& c, int pasutijums, int prece, double cena, double daudzums);
 // The minimums window's own line: the price given with VAT is stored without it, the currency
 // rate of today for `valuta`.
 struct PiegRinda {

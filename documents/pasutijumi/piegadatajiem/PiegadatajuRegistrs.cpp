@@ -80,7 +80,7 @@ VirselRezultats VirselPasutijumsNoRegistra(db::Connection& c, const VirselPasuti
     return arRegistraNumuru<VirselRezultats>([&](int& tek, const QString& serija) {
         VirselPasutijums s = p;
         s.Serija = serija;
-        return VirselVeidotPasutijumu(c, s, rindas, tekosa, daudzumi, tek);
+        return VirselVeidotPasutijumu(c, MainFormDati->LietotajaDati(), s, rindas, tekosa, daudzumi, tek);
     });
 }
 

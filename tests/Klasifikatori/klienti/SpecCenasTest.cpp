@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -257,7 +258,7 @@ TEST_F(SpecCenuLapa, KopijasCitiemKlientiem) {
     izvele("miKopetSpecRegNr");
     EXPECT_EQ(specCenas(bezRegNr), 1);
     EXPECT_EQ(specCenas(citsGrupa), 1);
-    EXPECT_EQ(KopetCenasCitiemKlientiem(c(), 2, k, grupa, QString(), true), 0);
+    EXPECT_EQ(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 2, k, grupa, QString(), true), 0);
 
     // a failure at one client undoes the copies and deletions of all
     n_klientDati->EditN_KLIENT.field(u"ISKLGRUPA").setValue(1);

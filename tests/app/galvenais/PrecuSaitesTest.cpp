@@ -1,4 +1,5 @@
 #include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "dialogs/ZovadeIzveleForm.h"
@@ -46,7 +47,7 @@ TEST_F(PrecuSaitesTest, SalesWriterFindsCreatesAndPricesThroughTheGoodsObject) {
     RegistretPrecuSaites();
     const int pedeja = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
-        TO_prcoutTable w;
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = klients;
         w.ISNODALA = nodala2;
         w.DATUMS = QDate(2024, 3, 10);

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(IzrPavSumTest, TotalsEqualTheLines) {
-    TIzrPavSum nulle(0);
+    TIzrPavSum nulle(c(), 0);
     EXPECT_EQ(nulle.BEZPVN + nulle.PVN + nulle.ATLAIDE + nulle.ATLAIDARPVN, 0);
     EXPECT_EQ(nulle.Noapalot(), 0);
 
@@ -47,7 +47,7 @@ TEST_F(IzrPavSumTest, TotalsEqualTheLines) {
             atlPvn += -r.cena * r.daudz * r.piecenoj / 100 * (1 + r.nodoklis / 100);
         }
     }
-    TIzrPavSum s(h);
+    TIzrPavSum s(c(), h);
     EXPECT_EQ(core::moneyCents(s.BEZPVN), core::moneyCents(bez));
     EXPECT_EQ(core::moneyCents(s.PVN), core::moneyCents(pvn));
     EXPECT_EQ(core::moneyCents(s.ATLAIDE), core::moneyCents(atl));
@@ -67,11 +67,11 @@ TEST_F(IzrPavSumTest, AdditionalPrice3FromMatchingOrLatestReceiving) {
     sanemtPap3(p3, n, QDate(2024, 1, 2), 1, 0, 2);
     const int h = ievietot(
         QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (:N, '01.04.2024')"), {{"N", n}});
-    EXPECT_DOUBLE_EQ(TIzrPavSum(h).PavadzimesPap3Summa(), 0); // no lines
+    EXPECT_DOUBLE_EQ(TIzrPavSum(c(), h).PavadzimesPap3Summa(), 0); // no lines
     rinda(h, p, 2, 5, 0, 21, 2.344);
     rinda(h, p2, 3, 5, 0, 21, 100);
     rinda(h, p2, -1, 5, 0, 21, 100); // a return lowers the sum
     rinda(h, p3, 1, 5, 0, 21, 7.77);
     for (int i = 0; i < 3; ++i) // the same rows every time
-        EXPECT_DOUBLE_EQ(TIzrPavSum(h).PavadzimesPap3Summa(), 2 * 4 + 3 * 6 - 6 + 2);
+        EXPECT_DOUBLE_EQ(TIzrPavSum(c(), h).PavadzimesPap3Summa(), 2 * 4 + 3 * 6 - 6 + 2);
 }

@@ -51,7 +51,7 @@ TEST_F(Process3DTest, PutsNearestFirstWithinCapacityAndAllowedTypes) {
     // one unit already lies at the nearest place
     vietai(sanemt(p, n, 1, QDate(2024, 1, 1)), "O_PRECE", "IS3DVIETA", tuvu);
 
-    TProcess3D t;
+    TProcess3D t(c());
     t.Izvietot(n, p, 4);
     EXPECT_EQ(p3dSaraksts(t.Novietosana, t.NovietosanasSkaits),
               (std::vector<Ieraksts>{{2, tuvu}, {1, tuvu2}, {1, talu}}));
@@ -86,7 +86,7 @@ TEST_F(Process3DTest, TakesFromPlacesHoldingTheGoods) {
     izpildit(QStringLiteral("UPDATE O_PARPRC SET IS3DVIETA_NO = :V WHERE ISPARVPAV = :H"),
              {{"V", v2}, {"H", par}});
 
-    TProcess3D t;
+    TProcess3D t(c());
     t.InventarizacijasDaudzums(n, p, 5);
     EXPECT_EQ(p3dSaraksts(t.Nonemsana, t.NonemsanasSkaits),
               (std::vector<Ieraksts>{{2, 0}, {2, v1}, {1, v2}}));
@@ -108,7 +108,7 @@ TEST_F(Process3DTest, AHundredEntriesKeepTheLastForTheRemainder) {
     const int p = prece(), n = nodala();
     for (int i = 0; i < 105; ++i)
         vieta(n, i, 1.0);
-    TProcess3D t;
+    TProcess3D t(c());
     t.Izvietot(n, p, 150);
     ASSERT_EQ(t.NovietosanasSkaits, 100);
     EXPECT_DOUBLE_EQ(t.Novietosana[98].Daudzums, 1);

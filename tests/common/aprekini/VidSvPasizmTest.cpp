@@ -33,13 +33,13 @@ TEST_F(VidSvPasizmTest, AverageAroundTheDateWithAndWithoutCache) {
         {dd(1, 15), false, (8 * 4 + 56 + 40) / 20.0}, // unpriced transfer and return left out
         {dd(1, 26), false, (6 * 22 + 45) / 27.0},
     };
-    TVidSvPasizm v;
+    TVidSvPasizm v(c());
     for (bool kese : {false, true})
         for (const auto& g : gadijumi)
             EXPECT_NEAR(v.VidejaSvertaPasizmaksa(p, n, kese, g.tajaPasa, g.x), g.rez, 1e-9)
                 << g.x.toString().toStdString() << " " << kese;
     EXPECT_EQ(v.AtlSarakstuSkaits, 2); // the stock dates 05.01 and 24.01
-    EXPECT_DOUBLE_EQ(TVidSvPasizm().VidejaSvertaPasizmaksa(prece(), n, false, false, dd(2, 1)), 0);
+    EXPECT_DOUBLE_EQ(TVidSvPasizm(c()).VidejaSvertaPasizmaksa(prece(), n, false, false, dd(2, 1)), 0);
 }
 
 TEST_F(VidSvPasizmTest, StockListsAgreeWithTheStockProcedureAndAFullCacheGoesOn) {
@@ -50,7 +50,7 @@ TEST_F(VidSvPasizmTest, StockListsAgreeWithTheStockProcedureAndAFullCacheGoesOn)
     parvietot(p, n, n2, 2, QDate(2024, 1, 6));
     akts(p, n, 6, QDate(2024, 1, 8));
     atgriezt(p, n, 1, 1, QDate(2024, 1, 9));
-    TVidSvPasizm v;
+    TVidSvPasizm v(c());
     v.IzmantotAtlSarakstus = true;
     for (int d = 0; d < 12; ++d)
         for (int nod : {n, n2})

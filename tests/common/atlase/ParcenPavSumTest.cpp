@@ -17,10 +17,10 @@ TEST(ParcenPavSum, AktaSummas) {
         }
         save.commit();
     }
-    const TParcenPavSum s(900);
+    const TParcenPavSum s(db.conn(), 900);
     EXPECT_NEAR(s.Get(), 1.1, 1e-9);
     EXPECT_NEAR(s.Starpiba(), 1.1 * 100 / 121, 1e-9);
-    const TParcenPavSum nav(0);
+    const TParcenPavSum nav(db.conn(), 0);
     EXPECT_EQ(nav.Get(), 0);
     EXPECT_EQ(nav.Starpiba(), 0);
 }

@@ -20,7 +20,7 @@ protected:
 TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
     const int pz = pavadzime(100, 40);
     commit();
-    ApmaksaPavadzimi(pz);
+    ApmaksaPavadzimi(c(), pz);
     auto cits = tdb.connect(); // committed
     db::Query a(*cits, QStringLiteral("SELECT * FROM O_APMAKS"));
     a.open();
@@ -49,7 +49,7 @@ TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
                               {{"A", apm}}),
               1);
     // paid: a second call writes nothing
-    ApmaksaPavadzimi(pz);
+    ApmaksaPavadzimi(c(), pz);
     EXPECT_EQ(skaits("O_APMAKS"), 1);
 }
 
@@ -57,15 +57,15 @@ TEST_F(ApmaksaTest, TheRestIsPaidInWholeCents) {
     // 0.3 - 0.1 is not 0.2 in binary: the payment and its link must carry the rounded rest
     const int pz = pavadzime(0.3, 0.1);
     commit();
-    ApmaksaPavadzimi(pz);
+    ApmaksaPavadzimi(c(), pz);
     auto cits = tdb.connect();
     EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT APMAKS_SUM FROM O_APMAKS")), 0.2);
     EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT SUMMA FROM O_APMPAV")), 0.2);
 }
 
 TEST_F(ApmaksaTest, NothingForSmallRestsOrCreditNotes) {
-    ApmaksaPavadzimi(pavadzime(100.004, 100));
-    ApmaksaPavadzimi(pavadzime(-50, 0));
+    ApmaksaPavadzimi(c(), pavadzime(100.004, 100));
+    ApmaksaPavadzimi(c(), pavadzime(-50, 0));
     EXPECT_EQ(skaits("O_APMAKS"), 0);
     EXPECT_EQ(skaits("O_APMPAV"), 0);
 }
@@ -76,7 +76,7 @@ TEST_F(ApmaksaTest, AFailedStepLeavesNothing) {
     c().executeImmediate(QStringLiteral(
         "CREATE TRIGGER ZV_APM_TRIG FOR O_APMPAV BEFORE INSERT AS BEGIN EXCEPTION ZV_APM_KLUDA; END"));
     commit();
-    ApmaksaPavadzimi(pz);
+    ApmaksaPavadzimi(c(), pz);
     EXPECT_EQ(skaits("O_APMAKS"), 0);
     EXPECT_EQ(skaits("O_APMPAV"), 0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
@@ -101,9 +101,9 @@ TEST_F(ApmaksaTest, OrderPrepaymentsUpToTheDay) {
     apmaksa(7, QDate(2024, 3, 2), 20, "T");
     apmaksa(7, QDate(2024, 3, 1), 40, "F");
     apmaksa(8, QDate(2024, 3, 1), 80, "T");
-    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(7, QDate(2024, 3, 1)), 10);
-    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(7, QDate(2024, 3, 2)), 30);
-    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(9, QDate(2024, 3, 2)), 0);
+    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(c(), 7, QDate(2024, 3, 1)), 10);
+    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(c(), 7, QDate(2024, 3, 2)), 30);
+    EXPECT_DOUBLE_EQ(PasutijumuApmaksuSumma(c(), 9, QDate(2024, 3, 2)), 0);
 }
 
 class ArtikuliTest : public BibliotekasVide {
@@ -125,23 +125,23 @@ protected:
 TEST_F(ArtikuliTest, FirstArticleSkipsTakenAndAddsCheckDigit) {
     QString r;
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("15"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("15"));
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("16"));
     prece2(QStringLiteral("16"), QString());
     prece2(QStringLiteral("17"), QString());
     prece2(QString(), QStringLiteral("18")); // only a second article: no clash for the first
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("18"));
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("19"));
 
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("475000000001"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, EANKontrolcipars(QStringLiteral("475000000001?")));
     EXPECT_EQ(r.size(), 13);
     EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QStringLiteral("475000000002"));
     sakums("ISIARTIKUL_SAKUM", QStringLiteral("4750000000017"));
-    Get1AutoArtikuls(r);
+    Get1AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("4750000000017")); // 13 digits: no check digit added
 }
 
@@ -150,7 +150,7 @@ TEST_F(ArtikuliTest, SecondArticleSkipsBothColumns) {
     sakums("ISIARTIKUL2_SAKUM", QStringLiteral("30"));
     prece2(QStringLiteral("30"), QString());
     prece2(QString(), QStringLiteral("31"));
-    Get2AutoArtikuls(r);
+    Get2AutoArtikuls(c(), r);
     EXPECT_EQ(r, QStringLiteral("32"));
     EXPECT_EQ(skaititajs("ISIARTIKUL2_SAKUM"), QStringLiteral("33"));
 }
@@ -159,13 +159,13 @@ TEST_F(ArtikuliTest, OffOrBrokenCounter) {
     QString r = QStringLiteral("x");
     for (const char* v : {"", "0", "-4"}) {
         sakums("ISIARTIKUL_SAKUM", QString::fromLatin1(v));
-        Get1AutoArtikuls(r);
+        Get1AutoArtikuls(c(), r);
         EXPECT_TRUE(r.isEmpty());
         EXPECT_EQ(skaititajs("ISIARTIKUL_SAKUM"), QString::fromLatin1(v));
     }
     EXPECT_TRUE(zinas.shown.isEmpty());
     sakums("ISIARTIKUL2_SAKUM", QStringLiteral("abc"));
-    Get2AutoArtikuls(r);
+    Get2AutoArtikuls(c(), r);
     EXPECT_TRUE(r.isEmpty());
     EXPECT_EQ(skaititajs("ISIARTIKUL2_SAKUM"), QStringLiteral("abc"));
     ASSERT_EQ(zinas.shown.size(), 1);

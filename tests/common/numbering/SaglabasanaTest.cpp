@@ -1,10 +1,10 @@
 // Multi-row writers keep all of their rows or none: an error half-way, or a workstation killed
 // half-way, leaves the database as it was.
-#include "tests/testlib/BibliotekasVide.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -101,7 +101,7 @@ TEST_F(SaglabasanaTest, PaymentFailingAtItsLink) {
     commit();
     saglKludainaRinda(c(), QStringLiteral("O_APMPAV"), 1);
     neviensNoRakstitajiem({"O_APMAKS", "O_APMPAV", "O_PAVOUT"}, [&] {
-        ApmaksaPavadzimi(pz);
+        ApmaksaPavadzimi(c(), pz);
         EXPECT_EQ(zinas.shown.filter(QStringLiteral("Apmaksu izdarīt neizdevās")).size(), 1);
     });
 }

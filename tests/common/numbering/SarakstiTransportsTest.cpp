@@ -1,6 +1,6 @@
-#include "tests/testlib/BibliotekasVide.h"
 #include "common/numbering/Saraksti.h"
 #include "common/numbering/Transports.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <QComboBox>
 
 class SarakstiTest : public BibliotekasVide {
@@ -100,15 +100,15 @@ TEST_F(SarakstiTest, UnitsRebuiltFromGoodsWhenEmpty) {
 TEST_F(SarakstiTest, VehicleCertificateAndPackages) {
     const int m =
         ievietot(QStringLiteral("INSERT INTO N_MASINA (GNOS, VALSTS_NR) VALUES ('Volvo', 'AB-123')"));
-    EXPECT_EQ(AutoTeksts(m), QStringLiteral("Volvo Valsts Nr.:AB-123"));
+    EXPECT_EQ(AutoTeksts(c(), m), QStringLiteral("Volvo Valsts Nr.:AB-123"));
     izpildit(QStringLiteral(
                  "UPDATE N_MASINA SET VADITAJS = 'Jānis', PIEKEBES_NR = 'P-1', UZNEMUMA_GNOS = 'Trans', "
                  "REGNR = '4000' WHERE ISN = :M"),
              {{"M", m}});
-    EXPECT_EQ(AutoTeksts(m),
+    EXPECT_EQ(AutoTeksts(c(), m),
               QStringLiteral("Volvo Aut.vad.:Jānis Valsts Nr.:AB-123 Piekabe:P-1 Pārvad.nos.:Trans "
                              "Pārvad.Reg.Nr:4000"));
-    EXPECT_EQ(AutoTeksts(999999), QString());
+    EXPECT_EQ(AutoTeksts(c(), 999999), QString());
 
     const int p = prece(), p2 = prece(), n = nodala();
     izpildit(QStringLiteral("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (7, 'S7')"));
@@ -120,13 +120,13 @@ TEST_F(SarakstiTest, VehicleCertificateAndPackages) {
     izpildit(QStringLiteral("UPDATE O_PRATL_PRC SET ISSERTIF = :S WHERE ISPRATLPAV = :A"),
              {{"S", s2}, {"A", a}});
     int sk = -1;
-    EXPECT_EQ(SertifikatiPrecei(QStringLiteral("S7"), sk), 0);
+    EXPECT_EQ(SertifikatiPrecei(c(), QStringLiteral("S7"), sk), 0);
     EXPECT_EQ(sk, 0);
-    EXPECT_EQ(SertifikatiPrecei(QStringLiteral("SERT-40"), sk), p);
+    EXPECT_EQ(SertifikatiPrecei(c(), QStringLiteral("SERT-40"), sk), p);
     EXPECT_EQ(sk, s);
-    EXPECT_EQ(SertifikatiPrecei(QStringLiteral("SERT-41"), sk), p2);
+    EXPECT_EQ(SertifikatiPrecei(c(), QStringLiteral("SERT-41"), sk), p2);
     EXPECT_EQ(sk, s2);
-    EXPECT_EQ(SertifikatiPrecei(QStringLiteral("sert-40"), sk), 0);
+    EXPECT_EQ(SertifikatiPrecei(c(), QStringLiteral("sert-40"), sk), 0);
 
     izpildit(QStringLiteral(
                  "UPDATE N_KLPREC SET SKKASTE = 12, EAN_KASTE = 'K12', SKPALETE = 480, EAN_PALETE = 'PAL' "
@@ -144,6 +144,6 @@ TEST_F(SarakstiTest, VehicleCertificateAndPackages) {
                     {p, "PAL", false, 1, 480},  {p2, "PAL", true, 1, 480}, {p2, "x", true, 3, 3},
                     {999999, "K12", true, 5, 5}};
     for (const auto& g : gadijumi)
-        EXPECT_DOUBLE_EQ(KastesPaletesEAN(g.prece, QString::fromLatin1(g.kods), g.visas, g.q), g.rez)
+        EXPECT_DOUBLE_EQ(KastesPaletesEAN(c(), g.prece, QString::fromLatin1(g.kods), g.visas, g.q), g.rez)
             << g.kods;
 }

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -32,7 +33,7 @@ protected:
         return {{p1, 2.675, 3, -10}, {p2, 0.125, 7, 0}, {p3, 1.005, 13, 5}, {p1, 4.99, 1, 0}};
     }
     int pardot(const std::vector<Rinda>& r) {
-        TO_prcoutTable w;
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);
@@ -82,7 +83,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
                  {{"K", k}, {"N", n}});
     int san = 0;
     {
-        TO_preceTable w;
+        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DAT_SANEM = QDate(2024, 3, 10);
@@ -153,7 +154,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
     };
     {
         rakstitaji::SummasVelak arejais(c());
-        TO_prcoutTable w;
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = k;
         w.O_PAVOUTInsert();
         w.Saglabat();
@@ -161,7 +162,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
     }
     EXPECT_TRUE(velak());
     {
-        TO_prcoutTable w;
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = k;
         w.O_PAVOUTInsert();
         EXPECT_FALSE(velak());
@@ -187,7 +188,7 @@ TEST_F(DokumentuSaglabasana, AConflictWritesTheWholeDocumentAgainWithNothingHeld
         if (pauzes.size() == 2) cits->shared().commitRetaining();
     };
     int meginajumi = 0, isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c(), [&] {
         ++meginajumi;
         isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}, {p3, 1, 3, 0}});
     });
@@ -211,7 +212,7 @@ TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
         pauzes.clear();
         try {
             if (atkartojot)
-                rakstitaji::SaglabatAtkartojot([&] { pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}); });
+                rakstitaji::SaglabatAtkartojot(c(), [&] { pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}); });
             else
                 pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
             ADD_FAILURE() << "saved over a held row";
@@ -233,7 +234,7 @@ TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
 TEST_F(DokumentuSaglabasana, ALineRefusedByItsDataIsNotAConflict) {
     kludainas(QStringLiteral("O_PRCOUT"), rakstitaji::MeginajumuSkaits);
     int meginajumi = 0, isn = 0;
-    rakstitaji::SaglabatAtkartojot([&] {
+    rakstitaji::SaglabatAtkartojot(c(), [&] {
         ++meginajumi;
         isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
     });

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -61,7 +62,7 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_PRCOUT",
          {"O_PAVOUT", "O_PRCOUT"},
          [](int) {
-             TO_prcoutTable w;
+             TO_prcoutTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DATUMS = QDate(2024, 3, 10);
@@ -76,7 +77,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_PRECE",
          {"O_PAVADZ", "O_PRECE"},
          [](int) {
-             TO_preceTable w;
+             TO_preceTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                             MainFormDati->FirmasDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DAT_SANEM = QDate(2024, 3, 10);
@@ -91,7 +93,7 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_ATGPRC",
          {"O_ATGPAV", "O_ATGPRC"},
          [](int) {
-             TO_atgpavTable w;
+             TO_atgpavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.FROM_WHAT = 2;
@@ -107,7 +109,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_PARCPR",
          {"O_PARCPV", "O_PARCPR"},
          [](int) {
-             TO_parcpvTable w;
+             TO_parcpvTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                              MainFormDati->FirmasDati());
              w.AtrastAktu(1, QStringLiteral("NOGALINATS"), QDate(2024, 3, 10), 0, {});
              w.CENA_UZ = 1;
              bernaRindas(w, &TO_parcpvTable::O_PARCPRInsert);
@@ -116,7 +119,7 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_PARPRC",
          {"O_PARPAV", "O_PARPRC"},
          [](int otra) {
-             TO_parpavTable w;
+             TO_parpavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
              w.ISNODALANO = 1;
              w.ISNODALAUZ = otra;
              w.DATUMS = QDate(2024, 3, 10);
@@ -131,7 +134,7 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
          "O_PASPRC",
          {"O_PASPAV", "O_PASPRC"},
          [](int) {
-             TO_paspavTable w;
+             TO_paspavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DATUMS = QDate(2024, 3, 10);

@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
+#include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
@@ -23,7 +24,7 @@ TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
-        TO_atgpavTable w;
+        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
         w.KL_IDKODS = QStringLiteral("K-1");
         w.ISNODALA = n;
         w.FROM_WHAT = 2;
@@ -77,7 +78,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
     };
     for (const Gadijums& g : {Gadijums{1, k, 5, 21}, Gadijums{2, k, 15, 21}, Gadijums{1, arpus, 5, 0}}) {
         SCOPED_TRACE(g.noKa);
-        TO_atgpavTable w;
+        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
         w.ISKLIENT = g.klients;
         w.ISNODALA = n;
         w.FROM_WHAT = g.noKa;
@@ -99,7 +100,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
 }
 
 TEST_F(AtgpavRakstitajs, HeaderDefaultsUnknownReferencesAndDates) {
-    TO_atgpavTable w;
+    TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
     w.ISNODALA = 9999;
     w.ISMASINA = 0;
     w.DATUMS = QDate(2024, 3, 10);
@@ -114,7 +115,7 @@ TEST_F(AtgpavRakstitajs, HeaderDefaultsUnknownReferencesAndDates) {
 
 // A failing stock movement undoes its line instead of leaving a line without its movement.
 TEST_F(AtgpavRakstitajs, AFailingMovementUndoesItsLine) {
-    TO_atgpavTable w;
+    TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
     w.ISKLIENT = k;
     w.ISNODALA = n;
     w.FROM_WHAT = 1;

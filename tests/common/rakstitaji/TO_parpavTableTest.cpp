@@ -1,4 +1,5 @@
 #include "common/rakstitaji/TO_parpavTable.h"
+#include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
@@ -24,7 +25,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
-        TO_parpavTable w;
+        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
         w.ISNODALANO = no;
         w.ISNODALAUZ = uz;
         w.DATUMS = QDate(2024, 3, 10);
@@ -76,7 +77,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
 TEST_F(ParpavRakstitajs, GatheredLinesAreTheLinesWrittenOneByOne) {
     auto rakstit = [&](const QString& numurs, bool kopa) {
         const int preces[] = {p1, p2, p3};
-        TO_parpavTable w;
+        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
         w.ISNODALANO = no;
         w.ISNODALAUZ = uz;
         w.DATUMS = QDate(2024, 3, 10);
@@ -154,7 +155,7 @@ TEST_F(ParpavRakstitajs, ResolvesTheLinesSalePrice) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_parpavTable w;
+        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
         w.O_PARPAVInsert();
         w.ISPRECE = g.prece;
         w.CenasNr = g.cenasNr;
@@ -169,7 +170,7 @@ TEST_F(ParpavRakstitajs, ResolvesTheLinesSalePrice) {
 }
 
 TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
-    TO_parpavTable w;
+    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = QDate(2024, 3, 10);
@@ -188,7 +189,7 @@ TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
 
 // A failing movement into the target department undoes the line and the movement out of the source.
 TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
-    TO_parpavTable w;
+    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = QDate(2024, 3, 10);

@@ -83,32 +83,32 @@ TEST_F(AtlikumiTest, EqualSalesAndTransfersOfOneDayBothCountAndEmptyDateIsToday)
 TEST_F(AtlikumiTest, CurrentStockFiltersAndMovement) {
     const int p = prece(), n = nodala(), n2 = nodala();
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, 0, QString()), 0);
-    ZovadeKustibaProc(p, n, 1, 5, QString(), D1); // empty flag moves the approved row
-    ZovadeKustibaProc(p, n, 1, 2, QStringLiteral("TRUE"), D1);
-    ZovadeKustibaProc(p, n2, 0, 1, QStringLiteral("F"), D1);
-    ZovadeKustibaProc(p, n2, 7, 100, QStringLiteral("F"), D1); // unknown mode: nothing
+    ZovadeKustibaProc(c(), p, n, 1, 5, QString(), D1); // empty flag moves the approved row
+    ZovadeKustibaProc(c(), p, n, 1, 2, QStringLiteral("TRUE"), D1);
+    ZovadeKustibaProc(c(), p, n2, 0, 1, QStringLiteral("F"), D1);
+    ZovadeKustibaProc(c(), p, n2, 7, 100, QStringLiteral("F"), D1); // unknown mode: nothing
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, n, QStringLiteral("F")), 5);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, n, QStringLiteral("T")), 2);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, n, QStringLiteral("K")), 7);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, 0, QString()), 8);
 
     // goods 0 moves the not-defined goods 1
-    ZovadeKustibaProc(0, n, 1, 3, QString(), D1);
+    ZovadeKustibaProc(c(), 0, n, 1, 3, QString(), D1);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(1, n, QString()), 3);
 
     // an act on or after the movement's day stops mode 1, an older one does not
     akts(p, n, 9, D2);
-    ZovadeKustibaProc(p, n, 1, 4, QString(), D2);
-    ZovadeKustibaProc(p, n, 1, 4, QString(), D1);
+    ZovadeKustibaProc(c(), p, n, 1, 4, QString(), D2);
+    ZovadeKustibaProc(c(), p, n, 1, 4, QString(), D1);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, n, QStringLiteral("F")), 5);
-    ZovadeKustibaProc(p, n, 1, 4, QString(), D3);
-    ZovadeKustibaProc(p, n, 0, 1, QString(), D1);
+    ZovadeKustibaProc(c(), p, n, 1, 4, QString(), D3);
+    ZovadeKustibaProc(c(), p, n, 0, 1, QString(), D1);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(p, n, QStringLiteral("F")), 10);
 }
 
 TEST_F(AtlikumiTest, OrderQuantities) {
     const int p = prece(), n = nodala();
-    ZovadeKustibaProc(p, n, 0, 5, QStringLiteral("F"), D1);
+    ZovadeKustibaProc(c(), p, n, 0, 5, QStringLiteral("F"), D1);
     const int o1 =
         ievietot(QStringLiteral("INSERT INTO O_PASPAV (ISNODALA, DATUMS, PIEGADPIRCEJS, NR_PAVADZ, "
                                 "FTP_STATUSS, ISKLIENT) VALUES (:N, :D, 2, '1520', 1, 1)"),

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atgriezsana/AtgrGalva.h"
@@ -62,8 +63,8 @@ protected:
             ASSERT_GT(isn, 0);
             // the lines as the line save writes them: the movement, then the row, as one unit
             for (int p : preces)
-                rakstitaji::SaglabatAtkartojot([&] {
-                    ZovadeKustibaProc(p, nodA, 1, -2, QStringLiteral("F"), QDate(2026, 3, 5));
+                rakstitaji::SaglabatAtkartojot(c, [&] {
+                    ZovadeKustibaProc(c, p, nodA, 1, -2, QStringLiteral("F"), QDate(2026, 3, 5));
                     db::Query q(c, QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, "
                                                   "NODOKLIS) VALUES (:H, :P, 2, 1, 21)"));
                     q.setParam(u"H", isn);

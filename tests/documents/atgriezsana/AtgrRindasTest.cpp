@@ -68,8 +68,8 @@ TEST_F(AtgrRindas, ArticleSearchFirstHitWins) {
         EXPECT_EQ(a.kastesEAN, g.kaste ? g.teksts : QString());
     }
     // a box barcode typed as article with 2 boxes of 12
-    EXPECT_EQ(AtgrDaudzumsKastes(kaste, "4750000000017", 2), 24);
-    EXPECT_EQ(AtgrDaudzumsKastes(kaste, {}, 2), 2);
+    EXPECT_EQ(AtgrDaudzumsKastes(c(), kaste, "4750000000017", 2), 24);
+    EXPECT_EQ(AtgrDaudzumsKastes(c(), kaste, {}, 2), 2);
 }
 
 TEST_F(AtgrRindas, VatByTheClientsExemptionMark) {

@@ -68,7 +68,7 @@ protected:
         db::Query q(c(), "SELECT ISNODALA, FROM_WHAT, NELEGALIZ, DATUMS FROM O_ATGPAV WHERE ISN = :H");
         q.setParam(u"H", h);
         q.open();
-        ZovadeKustibaProc(p, q.field(0).asInt(), 1, (q.field(1).asInt() == 2 ? 1 : -1) * daudz,
+        ZovadeKustibaProc(c(), p, q.field(0).asInt(), 1, (q.field(1).asInt() == 2 ? 1 : -1) * daudz,
                           q.field(2).asString(), q.field(3).asDate());
         return ievietot(
             "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS, VALUTA) "

@@ -309,10 +309,11 @@ TEST_F(AktaDatiTest, ArtikulaMeklesana) {
     for (const Kastes& k :
          {Kastes{"", 3, 72}, Kastes{"4750000000028", 2, 160}, Kastes{"4750000000011", 2, 48}}) {
         SCOPED_TRACE(k.kods.toStdString());
-        EXPECT_DOUBLE_EQ(SkaitsKastes(kaste, k.kods, k.daudzums), k.rezultats);
+        EXPECT_DOUBLE_EQ(SkaitsKastes(c(), kaste, k.kods, k.daudzums), k.rezultats);
     }
-    EXPECT_DOUBLE_EQ(SkaitsKastes(kaste, "", SkaitsKastes(kaste, "", 1)), 576); // twice: multiplied twice
-    EXPECT_DOUBLE_EQ(SkaitsKastes(p1, "", 3), 3);
+    EXPECT_DOUBLE_EQ(SkaitsKastes(c(), kaste, "", SkaitsKastes(c(), kaste, "", 1)),
+                     576); // twice: multiplied twice
+    EXPECT_DOUBLE_EQ(SkaitsKastes(c(), p1, "", 3), 3);
 }
 
 TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
@@ -56,7 +57,7 @@ protected:
     }
     FimkorSaglabasanasRezultats saglabat(const FimkorSaglabasana& s, FimkorOtraisDokuments atbilde) {
         jautats = 0;
-        return FimkorSaglabat(c(), s, rindas, [&] {
+        return FimkorSaglabat(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), s, rindas, [&] {
             ++jautats;
             return atbilde;
         });

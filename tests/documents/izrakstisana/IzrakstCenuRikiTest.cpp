@@ -127,7 +127,7 @@ TEST_F(IzrakstCenuRikiTests, CostPricesByAverageOrFirstInFirstOut) {
     commit();
     PrarekinatTekAtlikumus();
     commit();
-    TVidSvPasizm vid;
+    TVidSvPasizm vid(c());
     PardCenasUzIepirkuma(c(), p, vid);
     EXPECT_EQ(cenas(p), QStringList{"2|-10"});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISPRECE=:K AND "
@@ -158,7 +158,7 @@ TEST_F(IzrakstCenuRikiTests, LocksAndAFailureChangeNothing) {
          QStringLiteral("Pavadzīme ir bloķēta, atlaidi piešķirt par jaunu nedrīkst !!!")},
         {"exported", "UPDATE O_PAVOUT SET D365_ID='X1'", t.Eksports, t.Eksports},
     };
-    TVidSvPasizm vid;
+    TVidSvPasizm vid(c());
     for (const Gadijums& x : g) {
         SCOPED_TRACE(x.nosaukums);
         izpildit("DELETE FROM O_DIENAS");

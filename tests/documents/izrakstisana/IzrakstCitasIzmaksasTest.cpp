@@ -17,7 +17,7 @@ protected:
         pav = pavadzime("C1");
         rinda(pav, gab, 1, 100);
         rinda(pav, kg, 2, 50, 0, 12);
-        PavadzimesSummuProc(pav);
+        PavadzimesSummuProc(c(), pav);
         commit();
         ui::setMessages(&zinas);
     }

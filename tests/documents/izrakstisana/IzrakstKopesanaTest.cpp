@@ -157,7 +157,7 @@ TEST_F(IzrakstKopesanaTests, SummaryGroupsByGoodsDiscountAndVat) {
     rinda(b, gab, 1, 4);     // joins GAB 10 at 2: 11 at 24/11
     rinda(b, kg, 1, 3, -10); // another discount: a line of its own
     rinda(b, gab1, -1, 5);   // with +1 of the first waybill: nothing
-    PavadzimesSummuProc(b);
+    PavadzimesSummuProc(c(), b);
     commit();
     PrarekinatTekAtlikumus();
     commit();

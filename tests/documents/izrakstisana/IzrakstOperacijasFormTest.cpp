@@ -101,7 +101,7 @@ TEST_F(IzrakstOperacijasFormTests, SummaryEntryWritesTheWaybillAndTheWorkbook) {
     ui::ScriptedMessages zinas;
     const int b = pavadzime("L2");
     rinda(b, gab, 1, 4);
-    PavadzimesSummuProc(b);
+    PavadzimesSummuProc(c(), b);
     commit();
     PrarekinatTekAtlikumus();
     commit();

@@ -34,7 +34,7 @@ protected:
         rinda(pav, gab1, 1, 5);
         rinda(pav, pak, 2, 10);
         rinda(pav, maz, 5, 1);
-        PavadzimesSummuProc(pav);
+        PavadzimesSummuProc(c(), pav);
         commit();
         PrarekinatTekAtlikumus();
         commit();

@@ -27,7 +27,7 @@ protected:
         p3 = maksajums(401, 3, {{l2, 1}, {cita, 2}});
         pCits = maksajums(402, 7, {{l2, 7}});
         for (int p : {l2, l3, cita})
-            PavadzimesSummuProc(p);
+            PavadzimesSummuProc(c(), p);
         commit();
         PrarekinatTekAtlikumus();
         commit();
@@ -124,7 +124,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     rinda(w, gab, 2.6, 2);
     rinda(w, gab1, 2.4, 5);
     rinda(w, kg, 1, 3);
-    PavadzimesSummuProc(w);
+    PavadzimesSummuProc(c(), w);
     commit();
     PrarekinatTekAtlikumus();
     commit();
@@ -171,7 +171,7 @@ TEST_F(IzrakstApvienosanaTests, JoinKeepsDifferentCertificatesDiscountsAndZeroTo
     rinda(w, gab, 4, 1, -10);
     rinda(w, kg, 2, 3);
     rinda(w, kg, -2, 3);
-    PavadzimesSummuProc(w);
+    PavadzimesSummuProc(c(), w);
     commit();
     PrarekinatTekAtlikumus();
     commit();

@@ -16,7 +16,7 @@ protected:
         sanemt(gab1, 102, 1, QDate(2024, 5, 1));
         rinda(pav, gab, 3, 2);
         rinda(pav, kg, -2, 3);
-        PavadzimesSummuProc(pav);
+        PavadzimesSummuProc(c(), pav);
         commit();
         PrarekinatTekAtlikumus();
         commit();

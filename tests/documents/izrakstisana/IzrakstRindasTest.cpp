@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstRindas.h"
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -675,7 +676,7 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
         EXPECT_NE(bija.section(u'|', 3, 3).toDouble(), 0.0) << qPrintable(bija);
     };
     {
-        TO_prcoutTable w;
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
         w.ISPAVOUT = pav;
         w.KustetAtlikumu = true;
         for (const auto& [p, cena, daudz] :

@@ -21,7 +21,7 @@ protected:
         izpildit("UPDATE O_PAVOUT SET ISNODALA=102 WHERE ISN=:P", {{"P", l4}});
         x4 = rinda(l4, kg, 2, 3);
         for (int p : {l2, l3, l4})
-            PavadzimesSummuProc(p);
+            PavadzimesSummuProc(c(), p);
         commit();
         PrarekinatTekAtlikumus();
         commit();

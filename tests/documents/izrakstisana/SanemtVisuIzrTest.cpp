@@ -1,15 +1,16 @@
+#include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
-#include "platform/core/Cancelled.h"
-#include "tests/testlib/TabuluNospiedums.h"
-#include "tests/testlib/WindowDriver.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrDati.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QComboBox>
 #include <QStatusBar>
@@ -83,11 +84,14 @@ TEST_F(SanemtVisuIzrTests, MarkedWaybillsBecomeOneReceivingWaybillOfSummedGroups
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         ui::RecordingProgress stop;
         stop.cancelAfter = 4;
-        EXPECT_THROW(SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3), stop), core::Cancelled);
+        EXPECT_THROW(SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                               {pav, l2, l3}, 402, QDate(2024, 6, 3), stop),
+                     core::Cancelled);
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
     }
     ui::RecordingProgress gaita;
-    const qint64 h = SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3), gaita);
+    const qint64 h = SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                               {pav, l2, l3}, 402, QDate(2024, 6, 3), gaita);
     commit();
     // equal lines of one department summed, the skonto kept apart, the other department's own line
     EXPECT_EQ(sanemtas(h),
@@ -127,7 +131,8 @@ TEST_F(SanemtVisuIzrTests, NothingIsWrittenWithoutLinesOrWhenALineFails) {
     commit();
     const QStringList pirms = IzrKrajums(c());
     try {
-        SanemtIezimetasPavadzimes(c(), {tuksa}, 402, QDate(2024, 6, 3));
+        SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), {tuksa},
+                                  402, QDate(2024, 6, 3));
         ADD_FAILURE() << "no lines, no refusal";
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Iezīmētajām pavadzīmēm nav rindu, saņemšanas pavadzīme netika "
@@ -140,7 +145,9 @@ TEST_F(SanemtVisuIzrTests, NothingIsWrittenWithoutLinesOrWhenALineFails) {
     c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_SVI_BI FOR O_PRECE BEFORE INSERT AS BEGIN IF "
                                         "(NEW.DAUDZUMS = 5) THEN EXCEPTION ZV_SVI; END"));
     commit();
-    EXPECT_THROW(SanemtIezimetasPavadzimes(c(), {pav, l2, l3}, 402, QDate(2024, 6, 3)), core::Error);
+    EXPECT_THROW(SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                           {pav, l2, l3}, 402, QDate(2024, 6, 3)),
+                 core::Error);
     commit();
     EXPECT_EQ(jaunas("O_PAVADZ"), 0);
     EXPECT_EQ(jaunas("O_PRECE"), 0);

@@ -89,7 +89,7 @@ TEST_F(UzDisketesTests, MarkedSalesWaybillsWithTheirLinesAndEachLinesOwnRate) {
     UzDisketesIestatijumi p;
     p.IezimetasPavadzimes = QStringLiteral("%1,%2,").arg(pav12).arg(pav40);
     p.Katalogs = dir.file(QStringLiteral("PAVADZIMES.XLSX"));
-    const QString cels = EksportetPavadzimesXLSX(p);
+    const QString cels = EksportetPavadzimesXLSX(z.conn(), p);
     ASSERT_EQ(cels, QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")))
         << zinojumi().join(QLatin1Char('|')).toStdString();
     const auto s = lasit(cels);
@@ -126,7 +126,7 @@ TEST_F(UzDisketesTests, PeriodIncludesBothEndsAndPurchasePricesOnRequest) {
     p.DatumsLidz = QDate(2024, 4, 1);
     p.AriIepCenas = true;
     p.AtlasesNosacijumi = db::Condition().add("ISKLIENT", db::Op::In, {7, 8});
-    const QString cels = EksportetPavadzimesXLSX(p); // no folder: the report folder
+    const QString cels = EksportetPavadzimesXLSX(z.conn(), p); // no folder: the report folder
     ASSERT_EQ(cels, QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")))
         << zinojumi().join(QLatin1Char('|')).toStdString();
     const auto s = lasit(cels);
@@ -146,7 +146,7 @@ TEST_F(UzDisketesTests, SelectionConditionsNarrowThePeriod) {
     p.DatumsLidz = QDate(2024, 12, 31);
     // ISNODALA is a column of the lines too: the condition means the header's
     p.AtlasesNosacijumi = db::Condition().add("ISNODALA", db::Op::Equal, {2});
-    const auto s = lasit(EksportetPavadzimesXLSX(p));
+    const auto s = lasit(EksportetPavadzimesXLSX(z.conn(), p));
     ASSERT_EQ(s.size(), 2) << zinojumi().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(s[0].rows.size(), 1);
     EXPECT_EQ(s[0].rows[0][s[0].fieldIndex(QStringLiteral("NR_PAVADZ"))].toString(), QStringLiteral("A-41"));
@@ -156,7 +156,7 @@ TEST_F(UzDisketesTests, SelectionConditionsNarrowThePeriod) {
     // a column the header table does not have is refused before any file is made
     QFile::remove(QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX")));
     p.AtlasesNosacijumi = db::Condition().add("GNOS", db::Op::Equal, {"x"});
-    EXPECT_EQ(EksportetPavadzimesXLSX(p), QString());
+    EXPECT_EQ(EksportetPavadzimesXLSX(z.conn(), p), QString());
     EXPECT_TRUE(zinojumi().join(QLatin1Char('|')).contains(QStringLiteral("Nepareiza kolonna")));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX"))));
 }
@@ -165,7 +165,7 @@ TEST_F(UzDisketesTests, TransfersCarryTheirCostAsPurchasePrice) {
     UzDisketesIestatijumi p;
     p.DokumentuVeids = 2;
     p.IezimetasPavadzimes = QString::number(parv7) + QLatin1Char(',');
-    const auto s = lasit(EksportetPavadzimesXLSX(p));
+    const auto s = lasit(EksportetPavadzimesXLSX(z.conn(), p));
     ASSERT_EQ(s.size(), 2) << zinojumi().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(s[0].rows.size(), 1);
     EXPECT_EQ(s[0].rows[0][s[0].fieldIndex(QStringLiteral("APM_LIDZ"))].toString(),
@@ -182,7 +182,7 @@ TEST_F(UzDisketesTests, TransfersCarryTheirCostAsPurchasePrice) {
 TEST_F(UzDisketesTests, KeyListsAreIntegersOnly) {
     UzDisketesIestatijumi p;
     p.IezimetasPavadzimes = QStringLiteral("12,0) OR (1=1,");
-    EXPECT_TRUE(EksportetPavadzimesXLSX(p).isEmpty());
+    EXPECT_TRUE(EksportetPavadzimesXLSX(z.conn(), p).isEmpty());
     EXPECT_EQ(funkcijas(), QStringList{QStringLiteral("TUzDisketes::BtNewClick")});
     EXPECT_TRUE(zinojumi()[0].startsWith(QStringLiteral("Datu sagatavošana nenotika korekti !!! Nederīga")));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("PAVADZIMES.XLSX"))));

@@ -78,7 +78,7 @@ TEST_F(ParvOperacijasTest, PricesFromPurchaseCosts) {
     const int t = galva(QStringLiteral("C1"), QDate(2026, 3, 1));
     rinda(t, P, 4, 9, 9);
     commit();
-    TVidSvPasizm vid;
+    TVidSvPasizm vid(c());
     // the average: the sender's for the purchase price, the receiver's (no purchases) for the sale price
     izpildit(QStringLiteral("UPDATE N_ISI SET ISIFIFO = 0"));
     commit();

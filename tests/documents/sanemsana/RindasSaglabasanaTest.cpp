@@ -159,7 +159,7 @@ TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotal
         EXPECT_NE(bija.section(u'|', 2, 2).toDouble(), 0.0) << qPrintable(bija);
     };
     {
-        TO_preceTable w;
+        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
         w.ISPAVADZ = h;
         for (const auto& [p, cena, daudz] : {std::tuple{preceX, 2.675, 3.0}, {preceY, 0.125, 7.0}}) {
             w.ISPRECE = p;

@@ -133,7 +133,7 @@ protected:
         izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (2, 'Karte', 0)");
         jauna = pavadzime("K7");
         rinda(jauna, gab, 1, 10);
-        PavadzimesSummuProc(jauna);
+        PavadzimesSummuProc(c(), jauna);
         commit();
         QFile b(QDir(mape).filePath(QStringLiteral("3010s.bat")));
         EXPECT_TRUE(b.open(QIODevice::WriteOnly));

@@ -27,7 +27,7 @@ protected:
         jauna = pavadzime("K8", 401, QDate::currentDate());
         izpildit("UPDATE O_PAVOUT SET PZ_SERIJA = 'KS' WHERE ISN = " + QString::number(jauna));
         rinda(jauna, gab, 1, 10);
-        PavadzimesSummuProc(jauna);
+        PavadzimesSummuProc(c(), jauna);
         commit();
         RegistretKasesCekus();
         f = std::make_unique<TIzrakstisana>(nullptr);

@@ -86,7 +86,7 @@ protected:
         izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (2, 'Karte', 0)");
         jauna = pavadzime("K8");
         rinda(jauna, gab, 1, 10);
-        PavadzimesSummuProc(jauna);
+        PavadzimesSummuProc(c(), jauna);
         commit();
         vide.zina = [this](const QString& t) { zinas << t; };
         vide.jautat = [](const QString&) { return true; };

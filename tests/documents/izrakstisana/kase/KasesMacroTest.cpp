@@ -84,7 +84,7 @@ protected:
         izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (2, 'Karte', 0)");
         jauna = pavadzime("K25");
         rinda(jauna, gab, 1, 10);
-        PavadzimesSummuProc(jauna);
+        PavadzimesSummuProc(c(), jauna);
         commit();
         skripts(QDir(mape).filePath(QStringLiteral("CHDMACRO.bat")), "cp chdmacro.txt ran\n");
         vide.zina = [this](const QString& t) { zinas << t; };

@@ -77,7 +77,7 @@ protected:
         jauna = pavadzime("T1");
         izpildit("UPDATE O_PAVOUT SET DAT_ATKR = '2024-05-31' WHERE ISN = " + QString::number(jauna));
         rinda(jauna, gab, 1, 10);
-        PavadzimesSummuProc(jauna);
+        PavadzimesSummuProc(c(), jauna);
         commit();
         PrarekinatTekAtlikumus();
         commit();

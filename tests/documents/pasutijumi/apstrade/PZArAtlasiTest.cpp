@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
@@ -16,7 +17,8 @@ protected:
         g.numurs = nr;
         g.serija = serija;
         g.datums = QDate(2026, 12, 17);
-        return VeidotPZArAtlasi(c(), g, rindas, [this](const QString& z) { zinas << z; });
+        return VeidotPZArAtlasi(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), g, rindas,
+                                [this](const QString& z) { zinas << z; });
     }
     QStringList saraksts(int klients = 0, const QString& nr = {}) {
         QStringList r;

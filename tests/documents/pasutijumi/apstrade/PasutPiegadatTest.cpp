@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/apstrade/PasutPiegadatDati.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 
@@ -107,7 +108,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
     ASSERT_EQ(r.size(), 3u);
     r.push_back(r[0]);
     r.back().DAUDZUMS = 0; // edited to 0: skipped
-    PiegadatajuPasutijumi x = PasutPiegadatApstiprinat(c(), r, sodien);
+    PiegadatajuPasutijumi x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), r, sodien);
     EXPECT_EQ(x.Rakstitas, 3);
     EXPECT_TRUE(x.Kludas.isEmpty());
     // VAT is the goods' own
@@ -122,7 +123,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
                  "THEN EXCEPTION PIEG_TESTS; END")
                  .arg(pb));
     commit();
-    x = PasutPiegadatApstiprinat(c(), saraksts(), sodien);
+    x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien);
     EXPECT_EQ(x.Rakstitas, 2);
     ASSERT_EQ(x.Kludas.size(), 1);
     EXPECT_TRUE(x.Kludas[0].startsWith(QStringLiteral("ART-B ")));
@@ -131,7 +132,8 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
 
     // a locked day writes nothing
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", sodien}});
-    EXPECT_THROW(PasutPiegadatApstiprinat(c(), saraksts(), sodien), core::Error);
+    EXPECT_THROW(PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien),
+                 core::Error);
     EXPECT_EQ(galvas().size(), 2);
 }
 

@@ -180,8 +180,8 @@ TEST_F(PiegadatajuPasutijumi, LinesWrittenEditedAndDeletedAtOnce) {
     izpildit("UPDATE N_KLPREC SET NODOKLIS=21, ARTIKULS3='X-third' WHERE ISN=:P", {{"P", px}});
     ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.01.2020', 2)");
     commit();
-    PiegPievienotArRakstitaju(h, px, 4.5, 3);
-    PiegPievienotArRakstitaju(h, px, 4.5, 0);
+    PiegPievienotArRakstitaju(c(), h, px, 4.5, 3);
+    PiegPievienotArRakstitaju(c(), h, px, 4.5, 0);
     const int own = PiegPievienotRindu(c(), {h, py, 3, 12.1, 6, 21, "USD"});
 
     db::ConnectParams p;
