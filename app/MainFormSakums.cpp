@@ -1,17 +1,18 @@
 #include "app/AutomatiskieProcesi.h"
-#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
+#include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
-#include "settings/LietotajaIzvelne.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -43,9 +44,13 @@ void TMainForm::FormCreate() {
         const int idx = cmbFontSize->findText(izmers, Qt::MatchExactly);
         if (idx >= 0) cmbFontSize->setCurrentIndex(idx);
 
-        const QString virsraksts = windowTitle() + QStringLiteral("     Lietotājs : ") +
-                                   MainFormDati->LietotajaVards + QStringLiteral("     Datu bāze: ") +
-                                   IzveletasDatuBazesNosaukums();
+        const QString virsraksts = windowTitle() + QStringLiteral("     ") +
+                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionUser"),
+                                                 QStringLiteral("Lietotājs :")) +
+                                   QLatin1Char(' ') + MainFormDati->LietotajaVards + QStringLiteral("     ") +
+                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionDb"),
+                                                 QStringLiteral("Datu bāze:")) +
+                                   QLatin1Char(' ') + IzveletasDatuBazesNosaukums();
         setWindowTitle(virsraksts);
 
         MainFormDati->IeladetIestatijumus();

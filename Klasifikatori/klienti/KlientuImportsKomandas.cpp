@@ -23,7 +23,9 @@ namespace {
 // Imports add clients, so they need the right "Jauns klients" needs.
 bool kkVarImportet() {
     if (IrTiesibas(QStringLiteral("01"), 2)) return true;
-    ui::msg().show(QStringLiteral("Nav tiesību pievienot klientus !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
+                                 QStringLiteral("Navtiesbupievienotklientus1"),
+                                 QStringLiteral("Nav tiesību pievienot klientus !!!")));
     return false;
 }
 
@@ -96,7 +98,9 @@ void kkEksports(const QString& virsraksts, const QString& filtrs, const char* at
 void kkAtlaides() {
     // the discounts are special prices: their edit right, as on the card
     if (!IrTiesibas(QStringLiteral("57"), 1)) {
-        ui::msg().show(QStringLiteral("Nav tiesību labot speciālās cenas !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
+                                     QStringLiteral("Navtiesbulabotspecilscenas1"),
+                                     QStringLiteral("Nav tiesību labot speciālās cenas !!!")));
         return;
     }
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas speciālo cenu EXCEL fails ?"),

@@ -624,6 +624,7 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
     PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
         PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
                                  w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
-        ui::msg().show(QStringLiteral("Process veikts !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PrecesGrupuKomandas"), QStringLiteral("Processveikts1"),
+                                     QStringLiteral("Process veikts !!!")));
     });
 }

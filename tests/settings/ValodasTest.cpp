@@ -2,6 +2,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Cancelled.h"
+#include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
@@ -394,3 +395,19 @@ TEST_F(Valodas, ScriptOfAFilteredListMatchesItsGoldenFile) {
 }
 
 } // namespace
+
+// The program's English and Russian texts, kept as the window's workbooks, import into a firm's
+// table from the localisation window; importing them again changes nothing.
+TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
+    for (const char* valoda : {"EN", "RU"}) {
+        const QString fails = testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx";
+        ASSERT_TRUE(QFile::exists(fails)) << valoda;
+        EXPECT_GT(ImportetValodas(c(), fails, 2), 0) << valoda;
+    }
+    const QString pirms = tabula();
+    EXPECT_GT(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE EN <> '' AND RU <> ''"), 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE LV = '' OR LV IS NULL"), 0);
+    for (const char* valoda : {"RU", "EN"})
+        ImportetValodas(c(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
+    EXPECT_EQ(tabula(), pirms);
+}
