@@ -275,16 +275,17 @@ TEST_F(PrIzrPavTests, LockAndHandOverByRunKind) {
 TEST_F(PrIzrPavTests, LockLeavesPendingChangesPending) {
     const qint64 pz = parasta();
     saglabat();
-    exec(QStringLiteral("UPDATE N_KLIENT SET GNOS='Nesaglabāts' WHERE ISN=%1").arg(klients));
+    // (not the name: a rename also renames the copy the waybill keeps for its client order)
+    exec(QStringLiteral("UPDATE N_KLIENT SET KLKOMENT='Nesaglabāts' WHERE ISN=%1").arg(klients));
     forma->PavadzISN = int(pz);
     forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
     forma->QuickRep1.print();
     auto otrs = z.tdb.connect();
     EXPECT_EQ(db::scalar<QString>(*otrs, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
               "T");
-    EXPECT_EQ(
-        db::scalar<QString>(*otrs, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=%1").arg(klients)),
-        "SIA Piegādātājs");
+    EXPECT_EQ(db::scalar<QString>(
+                  *otrs, QStringLiteral("SELECT COALESCE(KLKOMENT, '') FROM N_KLIENT WHERE ISN=%1").arg(klients)),
+              "");
 }
 
 // A run whose query fails: export and direct print pass the error on, the log row stays, nothing is
