@@ -129,8 +129,12 @@ function(zovade_x11_test name)
   if(NOT ZOVADE_XVFB_RUN OR NOT TARGET ${name})
     return()
   endif()
+  # a working folder of its own: the program leaves files there (an outside program's stand-in) that
+  # the offscreen run of the same program, running at the same time, must not overwrite
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
   add_test(NAME ${name}_x11
-           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>)
+           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
   set_tests_properties(${name}_x11 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 1800)
