@@ -1,17 +1,18 @@
 #include "app/AutomatiskieProcesi.h"
-#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
-#include "common/logi/Izskats.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
-#include "settings/LietotajaIzvelne.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -65,7 +66,7 @@ void TMainForm::FormCreate() {
         }
 
         MainFormDati->ProgrammasKatalogs = QDir::currentPath();
-        IzveidotApmaksasKontus();
+        IzveidotApmaksasKontus(GalvenaisSavienojums());
         save.commit();
 
         IestatitTiesibas();

@@ -472,7 +472,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 atrDzest.setParam(u"P", p).setParam(u"G", atr.nosaukums.mid(1));
                 atrDzest.exec();
             } else {
-                if (atr.grupa.isEmpty()) atr.grupa = AtributaOpcijas(atr.nosaukums);
+                if (atr.grupa.isEmpty()) atr.grupa = AtributaOpcijas(c, atr.nosaukums);
                 atrRakstit.setParam(u"P", p).setParam(u"GR", atr.grupa).setParam(u"G", atr.nosaukums);
                 for (int i = 0; i < 5; ++i)
                     atrRakstit.setParam(QStringLiteral("V%1").arg(i + 1), atr.vertibas[size_t(i)]);
