@@ -372,12 +372,12 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
             } else if (v.isEmpty() || !pipaDerigsVards(k) || pipaSistemas(k)) {
                 continue;
             } else if (k == QLatin1String("ISPRKLIENT")) {
-                const int kl = KlientsPecNosaukuma(v, true);
+                const int kl = KlientsPecNosaukuma(c, v, true);
                 if (kl <= 0) throw core::Error(QStringLiteral("Piegādātājs nav atrasts: %1").arg(v));
                 v = QString::number(kl);
             } else if (k == QLatin1String("KL_KODS")) {
                 int sv = 0;
-                const int kl = KlientsPecIDKoda(v, sv);
+                const int kl = KlientsPecIDKoda(c, v, sv);
                 rinda.pievienot(QStringLiteral("ISPRKLIENT"), QString::number(kl > 0 ? kl : 1));
                 continue;
             } else if (k == QLatin1String("ISPRGRUPA")) {
