@@ -5,6 +5,7 @@
 // bench_inventory_act [database]: the database is built and filled first; it must not exist.
 #include "../BenchDataModule.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "platform/db/SaveScope.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("inventory_act.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(

@@ -3,6 +3,8 @@
 // beside the bare SQL doing the same inserts, stock updates and log rows, in the same run.
 // bench_returns_lines [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "platform/db/SaveScope.h"
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("returns_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         const auto atgriezsana = [&](const char* nr) {
             return db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :N"),
                                    {{"N", QString::fromLatin1(nr)}});

@@ -4,6 +4,7 @@
 #include "../BenchDataModule.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
@@ -133,14 +134,16 @@ int main(int argc, char** argv) {
         });
         std::printf("bare aggregate: %.2f s (%d goods x department groups)\n", bare, grupas);
 
-        const double rebuild = sekundes([] { PrarekinatTekAtlikumus(); });
+        const double rebuild =
+            sekundes([] { PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()); });
         std::printf("full current-stock rebuild: %.2f s (%d rows)\n", rebuild,
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
         std::printf("rebuild / bare aggregate: %.2f (target <= 2)\n", rebuild / bare);
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
         const double opt = sekundes([&] {
-            TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                                 db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
         });
         std::printf("one department's optimisation: %.2f s\n", opt);
 

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -68,7 +69,7 @@ qint64 pcRinda(db::Connection& c, int t, int prece, double daudzums) {
 // What was written so far committed and the current stock rebuilt from it.
 void pcParrekinat(db::Connection& c) {
     c.shared().commitRetaining();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
 }
 
@@ -246,7 +247,7 @@ namespace {
 
 // A saved transfer "7" from the warehouse to the Centrs shop with 2 of rye bread, through the data code.
 int pcTransfers(db::Connection& c) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
     ParvGalva g;
     g.Datums = QDate(2026, 3, 1);
@@ -312,7 +313,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
             k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
         return k;
     }();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     {
         QStringList k;

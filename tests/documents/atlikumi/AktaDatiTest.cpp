@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktaDati.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -57,7 +59,7 @@ protected:
     // The current stock as the rebuild leaves it.
     QString parbuvets() {
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         return tek();
     }
     AktaGalva jaunaGalva(const QString& nr = "41") {
@@ -358,7 +360,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         izpildit("DELETE FROM O_PRATL_PAV");
         izpildit("DELETE FROM O_TEKATLIK");
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, parrekinat);
         AktaInfo info = LasitAktu(c(), a);
         const auto sakrit = [&](const char* solis) {
@@ -435,7 +437,7 @@ TEST_F(AktaDatiTest, NeizdevusiesRindaNekoNemaina) {
              {{"T", p2}, {"P", p1}});
     sanemt(p1, nod, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, true);
     const AktaInfo info = LasitAktu(c(), a);
     {
@@ -498,7 +500,7 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
         if (i % 2) rinda(a, p, i);
     }
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     AktaGalva vecais;
     vecais.isn = a;
     vecais.nodala = nod;
@@ -572,7 +574,7 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
     const int a = galva(QDate(2026, 3, 1));
     rinda(a, p1, 4);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString pirms = tek();
     AktaGalva vecais = jaunaGalva("1");
     vecais.isn = a;

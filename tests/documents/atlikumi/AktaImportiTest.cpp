@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktaImporti.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "platform/core/Cancelled.h"
@@ -365,7 +367,7 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     EXPECT_EQ(rindas(), QString("%1,1,-,3,5,2,-,1\n%2,1,-,-2,6,0,-,1").arg(p1).arg(p3));
     const QString tek = tekosie();
     EXPECT_FALSE(tek.isEmpty());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(), tek);
     // the 5000th entry is read, the one after it is not
     std::vector<SarakstaIeraksts> pilns(kSarakstaGarums + 1, {p2, 0, 1});
@@ -392,7 +394,7 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
     izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) VALUES (:A, :P, 1, 1)",
              {{"A", cits}, {"P", p4}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     bool zinots = false;
     // a selection of one goods item: only it, the mark stays
     db::Condition viens;
@@ -420,7 +422,7 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
             skaitlis("SELECT ATLIKUMS FROM PRECVALID(:P, :N, :D)", {{"P", p}, {"N", nod}, {"D", diena}}));
     EXPECT_EQ(AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false).rindas, 0);
     const QString pirms = tekosie();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(), pirms);
 
     // a later act after an incomplete one takes the slow way with its notice
@@ -515,7 +517,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     precePar("456", 1, 3, tara, 6); // deposit goods: a packaging line of 6 each
     sanemt(p1, nod, 5, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString bar = fails("SKAN.BAR", "00017,A,123,2\r\nx,456,1\r\nx,NEZINU,4\r\n");
     ImportetMirdexAkta(c(), info(), bar, true);
     EXPECT_TRUE(
@@ -526,7 +528,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     izpildit("DELETE FROM O_PRATL_PRC");
     izpildit("DELETE FROM O_OPERACIJAS");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString xlsx = dir.filePath("SKAITS.xlsx");
     {
         office::XlsxWriter w(xlsx);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -72,7 +74,7 @@ protected:
     // the rebuild runs in its own transaction: it sees what the shared one has committed
     void parrekinat() {
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     double atlikums(int prece, int nodala) {
