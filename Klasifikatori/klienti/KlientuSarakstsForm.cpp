@@ -181,7 +181,7 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : ui::Form(owner, QStringLi
         AtjaunotKlientuSarakstu();
     });
     connect(findChild<QPushButton*>(QStringLiteral("btPrint")), &QPushButton::clicked, this, [this] {
-        if (!PrKlienti) PrKlienti = new TPrKlienti(this);
+        if (!PrKlienti) PrKlienti = std::make_unique<TPrKlienti>(*MainFormDati->ZOVADE_DB);
         PrKlienti->QuickRep1.preview(this);
     });
     turpinatIeslegts(false);
@@ -314,7 +314,7 @@ void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
         return;
     }
     if (grdKlienti->dataSet() != &MainSql) grdKlienti->bind(MainSql);
-    if (!(bija && MainSql.locate(u"ISN", bija))) MainSql.first();
+    if (!(bija && MainSql.locateKey(u"ISN", bija) == db::DataSet::KeyPlace::Read)) MainSql.first();
 }
 
 void Tn_klientSaraksts::turpinatIeslegts(bool jaa) {

@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -46,7 +47,7 @@ public:
     QMenu* mnDatuImportsEksports = nullptr;
     QAction* PievienotKomandu(QMenu* izvelne, const QString& teksts, const std::function<void()>& darbs);
     // The list report, made on first use.
-    TPrKlienti* PrKlienti = nullptr;
+    std::unique_ptr<TPrKlienti> PrKlienti;
     // The search of the search dialog's text, and its continuation over the further hits.
     void Meklet(const QString& teksts);
     void TurpinatMeklet();

@@ -2,8 +2,8 @@
 #include "common/data/MainFormDati.h"
 #include "platform/report/Columns.h"
 
-TPrKlienti::TPrKlienti(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKlienti"), QStringLiteral("KLIENTU SARAKSTS")) {
+TPrKlienti::TPrKlienti(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKlienti"), QStringLiteral("KLIENTU SARAKSTS")) {
     ReportSQL.setSelectSql(QStringLiteral("SELECT GNOS, IDKODS, REGNR FROM N_KLIENT ORDER BY GNOS"));
     const QFont f9 = rep::defaultFont(9);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
@@ -31,7 +31,7 @@ TPrKlienti::TPrKlienti(QWidget* owner)
 void TPrKlienti::QuickRep1BeforePrint() {
     shISIORGNOS->caption = MainFormDati->ISIORGNOS;
     ReportSQL.close();
-    ReportSQL.setConnection(*MainFormDati->ZOVADE_DB);
+    ReportSQL.setConnection(Savienojums());
     ReportSQL.open();
     ReportSQL.fetchAll();
 }

@@ -4,7 +4,7 @@
 // "KLIENTU SARAKSTS": every client with code, name and registration number, whatever the list shows.
 class TPrKlienti : public TDrukasForma {
 public:
-    explicit TPrKlienti(QWidget* owner);
+    explicit TPrKlienti(db::Connection& db);
     rep::Element* shISIORGNOS = nullptr;
     void QuickRep1BeforePrint() override;
 };

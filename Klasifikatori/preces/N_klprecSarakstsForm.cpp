@@ -332,7 +332,7 @@ bool Tn_klprecSaraksts::closing() {
         db::DataSet& ds = Preces->dati.SqlBrowN_KLPREC;
         const qint64 tekosa = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
         Preces->AtjaunotPrecuSarakstu();
-        if (tekosa && ds.active()) ds.locate(u"ISN", tekosa);
+        if (tekosa && ds.active()) ds.locateKey(u"ISN", tekosa);
     }
     return true;
 }

@@ -1,14 +1,15 @@
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 
 #include "common/atlase/DatumaIzveleForm.h"
-#include "common/output/DrukasForma.h"
+#include "common/data/Vaicajumi.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/ui/Tree.h"
 
 #include <QDateEdit>
 
 namespace {
-TDrukasForma* forma(QWidget* owner, Window w) {
-    return dynamic_cast<TDrukasForma*>(OpenWindow(w, owner));
+std::unique_ptr<TDrukasForma> forma(const DrukasFormasVards& f) {
+    return RaditDrukasFormu(f, GalvenaisSavienojums());
 }
 
 void mezgli(const QTreeWidgetItem* m, QVariantList& out) {
@@ -18,10 +19,11 @@ void mezgli(const QTreeWidgetItem* m, QVariantList& out) {
 }
 } // namespace
 
-bool AtvertKlasifAtskaiti(QWidget* owner, Window w, const char* rezims, const QVariant& vertiba) {
-    TDrukasForma* f = forma(owner, w);
+bool AtvertKlasifAtskaiti(QWidget* owner, const DrukasFormasVards& nosaukums, const char* rezims,
+                          const QVariant& vertiba) {
+    const std::unique_ptr<TDrukasForma> f = forma(nosaukums);
     if (!f) return false;
-    if (rezims) f->setProperty(rezims, vertiba);
+    if (rezims) f->UzstaditParametru(QString::fromLatin1(rezims), vertiba);
     f->QuickRep1.preview(owner);
     return true;
 }
@@ -31,17 +33,17 @@ bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks) {
     if (koks)
         for (int i = 0; i < koks->topLevelItemCount(); ++i)
             mezgli(koks->topLevelItem(i), grupas);
-    return AtvertKlasifAtskaiti(owner, Window("PrPrecuGruapsZovade"), "Grupas", grupas);
+    return AtvertKlasifAtskaiti(owner, DrukasFormasVards("PrPrecuGruapsZovade"), "Grupas", grupas);
 }
 
 bool AtvertIzmainuAtskaiti(QWidget* owner) {
-    TDrukasForma* f = forma(owner, Window("PrN_KLPRECIzmainas"));
+    const std::unique_ptr<TDrukasForma> f = forma(DrukasFormasVards("PrN_KLPRECIzmainas"));
     if (!f) return false;
     // the period dialog has no cancel: its dates are taken however it is closed
     TDatumaIzvele* d = GetDatumaIzvele(owner);
     d->showModal(owner);
-    f->setProperty("DatumsNo", d->DatumsNo->date());
-    f->setProperty("DatumsLidz", d->DatumsLidz->date());
+    f->UzstaditParametru(QStringLiteral("DatumsNo"), d->DatumsNo->date());
+    f->UzstaditParametru(QStringLiteral("DatumsLidz"), d->DatumsLidz->date());
     f->QuickRep1.preview(owner);
     return true;
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include "common/data/Accessors.h"
+#include "common/output/DrukasFormas.h"
 #include <QVariant>
 
 namespace ui {
 class Tree;
 }
 
-// The goods window's classifier reports, a library above this one: each is reached by name, handed
-// its mode as a property and previewed. False when no report form is registered.
-bool AtvertKlasifAtskaiti(QWidget* owner, Window w, const char* rezims = nullptr,
+// The goods window's classifier reports, a library above this one: each is made by name, handed
+// its mode as a run value and previewed. False when no report form is registered.
+bool AtvertKlasifAtskaiti(QWidget* owner, const DrukasFormasVards& nosaukums, const char* rezims = nullptr,
                           const QVariant& vertiba = {});
 // "Preču grupas ar precēm": the groups of the tree in its order, each parent before its children.
 bool AtvertGrupasArPrecem(QWidget* owner, const ui::Tree* koks);

@@ -1047,7 +1047,7 @@ void Tn_klprec::BtNodalaClick() {
     if (izvele.Izvele(this) != QDialog::Accepted) return;
     AtlasitasNodalas = nodaluSecibaPecIepriekseja(AtlasitasNodalas, izvele.NodaluSaraksts);
     AtjaunotPrecuSarakstu();
-    if (bija) dati.SqlBrowN_KLPREC.locate(u"ISN", bija);
+    if (bija) dati.SqlBrowN_KLPREC.locateKey(u"ISN", bija);
     grdN_KLPREC->setFocus();
 }
 

@@ -1,6 +1,5 @@
 // The goods card's further tabs and the goods window's small commands.
 #include "Klasifikatori/preces/PrecesKartesCilnes.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/CenuLoguIzvelne.h"
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesForm.h"
@@ -19,6 +18,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -1052,19 +1052,19 @@ void TPrecesKartesCilnes::veidotKomandas() {
         QStringLiteral("Taras saraksts"), QStringLiteral("Sveramās zovade")};
     // the report forms and the mode each menu item sets
     const struct {
-        Window logs;
+        DrukasFormasVards forma;
         const char* rezims;
         QVariant vertiba;
-    } atskFormas[5] = {{Window("PrKlasifPrecuSaraksts"), nullptr, {}},
-                       {Window("PrKlasifZovadeBezKN"), "TikaiArzemju", false},
-                       {Window("PrKlasifZovadeBezKN"), "TikaiArzemju", true},
-                       {Window("PrKlasifTara"), "Rezims", 1},
-                       {Window("PrKlasifTara"), "Rezims", 2}};
+    } atskFormas[5] = {{DrukasFormasVards("PrKlasifPrecuSaraksts"), nullptr, {}},
+                       {DrukasFormasVards("PrKlasifZovadeBezKN"), "TikaiArzemju", false},
+                       {DrukasFormasVards("PrKlasifZovadeBezKN"), "TikaiArzemju", true},
+                       {DrukasFormasVards("PrKlasifTara"), "Rezims", 1},
+                       {DrukasFormasVards("PrKlasifTara"), "Rezims", 2}};
     for (int i = 0; i < 5; ++i) {
         Atskaites[i] = cilnuDarbiba(w, atsk, atskVardi[i], atskTeksti[i]);
         const auto& a = atskFormas[i];
         connect(Atskaites[i], &QAction::triggered, w,
-                [this, a] { AtvertKlasifAtskaiti(w, a.logs, a.rezims, a.vertiba); });
+                [this, a] { AtvertKlasifAtskaiti(w, a.forma, a.rezims, a.vertiba); });
     }
     QMenu* imports = izvelne->addMenu(QStringLiteral("Datu imports/eksports"));
     SpecCenuImports = cilnuDarbiba(w, imports, "SpecilocenuimportsnoXLSXfailaarnodamkolonns1",

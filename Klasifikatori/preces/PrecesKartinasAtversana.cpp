@@ -3,11 +3,11 @@
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/core/DayNumber.h"
 
 bool AtvertPrecesKartinu(QWidget* owner, int prece, int nodala, const QDate& no, const QDate& lidz) {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrPrecKartinaKlasif"), owner));
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrPrecKartinaKlasif"), owner));
     if (!f) return false;
     f->setProperty("DatumsNo", no);
     f->setProperty("DatumsLidz", lidz);

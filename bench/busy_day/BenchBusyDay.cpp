@@ -1,13 +1,15 @@
 // A busy day through the Firebird server: N workstations (processes, each with its own connections)
 // save receiving and sales waybills of 20 lines of goods they all share, for a while, through the
 // document writers inside the whole-document retry; then the same through a bare driver of the same
-// statements that retries whole documents itself. Each run starts on a fresh database. Prints
+// statements that retries whole documents itself, the two taking turns over three rounds. Each run
+// starts on a fresh database. Prints
 // documents/s, p50/p95 of a save (retries included), lines lost (saved waybills short of a line: must be
 // 0), waybills refused after every retry, whether the sales numbers are unique and gapless, and whether
 // the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -17,7 +19,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -145,7 +146,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("DS%1").arg(id);
-    testlib::PrecuAizstajejs precuAvots;
+    RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
     const Dati d = dati(*m.ZOVADE_DB);
     const QDeadlineTimer beigas(sekundes * 1000);
     for (int n = 0; !beigas.hasExpired(); ++n) {
@@ -303,17 +304,36 @@ int main(int argc, char** argv) {
                     rinduSkaits, precuSkaits);
         std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s\n", "N", "side", "docs/s", "p50 ms", "p95 ms",
                     "lost", "refused", "numbers", "stock");
+        // the sides take turns over the rounds, the first side changing each round, so that the load of
+        // the machine and the server's warm cache fall on both alike
+        constexpr int kartas = 3;
+        const auto mediana = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
         for (const int n : skaiti) {
-            const QStringList puses =
-                n % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
-            for (const QString& puse : puses) {
-                const Rezultats r = diena_(programma, puse, n, sekundes);
-                std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
-                            puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
-                            r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
-                            r.atlikumi ? "equal" : "DIFFERS");
-                if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+            std::map<QString, std::vector<double>> dokSek, p50, p95;
+            for (int k = 0; k < kartas; ++k) {
+                const QStringList puses =
+                    k % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
+                for (const QString& puse : puses) {
+                    const Rezultats r = diena_(programma, puse, n, sekundes);
+                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
+                                puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
+                                r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
+                                r.atlikumi ? "equal" : "DIFFERS");
+                    if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+                    dokSek[puse].push_back(r.dokSek);
+                    p50[puse].push_back(r.p50);
+                    p95[puse].push_back(r.p95);
+                }
             }
+            const QString m = QStringLiteral("rakstitaji"), b = QStringLiteral("tiesi");
+            std::printf("%3d medians of %d rounds: writers %.1f docs/s, p50 %.0f ms, p95 %.0f ms; bare %.1f "
+                        "docs/s, p50 %.0f ms, p95 %.0f ms; ratio (bare docs/s over writers') %.2f, p95 %.2f\n",
+                        n, kartas, mediana(dokSek[m]), mediana(p50[m]), mediana(p95[m]), mediana(dokSek[b]),
+                        mediana(p50[b]), mediana(p95[b]), mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
+                        mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
         }
     });
 }

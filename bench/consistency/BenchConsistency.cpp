@@ -96,8 +96,8 @@ int atskaites(db::Connection& c, int nodala, const QDate& no, const QDate& lidz)
     q.setParams(sql.parametri);
     QHash<int, ApgrozijumaKolonnas> linijas;
     for (q.open(); !q.eof(); q.next())
-        linijas[q.field(u"ISPRECE").asInt()] +=
-            SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), 0, 0, 0, 0);
+        linijas[q.field(u"ISPRECE").asInt()] += SalocitRindu(
+            q, false, [](int f, double d, double) { return SalocitApgrozijumu(f, d, 0, 0, 0, 0); });
     return int(atl.size() + linijas.size());
 }
 

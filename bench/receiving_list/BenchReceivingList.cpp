@@ -1,5 +1,5 @@
 // The receiving register's waybill list over 1,000,000 headers in its default order and in title-click
-// orders, against the bare list statement reading the same first block of rows, in the same run.
+// orders, against a statement written by hand that reads the same first block of rows, in the same run.
 // bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -75,14 +75,33 @@ int main(int argc, char** argv) {
             QDate no, lidz;
             int apstiprinats, apmaksats;
             const char* kartiba;
+            const char* bare; // the same first rows as one would write the statement by hand
         };
         const Gadijums gadijumi[] = {
-            {"whole range, default order", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0, ""},
+            {"whole range, default order", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0, "",
+             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
+             "O_PAVADZ P "
+             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
+             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
             {"whole range, client descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
-             "KLIENTS DESCENDING"},
+             "KLIENTS DESCENDING",
+             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
+             "O_PAVADZ P "
+             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
+             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.KL_GNOS DESCENDING"},
             {"whole range, received descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
-             "O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING"},
-            {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1, ""},
+             "O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING",
+             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
+             "O_PAVADZ P "
+             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
+             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.DAT_SANEM DESCENDING, P.NR_PAVADZ DESCENDING"},
+            {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1, "",
+             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
+             "O_PAVADZ P "
+             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
+             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS WHERE P.DAT_SANEM BETWEEN '01.03.2023' AND '31.03.2023' "
+             "AND P.NELEGALIZ = 'F' AND P.KOPSUMMA - P.APMAKS_SUM - P.ATGPRECSUM >= 0.005 "
+             "ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
         };
         for (const Gadijums& g : gadijumi) {
             logs->Kartiba = QString::fromLatin1(g.kartiba);
@@ -92,9 +111,6 @@ int main(int argc, char** argv) {
             f->chkPavadzDatVisi->setChecked(true);
             f->rgApstiprinats->setItemIndex(g.apstiprinats);
             f->rgApmaksats->setItemIndex(g.apmaksats);
-            db::Params p;
-            const QString sql = PavadzSarakstaSql(
-                PavadzSarakstaNosacijums({}, f->Filtrs(), {QString(), false}), logs->Kartiba, p);
             int rindas = 0;
             const AbuLaiki l = laiki(
                 reizes,
@@ -103,8 +119,7 @@ int main(int argc, char** argv) {
                     rindas = o_pavadzDati->O_PAVADZ.fetchedCount();
                 },
                 [&] {
-                    db::Query q(c, sql);
-                    q.setParams(p);
+                    db::Query q(c, QString::fromLatin1(g.bare));
                     int n = 0;
                     for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
                         ++n;

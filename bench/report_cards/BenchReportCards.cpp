@@ -13,7 +13,10 @@
 #include "reports/goods/PrSertAtlikumiForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
 
+#include <QDateTime>
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -78,6 +81,97 @@ void salidzinat(const char* nosaukums, TPrAtskaite* f, const std::function<int()
         nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
 }
 
+// The card's figures written by hand: each kind's quantity over the period for the goods, by the card's
+// rules (a transfer is both an arrival and a departure, a return's FROM_WHAT tells its way, the counts
+// their own), and every goods item's opening balance in every department the day before, all in one
+// statement.
+struct KartesSummas {
+    double v[7] = {}; // opening balances, received, transferred in, transferred out, sold, returned by
+                      // buyers, returned to suppliers, counted
+    double ievAtlik = 0, sakums = 0;
+};
+KartesSummas kartesSummas(db::Connection& c, const KartinasPieprasijums& p) {
+    db::Params par;
+    QStringList dalas;
+    const auto dala = [&](int veids, const QString& galva, const QString& rindas, const QString& saite,
+                          const QString& datums, const QString& kur) {
+        db::ColumnList k;
+        k.add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"));
+        const QString prefikss = QStringLiteral("P%1_").arg(dalas.size());
+        for (const auto& [n, v] : p.PrecuWhere.params(prefikss).items())
+            par.set(n, v);
+        dalas << QStringLiteral("SELECT %1, SUM(L.DAUDZUMS) FROM %2 L JOIN %3 H ON H.ISN = L.%4 WHERE H.%5 "
+                                "BETWEEN :DATNO AND :DATLIDZ%6 AND ")
+                         .arg(veids)
+                         .arg(rindas, galva, saite, datums, kur) +
+                     p.PrecuWhere.sql(k, prefikss);
+    };
+    dala(KvSanemsana, QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE"), QStringLiteral("ISPAVADZ"),
+         QStringLiteral("DAT_SANEM"), {});
+    dala(KvParvUz, QStringLiteral("O_PARPAV"), QStringLiteral("O_PARPRC"), QStringLiteral("ISPARVPAV"),
+         QStringLiteral("DATUMS"), {});
+    dala(KvIzrakstisana, QStringLiteral("O_PAVOUT"), QStringLiteral("O_PRCOUT"), QStringLiteral("ISPAVOUT"),
+         QStringLiteral("DATUMS"), {});
+    dala(KvAtgrNoPirceja, QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"), QStringLiteral("ISATGPAV"),
+         QStringLiteral("DATUMS"), QStringLiteral(" AND H.FROM_WHAT = 2"));
+    dala(KvAtgrPiegadatajam, QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPRC"),
+         QStringLiteral("ISATGPAV"), QStringLiteral("DATUMS"), QStringLiteral(" AND H.FROM_WHAT = 1"));
+    dala(KvAtlikums, QStringLiteral("O_PRATL_PAV"), QStringLiteral("O_PRATL_PRC"),
+         QStringLiteral("ISPRATLPAV"), QStringLiteral("DATUMS"), {});
+    db::ColumnList k;
+    k.add(QStringLiteral("ISPRECE"), QStringLiteral("P.ISN"));
+    for (const auto& [n, v] : p.PrecuWhere.params(QStringLiteral("SAK_")).items())
+        par.set(n, v);
+    dalas << QStringLiteral("SELECT 0, SUM((SELECT ATLIKUMS FROM PRECVALID(P.ISN, D.ISN, :VAKAR))) FROM "
+                            "N_KLPREC P CROSS JOIN N_DEPART D WHERE ") +
+                 p.PrecuWhere.sql(k, QStringLiteral("SAK_"));
+    par.set(QStringLiteral("DATNO"), QDateTime(p.DatumsNo, QTime(0, 0)));
+    par.set(QStringLiteral("DATLIDZ"), QDateTime(p.DatumsLidz, QTime(0, 0)));
+    par.set(QStringLiteral("VAKAR"), p.DatumsNo.addDays(-1));
+    const auto skats = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    db::Query q(c, dalas.join(QStringLiteral(" UNION ALL ")), skats.get());
+    q.setParams(par);
+    KartesSummas r;
+    for (q.open(); !q.eof(); q.next()) {
+        const double d = q.field(1).asDouble();
+        switch (q.field(0).asInt()) {
+        case 0: r.sakums = d; break;
+        case KvSanemsana: r.v[0] = d; break;
+        case KvParvUz: r.v[1] = r.v[2] = d; break;
+        case KvIzrakstisana: r.v[3] = d; break;
+        case KvAtgrNoPirceja: r.v[4] = d; break;
+        case KvAtgrPiegadatajam: r.v[5] = d; break;
+        case KvAtlikums: r.ievAtlik = d; break;
+        default: break;
+        }
+    }
+    return r;
+}
+
+// The card prepared whole beside its figures by hand, taken in turn; the totals must agree.
+void salidzinatKarti(const char* nosaukums, TPrPrecuKartina* f, const KartinasPieprasijums& p) {
+    int lapas = 0;
+    std::unique_ptr<TPrPrecuKartina> forma(f);
+    KartesSummas bare;
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const AbuLaiki l = laiki(
+        reizes, [&] { lapas = int(forma->QuickRep1.prepare().pages.size()); },
+        [&] { bare = kartesSummas(c, p); });
+    const KartinasKopsummas& t = forma->Gaita()->k.kopsummas;
+    const double musu[7] = {t.Sanemts, t.ParvUz, t.ParvNo, t.Izrakst, t.AtgrUz, t.AtgrNo, t.IevAtlik};
+    const double pa[7] = {bare.v[0], bare.v[1], bare.v[2], bare.v[3], bare.v[4], bare.v[5], bare.ievAtlik};
+    for (int i = 0; i < 7; ++i)
+        if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
+            throw std::runtime_error(std::string(nosaukums) + ": the bare totals differ from the card's (total " +
+                                     std::to_string(i) + ": " + std::to_string(musu[i]) + " against " +
+                                     std::to_string(pa[i]) + ")");
+    std::printf("%s: %d pages in %.0f / %.0f ms (min / median); bare figures by hand (the same totals, "
+                "received %.0f, sold %.0f; opening balances %.0f) %.0f / %.0f ms; ratio of medians %.2f "
+                "(target at most 2)\n",
+                nosaukums, lapas, l.minA, l.medA, bare.v[0], bare.v[3], bare.sakums, l.minB, l.medB,
+                l.medA / l.medB);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,11 +199,13 @@ int main(int argc, char** argv) {
         };
         {
             auto [f, bare] = kartina(KartinasForma::Standarta, new TPrPrecuKartina(nullptr));
-            salidzinat("standard card, 500 goods, Q2 2024, all departments", f, bare);
+            (void)bare;
+            salidzinatKarti("standard card, 500 goods, Q2 2024, all departments", f, p);
         }
         {
             auto [f, bare] = kartina(KartinasForma::Akcizeta, new TPrPrecuKartinaAkcizeta(nullptr));
-            salidzinat("excise card, the same goods", f, bare);
+            (void)bare;
+            salidzinatKarti("excise card, the same goods", f, p);
         }
         {
             auto* f = new TPrSertAtlikumi(nullptr);

@@ -12,6 +12,11 @@
 #include "reports/goods/RealizUnAtgrPaPreceForm.h"
 
 #include <QDateEdit>
+#include <QDateTime>
+#include <array>
+#include <string>
+#include <vector>
+#include <cmath>
 #include <QTemporaryDir>
 
 namespace {
@@ -50,6 +55,56 @@ void salidzinat(const char* nosaukums, const std::function<void()>& fails,
     izdrukat(nosaukums, laiki(reizes, fails, [&] { rindas = lasijumi(); }), rindas);
 }
 
+// The sums of columns `no` .. `no` + `n` - 1 over every row of a statement of the period, and how many rows.
+std::pair<std::vector<double>, int> summas(db::Connection& c, const QString& sql, int no, int n,
+                                            const QDate& dNo, const QDate& dLidz) {
+    std::vector<double> r(size_t(n), 0.0);
+    db::Query q(c, sql);
+    q.setParam(u"DAT_NO", QDateTime(dNo, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(dLidz, QTime(0, 0)));
+    int rindas = 0;
+    for (q.open(); !q.eof(); q.next(), ++rindas)
+        for (int i = 0; i < n; ++i)
+            r[size_t(i)] += q.field(no + i).asDouble();
+    return {r, rindas};
+}
+
+// A file timed against a statement written by hand whose sums of its figures equal those of the
+// report's own statement (checked once before the timing).
+void salidzinatArRoku(const char* nosaukums, const std::function<void()>& fails, db::Connection& c,
+                      const QString& formasSql, int formasNo, const QString& bareSql, int bareNo, int n,
+                      const QDate& dNo, const QDate& dLidz) {
+    if (!ietvert(nosaukums)) return;
+    const std::vector<double> musu = summas(c, formasSql, formasNo, n, dNo, dLidz).first;
+    const std::vector<double> pa = summas(c, bareSql, bareNo, n, dNo, dLidz).first;
+    for (size_t i = 0; i < musu.size(); ++i)
+        if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
+            throw std::runtime_error(std::string(nosaukums) + ": the bare sums differ from the report's");
+    int rindas = 0;
+    const AbuLaiki l = laiki(reizes, fails, [&] { rindas = summas(c, bareSql, bareNo, n, dNo, dLidz).second; });
+    // what the file adds to its own statement: the statement read alone, in turn with the bare side
+    const auto [pasa, bare2] = medianas(
+        reizes, [&] { summas(c, formasSql, formasNo, n, dNo, dLidz); },
+        [&] { summas(c, bareSql, bareNo, n, dNo, dLidz); });
+    std::printf("(bare by hand, the same sums; the report's own statement alone %.0f ms against %.0f) ", pasa,
+                bare2);
+    izdrukat(nosaukums, l, rindas);
+}
+
+// The month's sales lines summed by goods and client keys (and agent), unsorted, with the amount
+// without VAT the files show.
+QString pardosanaPaKlientiem(bool agenti) {
+    return QStringLiteral(
+               "SELECT %1L.ISPRECE, H.ISKLIENT, SUM(L.DAUDZUMS), SUM(L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
+               "100) * L.DAUDZUMS * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM O_PAVOUT H JOIN "
+               "O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+               "H.ISKLIENT IN (SELECT ISN FROM N_KLIENT) AND L.ISPRECE IN (SELECT P.ISN FROM N_KLPREC P "
+               "JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA)%2 GROUP BY %3")
+        .arg(agenti ? QStringLiteral("H.ISAGENTS, ") : QString(),
+             agenti ? QStringLiteral(" AND H.ISAGENTS IN (SELECT ISN FROM N_AGENTS)") : QString(),
+             agenti ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 2"));
+}
+
 const char* const kDaudzSvars = "sales with quantity and weight by client, June 2024";
 const char* const kLogs = "sales and returns by goods window, June 2024";
 
@@ -68,12 +123,36 @@ int main(int argc, char** argv) {
             f->UzstaditPeriodu(jun1, jun30);
             f->AtskaitesVeids = 1;
             f->QuickRep1.prepare();
-            const QString sql = f->Vaicajums();
+            // the report's figures: quantity, gross weight and the two amounts over its rows
+            const auto summas = [&](const QString& sql, int no) {
+                std::array<double, 4> r{};
+                db::Query q(c, sql);
+                q.setParam(u"DAT_NO", QDateTime(jun1, QTime(0, 0)));
+                q.setParam(u"DAT_LIDZ", QDateTime(jun30, QTime(0, 0)));
+                int n = 0;
+                for (q.open(); !q.eof(); q.next(), ++n)
+                    for (int i = 0; i < 4; ++i)
+                        r[size_t(i)] += q.field(no + i).asDouble();
+                return std::pair{r, n};
+            };
+            // by hand: the sales lines of the month summed by client and goods keys, unsorted
+            const QString bareSql = QStringLiteral(
+                "SELECT H.ISKLIENT, L.ISPRECE, SUM(L.DAUDZUMS), SUM(P.BRUTOSVARS * L.DAUDZUMS), "
+                "SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.NODOKLIS, 0) / 100) * (1 + COALESCE(L.PIECENOJ, "
+                "0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)), SUM(L.CENA * L.DAUDZUMS * (1 + "
+                "COALESCE(L.PIECENOJ, 0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM O_PAVOUT H "
+                "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE H.ISKLIENT "
+                "IN (SELECT ISN FROM N_KLIENT) AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2");
+            const auto musu = summas(f->Vaicajums(), 3).first;
+            const auto [pa, n] = summas(bareSql, 2);
+            for (size_t i = 0; i < 4; ++i)
+                if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
+                    throw std::runtime_error("the bare sums of quantity and weight differ from the report's");
             int lapas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] { rindas = lasit(c, sql, jun1, jun30); });
-            std::printf("(%d pages) ", lapas);
+                [&] { rindas = summas(bareSql, 2).second; });
+            std::printf("(%d pages; bare by hand, the same sums) ", lapas);
             izdrukat(kDaudzSvars, l, rindas);
         }
         if (ietvert(kLogs)) {
@@ -120,12 +199,12 @@ int main(int argc, char** argv) {
         const QStringList vaicM = KlientuFailuVaicajumi(men), vaicG = KlientuFailuVaicajumi(gads);
         const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
 
-        salidzinat(
-            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
-            [&] { return lasit(c, vaicM[0], jun1, jun30); });
-        salidzinat(
-            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); },
-            [&] { return lasit(c, vaicM[1], jun1, jun30); });
+        salidzinatArRoku(
+            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); }, c,
+            vaicM[0], 5, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
+        salidzinatArRoku(
+            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 7,
+            pardosanaPaKlientiem(true), 3, 2, jun1, jun30);
         salidzinat(
             "gross profit by clients and months with returns, 2024",
             [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); }, [&] { return lasit(c, vaicG[2], jan1, dec31); });

@@ -1,6 +1,6 @@
 // The expanded turnover query with its folding into report lines, on the shared report data set
-// (bench_reportdata), beside bare SQL reading the same rows: one aggregate per branch over the same
-// joins and date ranges, without the grouping by goods. A month of one department, a month of all
+// (bench_reportdata), beside bare SQL reading the same rows: per branch the same date ranges summed per
+// goods item, added up per item, named once per item and ordered. A month of one department, a month of all
 // twenty and the year 2024, each in the optimised variant (base 31.12.2023) and the per-goods one.
 // Then the other forms' readings: the balances journal per goods over 2024, the inventory act form at
 // 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
@@ -32,9 +32,10 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
-        linijas[q.field(u"ISPRECE").asInt()] += SalocitApgrozijumu(
-            q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), q.field(u"SUMMA").asDouble(),
-            q.field(u"LITRAZA").asDouble(), q.field(u"BRUTOSVARS").asDouble(), 0);
+        const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
+        linijas[q.field(u"ISPRECE").asInt()] += SalocitRindu(q, true, [&](int f, double d, double s) {
+            return SalocitApgrozijumu(f, d, s, litraza, svars, 0);
+        });
     }
     r.linijas = linijas.size();
     return r;
@@ -49,11 +50,11 @@ Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, co
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
-        const int flag = q.field(u"FLAG").asInt();
-        const double d = q.field(u"DAUDZUMS").asDouble();
         linijas[q.field(u"ISPRECE").asInt()] +=
-            p.TikaiDaudzumi ? SalocitAtlikumam(flag, d).BEIG_ATLIK
-                            : SalocitSummarai(flag, d, q.field(u"SUMMA").asDouble()).S_BEIG_ATLIK;
+            p.TikaiDaudzumi
+                ? SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); })
+                      .BEIG_ATLIK
+                : SalocitRindu(q, true, SalocitSummarai).S_BEIG_ATLIK;
     }
     r.linijas = linijas.size();
     return r;
@@ -108,7 +109,8 @@ int bareParNodalam(db::Connection& c, const QDate& no, const QDate& lidz, const 
     return n;
 }
 
-// The same ranges read bare: per branch one aggregate over header, lines, goods, group and department.
+// The same ranges read bare: per branch the lines summed per goods item over header, lines and
+// department, those sums added up per goods item, each item named once and the rows ordered.
 int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b, int nodala) {
     struct Zars {
         const char *galva, *rindas, *saite, *datums, *nodala, *summa, *papild;
@@ -131,35 +133,40 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
     for (const Zars& z : zari)
         for (const QString& diapazons : {pirms, QStringLiteral("H.%1 >= :DAT_NO AND H.%1 <= :DAT_LIDZ")}) {
             QString s = QStringLiteral(
-                            "SELECT COUNT(*) N, SUM(L.DAUDZUMS) D, SUM(%1) S FROM %2 H JOIN %3 L ON L.%4 = "
-                            "H.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = L.ISPRECE + 0 JOIN N_PRGRUP ON "
-                            "N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0 JOIN N_DEPART ON N_DEPART.ISN = H.%5 + 0 "
-                            "WHERE ")
+                            "SELECT L.ISPRECE P, SUM(L.DAUDZUMS) D, SUM(%1) S FROM %2 H JOIN %3 L ON L.%4 = "
+                            "H.ISN + 0 JOIN N_DEPART ON N_DEPART.ISN = H.%5 + 0 WHERE ")
                             .arg(QLatin1String(z.summa), QLatin1String(z.galva), QLatin1String(z.rindas),
                                  QLatin1String(z.saite), QLatin1String(z.nodala)) +
                         diapazons.arg(QLatin1String(z.datums)) + QLatin1String(z.papild);
             if (nodala) s += QStringLiteral(" AND H.%1 = %2").arg(QLatin1String(z.nodala)).arg(nodala);
-            dalas << s;
+            dalas << s + QStringLiteral(" GROUP BY L.ISPRECE");
         }
     for (const char* d : {"PEDATLDAT", "DAT_LIDZ"}) {
         QString s = QStringLiteral(
-            "SELECT COUNT(*) N, SUM(L.DAUDZUMS) D, SUM(L.DAUDZUMS*L.IEP_CENA) S FROM O_PRATL_PAV "
-            "H JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN + 0 JOIN N_KLPREC ON N_KLPREC.ISN = "
-            "L.ISPRECE + 0 WHERE ");
+            "SELECT L.ISPRECE P, SUM(L.DAUDZUMS) D, SUM(L.DAUDZUMS*L.IEP_CENA) S FROM O_PRATL_PAV "
+            "H JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN + 0 WHERE ");
         s += QLatin1String(d) == QLatin1String("DAT_LIDZ") || b.optimizets
                  ? QStringLiteral("H.DATUMS = :%1").arg(QLatin1String(d))
                  : QStringLiteral("H.DATUMS < :DAT_NO");
         if (nodala) s += QStringLiteral(" AND H.ISNODALA = %1").arg(nodala);
-        dalas << s;
+        dalas << s + QStringLiteral(" GROUP BY L.ISPRECE");
     }
-    db::Query q(c, dalas.join(QStringLiteral(" UNION ALL ")));
+    // summed per goods item, then named once per item from its card and group, ordered by article
+    // and name as the report is
+    db::Query q(c, QStringLiteral("SELECT K.ARTIKULS, K.GNOS, K.LITRAZA, K.BRUTOSVARS, Y.P, Y.D, Y.S FROM "
+                                  "(SELECT P, SUM(D) D, SUM(S) S FROM (") +
+                       dalas.join(QStringLiteral(" UNION ALL ")) +
+                       QStringLiteral(") GROUP BY P) Y JOIN N_KLPREC K ON K.ISN = Y.P JOIN N_PRGRUP G ON "
+                                      "G.ISN = K.ISPRGRUPA + 0 ORDER BY 1, 2, 3, 4, 5"));
     q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(p.DatLidz, QTime(0, 0)));
     if (b.optimizets) q.setParam(u"PEDATLDAT", QDateTime(b.datums, QTime(0, 0)));
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        n += q.field(u"N").asInt();
-    return n;
+    QHash<int, std::pair<double, double>> preces;
+    for (q.open(); !q.eof(); q.next()) {
+        auto& v = preces[q.field(u"P").asInt()];
+        v.first += q.field(u"D").asDouble(), v.second += q.field(u"S").asDouble();
+    }
+    return int(preces.size());
 }
 
 } // namespace
@@ -198,7 +205,7 @@ int main(int argc, char** argv) {
                     reizes, [&] { r = atskaite(c, p, b); }, [&] { bareRindas = bare(c, p, b, g.nodala); });
                 std::printf(
                     "%s, %s: %d rows folded into %d lines in %.0f / %.0f ms (min / median); bare "
-                    "aggregates over %d lines %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+                    "per-goods sums of %d goods %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
                     g.nosaukums, optimizets ? "optimised base" : "per-goods base", r.rindas, r.linijas,
                     l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
             }
@@ -232,11 +239,11 @@ int main(int argc, char** argv) {
             int bareRindas = 0;
             const AbuLaiki l = laiki(
                 reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bare(c, p, b, 0); });
-            std::printf(
-                "%s: %d rows into %d lines in %.0f / %.0f ms; bare aggregates over %d lines %.0f / %.0f ms; "
-                "ratio of medians %.2f (target at most 2)\n",
-                f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
-                l.medA / l.medB);
+            std::printf("%s: %d rows into %d lines in %.0f / %.0f ms; bare per-goods sums of %d goods %.0f / "
+                        "%.0f ms; "
+                        "ratio of medians %.2f (target at most 2)\n",
+                        f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                        l.medA / l.medB);
         }
 
         // the turnover by departments, prepared whole as its preview would

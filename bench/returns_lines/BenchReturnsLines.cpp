@@ -1,10 +1,11 @@
 // A 1,000-line return to the supplier entered through the line save (article lookup, price
 // suggestions, checks, stock movement, log row, totals kept by the database, one unit a line)
-// beside the bare SQL doing the same inserts, stock updates and log rows, in the same run.
+// beside the bare SQL doing the same inserts, stock updates and log rows with the same commits, the two
+// taken in turn over three rounds, each round a new return of each side.
 // bench_returns_lines [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "platform/db/SaveScope.h"
@@ -30,10 +31,6 @@ void piepildit(db::Connection& c) {
                     "(ISPAVADZ, ISPRECE, DAUDZUMS, CENA, VALUTA, VAL_KURSS) VALUES (:H, :P, 100, 1.2, "
                     "'EUR', 1); I = I + 1; END END")
                     .arg(brPreces));
-    for (const char* nr : {"SAVE", "BARE"})
-        izpildit(c, QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, FROM_WHAT, "
-                                   "NELEGALIZ) VALUES (401, 101, '02.05.2024', '%1', 1, 'F')")
-                        .arg(QLatin1String(nr)));
 }
 
 } // namespace
@@ -46,12 +43,17 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("returns_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
         PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-        const auto atgriezsana = [&](const char* nr) {
-            return db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :N"),
-                                   {{"N", QString::fromLatin1(nr)}});
+        // each round's document of each side is a new return, so neither writes into a longer one
+        int kartas = 0;
+        const auto jaunaAtgriezsana = [&](const char* puse) {
+            return int(db::insertReturning(
+                c,
+                QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, FROM_WHAT, "
+                               "NELEGALIZ) VALUES (401, 101, '02.05.2024', :N, 1, 'F') RETURNING ISN"),
+                {{"N", QStringLiteral("%1-%2").arg(QLatin1String(puse)).arg(++kartas)}}));
         };
-        const AtgrRindasGalva g = AtgrRindasGalvaNo(c, atgriezsana("SAVE"));
-        const double saglabat = sekundes([&] {
+        const auto saglabat = [&] {
+            const AtgrRindasGalva g = AtgrRindasGalvaNo(c, jaunaAtgriezsana("SAVE"));
             for (int i = 0; i < brRindas; ++i) {
                 const AtgrArtikulaAtrasts a =
                     AtgrMekletArtikulu(c, QStringLiteral("A%1").arg(i % brPreces), false);
@@ -66,9 +68,12 @@ int main(int argc, char** argv) {
                 if (AtgrParbZovadeDatus(c, r, g).nr != 0) throw core::Error(QStringLiteral("check refused"));
                 AtgrSaglabatRindu(c, r, g, {}, QStringLiteral("BENCH"));
             }
-        });
-        const int bare = atgriezsana("BARE");
-        const double sql = sekundes([&] {
+        };
+        // the log row goes as the line save's goes: a statement of its own on the log connection,
+        // committed by the server alone
+        db::Connection& zurnals = dm.d.AutoSavienojums();
+        const auto bare = [&] {
+            const int h = jaunaAtgriezsana("BARE");
             for (int i = 0; i < brRindas; ++i) {
                 db::SaveScope save(c);
                 const int p =
@@ -79,20 +84,23 @@ int main(int argc, char** argv) {
                     QStringLiteral(
                         "INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, NODOKLIS, VALUTA, "
                         "VAL_KURSS) VALUES (:H, :P, 1, 1.2, 21, 'EUR', 1) RETURNING ISN"),
-                    {{"H", bare}, {"P", p}}));
+                    {{"H", h}, {"P", p}}));
                 db::execProcedure(
                     c, QStringLiteral("UPDATETEKATLIK"),
                     {{"ISPRECE", p}, {"ISNODALA", 101}, {"DAUDZUMS", -1.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
                 save.commit();
-                izpildit(c, QStringLiteral(
-                                "INSERT INTO O_OPERACIJAS (TAUSTINS, BAZE, ISN_BAZE, ISPRECE, PIEZIMES) "
-                                "VALUES ('J', 'O_ATGPRC', %1, %2, 'Artikuls=A')")
-                                .arg(isn)
-                                .arg(p));
+                db::Query q(zurnals, QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, BAZE, ISN_BAZE, "
+                                                    "ISPRECE, PIEZIMES) VALUES ('J', 'O_ATGPRC', :K, :P, "
+                                                    "'Artikuls=A')"));
+                q.setParams({{"K", isn}, {"P", p}});
+                q.exec();
             }
-        });
-        std::printf("returns_lines: %d lines through the line save %.2f s, bare SQL %.2f s, ratio %.2f\n",
-                    brRindas, saglabat, sql, saglabat / sql);
+        };
+        const AbuLaiki l = laiki(3, saglabat, bare);
+        std::printf("returns_lines: %d lines through the line save %.2f / %.2f s (min / median), bare SQL "
+                    "%.2f / %.2f s, a commit per line and a log row on the log connection on both sides; "
+                    "ratio of medians %.2f\n",
+                    brRindas, l.minA / 1000, l.medA / 1000, l.minB / 1000, l.medB / 1000, l.medA / l.medB);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

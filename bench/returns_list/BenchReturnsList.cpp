@@ -1,5 +1,5 @@
 // The returns register's list over 200,000 returns, a third of them split over waybills, filtered and
-// ordered as a clerk asks, against the bare list statement reading the same first block of rows, in
+// ordered as a clerk asks, against a statement written by hand reading the same first block of rows, in
 // the same run. bench_returns_list [database]: a missing database is built and filled first.
 #include "../BenchDataModule.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
@@ -79,24 +79,41 @@ int main(int argc, char** argv) {
             QDate no, lidz;
             int apstiprinats;
             const char* kartiba;
+            const char* bare; // the same first rows as one would write the statement by hand
         };
         const Gadijums gadijumi[] = {
-            {"whole range, newest first", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, ""},
+            {"whole range, newest first", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "",
+             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
+             "K ON K.ISN = "
+             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY R.DATUMS DESCENDING"},
             {"whole range, number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
-             "LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING"},
+             "LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING",
+             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
+             "K ON K.ISN = "
+             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY LPAD(R.NR_PAVADZ, 20, '0') "
+             "DESCENDING"},
             {"whole range, date and number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
-             "O_ATGPAV.DATUMS DESCENDING, LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING"},
-            {"whole range, client name", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "N_KLIENT.GNOS"},
-            {"one month, approved only", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, ""},
+             "O_ATGPAV.DATUMS DESCENDING, LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING",
+             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
+             "K ON K.ISN = "
+             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY R.DATUMS DESCENDING, "
+             "LPAD(R.NR_PAVADZ, 20, '0') DESCENDING"},
+            {"whole range, client name", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "N_KLIENT.GNOS",
+             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
+             "K ON K.ISN = "
+             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY K.GNOS"},
+            {"one month, approved only", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, "",
+             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
+             "K ON K.ISN = "
+             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA WHERE R.DATUMS BETWEEN '01.03.2023' AND "
+             "'31.03.2023 23:59:59' AND R.NELEGALIZ = 'F' "
+             "ORDER BY R.DATUMS DESCENDING"},
         };
         for (const Gadijums& g : gadijumi) {
             logs->Kartiba = QString::fromLatin1(g.kartiba);
             f->DatumsNo->setDate(g.no);
             f->DatumsLidz->setDate(g.lidz);
             f->ApstVisas->setItemIndex(g.apstiprinats);
-            db::Params p;
-            const QString sql =
-                AtgrSarakstaSql(AtgrSarakstaNosacijums(c, {}, f->Filtrs(), {}), logs->Kartiba, p);
             int rindas = 0;
             const AbuLaiki l = laiki(
                 reizes,
@@ -107,8 +124,7 @@ int main(int argc, char** argv) {
                     rindas = AtgriezsanaDati->O_PAVADZ.fetchedCount();
                 },
                 [&] {
-                    db::Query q(c, sql);
-                    q.setParams(p);
+                    db::Query q(c, QString::fromLatin1(g.bare));
                     int n = 0;
                     for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
                         ++n;

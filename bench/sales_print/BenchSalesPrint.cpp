@@ -2,7 +2,8 @@
 // 5 lines in a loop, each into a PDF file; the alcohol waybill of the same 5,000 lines; the packing
 // list by customs code (a name lookup per row) and the Russian invoice of a 5,000-line waybill of 500
 // customs codes; pages per second (the goal is 100) and peak memory, with the share of each run that
-// reading its rows alone takes (the bare SQL: a PDF is no SELECT, so there is no ratio of the two). The
+// reading its rows alone takes, and beside the standard and alcohol waybills and the loop a bare side
+// of the same rows drawn as text with QPdfWriter onto as many pages, the two taken in turn. The
 // sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
 // so its peak memory is its own).
 // bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
@@ -16,9 +17,44 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <cstdio>
 
 namespace {
+
+// The bare side of a print: the same rows read and every field's text drawn with QPdfWriter into a PDF
+// file of as many A4 pages as the form made, a line of text a row, spread evenly over the pages.
+void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const QString& fails, size_t lapas) {
+    db::Query q(c, sql);
+    q.setParams(p);
+    std::vector<QString> rindas;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList r;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            r << q.field(i).asString();
+        rindas.push_back(r.join(QLatin1Char(' ')));
+    }
+    QPdfWriter w(fails);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter zim(&w);
+    const size_t uzLapu = std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) /
+                                                  std::max<size_t>(lapas, 1));
+    const int augstums = w.height() / int(uzLapu + 1);
+    for (size_t i = 0; i < rindas.size(); ++i) {
+        if (i > 0 && i % uzLapu == 0) w.newPage();
+        zim.drawText(0, int(i % uzLapu + 1) * augstums, rindas[i]);
+    }
+}
+
+// The form's run to PDF beside its bare PDF, taken in turn; the line names both medians and their ratio.
+void abiPdf(const char* nosaukums, const std::function<void()>& musu, const std::function<void()>& bare) {
+    const AbuLaiki l = laiki(3, musu, bare);
+    std::printf("  %s to PDF: %.0f / %.0f ms (min / median); bare rows drawn with QPdfWriter %.0f / %.0f ms; "
+                "ratio of medians %.2f\n",
+                nosaukums, l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
+}
 
 void piepilditPardosanu(db::Connection& c) {
     izpildit(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS, ADRESE) VALUES ('Pircējs', 'Rīga')"));
@@ -182,6 +218,13 @@ int main(int argc, char** argv) {
             "5,000-line waybill, every column: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
             "rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run\n",
             lapas, lielaLaiks, lapas / lielaLaiks, lielaPdf, lielaBare, 100 * lielaBare / lielaPdf);
+        abiPdf(
+            "5,000-line waybill",
+            [&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); },
+            [&] {
+                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
+                        izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
+            });
 
         TPrAlkoholaPZ* alkohols = GetPrAlkoholaPZ(nullptr);
         alkohols->PavadzISN = liela;
@@ -198,6 +241,10 @@ int main(int argc, char** argv) {
         std::printf("5,000-line alcohol waybill: %zu pages, prepared %.3f s (%.1f pages/s), to PDF %.3f s; "
                     "rows read alone (bare SQL) %.3f s, %.0f %% of the PDF run\n",
                     lapas, alkLaiks, lapas / alkLaiks, alkPdf, alkBare, 100 * alkBare / alkPdf);
+        abiPdf(
+            "5,000-line alcohol waybill",
+            [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
+            [&] { barePdf(c, alkSql, {}, izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas); });
         delete PrAlkoholaPZ;
 
         db::Query k(
@@ -224,6 +271,21 @@ int main(int argc, char** argv) {
                     "SQL) %.3f s, "
                     "%.0f %% of the PDF run\n",
                     pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, 100 * cilpaBare / cilpa);
+        abiPdf(
+            "1,000 waybills in a loop",
+            [&] {
+                for (int p : pavadzimes) {
+                    forma->PavadzISN = p;
+                    forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
+                }
+            },
+            [&] {
+                for (int p : pavadzimes) {
+                    forma->PavadzISN = p;
+                    barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
+                            izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
+                }
+            });
         // a database kept from an earlier run gets the customs-code waybill once
         if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'")) ==
             0)

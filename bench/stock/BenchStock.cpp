@@ -1,10 +1,11 @@
-// Current-stock rebuild against the bare aggregate over the same document lines.
+// Current-stock rebuild against a bare statement writing the same rows from the same document lines
+// (checked equal), the two taken in turn.
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
-#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
@@ -12,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -115,35 +118,65 @@ int main(int argc, char** argv) {
                                               "(SELECT COUNT(*) FROM O_ATGPRC) FROM RDB$DATABASE"));
         std::printf("document lines: %d\n", rindas);
 
-        int grupas = 0;
-        const double bare = sekundes([&] {
-            db::Query q(
-                c,
-                QStringLiteral(
-                    "SELECT ISPRECE, ISNODALA, SUM(Q) FROM ("
-                    "SELECT L.ISPRECE, H.ISNODALA, L.DAUDZUMS Q FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
-                    "L.ISPAVADZ UNION ALL SELECT L.ISPRECE, H.ISNODALA, -L.DAUDZUMS FROM O_PRCOUT L JOIN "
-                    "O_PAVOUT H ON H.ISN = L.ISPAVOUT UNION ALL SELECT L.ISPRECE, H.ISNODALANO, -L.DAUDZUMS "
-                    "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV UNION ALL SELECT L.ISPRECE, "
-                    "H.ISNODALAUZ, L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV UNION "
-                    "ALL SELECT L.ISPRECE, H.ISNODALA, CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE "
-                    "-L.DAUDZUMS END FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
-                    ") GROUP BY ISPRECE, ISNODALA"));
+        // The bare side writes the same rows in one statement of its own: every movement of a goods item
+        // and department that no later act of the same approval holds, plus the lines of its latest act
+        // day, summed by goods, department and approval, as the stock rules count them.
+        const QString mark = QStringLiteral("CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END");
+        const QString kustibas =
+            QStringLiteral(
+                "SELECT L.ISPRECE P, H.ISNODALA N, L.DAUDZUMS Q, %1 F, H.DAT_SANEM D FROM O_PRECE L JOIN "
+                "O_PAVADZ H ON H.ISN = L.ISPAVADZ UNION ALL SELECT L.ISPRECE, H.ISNODALA, -L.DAUDZUMS, %1, "
+                "H.DATUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT UNION ALL SELECT L.ISPRECE, "
+                "H.ISNODALANO, -L.DAUDZUMS, %1, H.DATUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                "L.ISPARVPAV UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, %1, H.DATUMS FROM "
+                "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV UNION ALL SELECT L.ISPRECE, H.ISNODALA, "
+                "CASE H.FROM_WHAT WHEN 2 THEN L.DAUDZUMS ELSE -L.DAUDZUMS END, %1, H.DATUMS FROM O_ATGPRC L "
+                "JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE H.FROM_WHAT IN (1, 2)")
+                .arg(mark);
+        const QString akti = QStringLiteral(
+            "SELECT AL.ISPRECE P, A.ISNODALA N, CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END F, "
+            "MAX(A.DATUMS) M FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV GROUP BY 1, 2, 3");
+        const QString bareSql =
+            QStringLiteral(
+                "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT P, N, SUM(Q), F FROM "
+                "(SELECT R.P, R.N, R.Q, R.F FROM (%1) R LEFT JOIN (%2) K ON K.P = R.P AND K.N = R.N AND K.F = "
+                "R.F WHERE R.D IS NOT NULL AND (K.M IS NULL OR CAST(K.M AS DATE) < CAST(R.D AS DATE)) "
+                "UNION ALL SELECT AL.ISPRECE, A.ISNODALA, AL.DAUDZUMS, K.F FROM O_PRATL_PRC AL JOIN "
+                "O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV JOIN (%2) K ON K.P = AL.ISPRECE AND K.N = A.ISNODALA "
+                "AND K.F = CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END WHERE CAST(A.DATUMS AS DATE) = "
+                "CAST(K.M AS DATE)) GROUP BY P, N, F")
+                .arg(kustibas, akti);
+        const auto bareRebuild = [&] {
+            db::Transaction t(c);
+            t.start();
+            c.executeImmediate(QStringLiteral("DELETE FROM O_TEKATLIK"), &t);
+            c.executeImmediate(bareSql, &t);
+            t.commit();
+        };
+        // every row of the current stock, to check that both sides leave the same
+        const auto atlikumi = [&] {
+            std::vector<std::tuple<int, int, QString, qint64>> r;
+            db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ROUND(ATLIKUMS * 1000) FROM "
+                                          "O_TEKATLIK WHERE ATLIKUMS <> 0 ORDER BY 1, 2, 3"));
             for (q.open(); !q.eof(); q.next())
-                ++grupas;
-        });
-        std::printf("bare aggregate: %.2f s (%d goods x department groups)\n", bare, grupas);
-
-        const double rebuild =
-            sekundes([] { PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()); });
-        std::printf("full current-stock rebuild: %.2f s (%d rows)\n", rebuild,
-                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
-        std::printf("rebuild / bare aggregate: %.2f (target <= 2)\n", rebuild / bare);
+                r.emplace_back(q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(),
+                               q.field(3).asInt64());
+            return r;
+        };
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        const auto musu = atlikumi();
+        bareRebuild();
+        if (atlikumi() != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
+        std::printf("current-stock rows: %zu (the same on both sides)\n", musu.size());
+        const AbuLaiki l = laiki(3, [] { PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()); }, bareRebuild);
+        std::printf("full current-stock rebuild: %.0f / %.0f ms (min / median); bare delete and insert of "
+                    "the same rows %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+                    l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
         const double opt = sekundes([&] {
-            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
-                                 db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
         });
         std::printf("one department's optimisation: %.2f s\n", opt);
 

@@ -1,12 +1,13 @@
 // Click to first paint of the goods, clients, receiving, sales and payments windows, each opened
-// through its menu item's accessor and destroyed again, beside the bare statements reading the first
-// page the window shows. Two firms: the demo firm, and a large one (100,000 goods in 200 groups,
+// through its menu item's accessor and destroyed again, beside the statements the window's first page
+// runs (as the server lists them prepared once it has painted) run bare, the two taken in turn. Two firms: the demo firm, and a large one (100,000 goods in 200 groups,
 // 50,000 clients, 1,000,000 waybill lines).
 // bench_window_open [demo database [large database]]: missing databases are built and filled first;
 // existing ones are reused. Targets: first paint within 0.3 s on the demo, within 1 s on the large
 // firm, and within 2 × the bare statements.
 #include "../BenchDataModule.h"
 #include "app/Logi.h"
+#include "common/data/MainFormDati.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -103,8 +104,9 @@ struct PirmaKrasosana : QObject {
     }
 };
 
-// Milliseconds from building a window to its first paint; the window is destroyed after.
-double atvertLogu(const std::function<QWidget*()>& veidot) {
+// Milliseconds from building a window to its first paint; the window is destroyed after (`atverts`
+// runs while it is still open).
+double atvertLogu(const std::function<QWidget*()>& veidot, const std::function<void()>& atverts = {}) {
     PirmaKrasosana k;
     qApp->installEventFilter(&k);
     QElapsedTimer t;
@@ -116,13 +118,53 @@ double atvertLogu(const std::function<QWidget*()>& veidot) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = t.nsecsElapsed() / 1e6;
     qApp->removeEventFilter(&k);
+    if (atverts) atverts();
     delete w;
     QApplication::processEvents();
     return ms;
 }
 
-double atvert(const QString& izvelne) {
-    return atvertLogu([&] { return AtrastLogu(izvelne)->pieeja(nullptr); });
+double atvert(const QString& izvelne, const std::function<void()>& atverts = {}) {
+    return atvertLogu([&] { return AtrastLogu(izvelne)->pieeja(nullptr); }, atverts);
+}
+
+// The statements prepared on the program's connections, as the server lists them, in a snapshot of
+// their own.
+QStringList sagatavotie() {
+    QStringList r;
+    for (db::Connection* c : {MainFormDati->ZOVADE_DB, MainFormDati->fdcZOVADE}) {
+        if (!c) continue;
+        auto t = c->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+        db::Query q(*c,
+                    QStringLiteral("SELECT MON$SQL_TEXT FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = "
+                                   "CURRENT_CONNECTION AND MON$SQL_TEXT NOT CONTAINING 'MON$'"),
+                    t.get());
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+    }
+    return r;
+}
+
+// The statements a window's first page runs: those the connections hold prepared once it has painted
+// on its first opening (a finished query's statement stays prepared for the next of its text) that were
+// not prepared before it opened. A parameter goes as NULL: the statement is prepared and run all the
+// same, and the key lookups it makes find no row.
+QStringList logaVaicajumi(const QString& izvelne, double& ms) {
+    const QStringList pirms = sagatavotie();
+    QStringList r;
+    ms = atvert(izvelne, [&] {
+        for (const QString& s : sagatavotie())
+            if (!pirms.contains(s) && !r.contains(s)) r << s;
+    });
+    for (QString& s : r) {
+        bool citats = false;
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s[i] == u'\'')
+                citats = !citats;
+            else if (s[i] == u'?' && !citats)
+                s.replace(i, 1, QStringLiteral("NULL"));
+    }
+    return r;
 }
 
 // The least a window showing that page costs: a bare window with one grid over the first statement,
@@ -154,7 +196,7 @@ int lasit(db::Connection& c, const QString& sql, int rindas = 200) {
 struct Logs {
     const char* nosaukums;
     const char* izvelne;
-    QStringList bare; // the statements of the first page the window shows
+    QStringList bare; // the list statement of a bare window with one grid, and what it needs
     int saraksts = 0; // the one of them its grid shows
 };
 
@@ -202,20 +244,25 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
                          "N_KLIENT K ON P.ISKLIENT = K.ISN ORDER BY P.DATUMS DESC")}},
     };
     for (const Logs& l : logi) {
-        const double pirmais = atvert(QString::fromLatin1(l.izvelne));
+        double pirmais = 0;
+        const QStringList vaicajumi = logaVaicajumi(QString::fromLatin1(l.izvelne), pirmais);
+        const auto arParametriem = std::count_if(vaicajumi.begin(), vaicajumi.end(), [](const QString& v) {
+            return v.contains(QLatin1String("NULL"));
+        });
         const auto [logs, bare] = medianas(
             reizes, [&] { atvert(QString::fromLatin1(l.izvelne)); },
             [&] {
-                for (const QString& s : l.bare)
+                for (const QString& s : vaicajumi)
                     lasit(c, s);
             });
         const auto [tukss, bare2] = medianas(
             reizes, [&] { tuksaisLogs(c, l.bare.at(l.saraksts)); }, [] {});
         (void)bare2;
-        std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), bare statements "
-                    "%.0f ms, ratio %.2f (target at most 2); a bare window with one grid over the first "
-                    "statement %.0f ms\n",
-                    firma, l.nosaukums, pirmais, logs, merkisMs, bare, logs / std::max(bare, 0.001), tukss);
+        std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), its %lld first-page "
+                    "statements bare (200 rows each; %lld with a NULL, most of them parameters) %.1f ms, ratio "
+                    "%.2f (target at most 2); a bare window with one grid over its list statement %.0f ms\n",
+                    firma, l.nosaukums, pirmais, logs, merkisMs, static_cast<long long>(vaicajumi.size()),
+                    static_cast<long long>(arParametriem), bare, logs / std::max(bare, 0.001), tukss);
     }
 }
 

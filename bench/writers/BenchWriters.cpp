@@ -8,12 +8,12 @@
 // bench_writers [database]
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
+#include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include <cstdio>
 #include <map>
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         BenchDataModule b(argc, argv, QStringLiteral("writers.fdb"), piepildit);
         db::Connection& c = b.c();
-        testlib::PrecuAizstajejs preces; // goods by key through plain queries, as the writers' tests do
+        RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
         Vide v{c, db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
                db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART")),
                db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT")), QDate(2024, 3, 10)};

@@ -3,13 +3,27 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
-#include "common/logi/TulkotLogu.h"
+#include "common/data/Valodas.h"
+#include "platform/db/Connection.h"
 
 #include <QScopeGuard>
 
-TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : ui::Form(owner, name) {
-    setWindowTitle(caption);
+TDrukasForma::TDrukasForma(db::Connection& db, const QString& name, const QString& caption)
+    : m_db(&db), m_vards(name), m_virsraksts(caption) {
+    IestatitAtskaiti();
+}
+
+TDrukasForma::TDrukasForma(std::nullptr_t, const QString& name, const QString& caption)
+    : m_db(nullptr), m_vards(name), m_virsraksts(caption) {
+    IestatitAtskaiti();
+}
+
+db::Connection& TDrukasForma::Savienojums() const {
+    return m_db ? *m_db : GalvenaisSavienojums();
+}
+
+void TDrukasForma::IestatitAtskaiti() {
+    const QString caption = m_virsraksts;
     QuickRep1.title = caption;
     QuickRep1.page = rep::PageSetup::a4();
     QuickRep1.rows = &m_rows;
@@ -17,7 +31,7 @@ TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& c
         // written first, so it stays also when the run fails; its commit waits for the disk beside
         // the form's reads, and the run is over only once the row is in
         std::future<void> zurnals =
-            InsertOperacijaFona(QStringLiteral("ATSKAITE"), objectName() + QLatin1Char(' ') + windowTitle());
+            InsertOperacijaFona(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts());
         const auto gaidit = qScopeGuard([&zurnals] {
             if (zurnals.valid()) zurnals.wait();
         });
@@ -27,14 +41,24 @@ TDrukasForma::TDrukasForma(QWidget* owner, const QString& name, const QString& c
     QuickRep1.afterPrint = [this] {
         if (BloketPecDrukas) BloketPecDrukas();
     };
-    if (MainFormDati && MainFormDati->ZOVADE_DB) TranslateForm(this, false);
+    // the caption as a translated window title was: the first row only
+    if (MainFormDati && MainFormDati->ZOVADE_DB && TulkosanaIeslegta() &&
+        MainFormDati->Valoda != QLatin1String("LV")) {
+        const QString vards = m_vards.left(50), lv = m_virsraksts.left(200);
+        const auto rows = ValodasRindas(vards, QStringLiteral("Title"), lv, true);
+        if (rows.empty())
+            PievienotValodasRindu("TranslateForm", vards, QStringLiteral("Title"), lv, db::Value());
+        else if (!ValodasTeksts(rows.front(), false).isEmpty())
+            m_virsraksts = ValodasTeksts(rows.front(), false);
+    }
 }
 
 TDrukasForma::~TDrukasForma() = default;
 
 void TDrukasForma::AtvertRindas(const QString& param, int key) {
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    db::Connection& c = Savienojums();
+    ReportSQL.setConnection(c, &c.shared());
     ReportSQL.setParam(param, key);
     ReportSQL.open();
 }

@@ -1,7 +1,7 @@
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/db/DataSet.h"
 #include <QLineEdit>
 
@@ -10,7 +10,7 @@ bool Radit3DIzvietojumu(QWidget* owner, int dokVeids, qint64 dokuments) {
     if (!w) return false;
     w->setProperty("IsnDok", int(dokuments));
     w->setProperty("DokVeids", dokVeids);
-    if (auto* forma = dynamic_cast<TDrukasForma*>(w)) forma->QuickRep1.preview(owner);
+    if (auto* forma = dynamic_cast<TDrukasFormasLogs*>(w)) forma->QuickRep1.preview(owner);
     return true;
 }
 

@@ -691,7 +691,7 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
             --Lapa;
             continue;
         }
-        if (isn > 0 && ds.active() && !ds.locate(u"ISN", isn)) {
+        if (isn > 0 && ds.active() && ds.locateKey(u"ISN", isn) == db::DataSet::KeyPlace::Absent) {
             const std::optional<Apmaksa> a = paplasinat ? LasitApmaksu(c, isn) : std::nullopt;
             if (a && a->datums.isValid()) {
                 ui::msg().show(

@@ -69,8 +69,8 @@ KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme)
     return r;
 }
 
-TPrKasesIenOrderis::TPrKasesIenOrderis(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKasesIenOrderis"), QStringLiteral("Kases ieņēmumu orderis")) {
+TPrKasesIenOrderis::TPrKasesIenOrderis(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKasesIenOrderis"), QStringLiteral("Kases ieņēmumu orderis")) {
     QuickRep1.printIfEmpty = true;
     const QFont f8 = rep::defaultFont(8), f9 = rep::defaultFont(9), f10 = rep::defaultFont(10),
                 b8 = rep::defaultFont(8, true), b10 = rep::defaultFont(10, true),
@@ -329,7 +329,7 @@ void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {
 }
 
 void TKasesIenOrderis::Sagatavot() {
-    if (!m_forma) m_forma = new TPrKasesIenOrderis(this);
+    if (!m_forma) m_forma = std::make_unique<TPrKasesIenOrderis>(*MainFormDati->ZOVADE_DB);
     const auto liec = [this](const char* n, const QString& t) {
         m_forma->Teksts(QString::fromLatin1(n))->caption = t;
     };

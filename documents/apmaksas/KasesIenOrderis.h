@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
+
 #include <QDate>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme)
 // The printed cash receipt order: the order on the left and the receipt handed to the payer on the right.
 class TPrKasesIenOrderis : public TDrukasForma {
 public:
-    explicit TPrKasesIenOrderis(QWidget* owner);
+    explicit TPrKasesIenOrderis(db::Connection& db);
     rep::Element* Teksts(const QString& name) const;
     void QuickRep1BeforePrint() override;
 };
@@ -49,7 +51,7 @@ public:
     // Fills the print form (and raises a whole order number afterwards when it prints).
     void Sagatavot();
     void btDrukatClick();
-    TPrKasesIenOrderis* Forma() const { return m_forma; }
+    TPrKasesIenOrderis* Forma() const { return m_forma.get(); }
 
     QLineEdit *shNumurs = nullptr, *shKomentars = nullptr, *shPielikums = nullptr;
     QLineEdit *shMaksatajsNos = nullptr, *shMaksRegNr = nullptr, *shSanemNos = nullptr,
@@ -75,7 +77,7 @@ protected:
 private:
     void klients(QLineEdit* nos, QLineEdit* nr);
     void sanemejsFirma();
-    TPrKasesIenOrderis* m_forma = nullptr;
+    std::unique_ptr<TPrKasesIenOrderis> m_forma;
 };
 
 TKasesIenOrderis* GetKasesIenOrderisForm(QWidget* owner);

@@ -17,7 +17,7 @@ TPrKreditRekApmaksas* GetPrKreditRekApmaksas(QWidget* owner) {
 }
 
 TPrKreditRekApmaksas::TPrKreditRekApmaksas(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKreditRekApmaksas"), QStringLiteral("KREDĪTRĒĶINS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrKreditRekApmaksas"), QStringLiteral("KREDĪTRĒĶINS")) {
     QuickRep1.title = QStringLiteral("Kredītrēķins");
     QuickRep1.printIfEmpty = false;
     ReportSQL.addCalcField(QStringLiteral("shPvnSumma"), db::FieldType::Real);
@@ -124,7 +124,7 @@ TPrKreditRekApmaksas::TPrKreditRekApmaksas(QWidget* owner)
 }
 
 void TPrKreditRekApmaksas::QuickRep1BeforePrint() {
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     const SqlTeksts n = ApmaksuNosacijumi(Filtrs, Lietotajs);
     // Sales-waybill links only: order and opening-balance links hold keys of other tables.
     QString sql = QStringLiteral(
@@ -146,7 +146,7 @@ void TPrKreditRekApmaksas::QuickRep1BeforePrint() {
     ReportSQL.setSelectSql(sql);
     for (const auto& p : n.params.items())
         ReportSQL.setParam(p.first, p.second);
-    ReportSQL.setConnection(c, &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(c, &Savienojums().shared());
     ReportSQL.open();
     ReportSQL.fetchAll();
     const auto liec = [this](const char* n, const QString& t) {

@@ -1,10 +1,10 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/apmaksas/ApmaksuSaraksts.h"
 
 // "KREDĪTRĒĶINS": per buyer, the sales waybills that the filtered payments paid, with the paid amount's
 // net and VAT parts, the totals and the total in words.
-class TPrKreditRekApmaksas : public TDrukasForma {
+class TPrKreditRekApmaksas : public TDrukasFormasLogs {
 public:
     explicit TPrKreditRekApmaksas(QWidget* owner);
     // Set by the register before each preview.

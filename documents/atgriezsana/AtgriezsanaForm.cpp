@@ -576,7 +576,7 @@ void TAtgriezsana::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     bool atrasts = false;
     if (isn != 0) {
         ds.disableControls();
-        atrasts = ds.locate(u"ISN", isn);
+        atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
         ds.enableControls();
         if (!atrasts) ds.first();
     }

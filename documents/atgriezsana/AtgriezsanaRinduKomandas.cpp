@@ -4,7 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "common/output/Fword.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "common/output/VisionIeraksti.h"
@@ -306,7 +306,7 @@ void TAtgriezsana::raditFormu(Window forma,
     w->setProperty("AtgrISN", isn);
     for (const auto& [k, v] : ipasibas)
         w->setProperty(k, v);
-    if (auto* f = dynamic_cast<TDrukasForma*>(w)) f->QuickRep1.preview(this);
+    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) f->QuickRep1.preview(this);
 }
 
 void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {

@@ -97,7 +97,7 @@ TPrAtgriezsana::TPrAtgriezsana(QWidget* owner)
     : TPrAtgriezsana(owner, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana"), false) {}
 
 TPrAtgriezsana::TPrAtgriezsana(QWidget* owner, const QString& name, const QString& caption, bool cena9)
-    : TDrukasForma(owner, name, caption), m_cena9(cena9) {
+    : TDrukasFormasLogs(owner, name, caption), m_cena9(cena9) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 #include <QStringList>
 
 // The return waybill print form: one O_ATGPAV with its lines O_ATGPRC, a return to a supplier
 // (FROM_WHAT 1) or from a buyer (FROM_WHAT 2). The caller sets IsnAtgPav and OtraisArtikuls,
 // then previews, prints or exports QuickRep1; every run reads the database anew.
-class TPrAtgriezsana : public TDrukasForma {
+class TPrAtgriezsana : public TDrukasFormasLogs {
 public:
     explicit TPrAtgriezsana(QWidget* owner);
 

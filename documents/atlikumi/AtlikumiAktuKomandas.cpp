@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/atlikumi/AktaDokumentaForm.h"
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "documents/atlikumi/AktuApvienosana.h"
@@ -103,11 +104,12 @@ void TAtlikumi::Prdotizraksttvisasiezmtszovade1Click() {
 void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
-    auto* f =
-        dynamic_cast<TDrukasForma*>(OpenWindow(imei ? Window("PrAtlikumiIMEI") : Window("PrAtlikumi"), this));
+    const std::unique_ptr<TDrukasForma> f =
+        RaditDrukasFormu(imei ? DrukasFormasVards("PrAtlikumiIMEI") : DrukasFormasVards("PrAtlikumi"),
+                         *MainFormDati->ZOVADE_DB);
     if (!f) return;
-    f->setProperty("Akts", akts);
-    f->setProperty("Kartiba", KartibaZovade);
-    if (imei) f->setProperty("BezNullem", bezNullem);
+    f->UzstaditParametru(QStringLiteral("Akts"), akts);
+    f->UzstaditParametru(QStringLiteral("Kartiba"), KartibaZovade);
+    if (imei) f->UzstaditParametru(QStringLiteral("BezNullem"), bezNullem);
     f->QuickRep1.preview(this);
 }

@@ -579,7 +579,7 @@ void TAtlikumi::MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru) {
     try {
         if (akts != 0) {
             a.disableControls();
-            atrasts = a.locate(u"ISN", akts);
+            atrasts = a.locateKey(u"ISN", akts) != db::DataSet::KeyPlace::Absent;
             a.enableControls();
         }
         if (!atrasts && akts != 0 && parvietotFiltru && m_filtrs) {

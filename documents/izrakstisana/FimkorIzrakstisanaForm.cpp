@@ -4,7 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Clock.h"
@@ -600,7 +600,7 @@ void TFimkorIzrakstisana::btAktsClick() {
     w->setProperty("TranspIzmaksas", k.KopaTransports);
     w->setProperty("PZNumurs", shSanemPZNr->text());
     w->setProperty("PZDatums", SanemDatums->text());
-    if (auto* forma = dynamic_cast<TDrukasForma*>(w)) forma->QuickRep1.preview(this);
+    if (auto* forma = dynamic_cast<TDrukasFormasLogs*>(w)) forma->QuickRep1.preview(this);
 }
 
 void FimkorPasutijumaLogs(TIzrakstisana& f) {

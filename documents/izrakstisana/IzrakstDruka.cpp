@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/IzrakstDruka.h"
 
 #include "common/data/Tiesibas.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 
 #include <QWidget>
@@ -240,7 +240,7 @@ QWidget* IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, QWid
     w->setProperty("PavadzISN", int(s.pavadzime));
     for (const IzrDrukasVertiba& v : e.katruReizi)
         w->setProperty(v.ipasiba, izdVertiba(v, s));
-    if (auto* f = dynamic_cast<TDrukasForma*>(w)) {
+    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) {
         // every preview is a full run: preparing first adds nothing
         if (e.radit == IzrRadit::Drukat)
             f->QuickRep1.print();

@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
@@ -16,7 +16,7 @@ QWidget* iedRadit(Window logs, const char* ipasiba, const QString& saraksts, QWi
     QWidget* w = OpenWindow(logs, owner);
     if (!w) return nullptr;
     w->setProperty(ipasiba, saraksts);
-    if (auto* f = dynamic_cast<TDrukasForma*>(w)) f->QuickRep1.preview(owner);
+    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) f->QuickRep1.preview(owner);
     return w;
 }
 

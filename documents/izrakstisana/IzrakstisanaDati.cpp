@@ -319,6 +319,8 @@ QString izPavadzNo() {
 }
 
 const QString izNrKartiba = QStringLiteral("LPAD(O_PAVOUT.NR_PAVADZ, 20, '0')");
+// the waybill's copy of its client's name, which an index covers
+const QString izKlientaKartiba = QStringLiteral("O_PAVOUT.KL_GNOS");
 
 QString izParbauditKartibu(const QString& kartiba, const QHash<QString, QString>& lauki,
                            const QStringList& fiksetas) {
@@ -395,10 +397,15 @@ QString IzrakstKartiba(const QString& kartiba) {
     static const QHash<QString, QString> lauki = izKartosanasLauki(izPavadzIzteiksmes());
     static const QStringList fiksetas = {QStringLiteral("O_PAVOUT.DATUMS ASCENDING, ") + izNrKartiba,
                                          QStringLiteral("O_PAVOUT.DATUMS DESCENDING, ") + izNrKartiba,
-                                         izNrKartiba, QStringLiteral("O_PAVOUT.PZ_SERIJA, ") + izNrKartiba};
+                                         izNrKartiba, QStringLiteral("O_PAVOUT.PZ_SERIJA, ") + izNrKartiba,
+                                         izKlientaKartiba};
     // the stored text names the padded number; the waybill keeps it in a column its indexes cover
-    return izParbauditKartibu(kartiba, lauki, fiksetas)
-        .replace(izNrKartiba, QStringLiteral("O_PAVOUT.NR_KARTOT"));
+    QString k = izParbauditKartibu(kartiba, lauki, fiksetas)
+                    .replace(izNrKartiba, QStringLiteral("O_PAVOUT.NR_KARTOT"));
+    // an order by the client's name, stored before the waybill kept its copy, reads the copy's index
+    for (const QString& vecs : {QStringLiteral("KLIENTS "), QStringLiteral("N_KLIENT.GNOS ")})
+        if (k.startsWith(vecs)) k = izKlientaKartiba + k.mid(vecs.size() - 1);
+    return k;
 }
 
 QString IzrakstRinduKartiba(const QString& kartiba) {
@@ -417,6 +424,8 @@ QString NakamaIzrakstKartiba(const QString& lauks, const QString& tagadeja) {
         pamats = izNrKartiba;
     else if (lauks == QLatin1String("PZ_SERIJA"))
         pamats = QStringLiteral("O_PAVOUT.PZ_SERIJA, ") + izNrKartiba;
+    else if (lauks == QLatin1String("KLIENTS"))
+        pamats = izKlientaKartiba;
     return pamats + izVirziens(tagadeja);
 }
 
@@ -990,7 +999,7 @@ void TIzrakstisanaDati::MakeO_PAVADZSQL(IzrakstFiltrs& f, const IzrakstLietotajs
     }
     if (isn <= 0) return;
     O_PAVADZ.disableControls();
-    const bool atrasts = O_PAVADZ.locate(u"ISN", isn);
+    const bool atrasts = O_PAVADZ.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
     O_PAVADZ.enableControls();
     if (atrasts || !parlikt) return;
     const db::Value datums = db::scalarValue(

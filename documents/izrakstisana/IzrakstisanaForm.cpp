@@ -747,7 +747,8 @@ void TIzrakstisana::MakeO_PAVADZSQL(qint64 isn, bool parlikt) {
     for (int c = 0; c < grdO_PAVOUT->columnCount() && atzime.isEmpty(); ++c) {
         const QString lauks = grdO_PAVOUT->columnField(c);
         if ((!k.isEmpty() && k.contains(lauks)) ||
-            (lauks == QLatin1String("KLIENTS") && k == QLatin1String("N_KLIENT.GNOS")))
+            (lauks == QLatin1String("KLIENTS") &&
+             (k == QLatin1String("N_KLIENT.GNOS") || k.startsWith(QLatin1String("O_PAVOUT.KL_GNOS ")))))
             atzime = lauks;
     }
     grdO_PAVOUT->showSortMark(atzime, !k.contains(QLatin1String("DESCENDING")));

@@ -86,7 +86,7 @@ const Pz3dVeids& pz3dVeidsVaiKluda(int veids) {
 } // namespace
 
 TPrPZ3D::TPrPZ3D(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPZ3D"), QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPZ3D"), QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU")) {
     QuickRep1.title = QStringLiteral("IENĀKOŠĀ PAVAZĪME");
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
 
@@ -179,7 +179,7 @@ bool TPrPZ3D::event(QEvent* e) {
         if (n == "IsnDok") IsnDok = property("IsnDok").toInt();
         if (n == "DokVeids") DokVeids = property("DokVeids").toInt();
     }
-    return TDrukasForma::event(e);
+    return TDrukasFormasLogs::event(e);
 }
 
 void TPrPZ3D::shISIORGNOSPrint(QString& value) {

@@ -1,11 +1,11 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 // The 3D storage placement of a document's lines: article, goods, quantity and the place's row,
 // section and level. One form serves six document kinds (DokVeids): 1 receiving waybill,
 // 2 sales waybill, 3 transfer seen from the sending department, 4 from the receiving one,
 // 5 balance act, 6 return waybill.
-class TPrPZ3D : public TDrukasForma {
+class TPrPZ3D : public TDrukasFormasLogs {
 public:
     explicit TPrPZ3D(QWidget* owner);
 

@@ -1,13 +1,13 @@
 #include "documents/parcenosana/AkcijuAutoParcenosanaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormas.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -204,10 +204,11 @@ void TAkcijuAutoParcenosana::btParbSpecCenIepClick() {
 }
 
 void TAkcijuAutoParcenosana::btAtskaiteClick() {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrPlanParcen"), this));
+    const std::unique_ptr<TDrukasForma> f =
+        RaditDrukasFormu(DrukasFormasVards("PrPlanParcen"), *MainFormDati->ZOVADE_DB);
     if (!f) return;
     const QDate sodien = Pulkstenis ? Pulkstenis() : core::today();
-    f->setProperty("Sodien", sodien);
+    f->UzstaditParametru(QStringLiteral("Sodien"), sodien);
     f->QuickRep1.title =
         TranslateLine(QStringLiteral("TAkcijuAutoParcenosana"), QStringLiteral("btAtskaiteClick"),
                       QStringLiteral("PLĀNOTĀS PĀRCENOŠANAS NO IEPIRKUMA CENAS")) +

@@ -1,12 +1,11 @@
 // The register's commands on whole acts and repricing by selection.
 #include "common/data/Accessors.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormas.h"
 #include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
@@ -16,6 +15,7 @@
 #include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Busy.h"
@@ -147,18 +147,18 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     const int akts = Dati->TekosaisAkts();
     if (akts == 0) return;
     const bool akcija = Dati->O_PARCPV.field(u"PZ_VEIDS").asInt() != 0;
-    auto* f = dynamic_cast<TDrukasForma*>(
-        OpenWindow(akcija ? Window("PrParcenAkcija") : Window("PrParcen_1Rep"), this));
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
+        akcija ? DrukasFormasVards("PrParcenAkcija") : DrukasFormasVards("PrParcen_1Rep"), Dati->conn());
     if (!f) return;
-    f->setProperty("ArtikulaNr", artikulaNr);
+    f->UzstaditParametru(QStringLiteral("ArtikulaNr"), artikulaNr);
     if (akcija) {
-        f->setProperty("Akts", akts);
+        f->UzstaditParametru(QStringLiteral("Akts"), akts);
     } else {
         QStringList akti;
         for (qint64 k : grdO_PARCPV->markedKeys())
             akti << QString::number(k);
         if (akti.isEmpty()) akti << QString::number(akts);
-        f->setProperty("Akti", akti.join(QLatin1Char(',')));
+        f->UzstaditParametru(QStringLiteral("Akti"), akti.join(QLatin1Char(',')));
     }
     f->QuickRep1.preview(this);
 }

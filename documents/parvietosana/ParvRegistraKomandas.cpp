@@ -4,7 +4,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -56,8 +56,8 @@ void atjaunotArIezimem(To_parpav& r, int isn) {
 
 } // namespace
 
-TDrukasForma* To_parpav::PavadzimesForma(bool ainava) {
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvietPZ"), this));
+TDrukasFormasLogs* To_parpav::PavadzimesForma(bool ainava) {
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvietPZ"), this));
     if (!f) return nullptr;
     f->setProperty("RindasKartiba", KartibaO_PARPRC);
     f->setProperty("VeidotXLS", opcija("PapildusDBF"));
@@ -70,7 +70,7 @@ TDrukasForma* To_parpav::PavadzimesForma(bool ainava) {
 void To_parpav::DrukatPavadzimi(bool ainava) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    TDrukasForma* f = PavadzimesForma(ainava);
+    TDrukasFormasLogs* f = PavadzimesForma(ainava);
     if (!f) return;
     f->setProperty("PavadzISN", isn);
     f->QuickRep1.preview(this);
@@ -109,7 +109,7 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
     if (iezimetas.empty()) return;
     const int kopijas = kopijuSkaits(this);
     if (kopijas == 0) return;
-    TDrukasForma* f = PavadzimesForma(false);
+    TDrukasFormasLogs* f = PavadzimesForma(false);
     if (!f) return;
     f->QuickRep1.printer.copies = kopijas;
     int pedeja = 0;
@@ -125,7 +125,7 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
 void To_parpav::Cenunesakritbasatskaite1Click() {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrCenuParbaude"), this));
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrCenuParbaude"), this));
     if (!f) return;
     f->setProperty("PavadzISN", isn);
     f->QuickRep1.preview(this);
@@ -138,7 +138,7 @@ void To_parpav::SanemtaSalidzinajums1Click() {
                                      QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
         return;
     }
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvSalidzinajums"), this));
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvSalidzinajums"), this));
     if (!f) return;
     f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
     f->QuickRep1.preview(this);
@@ -147,7 +147,7 @@ void To_parpav::SanemtaSalidzinajums1Click() {
 void To_parpav::RaditParvFormu(Window forma, int cenuVeids) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(forma, this));
     if (!f) return;
     f->setProperty("PavadzISN", isn);
     if (cenuVeids > 0) f->setProperty("CenuVeids", cenuVeids);
@@ -169,7 +169,7 @@ void To_parpav::AkcizesPavadzimes(Window forma) {
     if (tekosa == 0) return;
     // with none marked the current one is marked, and stays so
     if (grdO_PARPAV->markedKeys().empty()) grdO_PARPAV->markRow(O_PARPAV.row());
-    auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(forma, this));
+    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(forma, this));
     if (!f) return;
     if (forma == Window("PrParvAlkoholaPZ"))
         f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
@@ -188,8 +188,8 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     if (iezimetas.empty()) return;
     const int kopijas = kopijuSkaits(this);
     if (kopijas == 0) return;
-    auto* alkohols = dynamic_cast<TDrukasForma*>(OpenWindow(Window("PrParvAlkoholaPZ"), this));
-    TDrukasForma* standarta = PavadzimesForma(false);
+    auto* alkohols = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvAlkoholaPZ"), this));
+    TDrukasFormasLogs* standarta = PavadzimesForma(false);
     if (!alkohols || !standarta) return;
     alkohols->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
     alkohols->QuickRep1.page.landscape = false;
@@ -197,7 +197,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     for (const qint64 isn : iezimetas) {
         O_PARPAV.locate(u"ISN", int(isn));
         // a waybill with any alcoholic line goes on the alcohol layout, which locks nothing
-        TDrukasForma* f = ParvIrAlkohols(int(isn)) ? alkohols : standarta;
+        TDrukasFormasLogs* f = ParvIrAlkohols(int(isn)) ? alkohols : standarta;
         f->QuickRep1.printer.copies = kopijas;
         f->setProperty("PavadzISN", int(isn));
         f->QuickRep1.print(kopijas);

@@ -642,7 +642,7 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
                       pTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
         return;
     }
-    if (isn > 0 && !O_PARPAV.locate(u"ISN", isn) && atkapties) {
+    if (isn > 0 && O_PARPAV.locateKey(u"ISN", isn) == db::DataSet::KeyPlace::Absent && atkapties) {
         const ParvGalva g = ParvLasitGalvu(isn);
         if (g.Isn > 0 && Filtrs) {
             ui::msg().show(pTl("Parcenosana", "MakeO_PAVADZSQL",

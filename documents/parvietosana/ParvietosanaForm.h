@@ -20,7 +20,7 @@ class To_parpavMeklet;
 class TIzrakstitVisu;
 class To_parpavCitasZinas;
 class To_parpavSertif;
-class TDrukasForma;
+class TDrukasFormasLogs;
 class TParvSoferaMaina;
 class TVidSvPasizm;
 namespace ui {
@@ -102,7 +102,7 @@ public:
     void Izvietojuma3DAtskaite(bool no);
     void Konfiguresana1Click();
     // The standard waybill form with the register's sort and print options; null without it.
-    TDrukasForma* PavadzimesForma(bool ainava);
+    TDrukasFormasLogs* PavadzimesForma(bool ainava);
 
     QAction* Darbiba(const QString& name) const;
 

@@ -1325,7 +1325,7 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
             ui::Busy busy;
             ds.disableControls();
             PasutijumiDati->NeritinatPecScroll = true;
-            atrasts = ds.locate(u"ISN", isn);
+            atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
             ds.enableControls();
             PasutijumiDati->NeritinatPecScroll = false;
         }

@@ -13,7 +13,8 @@ TPrPiegadesApstiprin* RaditPrPiegadesApstiprin(QWidget* owner) {
 }
 
 TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPiegadesApstiprin"), QStringLiteral("Piegādes apstiprinājums")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPiegadesApstiprin"),
+                        QStringLiteral("Piegādes apstiprinājums")) {
     QuickRep1.printIfEmpty = true; // an order without lines still prints its headers and zero totals
 
     ReportSQL.setSelectSql(QStringLiteral(

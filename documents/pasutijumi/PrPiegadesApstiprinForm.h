@@ -1,10 +1,10 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 // The delivery confirmation of one order (O_PASPAV with its lines O_PASPRC): ordered and packed
 // quantities, the price with VAT and the packed sum. The caller sets IsnPasPav and previews or
 // exports QuickRep1.
-class TPrPiegadesApstiprin : public TDrukasForma {
+class TPrPiegadesApstiprin : public TDrukasFormasLogs {
 public:
     explicit TPrPiegadesApstiprin(QWidget* owner);
 

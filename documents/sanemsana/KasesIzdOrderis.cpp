@@ -25,8 +25,8 @@ TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner) {
     return ui::getOrCreate(KasesIzdOrderis, owner);
 }
 
-TPrKasesIzdOrderis::TPrKasesIzdOrderis(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKasesIzdOrderis"), QStringLiteral("Kases izdevumu orderis")) {
+TPrKasesIzdOrderis::TPrKasesIzdOrderis(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKasesIzdOrderis"), QStringLiteral("Kases izdevumu orderis")) {
     QuickRep1.printIfEmpty = true;
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
     rep::Band* a = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), 62);
@@ -217,7 +217,7 @@ bool TKasesIzdOrderis::Sagatavot() {
                        ui::Icon::Warning);
         return false;
     }
-    if (!m_forma) m_forma = new TPrKasesIzdOrderis(this);
+    if (!m_forma) m_forma = std::make_unique<TPrKasesIzdOrderis>(*MainFormDati->ZOVADE_DB);
     auto set = [this](const char* name, const QString& v) { m_forma->Teksts(name)->caption = v; };
     set("MaksGNOS", shMaksatajsNos->text());
     set("MaksRegNr", shMaksRegNr->text());

@@ -2,6 +2,8 @@
 #include "common/output/DrukasForma.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
+
 #include <optional>
 
 class QDateEdit;
@@ -11,7 +13,7 @@ class QPushButton;
 // The printed cash expense order: label captions set by TKasesIzdOrderis before the preview.
 class TPrKasesIzdOrderis : public TDrukasForma {
 public:
-    explicit TPrKasesIzdOrderis(QWidget* owner);
+    explicit TPrKasesIzdOrderis(db::Connection& db);
     // Its labels by their design names (Numurs, Datums, KopSumma, MaksGNOS, ..., SumLatVal).
     rep::Element* Teksts(const char* name) const;
     void QuickRep1BeforePrint() override {}
@@ -40,11 +42,11 @@ public:
     void btDrukatClick();
     void btSanemejsClick();
     void btMaksatajsClick();
-    TPrKasesIzdOrderis* Forma() const { return m_forma; }
+    TPrKasesIzdOrderis* Forma() const { return m_forma.get(); }
 
 private:
     void klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn);
-    TPrKasesIzdOrderis* m_forma = nullptr;
+    std::unique_ptr<TPrKasesIzdOrderis> m_forma;
 };
 
 TKasesIzdOrderis* GetKasesIzdOrderis(QWidget* owner);

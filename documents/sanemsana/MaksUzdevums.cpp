@@ -1,5 +1,4 @@
 #include "documents/sanemsana/MaksUzdevums.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -8,6 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Sumlat.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -41,8 +41,8 @@ db::Connection& muDb() {
 
 } // namespace
 
-TPrMaksUzd::TPrMaksUzd(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrMaksUzd"), QStringLiteral("Maksāšanas uzdevums")) {
+TPrMaksUzd::TPrMaksUzd(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrMaksUzd"), QStringLiteral("Maksāšanas uzdevums")) {
     QuickRep1.printIfEmpty = true;
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
     rep::Band* h = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 8);
@@ -436,7 +436,7 @@ bool TMaksUzd::btDrukatClick() {
         MyErrorHandle(QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
         return false;
     }
-    if (!m_forma) m_forma = new TPrMaksUzd(this);
+    if (!m_forma) m_forma = std::make_unique<TPrMaksUzd>(muDb());
     m_forma->QuickRep1.title =
         TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("btDrukatClickH1"),
                       QStringLiteral("Maksāšanas uzdevums"));

@@ -4,6 +4,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
+
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -15,7 +17,7 @@ class Grid;
 // The printed payment order "Maksāšanas uzdevums": labels filled by TMaksUzd before the preview.
 class TPrMaksUzd : public TDrukasForma {
 public:
-    explicit TPrMaksUzd(QWidget* owner);
+    explicit TPrMaksUzd(db::Connection& db);
     rep::Element* Teksts(const char* name) const;
     void QuickRep1BeforePrint() override {}
 };
@@ -55,7 +57,7 @@ public:
     void btMaksatajsClick();
     void btMaks_bankaClick();
     void btSanBankaClick();
-    TPrMaksUzd* Forma() const { return m_forma; }
+    TPrMaksUzd* Forma() const { return m_forma.get(); }
 
 protected:
     void activated() override;
@@ -63,7 +65,7 @@ protected:
 private:
     void atvertSarakstu();
     QList<int> m_atzimes;
-    TPrMaksUzd* m_forma = nullptr;
+    std::unique_ptr<TPrMaksUzd> m_forma;
 };
 
 TMaksUzd* GetMaksUzd(QWidget* owner);

@@ -836,7 +836,8 @@ void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     bool atrasts = false;
     if (isn != 0) {
         ds.disableControls();
-        atrasts = ds.locate(u"ISN", isn);
+        // not among the first rows is not outside the filter
+        atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
         ds.enableControls();
     }
     if (isn != 0 && !atrasts && paplasinat) {

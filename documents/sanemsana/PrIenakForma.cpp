@@ -302,7 +302,7 @@ rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
 }
 
 TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrIenak_1Rep"), QStringLiteral("IENĀKOŠĀ PAVADZĪME")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrIenak_1Rep"), QStringLiteral("IENĀKOŠĀ PAVADZĪME")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
@@ -314,7 +314,7 @@ TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
         db::SaveScope save(*PrIenakTran());
-        db::Query q(GalvenaisSavienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"),
+        db::Query q(Savienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"),
                     PrIenakTran());
         q.setParam(u"ISN", PavadzIsn);
         q.exec();
@@ -454,7 +454,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
 
     // VAT lines per reverse-charge kind: printed only for a kind with a net sum.
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral(
             "SELECT SUM(O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*O_PRECE.DAUDZUMS) SUMMABEZPVN, "
             "SUM(O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/report/Columns.h"
 
 #include <functional>
@@ -33,7 +33,7 @@ void PrIenakKajene(rep::Report& r, double platums);
 // costs, VAT lines per reverse-charge kind and sums in additional prices. The caller sets the members,
 // then previews, prints or exports QuickRep1; every run reads the database anew. A run to a printer
 // locks the waybill (PZ_BLOK).
-class TPrIenak_1Rep : public TDrukasForma {
+class TPrIenak_1Rep : public TDrukasFormasLogs {
 public:
     explicit TPrIenak_1Rep(QWidget* owner);
 

@@ -150,7 +150,7 @@ rep::Band* PrIenakGalva(rep::Report& r, double platums, rep::Element** virsrakst
 
 TPrIenakSaime::TPrIenakSaime(QWidget* owner, const QString& name, const QString& caption, const QString& sql,
                              const QString& virsraksts)
-    : TDrukasForma(owner, name, caption), m_sql(sql), m_virsraksts(virsraksts) {
+    : TDrukasFormasLogs(owner, name, caption), m_sql(sql), m_virsraksts(virsraksts) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
     ReportSQL.setSelectSql(sql);
@@ -234,7 +234,7 @@ void TPrIenakShort::ReportSQLCalcFields(db::DataSet& ds) {
         .setValue((ds.field(u"PRECE").asString() + QStringLiteral(" / ") + ds.field(u"ARTIKULS2").asString())
                       .left(250));
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
                        "O_PARCPV.ISN WHERE O_PARCPV.DATUMS = :DATUMS AND O_PARCPV.ISNODALA = :ISNODALA AND "
                        "O_PARCPR.ISPRECE = :ISPRECE"),
@@ -440,7 +440,7 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
 
 void TPrIenakStingraPZ::sagatavot() {
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(COALESCE(NODOKLIS,0)/100)*(1+COALESCE(ATLAIDE,0)/100)) "
                        "SUMMA FROM O_PRECE WHERE "
                        "ISPAVADZ = :ISPAVADZ AND NODOKLIS = :NODOKLIS"),

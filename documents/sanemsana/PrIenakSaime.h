@@ -1,9 +1,9 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 // What the receiving print forms share: the waybill key, the title band with the supplier lines,
 // the title text and a run that reads all lines of the one waybill.
-class TPrIenakSaime : public TDrukasForma {
+class TPrIenakSaime : public TDrukasFormasLogs {
 public:
     // `virsraksts`: the title's prefix ("IENĀKOŠĀ PAVADZĪME Nr. "); empty: the form has no title label.
     TPrIenakSaime(QWidget* owner, const QString& name, const QString& caption, const QString& sql,

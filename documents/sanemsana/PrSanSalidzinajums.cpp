@@ -11,7 +11,7 @@ TPrSanSalidzinajums* GetPrSanSalidzinajums(QWidget* owner) {
 }
 
 TPrSanSalidzinajums::TPrSanSalidzinajums(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrSanSalidzinajums"), QStringLiteral("PrSanSalidzinajums")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrSanSalidzinajums"), QStringLiteral("PrSanSalidzinajums")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.addCalcField(QStringLiteral("Starpiba"), db::FieldType::Real);
     for (const char* f : {"DAUDZUMS", "DAUDZUMS_PARB", "Starpiba"})
@@ -94,7 +94,7 @@ void TPrSanSalidzinajums::QuickRep1BeforePrint() {
         atslegas.join(QLatin1Char(',')) +
         QStringLiteral(
             ") ORDER BY N_KLIENT.GNOS, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.NR_PAVADZ, O_PAVADZ.ISN, O_PRECE.ISN"));
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.open();
     Neatrastie.clear();
     qint64 iepriekseja = -1;

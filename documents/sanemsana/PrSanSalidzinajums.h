@@ -1,12 +1,12 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 #include <QList>
 #include <QStringList>
 
 // The received comparison of the marked waybills: each line's quantity beside the counted one, grouped
 // by supplier, and the codes the scanner did not find.
-class TPrSanSalidzinajums : public TDrukasForma {
+class TPrSanSalidzinajums : public TDrukasFormasLogs {
 public:
     explicit TPrSanSalidzinajums(QWidget* owner);
 

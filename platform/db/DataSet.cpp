@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -514,6 +515,43 @@ bool DataSet::locate(QStringView field, const Value& v, int options) {
         }
     }
     return false;
+}
+
+DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
+    const int k = fieldIndex(field);
+    if (k < 0 || !active() || v.isNull()) return KeyPlace::Absent;
+    for (int i = 0; i < fetchedCount(); ++i)
+        if (sameValue(value(i, k), v)) {
+            setRow(i);
+            return KeyPlace::Read;
+        }
+    if (!m_cursor) return KeyPlace::Absent;
+    // the select as a derived table: the engine takes the key condition into it, so only the
+    // key's own row is looked at; its column name is the select's own, checked as a plain name
+    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    const QString name = fieldDef(k).name;
+    if (!fieldDef(k).calculated && plain.match(name).hasMatch()) {
+        try {
+            Query q(
+                *m_conn,
+                QStringLiteral("SELECT FIRST 1 1 FROM (%1) LOCATED_ROWS WHERE LOCATED_ROWS.%2 = :LOCATED_KEY")
+                    .arg(m_selectSql, name),
+                m_tr);
+            for (const QString& p : q.paramNames()) {
+                if (p.compare(QLatin1String("LOCATED_KEY"), Qt::CaseInsensitive) == 0) continue;
+                Value x;
+                for (const auto& [n, val] : m_params.items())
+                    if (n.compare(p, Qt::CaseInsensitive) == 0) x = val;
+                q.setParam(p, x);
+            }
+            q.setParam(u"LOCATED_KEY", v);
+            q.open();
+            return q.eof() ? KeyPlace::Absent : KeyPlace::Further;
+        } catch (const core::Error&) {
+            // a select that cannot stand as a derived table (a column named twice) is searched row by row
+        }
+    }
+    return locate(field, v) ? KeyPlace::Read : KeyPlace::Absent;
 }
 
 void DataSet::edit() {

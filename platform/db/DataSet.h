@@ -150,6 +150,14 @@ public:
     // Moves to the first row whose field equals the value (texts case-sensitive
     // unless asked, numbers by value, dates as moments); false and no move when none.
     bool locate(QStringView field, const Value& v, int options = 0);
+    // Where a reopened list finds the row it stood on: among the rows read, further on in the
+    // select, or nowhere in it.
+    enum class KeyPlace { Read, Further, Absent };
+    // Stands on the row whose field equals the value when it is among the rows read so far, and
+    // reads no further rows: a reopened list of a million rows stays at its first block. When it
+    // is not there, the database is asked whether the select holds it at all (the row stays at
+    // the top); the rows before it are never read.
+    KeyPlace locateKey(QStringView field, const Value& v);
 
     void edit();
     // A new empty record at the end (append) or before the current row (insert).

@@ -70,7 +70,7 @@ TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
 
 void TPrIepakojumsArDalijumu::PirmsVaicajuma() {
     m_params = {};
-    IepakojumaAtlase a = Atlase(SaglabatasIepakojumaLikmes(GalvenaisSavienojums()));
+    IepakojumaAtlase a = Atlase(SaglabatasIepakojumaLikmes(Savienojums()));
     a.noPavadzimes = false;
     m_sql = IepakojumaPrecuSql(a, m_params);
 }

@@ -73,8 +73,8 @@ TPrIepakojums::TPrIepakojums(QWidget* owner)
 }
 
 void TPrIepakojums::Sagatavot() {
-    const IepakojumaAtlase a = Atlase(SaglabatasIepakojumaLikmes(GalvenaisSavienojums(), &Lasisana()));
-    m_summas = IepakojumaKopsummas(GalvenaisSavienojums(), a, &Lasisana());
+    const IepakojumaAtlase a = Atlase(SaglabatasIepakojumaLikmes(Savienojums(), &Lasisana()));
+    m_summas = IepakojumaKopsummas(Savienojums(), a, &Lasisana());
     for (const Rinda& r : Rindas) {
         QuickRep1.element(QString::fromLatin1(r.daudzums))->caption =
             core::formatFloat(u"0.00", m_summas.daudzums[size_t(r.materials)]);

@@ -22,7 +22,7 @@ TPrPrecuAprite* Forma(TPrPrecuAprite*& slot, QWidget* owner, const char* name, c
 TPrPrecuAprite::TPrPrecuAprite(QWidget* owner, const QString& name, const QString& caption,
                                const QString& virsraksts, const QString& papildLauks,
                                const QString& papildVirsraksts)
-    : TDrukasForma(owner, name, caption) {
+    : TDrukasFormasLogs(owner, name, caption) {
     setWindowTitle(caption);
     QuickRep1.title = virsraksts;
     QuickRep1.page.landscape = true;

@@ -1,12 +1,12 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 #include <functional>
 #include <memory>
 
 // The circulation window's three print forms: the rows its tab has loaded, with the figures the window
 // computes, A4 landscape, no selection band, totals or spreadsheet of their own.
-class TPrPrecuAprite : public TDrukasForma {
+class TPrPrecuAprite : public TDrukasFormasLogs {
 public:
     // `papildLauks`/`papildVirsraksts`: the tab's own column after the name (none on "Zovade").
     TPrPrecuAprite(QWidget* owner, const QString& name, const QString& caption, const QString& virsraksts,

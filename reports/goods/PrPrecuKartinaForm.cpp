@@ -338,7 +338,7 @@ KartinasPieprasijums TPrPrecuKartina::Pieprasijums() const {
 void TPrPrecuKartina::PirmsVaicajuma() {
     m_gaita.reset();
     m_p = Pieprasijums();
-    m_sql = PrecuKartinasSql(GalvenaisSavienojums(), m_p);
+    m_sql = PrecuKartinasSql(Savienojums(), m_p);
     const auto teksts = [this](const char* nosaukums, const QString& t) {
         if (rep::Element* e = QuickRep1.element(QString::fromLatin1(nosaukums))) e->caption = t;
     };
@@ -364,7 +364,7 @@ void TPrPrecuKartina::Parametri() {
 
 void TPrPrecuKartina::Sagatavot() {
     // balances, prices and names are read in the run's snapshot, so they agree with its rows
-    m_gaita = std::make_unique<KartinasGaita>(GalvenaisSavienojums(), m_p, &Lasisana());
+    m_gaita = std::make_unique<KartinasGaita>(Savienojums(), m_p, &Lasisana());
     if (m_forma != KartinasForma::Papildcena3 || !ReportSQL.active()) return;
     std::vector<KartinasRinda> rindas;
     const int n = ReportSQL.count();

@@ -160,7 +160,7 @@ QString TPrPrecuSaraksts::OrderBy(int kartosana) const {
 void TPrPrecuSaraksts::LasitAtlikumus() {
     m_atlikumi.clear();
     db::Query nodalas(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ "
                        "GROUP BY ISNODALA"),
         &Lasisana());
@@ -177,7 +177,7 @@ void TPrPrecuSaraksts::LasitAtlikumus() {
     }
     ui::Busy busy;
     for (const int nodala : atslegas) {
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral(
                         "SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:N, :D) GROUP BY ISPRECE"),
                     &Lasisana());

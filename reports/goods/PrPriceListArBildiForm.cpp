@@ -52,8 +52,7 @@ QString TPrPriceListArBildi::IzvelesSaraksts(const QString& cena) const {
 
 void TPrPriceListArBildi::Sagatavot() {
     m_firma.clear();
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ISIORGNOS, ISIORGTIRADR, ISIORGTEL FROM N_ISI"));
+    db::Query q(Savienojums(), QStringLiteral("SELECT ISIORGNOS, ISIORGTIRADR, ISIORGTEL FROM N_ISI"));
     q.open();
     if (!q.eof())
         for (int i = 0; i < 3; ++i)

@@ -91,7 +91,7 @@ void TPrPriceListArKlientu::PirmsVaicajuma() {
     if (NavVaicajuma || !MainFormDati || !MainFormDati->PARDCENASAR) return;
     // every goods item's list row valid today, the one valid longest (earliest start) first; one
     // statement for the whole list, read before the rows are fetched and calculated
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(Savienojums(),
                 QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS "
                                "WHERE O_SPECCENAS.FLAG = 1 AND O_SPECCENAS.KLIENTNODALAFLAG = 2 "
                                "AND O_SPECCENAS.CENAS_NR = :CENAS_NR AND O_SPECCENAS.DAT_NO <= :SODIEN "
@@ -108,7 +108,7 @@ void TPrPriceListArKlientu::PirmsVaicajuma() {
 void TPrPriceListArKlientu::Sagatavot() {
     QRGroup1->header()->enabled = ArPiegadataju;
     m_adrese.clear();
-    db::Query n(GalvenaisSavienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"));
+    db::Query n(Savienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"));
     n.open();
     if (!n.eof()) m_adrese = n.field(0).asString();
 }

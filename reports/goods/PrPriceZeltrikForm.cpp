@@ -166,7 +166,7 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
     m_firma.clear();
     m_saraksts.clear();
     try {
-        db::Query n(GalvenaisSavienojums());
+        db::Query n(Savienojums());
         QString nos;
         for (int i = 1; i <= 15; ++i)
             nos += QStringLiteral(", ISICENA%1NOS").arg(i);
@@ -196,7 +196,7 @@ void TPrPriceZeltrik::PirmsVaicajuma() {
             db::ColumnList k;
             k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_SPECCENAS.ISKLIENT"));
             db::Query q(
-                GalvenaisSavienojums(),
+                Savienojums(),
                 QStringLiteral("SELECT O_SPECCENAS.ISPRECE, O_SPECCENAS.CENA_1 FROM O_SPECCENAS "
                                "WHERE O_SPECCENAS.FLAG = 1 AND O_SPECCENAS.KLIENTNODALAFLAG = 2 "
                                "AND O_SPECCENAS.DAT_NO <= :SODIEN AND O_SPECCENAS.DAT_LIDZ > :SODIEN") +

@@ -125,9 +125,9 @@ const TPrRealizAtskCrastel::Sertifikats& TPrRealizAtskCrastel::SertifikatsRindai
     s.nosaukums = GetNotUseString(QStringLiteral("N_SERTIF"), atslega, QStringLiteral("GNOS"));
     if (!s.nosaukums.isEmpty()) {
         int atrastais = 0;
-        if (const int prece = SertifikatiPrecei(*MainFormDati->ZOVADE_DB, s.nosaukums, atrastais)) {
-            db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM "
-                                                               "N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
+        if (const int prece = SertifikatiPrecei(Savienojums(), s.nosaukums, atrastais)) {
+            db::Query q(Savienojums(), QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS FROM "
+                                                      "N_KLPREC WHERE N_KLPREC.ISN=:ISN"));
             q.setParam(u"ISN", prece);
             q.open();
             if (!q.eof()) {

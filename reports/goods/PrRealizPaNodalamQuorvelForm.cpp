@@ -146,7 +146,7 @@ QString TPrRealizPaNodalamQuorvel::OrderBy(int kartosana) const {
 
 void TPrRealizPaNodalamQuorvel::PirmsVaicajuma() {
     m_kolonnas.Notirit();
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     // the columns: the chosen departments in key order, so they come the same at every run
     m_kolonnuNodalas.clear();
     QString sql = QStringLiteral("SELECT FIRST %1 ISN, GNOS FROM N_DEPART").arg(NodKolonnas);

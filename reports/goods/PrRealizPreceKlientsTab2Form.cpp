@@ -322,7 +322,7 @@ void TPrRealizPreceKlientsTab2::VeidotKolonnas() {
         sql += QStringLiteral(" GROUP BY N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.IDKODS ORDER BY 2, 1 ");
     m_kolonnuVaicajums = sql;
 
-    db::Query q(GalvenaisSavienojums(), sql);
+    db::Query q(Savienojums(), sql);
     const db::Params vertibas = atlase.params();
     for (const auto& [nosaukums, vertiba] : vertibas.items())
         q.setParam(nosaukums, vertiba);

@@ -147,7 +147,7 @@ void TPrSertAtlikumi::Parametri() {
 
 void TPrSertAtlikumi::Sagatavot() {
     // balances and prices read in the run's snapshot, so they agree with its rows
-    m_gaita = std::make_unique<SertAtlikumuGaita>(GalvenaisSavienojums(), m_p, &Lasisana());
+    m_gaita = std::make_unique<SertAtlikumuGaita>(Savienojums(), m_p, &Lasisana());
 }
 
 QString TPrSertAtlikumi::Cena(double v) const {

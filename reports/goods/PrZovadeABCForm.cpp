@@ -162,7 +162,7 @@ void TPrZovadeABC::PirmsVaicajuma() {
                                  "WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
     if (!atlase.isEmpty()) sql += QStringLiteral(" AND ") + atlase.sql(Kolonnas());
     sql += QStringLiteral(" ORDER BY 1");
-    db::Query q(GalvenaisSavienojums(), sql);
+    db::Query q(Savienojums(), sql);
     atlase.bind(q);
     q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
@@ -180,7 +180,7 @@ void TPrZovadeABC::PirmsVaicajuma() {
                        "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE O_PAVADZ.ISNODALA = :NODALA AND "
                        "O_PRECE.ISPRECE = P.ISPRECE) SANEMTS FROM (") +
         preces + QStringLiteral(") P");
-    db::Query d(GalvenaisSavienojums(), m_nodaluDatuSql);
+    db::Query d(Savienojums(), m_nodaluDatuSql);
     for (const auto& [isn, nosaukums] : m_nodalas) {
         d.close();
         atlase.bind(d);

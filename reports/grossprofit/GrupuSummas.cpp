@@ -140,7 +140,7 @@ void TGrupuSummas::Sagatavot() {
         q.open();
     };
     // the rows: every goods group with a line in the period and selection
-    db::Query grupas(GalvenaisSavienojums(),
+    db::Query grupas(Savienojums(),
                      QStringLiteral("SELECT N_PRGRUP.ISN, N_PRGRUP.GNOS") + no +
                          QStringLiteral("JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN ") + kur +
                          QStringLiteral(" GROUP BY N_PRGRUP.ISN, N_PRGRUP.GNOS ORDER BY N_PRGRUP.GNOS"),
@@ -148,7 +148,7 @@ void TGrupuSummas::Sagatavot() {
     for (atvert(grupas); !grupas.eof(); grupas.next())
         m_grupas.emplace_back(grupas.field(u"ISN").asInt(), grupas.field(u"GNOS").asString());
     // every cell at once: the sums by goods group and column
-    db::Query summas(GalvenaisSavienojums(),
+    db::Query summas(Savienojums(),
                      QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, %1 ATSLEGA, "
                                     "SUM(O_PRCOUT.IEP_CENA * O_PRCOUT.DAUDZUMS) IEPIRKUMA_SUMMA, %2 "
                                     "REALIZACIJAS_SUMMA")

@@ -291,8 +291,8 @@ void TPrBruttoPelnaArPVN::Sagatavot() {
     BruttoAtgrieztie atgriezti;
     if (ArAtgriesanu) {
         const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);
-        atgriezti = LasitBruttoAtgrieztos(GalvenaisSavienojums(), &Lasisana(), DatumsNo, DatumsLidz,
-                                          Apstiprinasana, c);
+        atgriezti =
+            LasitBruttoAtgrieztos(Savienojums(), &Lasisana(), DatumsNo, DatumsLidz, Apstiprinasana, c);
     }
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
         Rinda r;

@@ -631,8 +631,8 @@ void TPrBruttoPelna::Sagatavot() {
     m_atgriezti.clear();
     if (ArAtgriesanu) {
         const db::Condition c = BruttoAtgriezumuAtlase(*this, AtgrAgentuWhere);
-        m_atgriezti = LasitBruttoAtgrieztos(GalvenaisSavienojums(), &Lasisana(), DatumsNo, DatumsLidz,
-                                            Apstiprinasana, c);
+        m_atgriezti =
+            LasitBruttoAtgrieztos(Savienojums(), &Lasisana(), DatumsNo, DatumsLidz, Apstiprinasana, c);
     }
     Aprekinat();
     m_nodalas.clear();
@@ -643,7 +643,7 @@ void TPrBruttoPelna::Sagatavot() {
         .add(QStringLiteral("ISN"), QStringLiteral("ISN"));
     const db::Condition& nodalas = NodaluIsnWhere.isEmpty() ? NodaluWhere : NodaluIsnWhere;
     if (!nodalas.isEmpty()) sql += " WHERE " + nodalas.sql(k, QStringLiteral("D"));
-    db::Query q(GalvenaisSavienojums(), sql + QStringLiteral(" ORDER BY GNOS"), &Lasisana());
+    db::Query q(Savienojums(), sql + QStringLiteral(" ORDER BY GNOS"), &Lasisana());
     nodalas.bind(q, QStringLiteral("D"));
     q.open();
     for (; !q.eof(); q.next()) {
@@ -659,7 +659,7 @@ void TPrBruttoPelna::Sagatavot() {
         .add(QStringLiteral("ISN"), QStringLiteral("ISNODALA"));
     QString at = QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK");
     if (!nodalas.isEmpty()) at += " WHERE " + nodalas.sql(ka, QStringLiteral("D"));
-    db::Query a(GalvenaisSavienojums(), at + QStringLiteral(" GROUP BY ISPRECE, ISNODALA"), &Lasisana());
+    db::Query a(Savienojums(), at + QStringLiteral(" GROUP BY ISPRECE, ISNODALA"), &Lasisana());
     nodalas.bind(a, QStringLiteral("D"));
     for (a.open(); !a.eof(); a.next())
         m_tekAtlikumi.insert({a.field(0).asInt(), a.field(1).asInt()}, a.field(2).asDouble());

@@ -105,7 +105,7 @@ void TPrAtlikUnRezervets::IelasitRezervetos() {
                        "FROM O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE H.PIEGADPIRCEJS = 2");
     sql += NodaluNosacijums(QStringLiteral("H.ISNODALA"));
     sql += QStringLiteral(" GROUP BY L.ISPRECE");
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     for (q.open(); !q.eof(); q.next())
         m_rezervets.insert(q.field(0).asInt(), q.field(1).asDouble());

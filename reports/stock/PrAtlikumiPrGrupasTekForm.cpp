@@ -156,7 +156,7 @@ void TPrAtlikumiPrGrupasTek::IelasitSpecCenas() {
                                  "O_SPECCENAS.DAT_LIDZ >= :DATUMS");
     sql += NodaluNosacijums(QStringLiteral("O_SPECCENAS.ISKLIENT"));
     sql += QStringLiteral(" ORDER BY O_SPECCENAS.ISN");
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     const QDate sodien = (QuickRep1.clock ? QuickRep1.clock() : core::now()).date();
     q.setParam(u"DATUMS", QDateTime(sodien, QTime(0, 0)));

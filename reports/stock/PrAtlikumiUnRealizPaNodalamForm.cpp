@@ -189,7 +189,7 @@ QHash<QPair<int, int>, double> TPrAtlikumiUnRealizPaNodalam::Atlikumi(const std:
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, nodalas);
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("ISNODALA"));
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(Savienojums(),
                 (tekosie ? QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ")
                          : QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
                                           "ATLIKUMUSARAKSTS(:DATLIDZ, 0) WHERE ")) +
@@ -240,7 +240,7 @@ void TPrAtlikumiUnRealizPaNodalam::Ielasit() {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"));
     db::Query p(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) FROM O_PRCOUT "
                        "JOIN O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT WHERE O_PAVOUT.DATUMS >= :DATNO "
                        "AND O_PAVOUT.DATUMS < :DATPEC AND ") +

@@ -74,8 +74,8 @@ void TPrGrupuLimitiAtskaite::PirmsVaicajuma() {
     const int a = Apstiprinasana;
     lbApstiprin->caption = QString::fromUtf8(statusi[a == 1 || a == 2 ? a : 0]);
     m_limiti.clear();
-    db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT ISN, MAX_ATLIKUMS FROM N_PRGRUP WHERE "
-                                                       "MAX_ATLIKUMS IS NOT NULL"));
+    db::Query q(Savienojums(), QStringLiteral("SELECT ISN, MAX_ATLIKUMS FROM N_PRGRUP WHERE "
+                                              "MAX_ATLIKUMS IS NOT NULL"));
     for (q.open(); !q.eof(); q.next())
         m_limiti.insert(q.field(0).asInt(), q.field(1).asString());
 }

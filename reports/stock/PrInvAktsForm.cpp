@@ -177,9 +177,8 @@ void TPrInvAkts::Parametri() {
     if (r == Rezims::VienaNodala) ReportSQL.setParam(QStringLiteral("NODALA"), NodaluIsn.first());
     if (r == Rezims::Saraksts && (Apstiprinasana == 1 || Apstiprinasana == 2)) {
         // a new number per run: two workstations in the same second still get their own keys
-        const qint64 n =
-            db::scalar<qint64>(GalvenaisSavienojums(),
-                               QStringLiteral("SELECT GEN_ID(ZV_SARAKSTA_ATSLEGA, 1) FROM RDB$DATABASE"));
+        const qint64 n = db::scalar<qint64>(
+            Savienojums(), QStringLiteral("SELECT GEN_ID(ZV_SARAKSTA_ATSLEGA, 1) FROM RDB$DATABASE"));
         SarakstaAtslega = core::now().toString(QStringLiteral("dd.MM.yyyyHH:mm:ss")) +
                           QStringLiteral("INVAKTS") + QString::number(n);
         ReportSQL.setParam(QStringLiteral("ATSLEGA"), SarakstaAtslega);
@@ -201,7 +200,7 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
                        ":ISPRECE AND O_SPECCENAS.KLIENTNODALAFLAG = 2 AND O_SPECCENAS.DAT_NO <= :DATUMS "
                        "AND O_SPECCENAS.DAT_LIDZ >= :DATUMS");
     if (!NodaluWhere.isEmpty()) sql += QStringLiteral(" AND ") + NodaluWhere.sql(k);
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     q.setParam(u"ISPRECE", prece);
     q.setParam(u"DATUMS", QDateTime(core::today(), QTime(0, 0)));
@@ -215,8 +214,8 @@ double TPrInvAkts::NodalasSpecCena(int prece) {
 QHash<int, double> TPrInvAkts::PaPrecemAtlikumi() {
     QHash<int, double> a;
     for (int nodala : NodaluIsn) {
-        const QHash<int, double> n = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(),
-                                                                     nodala, DatumsLidz, Apstiprinasana);
+        const QHash<int, double> n =
+            InvSalidzinasana::PrecuAtlikumi(Savienojums(), &Lasisana(), nodala, DatumsLidz, Apstiprinasana);
         for (auto it = n.cbegin(); it != n.cend(); ++it)
             a[it.key()] += it.value();
     }

@@ -80,8 +80,7 @@ void TPrInvAktsSadalIepCen::PirmsVaicajuma() {
     ApstiprinasanasNosacijums({});
     if (NodaluIsn.size() > 1)
         QuickRep1.element(QStringLiteral("NodaluAtlase"))->caption = db::scalar<QString>(
-            GalvenaisSavienojums(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"),
-            {{"N", Nodala()}});
+            Savienojums(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"), {{"N", Nodala()}});
 }
 
 // Every goods item of the selection, with stock or not; one without a group too.
@@ -108,12 +107,12 @@ void TPrInvAktsSadalIepCen::Parametri() {
 
 // Every goods item of the selection with a balance, valued at once on its layers.
 void TPrInvAktsSadalIepCen::Vertet() {
-    m_atlikumi = InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(), Nodala(), DatumsLidz,
-                                                 Apstiprinasana);
+    m_atlikumi =
+        InvSalidzinasana::PrecuAtlikumi(Savienojums(), &Lasisana(), Nodala(), DatumsLidz, Apstiprinasana);
     db::Condition atlase;
     for (const db::Condition* n : Nosacijumi())
         if (n) atlase.add(*n);
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(Savienojums(),
                 QStringLiteral("SELECT ISPRECE FROM (") + BazesSql() + atlase.andSql(Kolonnas()) +
                     QLatin1Char(')'),
                 &Lasisana());

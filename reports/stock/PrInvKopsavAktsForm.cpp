@@ -187,7 +187,7 @@ void TPrInvKopsavAkts::SagatavotGramatvedibu(db::DataSet& ds) {
     const int d = ds.field(u"ISNODALA").asInt();
     // the act date as a day number: a date-time per row costs a time-zone lookup
     const QDate a = core::dateFromDayNumber(ds.field(u"DIENA").asDouble());
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     db::Transaction* tr = &Lasisana();
     const QDate p = InvSalidzinasana::IepriekshejaAkta(c, tr, d, a);
     m_summas = InvSalidzinasana::KopsavilkumaSummas(c, tr, d, p, a, CenuTips);

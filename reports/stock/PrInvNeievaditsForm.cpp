@@ -78,7 +78,7 @@ void TPrInvNeievadits::PirmsVaicajuma() {
     m_nodala = 0;
     QString nosaukums;
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral(
             "SELECT FIRST 1 O_PRATL_PAV.ISNODALA, N_DEPART.GNOS NODALA FROM O_PRATL_PAV JOIN N_DEPART "
             "ON N_DEPART.ISN = O_PRATL_PAV.ISNODALA WHERE 1 = 1") +
@@ -118,7 +118,7 @@ void TPrInvNeievadits::Aprekinat(db::DataSet& ds) {
     if (!m_ievaditas) {
         m_ievaditas.emplace();
         db::Query q(
-            GalvenaisSavienojums(),
+            Savienojums(),
             QStringLiteral("SELECT DISTINCT O_PRATL_PRC.ISPRECE FROM O_PRATL_PAV JOIN O_PRATL_PRC ON "
                            "O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV WHERE O_PRATL_PAV.ISNODALA = :N") +
                 InvSalidzinasana::AktaNosacijums(AktaNr),

@@ -218,7 +218,7 @@ void TPrInvSalidzAtskaite::SagatavotGramatvedibu(db::DataSet& ds) {
     m_sagatavots = true;
     const int d = ds.field(u"ISNODALA").asInt();
     const QDate a = AktaDatums(ds);
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     db::Transaction* tr = &Lasisana();
     if (CenuTips == 1 || CenuTips == 2) {
         // also without the optimised balances: these kinds value the book from the previous act on
@@ -253,7 +253,7 @@ double TPrInvSalidzAtskaite::Atlikums(int prece, int nodala, const QDate& datums
     auto it = m_precuAtlikumi.find(k);
     if (it == m_precuAtlikumi.end())
         it = m_precuAtlikumi.insert(
-            k, InvSalidzinasana::PrecuAtlikumi(GalvenaisSavienojums(), &Lasisana(), nodala, datums));
+            k, InvSalidzinasana::PrecuAtlikumi(Savienojums(), &Lasisana(), nodala, datums));
     return it->value(prece);
 }
 
@@ -295,8 +295,8 @@ void TPrInvSalidzAtskaite::Aprekinat(db::DataSet& ds) {
             auto it = m_pedejasCenas.find(nodala);
             if (it == m_pedejasCenas.end())
                 it = m_pedejasCenas.insert(
-                    nodala, InvSalidzinasana::PedejasIepirkumaCenas(GalvenaisSavienojums(), &Lasisana(),
-                                                                    nodala, DatumsLidz, CenuTips == 4));
+                    nodala, InvSalidzinasana::PedejasIepirkumaCenas(Savienojums(), &Lasisana(), nodala,
+                                                                    DatumsLidz, CenuTips == 4));
             atsauce = it->value(prece);
             cena = atsauce;
             break;

@@ -135,7 +135,7 @@ QString TPrKrajumuAtskaite::NodaluNosacijums(const QString& kolonna, const QStri
 }
 
 QList<QPair<int, QString>> TPrKrajumuAtskaite::NodaluKolonnas(int skaits) {
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(Savienojums(),
                 QStringLiteral("SELECT DISTINCT N_DEPART.GNOS, N_DEPART.ISN FROM N_DEPART WHERE "
                                "(N_DEPART.FLAG_3D IS NULL OR N_DEPART.FLAG_3D <> 'T')") +
                     NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
@@ -193,7 +193,7 @@ QHash<QPair<int, int>, double> TPrKrajumuAtskaite::PedejasCenas(const char* sane
                   DienasNumurs(QStringLiteral("O_PARPAV.DATUMS"))),
          true}};
     for (const auto& d : dalas) {
-        db::Query q(GalvenaisSavienojums(), d.sql, &Lasisana());
+        db::Query q(Savienojums(), d.sql, &Lasisana());
         if (pecNodalas) NodaluWhere.bind(q);
         BindDienuNulle(q);
         q.setParam(u"DATPEC", QDateTime(datums.addDays(1), QTime(0, 0)));

@@ -107,15 +107,15 @@ void TPrMinAtlOmberlin::PirmsVaicajuma() {
     for (auto& grupa : m_virsraksti)
         for (rep::Element* e : grupa)
             e->caption.clear();
-    const QString centrala = db::scalar<QString>(
-        GalvenaisSavienojums(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISNODALA"),
-        {{"ISNODALA", CentralaNodala}}, QString());
+    const QString centrala =
+        db::scalar<QString>(Savienojums(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :ISNODALA"),
+                            {{"ISNODALA", CentralaNodala}}, QString());
     m_centrMin->caption = QStringLiteral("Centr.nod. Min. atl. ") + centrala;
     m_centrFakt->caption = QStringLiteral("Centr.nod. Fakt. atl. ") + centrala;
     QString sql = QStringLiteral("SELECT ISN, GNOS FROM N_DEPART");
     sql += NodaluNosacijums(QStringLiteral("N_DEPART.ISN"), QStringLiteral(" WHERE "));
     sql += QStringLiteral(" ORDER BY GNOS");
-    db::Query q(GalvenaisSavienojums(), sql);
+    db::Query q(Savienojums(), sql);
     NodaluWhere.bind(q);
     q.open();
     for (int i = 0; i < 3 && !q.eof(); ++i, q.next()) {
@@ -164,14 +164,14 @@ void TPrMinAtlOmberlin::Ielasit() {
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, nodalas);
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("ISNODALA"));
-    db::Query m(GalvenaisSavienojums(),
+    db::Query m(Savienojums(),
                 QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE ") + tikai.sql(k),
                 &Lasisana());
     tikai.bind(m);
     for (m.open(); !m.eof(); m.next())
         m_minimumi.insert({m.field(0).asInt(), m.field(1).asInt()}, m.field(2).asDouble());
     db::Query a(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:DATLIDZ, 0) WHERE ") +
             tikai.sql(k) + QStringLiteral(" GROUP BY ISPRECE, ISNODALA"),
         &Lasisana());

@@ -146,7 +146,7 @@ void TPrMinAtlPaNodalam::Ielasit() {
                        "N_DEPART.FLAG_3D <> 'T')");
     sql += NodaluNosacijums(QStringLiteral("N_DEPART.ISN"));
     sql += QStringLiteral(" ORDER BY N_DEPART.GNOS");
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     std::vector<db::Value> kolonnas;
     q.open();
@@ -166,14 +166,14 @@ void TPrMinAtlPaNodalam::Ielasit() {
     const db::Condition tikai = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, kolonnas);
     db::ColumnList mk;
     mk.add(QStringLiteral("ISNODALA"), QStringLiteral("ISNODALA"));
-    db::Query m(GalvenaisSavienojums(),
+    db::Query m(Savienojums(),
                 QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE ") + tikai.sql(mk),
                 &Lasisana());
     tikai.bind(m);
     for (m.open(); !m.eof(); m.next())
         m_minimumi[m.field(0).asInt()].append({m.field(1).asInt(), m.field(2).asDouble()});
     if (!otrais) return;
-    db::Query a(GalvenaisSavienojums(),
+    db::Query a(Savienojums(),
                 QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:DATLIDZ, 0) "
                                "WHERE ") +
                     tikai.sql(mk) + QStringLiteral(" GROUP BY ISPRECE, ISNODALA"),
@@ -189,7 +189,7 @@ void TPrMinAtlPaNodalam::Ielasit() {
     sk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVADZ.ISNODALA"));
     pk.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
     db::Query c(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral(
             "SELECT ISPRECE, ISNODALA, CENA FROM (SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, "
             "O_PAVADZ.DAT_SANEM "

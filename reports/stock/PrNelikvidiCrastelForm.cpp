@@ -147,7 +147,7 @@ int TPrNelikvidiCrastel::Dienas(double datums) const {
 
 void TPrNelikvidiCrastel::Jaunakie(const QString& sql, const db::Condition* atlase,
                                    QHash<QPair<int, int>, double>& r) {
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     if (atlase) atlase->bind(q);
     BindDienuNulle(q);
     for (q.open(); !q.eof(); q.next()) {
@@ -219,7 +219,7 @@ void TPrNelikvidiCrastel::Ielasit() {
     // per goods item over the chosen departments
     const auto summas = [this](const QString& sql, bool periods, QHash<int, double>& r) {
         r.clear();
-        db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+        db::Query q(Savienojums(), sql, &Lasisana());
         NodaluWhere.bind(q);
         if (periods) {
             q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
@@ -240,7 +240,7 @@ void TPrNelikvidiCrastel::Ielasit() {
     // each department's own balance, for the day columns of the departments that have one
     m_nodalu.clear();
     {
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE 1 = 1") +
                         NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")) +
                         QStringLiteral(" GROUP BY 1, 2"),
@@ -258,7 +258,7 @@ void TPrNelikvidiCrastel::Ielasit() {
     m_cena.clear();
     {
         db::Query q(
-            GalvenaisSavienojums(),
+            Savienojums(),
             QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, "
                            "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) "
                            "FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE 1 = 1") +
@@ -277,7 +277,7 @@ void TPrNelikvidiCrastel::Ielasit() {
         {"O_PRECE L JOIN O_PAVADZ ON O_PAVADZ.ISN = L.ISPAVADZ", "O_PAVADZ.DAT_PAVADZ"},
         {"O_PRCOUT L JOIN O_PAVOUT ON O_PAVOUT.ISN = L.ISPAVOUT", "O_PAVOUT.DATUMS"}};
     for (const auto& [no, datums] : kustibas) {
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral("SELECT L.ISPRECE, %1 FROM %2 WHERE %3 < :DATUMS_LIDZ GROUP BY 1")
                         .arg(DienasNumurs(QStringLiteral("MAX(%1)").arg(QLatin1String(datums))),
                              QLatin1String(no), QLatin1String(datums)),

@@ -120,7 +120,7 @@ QHash<int, double> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, const 
     if (lidz.isValid()) sql += QStringLiteral(" AND %1 < :LIDZ").arg(datums);
     sql += NodaluNosacijums(QStringLiteral("H.ISNODALA"));
     sql += QStringLiteral(" GROUP BY L.ISPRECE");
-    db::Query q(GalvenaisSavienojums(), sql, &Lasisana());
+    db::Query q(Savienojums(), sql, &Lasisana());
     NodaluWhere.bind(q);
     BindDienuNulle(q);
     if (no.isValid()) q.setParam(u"NO", QDateTime(no, QTime(0, 0)));

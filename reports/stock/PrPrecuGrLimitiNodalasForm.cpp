@@ -187,7 +187,7 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
          {&NodaluWhere, &PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
         atlase.add(*c);
     db::Query a(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, "
                        "SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = "
                        "N_KLPREC.ISN WHERE 1 = 1") +
@@ -201,7 +201,7 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
         m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}].append(
             {a.field(2).asInt(), a.field(3).asDouble()});
     // read by receiving date: the last one read is the latest
-    db::Query c(GalvenaisSavienojums(),
+    db::Query c(Savienojums(),
                 QStringLiteral(
                     "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PRECE.CENA * (1 + "
                     "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "

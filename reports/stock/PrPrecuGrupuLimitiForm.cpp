@@ -118,7 +118,7 @@ void TPrPrecuGrupuLimiti::PirmsVaicajuma() {
     TPrGrupuLimitiAtskaite::PirmsVaicajuma();
     GrupuLimitiKopa = 0;
     db::Query akts(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT FIRST 1 H.ISN, H.OPTIMIZETS, H.DATUMS FROM O_PRATL_PAV H WHERE H.DATUMS < "
                        ":DATPEC") +
             NodaluNosacijums(QStringLiteral("H.ISNODALA")) +
@@ -140,10 +140,9 @@ void TPrPrecuGrupuLimiti::PirmsVaicajuma() {
             PecPrecem = true;
     }
     // of several departments the first by key
-    db::Query n(GalvenaisSavienojums(),
-                QStringLiteral("SELECT FIRST 1 N_DEPART.ISN FROM N_DEPART WHERE 1 = 1") +
-                    NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
-                    QStringLiteral(" ORDER BY N_DEPART.ISN"));
+    db::Query n(Savienojums(), QStringLiteral("SELECT FIRST 1 N_DEPART.ISN FROM N_DEPART WHERE 1 = 1") +
+                                   NodaluNosacijums(QStringLiteral("N_DEPART.ISN")) +
+                                   QStringLiteral(" ORDER BY N_DEPART.ISN"));
     NodaluWhere.bind(n);
     n.open();
     LimituNodala = n.eof() ? 0 : n.field(0).asInt();

@@ -421,13 +421,28 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                     no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
-    // The branches sum their lines per goods item (and department name) on small keys; the goods
-    // card, its group and supplier are then read once per summed row, and the goods conditions apply
-    // there. Each branch keeps its rows apart by FLAG, so nothing is lost to a duplicate removal.
-    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE, X.DAUDZUMS DAUDZUMS,") +
-                     (p.TikaiDaudzumi ? QString() : QStringLiteral(" X.SUMMA SUMMA,")) +
-                     QStringLiteral(" X.FLAG FLAG FROM (") + zari.join(QStringLiteral(" UNION ALL ")) +
-                     QStringLiteral(") X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP ON "
+    // The branches sum their lines per goods item (and department name) on small keys, and their rows
+    // are summed once more into one row per goods item, a column pair per FLAG; only then is each item
+    // named from its goods card, group and supplier, and the goods conditions apply there. Naming and
+    // ordering by names per item rather than per branch row keeps the wide sort small.
+    const bool arSummu = !p.TikaiDaudzumi;
+    QString kolonnas, saraksts;
+    for (int f = 1; f <= ApgrozijumaZari; ++f) {
+        kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.DAUDZUMS, 0)) D%1").arg(f);
+        saraksts += QStringLiteral(", X.D%1").arg(f);
+        if (arSummu) {
+            kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
+            saraksts += QStringLiteral(", X.S%1").arg(f);
+        }
+    }
+    const QString nodGrupa = g.nodalasNosaukums ? QStringLiteral("U.NOD_GNOS") : QString();
+    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE") + saraksts +
+                     QStringLiteral(" FROM (SELECT ") +
+                     (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(" NOD_GNOS, ")) +
+                     QStringLiteral("U.ISPRECE ISPRECE") + kolonnas + QStringLiteral(" FROM (") +
+                     zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY ") +
+                     (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(", ")) +
+                     QStringLiteral("U.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP ON "
                                     "N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0") +
                      g.pievienot;
     const db::Condition precem = PrecuNosacijumi(p);
@@ -452,6 +467,32 @@ ApgrozijumaKolonnas& ApgrozijumaKolonnas::operator+=(const ApgrozijumaKolonnas& 
         S_IZRAKST += o.S_IZRAKST;
     S_PARV_NO += o.S_PARV_NO, S_ATGR += o.S_ATGR, S_BEIG_ATLIK += o.S_BEIG_ATLIK;
     return *this;
+}
+
+AtlikumuKolonnas& AtlikumuKolonnas::operator+=(const AtlikumuKolonnas& o) {
+    SAK_ATLIK += o.SAK_ATLIK, SANEMTS += o.SANEMTS, IZRAKST += o.IZRAKST, ATGR += o.ATGR;
+    BEIG_ATLIK += o.BEIG_ATLIK;
+    return *this;
+}
+
+const QString& ApgrozijumaDaudzums(int flag) {
+    static const QStringList v = [] {
+        QStringList l;
+        for (int f = 0; f <= ApgrozijumaZari; ++f)
+            l << QStringLiteral("D%1").arg(f);
+        return l;
+    }();
+    return v.at(flag);
+}
+
+const QString& ApgrozijumaSumma(int flag) {
+    static const QStringList v = [] {
+        QStringList l;
+        for (int f = 0; f <= ApgrozijumaZari; ++f)
+            l << QStringLiteral("S%1").arg(f);
+        return l;
+    }();
+    return v.at(flag);
 }
 
 AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums) {

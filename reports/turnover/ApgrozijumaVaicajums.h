@@ -55,12 +55,31 @@ SakumaBaze ApgrozijumaSakumaBaze(db::Connection& c, db::Transaction* tr, const A
 SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
                                      const ApgrozijumaPieprasijums& p);
 
-// The fourteen branches, FLAG 1 to 14, ordered by the select list up to the goods key.
+// One row per goods item (per department and goods item with the department grouping), ordered by the
+// select list up to the goods key: for each of the fourteen branches FLAG n its quantity Dn and, but
+// for the quantities-only journals, its money Sn (0 where the branch has no lines).
 struct ApgrozijumaSql {
     QString teksts;
     db::Params parametri;
 };
 ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
+inline constexpr int ApgrozijumaZari = 14;
+// The column names Dn and Sn of branch n.
+const QString& ApgrozijumaDaudzums(int flag);
+const QString& ApgrozijumaSumma(int flag);
+
+// A row's fourteen branches folded by `salocit(flag, quantity, money)` and summed; the money is 0
+// where the row has none. `Rinda` is anything with field(name).asDouble().
+template <typename Rinda, typename Salocit>
+auto SalocitRindu(Rinda& r, bool arSummu, Salocit salocit) -> decltype(salocit(1, 0.0, 0.0)) {
+    decltype(salocit(1, 0.0, 0.0)) k{};
+    for (int f = 1; f <= ApgrozijumaZari; ++f) {
+        const double d = r.field(ApgrozijumaDaudzums(f)).asDouble();
+        const double s = arSummu ? r.field(ApgrozijumaSumma(f)).asDouble() : 0.0;
+        if (d != 0 || s != 0) k += salocit(f, d, s);
+    }
+    return k;
+}
 
 // The label text of the approval choice.
 QString ApstiprinasanasTeksts(int veids);
@@ -78,6 +97,7 @@ ApgrozijumaKolonnas SalocitApgrozijumu(int flag, double daudzums, double summa, 
 // One row folded for the balances journals: transfers in count as received, transfers out as sold.
 struct AtlikumuKolonnas {
     double SAK_ATLIK = 0, SANEMTS = 0, IZRAKST = 0, ATGR = 0, BEIG_ATLIK = 0;
+    AtlikumuKolonnas& operator+=(const AtlikumuKolonnas& o);
 };
 AtlikumuKolonnas SalocitAtlikumam(int flag, double daudzums);
 

@@ -100,7 +100,7 @@ void TPrApgrArPapNodalu::PirmsVaicajuma() {
 }
 
 SakumaBaze TPrApgrArPapNodalu::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaOptimizetaBaze(GalvenaisSavienojums(), nullptr, p);
+    return ApgrozijumaOptimizetaBaze(Savienojums(), nullptr, p);
 }
 
 void TPrApgrArPapNodalu::Sagatavot() {
@@ -116,7 +116,7 @@ bool TPrApgrArPapNodalu::GrupasBeigasBeforePrint() {
     // read when the line prints, as the stock stands then
     const int prece = ReportSQL.field(u"ISPRECE").asInt();
     m_papildAtlikums = TekosaisAtlikums(prece, PapildNodala, QStringLiteral("K"));
-    m_akcijas = AkcijuTeksts(GalvenaisSavienojums(), &Lasisana(), prece);
+    m_akcijas = AkcijuTeksts(Savienojums(), &Lasisana(), prece);
     return true;
 }
 

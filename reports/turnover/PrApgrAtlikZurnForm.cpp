@@ -64,7 +64,7 @@ TPrApgrAtlikZurn::TPrApgrAtlikZurn(QWidget* owner, const QString& name, const QS
         ReportSQL.addCalcField(QString::fromLatin1(v.lauks), db::FieldType::Real);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         const AtlikumuKolonnas k =
-            SalocitAtlikumam(ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble());
+            SalocitRindu(ds, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); });
         for (const ZurnalaKolonna& v : ZurnalaKolonnas)
             ds.field(QString::fromLatin1(v.lauks)).setValue(k.*v.k);
     };
@@ -133,7 +133,7 @@ QVariant TPrApgrAtlikZurn::GrupasAtslega() {
 }
 
 SakumaBaze TPrApgrAtlikZurn::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
 }
 
 void TPrApgrAtlikZurn::PirmsVaicajuma() {

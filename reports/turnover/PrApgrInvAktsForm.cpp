@@ -37,9 +37,8 @@ TPrApgrInvAkts::TPrApgrInvAkts(QWidget* owner)
     ReportSQL.addCalcField(QStringLiteral("BEIG_ATLIK"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("S_BEIG_ATLIK"), db::FieldType::Real);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        const ApgrozijumaKolonnas k =
-            SalocitApgrozijumu(ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(),
-                               ds.field(u"SUMMA").asDouble(), 0, 0, 0);
+        const ApgrozijumaKolonnas k = SalocitRindu(
+            ds, true, [](int f, double d, double s) { return SalocitApgrozijumu(f, d, s, 0, 0, 0); });
         ds.field(u"BEIG_ATLIK").setValue(k.BEIG_ATLIK);
         ds.field(u"S_BEIG_ATLIK").setValue(k.S_BEIG_ATLIK);
     };
@@ -136,7 +135,7 @@ void TPrApgrInvAkts::PirmsVaicajuma() {
     p.AktaForma = true;
     p.PvnNoKartinas = PVNNoKartinas;
     p.DatNo = p.DatLidz = AktaDatums.isValid() ? AktaDatums : DatumsLidz;
-    Vaicat(p, ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos));
+    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos));
 }
 
 void TPrApgrInvAkts::Sagatavot() {

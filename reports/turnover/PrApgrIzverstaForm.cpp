@@ -79,9 +79,10 @@ TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QStr
         ReportSQL.addCalcField(QStringLiteral("S_") + QString::fromLatin1(v.lauks), db::FieldType::Real);
     }
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        const ApgrozijumaKolonnas k = SalocitApgrozijumu(
-            ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(), ds.field(u"SUMMA").asDouble(),
-            ds.field(u"LITRAZA").asDouble(), ds.field(u"BRUTOSVARS").asDouble(), m_daudzumaVeids);
+        const double litraza = ds.field(u"LITRAZA").asDouble(), svars = ds.field(u"BRUTOSVARS").asDouble();
+        const ApgrozijumaKolonnas k = SalocitRindu(ds, true, [&](int f, double d, double s) {
+            return SalocitApgrozijumu(f, d, s, litraza, svars, m_daudzumaVeids);
+        });
         for (const Vertiba& v : Vertibas) {
             ds.field(QString::fromLatin1(v.lauks)).setValue(k.*v.daudzums);
             ds.field(QStringLiteral("S_") + QString::fromLatin1(v.lauks)).setValue(k.*v.summa);
@@ -233,7 +234,7 @@ void TPrApgrIzversta::PirmsVaicajuma() {
 }
 
 SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(GalvenaisSavienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
 }
 
 void TPrApgrIzversta::Sagatavot() {
@@ -261,7 +262,7 @@ bool TPrApgrIzversta::SummasSlepta() const {
 bool TPrApgrIzversta::GrupasBeigasBeforePrint() {
     m_linija = VeidotApgrozijumaLiniju(GrupasSumma(), CenuPamats == 1 && IzlidzinosaisAprekins);
     if (!ApgrozijumaLinijaDrukajama(m_linija, Ar0Nedrukat, Tikai0Apgrozijums)) return false;
-    if (TikaiAkcijuZovade && !IrAkcijaPerioda(GalvenaisSavienojums(), &Lasisana(), NodalasWhere,
+    if (TikaiAkcijuZovade && !IrAkcijaPerioda(Savienojums(), &Lasisana(), NodalasWhere,
                                               ReportSQL.field(u"ISPRECE").asInt(), AkcijaNo, AkcijaLidz))
         return false;
     return true;

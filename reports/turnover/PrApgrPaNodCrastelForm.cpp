@@ -187,7 +187,7 @@ QStringList TPrApgrPaNodCrastel::PeriodaVaicajumi(const db::Condition& nodalasWh
 // each day's movements gives every sampled day's balance (one balance list and one read of the
 // movements); otherwise, as an act there replaces the movements before it, each day's balance list.
 void TPrApgrPaNodCrastel::PievienotAtlikumus(int n, const QList<QDate>& dienas, QHash<int, double>& kopa) {
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     db::Transaction* tr = &Lasisana();
     const auto saraksts = [&](const QDate& d, const std::function<void(int, double)>& f) {
         db::Query q(c,
@@ -249,7 +249,7 @@ void TPrApgrPaNodCrastel::PievienotAtlikumus(int n, const QList<QDate>& dienas, 
 // item at once: one grouped query each, and one department balance list per sampled day.
 void TPrApgrPaNodCrastel::LasitRadijumus() {
     m_rindas.clear();
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = Savienojums();
     db::Transaction* tr = &Lasisana();
     const QDateTime no(DatumsNo, QTime(0, 0)), lidz(DatumsLidz, QTime(0, 0));
     const QStringList vaicajumi = PeriodaVaicajumi(NodalasWhere);
@@ -341,7 +341,7 @@ void TPrApgrPaNodCrastel::EksportaRinda(TExcelExport& e) {
 void TPrApgrPaNodCrastel::SkatitPaNodalam(QWidget* owner, const db::Condition& nodalasIsn,
                                           const QString& nodaluTeksts) {
     // the same keys on the documents' department (a department key names ISNODALA there)
-    ::SkatitPaNodalam(*this, owner, GalvenaisSavienojums(), nodalasIsn, nodalasIsn, nodaluTeksts);
+    ::SkatitPaNodalam(*this, owner, Savienojums(), nodalasIsn, nodalasIsn, nodaluTeksts);
 }
 
 bool TPrApgrPaNodCrastel::Opcija(const QString& nosaukums, const QVariant& vertiba) {

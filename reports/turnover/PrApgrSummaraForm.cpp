@@ -53,8 +53,7 @@ TPrApgrSummara::TPrApgrSummara(QWidget* owner)
         ReportSQL.addCalcField(QStringLiteral("S_") + QString::fromLatin1(k.lauks), db::FieldType::Real);
     }
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
-        const ApgrozijumaKolonnas a = SalocitSummarai(
-            ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(), ds.field(u"SUMMA").asDouble());
+        const ApgrozijumaKolonnas a = SalocitRindu(ds, true, SalocitSummarai);
         for (const SummarasKolonna& k : SummarasKolonnas) {
             ds.field(QString::fromLatin1(k.lauks)).setValue(a.*k.q);
             ds.field(QStringLiteral("S_") + QString::fromLatin1(k.lauks)).setValue(a.*k.s);

@@ -442,8 +442,8 @@ void Saskana::Apgrozijums() {
             q.setParams(sql.parametri);
             std::map<Vieta, ApgrozijumaKolonnas> kol;
             for (q.open(); !q.eof(); q.next())
-                kol[{q.field(u"ISPRECE").asInt(), n}] +=
-                    SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), 0, 0, 0, 0);
+                kol[{q.field(u"ISPRECE").asInt(), n}] += SalocitRindu(
+                    q, false, [](int f, double d, double) { return SalocitApgrozijumu(f, d, 0, 0, 0, 0); });
             std::map<Vieta, double> sak, san, izr, atg, pno, puz, beig;
             for (const auto& [v, k] : kol) {
                 sak[v] = k.SAK_ATLIK, san[v] = k.SANEMTS, izr[v] = k.IZRAKST, atg[v] = k.ATGR;
@@ -563,9 +563,9 @@ void Saskana::Vertibas() {
                 q.setParams(sql.parametri);
                 std::map<Vieta, double> sak, beig;
                 for (q.open(); !q.eof(); q.next()) {
-                    const ApgrozijumaKolonnas k =
-                        SalocitApgrozijumu(q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(),
-                                           q.field(u"SUMMA").asDouble(), 0, 0, 0);
+                    const ApgrozijumaKolonnas k = SalocitRindu(q, true, [](int f, double d, double s) {
+                        return SalocitApgrozijumu(f, d, s, 0, 0, 0);
+                    });
                     const Vieta v{q.field(u"ISPRECE").asInt(), n};
                     sak[v] += k.S_SAK_ATLIK;
                     beig[v] += k.S_BEIG_ATLIK;

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 // Every test binary runs with a real QApplication on the offscreen platform,
-// so widget tests and plain tests share one main().
-int main(int argc, char** argv) {
+// so widget tests and plain tests share one main(). Weak: a program that must run without a widget
+// application brings its own.
+__attribute__((weak)) int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // the program's own application object, so events reach windows as they do in the program
     ui::Application app(argc, argv);

@@ -8,28 +8,6 @@
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
 
-TPrKlasifZovadeBezKN* PrKlasifZovadeBezKN = nullptr;
-TPrKlasifPrecuSaraksts* PrKlasifPrecuSaraksts = nullptr;
-TPrKlasifTara* PrKlasifTara = nullptr;
-TPrN_KLPRECIzmainas* PrN_KLPRECIzmainas = nullptr;
-TPrPrecuGruapsZovade* PrPrecuGruapsZovade = nullptr;
-
-TPrKlasifZovadeBezKN* CreatePrKlasifZovadeBezKN(QWidget* owner) {
-    return ui::getOrCreate(PrKlasifZovadeBezKN, owner);
-}
-TPrKlasifPrecuSaraksts* CreatePrKlasifPrecuSaraksts(QWidget* owner) {
-    return ui::getOrCreate(PrKlasifPrecuSaraksts, owner);
-}
-TPrKlasifTara* CreatePrKlasifTara(QWidget* owner) {
-    return ui::getOrCreate(PrKlasifTara, owner);
-}
-TPrN_KLPRECIzmainas* CreatePrN_KLPRECIzmainas(QWidget* owner) {
-    return ui::getOrCreate(PrN_KLPRECIzmainas, owner);
-}
-TPrPrecuGruapsZovade* CreatePrPrecuGruapsZovade(QWidget* owner) {
-    return ui::getOrCreate(PrPrecuGruapsZovade, owner);
-}
-
 namespace {
 
 // Article, name and second article: the columns of the two plain goods lists.
@@ -45,21 +23,22 @@ void artikuluTabula(TDrukasForma& f) {
 void atvert(TDrukasForma& f, const QString& sql) {
     f.ReportSQL.close();
     f.ReportSQL.setSelectSql(sql);
-    f.ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    f.ReportSQL.setConnection(f.Savienojums(), &f.Savienojums().shared());
     f.ReportSQL.open();
     f.ReportSQL.fetchAll();
 }
 
 } // namespace
 
-TPrKlasifZovadeBezKN::TPrKlasifZovadeBezKN(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKlasifZovadeBezKN"), QStringLiteral("ZOVADE BEZ KN KODIEM")) {
+TPrKlasifZovadeBezKN::TPrKlasifZovadeBezKN(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKlasifZovadeBezKN"), QStringLiteral("ZOVADE BEZ KN KODIEM")) {
     KlasifAtskaitesGalva(*this, rep::BandKind::Title, 190);
     artikuluTabula(*this);
 }
 
 void TPrKlasifZovadeBezKN::QuickRep1BeforePrint() {
-    if (property("TikaiArzemju").isValid()) TikaiArzemju = property("TikaiArzemju").toBool();
+    if (Parametrs(QStringLiteral("TikaiArzemju")).isValid())
+        TikaiArzemju = Parametrs(QStringLiteral("TikaiArzemju")).toBool();
     KlasifFirmasNosaukums(*this);
     QString sql =
         QStringLiteral("SELECT N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.GNOS AS PRECE FROM N_KLPREC");
@@ -79,8 +58,8 @@ void TPrKlasifZovadeBezKN::QuickRep1BeforePrint() {
                                        "N_KLPREC.ARTIKULS, N_KLPREC.GNOS"));
 }
 
-TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKlasifPrecuSaraksts"),
+TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKlasifPrecuSaraksts"),
                    QStringLiteral("PREČU SARAKSTS AR PIEGĀDĀTĀJIEM")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     rep::Element* firma = KlasifAtskaitesGalva(*this, rep::BandKind::Title, 277);
@@ -96,14 +75,14 @@ TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(QWidget* owner)
         "N_KLPREC.PRCNEDOTATL = 'T' ORDER BY N_PRGRUP.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.GNOS"));
     ReportSQL.addCalcField(QStringLiteral("IepCena"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("Piegadatajs"), db::FieldType::Text, 100);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         db::Query q(
-            GalvenaisSavienojums(),
+            Savienojums(),
             QStringLiteral(
                 "SELECT FIRST 1 O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) AS CENA FROM O_PRECE JOIN "
                 "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :P ORDER BY "
                 "O_PAVADZ.DAT_SANEM DESC"),
-            &MainFormDati->ZOVADE_DB_TRAN());
+            &Savienojums().shared());
         q.setParam(u"P", ds.field(u"ISN").asInt());
         q.open();
         ds.field(u"IepCena").setValue(q.eof() ? 0.0 : q.field(0).asDouble());
@@ -145,19 +124,19 @@ TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(QWidget* owner)
 void TPrKlasifPrecuSaraksts::QuickRep1BeforePrint() {
     KlasifFirmasNosaukums(*this);
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.open();
     ReportSQL.fetchAll();
 }
 
-TPrKlasifTara::TPrKlasifTara(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKlasifTara"), QStringLiteral("TARAS SARAKSTS")) {
+TPrKlasifTara::TPrKlasifTara(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKlasifTara"), QStringLiteral("TARAS SARAKSTS")) {
     KlasifAtskaitesGalva(*this, rep::BandKind::Title, 190);
     artikuluTabula(*this);
 }
 
 void TPrKlasifTara::QuickRep1BeforePrint() {
-    if (property("Rezims").isValid()) Rezims = property("Rezims").toInt();
+    if (Parametrs(QStringLiteral("Rezims")).isValid()) Rezims = Parametrs(QStringLiteral("Rezims")).toInt();
     KlasifFirmasNosaukums(*this);
     QString kur;
     if (Rezims == 1) {
@@ -175,8 +154,8 @@ void TPrKlasifTara::QuickRep1BeforePrint() {
                       QStringLiteral(" ORDER BY ARTIKULS, GNOS"));
 }
 
-TPrN_KLPRECIzmainas::TPrN_KLPRECIzmainas(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrN_KLPRECIzmainas"), QStringLiteral("IZDARĪTĀS IZMAIŅAS")) {
+TPrN_KLPRECIzmainas::TPrN_KLPRECIzmainas(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrN_KLPRECIzmainas"), QStringLiteral("IZDARĪTĀS IZMAIŅAS")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     KlasifAtskaitesGalva(*this, rep::BandKind::Title, 277);
     ReportSQL.setSelectSql(QStringLiteral(
@@ -221,8 +200,10 @@ TPrN_KLPRECIzmainas::TPrN_KLPRECIzmainas(QWidget* owner)
 }
 
 void TPrN_KLPRECIzmainas::QuickRep1BeforePrint() {
-    if (property("DatumsNo").isValid()) DatumsNo = property("DatumsNo").toDate();
-    if (property("DatumsLidz").isValid()) DatumsLidz = property("DatumsLidz").toDate();
+    if (Parametrs(QStringLiteral("DatumsNo")).isValid())
+        DatumsNo = Parametrs(QStringLiteral("DatumsNo")).toDate();
+    if (Parametrs(QStringLiteral("DatumsLidz")).isValid())
+        DatumsLidz = Parametrs(QStringLiteral("DatumsLidz")).toDate();
     KlasifFirmasNosaukums(*this);
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrN_KLPRECIzmainas"), QStringLiteral("QuickRep1BeforePrint"),
@@ -230,7 +211,7 @@ void TPrN_KLPRECIzmainas::QuickRep1BeforePrint() {
         QLatin1Char(' ') + core::dateText(DatumsNo) + QLatin1Char('-') + core::dateText(DatumsLidz);
     ReportSQL.close();
     try {
-        ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+        ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
         // both days whole: the log's rows carry their time of day
         ReportSQL.setParam(QStringLiteral("DAT_NO"), QDateTime(DatumsNo, QTime(0, 0)));
         ReportSQL.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(DatumsLidz, QTime(23, 59, 59, 999)));
@@ -245,8 +226,8 @@ void TPrN_KLPRECIzmainas::QuickRep1BeforePrint() {
     }
 }
 
-TPrPrecuGruapsZovade::TPrPrecuGruapsZovade(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPrecuGruapsZovade"),
+TPrPrecuGruapsZovade::TPrPrecuGruapsZovade(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPrecuGruapsZovade"),
                    QStringLiteral("PREČU GRUPU UN PREČU SARAKSTS")) {
     cdsSaraksts.defineField(QStringLiteral("GRUPA"), db::FieldType::Text, 200);
     cdsSaraksts.defineField(QStringLiteral("ISN"), db::FieldType::Integer);
@@ -268,9 +249,9 @@ TPrPrecuGruapsZovade::TPrPrecuGruapsZovade(QWidget* owner)
 }
 
 void TPrPrecuGruapsZovade::QuickRep1BeforePrint() {
-    if (property("Grupas").isValid()) {
+    if (Parametrs(QStringLiteral("Grupas")).isValid()) {
         GrupuKoks.clear();
-        for (const QVariant& v : property("Grupas").toList()) {
+        for (const QVariant& v : Parametrs(QStringLiteral("Grupas")).toList()) {
             const QVariantList pair = v.toList();
             if (pair.size() == 2) GrupuKoks.emplace_back(pair[0].toInt(), pair[1].toString());
         }
@@ -280,9 +261,9 @@ void TPrPrecuGruapsZovade::QuickRep1BeforePrint() {
     cdsSaraksts.open();
     cdsSaraksts.emptyTable();
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT ARTIKULS, GNOS FROM N_KLPREC WHERE ISPRGRUPA = :G ORDER BY ARTIKULS, GNOS"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &Savienojums().shared());
     for (const auto& [grupa, teksts] : GrupuKoks) {
         q.close();
         q.setParam(u"G", grupa);

@@ -8,13 +8,13 @@
 #include <vector>
 
 // The goods window's classifier reports, each listing goods for checking the master data. The window
-// opens them by name and hands its choice over as a property of the member's name; each run reads
+// makes them by name and hands its choice over as a run value of the member's name; each run reads
 // everything anew.
 
 // "ZOVADE BEZ KN KODIEM": goods without a customs code, or only those of foreign suppliers.
 class TPrKlasifZovadeBezKN : public TDrukasForma {
 public:
-    explicit TPrKlasifZovadeBezKN(QWidget* owner);
+    explicit TPrKlasifZovadeBezKN(db::Connection& db);
     bool TikaiArzemju = false;
     void QuickRep1BeforePrint() override;
 };
@@ -23,14 +23,14 @@ public:
 // supplier and the price of their latest receipt.
 class TPrKlasifPrecuSaraksts : public TDrukasForma {
 public:
-    explicit TPrKlasifPrecuSaraksts(QWidget* owner);
+    explicit TPrKlasifPrecuSaraksts(db::Connection& db);
     void QuickRep1BeforePrint() override;
 };
 
 // "TARAS SARAKSTS": packaging goods (Rezims 1) or goods sent to scales (any other).
 class TPrKlasifTara : public TDrukasForma {
 public:
-    explicit TPrKlasifTara(QWidget* owner);
+    explicit TPrKlasifTara(db::Connection& db);
     int Rezims = 1;
     void QuickRep1BeforePrint() override;
 };
@@ -38,7 +38,7 @@ public:
 // "IZDARĪTĀS IZMAIŅAS": the operation log's rows on goods over a period, newest first.
 class TPrN_KLPRECIzmainas : public TDrukasForma {
 public:
-    explicit TPrN_KLPRECIzmainas(QWidget* owner);
+    explicit TPrN_KLPRECIzmainas(db::Connection& db);
     QDate DatumsNo, DatumsLidz;
     void QuickRep1BeforePrint() override;
 };
@@ -46,8 +46,8 @@ public:
 // "PREČU GRUPU UN PREČU SARAKSTS": the goods of each group, groups in the goods window's tree order.
 class TPrPrecuGruapsZovade : public TDrukasForma {
 public:
-    explicit TPrPrecuGruapsZovade(QWidget* owner);
-    // Key and node text of every group node, each parent before its children. The property "Grupas"
+    explicit TPrPrecuGruapsZovade(db::Connection& db);
+    // Key and node text of every group node, each parent before its children. The run value "Grupas"
     // carries them as a list of [key, text] pairs.
     std::vector<std::pair<int, QString>> GrupuKoks;
     void QuickRep1BeforePrint() override;
@@ -57,14 +57,3 @@ public:
 private:
     rep::DataSetRows m_saraksts{cdsSaraksts};
 };
-
-TPrKlasifZovadeBezKN* CreatePrKlasifZovadeBezKN(QWidget* owner);
-TPrKlasifPrecuSaraksts* CreatePrKlasifPrecuSaraksts(QWidget* owner);
-TPrKlasifTara* CreatePrKlasifTara(QWidget* owner);
-TPrN_KLPRECIzmainas* CreatePrN_KLPRECIzmainas(QWidget* owner);
-TPrPrecuGruapsZovade* CreatePrPrecuGruapsZovade(QWidget* owner);
-extern TPrKlasifZovadeBezKN* PrKlasifZovadeBezKN;
-extern TPrKlasifPrecuSaraksts* PrKlasifPrecuSaraksts;
-extern TPrKlasifTara* PrKlasifTara;
-extern TPrN_KLPRECIzmainas* PrN_KLPRECIzmainas;
-extern TPrPrecuGruapsZovade* PrPrecuGruapsZovade;

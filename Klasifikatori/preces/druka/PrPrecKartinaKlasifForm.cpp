@@ -37,7 +37,7 @@ const Kopsumma Kopsummas[] = {
 } // namespace
 
 TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
       m_gaita(&ZovadeAtlikumsProc) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.title = QStringLiteral("PREČU KARTIŅA");
@@ -178,7 +178,7 @@ void TPrPrecKartinaKlasif::QuickRep1BeforePrint() {
 
     ReportSQL.close();
     ReportSQL.setSelectSql(PrecesKartinasSQL({DatumsNo, DatumsLidz, NodalaISN, PrecesISN}));
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.clearParams();
     ReportSQL.setParam(QStringLiteral("DATNO"), QDateTime(DatumsNo, QTime(0, 0)));
     ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(23, 59, 59, 999)));

@@ -1,12 +1,12 @@
 #pragma once
 #include "Klasifikatori/preces/druka/PrecesKartinaDati.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 // "PREČU KARTIŅAS": every movement of one goods item in one department over a period, with a running
 // balance and totals per kind. The caller sets the period, keys, captions and title (or, opening it
 // by name, the properties of the same names: DatumsNo, DatumsLidz, NodalaISN, PrecesISN, Virsraksts,
 // NodaluAtlase, PrecuAtlase) and previews QuickRep1. It only reads.
-class TPrPrecKartinaKlasif : public TDrukasForma {
+class TPrPrecKartinaKlasif : public TDrukasFormasLogs {
 public:
     explicit TPrPrecKartinaKlasif(QWidget* owner);
 

@@ -2,13 +2,21 @@
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 
 void RegistretPrecuDrukasLogus(LoguRegistrs& r) {
+    // the classifier reports, made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrKlasifZovadeBezKN"),
+                [](db::Connection& c) { return std::make_unique<TPrKlasifZovadeBezKN>(c); });
+    d.registret(QStringLiteral("PrKlasifPrecuSaraksts"),
+                [](db::Connection& c) { return std::make_unique<TPrKlasifPrecuSaraksts>(c); });
+    d.registret(QStringLiteral("PrKlasifTara"),
+                [](db::Connection& c) { return std::make_unique<TPrKlasifTara>(c); });
+    d.registret(QStringLiteral("PrN_KLPRECIzmainas"),
+                [](db::Connection& c) { return std::make_unique<TPrN_KLPRECIzmainas>(c); });
+    d.registret(QStringLiteral("PrPrecuGruapsZovade"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuGruapsZovade>(c); });
     // opened by name from lower libraries
     r.logs("PrPrecKartinaKlasif", [](QWidget* o) -> QWidget* { return CreatePrPrecKartinaKlasif(o); });
-    r.logs("PrKlasifZovadeBezKN", [](QWidget* o) -> QWidget* { return CreatePrKlasifZovadeBezKN(o); });
-    r.logs("PrKlasifPrecuSaraksts", [](QWidget* o) -> QWidget* { return CreatePrKlasifPrecuSaraksts(o); });
-    r.logs("PrKlasifTara", [](QWidget* o) -> QWidget* { return CreatePrKlasifTara(o); });
-    r.logs("PrN_KLPRECIzmainas", [](QWidget* o) -> QWidget* { return CreatePrN_KLPRECIzmainas(o); });
-    r.logs("PrPrecuGruapsZovade", [](QWidget* o) -> QWidget* { return CreatePrPrecuGruapsZovade(o); });
 }

@@ -28,7 +28,7 @@ TPrAtgrTabaka::TPrAtgrTabaka(QWidget* owner)
     : TPrAtgrAlkoholaPZ(owner, QStringLiteral("PrAtgrTabaka"), true) {}
 
 TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(QWidget* owner, const QString& name, bool tabaka)
-    : TDrukasForma(owner, name, QStringLiteral("Pavadzīme")), m_tabaka(tabaka) {
+    : TDrukasFormasLogs(owner, name, QStringLiteral("Pavadzīme")), m_tabaka(tabaka) {
     QuickRep1.printIfEmpty = true;
     // a client without a bank or a return without a vehicle still prints its lines
     ReportSQL.setSelectSql(QStringLiteral(
@@ -221,14 +221,14 @@ void TPrAtgrAlkoholaPZ::veidotJoslas() {
 }
 
 void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = Savienojums();
     m_el[QStringLiteral("PVNKOPSUMMAL")]->caption =
         QStringLiteral("PVN ") + QString::number(int(MainFormDati->DEF_PVN)) + QStringLiteral("% :");
     AtvertRindas(QStringLiteral("ISATGPAV"), AtgrISN);
     ReportSQL.fetchAll();
     ReportSQL.first();
     N_ISI.close();
-    N_ISI.setConnection(c, &MainFormDati->ZOVADE_DB_TRAN());
+    N_ISI.setConnection(c, &Savienojums().shared());
     N_ISI.open();
     const auto r = [&](const char16_t* k) { return rinda(k).toString(); };
     const auto isi = [&](const char* k) {
@@ -316,5 +316,5 @@ bool TPrAtgrAlkoholaPZ::event(QEvent* e) {
         if (n == "AtgrISN") AtgrISN = property("AtgrISN").toInt();
         if (n == "Izsniedzejs") Izsniedzejs = property("Izsniedzejs").toString();
     }
-    return TDrukasForma::event(e);
+    return TDrukasFormasLogs::event(e);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include <map>
 
 // "Pavadzīme" of a return of excise goods, the firm's side always the sender: the alcohol waybill with
@@ -7,7 +7,7 @@
 // pack with the certificate after the name and the department always the sender. The opener sets the
 // properties "AtgrISN" and "Izsniedzejs" (the full name of the user who entered the return) and
 // previews QuickRep1.
-class TPrAtgrAlkoholaPZ : public TDrukasForma {
+class TPrAtgrAlkoholaPZ : public TDrukasFormasLogs {
 public:
     explicit TPrAtgrAlkoholaPZ(QWidget* owner);
     int AtgrISN = 0;

@@ -44,7 +44,7 @@ const KrLauks krLauki[] = {
 } // namespace
 
 TPrKreditRekSandvor::TPrKreditRekSandvor(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrKreditRekSandvor"), QStringLiteral("KREDĪTRĒĶINS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrKreditRekSandvor"), QStringLiteral("KREDĪTRĒĶINS")) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
     // the agent is only a name on the page: a return without one still prints
@@ -225,7 +225,7 @@ void TPrKreditRekSandvor::veidotJoslas() {
 }
 
 void TPrKreditRekSandvor::QuickRep1BeforePrint() {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    db::Connection& c = Savienojums();
     AtvertRindas(QStringLiteral("ISN"), AtgrISN);
     ReportSQL.fetchAll();
     ReportSQL.first();
@@ -234,7 +234,7 @@ void TPrKreditRekSandvor::QuickRep1BeforePrint() {
                 : ValutasKurss(rinda(u"VALUTA").toString(), rinda(u"DATUMS").toDateTime().date());
     if (Kurss == 0) Kurss = 1;
     IsiDati.close();
-    IsiDati.setConnection(c, &MainFormDati->ZOVADE_DB_TRAN());
+    IsiDati.setConnection(c, &Savienojums().shared());
     IsiDati.open();
     const auto likmesSumma = [&](double likme, bool pvn) {
         return db::scalar<double>(
@@ -298,5 +298,5 @@ bool TPrKreditRekSandvor::event(QEvent* e) {
         if (n == "AtgrISN") AtgrISN = property("AtgrISN").toInt();
         if (n == "MainitiRekviziti") MainitiRekviziti = property("MainitiRekviziti").toBool();
     }
-    return TDrukasForma::event(e);
+    return TDrukasFormasLogs::event(e);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include <map>
 
 // "KREDĪTRĒĶINS": a return as a credit invoice in the currency of its lines, the firm as executor
 // and the client as payer, or exchanged. The opener sets the properties "AtgrISN" and
 // "MainitiRekviziti" and previews QuickRep1.
-class TPrKreditRekSandvor : public TDrukasForma {
+class TPrKreditRekSandvor : public TDrukasFormasLogs {
 public:
     explicit TPrKreditRekSandvor(QWidget* owner);
 

@@ -1,10 +1,14 @@
 #include "documents/atlikumi/druka/AtlikumiDrukaLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/atlikumi/druka/PrAtlikumiForm.h"
 #include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 
-void RegistretAtlikumuDrukasLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrAtlikumi", [](QWidget* o) -> QWidget* { return RaditPrAtlikumi(o); });
-    r.logs("PrAtlikumiIMEI", [](QWidget* o) -> QWidget* { return RaditPrAtlikumiIMEI(o); });
+void RegistretAtlikumuDrukasLogus(LoguRegistrs&) {
+    // made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrAtlikumi"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikumi>(c); });
+    d.registret(QStringLiteral("PrAtlikumiIMEI"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikumiIMEI>(c); });
 }

@@ -4,16 +4,8 @@
 
 using namespace atlikumi_druka;
 
-namespace {
-TPrAtlikumi* g_prAtlikumi = nullptr;
-}
-
-TPrAtlikumi* RaditPrAtlikumi(QWidget* owner) {
-    return ui::getOrCreate(g_prAtlikumi, owner);
-}
-
-TPrAtlikumi::TPrAtlikumi(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrAtlikumi"), QStringLiteral("PrAtlikumi")) {
+TPrAtlikumi::TPrAtlikumi(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrAtlikumi"), QStringLiteral("PrAtlikumi")) {
     // the act's report has no title of its own: the caption names the form in the operation log only,
     // and the preview keeps its own title
     QuickRep1.title.clear();
@@ -62,8 +54,9 @@ TPrAtlikumi::TPrAtlikumi(QWidget* owner)
 }
 
 void TPrAtlikumi::QuickRep1BeforePrint() {
-    if (property("Akts").isValid()) Akts = property("Akts").toInt();
-    if (property("Kartiba").isValid()) Kartiba = property("Kartiba").toString();
+    if (Parametrs(QStringLiteral("Akts")).isValid()) Akts = Parametrs(QStringLiteral("Akts")).toInt();
+    if (Parametrs(QStringLiteral("Kartiba")).isValid())
+        Kartiba = Parametrs(QStringLiteral("Kartiba")).toString();
     ReportSQL.close();
     ReportSQL.setSelectSql(
         QStringLiteral(

@@ -4,18 +4,8 @@
 
 using namespace atlikumi_druka;
 
-namespace {
-TPrAtlikumiIMEI* g_prAtlikumiIMEI = nullptr;
-}
-
-TPrAtlikumiIMEI* RaditPrAtlikumiIMEI(QWidget* owner) {
-    return ui::getOrCreate(g_prAtlikumiIMEI, owner);
-}
-
-TPrAtlikumiIMEI::TPrAtlikumiIMEI(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrAtlikumiIMEI"),
-                   QStringLiteral("Atlikumi ar sertifikātiem/IMEI")) {
-    setWindowTitle(QStringLiteral("Atlikumi ar sertifikātiem/IMEI"));
+TPrAtlikumiIMEI::TPrAtlikumiIMEI(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrAtlikumiIMEI"), QStringLiteral("Atlikumi ar sertifikātiem/IMEI")) {
     ReportSQL.setDisplayFormat(u"DATUMS", QStringLiteral("dd.mm.yyyy"));
     LapasGalva(QuickRep1);
     AktaVirsraksts(QuickRep1, QStringLiteral("Netiek ietverti ar 0 atlikumu"), QStringLiteral("lbBezNullem"));
@@ -42,9 +32,11 @@ TPrAtlikumiIMEI::TPrAtlikumiIMEI(QWidget* owner)
 }
 
 void TPrAtlikumiIMEI::QuickRep1BeforePrint() {
-    if (property("Akts").isValid()) Akts = property("Akts").toInt();
-    if (property("Kartiba").isValid()) Kartiba = property("Kartiba").toString();
-    if (property("BezNullem").isValid()) BezNullem = property("BezNullem").toBool();
+    if (Parametrs(QStringLiteral("Akts")).isValid()) Akts = Parametrs(QStringLiteral("Akts")).toInt();
+    if (Parametrs(QStringLiteral("Kartiba")).isValid())
+        Kartiba = Parametrs(QStringLiteral("Kartiba")).toString();
+    if (Parametrs(QStringLiteral("BezNullem")).isValid())
+        BezNullem = Parametrs(QStringLiteral("BezNullem")).toBool();
     ReportSQL.close();
     ReportSQL.setSelectSql(
         QStringLiteral(

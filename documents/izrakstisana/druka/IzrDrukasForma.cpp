@@ -17,7 +17,7 @@
 #include <cmath>
 
 TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasForma(owner, name, caption) {
+    : TDrukasFormasLogs(owner, name, caption) {
     Sasaistit("PavadzISN", &PavadzISN);
     Sasaistit("IzsniedzejaVards", &IzsniedzejaVards);
     m_saites["IzrDati"] = [this](const QVariant& v) {
@@ -71,7 +71,7 @@ bool TIzrDrukasForma::event(QEvent* e) {
         const auto s = m_saites.find(nosaukums);
         if (s != m_saites.end()) s->second(property(nosaukums.constData()));
     }
-    return TDrukasForma::event(e);
+    return TDrukasFormasLogs::event(e);
 }
 
 db::Value TIzrDrukasForma::pz(const char* field) const {
@@ -80,14 +80,14 @@ db::Value TIzrDrukasForma::pz(const char* field) const {
 
 void TIzrDrukasForma::AtvertPavadzimi() {
     PZ.close();
-    PZ.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    PZ.setConnection(Savienojums(), &Savienojums().shared());
     PZ.setParam(QStringLiteral("ISN"), PavadzISN);
     PZ.open();
 }
 
 void TIzrDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartiba) {
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(sql + kartiba);
     try {
         ReportSQL.open();
@@ -120,7 +120,7 @@ void TIzrDrukasForma::SaktIzdruku() {
     for (db::DataSet* ds : {&N_ISI, &N_ISI2}) {
         if (ds == &N_ISI && IzrDati) continue;
         ds->close();
-        ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+        ds->setConnection(Savienojums(), &Savienojums().shared());
         ds->open();
     }
     Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta, KurssNoTabulas);

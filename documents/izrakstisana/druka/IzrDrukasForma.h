@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/db/Value.h"
 
 #include <QByteArray>
@@ -17,7 +17,7 @@ class TIzrakstisanaDati;
 // rows anew and takes the waybill's rate. A form that locks (Bloket) locks after a run to a printer
 // only, in a short transaction of its own; a form that hands over (NodotApmainai) hands the waybill
 // to the client's exchange after that print, or when a preview that printed nothing closes.
-class TIzrDrukasForma : public TDrukasForma {
+class TIzrDrukasForma : public TDrukasFormasLogs {
 public:
     enum class Bloksana { Nav, ArIznemumu, Vienmer };
 

@@ -196,12 +196,12 @@ QStringList TIzrPavKopsavilkums::Sutitajs() {
     QStringList sutitajs;
     if (const int cits = pz("ISKLIENTREKVIZ").toInt(); cits != 0) {
         // a client without a bank still names the sender
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.REGNR, "
                                    "N_KLIENT.PVNKODS, N_BANKA.GNOS BANKA, N_BANKA.KODS, N_KLIENT.KONTS FROM "
                                    "N_KLIENT LEFT JOIN N_BANKA ON N_KLIENT.ISBANKA = N_BANKA.ISN WHERE "
                                    "N_KLIENT.ISN = :ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
+                    &Savienojums().shared());
         q.setParam(u"ISN", cits);
         q.open();
         for (int i = 0; i < 8; ++i)
@@ -289,8 +289,8 @@ void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
     if (bilance)
         el("shKlientaAtlikums")->caption =
             core::format(u"Klienta atlikums : %10.2f",
-                         {core::roundMoney(KlientaBilance(GalvenaisSavienojums(), pz("ISKLIENT").toInt(),
-                                                          false, false, {}, pz("DATUMS").toDateTime()))});
+                         {core::roundMoney(KlientaBilance(Savienojums(), pz("ISKLIENT").toInt(), false, false,
+                                                          {}, pz("DATUMS").toDateTime()))});
     const bool agents = kopsT(Isi(QStringLiteral("ISIIZRAGENTS")));
     el("QRLabel18")->enabled = agents;
     el("shAgents")->enabled = agents;

@@ -132,11 +132,11 @@ void TPrAktsFimkor::QuickRep1BeforePrint() {
 
     // a supplier without a bank row keeps its other details
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT N_KLIENT.GNOS KLIENTS, N_KLIENT.PVNKODS, N_KLIENT.REGNR, N_KLIENT.ADRESE, "
                        "N_BANKA.GNOS BANKA, N_KLIENT.KONTS FROM N_KLIENT LEFT JOIN N_BANKA ON N_BANKA.ISN = "
                        "N_KLIENT.ISBANKA WHERE N_KLIENT.ISN = :ISKLIENT"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &Savienojums().shared());
     q.setParam(u"ISKLIENT", PiegadatajsISN);
     q.open();
     for (const auto& [nos, kol] : {std::pair{"lbKlients", u"KLIENTS"}, std::pair{"lbPvnKods", u"PVNKODS"},

@@ -111,13 +111,13 @@ void TPrBistamaKrava::QuickRep1BeforePrint() {
     el("lbIsiOrgAdr")->caption = Isi(QStringLiteral("ISIORGADR")).toString();
     el("lbIsiTirAdr")->caption = Isi(QStringLiteral("ISIORGTIRADR")).toString();
 
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(Savienojums(),
                 QStringLiteral(
                     "SELECT SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, SUM(N_KLPREC.NETTO*O_PRCOUT.DAUDZUMS) NETTO, "
                     "SUM(N_KLPREC.BRUTOSVARS*O_PRCOUT.DAUDZUMS) BRUTTO FROM O_PRCOUT "
                     "JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE WHERE O_PRCOUT.ISPAVOUT = :ISN AND ") +
                     QLatin1String(kBistamiNav),
-                &MainFormDati->ZOVADE_DB_TRAN());
+                &Savienojums().shared());
     q.setParam(u"ISN", PavadzISN);
     q.open();
     el("lbAtlDaudzums")->caption = core::formatFloat(u"0.00", q.field(u"DAUDZUMS").asDouble());

@@ -559,8 +559,8 @@ void TPrIzrPav::QuickRep1BeforePrint() {
 }
 
 void TPrIzrPav::galvasBloki() {
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     const int pavadzime = PavadzISN;
 
     // Page header.
@@ -1087,8 +1087,8 @@ double TPrIzrPav::reversaSumma(db::Connection& c, db::Transaction* tr, bool reve
 }
 
 void TPrIzrPav::beiguTeksti() {
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     auto set = [&](const char* n, const QString& v) { el(n)->caption = v; };
     auto maska = [&](double v) { return core::formatFloat(m_summasMaska, v); };
     const bool reverss = izrT(pz("PVN_REVERSS"));

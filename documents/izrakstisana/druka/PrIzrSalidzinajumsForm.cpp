@@ -106,7 +106,7 @@ void TPrIzrSalidzinajums::QuickRep1BeforePrint() {
     // no marked waybill: nothing to read and no page
     QuickRep1.printIfEmpty = !atslegas.empty();
     if (atslegas.empty()) return;
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(
         QStringLiteral(
             "SELECT O_PAVOUT.DATUMS, N_KLIENT.GNOS KLIENTS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "

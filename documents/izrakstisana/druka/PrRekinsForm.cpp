@@ -256,12 +256,12 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
 
     // VAT: the 12 % part and the rest at the default rate, or only the rate.
     {
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral(
                         "SELECT SUM((CENA*DAUDZUMS*(1+COALESCE(PIECENOJ,0)/100)*COALESCE(NODOKLIS,0))/100) "
                         "SUMMA FROM O_PRCOUT "
                         "WHERE ISPAVOUT=:ISPAVOUT AND NODOKLIS=12"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
+                    &Savienojums().shared());
         q.setParam(u"ISPAVOUT", PavadzISN);
         q.open();
         const double s12 = q.eof() ? 0.0 : q.field(u"SUMMA").asDouble();

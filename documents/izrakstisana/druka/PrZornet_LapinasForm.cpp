@@ -107,11 +107,10 @@ void TPrZornet_Lapinas::QuickRep1BeforePrint() {
     QuickRep1.printIfEmpty = !atslegas.empty();
     if (atslegas.empty()) return;
     rep::Element* agents = el("lbDTAgents");
-    const QString agentaNos =
-        db::scalar<QString>(GalvenaisSavienojums(), QStringLiteral("SELECT IZRAGENTANOS FROM N_ISI2"), {}, {},
-                            &MainFormDati->ZOVADE_DB_TRAN());
+    const QString agentaNos = db::scalar<QString>(
+        Savienojums(), QStringLiteral("SELECT IZRAGENTANOS FROM N_ISI2"), {}, {}, &Savienojums().shared());
     agents->caption = agentaNos.isEmpty() ? QStringLiteral("Aģents :") : agentaNos;
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(
         QStringLiteral(
             "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.KOPSUMMA, O_PAVOUT.ADRESEFREE, "

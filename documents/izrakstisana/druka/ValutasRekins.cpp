@@ -153,13 +153,13 @@ void TValutasRekins::kopsummas() {
     // the lines with their price change and cash discount: at the default rate, and all of them
     auto summa = [&](bool tikaiPamata) {
         db::Query q(
-            GalvenaisSavienojums(),
+            Savienojums(),
             QStringLiteral(
                 "SELECT SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100.00))*(1.00+"
                 "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)) SUMMA FROM O_PRCOUT WHERE "
                 "O_PRCOUT.ISPAVOUT = :ISPAVOUT") +
                 (tikaiPamata ? QStringLiteral(" AND O_PRCOUT.NODOKLIS = :L") : QString()),
-            &MainFormDati->ZOVADE_DB_TRAN());
+            &Savienojums().shared());
         q.setParam(u"ISPAVOUT", PavadzISN);
         if (tikaiPamata) q.setParam(u"L", int(MainFormDati->DEF_PVN));
         q.open();

@@ -1,8 +1,8 @@
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
 
@@ -23,7 +23,7 @@ TPrPavadzKopsav* GetPrPavadzKopsav(QWidget* owner) {
 TPrPavadzKopsav::~TPrPavadzKopsav() = default;
 
 TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPavadzKopsav"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPavadzKopsav"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true), b9 = rep::defaultFont(9, true);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include <memory>
 
@@ -12,7 +12,7 @@ class Group;
 // weights, packages and amounts (optionally per goods group), the goods and packaging weights at the
 // foot, and a spreadsheet copy of the lines ("PrPavadzKopsavilk.XLSX") kept until the caller
 // finishes it after the preview.
-class TPrPavadzKopsav : public TDrukasForma {
+class TPrPavadzKopsav : public TDrukasFormasLogs {
 public:
     explicit TPrPavadzKopsav(QWidget* owner);
     ~TPrPavadzKopsav() override;

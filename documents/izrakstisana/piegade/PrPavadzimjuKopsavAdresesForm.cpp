@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
+#include "platform/core/Clock.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -17,8 +17,8 @@ QString TPrPavadzimjuKopsavAdreses::lauks(const char16_t* nosaukums) {
 }
 
 TPrPavadzimjuKopsavAdreses::TPrPavadzimjuKopsavAdreses(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPavadzimjuKopsavAdreses"),
-                   QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPavadzimjuKopsavAdreses"),
+                        QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true), b9 = rep::defaultFont(9, true);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 
 namespace rep {
@@ -9,7 +9,7 @@ class Group;
 // The address part of the waybill summary: per vehicle and driver (and agent) a page of the waybills
 // by payment kind, optionally per client, with delivery addresses, sums and the count of approved and
 // unapproved waybills ("2+1=3").
-class TPrPavadzimjuKopsavAdreses : public TDrukasForma {
+class TPrPavadzimjuKopsavAdreses : public TDrukasFormasLogs {
 public:
     explicit TPrPavadzimjuKopsavAdreses(QWidget* owner);
 

@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
+#include "platform/core/Clock.h"
 #include "platform/report/Columns.h"
 
 namespace {
@@ -27,7 +27,7 @@ TPrPrecuSummara* GetPrPrecuSummara(QWidget* owner) {
 }
 
 TPrPrecuSummara::TPrPrecuSummara(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPrecuSummara"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrPrecuSummara"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.printIfEmpty = true;
     const Qt::Alignment pa_labi = Qt::AlignRight;
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 21);

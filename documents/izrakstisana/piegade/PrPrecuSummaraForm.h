@@ -1,10 +1,10 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 
 // The goods summary of the waybill summary: every waybill's and transfer's goods over the period, the
 // selection printed in the heading (a band per chosen dimension).
-class TPrPrecuSummara : public TDrukasForma {
+class TPrPrecuSummara : public TDrukasFormasLogs {
 public:
     explicit TPrPrecuSummara(QWidget* owner);
 

@@ -12,7 +12,7 @@ TPrReisiSummari* GetPrReisiSummari(QWidget* owner) {
 }
 
 TPrReisiSummari::TPrReisiSummari(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrReisiSummari"), QStringLiteral("REISI  - SUMMĀRĀ FORMA")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrReisiSummari"), QStringLiteral("REISI  - SUMMĀRĀ FORMA")) {
     QuickRep1.printIfEmpty = true;
     using rep::BandKind;
     rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("TitleBand1"), 22);

@@ -84,8 +84,8 @@ void pnTeksti(rep::Report& r, const NobidesTeksti& t, const NobidesAtlase& a) {
 } // namespace
 
 TPrNobideNoDefCenam::TPrNobideNoDefCenam(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrNobideNoDefCenam"),
-                   QStringLiteral("Nobīdes no definētajām cenām")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrNobideNoDefCenam"),
+                        QStringLiteral("Nobīdes no definētajām cenām")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     m_rindas.setFields({"DATUMS_NR", "KLIENTS", "AprAtlaide", "ARTIKULS", "PRECE", "DefinetaPardCena",
                         "PARD_CENA", "Nobide", "NobProcents", "DAUDZUMS", "NobideSumma"});
@@ -134,7 +134,7 @@ TPrNobideNoDefCenam::TPrNobideNoDefCenam(QWidget* owner)
 void TPrNobideNoDefCenam::QuickRep1BeforePrint() {
     pnTeksti(QuickRep1, Teksti, Atlase);
     ui::Busy busy;
-    Rindas = PardCenuNobides(GalvenaisSavienojums(), Atlase);
+    Rindas = PardCenuNobides(Savienojums(), Atlase);
     m_rindas.clear();
     for (const PardNobide& n : Rindas)
         m_rindas.append({n.DATUMS.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + n.NR_PAVADZ,
@@ -161,8 +161,8 @@ int TPrNobideNoDefCenam::QuickRep1AfterPreview() {
 }
 
 TPrNobideNoDefIepCenam::TPrNobideNoDefIepCenam(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrNobideNoDefIepCenam"),
-                   QStringLiteral("Nobīdes no iepirkuma cenām")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrNobideNoDefIepCenam"),
+                        QStringLiteral("Nobīdes no iepirkuma cenām")) {
     m_rindas.setFields(
         {"DATUMS", "NUMURS", "ARTIKULS", "PRECE", "DAUDZUMS", "PAV_CENA", "KL_CENA", "Cenu_starp", "Summa"});
     QuickRep1.rows = &m_rindas;
@@ -204,7 +204,7 @@ void TPrNobideNoDefIepCenam::QuickRep1BeforePrint() {
     m_rindas.clear();
     ui::Busy busy;
     try {
-        for (const IepNobide& n : IepCenuNobides(GalvenaisSavienojums(), Atlase))
+        for (const IepNobide& n : IepCenuNobides(Savienojums(), Atlase))
             m_rindas.append({n.DATUMS, n.NUMURS, n.ARTIKULS, n.PRECE, n.DAUDZUMS, n.PAV_CENA, n.KL_CENA,
                              n.Cenu_starp, n.Summa});
     } catch (const core::Error& e) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/parcenosana/druka/NobidesNoCenam.h"
 #include "platform/report/Rows.h"
 
@@ -10,7 +10,7 @@ struct NobidesTeksti {
 
 // "NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM": sales lines against the defined sale prices (landscape).
 // After the preview a user who may create acts is offered an act from the deviations.
-class TPrNobideNoDefCenam : public TDrukasForma {
+class TPrNobideNoDefCenam : public TDrukasFormasLogs {
 public:
     explicit TPrNobideNoDefCenam(QWidget* owner);
     void QuickRep1BeforePrint() override;
@@ -27,7 +27,7 @@ private:
 };
 
 // Receiving lines against the goods' purchase price (portrait).
-class TPrNobideNoDefIepCenam : public TDrukasForma {
+class TPrNobideNoDefIepCenam : public TDrukasFormasLogs {
 public:
     explicit TPrNobideNoDefIepCenam(QWidget* owner);
     void QuickRep1BeforePrint() override;

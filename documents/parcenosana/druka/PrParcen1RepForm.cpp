@@ -7,14 +7,8 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 
-TPrParcen_1Rep* PrParcen_1Rep = nullptr;
-
-TPrParcen_1Rep* RaditPrParcen_1Rep(QWidget* owner) {
-    return ui::getOrCreate(PrParcen_1Rep, owner);
-}
-
-TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrParcen_1Rep"), QStringLiteral("PĀRCENOŠANAS AKTS")) {
+TPrParcen_1Rep::TPrParcen_1Rep(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrParcen_1Rep"), QStringLiteral("PĀRCENOŠANAS AKTS")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     ParcenIepCenasLauks(ReportSQL);
 
@@ -92,11 +86,12 @@ TPrParcen_1Rep::TPrParcen_1Rep(QWidget* owner)
 }
 
 void TPrParcen_1Rep::QuickRep1BeforePrint() {
-    // a caller that opens the form by its name hands its inputs over as properties
-    if (property("ArtikulaNr").isValid()) ArtikulaNr = property("ArtikulaNr").toInt();
-    if (property("Akti").isValid()) {
+    // a caller that opens the form by its name hands its inputs over as run values
+    if (Parametrs(QStringLiteral("ArtikulaNr")).isValid())
+        ArtikulaNr = Parametrs(QStringLiteral("ArtikulaNr")).toInt();
+    if (Parametrs(QStringLiteral("Akti")).isValid()) {
         Akti.clear();
-        for (qint64 k : db::parseKeyList(property("Akti").toString()))
+        for (qint64 k : db::parseKeyList(Parametrs(QStringLiteral("Akti")).toString()))
             Akti.push_back(int(k));
     }
     ParcenIepCenasKarodzini(*this);
@@ -117,7 +112,7 @@ void TPrParcen_1Rep::QuickRep1BeforePrint() {
             .arg(ParcenArtikulaKolonna(ArtikulaNr),
                  db::keyListSql(Akti.empty() ? std::vector<qint64>{0}
                                              : std::vector<qint64>(Akti.begin(), Akti.end()))));
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.open();
     ReportSQL.first();
 

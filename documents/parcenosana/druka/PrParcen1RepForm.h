@@ -5,7 +5,7 @@
 // sums. The caller sets the article number and the act keys, then previews QuickRep1.
 class TPrParcen_1Rep : public TDrukasForma {
 public:
-    explicit TPrParcen_1Rep(QWidget* owner);
+    explicit TPrParcen_1Rep(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -15,6 +15,3 @@ public:
 private:
     bool vairaki() const { return Akti.size() > 1; }
 };
-
-TPrParcen_1Rep* RaditPrParcen_1Rep(QWidget* owner);
-extern TPrParcen_1Rep* PrParcen_1Rep;

@@ -5,14 +5,8 @@
 #include "documents/parcenosana/druka/PrParcenKopejais.h"
 #include "platform/report/Columns.h"
 
-TPrParcenAkcija* PrParcenAkcija = nullptr;
-
-TPrParcenAkcija* RaditPrParcenAkcija(QWidget* owner) {
-    return ui::getOrCreate(PrParcenAkcija, owner);
-}
-
-TPrParcenAkcija::TPrParcenAkcija(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrParcenAkcija"), QStringLiteral("AKCIJAS")) {
+TPrParcenAkcija::TPrParcenAkcija(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrParcenAkcija"), QStringLiteral("AKCIJAS")) {
     ParcenIepCenasLauks(ReportSQL);
     ReportSQL.addCalcField(QStringLiteral("CenuStarpiba"), db::FieldType::Real);
     auto iepCena = ReportSQL.onCalcFields;
@@ -77,9 +71,10 @@ TPrParcenAkcija::TPrParcenAkcija(QWidget* owner)
 }
 
 void TPrParcenAkcija::QuickRep1BeforePrint() {
-    // a caller that opens the form by its name hands its inputs over as properties
-    if (property("ArtikulaNr").isValid()) ArtikulaNr = property("ArtikulaNr").toInt();
-    if (property("Akts").isValid()) Akts = property("Akts").toInt();
+    // a caller that opens the form by its name hands its inputs over as run values
+    if (Parametrs(QStringLiteral("ArtikulaNr")).isValid())
+        ArtikulaNr = Parametrs(QStringLiteral("ArtikulaNr")).toInt();
+    if (Parametrs(QStringLiteral("Akts")).isValid()) Akts = Parametrs(QStringLiteral("Akts")).toInt();
     ParcenIepCenasKarodzini(*this);
     ReportSQL.close();
     ReportSQL.setSelectSql(

@@ -5,13 +5,10 @@
 // article number and the act, then previews QuickRep1.
 class TPrParcenAkcija : public TDrukasForma {
 public:
-    explicit TPrParcenAkcija(QWidget* owner);
+    explicit TPrParcenAkcija(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
     int ArtikulaNr = 1;
     int Akts = 0;
 };
-
-TPrParcenAkcija* RaditPrParcenAkcija(QWidget* owner);
-extern TPrParcenAkcija* PrParcenAkcija;

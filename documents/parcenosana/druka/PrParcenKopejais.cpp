@@ -54,7 +54,7 @@ rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums
 
 void ParcenAktaVirsraksts(TDrukasForma& f, const QString& sakums, int akts) {
     QString virsraksts = sakums, komentars;
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(f.Savienojums(),
                 QStringLiteral("SELECT NR_PAVADZ, DATUMS, KOMENTARS FROM O_PARCPV WHERE ISN = :I"));
     q.setParam(u"I", akts);
     q.open();

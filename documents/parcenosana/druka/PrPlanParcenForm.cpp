@@ -6,14 +6,8 @@
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
 
-TPrPlanParcen* PrPlanParcen = nullptr;
-
-TPrPlanParcen* RaditPrPlanParcen(QWidget* owner) {
-    return ui::getOrCreate(PrPlanParcen, owner);
-}
-
-TPrPlanParcen::TPrPlanParcen(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrPlanParcen"), QStringLiteral("PĀRDOŠANAS CENU APRĒĶINS")) {
+TPrPlanParcen::TPrPlanParcen(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPlanParcen"), QStringLiteral("PĀRDOŠANAS CENU APRĒĶINS")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QStringList formulas;
     for (int i = 1; i <= 10; ++i)
@@ -73,8 +67,8 @@ TPrPlanParcen::TPrPlanParcen(QWidget* owner)
 
 void TPrPlanParcen::QuickRep1BeforePrint() {
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
-    const QDate sodien = property("Sodien").toDate();
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
+    const QDate sodien = Parametrs(QStringLiteral("Sodien")).toDate();
     ReportSQL.setParam(QStringLiteral("SODIEN"), sodien.isValid() ? sodien : core::today());
     ReportSQL.open();
 }

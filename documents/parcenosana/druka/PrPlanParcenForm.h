@@ -4,15 +4,11 @@
 
 // "PĀRDOŠANAS CENU APRĒĶINS": the goods of the purchase-price special prices that have started and
 // are not applied yet, with the sale prices 1 to 10 their formulas give. The caller sets the report's
-// title and previews QuickRep1; the property "Sodien" (a date) stands for today when it is set, as the
+// title and previews QuickRep1; the run value "Sodien" (a date) stands for today when it is set, as the
 // automatic repricing window hands in its clock.
 class TPrPlanParcen : public TDrukasForma {
 public:
-    explicit TPrPlanParcen(QWidget* owner);
+    explicit TPrPlanParcen(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPlanParcen* RaditPrPlanParcen(QWidget* owner);
-extern TPrPlanParcen* PrPlanParcen;

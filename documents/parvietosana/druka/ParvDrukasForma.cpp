@@ -9,15 +9,15 @@
 #include "platform/db/Sql.h"
 
 TParvDrukasForma::TParvDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasForma(owner, name, caption) {}
+    : TDrukasFormasLogs(owner, name, caption) {}
 
 db::Value TParvDrukasForma::Isi(const QString& column) const {
     // the column name is the form's own constant, checked against the table all the same
     const QString k = db::checkedIdentifier(
         column, {QStringLiteral("ISINORAKTHEAD"), QStringLiteral("ISINORAKTKOMISIJA"),
                  QStringLiteral("ISIORGNOS"), QStringLiteral("ISIORGTEL"), QStringLiteral("ISILOGO")});
-    return db::scalarValue(GalvenaisSavienojums(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI").arg(k), {},
-                           &MainFormDati->ZOVADE_DB_TRAN());
+    return db::scalarValue(Savienojums(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI").arg(k), {},
+                           &Savienojums().shared());
 }
 
 void TParvDrukasForma::AtvertParvietosanu() {

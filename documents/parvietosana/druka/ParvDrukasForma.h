@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
@@ -8,7 +8,7 @@
 // What the further transfer forms share: the transfer's key (a member, or the property of that name
 // that the register sets on a form it reaches through the window list), the settings row's columns,
 // and a run that reads the transfer's lines anew.
-class TParvDrukasForma : public TDrukasForma {
+class TParvDrukasForma : public TDrukasFormasLogs {
 public:
     TParvDrukasForma(QWidget* owner, const QString& name, const QString& caption);
 

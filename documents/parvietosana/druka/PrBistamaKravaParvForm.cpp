@@ -83,8 +83,8 @@ TPrBistamaKravaParv::TPrBistamaKravaParv(QWidget* owner)
 
 void TPrBistamaKravaParv::QuickRep1BeforePrint() {
     AtvertParvietosanu();
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     const auto el = [this](const char* n) { return QuickRep1.element(QString::fromLatin1(n)); };
     // the header, also when no line is dangerous cargo
     db::Query h(c,

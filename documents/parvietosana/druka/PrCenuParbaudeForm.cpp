@@ -17,7 +17,8 @@ TPrCenuParbaude* GetPrCenuParbaude(QWidget* owner) {
 }
 
 TPrCenuParbaude::TPrCenuParbaude(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrCenuParbaude"), QStringLiteral("CENU NESAKRITĪBAS PĀRBAUDE")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrCenuParbaude"),
+                        QStringLiteral("CENU NESAKRITĪBAS PĀRBAUDE")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PARPRC.ISPARVPAV, "
         "O_PARPRC.DAUDZUMS, "
@@ -67,8 +68,8 @@ void TPrCenuParbaude::QuickRep1BeforePrint() {
     ReportSQL.count();
     ReportSQL.first();
     QuickRep1.element(QStringLiteral("shGnos"))->caption =
-        db::scalar<QString>(GalvenaisSavienojums(), QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI"), {},
-                            QString(), &MainFormDati->ZOVADE_DB_TRAN());
+        db::scalar<QString>(Savienojums(), QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI"), {},
+                            QString(), &Savienojums().shared());
 }
 
 void TPrCenuParbaude::QuickRep1AfterPreview() {

@@ -201,8 +201,8 @@ TPrParvAkcizes::TPrParvAkcizes(QWidget* owner, Veids veids)
 void TPrParvAkcizes::QuickRep1BeforePrint() {
     if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
     if (const QVariant v = property("KartotPecGrupas2Nos"); v.isValid()) KartotPecGrupas2Nos = v.toBool();
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     ReportSQL.close();
     ReportSQL.setConnection(c, tr);
     ReportSQL.setSelectSql(rindasSql());

@@ -13,8 +13,8 @@ TPrParvSalidzinajums* GetPrParvSalidzinajums(QWidget* owner) {
 }
 
 TPrParvSalidzinajums::TPrParvSalidzinajums(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrParvSalidzinajums"),
-                   QStringLiteral("PĀRVIETOŠANAS PAVADZĪMES SALĪDZINĀJUMS")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrParvSalidzinajums"),
+                        QStringLiteral("PĀRVIETOŠANAS PAVADZĪMES SALĪDZINĀJUMS")) {
     ReportSQL.addCalcField(QStringLiteral("Starpiba"), db::FieldType::Real);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         // an uncounted line counts as 0
@@ -90,7 +90,7 @@ void TPrParvSalidzinajums::QuickRep1BeforePrint() {
     if (atslegas.empty()) return;
     db::Condition kuras;
     kuras.add(QStringLiteral("H.ISN"), db::Op::In, std::vector<db::Value>(atslegas.begin(), atslegas.end()));
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(
         QStringLiteral(
             "SELECT H.DATUMS, H.NR_PAVADZ, H.PZ_SERIJA, H.ISN, NNO.GNOS NODALANO, NUZ.GNOS NODALAUZ, "

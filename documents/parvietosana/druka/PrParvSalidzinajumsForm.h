@@ -1,12 +1,12 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 
 #include <QStringList>
 
 // The transfers' quantities beside those counted on a handheld terminal: a heading on a new page per
 // transfer, its lines with the difference, and after the last the codes the terminal read but found
 // no goods for, of all the transfers.
-class TPrParvSalidzinajums : public TDrukasForma {
+class TPrParvSalidzinajums : public TDrukasFormasLogs {
 public:
     explicit TPrParvSalidzinajums(QWidget* owner);
 

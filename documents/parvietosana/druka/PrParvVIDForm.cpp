@@ -154,7 +154,7 @@ TPrParvStandarta::TPrParvStandarta(QWidget* owner, Veids veids)
 void TPrParvStandarta::QuickRep1BeforePrint() {
     if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.clearParams();
     ReportSQL.setParam(QStringLiteral("ISPARVPAV"), PavadzISN);
     ReportSQL.open();
@@ -163,10 +163,10 @@ void TPrParvStandarta::QuickRep1BeforePrint() {
     if (m_veids != Veids::ArSertifikatu) return;
     // the standard form's driver rule: empty when the vehicle has neither name nor plate
     db::Query m(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT M.GNOS, M.REGNR, M.VALSTS_NR, M.VADITAJS FROM O_PARPAV H JOIN N_MASINA M ON "
                        "M.ISN = H.ISMASINA WHERE H.ISN = :ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &Savienojums().shared());
     m.setParam(u"ISN", PavadzISN);
     m.open();
     const QString gnos = m.field(0).asString(), valsts = m.field(2).asString();

@@ -194,7 +194,7 @@ const std::pair<const char*, const char*> ppGalvasSummas[] = {
 } // namespace
 
 TPrParvietPZ::TPrParvietPZ(QWidget* owner)
-    : TDrukasForma(owner, QStringLiteral("PrParvietPZ"), QStringLiteral("PĀRVIETOŠANAS PAVADZĪME")) {
+    : TDrukasFormasLogs(owner, QStringLiteral("PrParvietPZ"), QStringLiteral("PĀRVIETOŠANAS PAVADZĪME")) {
     QuickRep1.printIfEmpty = true;
     m_isi.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     m_isi2.setSelectSql(QStringLiteral("SELECT ISIPARVPARDVARDI, PARVIEPVARDI, PARVPARDARPVNZIMES, "
@@ -231,8 +231,8 @@ db::Value TPrParvietPZ::isi(const QString& kolonna) const {
     static const QStringList otraRinda = {QStringLiteral("ISIPARV6ARTIKULS"),
                                           QStringLiteral("ISIPARVPVNLIKME")};
     if (!otraRinda.contains(kolonna)) return {};
-    return db::scalarValue(GalvenaisSavienojums(), QStringLiteral("SELECT %1 LAUKS FROM N_ISI2").arg(kolonna),
-                           {}, &MainFormDati->ZOVADE_DB_TRAN());
+    return db::scalarValue(Savienojums(), QStringLiteral("SELECT %1 LAUKS FROM N_ISI2").arg(kolonna), {},
+                           &Savienojums().shared());
 }
 
 db::Value TPrParvietPZ::pz(const char* kolonna) const {
@@ -440,8 +440,8 @@ void TPrParvietPZ::QuickRep1BeforePrint() {
     iestatit("KartotPecGrupas", KartotPecGrupas);
     iestatit("KartotPecGrupas2Nos", KartotPecGrupas2Nos);
 
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     for (db::DataSet* d : {&m_isi, &m_isi2, &PZ}) {
         d->close();
         d->setConnection(c, tr);
@@ -651,7 +651,7 @@ void TPrParvietPZ::beigas() {
         QStringLiteral("Drukāts :") + tagad.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 
     const double akcize = db::scalar<double>(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral(
             "SELECT SUM(N_KLPREC.AKCIZNOD*O_PARPRC.DAUDZUMS) AKCIZE FROM O_PARPRC JOIN N_KLPREC ON "
             "N_KLPREC.ISN = O_PARPRC.ISPRECE WHERE O_PARPRC.ISPARVPAV = :ISN"),

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
@@ -11,7 +11,7 @@
 // amounts in words, excise and postings. The caller sets the waybill and its options (as members or,
 // through the window list, as properties of the same names). A run to a printer locks the waybill
 // unless the user is exempt.
-class TPrParvietPZ : public TDrukasForma {
+class TPrParvietPZ : public TDrukasFormasLogs {
 public:
     explicit TPrParvietPZ(QWidget* owner);
 

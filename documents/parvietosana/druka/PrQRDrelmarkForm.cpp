@@ -70,8 +70,8 @@ TPrQRDrelmark::TPrQRDrelmark(QWidget* owner)
 
 void TPrQRDrelmark::QuickRep1BeforePrint() {
     if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+    db::Connection& c = Savienojums();
+    db::Transaction* tr = &Savienojums().shared();
     QuickRep1.element(QStringLiteral("QRImageLogo"))->image =
         QImage::fromData(Isi(QStringLiteral("ISILOGO")).toBytes());
     // the series holds the product row's key; any other text names none

@@ -16,7 +16,7 @@
 #include <optional>
 
 TPasutDrukasForma::TPasutDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasForma(owner, name, caption) {
+    : TDrukasFormasLogs(owner, name, caption) {
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
     if (MainFormDati && MainFormDati->ZOVADE_DB)
@@ -35,14 +35,14 @@ TPasutDrukasForma::TPasutDrukasForma(QWidget* owner, const QString& name, const 
 void TPasutDrukasForma::SaktIzdruku() {
     for (db::DataSet* ds : {&N_ISI, &N_ISI2}) {
         ds->close();
-        ds->setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+        ds->setConnection(Savienojums(), &Savienojums().shared());
         ds->open();
     }
 }
 
 void TPasutDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartiba) {
     ReportSQL.close();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setParam(QStringLiteral("ISN"), PasutijumaIsn);
     ReportSQL.setSelectSql(sql + kartiba);
     try {
@@ -68,7 +68,7 @@ void TPasutDrukasForma::AtvertSarakstu(const QString& sql, const db::Condition& 
         for (const auto& [nos, v] : vertibas.items())
             ReportSQL.setParam(nos, v);
     }
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(teksts + beigas);
     ReportSQL.open();
     ReportSQL.fetchAll();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
@@ -14,7 +14,7 @@
 // one that prints none reads none. A form that locks
 // (Bloket) locks the order after a run to a printer only, in a short transaction of its own, and not
 // for a user exempt from locking (read once, when the form is made).
-class TPasutDrukasForma : public TDrukasForma {
+class TPasutDrukasForma : public TDrukasFormasLogs {
 public:
     TPasutDrukasForma(QWidget* owner, const QString& name, const QString& caption);
 

@@ -93,11 +93,11 @@ void TPrCenuPiedavajumsYfrel::QuickRep1BeforePrint() {
     // the litre prices of the order's articles, the first line of each
     m_litraCenas.clear();
     db::Query q(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT N_KLPREC.ARTIKULS, O_PASPRC.CENA*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100) CENA, "
                        "N_KLPREC.LITRAZA FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND "
                        "O_PASPRC.ISPASPAV = :ISPASPAV ORDER BY O_PASPRC.ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &Savienojums().shared());
     q.setParam(u"ISPASPAV", PasutijumaIsn);
     q.open();
     for (; !q.eof(); q.next()) {

@@ -164,7 +164,7 @@ TPrIzdarPasutVirsel::TPrIzdarPasutVirsel(QWidget* owner)
         if (!ArAtlikumiem) return false;
         const int prece = ReportSQL.field(u"ISPRECE").asInt();
         const double kaste = ReportSQL.field(u"SKKASTE").asDouble();
-        const VirselAtlikumi a = VirselAprekinatAtlikumus(GalvenaisSavienojums(), *this, prece);
+        const VirselAtlikumi a = VirselAprekinatAtlikumus(Savienojums(), *this, prece);
         const auto rinda = [&](const char* n, const QString& cap, double v) {
             const QString s = QString::fromLatin1(n);
             QuickRep1.element(s + QStringLiteral("Cap"))->caption = cap;
@@ -201,7 +201,7 @@ void TPrIzdarPasutVirsel::QuickRep1BeforePrint() {
         sql += QStringLiteral(" AND N_DEPART.GRUPA CONTAINING :GRUPA");
         ReportSQL.setParam(QStringLiteral("GRUPA"), grupasIeraksts(NodaluGrupa));
     }
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(sql +
                            QStringLiteral(" ORDER BY N_KLPREC.GNOS, O_PASPRC.ISPRECE, N_DEPART.KARTIBA, "
                                           "N_DEPART.GNOS, O_PASPRC.ISN"));

@@ -83,7 +83,7 @@ void TPrIzdarPasutVirselNodala::QuickRep1BeforePrint() {
         ReportSQL.setParam(QStringLiteral("NODALA"), NodalaIsn);
     }
     sql += VirselPiegadatajaNosacijums(KlientuAtlase);
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(
         sql + QStringLiteral(" ORDER BY O_PASPAV.ISNODALA, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PASPRC.ISN"));
     ReportSQL.open();

@@ -86,7 +86,7 @@ void TPrLigumaPielikums::QuickRep1BeforePrint() {
 
     // the reduced rates of the contract's time (5 % and 10 %) beside the standard one
     const double samazinata = db::scalar<double>(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(COALESCE(NODOKLIS,0)/100)) PVN "
                        "FROM O_PASPRC WHERE "
                        "ISPASPAV=:ISPASPAV AND NODOKLIS IN (5, 10)"),

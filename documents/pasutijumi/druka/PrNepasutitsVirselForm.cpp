@@ -36,7 +36,7 @@ void TPrNepasutitsVirsel::QuickRep1BeforePrint() {
     ReportSQL.setParam(QStringLiteral("ISKLIENT"), Ievade.Piegadatajs);
     ReportSQL.setParam(QStringLiteral("DAT_NO"), db::Value(Ievade.No));
     ReportSQL.setParam(QStringLiteral("DAT_LIDZ"), db::Value(Ievade.Lidz));
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, N_KLPREC.ISN FROM N_KLPREC WHERE "
         "(N_KLPREC.NEAKTIVA IS NULL OR N_KLPREC.NEAKTIVA='F') AND N_KLPREC.ISPRKLIENT = :ISKLIENT AND "

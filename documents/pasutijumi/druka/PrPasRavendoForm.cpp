@@ -108,7 +108,7 @@ void TPrPasRavendo::QuickRep1BeforePrint() {
         sql += QStringLiteral(" AND O_PASPAV.ISKLIENT = :KLIENTS");
         ReportSQL.setParam(QStringLiteral("KLIENTS"), KlientaIsn);
     }
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setSelectSql(sql +
                            QStringLiteral(" ORDER BY O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, O_PASPRC.ISN"));
     ReportSQL.open();

@@ -82,7 +82,7 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
     ReportSQL.onCalcFields = [this](db::DataSet& d) {
         // the lines are calculated once the price rows for all of them are here
         if (m_lasaRindas) return;
-        if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
+        if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), 0);
         if (m_lauki.prece < 0) atrastLaukus();
         const Lauki& l = m_lauki;
         TN_KlprecInfo& i = *m_info;
@@ -183,13 +183,13 @@ void TPrPasutNobideNoDefCenam::atrastLaukus() {
 
 void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
-    el("shISIORGADR")->caption = db::scalar<QString>(
-        GalvenaisSavienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"), {}, QString());
+    el("shISIORGADR")->caption =
+        db::scalar<QString>(Savienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"), {}, QString());
     QuickRep1.title = Virsraksts;
     el("PRECE")->charset = IrKrievuFonts();
     ui::Busy busy;
-    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(GalvenaisSavienojums(), 0);
-    if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(GalvenaisSavienojums());
+    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), 0);
+    if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(Savienojums());
     // the list is read once, its lines carrying their goods' price columns; their defined prices come
     // from rows read for the whole list at once
     // rows calculated later (after the run) read the database again

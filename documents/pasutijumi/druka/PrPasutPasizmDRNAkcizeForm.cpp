@@ -101,7 +101,7 @@ TPrPasutPasizmDRNAkcize::TPrPasutPasizmDRNAkcize(QWidget* owner)
 void TPrPasutPasizmDRNAkcize::QuickRep1BeforePrint() {
     el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
     QuickRep1.title = windowTitle();
-    Aprekins = AprekinatPasizmaksu(GalvenaisSavienojums(), PasutijumaIsn, Rezims);
+    Aprekins = AprekinatPasizmaksu(Savienojums(), PasutijumaIsn, Rezims);
     el("lbNr")->caption = Aprekins.numurs;
     el("lbDatums")->caption =
         Aprekins.datums.isValid() ? Aprekins.datums.toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -132,7 +132,7 @@ void TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview() {
         datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
     }
     try {
-        MainitPasizmaksasCenas(GalvenaisSavienojums(), Aprekins, numurs, datums);
+        MainitPasizmaksasCenas(Savienojums(), Aprekins, numurs, datums);
     } catch (const core::Error& e) {
         // nothing of the rewrite was kept
         MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),

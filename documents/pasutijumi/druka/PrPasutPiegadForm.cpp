@@ -106,11 +106,11 @@ void TPrPasutPiegad::QuickRep1BeforePrint() {
     // what every department sold of each listed goods in the period: one prepared statement run per
     // line (by the goods' index it beats one grouped read of the same goods, which scans the period)
     db::Query izdots(
-        GalvenaisSavienojums(),
+        Savienojums(),
         QStringLiteral("SELECT SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS FROM O_PAVOUT, O_PRCOUT WHERE "
                        "O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND "
                        ":DAT_LIDZ AND O_PRCOUT.ISPRECE = :ISPRECE"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &Savienojums().shared());
     izdots.setParam(u"DAT_NO", db::Value(Ievade.No));
     izdots.setParam(u"DAT_LIDZ", db::Value(Ievade.Lidz));
     const db::DataSet* ds = Ievade.Saraksts;

@@ -124,7 +124,7 @@ void TPrPasutPzSalidzin::QuickRep1BeforePrint() {
     el("lbNodala")->caption = GetNotUseString(QStringLiteral("N_DEPART"), NodalaIsn, QStringLiteral("GNOS"));
     m_rindas.clear();
     for (const PzSalidzinRinda& x :
-         PasutPzSalidzinat(GalvenaisSavienojums(), PasutijumuSaraksts, PavadzimjuSaraksts, IrPircejs == u"T"))
+         PasutPzSalidzinat(Savienojums(), PasutijumuSaraksts, PavadzimjuSaraksts, IrPircejs == u"T"))
         m_rindas.append({x.artikuls, x.prece, x.pasutits, x.pzDaudzums, x.pasutits - x.pzDaudzums,
                          TekosaisAtlikums(x.precesIsn, NodalaIsn, QString())});
 }

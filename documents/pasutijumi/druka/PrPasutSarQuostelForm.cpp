@@ -55,7 +55,7 @@ void TPrPasutSarQuostel::QuickRep1BeforePrint() {
         QLatin1Char(' ') + core::dateText(Datums);
     ReportSQL.close();
     ReportSQL.clearParams();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN());
+    ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.setParam(QStringLiteral("DATUMS"), db::Value(Datums));
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PASPAV.ISN, O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLIENT.GNOS KLIENTS, "

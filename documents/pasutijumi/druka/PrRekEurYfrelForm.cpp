@@ -148,11 +148,11 @@ TPrRekEurYfrel::TPrRekEurYfrel(QWidget* owner)
 void TPrRekEurYfrel::QuickRep1BeforePrint() {
     // the rate and the code from one line, the first in entry order
     {
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(Savienojums(),
                     QStringLiteral(
                         "SELECT FIRST 1 O_PASPAV.DATUMS, O_PASPRC.VALUTA FROM O_PASPAV, O_PASPRC WHERE "
                         "O_PASPAV.ISN = O_PASPRC.ISPASPAV AND O_PASPRC.ISPASPAV=:ISN ORDER BY O_PASPRC.ISN"),
-                    &MainFormDati->ZOVADE_DB_TRAN());
+                    &Savienojums().shared());
         q.setParam(u"ISN", PasutijumaIsn);
         q.open();
         Valuta = q.eof() ? QString() : q.field(u"VALUTA").asString().trimmed();

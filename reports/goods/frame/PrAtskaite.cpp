@@ -48,7 +48,7 @@ rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
 }
 
 TPrAtskaite::TPrAtskaite(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasForma(owner, name, caption) {
+    : TDrukasFormasLogs(owner, name, caption) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
@@ -102,8 +102,7 @@ void TPrAtskaite::EksportaRindasJosla(rep::Band* josla) {
 }
 
 db::Transaction& TPrAtskaite::Lasisana() {
-    if (!m_lasisana)
-        m_lasisana = GalvenaisSavienojums().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    if (!m_lasisana) m_lasisana = Savienojums().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     return *m_lasisana;
 }
 
@@ -156,7 +155,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 
     // a fresh snapshot per run: it sees what was committed up to now
     if (m_lasisana && m_lasisana->active()) m_lasisana->commit();
-    ReportSQL.setConnection(GalvenaisSavienojums(), &Lasisana());
+    ReportSQL.setConnection(Savienojums(), &Lasisana());
     try {
         ui::Busy busy;
         ReportSQL.open();

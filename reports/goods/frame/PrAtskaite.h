@@ -1,7 +1,7 @@
 #pragma once
 #include "common/data/Operacijas.h"
 #include "common/output/AtskaitesForma.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "common/output/Excelexport.h"
 
 #include <QDate>
@@ -32,7 +32,7 @@ rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
 //       } db::ColumnList Kolonnas() const override { return {{"ISNODALA", "O_PAVOUT.ISNODALA"}}; } QString
 //       OrderBy(int k) const override { return k == 0 ? " ORDER BY …" : " ORDER BY …"; }
 //   };
-class TPrAtskaite : public TDrukasForma, public TAtskaitesForma {
+class TPrAtskaite : public TDrukasFormasLogs, public TAtskaitesForma {
 public:
     TPrAtskaite(QWidget* owner, const QString& name, const QString& caption);
     ~TPrAtskaite() override;

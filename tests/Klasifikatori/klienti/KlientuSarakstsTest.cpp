@@ -297,7 +297,7 @@ TEST_F(KlientuSaraksts, AtskaitesPdfVisiKlienti) {
     klients("Bērzs", "IDKODS='B-2', PIRCEJS='F', PIEGADAT='T'");
     paradit();
     saraksts->Burti->setCurrentIndex(2); // B: the report still lists every client
-    TPrKlienti forma(saraksts);
+    TPrKlienti forma(c());
     QTemporaryDir dir;
     const QString pdf = dir.filePath("klienti.pdf");
     forma.QuickRep1.exportFile(pdf);

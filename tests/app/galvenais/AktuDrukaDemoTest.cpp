@@ -1,6 +1,6 @@
 #include "GalvenaisFixture.h"
 #include "common/data/Accessors.h"
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "platform/db/Query.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // Previews the form, saves the preview as PDF and prints it to a file printer; `radit` shows it.
-void adPriekskatsPdfDruka(TDrukasForma& f, const QString& pdf, const QString& druka,
+void adPriekskatsPdfDruka(TDrukasFormasLogs& f, const QString& pdf, const QString& druka,
                           const std::function<void()>& radit) {
     f.QuickRep1.printer.outputFile = druka;
     int lapas = 0;
@@ -49,7 +49,7 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     for (Window w : {Window("PrNorakstAktsIzrakst"), Window("PrPienNodAktsYfrel"), Window("PrKredit"),
                      Window("PrPienNodIzrKivmar"), Window("PrKomplektLapaYfrel"), Window("PrTrelbon"),
                      Window("PrQelmo"), Window("PrProforma")}) {
-        auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
+        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(w, &owner));
         ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
         SCOPED_TRACE(f->objectName().toStdString());
         f->setProperty("PavadzISN", pz);
@@ -62,7 +62,7 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     for (const auto& [w, drukat] :
          {std::pair<Window, IezimetoDruka>{Window("PrZornet_Lapinas"), &IzrDrukatLapinas},
           {Window("PrIzrSalidzinajums"), &IzrDrukatSalidzinajumu}}) {
-        auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(w, &owner));
+        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(w, &owner));
         ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
         SCOPED_TRACE(f->objectName().toStdString());
         adPriekskatsPdfDruka(*f, tmp.file(f->objectName() + QStringLiteral(".pdf")),
@@ -97,7 +97,7 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {
         if (!e.logs || !ierakstuLogi.count(*e.logs)) continue;
         SCOPED_TRACE(e.teksts);
-        auto* f = dynamic_cast<TDrukasForma*>(OpenWindow(*e.logs, &owner));
+        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(*e.logs, &owner));
         ASSERT_NE(f, nullptr);
         const QString vards = f->objectName() + QString::number(++n);
         adPriekskatsPdfDruka(*f, tmp.file(vards + QStringLiteral(".pdf")),

@@ -14,8 +14,8 @@ namespace {
 // A sales waybill form as a new form writes it on the frame: its query, its table and its rule.
 class TPrFrameWaybill : public TDrukasForma {
 public:
-    explicit TPrFrameWaybill(QWidget* owner)
-        : TDrukasForma(owner, QStringLiteral("PrFrameWaybill"), "Pavadzīme") {
+    explicit TPrFrameWaybill(db::Connection& db)
+        : TDrukasForma(db, QStringLiteral("PrFrameWaybill"), "Pavadzīme") {
         ReportSQL.setSelectSql(
             QStringLiteral("SELECT N_KLPREC.GNOS PRECE, O_PRCOUT.DAUDZUMS FROM O_PRCOUT, N_KLPREC "
                            "WHERE N_KLPREC.ISN = O_PRCOUT.ISPRECE AND O_PRCOUT.ISPAVOUT = :ISN "
@@ -66,7 +66,7 @@ protected:
     }
 
     qint64 pavadzime = 0;
-    TPrFrameWaybill forma{nullptr};
+    TPrFrameWaybill forma{z.conn()};
 };
 
 // Every run writes its log row and reads anew; only a run to the printer locks the waybill.

@@ -747,7 +747,7 @@ TEST_F(AtgrVariantuTests, PdfOfTheCreditInvoiceAndExciseWaybills) {
     tab->setProperty("AtgrISN", int(atg));
     const QString vardiem = SumLat(19.51, {}, {}).simplified();
     const struct {
-        TDrukasForma* forma;
+        TDrukasFormasLogs* forma;
         QStringList teksti;
     } gadijumi[] = {
         {kr,

@@ -23,8 +23,8 @@ protected:
         rinda(udens, 2.5, 0.4, 0.99, sertifikats);
         rinda(maize, 0, 1.1, 1.6, 1);
         rinda(koks, 1.25, 30, 45.5, 1);
-        forma = RaditPrAtlikumi(nullptr);
-        imei = RaditPrAtlikumiIMEI(nullptr);
+        forma = new TPrAtlikumi(z.conn());
+        imei = new TPrAtlikumiIMEI(z.conn());
         for (TDrukasForma* f : std::initializer_list<TDrukasForma*>{forma, imei})
             f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(9, 15, 0)); };
     }
@@ -45,9 +45,9 @@ protected:
                  .arg(sert));
     }
     rep::Document sagatavot(TDrukasForma* f, qint64 a, const QString& kartiba, bool bezNullem = false) {
-        f->setProperty("Akts", int(a));
-        f->setProperty("Kartiba", kartiba);
-        f->setProperty("BezNullem", bezNullem);
+        f->UzstaditParametru(QStringLiteral("Akts"), int(a));
+        f->UzstaditParametru(QStringLiteral("Kartiba"), kartiba);
+        f->UzstaditParametru(QStringLiteral("BezNullem"), bezNullem);
         return f->QuickRep1.prepare();
     }
     QString t(const rep::Document& d, const char* el) {
@@ -114,8 +114,8 @@ TEST_F(PrAtlikumiTest, AktsBezRindam) {
 TEST_F(PrAtlikumiTest, Pdf) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext nav";
-    forma->setProperty("Akts", int(akts));
-    forma->setProperty("Kartiba", QString());
+    forma->UzstaditParametru(QStringLiteral("Akts"), int(akts));
+    forma->UzstaditParametru(QStringLiteral("Kartiba"), QString());
     const QString pdf = dir.file("akts.pdf");
     forma->QuickRep1.exportFile(pdf);
     QProcess p;

@@ -218,7 +218,8 @@ TEST_F(IzrakstisanaTests, OrderTextsFromTitleClicksAndStoredOrders) {
         {"NR_PAVADZ", "KLIENTS DESCENDING", "LPAD(O_PAVOUT.NR_PAVADZ, 20, '0') ASCENDING"},
         {"PZ_SERIJA", "KLIENTS ASCENDING",
          "O_PAVOUT.PZ_SERIJA, LPAD(O_PAVOUT.NR_PAVADZ, 20, '0') DESCENDING"},
-        {"KLIENTS", "", "KLIENTS ASCENDING"},
+        {"KLIENTS", "", "O_PAVOUT.KL_GNOS ASCENDING"},
+        {"KLIENTS", "O_PAVOUT.KL_GNOS ASCENDING", "O_PAVOUT.KL_GNOS DESCENDING"},
     };
     for (const Klikski& k : tabula) {
         const QString t = NakamaIzrakstKartiba(k.lauks, k.bija);
@@ -229,7 +230,8 @@ TEST_F(IzrakstisanaTests, OrderTextsFromTitleClicksAndStoredOrders) {
     EXPECT_EQ(NakamaIzrakstRinduKartiba("PRECE", "PRECE ASCENDING"), "PRECE DESCENDING");
     // plain columns are qualified so the joins never make them ambiguous
     EXPECT_EQ(IzrakstKartiba("ISN DESCENDING"), "O_PAVOUT.ISN DESCENDING");
-    EXPECT_EQ(IzrakstKartiba("N_KLIENT.GNOS ASCENDING"), "N_KLIENT.GNOS ASCENDING");
+    // the client's name as older settings stored it reads the waybill's copy
+    EXPECT_EQ(IzrakstKartiba("N_KLIENT.GNOS ASCENDING"), "O_PAVOUT.KL_GNOS ASCENDING");
     EXPECT_EQ(IzrakstRinduKartiba("ARTIKULS ASCENDING"), "N_KLPREC.ARTIKULS ASCENDING");
     for (const char* slikts : {"", "DATUMS", "ISN; DELETE FROM O_PAVOUT ASCENDING", "1 ASCENDING",
                                "(SELECT 1 FROM RDB$DATABASE) DESCENDING", "KLIENTS ASCENDING, ISN ASCENDING"})
@@ -861,6 +863,9 @@ TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
         {NakamaIzrakstKartiba("NR_PAVADZ", "x ASCENDING"), "O_PAVOUT_NR_KARTOT_DESC"},
         {NakamaIzrakstKartiba("PZ_SERIJA", {}), "O_PAVOUT_SERIJA_NR"},
         {NakamaIzrakstKartiba("ISN", "x ASCENDING"), "O_PAVOUT_ISN_DESC"},
+        {NakamaIzrakstKartiba("KLIENTS", {}), "O_PAVOUT_KL_GNOS"},
+        {NakamaIzrakstKartiba("KLIENTS", "x ASCENDING"), "O_PAVOUT_KL_GNOS_DESC"},
+        {QStringLiteral("KLIENTS ASCENDING"), "O_PAVOUT_KL_GNOS"}, // as an older setting stored it
     };
     // three years of waybills: with their statistics the engine plans as it does for a million
     c().executeImmediate(QStringLiteral(
@@ -877,6 +882,14 @@ TEST_F(IzrakstisanaTests, ListOrdersReadAnIndex) {
         dati.MakeO_PAVADZSQL(f, {}, lapa, g.kartiba, 0, false, {});
         EXPECT_EQ(KartibasIndekss(c(), dati.PedejaisSql), g.indekss) << g.kartiba.toStdString();
     }
+    // the client's copy follows a renamed client
+    const qint64 k = db::insertReturning(
+        c(), QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Alfa') RETURNING ISN"), {});
+    izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = :K"), {{"K", k}});
+    izpildit(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'Zeta' WHERE ISN = :K"), {{"K", k}});
+    EXPECT_EQ(db::scalar<int>(
+                  c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE KL_GNOS IS DISTINCT FROM 'Zeta'")),
+              0);
 }
 
 } // namespace

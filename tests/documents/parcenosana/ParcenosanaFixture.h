@@ -2,8 +2,10 @@
 #include "tests/testlib/DrukasFixture.h"
 
 #include "common/data/Accessors.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
+#include "documents/parcenosana/druka/ParcenosanaDrukaLogi.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/db/SaveScope.h"
@@ -21,13 +23,12 @@ protected:
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.10, PARDCENA3 = 2.30 WHERE ISN = %1")
                  .arg(maize));
         commit();
-        // the register opens its print forms by name, as the application's registry does
+        // the register opens its windows and makes its print forms by name, as the application's registries
+        // do
+        LoguRegistrs logi;
+        RegistretParcenosanasDrukasLogus(logi);
         SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-            if (w == Window("PrParcen_1Rep")) {
-                return RaditPrParcen_1Rep(owner);
-            } else if (w == Window("PrParcenAkcija")) {
-                return RaditPrParcenAkcija(owner);
-            } else if (w == Window("NobidesNoCenam")) {
+            if (w == Window("NobidesNoCenam")) {
                 return RaditNobidesNoCenam(owner);
             } else {
                 return nullptr;

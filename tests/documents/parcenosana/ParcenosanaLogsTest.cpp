@@ -494,7 +494,6 @@ TEST_F(ParcenosanaLogiTests, ClerkMergesReversesAndRepricesBySelection) {
     EXPECT_TRUE(lapas.contains(QStringLiteral("\"U-333\""))) << lapas.toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
     delete GetParcenosanaArAtlasi(nullptr);
-    delete PrParcen_1Rep;
 }
 
 // Each label command hands the marked lines to the outside label program or to the designer.

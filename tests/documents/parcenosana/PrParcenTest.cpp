@@ -30,7 +30,7 @@ class PrParcenTests : public ParcenosanaTests {
 protected:
     void SetUp() override {
         ParcenosanaTests::SetUp();
-        forma = RaditPrParcen_1Rep(nullptr);
+        forma = new TPrParcen_1Rep(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(9, 15, 0)); };
         // a receipt gives water its purchase price: 0.50 less 10 %
         const qint64 p =
@@ -54,8 +54,7 @@ protected:
         commit();
     }
     void TearDown() override {
-        delete PrParcen_1Rep;
-        delete PrParcenAkcija;
+        delete forma;
         z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
         ParcenosanaTests::TearDown();
     }
@@ -101,7 +100,7 @@ TEST_F(PrParcenTests, PromotionActWithPeriodAndBasePrices) {
     rinda(akcija, udens, 3, 1.30, 0.999, 24);
     rinda(akcija, maize, 3, 2.30, 1.995, 6);
     commit();
-    TPrParcenAkcija* f = RaditPrParcenAkcija(nullptr);
+    const auto f = std::make_unique<TPrParcenAkcija>(z.conn());
     f->QuickRep1.clock = forma->QuickRep1.clock;
     f->Akts = akcija;
     const rep::Document d = f->QuickRep1.prepare();
@@ -125,7 +124,7 @@ TEST_F(PrParcenTests, PdfOfRepricingAndPromotionActs) {
     const int akcija = int(akts("05.03.2024", "  A7", nodala, 1, "06.03.2024", "12.03.2024"));
     rinda(akcija, udens, 3, 1.30, 0.999, 24);
     commit();
-    TPrParcenAkcija* f = RaditPrParcenAkcija(nullptr);
+    const auto f = std::make_unique<TPrParcenAkcija>(z.conn());
     f->QuickRep1.clock = forma->QuickRep1.clock;
     f->Akts = akcija;
     rep::writePdf(f->QuickRep1.prepare(), pdf);

@@ -194,3 +194,37 @@ TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
     tr.reset();
     own.close();
 }
+
+// A reopened list stands on its key without reading the rows before it, and still tells a key
+// further on in the select from one the select does not hold.
+TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
+    struct Case {
+        const char* sql;
+        int key;
+        DataSet::KeyPlace place;
+        int row; // the row it stands on after
+    };
+    using P = DataSet::KeyPlace;
+    const Case cases[] = {
+        {"SELECT ISN, GNOS FROM R ORDER BY ISN", 150, P::Read, 149},
+        {"SELECT ISN, GNOS FROM R ORDER BY ISN", 900, P::Further, 0},
+        {"SELECT ISN, GNOS FROM R ORDER BY ISN DESC", 1, P::Further, 0},
+        {"SELECT ISN, GNOS FROM R ORDER BY ISN", 5000, P::Absent, 0},
+        {"SELECT ISN, GNOS FROM R WHERE ISN <= :LIDZ ORDER BY ISN DESC", 300, P::Further, 0},
+        {"SELECT ISN, GNOS FROM R WHERE ISN <= :LIDZ ORDER BY ISN DESC", 900, P::Absent, 0},
+        // a select that cannot be a derived table is searched row by row
+        {"SELECT ISN, GNOS, ISN AS ISN FROM R ORDER BY 1", 900, P::Read, 899},
+        {"SELECT ISN, GNOS, ISN AS ISN FROM R ORDER BY 1", 5000, P::Absent, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sql << " / " << c.key);
+        DataSet ds;
+        ds.setConnection(*conn);
+        ds.setSelectSql(QString::fromLatin1(c.sql));
+        ds.setParam(QStringLiteral("LIDZ"), 800);
+        ds.open();
+        EXPECT_EQ(ds.locateKey(u"ISN", c.key), c.place);
+        EXPECT_EQ(ds.row(), c.row);
+        if (!QByteArray(c.sql).contains("AS ISN")) EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+    }
+}

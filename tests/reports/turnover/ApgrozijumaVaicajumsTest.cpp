@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -70,12 +71,16 @@ protected:
             q.setParam(n, v);
         q.open();
         std::vector<std::pair<QString, ApgrozijumaKolonnas>> r;
+        std::set<std::pair<QString, int>> redzeti;
         for (; !q.eof(); q.next()) {
             const QString nos = q.field(u"PRECE").asString();
+            // every goods item's branches come summed in one row (per department with that grouping)
+            EXPECT_TRUE(redzeti.insert({nos, q.field(u"ISPRECE").asInt()}).second) << nos.toStdString();
             if (r.empty() || r.back().first != nos) r.push_back({nos, {}});
-            r.back().second += SalocitApgrozijumu(
-                q.field(u"FLAG").asInt(), q.field(u"DAUDZUMS").asDouble(), q.field(u"SUMMA").asDouble(),
-                q.field(u"LITRAZA").asDouble(), q.field(u"BRUTOSVARS").asDouble(), p.DaudzumaVeids);
+            const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
+            r.back().second += SalocitRindu(q, true, [&](int f, double d, double s) {
+                return SalocitApgrozijumu(f, d, s, litraza, svars, p.DaudzumaVeids);
+            });
         }
         return r;
     }
@@ -328,7 +333,7 @@ namespace {
 // the goods card is reached by its key from the summed rows X.
 TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X U (?:W )?(\\w+) INDEX \\((\\w+)\\), X U (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     for (const bool nodalas : {false, true})
         for (const bool optimizets : {true, false}) {
             SCOPED_TRACE(std::to_string(nodalas) + std::to_string(optimizets));
@@ -363,7 +368,7 @@ namespace {
 // a header date index to its lines by header key, nothing read whole.
 TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
     const QRegularExpression sakums(
-        QStringLiteral("JOIN \\(X (?:W )?(\\w+) INDEX \\((\\w+)\\), X (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
+        QStringLiteral("JOIN \\(X U (?:W )?(\\w+) INDEX \\((\\w+)\\), X U (?:W )?(\\w+) INDEX \\((\\w+)\\)"));
     struct {
         const char* nosaukums;
         std::function<void(ApgrozijumaPieprasijums&)> izvele;

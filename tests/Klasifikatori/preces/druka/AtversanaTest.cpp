@@ -2,7 +2,9 @@
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
+#include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "common/atlase/DatumaIzveleForm.h"
+#include "common/data/LoguRegistrs.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Tree.h"
@@ -16,18 +18,10 @@ class AtversanaTests : public DrukasTests {
 protected:
     void SetUp() override {
         DrukasTests::SetUp();
+        LoguRegistrs logi;
+        RegistretPrecuDrukasLogus(logi);
         SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-            if (w == Window("PrPrecKartinaKlasif")) {
-                return CreatePrPrecKartinaKlasif(owner);
-            } else if (w == Window("PrKlasifTara")) {
-                return CreatePrKlasifTara(owner);
-            } else if (w == Window("PrN_KLPRECIzmainas")) {
-                return CreatePrN_KLPRECIzmainas(owner);
-            } else if (w == Window("PrPrecuGruapsZovade")) {
-                return CreatePrPrecuGruapsZovade(owner);
-            } else {
-                return nullptr;
-            }
+            return w == Window("PrPrecKartinaKlasif") ? CreatePrPrecKartinaKlasif(owner) : nullptr;
         });
         rep::setPreviewRunner([this](rep::PreviewDialog& dlg) { doc = dlg.document(); });
     }
@@ -35,9 +29,6 @@ protected:
         rep::setPreviewRunner({});
         SetWindowOpener(nullptr);
         delete PrPrecKartinaKlasif;
-        delete PrKlasifTara;
-        delete PrN_KLPRECIzmainas;
-        delete PrPrecuGruapsZovade;
         DrukasTests::TearDown();
     }
     QString teksts(const char* el) { return textsOf(doc, QString::fromLatin1(el)).join('|'); }
@@ -57,7 +48,7 @@ TEST_F(AtversanaTests, StockCardGetsPeriodTitleNamesAndKeys) {
 }
 
 TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {
-    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, Window("PrKlasifTara"), "Rezims", 2));
+    ASSERT_TRUE(AtvertKlasifAtskaiti(nullptr, DrukasFormasVards("PrKlasifTara"), "Rezims", 2));
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("SVERAMĀS ZOVADE"));
 
     // the tree's nodes in index order, each parent before its children

@@ -34,11 +34,6 @@ protected:
         s.commit();
     }
     void TearDown() override {
-        delete PrKlasifZovadeBezKN;
-        delete PrKlasifPrecuSaraksts;
-        delete PrKlasifTara;
-        delete PrN_KLPRECIzmainas;
-        delete PrPrecuGruapsZovade;
         z.dati.NERADITIEPCENU = false;
         DrukasTests::TearDown();
     }
@@ -61,7 +56,7 @@ protected:
                  .arg(cena)
                  .arg(atlaide));
     }
-    template <class F> rep::Document sagatavot(F* f) {
+    template <class F> rep::Document sagatavot(const std::unique_ptr<F>& f) {
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(10, 0)); };
         return f->QuickRep1.prepare();
     }
@@ -72,12 +67,12 @@ protected:
 };
 
 TEST_F(KlasifAtskaitesTests, WithoutCustomsCodesAllAndForeignSuppliersOnly) {
-    TPrKlasifZovadeBezKN* f = CreatePrKlasifZovadeBezKN(nullptr);
+    const auto f = std::make_unique<TPrKlasifZovadeBezKN>(z.conn());
     const rep::Document visas = sagatavot(f);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(visas), "tests/Klasifikatori/preces/druka/bez_kn.dump"));
     // empty and null codes alike, the schema's "Nav noteikts" row among them; ordered by article
     EXPECT_EQ(teksts(visas, "QRDBText1"), QStringLiteral("|A-1|K-1|T-1"));
-    f->setProperty("TikaiArzemju", true);
+    f->UzstaditParametru(QStringLiteral("TikaiArzemju"), true);
     const rep::Document arz = sagatavot(f);
     EXPECT_EQ(teksts(arz, "QRDBText1"), QStringLiteral("A-1")); // timber has no supplier at all
     EXPECT_EQ(teksts(arz, "QRSysData3"),
@@ -86,7 +81,7 @@ TEST_F(KlasifAtskaitesTests, WithoutCustomsCodesAllAndForeignSuppliersOnly) {
 }
 
 TEST_F(KlasifAtskaitesTests, GoodsWithSuppliersAndTheirLatestReceiptPrice) {
-    TPrKlasifPrecuSaraksts* f = CreatePrKlasifPrecuSaraksts(nullptr);
+    const auto f = std::make_unique<TPrKlasifPrecuSaraksts>(z.conn());
     const rep::Document d = sagatavot(f);
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/Klasifikatori/preces/druka/ar_piegadatajiem.dump"));
@@ -99,10 +94,10 @@ TEST_F(KlasifAtskaitesTests, GoodsWithSuppliersAndTheirLatestReceiptPrice) {
 }
 
 TEST_F(KlasifAtskaitesTests, PackagingAndWeighedGoods) {
-    TPrKlasifTara* f = CreatePrKlasifTara(nullptr);
+    const auto f = std::make_unique<TPrKlasifTara>(z.conn());
     f->Rezims = 1;
     EXPECT_EQ(teksts(sagatavot(f), "QRDBText1"), QStringLiteral("T-1"));
-    f->setProperty("Rezims", 2);
+    f->UzstaditParametru(QStringLiteral("Rezims"), 2);
     const rep::Document d = sagatavot(f);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/Klasifikatori/preces/druka/sveramas.dump"));
     EXPECT_EQ(teksts(d, "QRDBText1"), QStringLiteral("A-1|K-1")); // both scales: once
@@ -126,7 +121,7 @@ TEST_F(KlasifAtskaitesTests, ChangesOfThePeriodNewestFirst) {
     logs("L", "", "GNOS:A->B | ", "31.03.2024 23:30", maize); // the last day counts whole
     logs("PVN", "x", "y", "15.03.2024 12:00", 999999);        // a deleted goods item: no name
     logs("D", "ārpus", "", "01.04.2024 00:00", udens);
-    TPrN_KLPRECIzmainas* f = CreatePrN_KLPRECIzmainas(nullptr);
+    const auto f = std::make_unique<TPrN_KLPRECIzmainas>(z.conn());
     f->DatumsNo = QDate(2024, 3, 1);
     f->DatumsLidz = QDate(2024, 3, 31);
     const rep::Document d = sagatavot(f);
@@ -140,10 +135,11 @@ TEST_F(KlasifAtskaitesTests, ChangesOfThePeriodNewestFirst) {
 }
 
 TEST_F(KlasifAtskaitesTests, GroupsWithTheirGoodsInTreeOrder) {
-    TPrPrecuGruapsZovade* f = CreatePrPrecuGruapsZovade(nullptr);
-    f->setProperty("Grupas", QVariantList{QVariantList{int(maizes), QStringLiteral("Maizes")},
-                                          QVariantList{int(tuksa), QStringLiteral("Tukšā")},
-                                          QVariantList{int(dzerieni), QStringLiteral("  Dzērieni")}});
+    const auto f = std::make_unique<TPrPrecuGruapsZovade>(z.conn());
+    f->UzstaditParametru(QStringLiteral("Grupas"),
+                         QVariantList{QVariantList{int(maizes), QStringLiteral("Maizes")},
+                                      QVariantList{int(tuksa), QStringLiteral("Tukšā")},
+                                      QVariantList{int(dzerieni), QStringLiteral("  Dzērieni")}});
     const rep::Document d = sagatavot(f);
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/Klasifikatori/preces/druka/grupas_ar_precem.dump"));

@@ -13,13 +13,12 @@ TEST_F(PrecuModelisTests, GroupsListModelComesBackWhole) {
     exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA=%1").arg(grupa));
     db::SaveScope save(z.conn());
     save.commit();
-    TPrPrecuGruapsZovade* f = CreatePrPrecuGruapsZovade(nullptr);
+    const auto f = std::make_unique<TPrPrecuGruapsZovade>(z.conn());
     EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1));
-    f->setProperty("Grupas", QVariantList{QVariant(QVariantList{int(grupa), QStringLiteral("Maizes")})});
+    f->UzstaditParametru(QStringLiteral("Grupas"),
+                         QVariantList{QVariant(QVariantList{int(grupa), QStringLiteral("Maizes")})});
     EXPECT_EQ(textsOf(f->QuickRep1.prepare(), QStringLiteral("QRDBText3")), QStringList{"Maizes"});
     EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1));
-    delete PrPrecuGruapsZovade;
-    PrPrecuGruapsZovade = nullptr;
 }
 
 } // namespace

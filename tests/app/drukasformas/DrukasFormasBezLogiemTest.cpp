@@ -1,0 +1,263 @@
+#include "Klasifikatori/klienti/PrKlientiForm.h"
+#include "app/Logi.h"
+#include "common/output/DrukasFormas.h"
+#include "documents/apmaksas/KasesIenOrderis.h"
+#include "documents/sanemsana/KasesIzdOrderis.h"
+#include "documents/sanemsana/MaksUzdevums.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "schema/tool/Schema.h"
+#include "tests/testlib/Golden.h"
+#include "tests/testlib/ZovadeDb.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cxxabi.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <typeinfo>
+
+namespace {
+
+// The key of the demo document the query finds first.
+qint64 demoDokuments(db::Connection& c, const char* sql) {
+    db::Query q(c, QString::fromLatin1(sql));
+    q.open();
+    EXPECT_FALSE(q.eof()) << sql;
+    return q.eof() ? 0 : q.field(0).asInt64();
+}
+
+const char* const InventarizacijasAkts = "SELECT FIRST 1 ISN FROM O_PRATL_PAV ORDER BY ISN";
+const char* const ParcenosanasAkts = "SELECT FIRST 1 ISN FROM O_PARCPV WHERE PZ_VEIDS = 0 ORDER BY ISN";
+const char* const AkcijasAkts = "SELECT FIRST 1 ISN FROM O_PARCPV WHERE PZ_VEIDS = 1 ORDER BY ISN";
+
+// A form given the key of a demo document under `parametrs`.
+std::function<void(TDrukasForma&, db::Connection&)> ar(const char* parametrs, const char* sql) {
+    return [parametrs, sql](TDrukasForma& f, db::Connection& c) {
+        f.UzstaditParametru(QString::fromLatin1(parametrs), demoDokuments(c, sql));
+    };
+}
+
+// How each print form gets a document of its kind, as the window that starts it hands it over, and a
+// text its pages carry (the report's title when empty).
+struct Ievade {
+    std::function<void(TDrukasForma&, db::Connection&)> dokuments;
+    QString teksts;
+};
+
+const std::map<QString, Ievade>& ievades() {
+    static const std::map<QString, Ievade> m = {
+        {QStringLiteral("PrAtlikumi"),
+         {ar("Akts", InventarizacijasAkts), QStringLiteral("Sakārtots ievada secībā")}},
+        {QStringLiteral("PrAtlikumiIMEI"),
+         {ar("Akts", InventarizacijasAkts), QStringLiteral("Sertifikāts / IMEI")}},
+        {QStringLiteral("PrParcen_1Rep"),
+         {ar("Akti", ParcenosanasAkts), QStringLiteral("PĀRCENOŠANA Nr. 1-19.12.2025")}},
+        {QStringLiteral("PrParcenAkcija"), {ar("Akts", AkcijasAkts), {}}},
+        {QStringLiteral("PrKasesIenOrderis"),
+         {[](TDrukasForma&, db::Connection&) {}, QStringLiteral("KASES IEŅĒMUMU ORDERIS Nr.")}},
+        {QStringLiteral("PrKasesIzdOrderis"),
+         {[](TDrukasForma&, db::Connection&) {}, QStringLiteral("KASES IZDEVUMU ORDERIS Nr.")}},
+        {QStringLiteral("PrMaksUzd"), {[](TDrukasForma&, db::Connection&) {}, {}}},
+        {QStringLiteral("PrKlienti"), {[](TDrukasForma&, db::Connection&) {}, {}}},
+        {QStringLiteral("PrKlasifZovadeBezKN"), {[](TDrukasForma&, db::Connection&) {}, {}}},
+        {QStringLiteral("PrKlasifPrecuSaraksts"), {[](TDrukasForma&, db::Connection&) {}, {}}},
+        {QStringLiteral("PrKlasifTara"), {[](TDrukasForma&, db::Connection&) {}, {}}},
+        {QStringLiteral("PrN_KLPRECIzmainas"),
+         {[](TDrukasForma& f, db::Connection&) {
+              f.UzstaditParametru(QStringLiteral("DatumsNo"), QDate(2025, 1, 1));
+              f.UzstaditParametru(QStringLiteral("DatumsLidz"), QDate(2026, 12, 31));
+          },
+          {}}},
+        {QStringLiteral("PrPrecuGruapsZovade"),
+         {[](TDrukasForma& f, db::Connection& c) {
+              const qint64 grupa = demoDokuments(c, "SELECT FIRST 1 ISN FROM N_PRGRUP ORDER BY ISN");
+              f.UzstaditParametru(QStringLiteral("Grupas"),
+                                  QVariantList{QVariant(QVariantList{int(grupa), QStringLiteral("Grupa")})});
+          },
+          {}}},
+        {QStringLiteral("PrPlanParcen"),
+         {[](TDrukasForma& f, db::Connection& c) {
+              // the demo data plans no purchase price: one for its first goods item
+              db::Query q(
+                  c, QStringLiteral("INSERT INTO O_SPECCENAS (ISPRECE, FLAG, CENA_1, DAT_NO) SELECT FIRST 1 "
+                                    "ISN, 4, 1.25, '15.12.2025' FROM N_KLPREC ORDER BY ISN"));
+              q.exec();
+              f.UzstaditParametru(QStringLiteral("Sodien"), QDate(2025, 12, 20));
+          },
+          {}}},
+    };
+    return m;
+}
+
+// The forms their own window makes and fills (no other library reaches them by name), each made here as
+// its window makes it.
+std::map<QString, DrukasFormasVeidotajs> loguFormas() {
+    return {
+        {QStringLiteral("PrKasesIenOrderis"),
+         [](db::Connection& c) { return std::make_unique<TPrKasesIenOrderis>(c); }},
+        {QStringLiteral("PrKasesIzdOrderis"),
+         [](db::Connection& c) { return std::make_unique<TPrKasesIzdOrderis>(c); }},
+        {QStringLiteral("PrMaksUzd"), [](db::Connection& c) { return std::make_unique<TPrMaksUzd>(c); }},
+        {QStringLiteral("PrKlienti"), [](db::Connection& c) { return std::make_unique<TPrKlienti>(c); }},
+    };
+}
+
+QString pdfTeksts(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+QString klasesVards(const TDrukasForma& f) {
+    int st = 0;
+    char* v = abi::__cxa_demangle(typeid(f).name(), nullptr, nullptr, &st);
+    const QString s = QString::fromLatin1(st == 0 && v ? v : typeid(f).name());
+    free(v);
+    return s;
+}
+
+// The print-form classes of the sources, each with its bases: those on the window that still wraps
+// some forms (`logos`), and the rest.
+struct DrukasKlases {
+    std::map<QString, QStringList> bezLoga, logos;
+};
+
+DrukasKlases drukasFormuKlases() {
+    const QRegularExpression klase(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)"));
+    const QRegularExpression bazes(QStringLiteral(R"((?:public|protected|private)\s+([\w:]+))"));
+    std::map<QString, QStringList> bazesPec;
+    for (const char* mape :
+         {"common", "Klasifikatori", "documents", "reports", "exchange", "service", "app", "settings"}) {
+        QDirIterator it(testlib::sourceDir() + QLatin1Char('/') + QLatin1String(mape),
+                        {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString t = QString::fromUtf8(f.readAll());
+            for (auto m = klase.globalMatch(t); m.hasNext();) {
+                const auto k = m.next();
+                QStringList b;
+                for (auto n = bazes.globalMatch(k.captured(2)); n.hasNext();)
+                    b << n.next().captured(1).section(QStringLiteral("::"), -1);
+                bazesPec[k.captured(1)] = b;
+            }
+        }
+    }
+    // every class below `sakne`, however deep
+    const auto zem = [&](const QString& sakne) {
+        std::map<QString, QStringList> zemak;
+        for (bool mainits = true; mainits;) {
+            mainits = false;
+            for (const auto& [k, b] : bazesPec)
+                if (!zemak.count(k) && k != QStringLiteral("TDrukasFormasLogs"))
+                    for (const QString& x : b)
+                        if (x == sakne || zemak.count(x)) {
+                            zemak[k] = b;
+                            mainits = true;
+                            break;
+                        }
+        }
+        return zemak;
+    };
+    DrukasKlases d;
+    d.logos = zem(QStringLiteral("TDrukasFormasLogs"));
+    for (const auto& [k, b] : zem(QStringLiteral("TDrukasForma")))
+        if (!d.logos.count(k)) d.bezLoga[k] = b;
+    return d;
+}
+
+class DrukasFormasBezLogiem : public ::testing::Test {
+protected:
+    testlib::ZovadeDb z;
+    QTemporaryDir mape;
+};
+
+// Every print form the libraries register, and every one a window makes for itself, renders its demo
+// document to a PDF with no window alive (the program has no widget application), its pages carrying
+// the form's text. Every name an opener asks for is registered, and every print-form class in the
+// sources is rendered here or is a base of one, so a new form is rendered too.
+TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
+    ASSERT_EQ(qobject_cast<QGuiApplication*>(QCoreApplication::instance())->metaObject()->className(),
+              QByteArray("QGuiApplication"));
+    schema::fillDemo(z.conn());
+    VisiLogi();
+    std::set<QString> renderetas;
+    std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
+    for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
+        formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
+    for (const auto& [vards, veidot] : formas) {
+        SCOPED_TRACE(vards.toStdString());
+        const auto ievade = ievades().find(vards);
+        ASSERT_NE(ievade, ievades().end()) << "no demo document for the form";
+        std::unique_ptr<TDrukasForma> f = veidot(z.conn());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->FormasVards(), vards);
+        ievade->second.dokuments(*f, z.conn());
+        const QString pdf = mape.filePath(vards + QStringLiteral(".pdf"));
+        f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
+        ASSERT_GT(QFile(pdf).size(), 0);
+        const QString gaidits = ievade->second.teksts.isEmpty() ? f->QuickRep1.title : ievade->second.teksts;
+        ASSERT_FALSE(gaidits.isEmpty());
+        EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified())) << pdfTeksts(pdf).left(400).toStdString();
+        renderetas.insert(klasesVards(*f));
+    }
+    // every name an opener asks for is registered
+    const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
+    for (const char* mape : {"Klasifikatori", "app", "common", "dialogs", "documents", "exchange", "reports",
+                             "service", "settings"}) {
+        QDirIterator i(testlib::sourceDir() + QLatin1Char('/') + QLatin1String(mape), {"*.cpp", "*.h"},
+                       QDir::Files, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            QFile f(i.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (auto m = prasits.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+                const QString vards = m.next().captured(1);
+                EXPECT_NE(ProgrammasDrukasFormas().atrast(vards), nullptr)
+                    << vards.toStdString() << " asked for in " << f.fileName().toStdString();
+            }
+        }
+    }
+    const DrukasKlases klases = drukasFormuKlases();
+    for (const auto& [k, b] : klases.bezLoga) {
+        bool baze = false;
+        for (const auto& [cits, citaBazes] : klases.bezLoga)
+            baze = baze || citaBazes.contains(k);
+        EXPECT_TRUE(renderetas.count(k) || baze) << k.toStdString() << " is not made by name nor listed here";
+    }
+    // the forms still wrapped in a window are the listed ones: a new form is made without a window,
+    // and a form that leaves the window leaves the list
+    QFile f(testlib::sourceDir() + QStringLiteral("/tests/app/drukasformas/formas_ar_logu.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::set<QString> saraksta;
+    for (const QString& r : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        saraksta.insert(r.trimmed());
+    for (const auto& [k, b] : klases.logos)
+        EXPECT_TRUE(saraksta.count(k)) << k.toStdString() << " is a new form on the window";
+    for (const QString& k : saraksta)
+        EXPECT_TRUE(klases.logos.count(k)) << k.toStdString() << " left the window: delete its line";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir iestatijumi, laicigie;
+    if (qEnvironmentVariableIsEmpty("ZOVADE_REGISTRY_FILE"))
+        qputenv("ZOVADE_REGISTRY_FILE", iestatijumi.filePath(QStringLiteral("Kalnavo.ini")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("ZOVADE_TEST_TMPDIR")) {
+        qputenv("ZOVADE_TEST_TMPDIR", laicigie.path().toLocal8Bit());
+        qputenv("TMPDIR", laicigie.path().toLocal8Bit());
+    }
+    db::setCachePages(128);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
