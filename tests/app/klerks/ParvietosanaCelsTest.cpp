@@ -254,7 +254,10 @@ int pcTransfers(db::Connection& c) {
     g.Numurs = QStringLiteral("7");
     g.NodalaNo = 2;
     g.NodalaUz = 3;
-    EXPECT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                [] { return PZNumuraIzvele::Paturet; })
+                  .Vertiba,
+              1);
     ParvRinda r;
     r.Prece = 6;
     r.Daudzums = 2;

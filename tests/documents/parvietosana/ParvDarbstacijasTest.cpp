@@ -68,7 +68,9 @@ protected:
             g.Numurs = QString::number(i);
             g.NodalaNo = 101;
             g.NodalaUz = 102;
-            const int v = ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::NeSaglabat; }).Vertiba;
+            const int v = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {}, [] {
+                              return PZNumuraIzvele::NeSaglabat;
+                          }).Vertiba;
             EXPECT_TRUE(v == 1 || v == -8) << v;
         }
     }

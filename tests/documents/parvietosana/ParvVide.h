@@ -32,7 +32,8 @@ protected:
         g.Numurs = numurs;
         g.NodalaNo = A;
         g.NodalaUz = B;
-        const ParvKontrole k = ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; });
+        const ParvKontrole k = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                                 [] { return PZNumuraIzvele::Paturet; });
         EXPECT_EQ(k.Vertiba, 1) << k.Zinojums.toStdString();
         return g.Isn;
     }
