@@ -6,6 +6,7 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/core/Clock.h"
@@ -44,9 +45,13 @@ void TMainForm::FormCreate() {
         const int idx = cmbFontSize->findText(izmers, Qt::MatchExactly);
         if (idx >= 0) cmbFontSize->setCurrentIndex(idx);
 
-        const QString virsraksts = windowTitle() + QStringLiteral("     Lietotājs : ") +
-                                   MainFormDati->LietotajaVards + QStringLiteral("     Datu bāze: ") +
-                                   IzveletasDatuBazesNosaukums();
+        const QString virsraksts = windowTitle() + QStringLiteral("     ") +
+                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionUser"),
+                                                 QStringLiteral("Lietotājs :")) +
+                                   QLatin1Char(' ') + MainFormDati->LietotajaVards + QStringLiteral("     ") +
+                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionDb"),
+                                                 QStringLiteral("Datu bāze:")) +
+                                   QLatin1Char(' ') + IzveletasDatuBazesNosaukums();
         setWindowTitle(virsraksts);
 
         MainFormDati->IeladetIestatijumus();

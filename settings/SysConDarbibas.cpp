@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/db/SaveScope.h"
 #include <QDate>
 #include <QDateTime>
@@ -70,8 +71,7 @@ QString SaglabatKomisiju(const QString& teksts, const QString& nosaukums, const 
     return t + ieraksts.join(QLatin1Char('|')) + komLF;
 }
 
-int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
-                         const std::function<void(int, int)>& gaita) {
+int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs, ui::IProgress& progress) {
     struct CenuNodala {
         int isn, cena;
     };
@@ -106,6 +106,7 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
     const QDate sodien = core::today();
     const QDate bezgaliba(3000, 12, 31);
     int rakstitas = 0;
+    progress.setRange(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"), {}, 0));
     // the whole copy is one unit: a failure on a later page leaves no half-copied list
     db::SaveScope save(c);
     for (int lapa = 1;; ++lapa) {
@@ -144,7 +145,9 @@ int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
                     rakstit(q.field(QStringLiteral("NEWCENA%1").arg(n.cena)).asDouble(), jaunaNo, bezgaliba,
                             QStringLiteral("NEWCENA%1ALGORITM").arg(n.cena));
             }
-            if (gaita && poz % 10 == 0) gaita(lapa, poz);
+            if (poz % 10 == 0)
+                progress.line(QStringLiteral("Kopēju bloks %1 ieraksts %2").arg(lapa).arg(poz), true);
+            progress.tick();
         }
     }
     save.commit();

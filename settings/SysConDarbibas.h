@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,7 +24,8 @@ QString SaglabatKomisiju(const QString& teksts, const QString& nosaukums, const 
 // Copies each goods item's sale price of each department's price number into that department's
 // price list in O_SPECCENAS (an upsert per goods, department and date range, so a second run the
 // same day adds nothing); with a new-price date a second row holds the coming price. Pages of
-// 1000 goods in key order, each committed. `gaita` hears the page and the row every ten rows.
-// Throws core::Error when no department has a price number. Returns the rows written.
+// 1000 goods in key order, all in one unit. `progress` ticks per goods item and may stop the copy,
+// which then leaves no row. Throws core::Error when no department has a price number. Returns the
+// rows written.
 int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
-                         const std::function<void(int lapa, int rinda)>& gaita = {});
+                         ui::IProgress& progress = ui::noProgress());

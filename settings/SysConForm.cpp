@@ -14,6 +14,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
@@ -630,10 +631,10 @@ void TSysCon::KopetCenasUzSarakstu() {
         return;
     const QString sakotnejais = btCenasUzSarakstu->text();
     try {
-        ::KopetCenasUzSarakstu(m_c, MainFormDati->LietotajaVards, [this](int lapa, int rinda) {
-            btCenasUzSarakstu->setText(QStringLiteral("Kopēju bloks %1 ieraksts %2").arg(lapa).arg(rinda));
-            QApplication::processEvents();
-        });
+        if (!ui::runJob(this, sakotnejais, [this](ui::IProgress& p) {
+                ::KopetCenasUzSarakstu(m_c, MainFormDati->LietotajaVards, p);
+            }))
+            return; // stopped: nothing was copied
     } catch (const db::Error&) {
         btCenasUzSarakstu->setText(sakotnejais);
         throw;

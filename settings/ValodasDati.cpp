@@ -9,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
+#include "schema/tool/ValoduImports.h"
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -25,25 +26,12 @@ const QStringList& valTabulasLauki() {
 }
 
 const QStringList& valFailaKolonnas() {
-    static const QStringList k = {"PROGRAM", "FORM_NAME", "COMPONENT_NAME", "LV_LONG", "LV",        "EN",
-                                  "RUS",     "ADD_1",     "ADD_2",          "ADD_3",   "NOT_UPDATE"};
-    return k;
+    return schema::ValoduFailaKolonnas();
 }
 
 QString valRindasLauzumi(QString t) {
     return t.replace(QStringLiteral("\r\n"), QStringLiteral("|"))
         .replace(QLatin1Char('\n'), QLatin1Char('|'));
-}
-
-QString valSuna(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        // the range first: a number past 2^63 has no 64-bit whole-number form to compare with
-        if (qAbs(d) < 9.2e18 && d == double(qint64(d))) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
-    return v.toString();
 }
 
 QString valLauks(db::DataSet& ds, QStringView lauks) {
@@ -123,7 +111,7 @@ void AtvertValodas(db::DataSet& ds, const ValodasVaicajums& v) {
     }
 }
 
-bool EksportetValodas(db::DataSet& ds, const QString& fails) {
+bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& progress) {
     ds.disableControls();
     struct Atjaunot {
         db::DataSet& ds;
@@ -148,19 +136,26 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails) {
     TExcelExport x(fails);
     for (const QString& k : valFailaKolonnas())
         x.AddColumn(k, 1);
-    for (; !ds.eof(); ds.next()) {
-        x.SetValue(QStringLiteral("PROGRAM"), valLauks(ds, u"PROGRAM"));
-        x.SetValue(QStringLiteral("FORM_NAME"), valLauks(ds, u"FORM_NAME"));
-        x.SetValue(QStringLiteral("COMPONENT_NAME"), valLauks(ds, u"COMPONENT_NAME"));
-        x.SetValue(QStringLiteral("LV_LONG"), valRindasLauzumi(valLauks(ds, u"LV_LONG")));
-        x.SetValue(QStringLiteral("LV"), valLauks(ds, u"LV"));
-        x.SetValue(QStringLiteral("EN"), valLauks(ds, u"EN"));
-        x.SetValue(QStringLiteral("RUS"), valLauks(ds, u"RU"));
-        x.SetValue(QStringLiteral("ADD_1"), valLauks(ds, u"ADD_1"));
-        x.SetValue(QStringLiteral("ADD_2"), valLauks(ds, u"ADD_2"));
-        x.SetValue(QStringLiteral("ADD_3"), valLauks(ds, u"ADD_3"));
-        x.SetValue(QStringLiteral("NOT_UPDATE"), valLauks(ds, u"NOT_UPDATE"));
-        if (!x.InsertLine()) break;
+    progress.setRange(ds.count());
+    try {
+        for (; !ds.eof(); ds.next()) {
+            progress.tick();
+            x.SetValue(QStringLiteral("PROGRAM"), valLauks(ds, u"PROGRAM"));
+            x.SetValue(QStringLiteral("FORM_NAME"), valLauks(ds, u"FORM_NAME"));
+            x.SetValue(QStringLiteral("COMPONENT_NAME"), valLauks(ds, u"COMPONENT_NAME"));
+            x.SetValue(QStringLiteral("LV_LONG"), valRindasLauzumi(valLauks(ds, u"LV_LONG")));
+            x.SetValue(QStringLiteral("LV"), valLauks(ds, u"LV"));
+            x.SetValue(QStringLiteral("EN"), valLauks(ds, u"EN"));
+            x.SetValue(QStringLiteral("RUS"), valLauks(ds, u"RU"));
+            x.SetValue(QStringLiteral("ADD_1"), valLauks(ds, u"ADD_1"));
+            x.SetValue(QStringLiteral("ADD_2"), valLauks(ds, u"ADD_2"));
+            x.SetValue(QStringLiteral("ADD_3"), valLauks(ds, u"ADD_3"));
+            x.SetValue(QStringLiteral("NOT_UPDATE"), valLauks(ds, u"NOT_UPDATE"));
+            if (!x.InsertLine()) break;
+        }
+    } catch (...) {
+        x.Atmest(); // its end would write the rows so far as the file
+        throw;
     }
     return x.Close();
 }
@@ -173,98 +168,13 @@ int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda)) throw core::Error(kluda);
-    QHash<QString, int> kol;
-    for (const QString& k : valFailaKolonnas()) {
-        const int i = lapa.fieldIndex(k);
-        if (i < 0)
-            throw core::Error(
-                QStringLiteral("Darba burtnīcā nav kolonnas %1: %2").arg(k, QDir::toNativeSeparators(fails)));
-        kol.insert(k, i);
-    }
-    auto suna = [&](const QVector<QVariant>& r, const QString& k) { return valSuna(r.value(kol.value(k))); };
-    auto lauzumi = [](QString t) { return t.replace(QLatin1Char('|'), QLatin1Char('\n')); };
-    struct Teksts {
-        const char* kolonna;   // in N_VALODAS
-        const char* suna;      // in the sheet
-        bool tikaiPievienojot; // mode 2 only
-        bool lauzumi;          // bars become line breaks
-    };
-    static const Teksts teksti[] = {
-        {"LV", "LV", true, false},       {"LV_LONG", "LV_LONG", true, true}, {"EN", "EN", false, true},
-        {"RU", "RUS", false, true},      {"ADD_1", "ADD_1", false, true},    {"ADD_2", "ADD_2", false, true},
-        {"ADD_3", "ADD_3", false, true},
-    };
-
-    QHash<QString, std::shared_ptr<db::Query>> vaicajumi; // one prepared statement per shape of line
-    std::optional<db::SaveScope> save;
-    save.emplace(c);
-    int skaititajs = 1;
-    for (const QVector<QVariant>& r : lapa.rows) {
-        QString kolonnas, vertibas, sql;
-        db::Params p;
-        p.set(QStringLiteral("PROGRAM"), suna(r, QStringLiteral("PROGRAM")));
-        p.set(QStringLiteral("FORM_NAME"), suna(r, QStringLiteral("FORM_NAME")));
-        p.set(QStringLiteral("COMPONENT_NAME"), suna(r, QStringLiteral("COMPONENT_NAME")));
-        bool irTeksts = false;
-        for (const Teksts& t : teksti) {
-            if (rezims == 1 && t.tikaiPievienojot) continue;
-            QString v = suna(r, QString::fromLatin1(t.suna));
-            if (v.isEmpty()) continue;
-            const QString k = QString::fromLatin1(t.kolonna);
-            if (t.lauzumi) v = lauzumi(v);
-            if (rezims == 1)
-                kolonnas +=
-                    (irTeksts ? QStringLiteral(", ") : QStringLiteral(" ")) + k + QStringLiteral("=:") + k;
-            else {
-                kolonnas += QStringLiteral(", ") + k;
-                vertibas += QStringLiteral(", :") + k;
-            }
-            p.set(k, v);
-            irTeksts = true;
-        }
-        const QString atzime = suna(r, QStringLiteral("NOT_UPDATE"));
-        if (irTeksts && !atzime.isEmpty()) {
-            if (rezims == 1)
-                kolonnas += QStringLiteral(", NOT_UPDATE=:NOT_UPDATE");
-            else {
-                kolonnas += QStringLiteral(", NOT_UPDATE");
-                vertibas += QStringLiteral(", :NOT_UPDATE");
-            }
-            p.set(QStringLiteral("NOT_UPDATE"), atzime);
-        }
-        if (irTeksts) {
-            if (rezims == 1)
-                sql = QStringLiteral("UPDATE N_VALODAS SET") + kolonnas +
-                      QStringLiteral(" WHERE PROGRAM=:PROGRAM AND FORM_NAME=:FORM_NAME AND "
-                                     "COMPONENT_NAME=:COMPONENT_NAME ");
-            else
-                sql = QStringLiteral("UPDATE OR INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME") +
-                      kolonnas + QStringLiteral(") VALUES (:PROGRAM, :FORM_NAME, :COMPONENT_NAME") +
-                      vertibas + QStringLiteral(") MATCHING (PROGRAM, FORM_NAME, COMPONENT_NAME)");
-            std::shared_ptr<db::Query>& q = vaicajumi[sql];
-            if (!q) q = std::make_shared<db::Query>(c, sql);
-            try {
-                q->clearParams();
-                q->setParams(p);
-                q->exec();
-            } catch (const core::Error& e) {
-                MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
-                              TranslateLine(QStringLiteral("Tn_valodas"),
-                                            QStringLiteral("ImportsnoXLSX1ClickM1"),
-                                            QStringLiteral("Neizdevās atjaunot !!!")) +
-                                  e.message() + QStringLiteral("\n\nLauki:") + sql);
-            }
-        }
-        ++skaititajs;
-        if (skaititajs % 500 == 0) {
-            save->commit();
-            if (pecKomita) pecKomita(skaititajs - 1);
-            save.emplace(c);
-        }
-    }
-    save->commit();
-    if (pecKomita) pecKomita(int(lapa.rows.size()));
-    return int(lapa.rows.size());
+    return schema::IerakstitValodas(
+        c, lapa, fails, rezims, pecKomita, [](const QString& sql, const QString& e) {
+            MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
+                          TranslateLine(QStringLiteral("Tn_valodas"), QStringLiteral("ImportsnoXLSX1ClickM1"),
+                                        QStringLiteral("Neizdevās atjaunot !!!")) +
+                              e + QStringLiteral("\n\nLauki:") + sql);
+        });
 }
 
 QByteArray ValodasSkripts(db::DataSet& ds) {

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,9 @@ QString TekstsNoBaitiem(const QByteArray& baiti);
 void AtvertValodas(db::DataSet& ds, const ValodasVaicajums& v);
 
 // Writes the list, from its first row to its end, as a workbook (a header row even for an empty list).
-// False when the file could not be written (reported).
-bool EksportetValodas(db::DataSet& ds, const QString& fails);
+// False when the file could not be written (reported). `progress` ticks per row; a stop
+// (core::Cancelled) leaves no file.
+bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& progress = ui::noProgress());
 
 // Reads the workbook into N_VALODAS: mode 1 updates the translations of existing rows, mode 2 also
 // adds rows and sets the Latvian texts. An empty cell never clears a text. Commits after every 500th

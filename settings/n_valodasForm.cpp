@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -413,8 +414,9 @@ void Tn_valodas::EksportsuzXLSX1Click() {
     if (cels.isEmpty()) return;
     bool izdevas = false;
     try {
-        ui::Busy busy;
-        izdevas = EksportetValodas(qN_VALODAS, cels);
+        if (!ui::runJob(this, QFileInfo(cels).fileName(),
+                        [&](ui::IProgress& p) { izdevas = EksportetValodas(qN_VALODAS, cels, p); }))
+            return;
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message(), e.detail());
     }

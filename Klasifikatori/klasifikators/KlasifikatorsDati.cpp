@@ -239,7 +239,8 @@ std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
     return pakomati;
 }
 
-PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs) {
+PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs,
+                                ui::IProgress& progress) {
     PakomatuRezultats r;
     const std::vector<Pakomats> pakomati = PakomatuRindas(saturs, r.izlaisti);
     const QDateTime tagad = core::now();
@@ -251,7 +252,9 @@ PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, con
     db::Query ins(
         c, QStringLiteral("INSERT INTO N_MASINA (KODS, GNOS, UZNEMUMA_VALSTS, EDITDAT, IEVDAT, EDITKODS, "
                           "IEVKODS) VALUES (:K, :G, :V, :D, :D, :U, :U)"));
+    progress.setRange(int(pakomati.size()));
     for (const Pakomats& t : pakomati) {
+        progress.tick();
         const db::Params p{{"K", t.kods}, {"G", t.nosaukums}, {"V", t.valsts}, {"D", tagad}, {"U", kas}};
         upd.setParams(p);
         upd.exec();

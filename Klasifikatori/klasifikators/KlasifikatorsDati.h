@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/ui/Busy.h"
 #include "platform/db/Value.h"
 #include <QByteArray>
 #include <QStringList>
@@ -62,8 +63,10 @@ struct PakomatuRezultats {
 };
 // Updates the terminals by code or inserts them, all or none; an updated terminal keeps its entry stamp.
 // A file whose header is not the list's own ("ZIP;NAME;TYPE;A0_NAME…"), or with a value longer than
-// its column, throws core::Error naming the line and writes nothing.
-PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs);
+// its column, throws core::Error naming the line and writes nothing. `progress` ticks per terminal;
+// a stop (core::Cancelled) writes nothing either.
+PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs,
+                                ui::IProgress& progress = ui::noProgress());
 struct Pakomats {
     QString kods, nosaukums, valsts; // the name without its enclosing quotes
 };

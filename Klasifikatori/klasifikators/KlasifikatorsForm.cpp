@@ -20,6 +20,7 @@
 #include "platform/ui/Messages.h"
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -449,8 +450,10 @@ void TKlasifikators::PakomatiNoCSV() {
         return;
     }
     try {
-        ui::Busy busy;
-        ::PakomatiNoCSV(*MainFormDati->ZOVADE_DB, saturs, MainFormDati->LietotajaVards);
+        if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
+                ::PakomatiNoCSV(*MainFormDati->ZOVADE_DB, saturs, MainFormDati->LietotajaVards, p);
+            }))
+            return;
     } catch (const std::exception& e) {
         MyErrorHandle(objectName(), QString::fromUtf8(e.what()));
         return;

@@ -23,6 +23,7 @@
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -1066,17 +1067,14 @@ void Tn_klientEdit::KopetLietotajusVisaiGrupai() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const ui::Busy gaidi; // one statement
         KopetLietotajusGrupai(n_klientDati->savienojums(), ds.field(u"ISKLGRUPA").asInt(),
                               ds.field(u"ATLAUTIELIETOTAJI").asString());
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QStringLiteral("Tn_klientEdit::KopetLietotajusVisaiGrupai"),
                       QString::fromUtf8(e.what()));
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void Tn_klientEdit::KlientuDatiUzEpastu() {

@@ -1,10 +1,10 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/KlientuImportaLauki.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
@@ -313,7 +313,7 @@ int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
     return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda);
 }
 
-void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
+void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& progress) {
     const office::SheetTable t = kiLapa(fails);
     const int iKods = t.fieldIndex(QStringLiteral("IDKODS")), iKonts = t.fieldIndex(QStringLiteral("KONTS")),
               iBKods = t.fieldIndex(QStringLiteral("ISBANKA_KODS")),
@@ -325,7 +325,9 @@ void KlientuKontiNoXLS(db::Connection& c, const QString& fails) {
     tr.start();
     KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
+    progress.setRange(int(t.rows.size()));
     for (const QVector<QVariant>& r : t.rows) {
+        progress.tick();
         const QString kods = KlientuImportaTeksts(r.value(iKods));
         if (kods.isEmpty()) break;
         db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, KONTS, PAPILDKONTI FROM N_KLIENT WHERE IDKODS=:K"),
@@ -411,7 +413,7 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs) {
     return klienti;
 }
 
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& progress) {
     // every line is checked before anything is written: a refused file leaves no client behind
     const std::vector<OmnivaKlients> klienti =
         OmnivaKlientuRindas(core::readOuterFile(fails, core::OuterFile::OmnivaClients));
@@ -420,7 +422,9 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
     KiVaicajumi sag(c, tr);
     db::SaveScope save(tr);
     const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    progress.setRange(int(klienti.size()));
     for (const OmnivaKlients& k : klienti) {
+        progress.tick();
         const QString& vards = k.vards;
         const QString& telefons = k.telefons;
         QString adrese = k.adrese;
@@ -439,9 +443,8 @@ void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails) {
                 indekss = zetons;
             }
         }
-        const db::Params par{{"G", vards.left(250)},  {"M", telefons.left(200)},
-                             {"A", adrese.left(250)}, {"P", indekss.left(10)},
-                             {"T", terminals},        {"D", core::now()},
+        const db::Params par{{"G", vards.left(250)},  {"M", telefons.left(200)}, {"A", adrese.left(250)},
+                             {"P", indekss.left(10)}, {"T", terminals},          {"D", core::now()},
                              {"U", lietotajs}};
         db::Query u(
             c,

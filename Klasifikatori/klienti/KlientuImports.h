@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -10,7 +11,8 @@ struct SheetTable;
 
 // Client imports from files. Each runs in its own transaction: the spreadsheet imports commit
 // every 500 rows, the others once at the end; an error that ends an import undoes its rows not
-// yet committed. Errors that end an import are thrown (core::Error / db::Error).
+// yet committed. Errors that end an import are thrown (core::Error / db::Error). Those that take a
+// progress tick it per row; a stop (core::Cancelled) undoes the whole import.
 
 // A row that could not be written: the message to report; the import goes on.
 using ImportaRindasKluda = std::function<void(const QString& zina)>;
@@ -30,13 +32,13 @@ int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
 
 // Bank accounts by client code (IDKODS, KONTS, ISBANKA_KODS, ISBANKA): the main account when the
 // client has none, else an extra account; an account the client already has changes nothing.
-void KlientuKontiNoXLS(db::Connection& c, const QString& fails);
+void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& progress = ui::noProgress());
 
 // Clients of the parcel service's CSV file (UTF-8, a header line), by name, each linked to its
 // parcel terminal when the address ends in a terminal code. A file without the list's header (name,
 // address and phone columns), a line whose quote is not closed, or a value longer than its column
 // throws core::Error naming the line, and nothing is written.
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails);
+void KlientiNoOmnivaCSV(db::Connection& c, const QString& fails, ui::IProgress& progress = ui::noProgress());
 struct OmnivaKlients {
     QString vards, telefons, adrese;
 };

@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
@@ -22,23 +23,24 @@ namespace {
 // Imports add clients, so they need the right "Jauns klients" needs.
 bool kkVarImportet() {
     if (IrTiesibas(QStringLiteral("01"), 2)) return true;
-    ui::msg().show(QStringLiteral("Nav tiesību pievienot klientus !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
+                                 QStringLiteral("Navtiesbupievienotklientus1"),
+                                 QStringLiteral("Nav tiesību pievienot klientus !!!")));
     return false;
 }
 
 // Runs a row-counting import under the wait cursor; its rows left out are told at the end. False
-// when an error ended it (reported).
+// when an error ended it (reported). These imports keep every 500 rows as they go, so they are not
+// stopped midway.
 bool kkSkaititImportu(const QString& tags, const std::function<int(const ImportaRindasKluda&)>& darbs) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int nepievienoti = 0;
     try {
+        const ui::Busy gaidi;
         nepievienoti = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); });
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(tags, QString::fromUtf8(e.what()));
         return false;
     }
-    QApplication::restoreOverrideCursor();
     if (nepievienoti > 0)
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                      QStringLiteral("Nepievienoti:")) +
@@ -60,20 +62,18 @@ void kkKlienti(int rezims) {
                                  QStringLiteral("Imports pabeigts !!!")));
 }
 
+// Runs an import of one unit as a job that can be stopped.
 void kkIzpildit(const char* tags, const QString& virsraksts, const QString& filtrs,
-                const std::function<void(const QString&)>& darbs) {
+                const std::function<void(const QString&, ui::IProgress&)>& darbs) {
     if (!kkVarImportet()) return;
     const QString f = ui::files().openFile(virsraksts, filtrs);
     if (f.isEmpty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        darbs(f);
+        ui::runJob(QApplication::activeWindow(), QFileInfo(f).fileName(),
+                   [&](ui::IProgress& p) { darbs(f, p); });
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QLatin1String(tags), QString::fromUtf8(e.what()));
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // The file goes under its fixed name into the folder of the file picked.
@@ -98,7 +98,9 @@ void kkEksports(const QString& virsraksts, const QString& filtrs, const char* at
 void kkAtlaides() {
     // the discounts are special prices: their edit right, as on the card
     if (!IrTiesibas(QStringLiteral("57"), 1)) {
-        ui::msg().show(QStringLiteral("Nav tiesību labot speciālās cenas !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("KlientuImportsKomandas"),
+                                     QStringLiteral("Navtiesbulabotspecilscenas1"),
+                                     QStringLiteral("Nav tiesību labot speciālās cenas !!!")));
         return;
     }
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas speciālo cenu EXCEL fails ?"),
@@ -146,14 +148,16 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
          [] {
              kkIzpildit("Tn_klientSaraksts::KlientuBankasNoXLS",
                         QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                        QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
-                        [](const QString& f) { KlientuKontiNoXLS(*MainFormDati->ZOVADE_DB, f); });
+                        QStringLiteral("XLSX faili (*.XLSX *.xlsx)"), [](const QString& f, ui::IProgress& p) {
+                            KlientuKontiNoXLS(*MainFormDati->ZOVADE_DB, f, p);
+                        });
          })
         ->setObjectName(QStringLiteral("miKlientuBankasNoXLS"));
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [] {
          kkIzpildit("Tn_klientSaraksts::KlientiNoOmnivaCSV", QStringLiteral("Kur novietots CSV fails ?"),
-                    QStringLiteral("CSV faili (*.CSV *.csv)"),
-                    [](const QString& f) { KlientiNoOmnivaCSV(*MainFormDati->ZOVADE_DB, f); });
+                    QStringLiteral("CSV faili (*.CSV *.csv)"), [](const QString& f, ui::IProgress& p) {
+                        KlientiNoOmnivaCSV(*MainFormDati->ZOVADE_DB, f, p);
+                    });
      })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));
     s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [] {
          kkEksports(QStringLiteral("Kur novietot Klienti.XLS failu ?"),

@@ -228,8 +228,7 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klien
 }
 
 int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
-                              const QString& regnr, bool dzestVecas,
-                              const std::function<void(const QString&)>& kads) {
+                              const QString& regnr, bool dzestVecas, ui::IProgress& progress) {
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client
@@ -257,8 +256,10 @@ int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims,
                    "FLAG, DAT_NO, DAT_LIDZ) SELECT :C, :D, :U, ISPRGRUPA, CENA_1, ATLAIDE, FLAG, DAT_NO, "
                    "DAT_LIDZ FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K");
     db::SaveScope save(c);
+    progress.setRange(int(citi.size()));
     for (const auto& [cits, nosaukums] : citi) {
-        if (kads) kads(nosaukums + QString(18, QLatin1Char(' ')));
+        progress.line(nosaukums, true);
+        progress.tick();
         if (dzestVecas) {
             db::Query d(c, dzest);
             d.setParam(u"K", cits);

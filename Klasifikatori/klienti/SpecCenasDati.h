@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -35,8 +36,7 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klien
 
 // Copies of the client's special (modes 1, 2) or group (modes 3, 4) prices to the other clients of
 // its group (1, 3) or with its registration number (2, 4; an empty number reaches nobody),
-// optionally first deleting theirs; whole or nothing. `kads` hears each client's name. Returns
-// the number of clients reached.
+// optionally first deleting theirs; whole or nothing: `progress` ticks per client, shows its name,
+// and a stop (core::Cancelled) changes nothing. Returns the number of clients reached.
 int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
-                              const QString& regnr, bool dzestVecas,
-                              const std::function<void(const QString&)>& kads = {});
+                              const QString& regnr, bool dzestVecas, ui::IProgress& progress = ui::noProgress());

@@ -7,6 +7,7 @@
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -325,17 +326,11 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
                                                    "cenas ?")),
                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
-    auto* kads = findChild<QLabel*>(QStringLiteral("shKadsKlients"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    kads->show();
     scIzpildit("KopetCenasCitiemKlientiem", [&] {
-        ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), rezims,
-                                    ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),
-                                    ds.field(u"REGNR").asString(), dzest, [kads](const QString& t) {
-                                        kads->setText(t);
-                                        kads->repaint();
-                                    });
+        ui::runJob(this, QStringLiteral("Kopēt cenas"), [&](ui::IProgress& p) {
+            ::KopetCenasCitiemKlientiem(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), rezims,
+                                        ds.field(u"ISN").asInt(), ds.field(u"ISKLGRUPA").asInt(),
+                                        ds.field(u"REGNR").asString(), dzest, p);
+        });
     });
-    kads->hide();
-    QApplication::restoreOverrideCursor();
 }

@@ -1,9 +1,9 @@
 #include "Klasifikatori/preces/MinimumaAprekins.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -156,7 +156,9 @@ void TMinimumaAprekins::btRekinatGrupaiClick() {
 void TMinimumaAprekins::rekinat(bool grupai) {
     const std::optional<double> k = core::parseNumber(shKoefic->text().trimmed());
     if (!k) {
-        ui::msg().show(QStringLiteral("Nav korekts koeficents !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("MinimumaAprekins"),
+                                     QStringLiteral("Navkorektskoeficents1"),
+                                     QStringLiteral("Nav korekts koeficents !!!")));
         return;
     }
     if (ui::msg().ask(TranslateLine(QStringLiteral("MinimumaAprekins"),

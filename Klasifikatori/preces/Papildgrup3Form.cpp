@@ -137,7 +137,10 @@ void Tn_papildgrup3::btAttMAXClick() {
                                      QStringLiteral("Nav attēla, ko parādīt !!!")));
         return;
     }
-    if (!proc::openFile(fails)) ui::msg().show(QStringLiteral("Attēlu nevar atvērt: %1").arg(fails));
+    if (!proc::openFile(fails))
+        ui::msg().show(TranslateLine(QStringLiteral("Papildgrup3Form"), QStringLiteral("Attlunevaratvrt1"),
+                                     QStringLiteral("Attēlu nevar atvērt: %1"))
+                           .arg(fails));
 }
 
 void Tn_papildgrup3::btSaveClick() {

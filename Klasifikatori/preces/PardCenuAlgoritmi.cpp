@@ -209,7 +209,9 @@ bool TPardCenuAlgoritmi::parbauditUnSaglabat(bool piegadatajs) {
     }
     if (piegadatajs) {
         if (kartesAtslega("ISPRKLIENT") == 0) {
-            ui::msg().show(QStringLiteral("Obligāti jāievada zovade piegādātajs !!!"));
+            ui::msg().show(TranslateLine(QStringLiteral("PardCenuAlgoritmi"),
+                                         QStringLiteral("Obligtijievadazovadepiegdtajs1"),
+                                         QStringLiteral("Obligāti jāievada zovade piegādātajs !!!")));
             return false;
         }
     } else if (kartesAtslega("ISPRGRUPA") == 0) {

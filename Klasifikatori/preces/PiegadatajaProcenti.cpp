@@ -1,8 +1,8 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -11,8 +11,8 @@
 #include <QDateTime>
 #include <vector>
 
-int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids,
-                            double procents) {
+int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids, double procents,
+                            ui::IProgress& progress) {
     if (!IrTiesibas(QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     const bool logistika = veids == PiegadatajaProcents::Logistika;
@@ -43,8 +43,11 @@ int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaPr
     net.setParam(u"P", procents).setParam(u"K", piegadatajs);
     net.exec();
     TCenuAlgoritmuAprekins algoritmi(c);
-    for (const Prece& p : preces)
+    progress.setRange(int(preces.size()));
+    for (const Prece& p : preces) {
+        progress.tick();
         algoritmi.ParrekinatCenasPecAlgoritma(int(p.isn), {{1, 1}, {12, 14}, {2, 2}}, false);
+    }
     // a price 2 of 0 gives no markup over it: the item keeps its markups; a price without a
     // value counts as 0
     QStringList uzcenojumi;

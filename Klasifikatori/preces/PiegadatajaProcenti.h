@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 
 namespace db {
@@ -13,6 +14,6 @@ enum class PiegadatajaProcents { Logistika = 1, Bonuss = 2 };
 // 100) + transport + excise + labelling, prices 1, 12–14 and 2 from their formulas, and, with a new
 // purchase price, markups 3–7 over price 2 (an item whose price 2 is 0 keeps its markups). Needs the
 // goods edit right; one unit, the operation-log rows written after the commit. Returns the number of
-// goods items changed.
-int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids,
-                            double procents);
+// goods items changed. `progress` ticks per goods item; a stop (core::Cancelled) changes nothing.
+int MainitPiegadatajaPrecem(db::Connection& c, qint64 piegadatajs, PiegadatajaProcents veids, double procents,
+                            ui::IProgress& progress = ui::noProgress());

@@ -462,5 +462,8 @@ void Tn_prgrup::btAttMAXClick() {
                                      QStringLiteral("Nav attēla, ko parādīt !!!")));
         return;
     }
-    if (!proc::openFile(fails)) ui::msg().show(QStringLiteral("Attēlu nevar atvērt: %1").arg(fails));
+    if (!proc::openFile(fails))
+        ui::msg().show(TranslateLine(QStringLiteral("PrGrupaForm"), QStringLiteral("Attlunevaratvrt1"),
+                                     QStringLiteral("Attēlu nevar atvērt: %1"))
+                           .arg(fails));
 }

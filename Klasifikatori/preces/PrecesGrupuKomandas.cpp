@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/PrecesGrupuKomandas.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
@@ -19,10 +18,12 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
@@ -228,20 +229,16 @@ bool TPrecesGrupuKomandas::jautat(const char* atslega, const QString& teksts) {
                          ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
 }
 
+// The group tools are set statements over the group's goods: the hourglass is enough.
 void TPrecesGrupuKomandas::izpildit(const char* vieta, const std::function<void()>& darbs) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const ui::Busy gaidi;
         darbs();
     } catch (const core::Error& e) {
-        QApplication::restoreOverrideCursor();
         ui::msg().show(e.message());
-        return;
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QLatin1String(vieta), QString::fromUtf8(e.what()));
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- copies across the group
@@ -627,6 +624,7 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
     PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
         PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,
                                  w->dati.SqlBrowN_KLPREC.field(u"GNOS").asString());
-        ui::msg().show(QStringLiteral("Process veikts !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PrecesGrupuKomandas"), QStringLiteral("Processveikts1"),
+                                     QStringLiteral("Process veikts !!!")));
     });
 }

@@ -98,15 +98,18 @@ QString neatrasta(const QString& artikuls, int nr) {
 // per row; a row the database refuses is undone alone and counted.
 template <class R, class F>
 PrecesImportaRezultats importetRindas(db::Connection& c, const std::vector<R>& rindas,
-                                      const PrecesImportaZinas& z, F&& rinda) {
+                                      const PrecesImportaZinas& z, ui::IProgress& progress, F&& rinda) {
     PrecesImportaRezultats r;
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A"));
+    db::SaveScope viss(c); // a stop undoes the rows before it too
+    progress.setRange(int(rindas.size()));
     for (const R& l : rindas) {
         const int nr = ++r.rindas;
-        if (z.progress) z.progress(QStringLiteral("Rinda ") + QString::number(nr));
-        if (l.artikuls.isEmpty()) return r;
+        progress.line(QStringLiteral("Rinda ") + QString::number(nr), true);
+        progress.tick();
+        if (l.artikuls.isEmpty()) break;
         try {
-            db::SaveScope save(c);
+            db::SaveScope save(c, db::SaveScope::Part);
             const qint64 p = precePecArtikula(prece, l.artikuls);
             if (!rinda(l, p)) {
                 if (z.zina) z.zina(neatrasta(l.artikuls, nr));
@@ -117,6 +120,7 @@ PrecesImportaRezultats importetRindas(db::Connection& c, const std::vector<R>& r
             ++r.kludainas;
         }
     }
+    viss.commit();
     return r;
 }
 
@@ -140,7 +144,8 @@ std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa,
 }
 
 PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
-                                         const QString& fails, const PrecesImportaZinas& z) {
+                                         const QString& fails, const PrecesImportaZinas& z,
+                                         ui::IProgress& progress) {
     const std::vector<MinimumaImportaRinda> rindas = MinimumuRindas(lapa, fails);
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Minimumu imports no XLS faila"));
@@ -152,7 +157,7 @@ PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetT
         c, QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = :MIN, MAKSIMUMS = :MAX WHERE ISNODALA = :N AND "
                           "ISPRECE = :P"));
     db::Query del(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISNODALA = :N AND ISPRECE = :P"));
-    return importetRindas(c, rindas, z, [&](const MinimumaImportaRinda& l, qint64 p) {
+    return importetRindas(c, rindas, z, progress, [&](const MinimumaImportaRinda& l, qint64 p) {
         if (p < 1 || l.nodala < 1) return false;
         const db::Params atsl{{"N", l.nodala}, {"P", p}};
         if (l.min == 0 && l.max == 0) {
@@ -190,7 +195,8 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
 }
 
 PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
-                                                  const QString& fails, const PrecesImportaZinas& z) {
+                                                  const QString& fails, const PrecesImportaZinas& z,
+                                                  ui::IProgress& progress) {
     const std::vector<SpecCenasImportaRinda> rindas = SpecCenuRindas(lapa, fails);
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Spec cenu imports no XLSX faila"));
@@ -214,7 +220,7 @@ PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const offic
             r.push_back(q.field(0).asInt64());
         return r;
     };
-    return importetRindas(c, rindas, z, [&](const SpecCenasImportaRinda& l, qint64 p) {
+    return importetRindas(c, rindas, z, progress, [&](const SpecCenasImportaRinda& l, qint64 p) {
         if (p < 1 || (l.klients < 1 && l.grupa < 1)) return false;
         const std::vector<qint64> merki = l.klients < 1          ? atslegas(grupas, {{"G", l.grupa}})
                                           : l.klientsNodala == 1 ? atslegas(klients, {{"K", l.klients}})
@@ -282,11 +288,13 @@ QString WebKomentaruZina(const QString& cels, int rindas, int mainitas) {
         .arg(mainitas);
 }
 
-int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas) {
+int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas, ui::IProgress& progress) {
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET WWW_COMENT = :K WHERE ARTIKULS = :A"));
     int mainitas = 0;
     db::SaveScope save(c);
+    progress.setRange(int(rindas.size()));
     for (const QString& r : rindas) {
+        progress.tick();
         const QString artikuls = r.section(QLatin1Char('|'), 0, 0);
         QString komentars = r.section(QLatin1Char('|'), 1, 1);
         if (komentars.startsWith(QLatin1Char('"'))) komentars.remove(0, 1);
@@ -301,7 +309,8 @@ int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas) {
 }
 
 int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
-                   const std::function<void(const QString& fails, const QString& kluda)>& kluda) {
+                   const std::function<void(const QString& fails, const QString& kluda)>& kluda,
+                   ui::IProgress& progress) {
     const QString kolonna = AttelaKolonna(std::clamp(bilde, 1, 3));
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET %1 = :BILDE WHERE ").arg(kolonna) +
                        (tikai7 ? QStringLiteral("ARTIKULS7 = :ARTIKULS7")
@@ -312,7 +321,10 @@ int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai
     d.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     int skaits = 0;
     db::SaveScope save(c);
-    for (const QFileInfo& f : d.entryInfoList()) {
+    const QFileInfoList faili = d.entryInfoList();
+    progress.setRange(int(faili.size()));
+    for (const QFileInfo& f : faili) {
+        progress.tick();
         // a file marked read-only (its owner may not write it) is passed over, whoever runs the import
         if (!f.isFile() || f.isSymLink() || f.isHidden() ||
             !f.permissions().testFlag(QFileDevice::WriteOwner))

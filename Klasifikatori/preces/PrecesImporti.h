@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,7 @@ struct SheetTable;
 
 // What an import tells the window while it runs.
 struct PrecesImportaZinas {
-    std::function<void(const QString&)> zina;     // a row of an unknown article or without a target
-    std::function<void(const QString&)> progress; // "Rinda n"
+    std::function<void(const QString&)> zina; // a row of an unknown article or without a target
 };
 
 // How an import ended: the rows read (an empty row that ended the reading counted) and the rows a
@@ -41,10 +41,12 @@ struct MinimumaImportaRinda {
 std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa, const QString& fails);
 
 // Minimum and maximum stock per department from a sheet with ARTIKULS, ISNODALA, MIN, MAX: above 0
-// stored, else empty; both 0 removes the department's row. Each written row is kept at once. A
+// stored, else empty; both 0 removes the department's row. Each row is a part of its own (a refused
+// one undone alone), the import one unit: `progress` ticks per row, and a stop undoes every row. A
 // sheet MinimumuRindas refuses is refused (core::Error) before anything is written.
 PrecesImportaRezultats ImportetMinimumus(db::Connection& c, const office::SheetTable& lapa,
-                                         const QString& fails, const PrecesImportaZinas& z);
+                                         const QString& fails, const PrecesImportaZinas& z,
+                                         ui::IProgress& progress = ui::noProgress());
 
 // A special price sheet's row as read, the defaults of missing columns and empty cells filled in.
 struct SpecCenasImportaRinda {
@@ -61,15 +63,18 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
 
 // Special prices or discounts from a sheet with ARTIKULS, ISKLIENT, ISKLGRUPA, ATLAIDE_CENA, FLAG,
 // DAT_NO, DAT_LIDZ, KLIENTNODALAFLAG, CENAS_NR: for a client, a department, or every client of a
-// client group; a value of 0 deletes. Each sheet row is kept whole at once. A sheet SpecCenuRindas
-// refuses is refused (core::Error) before anything is written.
+// client group; a value of 0 deletes. Each sheet row is a part of its own, the import one unit that a
+// stop of `progress` undoes whole. A sheet SpecCenuRindas refuses is refused (core::Error) before
+// anything is written.
 PrecesImportaRezultats ImportetSpecCenasKlientiem(db::Connection& c, const office::SheetTable& lapa,
-                                                  const QString& fails, const PrecesImportaZinas& z);
+                                                  const QString& fails, const PrecesImportaZinas& z,
+                                                  ui::IProgress& progress = ui::noProgress());
 
 // The web comment of the goods of each line's article ("article|comment", one pair of enclosing
 // double quotes dropped, cut at a second "|"); lines without an article or a comment are passed
 // over. All in one unit; returns the goods rows changed.
-int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas);
+int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas,
+                          ui::IProgress& progress = ui::noProgress());
 // The lines of the comment file `fails`: a byte-order mark chooses the encoding, else code page 1257.
 // Text that is no comment file (no line with "|", a zero byte, bytes its encoding cannot hold) or a
 // line over 1 MB refuses it whole (core::Error naming the file, and the line where there is one).
@@ -85,4 +90,5 @@ QString WebKomentaruZina(const QString& cels, int rindas, int mainitas);
 // file name without its extension (cut to 25 and 50 characters). A file that cannot be read as a
 // picture is told through `kluda` and passed over. All in one unit; returns the files stored.
 int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
-                   const std::function<void(const QString& fails, const QString& kluda)>& kluda);
+                   const std::function<void(const QString& fails, const QString& kluda)>& kluda,
+                   ui::IProgress& progress = ui::noProgress());

@@ -36,14 +36,18 @@ office::SheetTable lapa1(const QString& fails) {
     return t;
 }
 
-PrecesImportaZinas zinas(Tn_klprec* w) {
+PrecesImportaZinas zinas() {
     PrecesImportaZinas z;
     z.zina = [](const QString& t) { ui::msg().show(t); };
-    z.progress = [w](const QString& t) {
+    return z;
+}
+
+// The row counter of the imports that tell it on the window's own label.
+std::function<void(const QString&)> rindasGaita(Tn_klprec* w) {
+    return [w](const QString& t) {
         w->lbRecRange->setText(t);
         w->lbRecRange->repaint();
     };
-    return z;
 }
 
 QAction* importaDarbiba(Tn_klprec* w, QMenu* m, const char* vards, const char* teksts) {
@@ -68,8 +72,11 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (f.isEmpty()) return;
         PrecesKomandasDarbs("Preuminimloatlikumuimportspanodam1Click", [&] {
             const office::SheetTable t = lapa1(f);
-            ui::Busy busy;
-            ui::msg().show(ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, f, zinas(w)).Zina());
+            PrecesImportaRezultats r;
+            if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
+                    r = ImportetMinimumus(*MainFormDati->ZOVADE_DB, t, f, zinas(), p);
+                }))
+                ui::msg().show(r.Zina());
         });
         w->AtjaunotPrecuSarakstu();
     });
@@ -79,11 +86,14 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (f.isEmpty()) return;
         PrecesKomandasDarbs("SpecilocenuimportsnoXLSfaila1Click", [&] {
             const office::SheetTable t = lapa1(f);
-            ui::Busy busy;
-            ui::msg().show(ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, f, zinas(w)).Zina());
+            PrecesImportaRezultats r;
+            if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
+                    r = ImportetSpecCenasKlientiem(*MainFormDati->ZOVADE_DB, t, f, zinas(), p);
+                }))
+                ui::msg().show(r.Zina());
         });
     });
-    QObject::connect(koment, &QAction::triggered, w, [] {
+    QObject::connect(koment, &QAction::triggered, w, [w] {
         if (!IrTiesibas(QStringLiteral("00"), 1)) return;
         const QString f = ui::files().openFile(QStringLiteral("Kur novietots CSV fails ?"),
                                                QStringLiteral("CSV faili (*.CSV *.csv)"));
@@ -91,11 +101,10 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         PrecesKomandasDarbs("WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1Click", [&] {
             const QStringList rindas = LasitWebKomentarus(f);
             int mainitas = 0;
-            {
-                ui::Busy busy;
-                mainitas = ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, rindas);
-            }
-            ui::msg().show(WebKomentaruZina(f, int(rindas.size()), mainitas));
+            if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
+                    mainitas = ImportetWebKomentarus(*MainFormDati->ZOVADE_DB, rindas, p);
+                }))
+                ui::msg().show(WebKomentaruZina(f, int(rindas.size()), mainitas));
         });
     });
     // pictures from a folder: picture 1, 2 or 3, by the 1st or 7th article or by the 7th alone
@@ -113,27 +122,29 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
     for (const auto& b : bildes) {
         QAction* a = importaDarbiba(w, imports, b.vards, b.teksts);
         bilzuDarbibas << a;
-        QObject::connect(a, &QAction::triggered, w, [b] {
+        QObject::connect(a, &QAction::triggered, w, [w, b] {
             if (!IrTiesibas(QStringLiteral("00"), 1)) return;
             const QString f =
                 ui::files().openFile(QStringLiteral("Norādiet JPG failu katalogu (izvēloties vienu failu)"),
                                      QStringLiteral("JPG faili (*.JPG *.jpg)"));
             if (f.isEmpty()) return;
             PrecesKomandasDarbs("Tn_klprec::ImportBilde", [&] {
-                ui::Busy busy;
-                ImportetBildes(
-                    *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
-                    [](const QString& fails, const QString& kluda) {
-                        MyErrorHandle(
-                            QStringLiteral("Tn_klprec::ImportBilde"),
-                            TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportBildeM1"),
-                                          QStringLiteral("Neveiksmīga attēla atjaunošana !!!\nFails")) +
-                                QLatin1Char(' ') + fails + QLatin1Char('\n') +
-                                TranslateLine(QStringLiteral("To_parpav"),
-                                              QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                              QStringLiteral("Kļūda:\n")) +
-                                kluda);
-                    });
+                ui::runJob(w, QString::fromUtf8(b.teksts), [&](ui::IProgress& p) {
+                    ImportetBildes(
+                        *MainFormDati->ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
+                        [](const QString& fails, const QString& kluda) {
+                            MyErrorHandle(
+                                QStringLiteral("Tn_klprec::ImportBilde"),
+                                TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportBildeM1"),
+                                              QStringLiteral("Neveiksmīga attēla atjaunošana !!!\nFails")) +
+                                    QLatin1Char(' ') + fails + QLatin1Char('\n') +
+                                    TranslateLine(QStringLiteral("To_parpav"),
+                                                  QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                                  QStringLiteral("Kļūda:\n")) +
+                                    kluda);
+                        },
+                        p);
+                });
             });
         });
     }
@@ -147,13 +158,16 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         importaDarbiba(w, imports, "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1",
                        "Preču un grupu imports no XLSX faila - atpazīšana pēc iekšējā koda (ISN), "
                        "referenču lauki ar cipariem");
-    QObject::connect(eksports, &QAction::triggered, w, [] {
+    QObject::connect(eksports, &QAction::triggered, w, [w] {
         const QString f = ui::files().openFile(QStringLiteral("Kur novietot Zovade.XLSX failu ?"),
                                                QStringLiteral("XLSX faili (*.XLSX *.xlsx)"));
         if (f.isEmpty()) return;
         const QString fails = PrecuEksportaFails(f);
-        ui::Busy busy;
-        if (OutputToXLSX(fails, PrecuEksportaVaicajums()))
+        bool izdevas = false;
+        if (ui::runJob(
+                w, QFileInfo(fails).fileName(),
+                [&](ui::IProgress& p) { izdevas = OutputToXLSX(fails, PrecuEksportaVaicajums(), p); }) &&
+            izdevas)
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
                                          QStringLiteral("Preču datu eksporta fails izveidots :")) +
                            QLatin1Char(' ') + fails);
@@ -172,7 +186,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
                 if (pirms && !pirms(t, f)) return;
                 ApmainasZinas z;
-                z.progress = zinas(w).progress;
+                z.progress = rindasGaita(w);
                 z.kluda = [birka](const QString&, const QString& teksts) {
                     MyErrorHandle(QLatin1String(birka), teksts);
                 };
@@ -215,7 +229,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 ArtikuluParbaude p;
                 {
                     ui::Busy busy;
-                    p = PrecesArtikuluParbaude(c, t, zinas(w).progress);
+                    p = PrecesArtikuluParbaude(c, t, rindasGaita(w));
                 }
                 for (const QString& a : p.garie)
                     ui::msg().show(

@@ -828,10 +828,10 @@ void Tn_klprec::Prriintpiecenojumuaipreugrupai1Click() {
             QStringLiteral("Piecenojuma pārrēķins"), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        {
-            ui::Busy aiznemts;
-            ParrekinatGrupasPiecenojumus(kartesDb(), GrupasAtslega());
-        }
+        if (!ui::runJob(this, QStringLiteral("Piecenojuma pārrēķins"), [this](ui::IProgress& p) {
+                ParrekinatGrupasPiecenojumus(kartesDb(), GrupasAtslega(), p);
+            }))
+            return; // stopped: nothing changed
         // the card shows the new markups
         if (KarteAtverta && !Karte.jauna) {
             KarteAtverta = false;

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -66,7 +67,9 @@ namespace {
 void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
     const qint64 piegadatajs = w->Karte.v(QStringLiteral("ISPRKLIENT")).toInt64();
     if (piegadatajs == 0) {
-        ui::msg().show(QStringLiteral("Precei nav aizpildīts piegādātājs !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PrecesNetCena"),
+                                     QStringLiteral("Preceinavaizpildtspiegdtjs1"),
+                                     QStringLiteral("Precei nav aizpildīts piegādātājs !!!")));
         return;
     }
     const bool logistika = veids == PiegadatajaProcents::Logistika;
@@ -87,8 +90,9 @@ void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
         ui::msg().show(QStringLiteral("\"%1\" nav skaitlis !").arg(teksts));
         return;
     }
-    ui::Busy aiznemts;
-    MainitPiegadatajaPrecem(*MainFormDati->ZOVADE_DB, piegadatajs, veids, *procents);
+    ui::runJob(w, QStringLiteral("DATU MAIŅA"), [&](ui::IProgress& p) {
+        MainitPiegadatajaPrecem(*MainFormDati->ZOVADE_DB, piegadatajs, veids, *procents, p);
+    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -105,7 +105,7 @@ bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n) {
     return parrekinatPreci(c, b, prece, n, n) == 1;
 }
 
-int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa) {
+int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa, ui::IProgress& progress) {
     std::vector<qint64> preces;
     QString grupasNosaukums;
     {
@@ -122,8 +122,11 @@ int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa) {
     InsertOperacijaIB(QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), core::today(),
                       int(grupa), QStringLiteral("Maina piecenojumu visai grupai"));
     PiecenojumaBazes b(c);
-    for (qint64 p : preces)
+    progress.setRange(int(preces.size()));
+    for (qint64 p : preces) {
+        progress.tick();
         parrekinatPreci(c, b, p, 1, 15); // price 16 keeps its markup
+    }
     save.commit();
     return int(preces.size());
 }

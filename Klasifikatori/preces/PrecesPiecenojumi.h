@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 
 namespace db {
@@ -10,5 +11,6 @@ class Connection;
 // rounded to three decimals. False when it stays (no sale price or no purchase price).
 bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n);
 // The markups 1 … 15 of every goods item of the group (not its sub-groups), with one log row, as one
-// unit: a database error undoes all of it. The number of goods.
-int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa);
+// unit: a database error or a stop of `progress` (ticked per goods item) undoes all of it. The number
+// of goods.
+int ParrekinatGrupasPiecenojumus(db::Connection& c, qint64 grupa, ui::IProgress& progress = ui::noProgress());

@@ -6,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FrozenPanes.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
@@ -113,15 +114,13 @@ void TSortimentaRezgis::activated() {
 }
 
 void TSortimentaRezgis::AizpilditRezgi() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const ui::Busy gaidi; // one read of the grid's marks
         Dati = ::AizpilditRezgi(*MainFormDati->ZOVADE_DB, GrupuSaraksts, NodaluSaraksts);
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QStringLiteral("TSortimentaRezgis::AizpilditRezgi"), QString::fromUtf8(e.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
     const QSignalBlocker b(grdSortiments);
     AktivaRinda = AktivaKolonna = 0;
     cmbDati->hide();
@@ -169,16 +168,13 @@ void TSortimentaRezgis::sunaIzveleta(int rinda, int kolonna) {
 void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
     const qint64 nodala = grdSortiments->item(1, AktivaKolonna)->text().toLongLong();
     const qint64 grupa = grdSortiments->item(AktivaRinda, 1)->text().toLongLong();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const ui::Busy gaidi;
         ::SaglabatSunu(*MainFormDati->ZOVADE_DB, nodala, grupa, vertiba);
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
         AizpilditRezgi();
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TSortimentaRezgis::btNodalasClick() {

@@ -16,6 +16,7 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QAbstractTableModel>
@@ -501,17 +502,15 @@ void TSortimentaVide::IeladetSarakstu() {
             k.append({d, db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN=:I"),
                                              {{"I", d.mid(9).toLongLong()}})});
     Kolonnas = k;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const ui::Busy gaidi; // one page read
         Lapa = IeladetSortimentaLapu(c, Parametri());
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         Lapa = {};
         m_modelis->atjaunot();
         MyErrorHandle(QStringLiteral("TSortimentaVide::IeladetSarakstu"), QString::fromUtf8(e.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
     m_modelis->atjaunot();
     for (int i = 0; i < Kolonnas.size(); ++i)
         grdSaraksts->setColumnHidden(i, !KolonnaRedzama(i));
@@ -605,19 +604,15 @@ void TSortimentaVide::btExpCSVClick() {
     QList<QPair<QString, QString>> redzamas;
     for (int i = 0; i < Kolonnas.size(); ++i)
         if (KolonnaRedzama(i)) redzamas.append(Kolonnas.at(i));
-    lbExportProcess->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        SortimentaVideUzXLSX(*MainFormDati->ZOVADE_DB, Parametri(), redzamas, cels, [this](int n) {
-            lbExportProcess->setText(QStringLiteral("Exporta ieraksts : %1").arg(n));
-            lbExportProcess->repaint();
-        });
+        if (!ui::runJob(this, QStringLiteral("Eksports uz XLSX"), [&](ui::IProgress& p) {
+                SortimentaVideUzXLSX(*MainFormDati->ZOVADE_DB, Parametri(), redzamas, cels, p);
+            }))
+            return;
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         MyErrorHandle(QStringLiteral("TSortimentaVide::btExpCSVClick"), QString::fromUtf8(e.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
     LapasNr = 1;
     IeladetSarakstu();
     ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));

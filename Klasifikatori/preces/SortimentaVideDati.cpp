@@ -209,7 +209,7 @@ SortimentaKrasa NodalasSunasKrasa(double atlikums, bool analize, const QString& 
 
 int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
                          const QList<QPair<QString, QString>>& kolonnas, const QString& fails,
-                         const std::function<void(int)>& gaita) {
+                         ui::IProgress& progress) {
     // a column is named by its caption: one without a caption, or a caption met before, cannot be named
     QList<QPair<QString, QString>> izvade;
     QSet<QString> jau;
@@ -222,6 +222,14 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
     x.NewSheet(QStringLiteral("Sheet"));
     int n = 0;
     bool kolonnasPievienotas = false;
+    // a stop or a fault midway leaves no file: the writer's end would write the rows so far
+    struct Atmest {
+        TExcelExport& x;
+        bool viss = false;
+        ~Atmest() {
+            if (!viss) x.Atmest();
+        }
+    } atmest{x};
     for (p.lapa = 1;; ++p.lapa) {
         const SortimentaVidesLapa lapa = IeladetSortimentaLapu(c, p);
         if (!kolonnasPievienotas && !lapa.rindas.empty()) {
@@ -249,6 +257,7 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
         for (const auto& k : izvade)
             indeksi.push_back(lapa.lauks(k.first));
         for (const QVector<QVariant>& r : lapa.rindas) {
+            progress.tick();
             for (int i = 0; i < izvade.size(); ++i)
                 if (indeksi[size_t(i)] >= 0) {
                     const QVariant v = r.value(indeksi[size_t(i)]);
@@ -262,13 +271,14 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
                         x.SetValue(izvade.at(i).second, v.toString());
                 }
             if (!x.InsertLine()) break;
-            if (++n % 10 == 0 && gaita) gaita(n);
+            if (++n % 10 == 0) progress.line(QStringLiteral("Exporta ieraksts : %1").arg(n), true);
         }
         if (lapa.nolasitas < p.lapasIzmers) break;
     }
     if (!kolonnasPievienotas)
         for (const auto& k : izvade)
             x.AddColumn(k.second, 1);
+    atmest.viss = true;
     if (!x.Close()) return -1;
     return n;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -48,7 +49,8 @@ SortimentaKrasa NodalasSunasKrasa(double atlikums, bool analize, const QString& 
 
 // Every page of the statement into a workbook, the visible columns (field, caption) as text, until a
 // page gives no row (a page whose rows all fail the filters does not end it). The rows written, or
-// -1 when the writer failed (it has said why).
+// -1 when the writer failed (it has said why). `progress` ticks per row; a stop (core::Cancelled)
+// leaves no file.
 int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
                          const QList<QPair<QString, QString>>& kolonnas, const QString& fails,
-                         const std::function<void(int)>& gaita = {});
+                         ui::IProgress& progress = ui::noProgress());

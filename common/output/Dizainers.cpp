@@ -301,8 +301,8 @@ void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int vien
                                   QLatin1Char(';')) +
                    "\r\n";
         }
-        // the program reads the fixed name from its temporary folder: that is our private one
-        const QString mape = DokumentuIzvade::DarbaKopijuMape();
+        // the program reads the fixed name from its temporary folder: that is this run's private one
+        const QString mape = DokumentuIzvade::SavaNodosanasMape();
         if (mape.isEmpty()) return;
         QSaveFile f(QDir(mape).filePath(QStringLiteral("PlauktuZimes.csv")));
         if (!f.open(QIODevice::WriteOnly)) return;

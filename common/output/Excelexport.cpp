@@ -10,6 +10,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,8 +195,19 @@ QString DokumentuIzvade::DarbaKopijuMape() {
     return sava;
 }
 
+QString DokumentuIzvade::SavaNodosanasMape() {
+    const QString baze = DarbaKopijuMape();
+    if (baze.isEmpty()) return {};
+    const QString mape = QStringLiteral("%1/run-%2").arg(baze).arg(QCoreApplication::applicationPid());
+    core::makePrivatePath(mape);
+    return xlsPrivata(mape) ? mape : QString();
+}
+
 void DokumentuIzvade::DzestDarbaKopijas() {
     xlsKopijas().Dzest();
+    const QString baze = DarbaKopijuMape();
+    if (!baze.isEmpty())
+        QDir(QStringLiteral("%1/run-%2").arg(baze).arg(QCoreApplication::applicationPid())).removeRecursively();
 }
 
 QString DokumentuIzvade::LietotajaKatalogs() {

@@ -42,6 +42,10 @@ struct DokumentuIzvade {
     // A working copy of that name in the folder of working copies, whatever report folder the user
     // has: a name of this run's own, the same for that name all through the run, removed at exit.
     static QString DarbaKopija(const QString& faila);
+    // A folder of this run's own inside the folder of working copies, for a file an outside program
+    // reads under a fixed name: two runs of one user (two windows, two test programs) never hand each
+    // other their file. Empty when it cannot be made private. Removed at exit with the working copies.
+    static QString SavaNodosanasMape();
     // Removes the working copies made so far (at exit, or when a test wants them gone).
     static void DzestDarbaKopijas();
 };

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/proc/Proc.h"
@@ -16,6 +17,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <optional>
 
 // ---- spreadsheet export
 
@@ -36,12 +38,14 @@ int failiKolonnasVeids(db::FieldType t) {
 
 } // namespace
 
-bool OutputToXLSX(const QString& fails, const QString& sql) {
+bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress) {
     constexpr int lapa = 10000;
     const bool lapas = sql.left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
     std::unique_ptr<TExcelExport> xls;
     try {
-        ui::Busy kursors;
+        std::optional<ui::Busy> kursors;
+        if (&progress == &ui::noProgress()) kursors.emplace();
+        int rindas = 0;
         for (int p = 1;; ++p) {
             const QString lapasSql = lapas ? QStringLiteral("SELECT FIRST %1 SKIP %2%3")
                                                  .arg(lapa)
@@ -57,6 +61,9 @@ bool OutputToXLSX(const QString& fails, const QString& sql) {
                     xls->AddColumn(q.fieldName(i), failiKolonnasVeids(q.fieldType(i)));
             }
             for (; !q.eof(); q.next()) {
+                progress.tick();
+                if (++rindas % 100 == 0)
+                    progress.line(QStringLiteral("Eksporta ieraksts : %1").arg(rindas), true);
                 for (int i = 0; i < q.fieldCount(); ++i)
                     if (!q.field(i).isNull()) xls->SetValue(q.fieldName(i), q.field(i).asString());
                 if (!xls->InsertLine()) break; // the writer reported the line; on with the next page
@@ -66,6 +73,9 @@ bool OutputToXLSX(const QString& fails, const QString& sql) {
         bool ok = true;
         if (xls) ok = xls->Close();
         return ok;
+    } catch (const core::Cancelled&) {
+        if (xls) xls->Atmest();
+        throw;
     } catch (const std::exception& e) {
         // the pages already read are not written as if they were the whole result
         if (xls) xls->Atmest();

@@ -1,12 +1,14 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <QStringList>
 
 // Writes the rows of a statement into an .xlsx file, 10000 rows a page ("SELECT FIRST … SKIP …"),
 // so large results never sit in memory at once; the statement should order its rows. A statement
 // that does not start with SELECT runs once. No row: no file. On an error the text goes to
-// "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned.
-bool OutputToXLSX(const QString& fails, const QString& sql);
+// "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned. `progress`
+// ticks per row; a stop (core::Cancelled, passed on) leaves no file. Without one the hourglass shows.
+bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress = ui::noProgress());
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
 // "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
 QString PavadzimesXlsFails(const QString& numurs);

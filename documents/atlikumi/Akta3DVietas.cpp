@@ -188,7 +188,7 @@ FWordDati Darbinieki3D(db::Connection& c, int akts) {
     return FWordNolasit(q);
 }
 
-int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
+int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas, ui::IProgress& progress) {
     if (!IrTiesibas(QStringLiteral("15"), 1))
         throw AktaKluda(vAtteikums("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!"));
     if (rindas.isEmpty())
@@ -210,7 +210,9 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas) {
                               "PARD_CENA, IEP_CENA, AUTO_FLAG, IS3DVIETA) VALUES (:A, :P, :S, :D, :PC, "
                               ":IC, :AF, :V) RETURNING ISN"));
         db::Query dzest(c, QStringLiteral("DELETE FROM O_PRATL_PRC WHERE ISN = :ISN"));
+        progress.setRange(int(rindas.size()));
         for (const int isn : rindas) {
+            progress.tick();
             lasit.setParams({{"ISN", isn}, {"A", akts}});
             lasit.open();
             if (lasit.eof() || lasit.field(6).asInt() >= 2) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/output/Fword.h"
 #include "documents/atlikumi/AktaDati.h"
+#include "platform/ui/Busy.h"
 #include <QList>
 #include <optional>
 #include <set>
@@ -49,7 +50,9 @@ FWordDati Darbinieki3D(db::Connection& c, int akts);
 // Spreads each of the lines (in the order given) that has no place over the department's places:
 // its parts keep its goods, certificate, prices and automatic mark; it is deleted once they are
 // written. A line the places give no parts stays as it is. One unit with a log row per spread line;
-// returns the lines spread. Refused without the edit right or without a line.
-int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas);
+// returns the lines spread. Refused without the edit right or without a line. `progress` ticks per
+// line; a stop (core::Cancelled) undoes the whole spread.
+int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas,
+               ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

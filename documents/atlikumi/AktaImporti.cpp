@@ -347,7 +347,7 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
 }
 
 int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
-                      bool parrekinat) {
+                      bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -356,7 +356,9 @@ int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<Sa
         AktaRinduRakstitajs w(c, a, QStringLiteral("NO SARAKSTA"));
         QStringList darba;
         const int n = int(std::min<size_t>(saraksts.size(), kSarakstaGarums));
+        progress.setRange(n);
         for (int i = 0; i < n && saraksts[i].prece != 0; ++i) {
+            progress.tick();
             const SarakstaIeraksts& e = saraksts[i];
             if (e.daudzums == 0) continue;
             AktaRinduRakstitajs::Rinda r;

@@ -94,8 +94,9 @@ struct SarakstaIeraksts {
 constexpr int kSarakstaGarums = 5000;
 
 // Writes the list's entries with a quantity other than 0 as act lines priced by the purchase-price
-// valuation, with their log rows, as one unit; returns the number of lines.
+// valuation, with their log rows, as one unit: `progress` ticks per entry and a stop (core::Cancelled)
+// writes nothing; returns the number of lines.
 int IevaditNoSaraksta(db::Connection& c, const AktaInfo& a, const std::vector<SarakstaIeraksts>& saraksts,
-                      bool parrekinat);
+                      bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

@@ -53,7 +53,8 @@ std::optional<AktaAtteikums> ApvienosanasAtteikums(db::Connection& c, int merkis
     return std::nullopt;
 }
 
-int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat) {
+int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat,
+                  ui::IProgress& progress) {
     if (const auto at = ApvienosanasAtteikums(c, merkis, akti)) throw core::Error(at->teksts);
     const AktaInfo m = LasitAktu(c, merkis);
     int skaits = 0;
@@ -62,7 +63,9 @@ int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool pa
         db::SaveScope save(c);
         std::set<int> nodalas{m.nodala};
         std::set<int> apstradati{merkis};
+        progress.setRange(int(akti.size()));
         for (const int akts : akti) {
+            progress.tick();
             if (!apstradati.insert(akts).second) continue;
             const AktaInfo a = LasitAktu(c, akts);
             if (a.isn == 0) continue;
@@ -85,8 +88,10 @@ int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool pa
             ++skaits;
         }
         if (parrekinat && skaits)
-            for (const int n : nodalas)
+            for (const int n : nodalas) {
+                progress.check();
                 IestatitAktaAtlikumus(c, merkis, n);
+            }
         save.commit();
     });
     return skaits;
@@ -113,7 +118,8 @@ std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, con
     return std::nullopt;
 }
 
-int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat) {
+int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat,
+              ui::IProgress& progress) {
     if (const auto at = KopesanasAtteikums(c, akts, procenti)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     const auto p = aaProcenti(procenti);
@@ -154,7 +160,9 @@ int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parreki
             AktaRinduRakstitajs w(c, k, QStringLiteral("KOPĒT"));
             db::Query atlikums(c, QStringLiteral("UPDATE O_PRATL_PRC SET DAUDZUMS = :D WHERE ISN = :ISN"));
             const bool viss = *p == 100;
+            progress.setRange(int(avoti.size()));
             for (const Avots& s : avoti) {
+                progress.tick();
                 const double d =
                     viss ? s.daudzums : core::roundHalfEven(s.daudzums * *p / 100, s.gabali ? 0 : 2);
                 if (!(d > 0) || !(s.daudzums > 0)) continue;

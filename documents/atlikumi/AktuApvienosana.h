@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/atlikumi/AktaDati.h"
+#include "platform/ui/Busy.h"
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,8 +18,10 @@ std::optional<AktaAtteikums> ApvienosanasAtteikums(db::Connection& c, int merkis
 
 // Moves the lines and place rows of every marked act (the target skipped) into `merkis`, deletes the
 // emptied headers and logs both steps, as one unit; with `parrekinat` sets the current stock of the
-// moved goods in the target's and the merged acts' departments. Returns the number of acts merged.
-int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat);
+// moved goods in the target's and the merged acts' departments. `progress` ticks per act; a stop
+// (core::Cancelled) undoes the whole merge. Returns the number of acts merged.
+int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat,
+                  ui::IProgress& progress = ui::noProgress());
 
 // The copy's number: the source number trimmed and cut so that it and "-KOPIJA" fit 15 characters.
 QString AktaKopijasNumurs(const QString& nr);
@@ -29,8 +32,9 @@ std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, con
 
 // Makes a new act from `akts`: at 100 % every line with a positive quantity, at another percentage
 // that share of each line (whole pieces for unit goods, hundredths otherwise, half to even) moved out
-// of the source. One unit with its log rows and, with `parrekinat`, the current stock. Returns the new
-// act's key.
-int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat);
+// of the source. One unit with its log rows and, with `parrekinat`, the current stock; `progress` ticks
+// per source line and a stop undoes it all. Returns the new act's key.
+int KopetAktu(db::Connection& c, int akts, const QString& procenti, bool parrekinat,
+              ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

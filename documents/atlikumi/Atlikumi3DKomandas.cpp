@@ -195,8 +195,9 @@ void TAtlikumi::MaintDarbiniekuAentunopirmieraksta1Click() {
 void TAtlikumi::Zovadesadaltpar3Dvietm1Click() {
     atceltRindu();
     try {
-        ui::Busy b;
-        Izvietot3D(m_dati->conn(), AktivaisAkts, a3Iezimetas(grdO_PRATL_PRC));
+        const QList<int> rindas = a3Iezimetas(grdO_PRATL_PRC);
+        ui::runJob(this, QStringLiteral("3D vietas"),
+                   [&](ui::IProgress& p) { Izvietot3D(m_dati->conn(), AktivaisAkts, rindas, p); });
     } catch (const AktaKluda& e) {
         paradit(e.atteikums.forma, e.atteikums.atslega, e.atteikums.teksts);
     } catch (const core::Error& e) {

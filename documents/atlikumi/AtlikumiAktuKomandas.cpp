@@ -28,10 +28,11 @@ void TAtlikumi::Apvienotiezmtosinvenrtarizcijasaktus1Click() {
                 QStringLiteral("Vai tiešām vēlaties apvienot iezīmētos inventarizācijas aktus ?")))
         return;
     try {
-        ui::Busy b;
-        ApvienotAktus(m_dati->conn(), merkis, akti, ParrekinatAtlikumus->isChecked());
-        paradit(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
-                QStringLiteral("Pavadzīmes apvienotas"));
+        const bool parrekinat = ParrekinatAtlikumus->isChecked();
+        if (ui::runJob(this, QStringLiteral("Apvienot aktus"),
+                       [&](ui::IProgress& p) { ApvienotAktus(m_dati->conn(), merkis, akti, parrekinat, p); }))
+            paradit(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
+                    QStringLiteral("Pavadzīmes apvienotas"));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -49,8 +50,11 @@ void TAtlikumi::BtKopetClick() {
         return;
     int jauns = akts;
     try {
-        ui::Busy b;
-        jauns = KopetAktu(m_dati->conn(), akts, shKopProc->text(), ParrekinatAtlikumus->isChecked());
+        const QString procenti = shKopProc->text();
+        const bool parrekinat = ParrekinatAtlikumus->isChecked();
+        ui::runJob(this, QStringLiteral("Kopēt aktu"), [&](ui::IProgress& p) {
+            jauns = KopetAktu(m_dati->conn(), akts, procenti, parrekinat, p);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

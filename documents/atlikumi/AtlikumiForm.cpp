@@ -1071,7 +1071,9 @@ void TAtlikumi::BtSavePRClick() {
     // a number that does not read is said, never saved as 0
     for (QLineEdit* e : {DAUDZUMS, IEP_CENA, PARD_CENA})
         if (!e->text().trimmed().isEmpty() && !core::parseNumber(e->text().trimmed())) {
-            ui::msg().show(QStringLiteral("'%1' nav skaitlis").arg(e->text()));
+            ui::msg().show(TranslateLine(QStringLiteral("AtlikumiForm"), QStringLiteral("navskaitlis1"),
+                                         QStringLiteral("'%1' nav skaitlis"))
+                               .arg(e->text()));
             e->setFocus();
             return;
         }

@@ -111,8 +111,9 @@ void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
         saraksts.push_back({i.ZovadeISN, i.Daudzums, i.Cena});
     s->NotiritSarakstu();
     try {
-        ui::Busy b;
-        IevaditNoSaraksta(m_dati->conn(), a, saraksts, ParrekinatAtlikumus->isChecked());
+        const bool parrekinat = ParrekinatAtlikumus->isChecked();
+        ui::runJob(this, QStringLiteral("No saraksta"),
+                   [&](ui::IProgress& p) { IevaditNoSaraksta(m_dati->conn(), a, saraksts, parrekinat, p); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

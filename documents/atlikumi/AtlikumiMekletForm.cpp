@@ -97,7 +97,10 @@ void TAtlikumiMeklet::btMekletClick() {
     if (rbDatums->isChecked()) {
         const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
         if (!d.isValid()) {
-            ui::msg().show(QStringLiteral("'%1' nav pareizs datums").arg(edDatums->text()));
+            ui::msg().show(TranslateLine(QStringLiteral("AtlikumiMekletForm"),
+                                         QStringLiteral("navpareizsdatums1"),
+                                         QStringLiteral("'%1' nav pareizs datums"))
+                               .arg(edDatums->text()));
             return;
         }
         // by the day: a date column may carry a time of day

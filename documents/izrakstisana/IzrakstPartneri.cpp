@@ -179,7 +179,8 @@ std::vector<BrioRinda> LasitBrio(const QString& fails) {
     return r;
 }
 
-BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas) {
+BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas,
+                           ui::IProgress& progress) {
     if (pavadzime <= 0)
         throw core::Error(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                                         QStringLiteral("Nav izveidota pavadzīmes galva !!!")));
@@ -195,7 +196,9 @@ BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vecto
         TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IMP NO *.FIN"));
         w.SaglabatCenu = true;
+        progress.setRange(int(rindas.size()));
         for (const BrioRinda& b : rindas) {
+            progress.tick();
             int prece = 0;
             double nodoklis = 0;
             if (!b.Kods.isEmpty()) {

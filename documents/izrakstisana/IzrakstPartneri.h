@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,10 @@ struct BrioRezultats {
 // Writes a line per group whose goods are known (by any of their six articles) and whose date is
 // after 01.01.1900: summed quantity, price without VAT, the discount as a negative percentage, the
 // certificate from the department's batches, stock moved, a log row "IMP NO *.FIN". One unit; the
-// day's and waybill's locks throw core::Error before anything is written.
-BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas);
+// day's and waybill's locks throw core::Error before anything is written. `progress` ticks per group;
+// a stop (core::Cancelled) writes nothing.
+BrioRezultats ImportetBrio(db::Connection& c, qint64 pavadzime, const std::vector<BrioRinda>& rindas,
+                           ui::IProgress& progress = ui::noProgress());
 // Appends the codes, one a line, to NEIEGAJA.TXT beside the file read (code page 1257, CR LF).
 void PierakstitBrioNeiegajusas(const QString& fails, const QStringList& kodi);
 // The BRIO file imported last (registry "\BRIO_FIN", value Katalogs) and storing it.

@@ -15,6 +15,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
+#include <QFileInfo>
 
 namespace {
 
@@ -54,9 +55,11 @@ void paBrio(TIzrakstisana& f) {
     if (fails.isEmpty()) return;
     BrioAtcereties(fails);
     try {
-        ui::Busy busy;
-        const BrioRezultats r = ImportetBrio(c, f.AtvertasPavadzimesISN, LasitBrio(fails));
-        PierakstitBrioNeiegajusas(fails, r.Neiegaja);
+        const std::vector<BrioRinda> rindas = LasitBrio(fails);
+        BrioRezultats r;
+        if (ui::runJob(&f, QFileInfo(fails).fileName(),
+                       [&](ui::IProgress& p) { r = ImportetBrio(c, f.AtvertasPavadzimesISN, rindas, p); }))
+            PierakstitBrioNeiegajusas(fails, r.Neiegaja);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click3"),
                                      QStringLiteral("Problēmas ar saglabāšanu !!!")) +

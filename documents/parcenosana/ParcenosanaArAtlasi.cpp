@@ -34,7 +34,7 @@ double AtlasesJaunaCena(double vecaCena, const ParcenAtlasesIestatijumi& i) {
 }
 
 ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const ParcenAtlasesIestatijumi& i,
-                                        const db::Condition& atlase) {
+                                        const db::Condition& atlase, ui::IProgress& progress) {
     ParcenAtlasesRezultats r;
     if (akts == 0) {
         r.kluda = paKluda("Parcenosana", "BtNewClick1", "Nav izveidota pārcenošanas akta galva !!!");
@@ -87,6 +87,7 @@ ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const Parce
             upd.setSql(QStringLiteral("UPDATE N_KLPREC SET PARDCENA%1 = :C WHERE ISN = :P").arg(i.cenasNr));
         }
         for (q.open(); !q.eof(); q.next()) {
+            progress.tick();
             const int prece = q.field(0).asInt();
             const double veca = q.field(1).asDouble();
             const double jauna = AtlasesJaunaCena(veca, i);

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 
 // How repricing by selection derives the new prices.
 struct ParcenAtlasesIestatijumi {
@@ -20,10 +21,12 @@ double AtlasesJaunaCena(double vecaCena, const ParcenAtlasesIestatijumi& i);
 // One line in act `akts` for every goods item of the selection (goods groups, goods, extra groups,
 // suppliers), all in one save with one "AUTO ATL" log row after it. A repricing act also puts the
 // new prices in force: the department's special price when prices are kept per department, else the
-// goods' price of the number. Answers the number of lines, or the refused check.
+// goods' price of the number. `progress` ticks per goods item; a stop (core::Cancelled) leaves no
+// line and no price changed. Answers the number of lines, or the refused check.
 struct ParcenAtlasesRezultats {
     int rindas = 0;
     std::optional<ParcenKluda> kluda;
 };
 ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, int akts, const ParcenAtlasesIestatijumi& i,
-                                        const db::Condition& atlase);
+                                        const db::Condition& atlase,
+                                        ui::IProgress& progress = ui::noProgress());

@@ -109,8 +109,10 @@ bool TParcenosanaArAtlasi::btParcenotClick() {
                             d->PapGrupa3Where, d->KlientsPrWhere});
     ParcenAtlasesRezultats r;
     try {
-        ui::Busy busy;
-        r = ParcenotArAtlasi(*MainFormDati->ZOVADE_DB, Akts, i, atlase);
+        if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+                r = ParcenotArAtlasi(*MainFormDati->ZOVADE_DB, Akts, i, atlase, p);
+            }))
+            return false; // stopped: undone whole
     } catch (const core::Error& e) {
         // the run was undone whole
         MyErrorHandle(QStringLiteral("TParcenosanaArAtlasi::btParcenotClick"), QString::fromUtf8(e.what()));

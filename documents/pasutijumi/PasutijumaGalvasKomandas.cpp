@@ -437,7 +437,9 @@ void TPasutijumi::SadalitAgentiemClick() {
     atlase->AgentuSaraksts.clear();
     atlase->Izvele(this);
     if (atlase->AgentuSaraksts.isEmpty()) {
-        ui::msg().show(QStringLiteral("Nav atlasīti aģenti komplektēšanai !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PasutijumaGalvasKomandas"),
+                                     QStringLiteral("Navatlastiaentikomplektanai1"),
+                                     QStringLiteral("Nav atlasīti aģenti komplektēšanai !!!")));
         return;
     }
     PasutDalitAgentiem(PasutijumiDati->conn(), atlase->AgentuSaraksts, atzimeti.join(QLatin1Char(',')));
@@ -469,7 +471,9 @@ void TPasutijumi::Apmakstpastjumu1Click() {
             s = PasutApmaksasStavoklis(c, isn, true);
         } catch (const db::Error& e) {
             if (!e.isLockConflict()) throw;
-            ui::msg().show(QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija."));
+            ui::msg().show(TranslateLine(QStringLiteral("PasutijumaGalvasKomandas"),
+                                         QStringLiteral("Pastjumupalaiklabocitadarbstacija1"),
+                                         QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.")));
             return;
         }
         if (!s.ir) return;

@@ -2,7 +2,6 @@
 // the clients' order files from their FTP folders, the Fimkor transport orders, the Virsel department
 // matrix and the Pemblor e-shop orders from workbooks.
 #include "common/data/Valodas.h"
-#include "platform/core/Clock.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -11,6 +10,7 @@
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
 #include "documents/pasutijumi/PasutijumuImportsVirsel.h"
 #include "documents/pasutijumi/PasutijumuVision.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
@@ -109,7 +109,10 @@ void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
         PasutijumiFiltrs->IestatitFiltru(f);
     }
     MakeO_PAVADZSQL(0, false);
-    if (!r.partraukts) ui::msg().show(QStringLiteral("Imports no XLS faila pabeigts !!!"));
+    if (!r.partraukts)
+        ui::msg().show(TranslateLine(QStringLiteral("PasutijumuApmainasKomandas"),
+                                     QStringLiteral("ImportsnoXLSfailapabeigts1"),
+                                     QStringLiteral("Imports no XLS faila pabeigts !!!")));
 }
 
 void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
@@ -149,7 +152,10 @@ void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
         PasutijumiFiltrs->IestatitFiltru(f);
     }
     MakeO_PAVADZSQL(0, false);
-    if (!r.partraukts) ui::msg().show(QStringLiteral("Imports no XLSX faila pabeigts !!!"));
+    if (!r.partraukts)
+        ui::msg().show(TranslateLine(QStringLiteral("PasutijumuApmainasKomandas"),
+                                     QStringLiteral("ImportsnoXLSXfailapabeigts1"),
+                                     QStringLiteral("Imports no XLSX faila pabeigts !!!")));
 }
 
 void TPasutijumi::DatusaemananoFTP1Click() {

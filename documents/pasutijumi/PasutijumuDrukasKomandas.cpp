@@ -127,10 +127,9 @@ void TPasutijumi::DrukasKomandas() {
                           QStringLiteral("XLSX faili|*.XLSX"));
         if (vieta.isEmpty()) return;
         QString fails;
-        {
-            ui::Busy busy;
-            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi, vieta);
-        }
+        ui::runJob(this, QFileInfo(vieta).fileName(), [&](ui::IProgress& p) {
+            fails = PasutijumuSarakstsFimkor(PasutijumiDati->conn(), AtlasesNosacijumi, vieta, p);
+        });
         if (!fails.isEmpty())
             zinot(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),
                                 QStringLiteral("Izveidots fails")) +

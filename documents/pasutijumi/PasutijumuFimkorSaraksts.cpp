@@ -6,7 +6,8 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 
-QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacijums, const QString& fails) {
+QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacijums, const QString& fails,
+                                 ui::IProgress& progress) {
     db::Params p;
     const QString atslegas = PasutijumuSarakstaAtslegasSql(nosacijums, p);
     db::Query q(
@@ -42,7 +43,16 @@ QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacij
             return {};
         }
     const auto skaitlis = [](double v) { return QString::number(v, 'g', 15); };
+    // a stop or a fault midway leaves no file: the writer's end would write the rows so far
+    struct Atmest {
+        TExcelExport& x;
+        bool viss = false;
+        ~Atmest() {
+            if (!viss) x.Atmest();
+        }
+    } atmest{x};
     for (q.open(); !q.eof(); q.next()) {
+        progress.tick();
         const QString vertibas[] = {core::dateText(q.field(0).asDate()),
                                     q.field(1).asString(),
                                     q.field(2).asString(),
@@ -64,5 +74,6 @@ QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacij
             return {};
         }
     }
+    atmest.viss = true;
     return x.Close() ? DokumentuIzvade::PilnsCels(fails) : QString();
 }

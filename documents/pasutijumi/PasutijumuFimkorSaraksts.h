@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 
 namespace db {
@@ -11,6 +12,8 @@ class Connection;
 // vehicle, second client, transport kind and number beside the line's article, price, quantity and sum.
 // An order whose vehicle or second client is missing still gives its rows, with those names empty.
 // Writes "PasutijumuSarakstsFimkor.XLSX" (a bare name goes into the user output folder) and returns its
-// path; empty when it could not be written (the writer said why).
+// path; empty when it could not be written (the writer said why). `progress` ticks per row; a stop
+// (core::Cancelled) leaves no file.
 QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacijums,
-                                 const QString& fails = QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
+                                 const QString& fails = QStringLiteral("PasutijumuSarakstsFimkor.XLSX"),
+                                 ui::IProgress& progress = ui::noProgress());

@@ -415,7 +415,8 @@ bool TMaksUzd::btDrukatClick() {
     }
     const std::optional<double> summa = core::parseNumber(KOP_SUMMA->text().trimmed());
     if (!summa) {
-        ui::msg().show(QStringLiteral("Summa nav skaitlis !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("MaksUzdevums"), QStringLiteral("Summanavskaitlis1"),
+                                     QStringLiteral("Summa nav skaitlis !!!")));
         KOP_SUMMA->setFocus();
         return false;
     }

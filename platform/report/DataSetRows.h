@@ -33,6 +33,7 @@ public:
     bool isLast() const override {
         return m_ds.active() && m_ds.row() >= 0 && m_ds.row() == m_ds.count() - 1;
     }
+    int count() const override { return m_ds.active() ? m_ds.count() : 0; }
     QVariant value(const QString& field) const override {
         if (isEmpty() || !m_ds.hasField(field)) return QVariant();
         return variant(m_ds.value(m_ds.row(), field));

@@ -1,6 +1,7 @@
 #include "platform/report/Preview.h"
 
 #include "platform/report/Render.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -242,8 +243,7 @@ void PreviewDialog::keyPressEvent(QKeyEvent* e) {
 
 bool PreviewDialog::printReport() {
     try {
-        m_source.printToPrinter();
-        return true;
+        return m_source.printJob(this);
     } catch (...) {
         previewErrorSink()(this, errorText(std::current_exception()));
         return false;
@@ -252,8 +252,10 @@ bool PreviewDialog::printReport() {
 
 bool PreviewDialog::saveTo(const QString& path) {
     try {
-        m_source.exportFile(path);
-        return true;
+        return ui::runJob(
+            this, m_source.documentTitle(),
+            [&](ui::IProgress& p) { m_source.exportFile(path, formatForPath(path), p); },
+            ui::ShowJob::WhenLong);
     } catch (...) {
         previewErrorSink()(this, errorText(std::current_exception()));
         return false;
@@ -271,9 +273,10 @@ void PreviewDialog::saveAs() {
 void Printable::preview(QWidget* parent) {
     Document doc;
     try {
-        doc = run(RunTarget::Preview);
+        const auto job = [&](ui::IProgress& p) { doc = run(RunTarget::Preview, p); };
+        if (!ui::runJob(parent, documentTitle(), job, ui::ShowJob::WhenLong)) return;
     } catch (...) {
-        return; // a failed preview run shows nothing
+        return; // a failed or stopped preview run shows nothing
     }
     {
         PreviewDialog dlg(*this, std::move(doc), parent);

@@ -40,8 +40,8 @@ public:
     Zoom zoom() const { return m_zoom; }
     double scale() const; // screen pixels per mm of the shown page
 
-    bool printReport();               // runs the report to the printer; false on error (shown)
-    bool saveTo(const QString& path); // runs the report into a file by its extension; false on error
+    bool printReport();               // runs the report to the printer; false on error (shown) or stop
+    bool saveTo(const QString& path); // runs the report into a file by its extension; false on error or stop
     void saveAs();                    // asks for the file, then saveTo
 
 protected:

@@ -208,8 +208,10 @@ QPageLayout layoutFor(const Page& page) {
 }
 
 // Pages of `doc` on a paged device: each page keeps its own size and orientation.
-template <typename Device> void paintDocument(Device& dev, const Document& doc, int copies) {
+template <typename Device>
+void paintDocument(Device& dev, const Document& doc, int copies, ui::IProgress& progress = ui::noProgress()) {
     if (doc.pages.empty()) return;
+    progress.setRange(int(doc.pages.size()) * copies);
     dev.setPageLayout(layoutFor(doc.pages.front()));
     QPainter painter;
     if (!painter.begin(&dev)) throw core::Error(QStringLiteral("Neizdevās sākt drukāšanu"));
@@ -222,6 +224,7 @@ template <typename Device> void paintDocument(Device& dev, const Document& doc, 
             }
             first = false;
             paintPage(painter, page, dev.resolution() / 25.4);
+            progress.tick();
         }
     }
     painter.end();
@@ -293,20 +296,25 @@ QImage renderPage(const Page& page, double dpi) {
     return img;
 }
 
-void writePdf(const Document& doc, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(doc.title);
-    writer.setCreator(QStringLiteral("Zovade"));
-    if (doc.pages.empty()) {
-        // An empty run still leaves a valid, empty file behind.
-        QPainter p;
-        if (!p.begin(&writer)) throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
-        p.end();
-        return;
+void writePdf(const Document& doc, const QString& path, ui::IProgress& progress) {
+    const auto cannot = [&] { return core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path)); };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw cannot();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setTitle(doc.title);
+        writer.setCreator(QStringLiteral("Zovade"));
+        if (doc.pages.empty()) {
+            // An empty run still leaves a valid, empty file behind.
+            QPainter p;
+            if (!p.begin(&writer)) throw cannot();
+            p.end();
+        } else {
+            paintDocument(writer, doc, 1, progress);
+        }
     }
-    paintDocument(writer, doc, 1);
-    if (!QFile::exists(path)) throw core::Error(QStringLiteral("Nevar ierakstīt failu: %1").arg(path));
+    if (!file.commit()) throw cannot();
 }
 
 std::unique_ptr<QPrinter> openPrinter(const PrinterSettings& settings) {
@@ -373,7 +381,7 @@ QString xlsxDateFormat(const QVariant& v, const QString& mask) {
 
 } // namespace
 
-void writeXlsx(const Document& doc, const QString& path) {
+void writeXlsx(const Document& doc, const QString& path, ui::IProgress& progress) {
     // Columns: every distinct left edge of the document, edges within 2 mm merged.
     std::vector<double> lefts;
     for (const Page& page : doc.pages)
@@ -390,10 +398,20 @@ void writeXlsx(const Document& doc, const QString& path) {
     };
 
     office::XlsxWriter book(path);
+    // a stop or a fault midway drops the part written: the writer's end would make it a file
+    struct Abandon {
+        office::XlsxWriter& book;
+        bool whole = false;
+        ~Abandon() {
+            if (!whole) book.abandon();
+        }
+    } abandon{book};
     book.addSheet(QStringLiteral("Sheet1"));
     std::vector<office::XlsxWriter::Cell> row;
     std::vector<QByteArray> texts;
+    progress.setRange(int(doc.pages.size()));
     for (const Page& page : doc.pages) {
+        progress.tick();
         for (const auto& line : pageLines(page)) {
             // A column's text items; one item with a number or date behind it becomes a typed cell.
             std::map<int, std::vector<const TextCell*>> cells;
@@ -431,6 +449,7 @@ void writeXlsx(const Document& doc, const QString& path) {
             book.writeCells(row.data(), qsizetype(row.size()));
         }
     }
+    abandon.whole = true;
     QString error;
     if (!book.close(&error)) throw core::Error(error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Document.h"
+#include "platform/ui/Busy.h"
 
 #include <QFont>
 #include <QImage>
@@ -24,14 +25,15 @@ void paintPage(QPainter& painter, const Page& page, double pxPerMm);
 // The page as an image at `dpi` (preview, screenshots).
 QImage renderPage(const Page& page, double dpi);
 
-void writePdf(const Document& doc, const QString& path);
+// Both tick per page written; a stop or a fault leaves no file at `path`.
+void writePdf(const Document& doc, const QString& path, ui::IProgress& progress = ui::noProgress());
 // The default printer, or settings.printerName, or a PDF file when settings.outputFile is set;
 // core::Error when that printer does not exist.
 std::unique_ptr<QPrinter> openPrinter(const PrinterSettings& settings);
 void printDocument(const Document& doc, QPrinter& printer, int copies);
 void printDocument(const Document& doc, const PrinterSettings& settings);
 // Page lines' texts by their position: one row per line, one column per left edge.
-void writeXlsx(const Document& doc, const QString& path);
+void writeXlsx(const Document& doc, const QString& path, ui::IProgress& progress = ui::noProgress());
 QString toText(const Document& doc);
 void writeText(const Document& doc, const QString& path);
 

@@ -5,6 +5,7 @@
 #include "platform/report/Format.h"
 #include "platform/report/LetterWidths.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Busy.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -366,6 +367,7 @@ QString groupKeyText(const QVariant& v) {
 
 struct ReportRunner {
     Report& r;
+    ui::IProgress& progress;
     Document doc;
     QDateTime now;
     int pageNo = 0;
@@ -398,7 +400,7 @@ struct ReportRunner {
     std::vector<FieldRef> sumFields;                // one per sum of the report
     std::vector<std::vector<FieldRef>> groupFields; // per group, its key fields
 
-    explicit ReportRunner(Report& report) : r(report) {}
+    ReportRunner(Report& report, ui::IProgress& progress) : r(report), progress(progress) {}
 
     std::vector<ElementRun>& runsOf(const Band& b) {
         std::vector<ElementRun>& runs = elementRuns[&b];
@@ -694,6 +696,8 @@ struct ReportRunner {
 
     void startPage() {
         ++pageNo;
+        progress.line(QStringLiteral("Lapa %1").arg(pageNo), pageNo > 1);
+        progress.check();
         Page p;
         p.sizeMm = r.page.sizeMm();
         doc.pages.push_back(std::move(p));
@@ -801,6 +805,7 @@ struct ReportRunner {
             do {
                 printBand(sub->band(), Place::Flow, 0,
                           [&](bool suppressed) { addSums(sub->band(), suppressed); });
+                progress.check();
             } while (rows->next());
             printBand(sub->footer());
         }
@@ -825,6 +830,7 @@ struct ReportRunner {
             if (summary && summary->afterPrint) summary->afterPrint(false);
             return std::move(doc);
         }
+        progress.setRange(hasRows ? std::max(0, rows->count()) : 0);
         startPage();
         if (hasRows) {
             moved();
@@ -832,6 +838,7 @@ struct ReportRunner {
             groupHeaders(0);
             for (;;) {
                 detailRow();
+                progress.tick();
                 if (!rows->next()) break;
                 moved();
                 std::vector<QVariant> next = keys();
@@ -958,7 +965,7 @@ int Report::printedRows() const {
 Document Report::runOnce() {
     if (m_run) throw core::Error(QStringLiteral("Atskaite jau tiek veidota"));
     if (beforePrint) beforePrint();
-    ReportRunner runner(*this);
+    ReportRunner runner(*this, progress());
     m_run = &runner;
     struct Reset {
         Report* r;
@@ -979,12 +986,15 @@ Document Composite::runOnce() {
     doc.title = title;
     for (Report* r : reports) {
         const RunTarget saved = r->m_target;
+        ui::IProgress* savedProgress = r->m_progress;
         r->m_target = m_target;
+        r->m_progress = m_progress;
         struct Restore {
             Report* r;
             RunTarget t;
-            ~Restore() { r->m_target = t; }
-        } restore{r, saved};
+            ui::IProgress* progress;
+            ~Restore() { r->m_target = t, r->m_progress = progress; }
+        } restore{r, saved, savedProgress};
         doc.append(static_cast<Printable*>(r)->runOnce());
     }
     return doc;
@@ -1000,27 +1010,43 @@ void Composite::raiseAfterPrint() {
 
 Printable::~Printable() = default;
 
-Document Printable::run(RunTarget target) {
+Document Printable::run(RunTarget target, ui::IProgress& runProgress) {
     const RunTarget saved = m_target;
+    ui::IProgress* savedProgress = m_progress;
     m_target = target;
+    m_progress = &runProgress;
     struct Restore {
         Printable* p;
         RunTarget t;
-        ~Restore() { p->m_target = t; }
-    } restore{this, saved};
+        ui::IProgress* progress;
+        ~Restore() { p->m_target = t, p->m_progress = progress; }
+    } restore{this, saved, savedProgress};
     return runOnce();
 }
 
-Document Printable::prepare() {
-    return run(RunTarget::Prepare);
+ui::IProgress& Printable::progress() const {
+    return m_progress ? *m_progress : ui::noProgress();
 }
 
-void Printable::printToPrinter() {
+Document Printable::prepare() {
+    return run(RunTarget::Prepare, ui::noProgress());
+}
+
+Document Printable::prepare(ui::IProgress& runProgress) {
+    return run(RunTarget::Prepare, runProgress);
+}
+
+void Printable::printToPrinter(ui::IProgress& runProgress) {
     // The printer is found first: a missing printer must not cost a run and its side effects.
     const std::unique_ptr<QPrinter> device = openPrinter(printer);
-    const Document doc = run(RunTarget::Printer);
+    const Document doc = run(RunTarget::Printer, runProgress);
     printDocument(doc, *device, printer.copies);
     raiseAfterPrint();
+}
+
+bool Printable::printJob(QWidget* owner) {
+    return ui::runJob(
+        owner, documentTitle(), [this](ui::IProgress& p) { printToPrinter(p); }, ui::ShowJob::WhenLong);
 }
 
 void Printable::print(int copies) {
@@ -1031,7 +1057,7 @@ void Printable::print(int copies) {
         int c;
         ~Restore() { s.copies = c; }
     } restore{printer, saved};
-    printToPrinter();
+    printJob(nullptr);
 }
 
 FileFormat formatForPath(const QString& path) {
@@ -1042,22 +1068,34 @@ FileFormat formatForPath(const QString& path) {
 }
 
 void writeFile(const Document& doc, const QString& path, FileFormat format) {
+    writeFile(doc, path, format, ui::noProgress());
+}
+
+void writeFile(const Document& doc, const QString& path, FileFormat format, ui::IProgress& progress) {
     switch (format) {
     case FileFormat::Pdf:
-        writePdf(doc, path);
+        writePdf(doc, path, progress);
         break;
     case FileFormat::Xlsx:
-        writeXlsx(doc, path);
+        writeXlsx(doc, path, progress);
         break;
     case FileFormat::Text:
+        progress.check();
         writeText(doc, path);
         break;
     }
 }
 
+void Printable::exportFile(const QString& path, FileFormat format, ui::IProgress& runProgress) {
+    const Document doc = run(RunTarget::File, runProgress);
+    runProgress.line(QStringLiteral("Raksta failu %1").arg(QFileInfo(path).fileName()));
+    writeFile(doc, path, format, runProgress);
+}
+
 void Printable::exportFile(const QString& path, FileFormat format) {
-    const Document doc = run(RunTarget::File);
-    writeFile(doc, path, format);
+    ui::runJob(
+        nullptr, documentTitle(), [&](ui::IProgress& p) { exportFile(path, format, p); },
+        ui::ShowJob::WhenLong);
 }
 
 void Printable::exportFile(const QString& path) {

@@ -15,6 +15,9 @@
 #include <vector>
 
 class QWidget;
+namespace ui {
+struct IProgress;
+}
 
 namespace rep {
 
@@ -266,26 +269,37 @@ public:
     int previewPercent = 100;                         // with PreviewZoom::Percent
     Hook<void()> afterPreview;                        // the preview window closed
 
-    Document prepare();                                      // full run, pages kept, not shown
+    // A run ticks `progress` per data row and per page laid out; core::Cancelled from it stops the
+    // run, and an export then leaves no file behind. The calls without one show the job window
+    // (ui::runJob, ShowJob::WhenLong) for a run that takes long; a stopped run ends quietly.
+    Document prepare(); // full run, pages kept, not shown
+    Document prepare(ui::IProgress& progress);
     void preview(QWidget* parent = nullptr);                 // run errors close the preview silently
     void print(int copies = 0);                              // 0: printer.copies; raises after-print
     void exportFile(const QString& path, FileFormat format); // no after-print
     void exportFile(const QString& path);                    // format by the file's extension
-    RunTarget target() const { return m_target; }            // what the current run goes to
+    void exportFile(const QString& path, FileFormat format, ui::IProgress& progress);
+    RunTarget target() const { return m_target; } // what the current run goes to
     virtual QString documentTitle() const = 0;
 
 protected:
     friend class PreviewDialog;
     friend class Composite;
-    Document run(RunTarget target);
-    void printToPrinter(); // run to the printer, then after-print
+    Document run(RunTarget target, ui::IProgress& progress);
+    void printToPrinter(ui::IProgress& progress); // run to the printer, then after-print
+    bool printJob(QWidget* owner);                // the same as a job; false when stopped
+    ui::IProgress& progress() const;              // of the current run
     virtual Document runOnce() = 0;
     virtual void raiseAfterPrint() = 0;
     RunTarget m_target = RunTarget::None;
+    ui::IProgress* m_progress = nullptr;
 };
 
 FileFormat formatForPath(const QString& path);
+// Written under a name of its own beside `path`, which it takes only when whole; `progress` ticks
+// per page and may stop the writing, which then leaves no file.
 void writeFile(const Document& doc, const QString& path, FileFormat format);
+void writeFile(const Document& doc, const QString& path, FileFormat format, ui::IProgress& progress);
 
 class Report : public Printable {
 public:

@@ -28,7 +28,8 @@ public:
     virtual bool prior() { return false; } // one row back; false when not possible
     virtual bool eof() const = 0;
     virtual bool isEmpty() const = 0;
-    virtual bool isLast() const = 0; // the current row is the last one
+    virtual bool isLast() const = 0;         // the current row is the last one
+    virtual int count() const { return -1; } // how many rows; negative when not known
     virtual QVariant value(const QString& field) const = 0;
     // The same value; rows that keep their fields in columns read it by the resolved column.
     virtual QVariant value(FieldRef& ref) const { return value(ref.field); }
@@ -58,6 +59,7 @@ public:
     bool eof() const override { return m_eof; }
     bool isEmpty() const override { return !m_open || m_rows.empty(); }
     bool isLast() const override { return m_open && !m_rows.empty() && m_pos == int(m_rows.size()) - 1; }
+    int count() const override { return m_open ? size() : 0; }
     QVariant value(const QString& field) const override;
     QVariant value(FieldRef& ref) const override;
 

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -97,6 +101,11 @@ IProgress& noProgress() {
 
 namespace {
 
+bool jobRunning = false;
+const IProgress* currentJob = nullptr; // the running job's progress: jobs started inside it stop with it
+constexpr int kJobWindowDelayMs = 700;
+int jobDelay = kJobWindowDelayMs;
+
 class JobProgress : public WidgetProgress {
 public:
     JobProgress(QDialog* window, QProgressBar* bar, QListWidget* list, const bool& stop)
@@ -118,8 +127,9 @@ private:
 // its end, Rejected when it was stopped or failed. Closing the window while it runs asks it to stop.
 class JobWindow : public QDialog {
 public:
-    JobWindow(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job)
-        : QDialog(owner), m_job(job) {
+    // Without a job the window only shows a job run by someone else (attach/detach).
+    JobWindow(QWidget* owner, const QString& title, std::function<void(IProgress&)> job = {})
+        : QDialog(owner), m_job(std::move(job)) {
         setObjectName(QString::fromLatin1(kJobWindow));
         setProperty("uiJob", true);
         setWindowTitle(title);
@@ -150,6 +160,12 @@ public:
     bool finished = false;
     std::exception_ptr failure;
 
+    void attach() { m_started = m_running = true; }
+    void detach() { m_running = false; }
+    QProgressBar* bar() const { return m_bar; }
+    QListWidget* list() const { return m_list; }
+    const bool& stopFlag() const { return m_stop; }
+
 protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
@@ -171,6 +187,11 @@ private:
     void work() {
         JobProgress progress(this, m_bar, m_list, m_stop);
         m_running = true;
+        const IProgress* outer = std::exchange(currentJob, &progress);
+        struct Restore {
+            const IProgress* p;
+            ~Restore() { currentJob = p; }
+        } restore{outer};
         try {
             m_job(progress);
             // a Cancel pressed after the job's last check changes nothing: it ran to its end
@@ -192,16 +213,124 @@ private:
     bool m_stop = false;
 };
 
+// Progress of a job run under the hourglass, whose window shows once the job has run a while.
+// Then the window is repainted at most every few hundredths of a second, however fast the rows go.
+class LateProgress : public IProgress {
+public:
+    LateProgress(QWidget* owner, QString title) : m_owner(owner), m_title(std::move(title)) {
+        m_busy.emplace();
+        m_clock.start();
+    }
+    ~LateProgress() override {
+        if (m_window) {
+            m_window->detach();
+            m_window->hide();
+        }
+    }
+    void setRange(int maximum) override {
+        m_max = maximum;
+        m_pos = m_pending = 0;
+        if (shown()) m_shown->setRange(maximum);
+    }
+    void step(int by = 1) override {
+        m_pos += by;
+        m_pending += by;
+        if (!shown() || m_sinceRepaint.elapsed() < std::min(jobDelay, kRepaintMs)) return;
+        m_shown->step(std::exchange(m_pending, 0));
+        m_sinceRepaint.restart();
+    }
+    void line(const QString& text, bool replaceLast = false) override {
+        if (replaceLast && !m_lines.isEmpty())
+            m_lines.last() = text;
+        else
+            m_lines << text;
+        if (shown()) m_shown->line(text, replaceLast);
+    }
+    bool cancelled() const override { return m_window && m_window->stopFlag(); }
+
+private:
+    static constexpr int kRepaintMs = 40;
+    bool shown() {
+        if (m_window) return true;
+        if (m_clock.elapsed() < jobDelay) return false;
+        m_busy.reset(); // the Cancel button gets the plain pointer
+        m_window = std::make_unique<JobWindow>(m_owner, m_title);
+        m_window->attach();
+        m_window->setWindowModality(Qt::ApplicationModal);
+        m_window->show();
+        m_shown = std::make_unique<JobProgress>(m_window.get(), m_window->bar(), m_window->list(),
+                                                m_window->stopFlag());
+        m_shown->setRange(m_max);
+        for (const QString& l : std::as_const(m_lines))
+            m_shown->line(l);
+        if (m_pos > 0) m_shown->step(m_pos);
+        m_pending = 0;
+        m_sinceRepaint.start();
+        return true;
+    }
+    QWidget* m_owner;
+    QString m_title;
+    std::optional<Busy> m_busy;
+    QElapsedTimer m_clock, m_sinceRepaint;
+    std::unique_ptr<JobWindow> m_window;
+    std::unique_ptr<JobProgress> m_shown;
+    int m_max = 0, m_pos = 0, m_pending = 0;
+    QStringList m_lines;
+};
+
+// Inside another job: no window of its own, stopped when the outer job is.
+struct InnerProgress : IProgress {
+    explicit InnerProgress(const IProgress& outer) : outer(outer) {}
+    void setRange(int) override {}
+    void step(int) override {}
+    void line(const QString&, bool) override {}
+    bool cancelled() const override { return outer.cancelled(); }
+    const IProgress& outer;
+};
+
+bool runLate(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job) {
+    JobGuard guard(jobRunning);
+    if (!guard.acquired()) {
+        InnerProgress inner(currentJob ? *currentJob : noProgress());
+        try {
+            job(inner);
+            return true;
+        } catch (const core::Cancelled&) {
+            return false;
+        }
+    }
+    LateProgress progress(owner, title);
+    const IProgress* outer = std::exchange(currentJob, &progress);
+    struct Restore {
+        const IProgress* p;
+        ~Restore() { currentJob = p; }
+    } restore{outer};
+    try {
+        job(progress);
+        return true;
+    } catch (const core::Cancelled&) {
+        return false;
+    }
+}
+
 } // namespace
 
-bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job) {
-    static bool running = false;
-    JobGuard guard(running);
+bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job, ShowJob show) {
+    if (show == ShowJob::WhenLong) return runLate(owner, title, job);
+    JobGuard guard(jobRunning);
     if (!guard.acquired()) return false;
     JobWindow window(owner, title, job);
     modal().run(window);
     if (window.failure) std::rethrow_exception(window.failure);
     return window.finished;
+}
+
+int jobWindowDelayMs() {
+    return jobDelay;
+}
+
+void setJobWindowDelayMs(int ms) {
+    jobDelay = ms < 0 ? kJobWindowDelayMs : ms;
 }
 
 } // namespace ui

@@ -75,7 +75,15 @@ IProgress& noProgress();
 // quietly. Returns true when the job ran to its end, false when it was stopped or another job
 // was still running (one job at a time: the window holds a JobGuard). Any other exception of the
 // job is passed on to the caller once the window is closed.
-bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job);
+// AtOnce: the window shows before the job starts. WhenLong, for jobs that are mostly short (a
+// report's run): the job starts under the hourglass and the window shows only once it has run for
+// jobWindowDelayMs(); started inside another job, it shows nothing and stops when that one is stopped.
+enum class ShowJob { AtOnce, WhenLong };
+bool runJob(QWidget* owner, const QString& title, const std::function<void(IProgress&)>& job,
+            ShowJob show = ShowJob::AtOnce);
+int jobWindowDelayMs();
+// Tests set 0 to see the late window at the job's first step; a negative value restores the default.
+void setJobWindowDelayMs(int ms);
 // The object name of the job window and of its Cancel button, for tests.
 inline constexpr const char* kJobWindow = "DarbaLogs";
 inline constexpr const char* kJobCancel = "Atcelt";

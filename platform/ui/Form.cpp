@@ -5,10 +5,13 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
 #include <QVector>
 #include <QWindow>
 
@@ -110,8 +113,29 @@ void Form::saveLayouts() {
     }
 }
 
+namespace {
+// A plain table (not a kit grid, whose titles wrap and whose widths the user keeps) starts with each
+// column as wide as its one-line title needs, whatever language the title is in.
+void widenPlainTitles(QWidget* w) {
+    for (QTableView* t : w->findChildren<QTableView*>()) {
+        if (dynamic_cast<Grid*>(t) || !t->model()) continue;
+        QHeaderView* h = t->horizontalHeader();
+        if (!h || dynamic_cast<WrapHeader*>(h)) continue;
+        const QFontMetrics fm = h->fontMetrics();
+        const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int l = 0; l < h->count(); ++l) {
+            if (h->isSectionHidden(l) || h->sectionSize(l) <= 0) continue;
+            const int need =
+                fm.horizontalAdvance(t->model()->headerData(l, Qt::Horizontal).toString()) + margin;
+            if (need > h->sectionSize(l)) h->resizeSection(l, need);
+        }
+    }
+}
+} // namespace
+
 void Form::restoreLayouts() {
     m_restored = true;
+    widenPlainTitles(this);
     for (Grid* g : Grid::gridsOf(this))
         if (!g->layoutRestored()) g->restoreLayout();
     if (m_ownGeometry || (objectName().isEmpty() && m_geometryKey.isEmpty())) return;
@@ -174,8 +198,9 @@ void Form::done(int r) {
 
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        const bool doneByShow = m_activatedByShowAt >= 0 &&
-                                QDateTime::currentMSecsSinceEpoch() - m_activatedByShowAt < kActivationAfterShowMs;
+        const bool doneByShow =
+            m_activatedByShowAt >= 0 &&
+            QDateTime::currentMSecsSinceEpoch() - m_activatedByShowAt < kActivationAfterShowMs;
         m_activatedByShowAt = -1;
         if (!doneByShow) activated();
     }

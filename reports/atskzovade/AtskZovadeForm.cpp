@@ -917,7 +917,9 @@ void TAtskZovade::SpInvSalidzParsk() {
     const QString aktaDatumaTeksts = akts.left(10);
     const QDate aktaDatums = QDate::fromString(aktaDatumaTeksts, QStringLiteral("dd.MM.yyyy"));
     if (k == 1 && !aktaDatums.isValid()) {
-        ui::msg().show(QStringLiteral("'%1' nav pareizs datums").arg(aktaDatumaTeksts));
+        ui::msg().show(TranslateLine(QStringLiteral("AtskZovadeForm"), QStringLiteral("navpareizsdatums1"),
+                                     QStringLiteral("'%1' nav pareizs datums"))
+                           .arg(aktaDatumaTeksts));
         return;
     }
     static const Window formas[5] = {Window("PrInvSalidzAkts"), Window("PrInvNeievadits"),

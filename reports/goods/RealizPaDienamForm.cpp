@@ -174,29 +174,40 @@ void TRealizPaDienam::btExpXLSClick() {
             e.AddColumn(QString::fromUtf8(k.n), k.veids, QString::fromLatin1(k.maska));
         for (int d = 1; d <= 31; ++d)
             e.AddColumn(QStringLiteral("Diena_%1").arg(d), 6, QStringLiteral("0.0"));
-        ui::Busy busy;
-        for (int i = 0; i < SarakstsSQL.count() && ierakstits; ++i) {
-            SarakstsSQL.setRow(i);
-            e.SetValue(QStringLiteral("Artikuls"), SarakstsSQL.field(u"ARTIKULS").asString());
-            e.SetValue(QStringLiteral("Zovade_Nosaukums"), SarakstsSQL.field(u"PRECE").asString());
-            e.SetValue(QStringLiteral("Preču_grupa"), SarakstsSQL.field(u"PRGRUPA").asString());
-            e.SetValue(QStringLiteral("Pārdošanas_cena"),
-                       Skaitlis(SarakstsSQL.field(u"PARDCENA1").asDouble()));
-            e.SetValue(QStringLiteral("Atlikums"), Skaitlis(SarakstsSQL.field(u"ATLIKUMS").asDouble()));
-            e.SetValue(QStringLiteral("Kopējais_daudzums"),
-                       Skaitlis(SarakstsSQL.field(u"KopDaudzums").asDouble()));
-            for (int d = 1; d <= 31; ++d) {
-                const QString lauks = QStringLiteral("Diena_%1").arg(d);
-                if (!SarakstsSQL.field(lauks).isNull())
-                    e.SetValue(lauks, Skaitlis(SarakstsSQL.field(lauks).asDouble()));
+        const auto rindas = [&](ui::IProgress& p) {
+            p.setRange(SarakstsSQL.count());
+            for (int i = 0; i < SarakstsSQL.count() && ierakstits; ++i) {
+                p.tick();
+                SarakstsSQL.setRow(i);
+                e.SetValue(QStringLiteral("Artikuls"), SarakstsSQL.field(u"ARTIKULS").asString());
+                e.SetValue(QStringLiteral("Zovade_Nosaukums"), SarakstsSQL.field(u"PRECE").asString());
+                e.SetValue(QStringLiteral("Preču_grupa"), SarakstsSQL.field(u"PRGRUPA").asString());
+                e.SetValue(QStringLiteral("Pārdošanas_cena"),
+                           Skaitlis(SarakstsSQL.field(u"PARDCENA1").asDouble()));
+                e.SetValue(QStringLiteral("Atlikums"), Skaitlis(SarakstsSQL.field(u"ATLIKUMS").asDouble()));
+                e.SetValue(QStringLiteral("Kopējais_daudzums"),
+                           Skaitlis(SarakstsSQL.field(u"KopDaudzums").asDouble()));
+                for (int d = 1; d <= 31; ++d) {
+                    const QString lauks = QStringLiteral("Diena_%1").arg(d);
+                    if (!SarakstsSQL.field(lauks).isNull())
+                        e.SetValue(lauks, Skaitlis(SarakstsSQL.field(lauks).asDouble()));
+                }
+                ierakstits = e.InsertLine();
             }
-            ierakstits = e.InsertLine();
+        };
+        bool lidzGalam = false;
+        try {
+            lidzGalam = ui::runJob(this, QStringLiteral("Eksports uz XLSX"), rindas);
+        } catch (...) {
+            e.Atmest();
+            throw;
         }
-        // a list cut short by a refused row is not left behind as if whole
-        if (!ierakstits)
+        // a list cut short by a refused row or a stop is not left behind as if whole
+        if (!ierakstits || !lidzGalam)
             e.Atmest();
         else
             ierakstits = e.Close() && !e.Inerts();
+        if (!lidzGalam) return;
     }
     if (!ierakstits) return; // the exporter said why
     ui::msg().show(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),

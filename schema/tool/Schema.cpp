@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
+#include "schema/tool/ValoduImports.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -314,6 +315,7 @@ void fillDemo(db::Connection& c) {
         tr->rollback();
         throw;
     }
+    IeladetDemoValodas(c);
 }
 
 QStringList upgrade(db::Connection& c, int upTo) {

@@ -1,5 +1,6 @@
 #include "common/data/Epasts.h"
 #include "common/data/Operacijas.h"
+#include "platform/core/Cancelled.h"
 #include "platform/registry/RegKey.h"
 #include "settings/IestatijumuKolonnas.h"
 #include "settings/SysConDarbibas.h"
@@ -355,6 +356,22 @@ TEST_F(SysConTest, PricesToPriceListsAreOneUnitAcrossPages) {
                                         "IF (NEW.CENA_1 = 99) THEN EXCEPTION ZV_SPEC; END"));
     commit();
     EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN")), db::Error);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
+}
+
+// Stopped on the second page of goods, the copy leaves no price of the first page either.
+TEST_F(SysConTest, PricesToPriceListsStoppedMidwayLeaveNoRow) {
+    nodala(1);
+    c().executeImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1010) DO BEGIN "
+                       "INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, PARDCENA1) VALUES ('P' || :I, 1, 5); "
+                       "I = I + 1; END END"));
+    commit();
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1005;
+    EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN"), stop), core::Cancelled);
+    EXPECT_EQ(stop.steps, 1005);
+    EXPECT_GE(stop.maximum, 1010);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
 }
 

@@ -1,6 +1,8 @@
 #include "common/data/Accessors.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
+#include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
@@ -290,6 +292,13 @@ TEST_F(Valodas, ExportReadBackByEitherImportLeavesTheTable) {
     ASSERT_EQ(lapa.rows.size(), 3);
     EXPECT_EQ(lapa.fieldNames.value(6), "RUS");
     EXPECT_EQ(lapa.rows[0][lapa.fieldIndex("LV_LONG")].toString(), "line one|line two");
+    // stopped midway, the export leaves no file
+    const QString aptureti = tmp.file("kur/aptureti.xlsx");
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(EksportetValodas(w.qN_VALODAS, aptureti, stop), core::Cancelled);
+    EXPECT_EQ(QDir(QFileInfo(fails).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tulkojumi.xlsx"});
 
     for (int rezims : {1, 2}) {
         ImportetValodas(c(), fails, rezims);
@@ -386,3 +395,19 @@ TEST_F(Valodas, ScriptOfAFilteredListMatchesItsGoldenFile) {
 }
 
 } // namespace
+
+// The program's English and Russian texts, kept as the window's workbooks, import into a firm's
+// table from the localisation window; importing them again changes nothing.
+TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
+    for (const char* valoda : {"EN", "RU"}) {
+        const QString fails = testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx";
+        ASSERT_TRUE(QFile::exists(fails)) << valoda;
+        EXPECT_GT(ImportetValodas(c(), fails, 2), 0) << valoda;
+    }
+    const QString pirms = tabula();
+    EXPECT_GT(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE EN <> '' AND RU <> ''"), 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE LV = '' OR LV IS NULL"), 0);
+    for (const char* valoda : {"RU", "EN"})
+        ImportetValodas(c(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
+    EXPECT_EQ(tabula(), pirms);
+}

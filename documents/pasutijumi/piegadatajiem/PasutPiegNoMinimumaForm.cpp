@@ -1,5 +1,4 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -9,6 +8,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuDati.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -579,7 +579,9 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
         return false;
     }
     if (!qSaraksts.active() || qSaraksts.isEmpty() || qSaraksts.field(u"ISN").asInt() <= 0) {
-        ui::msg().show(QStringLiteral("Nav izvēlēta prece, ko pievienot pasūtījumam !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegNoMinimumaForm"),
+                                     QStringLiteral("Navizvltaprecekopievienotpastjumam1"),
+                                     QStringLiteral("Nav izvēlēta prece, ko pievienot pasūtījumam !!!")));
         return false;
     }
     PiegRinda r;

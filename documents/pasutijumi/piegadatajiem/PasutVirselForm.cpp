@@ -1,6 +1,6 @@
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -497,7 +497,9 @@ void TPasutVirsel::ApstiprinatDaudzumu() {
     const SortimVirselRinda& r = Rindas[size_t(i)];
     const std::optional<double> q = core::parseNumber(cmbApstiprinDaudz->currentText().trimmed());
     if (!q) {
-        ui::msg().show(QStringLiteral("Daudzums nav skaitlis !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PasutVirselForm"),
+                                     QStringLiteral("Daudzumsnavskaitlis1"),
+                                     QStringLiteral("Daudzums nav skaitlis !!!")));
         cmbApstiprinDaudz->setFocus();
         return;
     }

@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/FieldSpec.h"
@@ -167,7 +168,9 @@ void PiegPasutijumaPanelis::saglabat() {
     const int a =
         edRindasArtNr ? edRindasArtNr->text().trimmed().toInt(&ok) : rindas.field(u"ARTIKULA_NR").asInt();
     if (!d || !c || !ok) {
-        ui::msg().show(QStringLiteral("Nav ievadīts pareizs skaitlis !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PiegPasutijumaPanelis"),
+                                     QStringLiteral("Navievadtspareizsskaitlis1"),
+                                     QStringLiteral("Nav ievadīts pareizs skaitlis !!!")));
         laukos();
         return;
     }

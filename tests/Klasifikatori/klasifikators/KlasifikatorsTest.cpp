@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/ui/FileDialogs.h"
@@ -410,7 +411,13 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     commit();
     QFile f1(f);
     f1.open(QIODevice::ReadOnly);
-    const PakomatuRezultats r = PakomatiNoCSV(c(), f1.readAll(), "ADMIN");
+    const QByteArray saturs = f1.readAll();
+    // stopped at its second terminal, the import writes nothing
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(PakomatiNoCSV(c(), saturs, "ADMIN", stop), core::Cancelled);
+    EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(EDITDAT) FROM N_MASINA WHERE KODS='9001'"), QDate(2020, 1, 1));
+    const PakomatuRezultats r = PakomatiNoCSV(c(), saturs, "ADMIN");
     EXPECT_EQ(r.atjaunoti, 2);
     EXPECT_EQ(r.ievietoti, 0);
     EXPECT_EQ(r.izlaisti, 1);

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
 #include "Klasifikatori/klienti/KlientuEksports.h"
+#include "platform/core/Cancelled.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -114,6 +115,12 @@ TEST_F(KlientuImports, BankuKontiPecKoda) {
                             {"A2", "LV12345", "PARXLV22", "Citadele"},
                             {"A2", "LV00", "PARXLV22", "Citadele"},
                             {"NAV", "LV77", "X", "Y"}});
+    // stopped midway, the import leaves neither an account nor a bank
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 3;
+    EXPECT_THROW(KlientuKontiNoXLS(c(), f, stop), core::Cancelled);
+    EXPECT_EQ(kol("SELECT COALESCE(KONTS, '-') FROM N_KLIENT WHERE ISN=:I", {{"I", bez}}), "-");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_BANKA WHERE KODS IN ('HABALV22', 'PARXLV22')"), 0);
     KlientuKontiNoXLS(c(), f);
     KlientuKontiNoXLS(c(), f);
     EXPECT_EQ(kol("SELECT KONTS FROM N_KLIENT WHERE ISN=:I", {{"I", bez}}), "LV55");

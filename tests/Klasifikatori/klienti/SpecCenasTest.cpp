@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "platform/core/Cancelled.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -259,6 +260,15 @@ TEST_F(SpecCenuLapa, KopijasCitiemKlientiem) {
     EXPECT_EQ(specCenas(bezRegNr), 1);
     EXPECT_EQ(specCenas(citsGrupa), 1);
     EXPECT_EQ(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 2, k, grupa, QString(), true), 0);
+
+    // stopped at its second client, the copy leaves the first one's prices as they were
+    const int regNrBija = specCenas(citsRegNr), bezBija = specCenas(bezRegNr);
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(KopetCenasCitiemKlientiem(c(), MainFormDati->LietotajaDati(), 1, k, 1, QString(), true, stop),
+                 core::Cancelled);
+    EXPECT_EQ(specCenas(citsRegNr), regNrBija);
+    EXPECT_EQ(specCenas(bezRegNr), bezBija);
 
     // a failure at one client undoes the copies and deletions of all
     n_klientDati->EditN_KLIENT.field(u"ISKLGRUPA").setValue(1);

@@ -190,7 +190,7 @@ TEST_F(MemoryZovadeFormTest, PrintRoutesReachTheirPrograms) {
     QFile ea(tmp.file("etiketes.txt"));
     ASSERT_TRUE(ea.open(QIODevice::ReadOnly));
     EXPECT_EQ(ea.readAll(), QByteArray("6\n")); // free forms: mode 6
-    QFile csv(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath("PlauktuZimes.csv"));
+    QFile csv(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath("PlauktuZimes.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().startsWith(QString("%1;").arg(b).toLatin1()));
 

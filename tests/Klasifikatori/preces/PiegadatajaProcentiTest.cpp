@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -69,6 +70,18 @@ TEST_F(PiegadatajaProcentiTest, LogisticsForEveryGoodsOfTheSupplier) {
                        "PIEZIMES STARTING WITH 'Mainot 1. jauno' AND IEVKODS = 'ADMIN'",
                        {{"A", a}, {"B", b}, {"C", nulle}, {"D", dalitajs}}),
               4);
+}
+
+TEST_F(PiegadatajaProcentiTest, StoppedMidwayChangesNothing) {
+    const double net = kol(a, "NET_CENA"), cena = kol(a, "PARDCENA1");
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(MainitPiegadatajaPrecem(c(), kl, PiegadatajaProcents::Logistika, 5, stop), core::Cancelled);
+    for (int p : {a, b, nulle, dalitajs})
+        EXPECT_DOUBLE_EQ(kol(p, "LOGISTIKA"), 1) << p;
+    EXPECT_DOUBLE_EQ(kol(a, "NET_CENA"), net);
+    EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), cena);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'MAINA AUTO'"), 0);
 }
 
 TEST_F(PiegadatajaProcentiTest, BonusAndTheEditRight) {

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/output/Faili.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
@@ -11,6 +12,7 @@
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QStringEncoder>
@@ -90,6 +92,20 @@ TEST_F(PrecesImportiTest, MinimumsStoredEmptiedRemovedAndRefused) {
     EXPECT_THROW(ImportetMinimumus(c(), bezNodalas, pedeja, z()), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Minimumu imports no XLS faila'"),
               2);
+}
+
+// A stop midway undoes the rows written before it: each import is one unit.
+TEST_F(PrecesImportiTest, StoppedImportsLeaveTheTablesUnchanged) {
+    const auto t =
+        lapa({"ISNODALA", "ARTIKULS", "MIN", "MAX"}, {{nod, "A1", 5.0, 6.0}, {nod, "B2", 7.0, 8.0}});
+    ui::RecordingProgress minimumi;
+    minimumi.cancelAfter = 2;
+    EXPECT_THROW(ImportetMinimumus(c(), t, pedeja, z(), minimumi), core::Cancelled);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MINIMUMI"), 0);
+    ui::RecordingProgress komentari;
+    komentari.cancelAfter = 2;
+    EXPECT_THROW(ImportetWebKomentarus(c(), {"A1|jauns", "B2|jauns"}, komentari), core::Cancelled);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE WWW_COMENT = 'jauns'"), 0);
 }
 
 TEST_F(PrecesImportiTest, SpecialPricesFanOutToAClientGroupAndAreUpdatedNotAdded) {
@@ -241,6 +257,11 @@ TEST_F(PrecesImportiTest, ExportWritesTheCatalogueBesideTheChosenFile) {
     commit();
     const QString fails = PrecuEksportaFails(dir.file("Kopija.XLSX"));
     EXPECT_EQ(fails, dir.file("Zovade.XLSX"));
+    // stopped after its first row, the export leaves no file, nor a part of one
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(OutputToXLSX(fails, PrecuEksportaVaicajums(), stop), core::Cancelled);
+    EXPECT_EQ(QDir(dir.path()).entryList({"Zovade*"}, QDir::Files | QDir::Hidden), QStringList());
     ASSERT_TRUE(OutputToXLSX(fails, PrecuEksportaVaicajums()));
     office::SheetTable t;
     ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));

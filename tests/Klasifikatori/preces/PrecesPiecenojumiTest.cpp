@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
+#include "platform/core/Cancelled.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {
@@ -37,6 +38,13 @@ TEST_F(PrecesPiecenojumi, GroupMarkupsFromTheLatestPurchasePrice) {
     sanemts(p, n2, 5);
     sanemts(cita, n1, 1);
     commit();
+    // stopped at its second goods item, the recalculation changes nothing, nor logs it
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(ParrekinatGrupasPiecenojumus(c(), g, stop), core::Cancelled);
+    EXPECT_DOUBLE_EQ(piecen(p, 1), -1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'Maina piecenojumu visai grupai'"),
+              0);
     EXPECT_EQ(ParrekinatGrupasPiecenojumus(c(), g), 2);
     EXPECT_DOUBLE_EQ(piecen(p, 1), 25);  // 10 without VAT against 8
     EXPECT_DOUBLE_EQ(piecen(p, 2), 100); // against the price-2 department's 5

@@ -309,7 +309,7 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     logs->Uzlimes->Druktplauktuzmi1->trigger();
     ASSERT_TRUE(testlib::waitForFile(arg));
     EXPECT_EQ(lasit(arg).trimmed(), "7");
-    const QString csv = lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath("PlauktuZimes.csv"));
+    const QString csv = lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath("PlauktuZimes.csv"));
     EXPECT_TRUE(csv.contains(QStringLiteral("%1;1;%1;").arg(kefirs))) << csv.toStdString();
 
     // the designer: the layout by full path; the QR file of the last goods item

@@ -4,6 +4,7 @@
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
 #include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
@@ -15,6 +16,7 @@
 #include "tests/testlib/WindowDriver.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,12 +153,14 @@ TEST_F(SortimentaVideDb, EksportsPaLapam) {
     p.lapa = 7;
     QTemporaryDir dir;
     const QString f = dir.filePath("SortimentaVide.XLSX");
-    QList<int> gaita;
-    EXPECT_EQ(SortimentaVideUzXLSX(
-                  c(), p,
-                  {{"PREC_NOS", "Zovade nosaukums"}, {"Sortim1", "A"}, {"Sortim2", "B"}, {"ISN", "Kods"}}, f,
-                  [&](int n) { gaita << n; }),
-              2);
+    const QList<QPair<QString, QString>> kolonnas = {
+        {"PREC_NOS", "Zovade nosaukums"}, {"Sortim1", "A"}, {"Sortim2", "B"}, {"ISN", "Kods"}};
+    // stopped at its second row, the export leaves no file
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(SortimentaVideUzXLSX(c(), p, kolonnas, f, stop), core::Cancelled);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(SortimentaVideUzXLSX(c(), p, kolonnas, f), 2);
     office::SheetTable t;
     QString kl;
     ASSERT_TRUE(office::SheetReader::readSheet(f, QString(), t, &kl)) << kl.toStdString();

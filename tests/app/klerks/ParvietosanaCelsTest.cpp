@@ -1270,7 +1270,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
         ASSERT_TRUE(testlib::waitForFile(arg));
         EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("2"));
         const QString csv =
-            lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
+            lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
         const QStringList skaiti = QString::fromLatin1(g.skaiti).split(QLatin1Char(','));
         EXPECT_EQ(csv.count(QLatin1Char('\n')), 3) << csv.toStdString();
         for (int i = 0; i < 3; ++i)

@@ -379,7 +379,7 @@ TEST_F(KlerkaDiena, OrderLineLabelsToTheLabelProgram) {
     QFile a(args);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << klerks.shown().join("\n").toStdString();
     EXPECT_EQ(QString::fromUtf8(a.readAll()).trimmed(), QStringLiteral("6"));
-    QFile csv(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
+    QFile csv(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString teksts = QString::fromLatin1(csv.readAll());
     EXPECT_TRUE(teksts.contains(QStringLiteral("2;3;"))) << teksts.toStdString();

@@ -5,6 +5,7 @@
 #include "reports/goods/RealizPaDienamForm.h"
 
 #include <QDateEdit>
+#include <QDir>
 
 // A new user on the demonstration firm: the sales by days from its menu, the period past a month cut
 // at its 32nd day, the department chosen in the selection, the list refreshed and exported.
@@ -50,6 +51,14 @@ TEST_F(KlerkaDiena, SalesByDaysFromTheMenu) {
     EXPECT_DOUBLE_EQ(kopa10, desmita);
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+
+    // stopped at its second row, the export leaves no file and says nothing
+    klerks.chooseFile(tmp.file(QStringLiteral("RealizPaDienam")));
+    klerks.cancelJobAfter(2);
+    logs.press(QStringLiteral("Saglabāt XLS"));
+    EXPECT_TRUE(klerks.shown().isEmpty());
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("RealizPaDienam*")}, QDir::Files | QDir::Hidden),
+              QStringList());
 
     klerks.chooseFile(tmp.file(QStringLiteral("RealizPaDienam")));
     logs.press(QStringLiteral("Saglabāt XLS"));

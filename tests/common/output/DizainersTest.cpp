@@ -205,7 +205,7 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
 }
 
 TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
-    const QString csv = QDir(DokumentuIzvade::DarbaKopijuMape()).filePath("PlauktuZimes.csv");
+    const QString csv = QDir(DokumentuIzvade::SavaNodosanasMape()).filePath("PlauktuZimes.csv");
     const QString kopigais = QDir(QDir::tempPath()).filePath("PlauktuZimes.csv");
     QFile::remove(csv);
     QFile::remove(kopigais);

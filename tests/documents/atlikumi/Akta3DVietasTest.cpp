@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 using namespace atlikumi;
@@ -107,6 +108,12 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(RindasBezVietas(c(), akts), 3);
     EXPECT_EQ(ApstradatasVietas(c(), akts), std::set<int>{v2});
+    // stopped after the line it spread, the spread is undone
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(Izvietot3D(c(), akts, {r1, r2}, stop), core::Cancelled);
+    EXPECT_EQ(RindasBezVietas(c(), akts), 3);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN = :R", {{"R", r1}}), 1);
     // a line with a place and a line of 0 stay; the spread one is replaced by its parts
     EXPECT_EQ(Izvietot3D(c(), akts, {r2, r3, r1}), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN IN (:A, :B, :C)",

@@ -361,6 +361,12 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     const int p1 = precePar("A1", 1, 2), p2 = precePar("B2", 1, 2), p3 = precePar("C3", 1, 2);
     sanemt(p1, nod, 10, QDate(2026, 1, 1), "F", 2.0);
     commit();
+    // stopped at its third entry, the list writes no line
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 3;
+    EXPECT_THROW(IevaditNoSaraksta(c(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}}, true, stop),
+                 core::Cancelled);
+    EXPECT_EQ(rindas(), QString());
     const int n =
         IevaditNoSaraksta(c(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}, {0, 4, 4}, {p2, 4, 4}}, true);
     EXPECT_EQ(n, 2);

@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
 
@@ -72,6 +73,12 @@ TEST_F(AktuApvienosanaTest, ApvienosanaParvietoRindasVietasUnDzesGalvas) {
     izpildit("INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES (:A, 21, 1)", {{"A", a1}});
     izpildit("INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES (:A, 21, 1)", {{"A", m}});
     commit();
+    // stopped after its first act, the merge moves and deletes nothing
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(ApvienotAktus(c(), m, {a1, m, a2}, true, stop), core::Cancelled);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 3);
+    EXPECT_EQ(rindas(m), QString("%1:1:1").arg(p1));
     // the target among the marked acts is skipped; the act of another department and date moves too
     EXPECT_EQ(ApvienotAktus(c(), m, {a1, m, a2}, true), 2);
     EXPECT_EQ(rindas(m), QString("%1:1:1 %1:2:1 %2:3:1").arg(p1).arg(p2));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstPartneri.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/office/DbfFile.h"
@@ -100,6 +101,11 @@ TEST_F(IzrakstPartneriTests, BrioGroupsKnownCodesIntoLinesAndListsTheRest) {
     ASSERT_EQ(g.size(), 5u);
     const QStringList pirms = rindas(pav);
     const int pedeja = int(skaitlis("SELECT MAX(ISN) FROM O_PRCOUT"));
+    // stopped at its third group, the import adds no line
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 3;
+    EXPECT_THROW(ImportetBrio(c(), pav, g, stop), core::Cancelled);
+    EXPECT_EQ(rindas(pav), pirms);
     const BrioRezultats r = ImportetBrio(c(), pav, g);
     EXPECT_EQ(r.Rindas, 3);
     // the undated row sorts first, as the grouped read gives it

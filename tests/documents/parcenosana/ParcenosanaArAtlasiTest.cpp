@@ -1,6 +1,7 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "documents/parcenosana/ParcenosanaArAtlasi.h"
+#include "platform/core/Cancelled.h"
 
 namespace {
 
@@ -68,7 +69,14 @@ TEST_F(ParcenosanaArAtlasiTests, RepricingActLinesAndPricesAsOneSave) {
     commit();
     ParcenAtlasesIestatijumi i;
     i.cenasNr = 3, i.izmaina = -10;
+    // stopped at its second goods item, the run leaves no line and no price
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(ParcenotArAtlasi(z.conn(), a, i, precem({udens, maize}), stop), core::Cancelled);
+    EXPECT_TRUE(rindas(a).isEmpty());
+    const double bija = cena(udens, 3);
     const auto r = ParcenotArAtlasi(z.conn(), a, i, precem({udens, maize}));
+    EXPECT_NE(bija, 1.17);
     ASSERT_FALSE(r.kluda);
     EXPECT_EQ(r.rindas, 2);
     // no stock in the department is a line all the same

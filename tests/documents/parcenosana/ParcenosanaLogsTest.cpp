@@ -537,7 +537,7 @@ TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
         ASSERT_TRUE(testlib::waitForFile(arg));
         EXPECT_EQ(lasit(arg).trimmed(), QStringLiteral("5"));
         const QString csv =
-            lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
+            lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
         EXPECT_EQ(csv.count(QLatin1Char('\n')), 1) << csv.toStdString();
         EXPECT_TRUE(csv.contains(QStringLiteral("%1;%2;%3;").arg(udens).arg(g.skaits).arg(r1)))
             << csv.toStdString();

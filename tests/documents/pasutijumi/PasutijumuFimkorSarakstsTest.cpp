@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/PasutijumuFimkorSaraksts.h"
+#include "platform/core/Cancelled.h"
 #include "platform/office/SheetReader.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include <QDir>
 
 namespace {
 
@@ -24,9 +26,15 @@ TEST_F(PasutijumuFimkorSaraksts, EveryLineOfTheFilteredOrdersCellByCell) {
     PasutijumuFiltrs f;
     f.DatumsNo = QDate(2026, 12, 1);
     f.DatumsLidz = QDate(2026, 12, 31);
-    const QString fails =
-        PasutijumuSarakstsFimkor(c(), PasutijumuSarakstaNosacijums(f, {}),
-                                 mape.filePath(QStringLiteral("PasutijumuSarakstsFimkor.XLSX")));
+    const QString cels = mape.filePath(QStringLiteral("PasutijumuSarakstsFimkor.XLSX"));
+    // stopped at its second row, the export leaves no file
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(PasutijumuSarakstsFimkor(c(), PasutijumuSarakstaNosacijums(f, {}), cels, stop),
+                 core::Cancelled);
+    EXPECT_EQ(QDir(mape.path()).entryList({QStringLiteral("Pasutijumu*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+    const QString fails = PasutijumuSarakstsFimkor(c(), PasutijumuSarakstaNosacijums(f, {}), cels);
     ASSERT_FALSE(fails.isEmpty());
     office::SheetTable t;
     QString kluda;

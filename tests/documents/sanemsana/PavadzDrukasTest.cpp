@@ -103,7 +103,7 @@ TEST_F(PavadzDrukasTests, LabelsThroughTheOutsideProgram) {
     EXPECT_EQ(lasit(arg).trimmed(), "1");
     EXPECT_EQ(karogi(), "--"); // labels set no flag
     const QString csv =
-        lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
     EXPECT_EQ(csv.count(QLatin1Char('\n')), 2) << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral("%1;1;%2;").arg(preceX).arg(r1))) << csv.toStdString();
 
@@ -112,7 +112,7 @@ TEST_F(PavadzDrukasTests, LabelsThroughTheOutsideProgram) {
     ASSERT_TRUE(gaidit(arg));
     EXPECT_EQ(karogi(), "TT");
     const QString pecDaudzuma =
-        lasit(QDir(DokumentuIzvade::DarbaKopijuMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
+        lasit(QDir(DokumentuIzvade::SavaNodosanasMape()).filePath(QStringLiteral("PlauktuZimes.csv")));
     EXPECT_TRUE(pecDaudzuma.contains(QStringLiteral("%1;3;%2;").arg(preceX).arg(r1)))
         << pecDaudzuma.toStdString();
     EXPECT_TRUE(pecDaudzuma.contains(QStringLiteral("%1;0;%2;").arg(preceY).arg(r2)))
