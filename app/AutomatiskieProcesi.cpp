@@ -1,9 +1,11 @@
 #include "app/AutomatiskieProcesi.h"
-#include "platform/core/Clock.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
-#include "common/stock/TekAtlikumi.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/stock/TekAtlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include <QDebug>
@@ -152,9 +154,10 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
     RegistretDarbu(QStringLiteral("TekAtlikAprekins"), [this] {
         ui::Busy gaidi; // the rebuild holds the window for a while
         if (TekAtlikVeids == 4)
-            TekAtlikOptimizacija({}, nullptr, false, false);
+            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, nullptr, false,
+                                 false);
         else
-            PrarekinatTekAtlikumus();
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     });
 }
 

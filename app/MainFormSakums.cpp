@@ -5,6 +5,7 @@
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
@@ -70,7 +71,7 @@ void TMainForm::FormCreate() {
         }
 
         MainFormDati->ProgrammasKatalogs = QDir::currentPath();
-        IzveidotApmaksasKontus();
+        IzveidotApmaksasKontus(GalvenaisSavienojums());
         save.commit();
 
         IestatitTiesibas();

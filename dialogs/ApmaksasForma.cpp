@@ -1,10 +1,11 @@
 #include "dialogs/ApmaksasForma.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/Saraksti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -47,7 +48,7 @@ TApmaksasForma::TApmaksasForma(QWidget* owner, const QString& name) : ui::Form(o
 
 void TApmaksasForma::AizpilditVeidus(int nodala, int veids) {
     db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(nodala, k);
+    ApmKontiKombo(GalvenaisSavienojums(), nodala, k);
     for (QComboBox* b : cmbApmaksVeids)
         b->clear();
     for (; !k.eof(); k.next())

@@ -1,5 +1,6 @@
 #include "dialogs/ParvietosanasLauki.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
 #include <QButtonGroup>
@@ -14,7 +15,7 @@ QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa) {
     auto* gl = new QGridLayout(grupa);
     auto* cenasNr = new QButtonGroup(owner);
     QStringList nosaukumi;
-    VisiCenuNosVeidi(nosaukumi);
+    VisiCenuNosVeidi(GalvenaisSavienojums(), nosaukumi);
     for (int i = 0; i < 16; ++i) {
         auto* b = new QRadioButton(i < nosaukumi.size() ? nosaukumi[i] : QString::number(i + 1), grupa);
         cenasNr->addButton(b, i);

@@ -5,6 +5,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -119,7 +120,7 @@ TSysCon::TSysCon(QWidget* owner) : ui::Form(owner, QStringLiteral("SysCon")), m_
     setWindowTitle(QStringLiteral("Sistēmas iestatīšana"));
     N_ISI = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI"));
     N_ISI2 = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI2"));
-    IestatitNoklusetos(N_ISI, N_ISI2, MervienibuSaraksts());
+    IestatitNoklusetos(N_ISI, N_ISI2, MervienibuSaraksts(GalvenaisSavienojums()));
 
     lapas = new QTabWidget(this);
     lapas->setObjectName(QStringLiteral("PageControl1"));

@@ -341,7 +341,9 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
                                     QStringLiteral(
                                         "Vai mainīt pazīmi 'Nesūtīt uz E-Veikalu' arī visiem apakšzariem ?")),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes) {
-        if (KaskadetWebNesutit(c, int(GrupasISN), nosaukums, web).cikls)
+        if (KaskadetWebNesutit(c, MainFormDati->AutoSavienojums(), MainFormDati->LietotajaDati(),
+                               int(GrupasISN), nosaukums, web)
+                .cikls)
             ui::msg().show(
                 QStringLiteral("Preču grupu kokā atrasts cikls, pazīmes maiņa apakšzariem apturēta !!!"));
     }

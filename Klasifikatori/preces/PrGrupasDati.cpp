@@ -1,7 +1,6 @@
 #include "Klasifikatori/preces/PrGrupasDati.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -74,8 +73,8 @@ bool IrApaksgrupas(db::Connection& c, int grupa) {
     return !q.eof();
 }
 
-WebKaskade KaskadetWebNesutit(db::Connection& c, int grupa, const QString& nosaukums,
-                              const QString& vertiba) {
+WebKaskade KaskadetWebNesutit(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, int grupa,
+                              const QString& nosaukums, const QString& vertiba) {
     WebKaskade k;
     // the tree read once and walked in memory, depth first, each child in the order the table gives
     std::multimap<qint64, qint64> berni;
@@ -114,16 +113,15 @@ WebKaskade KaskadetWebNesutit(db::Connection& c, int grupa, const QString& nosau
         }
         save.commit();
     }
-    if (!mainitas.empty() && MainFormDati) {
+    if (!mainitas.empty()) {
         // one log row per group changed, together in one transaction of the log's own connection
-        db::Connection& zc = MainFormDati->AutoSavienojums();
-        db::Transaction t(zc);
+        db::Transaction t(zurnals);
         t.start();
-        db::Query q(zc,
+        db::Query q(zurnals,
                     OperacijasIevietosana({"'L'", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS", "'N_PRGRUP'",
                                            ":ISN_BAZE", ":PIEZIMES", "0", "NULL"}),
                     &t);
-        q.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+        q.setParam(u"IEVKODS", l.LietotajaVards.left(20));
         q.setParam(u"IEVDAT", core::now());
         q.setParam(u"DATUMS", core::today());
         q.setParam(u"NUMURS", nosaukums.left(15));

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QString>
 #include <set>
 #include <vector>
@@ -27,13 +28,14 @@ struct GrupasMenedzeris {
 std::vector<GrupasMenedzeris> GrupasMenedzeri(db::Connection& c, const QString& manager);
 
 // Gives every group below `grupa` the flag "Nesūtīt uz E-Veikalu", depth first, as one unit; then
-// one "L" log row per group changed, naming the card's group. A group met twice (a cycle) is not
-// walked again and ends the walk: `cikls` tells the caller.
+// one "L" log row per group changed, naming the card's group, on the self-committing `zurnals`. A group met
+// twice (a cycle) is not walked again and ends the walk: `cikls` tells the caller.
 struct WebKaskade {
     int mainitas = 0;
     bool cikls = false;
 };
-WebKaskade KaskadetWebNesutit(db::Connection& c, int grupa, const QString& nosaukums, const QString& vertiba);
+WebKaskade KaskadetWebNesutit(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, int grupa,
+                              const QString& nosaukums, const QString& vertiba);
 // Whether the group has sub-groups (other than itself).
 bool IrApaksgrupas(db::Connection& c, int grupa);
 

@@ -372,12 +372,12 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
             } else if (v.isEmpty() || !pipaDerigsVards(k) || pipaSistemas(k)) {
                 continue;
             } else if (k == QLatin1String("ISPRKLIENT")) {
-                const int kl = KlientsPecNosaukuma(v, true);
+                const int kl = KlientsPecNosaukuma(c, v, true);
                 if (kl <= 0) throw core::Error(QStringLiteral("Piegādātājs nav atrasts: %1").arg(v));
                 v = QString::number(kl);
             } else if (k == QLatin1String("KL_KODS")) {
                 int sv = 0;
-                const int kl = KlientsPecIDKoda(v, sv);
+                const int kl = KlientsPecIDKoda(c, v, sv);
                 rinda.pievienot(QStringLiteral("ISPRKLIENT"), QString::number(kl > 0 ? kl : 1));
                 continue;
             } else if (k == QLatin1String("ISPRGRUPA")) {
@@ -472,7 +472,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 atrDzest.setParam(u"P", p).setParam(u"G", atr.nosaukums.mid(1));
                 atrDzest.exec();
             } else {
-                if (atr.grupa.isEmpty()) atr.grupa = AtributaOpcijas(atr.nosaukums);
+                if (atr.grupa.isEmpty()) atr.grupa = AtributaOpcijas(c, atr.nosaukums);
                 atrRakstit.setParam(u"P", p).setParam(u"GR", atr.grupa).setParam(u"G", atr.nosaukums);
                 for (int i = 0; i < 5; ++i)
                     atrRakstit.setParam(QStringLiteral("V%1").arg(i + 1), atr.vertibas[size_t(i)]);

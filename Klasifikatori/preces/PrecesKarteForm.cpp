@@ -1,6 +1,5 @@
 // The goods card on the goods window: new, copy, opening for editing, preparation and save.
 #include "Klasifikatori/preces/BistamaKravaForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/CenasDatiForm.h"
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
 #include "Klasifikatori/preces/PrecesDati.h"
@@ -10,11 +9,13 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
 #include "common/numbering/Saraksti.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/JautajumuLogi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -511,7 +512,7 @@ void Tn_klprec::SagatavotZovadeKarti() {
         }
         if (MERVIENIBA->count() == 0 || MERVIENIBA->itemText(0).isEmpty()) {
             QStringList m;
-            MervienibuSaraksts(&m);
+            MervienibuSaraksts(GalvenaisSavienojums(), &m);
             MERVIENIBA->clear();
             MERVIENIBA->addItems(m);
         }

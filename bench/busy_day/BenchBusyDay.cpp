@@ -11,6 +11,7 @@
 #include "../TiesaPavadzime.h"
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -268,7 +269,7 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
                (skaits == 0 || nr.field(3).asInt() - nr.field(2).asInt() + 1 == skaits);
     nr.close();
     const QStringList pirms = atlikumi(c);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     r.atlikumi = pirms == atlikumi(c);
     m.Atvienot();
     MainFormDati = nullptr;

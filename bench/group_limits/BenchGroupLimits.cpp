@@ -7,6 +7,8 @@
 // bench_group_limits [database [name part]]: a copy of the report data set of its own
 // (ZOVADE_REPORTDATA_SCALE), built when missing, since it regroups the goods.
 #include "../reportdata/ReportData.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
@@ -57,7 +59,7 @@ void sagatavot(db::Connection& c) {
     }
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")) == 0) {
         db::SaveScope atlikumi(c);
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         atlikumi.commit();
     }
 }

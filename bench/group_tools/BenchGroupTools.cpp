@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
         const auto [webMs, webBareMs] = medianas(
             reizes,
             [&] {
-                const WebKaskade k =
-                    KaskadetWebNesutit(c, virsotne, QStringLiteral("Virsotne"),
-                                       ++reize % 2 ? QStringLiteral("T") : QStringLiteral("F"));
+                const WebKaskade k = KaskadetWebNesutit(
+                    c, MainFormDati->AutoSavienojums(), MainFormDati->LietotajaDati(), virsotne,
+                    QStringLiteral("Virsotne"), ++reize % 2 ? QStringLiteral("T") : QStringLiteral("F"));
                 if (k.mainitas != zari) throw std::runtime_error("the cascade missed groups");
             },
             [&] {

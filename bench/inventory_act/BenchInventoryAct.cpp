@@ -4,6 +4,8 @@
 // take turns over the two halves of the goods.
 // bench_inventory_act [database]: the database is built and filled first; it must not exist.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "platform/db/SaveScope.h"
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("inventory_act.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
                     r.prece = preces[i];
                     r.daudzums = 7;
                     r.pardCena = 1.21;
-                    atlikumi::SaglabatRindu(c, a, r, true);
+                    atlikumi::SaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a,
+                                            r, true);
                 }
             });
         };
@@ -125,7 +128,8 @@ int main(int argc, char** argv) {
         g.neapstipr = QStringLiteral("T");
         atlikumi::GalvasJautajumi j;
         j.parrekinat = [] { return true; };
-        const double apst = sekundes([&] { atlikumi::SaglabatGalvu(c, g, vecais, j, true); });
+        const double apst =
+            sekundes([&] { atlikumi::SaglabatGalvu(c, MainFormDati->LietotajaDati(), g, vecais, j, true); });
 
         const double bareApst = sekundes([&] {
             db::SaveScope save(c);

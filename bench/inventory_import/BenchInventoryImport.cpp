@@ -3,6 +3,7 @@
 // statement, in the same run.
 // bench_inventory_import [database [records]]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "documents/atlikumi/AktaImporti.h"
@@ -130,7 +131,9 @@ int main(int argc, char** argv) {
         const int a5 = jaunsAkts(c, nodala, QStringLiteral("B5"));
         int aizpilditas = 0;
         const double aizpCaur = sekundes([&] {
-            aizpilditas = atlikumi::AizpilditAtlikumus(c, atlikumi::LasitAktu(c, a5), {}, true).rindas;
+            aizpilditas = atlikumi::AizpilditAtlikumus(c, MainFormDati->FirmasDati(),
+                                                       atlikumi::LasitAktu(c, a5), {}, true)
+                              .rindas;
         });
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
         const double aizpTiesi =

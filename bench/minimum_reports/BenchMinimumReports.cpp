@@ -7,6 +7,8 @@
 // bench_minimum_reports [database [name part]]: the report data set (ZOVADE_REPORTDATA_SCALE), built when
 // missing.
 #include "../reportdata/ReportData.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
@@ -53,7 +55,7 @@ void sagatavot(db::Connection& c) {
     }
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")) == 0) {
         db::SaveScope atlikumi(c);
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         atlikumi.commit();
     }
 }

@@ -6,6 +6,8 @@
 // bench_register_line_tools [database]: a fresh database is built each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
@@ -84,7 +86,7 @@ void atjaunot(db::Connection& c) {
         s.commit();
     }
     db::SaveScope s(c);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     s.commit();
 }
 

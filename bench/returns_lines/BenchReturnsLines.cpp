@@ -4,6 +4,8 @@
 // taken in turn over three rounds, each round a new return of each side.
 // bench_returns_lines [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/Vaicajumi.h"
+#include "common/data/MainFormDati.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "platform/db/SaveScope.h"
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("returns_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         // each round's document of each side is a new return, so neither writes into a longer one
         int kartas = 0;
         const auto jaunaAtgriezsana = [&](const char* puse) {

@@ -5,6 +5,8 @@
 // bench_returns_print_move [database]: a missing database is built and filled first; an existing one is
 // reused (the move then runs on what the last run left; give a fresh file to measure it again).
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgrPardotParvietot.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         {
             db::SaveScope atlikumi(c);
-            PrarekinatTekAtlikumus();
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
             atlikumi.commit();
         }
         QTemporaryDir izvade;

@@ -3,6 +3,8 @@
 // doing the same certificate stock reads, inserts, stock updates and per-line commits.
 // bench_sales_lines [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstRindas.h"
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(

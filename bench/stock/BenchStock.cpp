@@ -3,6 +3,7 @@
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
@@ -162,20 +163,20 @@ int main(int argc, char** argv) {
                                q.field(3).asInt64());
             return r;
         };
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         const auto musu = atlikumi();
         bareRebuild();
         if (atlikumi() != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
         std::printf("current-stock rows: %zu (the same on both sides)\n", musu.size());
-        const AbuLaiki l = laiki(3, [] { PrarekinatTekAtlikumus(); }, bareRebuild);
+        const AbuLaiki l = laiki(3, [] { PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()); }, bareRebuild);
         std::printf("full current-stock rebuild: %.0f / %.0f ms (min / median); bare delete and insert of "
                     "the same rows %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
                     l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
         const double opt = sekundes([&] {
-            TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
         });
         std::printf("one department's optimisation: %.2f s\n", opt);
 

@@ -6,6 +6,8 @@
 // bench_stock_reports [database [name part]]: a missing database is built and filled first; an existing one
 // is reused.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         {
             db::SaveScope atlikumi(c);
-            PrarekinatTekAtlikumus();
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
             atlikumi.commit();
         }
         QTemporaryDir izvade;

@@ -5,6 +5,7 @@
 // bench_transfer_import [database [records]]: the database is built anew; 10,000 records unless told.
 #include "../BenchDataModule.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_import.fdb"), piepildit, BenchDb::Fresh);
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         const int tiIeraksti = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
         QTemporaryDir dir;
         const QString fails = dir.filePath(QStringLiteral("MIRDEX.BAR"));

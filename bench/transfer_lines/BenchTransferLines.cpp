@@ -3,6 +3,8 @@
 // updates, log rows and per-line commits, the two taking turns over three rounds.
 // bench_transfer_lines [database]: the database is built and filled anew (the bench writes).
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_lines.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(

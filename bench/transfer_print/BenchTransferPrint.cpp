@@ -4,6 +4,8 @@
 // sides taking turns, best of each. bench_transfer_print [database]: the database is built anew.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
         dm.d.DEF_PVN = 21;
         db::Connection& c = dm.c();
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         QTemporaryDir dir;
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
         std::vector<int> parvietojumi;
         for (int i = 0; i < 2 * tpReizes; ++i)
             parvietojumi.push_back(parvietojums(c, QStringLiteral("P%1").arg(i)));
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         size_t nakosais = 0;
         int pardotas = 0;
         const auto pardot = [&] {

@@ -62,15 +62,23 @@ db::Value vaicVienaVertiba(db::Connection& c, const QString& table, int key, con
 }
 
 // Key of the first row, 0 when none.
-int vaicAtslega(const QString& sql, const db::Params& p) {
-    return db::scalar<int>(GalvenaisSavienojums(), sql, p, 0);
+int vaicAtslega(db::Connection& c, const QString& sql, const db::Params& p) {
+    return db::scalar<int>(c, sql, p, 0);
 }
 
-int vaicIevietot(const QString& sql, const db::Params& p) {
-    db::Query q(GalvenaisSavienojums(), sql);
+int vaicAtslega(const QString& sql, const db::Params& p) {
+    return vaicAtslega(GalvenaisSavienojums(), sql, p);
+}
+
+int vaicIevietot(db::Connection& c, const QString& sql, const db::Params& p) {
+    db::Query q(c, sql);
     q.setParams(p);
     q.exec();
     return q.rowsAffected();
+}
+
+int vaicIevietot(const QString& sql, const db::Params& p) {
+    return vaicIevietot(GalvenaisSavienojums(), sql, p);
 }
 
 // Runs a lookup whose errors only give the not-defined row 1.
@@ -193,14 +201,13 @@ int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLi
     return qMax(0, vaicAtslega(sel, {{"GNOS", gnos}}));
 }
 
-int KlientsPecIDKoda(const QString& kods, int& strukturvieniba) {
+int KlientsPecIDKoda(db::Connection& c, const QString& kods, int& strukturvieniba) {
     return vaicKluduNeievero([&] {
         const QString k = ApgrieztsTeksts(kods);
         int kl =
-            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K"), {{"K", k}});
+            vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :K"), {{"K", k}});
         if (kl > 0) return kl;
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE KODS = :K"));
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE KODS = :K"));
         q.setParam(u"K", k);
         q.open();
         if (!q.eof() && q.field(u"ISN").asInt() > 0 && q.field(u"ISKLIENT").asInt() > 0) {
@@ -211,50 +218,50 @@ int KlientsPecIDKoda(const QString& kods, int& strukturvieniba) {
     });
 }
 
-int KlientsPecFTPKoda(const QString& kods, int& strukturvieniba) {
+int KlientsPecFTPKoda(db::Connection& c, const QString& kods, int& strukturvieniba) {
     strukturvieniba = 0;
     return vaicKluduNeievero([&] {
         const QString k = ApgrieztsTeksts(kods);
-        db::Query q(GalvenaisSavienojums(),
-                    QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE FTP_KLKODS = :K"));
+        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM N_KL_STRV WHERE FTP_KLKODS = :K"));
         q.setParam(u"K", k);
         q.open();
         if (!q.eof() && q.field(u"ISN").asInt() > 0) {
             strukturvieniba = q.field(u"ISN").asInt();
             return q.field(u"ISKLIENT").asInt();
         }
-        int kl =
-            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE FTP_KLKODS = :K"), {{"K", k}});
+        int kl = vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE FTP_KLKODS = :K"),
+                             {{"K", k}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int KlientsPecPVNKoda(const QString& kods) {
+int KlientsPecPVNKoda(db::Connection& c, const QString& kods) {
     return vaicKluduNeievero([&] {
-        int kl = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PVNKODS = :K"),
+        int kl = vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PVNKODS = :K"),
                              {{"K", ApgrieztsTeksts(kods)}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int KlientsPecRegNr(const QString& regNr) {
+int KlientsPecRegNr(db::Connection& c, const QString& regNr) {
     return vaicKluduNeievero([&] {
-        int kl = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K"),
+        int kl = vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K"),
                              {{"K", ApgrieztsTeksts(regNr)}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int KlientsAtrastVaiIevietot(const QString& nosaukums, const QString& regNr, const QString& pvnKods,
-                             const QString& adrese, const QString& konts, const QString& bankasKods,
-                             int veids) {
+int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& regNr,
+                             const QString& pvnKods, const QString& adrese, const QString& konts,
+                             const QString& bankasKods, int veids) {
     return vaicKluduNeievero([&] {
         const QString r = ApgrieztsTeksts(regNr);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K");
-        int kl = vaicAtslega(sel, {{"K", r}});
+        int kl = vaicAtslega(c, sel, {{"K", r}});
         if (kl > 0) return kl;
-        const int banka = BankaPecKodaVaiKonta(bankasKods, konts);
-        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, PIEGADAT, PIRCEJS, ISBANKA, "
+        const int banka = BankaPecKodaVaiKonta(c, bankasKods, konts);
+        vaicIevietot(c,
+                     QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, PIEGADAT, PIRCEJS, ISBANKA, "
                                     "KONTS, ADRESE) VALUES (:GNOS, :REGNR, :PVNKODS, :PIEGADAT, :PIRCEJS, "
                                     ":ISBANKA, :KONTS, :ADRESE)"),
                      {{"GNOS", nosaukums},
@@ -265,25 +272,25 @@ int KlientsAtrastVaiIevietot(const QString& nosaukums, const QString& regNr, con
                       {"ISBANKA", banka},
                       {"KONTS", konts},
                       {"ADRESE", adrese}});
-        kl = vaicAtslega(sel, {{"K", r}});
+        kl = vaicAtslega(c, sel, {{"K", r}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int KlientsPecNosaukuma(const QString& nosaukums, bool varIevietot) {
+int KlientsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool varIevietot) {
     return vaicKluduNeievero([&] {
         const QString n = ApgrieztsTeksts(nosaukums);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE GNOS = :K");
-        int kl = vaicAtslega(sel, {{"K", n}});
+        int kl = vaicAtslega(c, sel, {{"K", n}});
         if (kl > 0) return kl;
         if (!varIevietot) return 1;
-        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES (:K)"), {{"K", n}});
-        kl = vaicAtslega(sel, {{"K", n}});
+        vaicIevietot(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES (:K)"), {{"K", n}});
+        kl = vaicAtslega(c, sel, {{"K", n}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int PircejsPecNosaukuma(const QString& nosaukums, bool lieliSakumburti) {
+int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliSakumburti) {
     return vaicKluduNeievero([&] {
         const QString n = lieliSakumburti ? vaicSakumburtiLieli(nosaukums) : nosaukums;
         // the name's lower case with the Latvian letters made plain
@@ -296,11 +303,11 @@ int PircejsPecNosaukuma(const QString& nosaukums, bool lieliSakumburti) {
                 .arg(izt);
         const db::Params p{{"N1", n},
                            {"N2", QStringLiteral("%") + Transliteret(n.toLower()) + QStringLiteral("%")}};
-        int kl = vaicAtslega(sel, p);
+        int kl = vaicAtslega(c, sel, p);
         if (kl > 0) return kl;
-        vaicIevietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES (:GNOS, 'T')"),
+        vaicIevietot(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES (:GNOS, 'T')"),
                      {{"GNOS", n}});
-        kl = vaicAtslega(sel, p);
+        kl = vaicAtslega(c, sel, p);
         return kl > 0 ? kl : 1;
     });
 }
@@ -332,28 +339,30 @@ int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs) {
     return k > 0 ? k : 1;
 }
 
-int NodalaPecKoda(const QString& kods, int veids) {
+int NodalaPecKoda(db::Connection& c, const QString& kods, int veids) {
     static const char* const kolonnas[] = {"KODS", "TELEMAA_KODS", "EDISOFT_KODS"};
     if (veids < 1 || veids > 3) return 1;
     return vaicKluduNeievero([&] {
-        int k = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE %1 = :K")
+        int k = vaicAtslega(c,
+                            QStringLiteral("SELECT FIRST 1 ISN FROM N_DEPART WHERE %1 = :K")
                                 .arg(QLatin1String(kolonnas[veids - 1])),
                             {{"K", kods}});
         return k > 0 ? k : 1;
     });
 }
 
-int StrukturvienibaAtrastVaiIevietot(int klients, const QString& adrese) {
+int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QString& adrese) {
     if (klients < 2) return 0;
     const QString sel =
         QStringLiteral("SELECT FIRST 1 ISN FROM N_KL_STRV WHERE ISKLIENT = :ISKLIENT AND ADRESE = :ADRESE");
     const db::Params p{{"ISKLIENT", klients}, {"ADRESE", adrese}};
-    int k = vaicAtslega(sel, p);
+    int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE) VALUES (:ISKLIENT, :ADRESE, "
+    vaicIevietot(c,
+                 QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE) VALUES (:ISKLIENT, :ADRESE, "
                                 ":ADRESE)"),
                  p);
-    return qMax(0, vaicAtslega(sel, p));
+    return qMax(0, vaicAtslega(c, sel, p));
 }
 
 int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums) {
@@ -374,7 +383,7 @@ int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods) {
     return qMax(0, vaicAtslega(sel, p));
 }
 
-int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts) {
+int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts) {
     struct Banka {
         const char* dala;
         const char* kods;
@@ -402,11 +411,11 @@ int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts) {
     }
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :KODS");
     const db::Params p{{"KODS", kods.left(30)}};
-    int k = vaicAtslega(sel, p);
+    int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"),
+    vaicIevietot(c, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"),
                  {{"GNOS", nosaukums}, {"KODS", kods.left(30)}});
-    return qMax(0, vaicAtslega(sel, p));
+    return qMax(0, vaicAtslega(c, sel, p));
 }
 
 int KodsNoTabulas(const QString& kods) {

@@ -24,29 +24,30 @@ double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QS
 QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field);
 
 // Lookups that turn a name or code from outside into a classifier key, most
-// of them inserting the row when it is missing (in the caller's transaction).
+// of them inserting the row when it is missing (in the caller's transaction); the client,
+// department and bank ones on the connection they are handed.
 int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks, const QString& vecvecaks,
                                 int veids);
 int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLidz);
-int KlientsPecIDKoda(const QString& kods, int& strukturvieniba);
-int KlientsPecFTPKoda(const QString& kods, int& strukturvieniba);
-int KlientsPecPVNKoda(const QString& kods);
-int KlientsPecRegNr(const QString& regNr);
+int KlientsPecIDKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
+int KlientsPecFTPKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
+int KlientsPecPVNKoda(db::Connection& c, const QString& kods);
+int KlientsPecRegNr(db::Connection& c, const QString& regNr);
 // veids 1: a supplier, otherwise a buyer.
-int KlientsAtrastVaiIevietot(const QString& nosaukums, const QString& regNr, const QString& pvnKods,
-                             const QString& adrese, const QString& konts, const QString& bankasKods,
-                             int veids);
-int KlientsPecNosaukuma(const QString& nosaukums, bool varIevietot);
-int PircejsPecNosaukuma(const QString& nosaukums, bool lieliSakumburti);
+int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& regNr,
+                             const QString& pvnKods, const QString& adrese, const QString& konts,
+                             const QString& bankasKods, int veids);
+int KlientsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool varIevietot);
+int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliSakumburti);
 int AgentsAtrastVaiIevietot(const QString& nosaukums);
 int AgentsPecKoda(const QString& kods);
 int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs);
 // veids 1 KODS, 2 TELEMAA_KODS, 3 EDISOFT_KODS.
-int NodalaPecKoda(const QString& kods, int veids);
-int StrukturvienibaAtrastVaiIevietot(int klients, const QString& adrese);
+int NodalaPecKoda(db::Connection& c, const QString& kods, int veids);
+int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QString& adrese);
 int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums);
 int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods);
-int BankaPecKodaVaiKonta(const QString& bankasKods, const QString& konts);
+int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts);
 int KodsNoTabulas(const QString& kods);
 // What AtrastArtikulu knows of goods that it must create.
 struct AtrastaJaunaPrece {

@@ -5,8 +5,7 @@
 #include "common/data/Valodas.h"
 #include "platform/db/SaveScope.h"
 
-void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
-    db::Connection& c = GalvenaisSavienojums();
+void IzveidotApmaksasKontu(db::Connection& c, const QString& nosaukums, int atslega) {
     // found by name or by key; the -1 of "Nav" is a key like any other
     const bool ir =
         db::scalar<int>(c,
@@ -27,17 +26,16 @@ void IzveidotApmaksasKontu(const QString& nosaukums, int atslega) {
     save.commit();
 }
 
-void IzveidotApmaksasKontus() {
+void IzveidotApmaksasKontus(db::Connection& c) {
     static const std::pair<int, const char*> veidi[] = {
         {-1, "Nav"},         {1, "Banka"},        {2, "Kase"},        {3, "Ar Taru"},  {4, "Barters"},
         {5, "Avanss Banka"}, {6, "Konsignācija"}, {7, "Realizācija"}, {8, "Zaudējumi"}};
     for (const auto& [k, n] : veidi)
-        IzveidotApmaksasKontu(QString::fromUtf8(n), k);
+        IzveidotApmaksasKontu(c, QString::fromUtf8(n), k);
 }
 
-QVariant ApmKontaDati(int atslega, int kas) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ISN, NOSAUKUMS, BANKAKASECITS FROM O_APMKONTI WHERE ISN = :ISN"));
+QVariant ApmKontaDati(db::Connection& c, int atslega, int kas) {
+    db::Query q(c, QStringLiteral("SELECT ISN, NOSAUKUMS, BANKAKASECITS FROM O_APMKONTI WHERE ISN = :ISN"));
     q.setParam(u"ISN", atslega);
     q.open();
     if (kas == 1) return q.eof() ? QString() : q.field(u"NOSAUKUMS").asString();
@@ -45,10 +43,9 @@ QVariant ApmKontaDati(int atslega, int kas) {
     return QString();
 }
 
-void ApmKontiKombo(int nodala, db::Query& vaicajums) {
+void ApmKontiKombo(db::Connection& c, int nodala, db::Query& vaicajums) {
     vaicajums.close();
-    const QString pec = db::scalar<QString>(GalvenaisSavienojums(),
-                                            QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2"));
+    const QString pec = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 APMSHOWNODALA FROM N_ISI2"));
     vaicajums.clearParams();
     if (pec == QLatin1String("T") && nodala > 0) {
         vaicajums.setSql(
@@ -59,6 +56,10 @@ void ApmKontiKombo(int nodala, db::Query& vaicajums) {
         vaicajums.setSql(QStringLiteral("SELECT ISN, NOSAUKUMS, AVANSS FROM O_APMKONTI ORDER BY ISN"));
     }
     vaicajums.open();
+}
+
+QVariant ApmKontaDati(int atslega, int kas) {
+    return ApmKontaDati(GalvenaisSavienojums(), atslega, kas);
 }
 
 const QStringList& KasesAparatuSaraksts() {
@@ -95,13 +96,12 @@ const QStringList& KasesAparatuSaraksts() {
     return s;
 }
 
-void VisiCenuNosVeidi(QStringList& saraksts) {
+void VisiCenuNosVeidi(db::Connection& c, QStringList& saraksts) {
     saraksts.clear();
     QStringList kol;
     for (int n = 1; n <= 16; ++n)
         kol << QStringLiteral("ISICENA%1NOS").arg(n);
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT FIRST 1 ISN, %1 FROM N_ISI").arg(kol.join(u", ")));
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, %1 FROM N_ISI").arg(kol.join(u", ")));
     q.open();
     for (const QString& k : kol) {
         try {
@@ -118,9 +118,9 @@ void VisiCenuNosVeidi(QStringList& saraksts) {
     }
 }
 
-QString AtributaOpcijas(const QString& atributs) {
-    const QString s = db::scalar<QString>(GalvenaisSavienojums(),
-                                          QStringLiteral("SELECT FIRST 1 WWW_ATRIBOPCIJAS_LIST FROM N_ISI2"));
+QString AtributaOpcijas(db::Connection& c, const QString& atributs) {
+    const QString s =
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 WWW_ATRIBOPCIJAS_LIST FROM N_ISI2"));
     const QString zime = QLatin1Char('|') + atributs + QLatin1Char(':');
     const int i = s.indexOf(zime);
     if (i < 0) return {};
@@ -144,8 +144,7 @@ QStringList SadalitRindas(const QString& teksts) {
     return r;
 }
 
-QString MervienibuSaraksts(QStringList* saraksts) {
-    db::Connection& c = GalvenaisSavienojums();
+QString MervienibuSaraksts(db::Connection& c, QStringList* saraksts) {
     QString s = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 MERVIENIBAS FROM N_ISI2"));
     if (saraksts) saraksts->clear();
     if (s.isEmpty()) {
@@ -167,9 +166,8 @@ QString MervienibuSaraksts(QStringList* saraksts) {
     return s;
 }
 
-QString PasutijumuRinduStatusi(QStringList* saraksts) {
-    const QString s = db::scalar<QString>(GalvenaisSavienojums(),
-                                          QStringLiteral("SELECT FIRST 1 PASPRCSTATUS FROM N_ISI2"));
+QString PasutijumuRinduStatusi(db::Connection& c, QStringList* saraksts) {
+    const QString s = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 PASPRCSTATUS FROM N_ISI2"));
     if (saraksts) *saraksts = SadalitRindas(s);
     return s;
 }

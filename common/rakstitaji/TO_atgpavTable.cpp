@@ -13,7 +13,7 @@ int TO_atgpavTable::O_ATGPAVInsert() {
     ISAGENTS = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_AGENTS"), ISAGENTS);
     if (!KL_IDKODS.isEmpty()) {
         int strv = 0; // a delivery point found by the code is not used here
-        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+        ISKLIENT = KlientsPecIDKoda(m_dokuments.savienojums(), KL_IDKODS, strv);
     }
     if (ISKLIENT == 0) ISKLIENT = 1;
     ISMASINA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_MASINA"), ISMASINA);

@@ -19,7 +19,7 @@ void TO_paspavTable::O_PASPAVInsert() {
     m_dokuments.sakt();
     if (!FTP_KLKODS.isEmpty()) {
         int strv = 0;
-        ISKLIENT = KlientsPecFTPKoda(FTP_KLKODS, strv);
+        ISKLIENT = KlientsPecFTPKoda(m_dokuments.savienojums(), FTP_KLKODS, strv);
         ISKLSTRV = strv;
         if (strv > 0) {
             auto agentaMasina = [&](int agents) {
@@ -48,7 +48,7 @@ void TO_paspavTable::O_PASPAVInsert() {
     }
     if (!KL_IDKODS.isEmpty()) {
         int strv = ISKLSTRV;
-        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+        ISKLIENT = KlientsPecIDKoda(m_dokuments.savienojums(), KL_IDKODS, strv);
         ISKLSTRV = strv;
     }
 

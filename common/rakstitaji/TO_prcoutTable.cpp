@@ -11,19 +11,19 @@ using namespace rakstitaji;
 int TO_prcoutTable::O_PAVOUTInsert() {
     m_dokuments.sakt();
     int strv = ISKLSTRV;
-    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(KL_PVNKODS);
+    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(m_dokuments.savienojums(), KL_PVNKODS);
     if (!KL_IDKODS.isEmpty()) {
-        ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+        ISKLIENT = KlientsPecIDKoda(m_dokuments.savienojums(), KL_IDKODS, strv);
         ISKLSTRV = strv;
     }
     ISAGENTS = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_AGENTS"), ISAGENTS);
     ISNODALA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_DEPART"), ISNODALA);
     ISMASINA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_MASINA"), ISMASINA);
     if (!KL_FTPKODS.isEmpty()) {
-        ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
+        ISKLIENT = KlientsPecFTPKoda(m_dokuments.savienojums(), KL_FTPKODS, strv);
         ISKLSTRV = strv;
     } else if (!KL_STRV_ADRESE.isEmpty()) {
-        ISKLSTRV = StrukturvienibaAtrastVaiIevietot(ISKLIENT, KL_STRV_ADRESE);
+        ISKLSTRV = StrukturvienibaAtrastVaiIevietot(m_dokuments.savienojums(), ISKLIENT, KL_STRV_ADRESE);
     }
     // the client's defaults in one read; a missing client gives none
     double klApmaksasVeids = 0, klKonsign = 0;

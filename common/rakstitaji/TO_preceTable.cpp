@@ -12,11 +12,11 @@ void TO_preceTable::O_PAVADZInsert() {
     m_dokuments.sakt();
     m_galva = {};
     int strv = 0;
-    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(KL_PVNKODS);
-    if (!KL_FTPKODS.isEmpty()) ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS, strv);
-    if (!KL_IDKODS.isEmpty()) ISKLIENT = KlientsPecIDKoda(KL_IDKODS, strv);
+    if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(m_dokuments.savienojums(), KL_PVNKODS);
+    if (!KL_FTPKODS.isEmpty()) ISKLIENT = KlientsPecFTPKoda(m_dokuments.savienojums(), KL_FTPKODS, strv);
+    if (!KL_IDKODS.isEmpty()) ISKLIENT = KlientsPecIDKoda(m_dokuments.savienojums(), KL_IDKODS, strv);
     if (!KL_FTPKODS2.isEmpty()) {
-        ISKLIENT = KlientsPecFTPKoda(KL_FTPKODS2, strv);
+        ISKLIENT = KlientsPecFTPKoda(m_dokuments.savienojums(), KL_FTPKODS2, strv);
         ISKLSTRV = strv;
     }
     if (ISKLIENT == 0) ISKLIENT = 1;
@@ -26,9 +26,9 @@ void TO_preceTable::O_PAVADZInsert() {
                                                 ISKLIENT, QStringLiteral("QUIVOSANPAMATS"));
     if (ISAGENTS == 0) ISAGENTS = 1;
     if (!NOD_EDISOFT_KODS.isEmpty())
-        ISNODALA = NodalaPecKoda(NOD_EDISOFT_KODS, 3);
+        ISNODALA = NodalaPecKoda(m_dokuments.savienojums(), NOD_EDISOFT_KODS, 3);
     else if (!NOD_KODS.isEmpty())
-        ISNODALA = NodalaPecKoda(NOD_KODS, 1);
+        ISNODALA = NodalaPecKoda(m_dokuments.savienojums(), NOD_KODS, 1);
     if (ISNODALA == 0) ISNODALA = 1;
     if (!DatumsDots(DAT_PAVADZ, 1)) DAT_PAVADZ = DAT_SANEM;
     if (ISAPMAKSVEIDS == 0) ISAPMAKSVEIDS = 1;

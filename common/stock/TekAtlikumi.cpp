@@ -1,7 +1,6 @@
 #include "common/stock/TekAtlikumi.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
@@ -10,12 +9,10 @@
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 
-void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
+void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
     const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
                     core::today(), 0, QStringLiteral("Filtrs=") + filtrs.text());
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction& tr = MainFormDati->TRAN_APREKINS();
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
     {
         db::SaveScope save(tr);
@@ -41,19 +38,18 @@ void PrarekinatTekAtlikumus(const db::Condition& filtrs) {
     }
 }
 
-int UzstaditApstiprinasanasPazimes() {
+int UzstaditApstiprinasanasPazimes(db::Connection& c) {
     static const char* const tabulas[][2] = {{"O_PAVADZ", "NELEGALIZ"},
                                              {"O_PARPAV", "NELEGALIZ"},
                                              {"O_PAVOUT", "NELEGALIZ"},
                                              {"O_PRATL_PAV", "NEAPSTIPR"},
                                              {"O_ATGPAV", "NELEGALIZ"}};
     int rez = 0;
-    db::SaveScope save(GalvenaisSavienojums());
+    db::SaveScope save(c);
     for (const auto& t : tabulas) {
         try {
-            db::Query q(GalvenaisSavienojums(),
-                        QStringLiteral("UPDATE %1 SET %2='F' WHERE %2 IS NULL OR (%2<>'F' AND %2<>'T')")
-                            .arg(QLatin1String(t[0]), QLatin1String(t[1])));
+            db::Query q(c, QStringLiteral("UPDATE %1 SET %2='F' WHERE %2 IS NULL OR (%2<>'F' AND %2<>'T')")
+                               .arg(QLatin1String(t[0]), QLatin1String(t[1])));
             q.exec();
         } catch (const std::exception&) {
             --rez;
@@ -63,13 +59,12 @@ int UzstaditApstiprinasanasPazimes() {
     return rez;
 }
 
-void TekAtlikOptimizacija(const db::Condition& filtrs,
+void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                           const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
                           bool sutitServisaEpastu) {
     const auto statuss = [&](const QString& t) {
         if (statusaJosla) statusaJosla(t);
     };
-    db::Connection& c = GalvenaisSavienojums();
     db::ColumnList nodalasKolonnas;
     {
         db::Query k(
@@ -97,11 +92,10 @@ void TekAtlikOptimizacija(const db::Condition& filtrs,
         QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"), QStringLiteral("Kļūda:\n"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
     statuss(QStringLiteral("Uzstādu apstiprināšanas pazīmi ..."));
-    if (UzstaditApstiprinasanasPazimes() < 0)
+    if (UzstaditApstiprinasanasPazimes(c) < 0)
         sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
 
     {
-        db::Transaction& tr = MainFormDati->TRAN_APREKINS();
         db::SaveScope save(tr);
         db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
         q.exec();

@@ -151,7 +151,7 @@ void TApmaksasFiltrs::activated() {
 void AizpilditApmaksuVeidus(QComboBox* saraksts, int nodala) {
     saraksts->clear();
     db::Query q(*MainFormDati->ZOVADE_DB);
-    ApmKontiKombo(nodala, q);
+    ApmKontiKombo(GalvenaisSavienojums(), nodala, q);
     for (; !q.eof(); q.next())
         saraksts->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
 }

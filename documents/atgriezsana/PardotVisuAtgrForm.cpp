@@ -1,5 +1,6 @@
 #include "documents/atgriezsana/PardotVisuAtgrForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -104,7 +105,7 @@ TParvietotVisuAtgr::TParvietotVisuAtgr(QWidget* owner)
     auto* gl = new QGridLayout(grupa);
     CenasNr = new QButtonGroup(this);
     QStringList nosaukumi;
-    VisiCenuNosVeidi(nosaukumi);
+    VisiCenuNosVeidi(GalvenaisSavienojums(), nosaukumi);
     for (int i = 0; i < 16; ++i) {
         const QString n =
             i < nosaukumi.size() && !nosaukumi[i].trimmed().isEmpty() ? nosaukumi[i] : QString::number(i + 1);

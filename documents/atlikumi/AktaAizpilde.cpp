@@ -57,9 +57,9 @@ db::ColumnList AizpildesAtlasesKolonnas() {
     return k;
 }
 
-AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase,
-                                      bool parrekinat, const std::function<void()>& lenaMetode,
-                                      ui::IProgress& progress) {
+AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
+                                      const db::Condition& atlase, bool parrekinat,
+                                      const std::function<void()>& lenaMetode, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     AizpildesRezultats rez;
     db::Query ieprieks(c,
@@ -97,7 +97,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
             AktaRinduRakstitajs::Rinda r;
             r.prece = p.prece;
             r.daudzums = p.atlikums;
-            r.pardCena = PiedavatPardCenu(c, p.prece, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, f, p.prece, a.nodala, a.datums);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);
@@ -110,8 +110,8 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const AktaInfo& a, cons
     return rez;
 }
 
-int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
-                      ui::IProgress& progress) {
+int NonulletAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
+                      const db::Condition& atlase, bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -159,7 +159,7 @@ int NonulletAtlikumus(db::Connection& c, const AktaInfo& a, const db::Condition&
             AktaRinduRakstitajs::Rinda r;
             r.prece = p;
             r.daudzums = 0;
-            r.pardCena = PiedavatPardCenu(c, p, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, f, p, a.nodala, a.datums);
             r.autoFlag = 1;
             w.ierakstit(r);
             ++skaits;
@@ -205,8 +205,8 @@ void aaNormalizetSertifikatus(db::Connection& c) {
 
 } // namespace
 
-int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int rezims, bool parrekinat,
-                                     ui::IProgress& progress) {
+int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
+                                     int rezims, bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -265,7 +265,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const AktaInfo& a, int r
             r.prece = prece;
             r.sertifikats = sertif;
             r.daudzums = atl;
-            r.pardCena = PiedavatPardCenu(c, prece, a.nodala, a.datums, false);
+            r.pardCena = PiedavatPardCenu(c, f, prece, a.nodala, a.datums, false);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);

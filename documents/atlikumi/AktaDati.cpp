@@ -1,6 +1,5 @@
 #include "documents/atlikumi/AktaDati.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -24,10 +23,6 @@ constexpr int kPostaMeginajumi = 3;
 
 QString adKarogs(const QString& f) {
     return f.trimmed().startsWith(QLatin1Char('T')) ? QStringLiteral("T") : QStringLiteral("F");
-}
-
-QString adLietotajs() {
-    return MainFormDati ? MainFormDati->LietotajaVards : QString();
 }
 
 // The edited values of a row for the "L" change list.
@@ -101,7 +96,7 @@ std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& a
     return std::nullopt;
 }
 
-int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>& vecais,
+int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std::optional<AktaGalva>& vecais,
                   const GalvasJautajumi& jautajumi, bool parrekinat, ui::IProgress& progress) {
     const bool jauns = !vecais || g.isn == 0;
     g.neapstipr = adKarogs(g.neapstipr);
@@ -126,9 +121,9 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
                                         {"NEAPSTIPR", g.neapstipr},
                                         {"OPTIMIZETS", g.optimizets},
                                         {"IEVDAT", tagad},
-                                        {"IEVKODS", adLietotajs()},
+                                        {"IEVKODS", l.LietotajaVards},
                                         {"EDITDAT", tagad},
-                                        {"EDITKODS", adLietotajs()}});
+                                        {"EDITKODS", l.LietotajaVards}});
             InsertOperacijaIB(QStringLiteral("J"), g.nr, QStringLiteral("O_PRATL_PAV"), g.datums, isn,
                               QString());
             save.commit();
@@ -172,7 +167,7 @@ int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>
                      {"NEAPSTIPR", g.neapstipr},
                      {"OPTIMIZETS", g.optimizets},
                      {"TAGAD", tagad},
-                     {"LIETOTAJS", adLietotajs()},
+                     {"LIETOTAJS", l.LietotajaVards},
                      {"ISN", g.isn}});
         u.exec();
         if (parrekinatGalvu) {
@@ -258,14 +253,17 @@ std::optional<AktaAtteikums> ParbauditRindu(const AktaRinda& r, const AktaInfo& 
 
 namespace {
 
-rakstitaji::Kolonnas adRindasKolonnas(const AktaInfo& a, const AktaRinda& r, const QDateTime& tagad) {
+rakstitaji::Kolonnas adRindasKolonnas(const Lietotajs& l, const AktaInfo& a, const AktaRinda& r,
+                                      const QDateTime& tagad) {
     db::Value autoFlag;
     if (r.autoFlag) autoFlag = *r.autoFlag;
-    return {{"ISPRATLPAV", a.isn},      {"ISPRECE", r.prece},       {"ISSERTIF", r.sertifikats},
-            {"IS3DVIETA", r.vieta3d},   {"ISAGENTS", r.agents},     {"DAUDZUMS", r.daudzums},
-            {"PARD_CENA", r.pardCena},  {"IEP_CENA", r.iepCena},    {"AUTO_FLAG", autoFlag},
-            {"IEVDAT", tagad},          {"IEVKODS", adLietotajs()}, {"EDITDAT", tagad},
-            {"EDITKODS", adLietotajs()}};
+    return {{"ISPRATLPAV", a.isn},         {"ISPRECE", r.prece},
+            {"ISSERTIF", r.sertifikats},   {"IS3DVIETA", r.vieta3d},
+            {"ISAGENTS", r.agents},        {"DAUDZUMS", r.daudzums},
+            {"PARD_CENA", r.pardCena},     {"IEP_CENA", r.iepCena},
+            {"AUTO_FLAG", autoFlag},       {"IEVDAT", tagad},
+            {"IEVKODS", l.LietotajaVards}, {"EDITDAT", tagad},
+            {"EDITKODS", l.LietotajaVards}};
 }
 
 void adJaunaRindaZurnala(db::Connection& c, const AktaInfo& a, const AktaRinda& r, int isn) {
@@ -281,7 +279,8 @@ void adJaunaRindaZurnala(db::Connection& c, const AktaInfo& a, const AktaRinda& 
 
 } // namespace
 
-RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRinda& r, bool parrekinat) {
+RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                              const AktaInfo& a, const AktaRinda& r, bool parrekinat) {
     RindasRezultats rez;
     const bool jauna = r.isn == 0;
     rakstitaji::AtkartotPecKonflikta(
@@ -296,7 +295,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                     c,
                     [&] {
                         return rakstitaji::Ievietot(c, QStringLiteral("O_PRATL_PRC"),
-                                                    adRindasKolonnas(a, r, tagad));
+                                                    adRindasKolonnas(l, a, r, tagad));
                     },
                     QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                     "Saglabāt neizdevās, mēģinat vēlreiz !!!");
@@ -314,13 +313,13 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                     d.vieta3d = r.vieta3d;
                     d.agents = r.agents;
                     d.daudzums = std::max(1.0, t.field(1).asDouble()) * r.daudzums;
-                    d.pardCena = PiedavatPardCenu(c, d.prece, a.nodala, a.datums);
+                    d.pardCena = PiedavatPardCenu(c, f, d.prece, a.nodala, a.datums);
                     t.close();
                     rez.depozitaIsn = adPostet(
                         c,
                         [&] {
                             return rakstitaji::Ievietot(c, QStringLiteral("O_PRATL_PRC"),
-                                                        adRindasKolonnas(a, d, tagad));
+                                                        adRindasKolonnas(l, a, d, tagad));
                         },
                         QStringLiteral("TAtlikumi"), QStringLiteral("BtSavePRClick_M1"),
                         "Depozīta taru saglabāt neizdevās, mēģinat vēlreiz !!!");
@@ -331,7 +330,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                 const int vecaPrece = db::scalar<int>(
                     c, QStringLiteral("SELECT ISPRECE FROM O_PRATL_PRC WHERE ISN = :I"), {{"I", r.isn}}, 0);
                 preces.insert(vecaPrece);
-                const rakstitaji::Kolonnas k = adRindasKolonnas(a, r, tagad);
+                const rakstitaji::Kolonnas k = adRindasKolonnas(l, a, r, tagad);
                 QHash<QString, db::Value> v;
                 for (const auto& [kol, val] : k)
                     if (!kol.startsWith(QLatin1String("IEV")) && !kol.startsWith(QLatin1String("EDIT")))
@@ -358,19 +357,19 @@ RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRi
                     },
                     QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                     "Saglabāt neizdevās, mēģinat vēlreiz !!!");
-                db::Query l(c, OperacijasIevietosana({QStringLiteral("'L'"), QStringLiteral(":IEVKODS"),
+                db::Query z(c, OperacijasIevietosana({QStringLiteral("'L'"), QStringLiteral(":IEVKODS"),
                                                       QStringLiteral("CAST('NOW' AS TIMESTAMP)"),
                                                       QStringLiteral(":DATUMS"), QStringLiteral(":NUMURS"),
                                                       QStringLiteral("'O_PRATL_PRC'"), QStringLiteral(":ISN"),
                                                       QStringLiteral("''"), QStringLiteral(":ISPRECE"),
                                                       QStringLiteral(":IZMAINAS")}));
-                l.setParams({{"IEVKODS", adLietotajs()},
+                z.setParams({{"IEVKODS", l.LietotajaVards},
                              {"DATUMS", QDateTime(a.datums, QTime(0, 0))},
                              {"NUMURS", a.nr.left(15)},
                              {"ISN", r.isn},
                              {"ISPRECE", r.prece},
                              {"IZMAINAS", izmainas}});
-                l.exec();
+                z.exec();
             }
             if (parrekinat)
                 for (const int p : preces)
@@ -473,12 +472,12 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
     return r;
 }
 
-double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums,
-                        bool arSpeccenuPazimi) {
+double PiedavatPardCenu(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala,
+                        const QDate& datums, bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
     int indekss = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
-    if (arSpeccenuPazimi && MainFormDati && MainFormDati->PARDCENASAR) indekss = 0;
+    if (arSpeccenuPazimi && f.PARDCENASAR) indekss = 0;
     TN_KlprecInfo p(c, prece);
     p.ISNODALA = nodala;
     p.DATUMS = QDateTime(datums, QTime(0, 0));

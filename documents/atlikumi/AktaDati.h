@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
@@ -51,7 +53,7 @@ struct GalvasJautajumi {
 // and the new department, and an approval change does so when the question is answered Yes. Returns
 // the act's key, 0 when a question's No stopped it (nothing written). Throws on a database failure,
 // nothing written.
-int SaglabatGalvu(db::Connection& c, AktaGalva g, const std::optional<AktaGalva>& vecais,
+int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std::optional<AktaGalva>& vecais,
                   const GalvasJautajumi& jautajumi, bool parrekinat,
                   ui::IProgress& progress = ui::noProgress());
 
@@ -103,7 +105,8 @@ public:
 // their goods (and of the goods an edit replaced) as one unit; each post is tried three times under
 // its own savepoint. An edit's change list is taken before its post. After the third failure of a
 // post RindaNeizdevas is thrown with nothing of the unit written.
-RindasRezultats SaglabatRindu(db::Connection& c, const AktaInfo& a, const AktaRinda& r, bool parrekinat);
+RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                              const AktaInfo& a, const AktaRinda& r, bool parrekinat);
 
 // Deletes the lines (in the order given) with their log rows, marks the act not complete and, with
 // `parrekinat`, sets the current stock of their goods; one unit. Throws with nothing deleted.
@@ -142,8 +145,8 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
 // The proposed sale price with VAT of the goods for the act's department and date: the department's
 // price number (CENKODS, or the first price when the setting PARDCENASAR says so), promotions included;
 // 0 when it cannot be read. `arSpeccenuPazimi` false: the price number alone, whatever PARDCENASAR says.
-double PiedavatPardCenu(db::Connection& c, int prece, int nodala, const QDate& datums,
-                        bool arSpeccenuPazimi = true);
+double PiedavatPardCenu(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala,
+                        const QDate& datums, bool arSpeccenuPazimi = true);
 // Sets the current stock of every goods item of the act in the department, in the caller's unit.
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);
 // The goods' current stock in the department in the act's approval part.

@@ -98,7 +98,7 @@ void TAtlikNonull::FillAtlikumi() {
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
         atlikumi::AizpilditAtlikumus(
-            c, atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat,
+            c, MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat,
             [] {
                 ui::msg().show(TranslateLine(
                     QStringLiteral("AtlikNonull"), QStringLiteral("FillAtlikumi"),
@@ -114,7 +114,8 @@ void TAtlikNonull::FillNulle() {
     const db::Condition nosacijums = anAtlase(atlase());
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
-        atlikumi::NonulletAtlikumus(c, atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat, p);
+        atlikumi::NonulletAtlikumus(c, MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn),
+                                    nosacijums, Parrekinat, p);
     });
 }
 

@@ -909,7 +909,8 @@ void TAtlikumi::BtSaveClick() {
     };
     const bool jauns = m_galva == Stavoklis::Jauns;
     // one or two stock passes: short enough to go without a progress window
-    const int akts = SaglabatGalvu(m_dati->conn(), g, m_vecaGalva, j, ParrekinatAtlikumus->isChecked());
+    const int akts = SaglabatGalvu(m_dati->conn(), MainFormDati->LietotajaDati(), g, m_vecaGalva, j,
+                                   ParrekinatAtlikumus->isChecked());
     if (akts == 0) return; // No to the duplicate question: the act stays on screen
     m_galva = Stavoklis::Skatit;
     m_vecaGalva.reset();
@@ -999,7 +1000,8 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
     m_meklets = EdArtikuls->text();
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), prece, a.nodala, a.datums)));
+    PARD_CENA->setText(
+        afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
         DAUDZUMS->setText(
             afSkaitlis(daudzums != 0 ? daudzums : PiedavatDaudzumu(prece, a.nodala, a.neapstipr)));
@@ -1085,7 +1087,8 @@ void TAtlikumi::BtSavePRClick() {
     const bool jauna = r.isn == 0;
     RindasRezultats rez;
     try {
-        rez = SaglabatRindu(m_dati->conn(), a, r, ParrekinatAtlikumus->isChecked());
+        rez = SaglabatRindu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a, r,
+                            ParrekinatAtlikumus->isChecked());
     } catch (const RindaNeizdevas& e) {
         MyErrorHandle(QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
         return;

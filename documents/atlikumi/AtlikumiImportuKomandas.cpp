@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "documents/atlikumi/AktaAizpilde.h"
@@ -163,7 +164,8 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     const int akts = AktivaisAkts;
     try {
         ui::runJob(this, QStringLiteral("Sertifikāti(IMEI)"), [&](ui::IProgress& p) {
-            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), LasitAktu(m_dati->conn(), akts), rezims,
+            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), MainFormDati->FirmasDati(),
+                                                       LasitAktu(m_dati->conn(), akts), rezims,
                                                        ParrekinatAtlikumus->isChecked(), p);
         });
     } catch (const core::Error& e) {

@@ -166,7 +166,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
                            ? n.masina
                            : 1;
     for (const AtminasGalva& g : t.galvas) {
-        const int klients = g.klients ? *g.klients : KlientsPecPVNKoda(g.pvnKods);
+        const int klients = g.klients ? *g.klients : KlientsPecPVNKoda(c, g.pvnKods);
         if (klients <= 1) {
             r.zinas << fmTulkot("VeidotProcess3", "Klients ar PVN reģ.numuru") + QLatin1Char(' ') +
                            g.pvnKods + QLatin1Char(' ') + fmTulkot("VeidotProcess4", "nav atrasts!!!");
@@ -175,7 +175,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
         const FmKlients k = fmKlients(c, klients);
         const int kodaAgents = g.agentaKods.isEmpty() ? 0 : AgentsPecKoda(g.agentaKods);
         const int agents = kodaAgents >= 2 ? kodaAgents : k.agents > 10 ? k.agents : n.agents;
-        const int kodaNodala = g.nodalasKods.isEmpty() ? 0 : NodalaPecKoda(g.nodalasKods, 1);
+        const int kodaNodala = g.nodalasKods.isEmpty() ? 0 : NodalaPecKoda(c, g.nodalasKods, 1);
         const int nodala = kodaNodala >= 2 ? kodaNodala : n.nodala;
         const bool irVieta = !g.strukturvieniba.isEmpty() && g.strukturvieniba != QLatin1String("0");
         const QDate ievadits = g.ievadits.isValid() ? g.ievadits : sodien;

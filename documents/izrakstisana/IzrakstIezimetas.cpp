@@ -1,10 +1,12 @@
 #include "documents/izrakstisana/IzrakstIezimetas.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -78,7 +80,7 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
             k.emplace_back(p);
         f.add(QStringLiteral("ISPRECE"), db::Op::In, k);
         f.add(QStringLiteral("ISNODALA"), db::Op::Equal, {db::Value(g.Nodala)});
-        PrarekinatTekAtlikumus(f);
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), f);
     }
     return akts;
 }

@@ -370,7 +370,7 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
                 iepKlients = r.klients;
                 galvaDerga = false;
                 int strv = 0;
-                const int klients = r.klients.isEmpty() ? 1 : KlientsPecIDKoda(r.klients, strv);
+                const int klients = r.klients.isEmpty() ? 1 : KlientsPecIDKoda(c, r.klients, strv);
                 if (klients <= 1) {
                     rez.neimportetas << QStringLiteral(
                                             "Rinda %1: nav atrasts klients %2, pavadzīme netiks veidota")

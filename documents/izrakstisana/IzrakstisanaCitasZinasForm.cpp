@@ -341,7 +341,8 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAPMAKSVEIDS")));
         b->clear();
         db::Query q(m_dati->conn(), QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-        ApmKontiKombo(ds.state() == db::DataSet::State::Insert ? ds.field(u"ISNODALA").asInt() : 0, q);
+        ApmKontiKombo(GalvenaisSavienojums(),
+                      ds.state() == db::DataSet::State::Insert ? ds.field(u"ISNODALA").asInt() : 0, q);
         for (; !q.eof(); q.next())
             b->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     }

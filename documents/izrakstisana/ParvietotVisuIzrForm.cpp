@@ -1,14 +1,15 @@
 #include "documents/izrakstisana/ParvietotVisuIzrForm.h"
-#include "platform/core/Clock.h"
-#include "dialogs/ParvietosanasLauki.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
+#include "dialogs/ParvietosanasLauki.h"
 #include "documents/izrakstisana/IzrakstParveidosana.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
@@ -37,7 +38,7 @@ TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner) : ui::Form(owner, QStringLi
     k->addWidget(cmbNodalas, 1);
     l->addLayout(k);
     QStringList cenas;
-    VisiCenuNosVeidi(cenas);
+    VisiCenuNosVeidi(GalvenaisSavienojums(), cenas);
     cenas = cenas.mid(0, 16);
     cenas << QStringLiteral("Pavadzīmes cenās");
     CenasNr =

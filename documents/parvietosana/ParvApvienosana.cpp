@@ -30,7 +30,7 @@ bool paNosutita(int isn) {
 } // namespace
 
 QString ParvLabosanasAizliegums(int isn) {
-    const ParvGalva g = ParvLasitGalvu(isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
     if (isn == 0 || g.Isn == 0)
         return paTl("o_parpav", "ApvienotIzemetos1", "Nav izvēlēta pavadzīme, kurā ievietot zovade !!!");
     if (!IrTiesibas(QStringLiteral("13"), 1))
@@ -114,14 +114,14 @@ int ApvienotAtkartotosArtikulus(int isn) {
 }
 
 QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
-    const ParvGalva m = ParvLasitGalvu(merkis);
+    const ParvGalva m = ParvLasitGalvu(GalvenaisSavienojums(), merkis);
     if (m.Isn != 0 && !DienaNavBloketa(m.Datums))
         return paTl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
     if (const QString a = ParvLabosanasAizliegums(merkis); !a.isEmpty()) return a;
     std::vector<ParvGalva> avoti;
     for (const int isn : iezimetas) {
         if (isn == merkis) continue;
-        const ParvGalva g = ParvLasitGalvu(isn);
+        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
         if (g.Isn == 0) continue;
         // a transfer that may not be changed, or that moved other stock, is not merged
         QString iemesls = ParvLabosanasAizliegums(isn);
@@ -140,7 +140,7 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
         for (const ParvGalva& g : avoti) {
             // a line that arrives on another date is booked at the target's date, as a date change is
             if (g.Datums != m.Datums)
-                for (const ParvLinija& r : ParvGalvasRindas(g.Isn)) {
+                for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(), g.Isn)) {
                     ZovadeKustibaProc(c, r.Prece, g.NodalaNo, 1, r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(c, r.Prece, g.NodalaUz, 1, -r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(c, r.Prece, m.NodalaNo, 1, -r.Daudzums, m.Nelegaliz, m.Datums);
@@ -169,7 +169,7 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
 
 QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
     if (const QString a = ParvLabosanasAizliegums(isn); !a.isEmpty()) return a;
-    const ParvGalva g = ParvLasitGalvu(isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
     db::Connection& c = GalvenaisSavienojums();
     const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI"), {}, 0) == 1;
     struct Cena {
@@ -177,7 +177,7 @@ QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
         double Vertiba;
     };
     std::vector<Cena> cenas;
-    for (const ParvLinija& r : ParvGalvasRindas(isn)) {
+    for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(), isn)) {
         double cena = 0;
         if (fifo) {
             QStringList partijas;
@@ -207,7 +207,7 @@ QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
 }
 
 QString ParvAtlaide(int isn, double procenti) {
-    const ParvGalva g = ParvLasitGalvu(isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
     if (!DienaNavBloketa(g.Datums))
         return paTl("o_parpav", "btAtlaideClick1", "Datums ir bloķēts, atlaidi piešķirt nedrīkst !!!");
     if (g.Blokets)
@@ -230,7 +230,7 @@ QString ParvAtlaide(int isn, double procenti) {
 
 QString ParvMainitMasinu(int isn, int masina) {
     if (const QString a = ParvLabosanasAizliegums(isn); !a.isEmpty()) return a;
-    const ParvGalva g = ParvLasitGalvu(isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
     if (g.Masina == masina) return {};
     db::Connection& c = GalvenaisSavienojums();
     {

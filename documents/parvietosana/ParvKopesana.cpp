@@ -38,11 +38,11 @@ void ParvRinduZurnals(const QString& numurs, const QDate& datums, int parvietosa
 
 ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas) {
     ParvKopija k;
-    ParvGalva g = ParvLasitGalvu(avots);
+    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), avots);
     if (g.Isn == 0) return k;
     // the source passes the header checks, so a locked day or transfer is not copied
-    const ParvKontrole kontrole =
-        MakePavadzKontrole(g, lietotajaNodalas, [] { return PZNumuraIzvele::Paturet; });
+    const ParvKontrole kontrole = MakePavadzKontrole(GalvenaisSavienojums(), g, lietotajaNodalas,
+                                                     [] { return PZNumuraIzvele::Paturet; });
     if (kontrole.Vertiba < 1) {
         k.Zinojums = kontrole.Zinojums;
         return k;

@@ -3,6 +3,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Atlikumi.h"
@@ -38,7 +39,7 @@ ParvRindasGalva To_parpav::precuGalva() const {
 
 void To_parpav::ZovadeShow() {
     PrecuLapasPavadzime = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
-    const ParvGalva g = ParvLasitGalvu(PrecuLapasPavadzime);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), PrecuLapasPavadzime);
     if (!m_bazesVirsraksts.isEmpty())
         setWindowTitle(m_bazesVirsraksts + QStringLiteral(" \\ ") +
                        g.Datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') + g.Numurs);

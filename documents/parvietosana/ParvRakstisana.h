@@ -4,7 +4,7 @@
 
 // What the header and the line saves of transfers share: an edited row written through its fixed
 // column list, and the change list of its "L" row taken before that.
-void ParvAtjaunot(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
+void ParvAtjaunot(db::Connection& c, const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
 QString ParvIzmainas(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
 
 // The lines of a transfer with their goods and quantities, in key order.
@@ -12,7 +12,7 @@ struct ParvLinija {
     int Isn = 0, Prece = 0;
     double Daudzums = 0;
 };
-std::vector<ParvLinija> ParvGalvasRindas(int isn);
+std::vector<ParvLinija> ParvGalvasRindas(db::Connection& c, int isn);
 
 class QComboBox;
 // The vehicles that are not inactive, as "<name> <driver> <plate> <carrier>", keyed by ISN, after an

@@ -106,7 +106,7 @@ void meginat(db::Connection& c, const std::function<void()>& vieniba, int prece)
 
 ParvRindasGalva ParvRinduGalva(int isn) {
     ParvRindasGalva g;
-    const ParvGalva h = ParvLasitGalvu(isn);
+    const ParvGalva h = ParvLasitGalvu(GalvenaisSavienojums(), isn);
     g.Isn = h.Isn;
     g.Numurs = h.Numurs;
     g.Nelegaliz = h.Nelegaliz;
@@ -267,7 +267,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
             } else {
                 if (r.SakPrece != 0) kustetRindu(c, g, r.SakPrece, -r.SakDaudzums);
                 kustetRindu(c, g, r.Prece, r.Daudzums);
-                ParvAtjaunot(QStringLiteral("O_PARPRC"), r.Isn, kol);
+                ParvAtjaunot(GalvenaisSavienojums(), QStringLiteral("O_PARPRC"), r.Isn, kol);
             }
             save.commit();
         },

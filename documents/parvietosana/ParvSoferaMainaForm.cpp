@@ -57,7 +57,7 @@ void TParvSoferaMaina::Sagatavot() {
     Zinojums.clear();
     shOldAuto->clear();
     ParvAizpilditMasinas(cmbNewAuto);
-    const ParvGalva g = ParvLasitGalvu(Parvietosana);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), Parvietosana);
     setWindowTitle(g.Datums.toString(QStringLiteral("dd.MM.yyyy")) +
                    QStringLiteral(" Pārvietošanas pavadzīmes Nr:") + g.Numurs);
     m_vecaMasina = g.Masina;

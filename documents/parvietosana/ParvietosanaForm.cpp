@@ -643,7 +643,7 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
         return;
     }
     if (isn > 0 && O_PARPAV.locateKey(u"ISN", isn) == db::DataSet::KeyPlace::Absent && atkapties) {
-        const ParvGalva g = ParvLasitGalvu(isn);
+        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
         if (g.Isn > 0 && Filtrs) {
             ui::msg().show(pTl("Parcenosana", "MakeO_PAVADZSQL",
                                "Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!"));
@@ -776,7 +776,7 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
 
 void To_parpav::BtEditClick() {
     if (!O_PARPAV.active() || O_PARPAV.row() < 0) return;
-    const ParvGalva g = ParvLasitGalvu(O_PARPAV.field(u"ISN").asInt());
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), O_PARPAV.field(u"ISN").asInt());
     if (!DienaNavBloketa(g.Datums)) {
         ui::msg().show(pTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return;
@@ -824,7 +824,8 @@ void To_parpav::BtSaveClick() {
     if (jauns) g.Isn = 0;
     ParvKontrole k;
     try {
-        k = ParvSaglabatGalvu(g, LietotajaNodalas, [this] { return JautatPZNumuruLoga(this); });
+        k = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, LietotajaNodalas,
+                              [this] { return JautatPZNumuruLoga(this); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -857,7 +858,7 @@ void To_parpav::BtSaveClick() {
 
 void To_parpav::BtDeleteClick() {
     const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
-    if (const QString n = ParvGalvuDzestNedrikst(isn); !n.isEmpty()) {
+    if (const QString n = ParvGalvuDzestNedrikst(GalvenaisSavienojums(), isn); !n.isEmpty()) {
         ui::msg().show(n);
         return;
     }
@@ -866,7 +867,8 @@ void To_parpav::BtDeleteClick() {
         AtjaunotGalvasPogas();
         return;
     }
-    if (const QString kluda = ParvDzestGalvu(isn); !kluda.isEmpty()) ui::msg().show(kluda);
+    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), isn); !kluda.isEmpty())
+        ui::msg().show(kluda);
     MakeO_PAVADZSQL(0, false);
     AtjaunotGalvasPogas();
 }

@@ -1,5 +1,4 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -227,13 +226,12 @@ int ParvSkaititajsPecSaglabasanas(const QString& numurs, int skaititajs) {
     return ok ? n + 1 : skaititajs;
 }
 
-ParvGalva ParvLasitGalvu(int isn) {
+ParvGalva ParvLasitGalvu(db::Connection& c, int isn) {
     ParvGalva g;
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT ISN, DATUMS, DAT_PIEGADE, NR_PAVADZ, PZ_SERIJA, DARIJUMAVEIDS, NELEGALIZ, "
-                       "ISNODALANO, ISNODALAUZ, ISMASINA, REKVIZITIFROM, PZ_BLOK FROM O_PARPAV WHERE "
-                       "ISN = :ISN"));
+        c, QStringLiteral("SELECT ISN, DATUMS, DAT_PIEGADE, NR_PAVADZ, PZ_SERIJA, DARIJUMAVEIDS, NELEGALIZ, "
+                          "ISNODALANO, ISNODALAUZ, ISMASINA, REKVIZITIFROM, PZ_BLOK FROM O_PARPAV WHERE "
+                          "ISN = :ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     if (q.eof()) return g;
@@ -253,11 +251,10 @@ ParvGalva ParvLasitGalvu(int isn) {
     return g;
 }
 
-std::vector<ParvLinija> ParvGalvasRindas(int isn) {
+std::vector<ParvLinija> ParvGalvasRindas(db::Connection& c, int isn) {
     std::vector<ParvLinija> r;
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT ISN, ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISPARVPAV = :ISN ORDER BY ISN"));
+        c, QStringLiteral("SELECT ISN, ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISPARVPAV = :ISN ORDER BY ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     for (; !q.eof(); q.next())
@@ -265,7 +262,7 @@ std::vector<ParvLinija> ParvGalvasRindas(int isn) {
     return r;
 }
 
-ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
+ParvKontrole MakePavadzKontrole(db::Connection& c, ParvGalva& g, const QString& lietotajaNodalas,
                                 const PZNumuraJautajums& jautat) {
     if (!g.Datums.isValid())
         return {-1, tl("o_parpav", "MakePavadzKontrole1", "Nav ievadīts pārvietošanas datums !!!"),
@@ -283,8 +280,7 @@ ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
         return {-5, tl("o_parpav", "MakePavadzKontrole4", "Nav izvēlēta nodaļa UZ kurieni pārvieto !!!"),
                 QStringLiteral("BtNodalaUz")};
     if (g.NodalaNo == g.NodalaUz &&
-        db::scalar<int>(GalvenaisSavienojums(),
-                        QStringLiteral("SELECT FIRST 1 1 FROM N_DEPART WHERE ISPARENT = :N"),
+        db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 1 FROM N_DEPART WHERE ISPARENT = :N"),
                         {{"N", g.NodalaNo}}, 0) == 0)
         return {-6, tl("o_parpav", "MakePavadzKontrole5", "Nodaļas nedrīkst būt vienādas !!!"),
                 QStringLiteral("BtNodalaNo")};
@@ -312,20 +308,18 @@ void kustet(db::Connection& c, const ParvGalva& g, int prece, double daudzums, d
     ZovadeKustibaProc(c, prece, g.NodalaUz, 1, zime * daudzums, g.Nelegaliz, g.Datums);
 }
 
-QString artikuls(int prece) {
-    return db::scalar<QString>(GalvenaisSavienojums(),
-                               QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}},
-                               QString());
+QString artikuls(db::Connection& c, int prece) {
+    return db::scalar<QString>(c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"),
+                               {{"P", prece}}, QString());
 }
 
 } // namespace
 
-void ParvAtjaunot(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas) {
+void ParvAtjaunot(db::Connection& c, const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas) {
     QStringList set;
     for (const auto& [n, x] : kolonnas)
         set << n + QStringLiteral("=:") + n;
-    db::Query u(GalvenaisSavienojums(),
-                QStringLiteral("UPDATE %1 SET %2 WHERE ISN=:OLD_ISN").arg(tabula, set.join(u',')));
+    db::Query u(c, QStringLiteral("UPDATE %1 SET %2 WHERE ISN=:OLD_ISN").arg(tabula, set.join(u',')));
     for (const auto& [n, x] : kolonnas)
         u.setParam(n, x);
     u.setParam(u"OLD_ISN", isn);
@@ -340,14 +334,13 @@ QString ParvIzmainas(const QString& tabula, int isn, const rakstitaji::Kolonnas&
     });
 }
 
-ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
-                               const PZNumuraJautajums& jautat) {
-    db::Connection& c = GalvenaisSavienojums();
+ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva& g,
+                               const QString& lietotajaNodalas, const PZNumuraJautajums& jautat) {
     const bool jauna = g.Isn == 0;
     ParvKontrole k;
     QString izmainas;
     const QDateTime tagad = core::now();
-    const QString lietotajs = MainFormDati->LietotajaVards.left(20);
+    const QString lietotajs = l.LietotajaVards.left(20);
     const auto vertibas = [&](bool arIevadi) {
         rakstitaji::Kolonnas v = {
             {"DATUMS", nullDatums(g.Datums)},
@@ -400,15 +393,15 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
-        k = MakePavadzKontrole(g, lietotajaNodalas, vienreiz);
+        k = MakePavadzKontrole(c, g, lietotajaNodalas, vienreiz);
         if (k.Vertiba < 0) return;
         std::optional<ParvGalva> vecs;
         if (!jauna) {
-            vecs = ParvLasitGalvu(g.Isn);
+            vecs = ParvLasitGalvu(c, g.Isn);
             // each line's stock follows its header: reversed at the old values, booked at the new
             if (vecs->NodalaNo != g.NodalaNo || vecs->NodalaUz != g.NodalaUz ||
                 vecs->Nelegaliz != g.Nelegaliz || vecs->Datums != g.Datums)
-                for (const ParvLinija& l : ParvGalvasRindas(g.Isn)) {
+                for (const ParvLinija& l : ParvGalvasRindas(c, g.Isn)) {
                     kustet(c, *vecs, l.Prece, l.Daudzums, -1);
                     kustet(c, g, l.Prece, l.Daudzums, 1);
                 }
@@ -424,7 +417,7 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
         } else {
             const rakstitaji::Kolonnas v = vertibas(false);
             izmainas = ParvIzmainas(QStringLiteral("O_PARPAV"), g.Isn, v);
-            ParvAtjaunot(QStringLiteral("O_PARPAV"), g.Isn, v);
+            ParvAtjaunot(c, QStringLiteral("O_PARPAV"), g.Isn, v);
         }
         save.commit();
     });
@@ -441,8 +434,8 @@ ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
     return k;
 }
 
-QString ParvGalvuDzestNedrikst(int isn) {
-    const ParvGalva g = ParvLasitGalvu(isn);
+QString ParvGalvuDzestNedrikst(db::Connection& c, int isn) {
+    const ParvGalva g = ParvLasitGalvu(c, isn);
     if (isn == 0 || g.Isn == 0) return tl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!");
     if (!DienaNavBloketa(g.Datums))
         return tl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
@@ -451,15 +444,14 @@ QString ParvGalvuDzestNedrikst(int isn) {
     return {};
 }
 
-QString ParvDzestGalvu(int isn) {
-    if (const QString nedrikst = ParvGalvuDzestNedrikst(isn); !nedrikst.isEmpty()) return nedrikst;
-    const ParvGalva g = ParvLasitGalvu(isn);
-    db::Connection& c = GalvenaisSavienojums();
+QString ParvDzestGalvu(db::Connection& c, int isn) {
+    if (const QString nedrikst = ParvGalvuDzestNedrikst(c, isn); !nedrikst.isEmpty()) return nedrikst;
+    const ParvGalva g = ParvLasitGalvu(c, isn);
     std::vector<ParvLinija> rindas;
     try {
         rakstitaji::AtkartotPecKonflikta(c, [&] {
             db::SaveScope save(c);
-            rindas = ParvGalvasRindas(isn);
+            rindas = ParvGalvasRindas(c, isn);
             for (const ParvLinija& l : rindas) {
                 kustet(c, g, l.Prece, l.Daudzums, -1);
                 db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
@@ -478,7 +470,7 @@ QString ParvDzestGalvu(int isn) {
     }
     for (const ParvLinija& l : rindas)
         InsertOperacija(QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, l.Isn,
-                        artikuls(l.Prece), {}, l.Prece);
+                        artikuls(c, l.Prece), {}, l.Prece);
     InsertOperacija(QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn, QString());
     return {};
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "common/numbering/PavadzimjuNumuri.h"
-#include "platform/core/Clock.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/output/UzlimjuDati.h"
+#include "platform/core/Clock.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
 #include <QByteArray>
@@ -83,7 +84,7 @@ struct ParvGalva {
     std::optional<ParvCitasZinas> Citas; // written when set
 };
 // Reads a saved header; Isn 0 when there is none.
-ParvGalva ParvLasitGalvu(int isn);
+ParvGalva ParvLasitGalvu(db::Connection& c, int isn);
 
 struct ParvKontrole {
     int Vertiba = 1;  // 1 may be saved, negative: the check that failed
@@ -91,18 +92,18 @@ struct ParvKontrole {
     QString Fokuss;   // object name of the field to focus, may be empty
 };
 // The header checks in their order. The number may be replaced by the number question's answer.
-ParvKontrole MakePavadzKontrole(ParvGalva& g, const QString& lietotajaNodalas,
+ParvKontrole MakePavadzKontrole(db::Connection& c, ParvGalva& g, const QString& lietotajaNodalas,
                                 const PZNumuraJautajums& jautat);
 
 // Saves the header in one unit with its number check under the transfer range's lock. A saved
 // transfer whose departments, approval or date changed moves its lines' stock from the old values to
 // the new in the same unit. Log rows follow the commit. The key in g.Isn after an insert.
-ParvKontrole ParvSaglabatGalvu(ParvGalva& g, const QString& lietotajaNodalas,
-                               const PZNumuraJautajums& jautat);
+ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva& g,
+                               const QString& lietotajaNodalas, const PZNumuraJautajums& jautat);
 
 // Deletes a transfer with its lines in one unit, reversing their stock and order links. The refusal
 // message, or empty when deleted.
-QString ParvDzestGalvu(int isn);
+QString ParvDzestGalvu(db::Connection& c, int isn);
 
 // ---- lines
 
@@ -185,7 +186,7 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
 
 // Why a transfer or lines of it may not be deleted now (nothing selected, a locked day, a locked
 // transfer); empty when they may.
-QString ParvGalvuDzestNedrikst(int isn);
+QString ParvGalvuDzestNedrikst(db::Connection& c, int isn);
 QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
 // Why lines may not be entered or changed now (a locked day, a locked transfer); empty when they may.
 QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g);

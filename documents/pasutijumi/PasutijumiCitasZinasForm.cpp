@@ -262,7 +262,8 @@ void TPasutijumiCitasZinas::AizpilditApmaksasVeidus() {
     if (!Galva || !Galva->active() || Galva->isEmpty() || !m_apmaksasVeids) return;
     db::DataSet& g = *Galva;
     db::Query k(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
+    ApmKontiKombo(GalvenaisSavienojums(),
+                  g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
     const QSignalBlocker klusums(ISAPMAKSVEIDS);
     ISAPMAKSVEIDS->clear();
     for (; !k.eof(); k.next())

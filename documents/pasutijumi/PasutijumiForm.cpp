@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
@@ -1451,7 +1452,7 @@ void TPasutijumi::ZovadeShow() {
         cmbStatus->clear();
         QStringList statusi;
         try {
-            PasutijumuRinduStatusi(&statusi);
+            PasutijumuRinduStatusi(GalvenaisSavienojums(), &statusi);
         } catch (const core::Error&) {
             statusi.clear();
         }

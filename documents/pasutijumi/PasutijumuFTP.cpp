@@ -156,7 +156,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                 const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
                 TO_paspavTable p(c, MainFormDati->LietotajaDati());
                 int strv = 0;
-                p.ISKLIENT = KlientsPecIDKoda(dati.klientaKods, strv);
+                p.ISKLIENT = KlientsPecIDKoda(c, dati.klientaKods, strv);
                 p.ISNODALA = nodala;
                 p.ISAGENTS = agents;
                 p.ISAPMAKSVEIDS = 1;

@@ -27,13 +27,13 @@ QString csvTeksts(const char* atslega, const char* teksts) {
 
 // The file's lines with their values and clients, all checked before anything is written; lines whose
 // client is not found are not read further and keep klients 1.
-std::vector<CSVPasutijumaRinda> csvRindas(const QString& fails) {
+std::vector<CSVPasutijumaRinda> csvRindas(db::Connection& c, const QString& fails) {
     const QString vards = QFileInfo(fails).fileName();
     std::vector<CSVPasutijumaRinda> r;
     for (const CSVFailaRinda& f :
          PasutijumuCSVRindas(core::readOuterFile(fails, core::OuterFile::Csv), vards)) {
         int strv = 0;
-        const int klients = KlientsPecIDKoda(lauks(f.teksts, 1).trimmed(), strv);
+        const int klients = KlientsPecIDKoda(c, lauks(f.teksts, 1).trimmed(), strv);
         CSVPasutijumaRinda x;
         if (klients != 1) x = CSVLasitRindu(f, vards);
         x.nr = f.nr;
@@ -121,7 +121,7 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
     CSVImportaIznakums iz;
     std::vector<CSVPasutijumaRinda> rindas;
     try {
-        rindas = csvRindas(fails);
+        rindas = csvRindas(c, fails);
     } catch (const core::Error& e) {
         iz.partraukts = true;
         zinot(e.message());

@@ -110,7 +110,7 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
             p.NR_PAVADZ = d.numurs;
             p.DATUMS = d.datums;
             p.DAT_PIEGADE = p.DATUMS;
-            p.ISNODALA = NodalaPecKoda(d.nodala, 1);
+            p.ISNODALA = NodalaPecKoda(c, d.nodala, 1);
             p.KL_IDKODS = d.pircejs;
             p.ISAGENTS = AgentsAtrastVaiIevietot(d.agents);
             p.ISMASINA = MasinaAtrastVaiIevietot(d.kontraktors, QString());

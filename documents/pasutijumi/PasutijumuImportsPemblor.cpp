@@ -112,7 +112,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
             p.DAT_PIEGADE = s.piegade;
             p.ISNODALA = s.nodala;
             p.ISAGENTS = s.agents;
-            p.ISKLIENT = PircejsPecNosaukuma(pircejs, true);
+            p.ISKLIENT = PircejsPecNosaukuma(c, pircejs, true);
             const int masina = db::scalar<int>(
                 c, QStringLiteral("SELECT ISMASINA FROM N_KLIENT WHERE ISN = :K"), {{"K", p.ISKLIENT}}, 0);
             p.ISMASINA = masina >= 1 ? masina : 1;

@@ -1,11 +1,12 @@
 #include "documents/sanemsana/ApmaksatSanemPZ.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "documents/sanemsana/SanemApmaksa.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -72,7 +73,7 @@ TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, int pavadzime)
 
     // every payment kind, whatever the department
     db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(0, q);
+    ApmKontiKombo(GalvenaisSavienojums(), 0, q);
     for (; !q.eof(); q.next())
         ISAPMAKSVEIDS->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     q.close();

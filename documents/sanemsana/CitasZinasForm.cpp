@@ -1,5 +1,6 @@
 #include "documents/sanemsana/CitasZinasForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "common/output/Excelexport.h"
@@ -301,7 +302,8 @@ void To_pavadzCitasZinas::Sagatavot() {
             c, QStringLiteral("SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :ISN"), {{"ISN", parv}}));
     ISAPMAKSVEIDS->clear();
     db::Query q(c, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(m_galva.state() == db::DataSet::State::Insert ? m_galva.field(u"ISNODALA").asInt() : 0, q);
+    ApmKontiKombo(GalvenaisSavienojums(),
+                  m_galva.state() == db::DataSet::State::Insert ? m_galva.field(u"ISNODALA").asInt() : 0, q);
     for (; !q.eof(); q.next())
         ISAPMAKSVEIDS->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     q.close();

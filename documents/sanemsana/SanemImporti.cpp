@@ -270,7 +270,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
         if (r.veids == MirdexIeraksts::Veids::Galva) {
             int strv = 0;
             MirdexGalvasPlans g;
-            g.klients = KlientsPecIDKoda(r.klientaKods, strv);
+            g.klients = KlientsPecIDKoda(c, r.klientaKods, strv);
             if (g.klients == 0) g.klients = 1;
             FailaGalvaDerigs(c, g.klients, i.nodala, i.sodien, i.lietotajaNodalas);
             galvas.push_back(g);

@@ -1,6 +1,8 @@
 // Every figure that a window or report shows, recounted from the document lines of a generated firm
 // and compared at three days.
 #include "app/MainForm.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -264,7 +266,7 @@ void Saskana::Atlikumi() {
         }
         EXPECT_NEAR(TekosaisAtlikums(prece, 0, QStringLiteral("K")), s, 0.0005) << prece;
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(atskiribas(beigas, rindas(c(), tek)), QStringList()) << "O_TEKATLIK rebuilt";
 }
 

@@ -582,7 +582,7 @@ void Firma::akts(int nodala, const QDate& d) {
     g.nodala = nodala;
     g.datums = d;
     g.nr = QStringLiteral("INV-%1").arg(++numurs);
-    const int isn = atlikumi::SaglabatGalvu(c(), g, std::nullopt, {}, true);
+    const int isn = atlikumi::SaglabatGalvu(c(), MainFormDati->LietotajaDati(), g, std::nullopt, {}, true);
     const atlikumi::AktaInfo a = atlikumi::LasitAktu(c(), isn);
     QList<int> kas = nodalasPreces(nodala);
     kas = kas.mid(int(rng.bounded(quint32(kas.size() - 30))), 30);
@@ -593,7 +593,7 @@ void Firma::akts(int nodala, const QDate& d) {
         r.daudzums = rng.bounded(60);
         r.pardCena = 2;
         r.iepCena = 1;
-        atlikumi::SaglabatRindu(c(), a, r, true);
+        atlikumi::SaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a, r, true);
     }
     commit();
 }

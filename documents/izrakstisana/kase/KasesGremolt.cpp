@@ -195,7 +195,7 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
                     kods = klKods;
                     veidsIepr = apmVeids;
                     int strv = 0;
-                    int kl = kods.isEmpty() ? klients : KlientsPecIDKoda(kods, strv);
+                    int kl = kods.isEmpty() ? klients : KlientsPecIDKoda(c, kods, strv);
                     // the lookup answers the default client 1 for a code it does not know
                     if (!kods.isEmpty() && kl <= 1 &&
                         db::scalar<int>(
@@ -272,7 +272,7 @@ GremoltRezultats GramatotGremolt(db::Connection& c, qint64 pavadzime, const std:
         for (const auto& [k, summa] : avansi) {
             int strv = 0;
             const QDate d = QDate::fromString(k.second, QStringLiteral("dd.MM.yyyy"));
-            ins.setParams({{"K", KlientsPecIDKoda(k.first, strv)},
+            ins.setParams({{"K", KlientsPecIDKoda(c, k.first, strv)},
                            {"N", nodala},
                            {"A", agents},
                            {"D", d.isValid() ? db::Value(d) : db::Value()},

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/AtminasDokumenti.h"
 #include "Klasifikatori/preces/MemoryZovadeDati.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/ParvNumurs.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
@@ -35,7 +37,7 @@ protected:
         sanemt(x, a, 10, QDate(2026, 12, 1), "F", 3.00, 10);
         sanemt(y, a, 1, QDate(2026, 12, 1));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         MemoryZovadeKolonnas(atlasitie, false);
         atlasitie.open();
         reg::RegKey().deleteKey(reg::root() + "\\ParvOrder");
@@ -168,7 +170,7 @@ TEST_F(AtminasDokumenti, TransferMovesWhatTheStockCoversAndAdvancesTheNumber) {
     // the current stock the writer moved equals a rebuild from the documents
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2=10").arg(x).arg(b))) << pec.toStdString();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     // a number with letters: the one read when the dialog opened advances; all short: a header alone

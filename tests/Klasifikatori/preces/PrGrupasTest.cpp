@@ -175,7 +175,8 @@ TEST_F(PrGrupasTest, ListTextsKeepDepartmentsAndSuppliersByKey) {
 }
 
 TEST_F(PrGrupasTest, WebFlagCascadeOverTwoLevelsAndACycle) {
-    const WebKaskade k = KaskadetWebNesutit(c(), partika, QStringLiteral("Pārtika"), QStringLiteral("T"));
+    const WebKaskade k = KaskadetWebNesutit(c(), d.AutoSavienojums(), d.LietotajaDati(), partika,
+                                            QStringLiteral("Pārtika"), QStringLiteral("T"));
     EXPECT_EQ(k.mainitas, 2);
     EXPECT_FALSE(k.cikls);
     EXPECT_EQ(
@@ -190,8 +191,8 @@ TEST_F(PrGrupasTest, WebFlagCascadeOverTwoLevelsAndACycle) {
     EXPECT_FALSE(IrApaksgrupas(c(), siers));
     // a cycle below: the walk stops and says so
     izpildit("UPDATE N_PRGRUP SET ISPARENT = :S WHERE ISN = :P", {{"S", siers}, {"P", partika}});
-    const WebKaskade ciklam =
-        KaskadetWebNesutit(c(), partika, QStringLiteral("Pārtika"), QStringLiteral("F"));
+    const WebKaskade ciklam = KaskadetWebNesutit(c(), d.AutoSavienojums(), d.LietotajaDati(), partika,
+                                                 QStringLiteral("Pārtika"), QStringLiteral("F"));
     EXPECT_TRUE(ciklam.cikls);
     EXPECT_EQ(ciklam.mainitas, 2);
 }

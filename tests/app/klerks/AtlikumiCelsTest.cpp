@@ -1,4 +1,6 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Fword.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -45,7 +47,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
         k.writeString(QStringLiteral("Prefix"), QStringLiteral("29"));
         k.writeBool(QStringLiteral("Dekodet"), true);
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     TAtlikumi* r = atvertReģistru();
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -105,7 +107,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_EQ(w.cell(0, QStringLiteral("Daudzums"), QStringLiteral("grdO_PRATL_PRC")).trimmed(),
               QStringLiteral("12.000"));
     const QString pecRindas = tek();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tek(), pecRindas);
 
     // the approval switched: the question, then the stock of both parts as the rebuild has it
@@ -121,7 +123,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NEAPSTIPR FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
     const QString pecApst = tek();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tek(), pecApst);
     EXPECT_TRUE(pecApst.contains(QStringLiteral("2/3/T=12"))) << pecApst.toStdString();
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
@@ -370,7 +372,7 @@ TEST_F(AtlikumiCels, RinduKomandas) {
     EXPECT_FALSE(r->Skaitsirkasts1->isEnabled()); // nothing to count while no line is entered
 
     // the quantity option: a new line starts at 0 and takes the goods' current stock
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     r->DaudzumsIr0->setChecked(true);
     w.press(QStringLiteral("BtNewPR"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("0.000"));

@@ -1,4 +1,6 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/ExpressPastsForm.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -149,7 +151,7 @@ TEST_F(KlerkaDiena, BeweshipFileAndBrioSalesImport) {
     // the line moved its stock as a line saved in the register does
     EXPECT_NE(IzrKrajums(c()), krajums);
     const QStringList pec = IzrKrajums(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(IzrKrajums(c()), pec);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -33,7 +35,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
         q.exec();
         c().shared().commitRetaining();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     const QStringList krajums = IzrKrajums(c());
 
@@ -96,7 +98,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
                               {{"P", jauna}}),
               0);
     EXPECT_EQ(IzrKrajums(c()), krajums);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(IzrKrajums(c()), krajums);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

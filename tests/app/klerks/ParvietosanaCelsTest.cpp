@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "KlerkaFixture.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -68,7 +69,7 @@ qint64 pcRinda(db::Connection& c, int t, int prece, double daudzums) {
 // What was written so far committed and the current stock rebuilt from it.
 void pcParrekinat(db::Connection& c) {
     c.shared().commitRetaining();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
 }
 
@@ -246,14 +247,17 @@ namespace {
 
 // A saved transfer "7" from the warehouse to the Centrs shop with 2 of rye bread, through the data code.
 int pcTransfers(db::Connection& c) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
     ParvGalva g;
     g.Datums = QDate(2026, 3, 1);
     g.Numurs = QStringLiteral("7");
     g.NodalaNo = 2;
     g.NodalaUz = 3;
-    EXPECT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                [] { return PZNumuraIzvele::Paturet; })
+                  .Vertiba,
+              1);
     ParvRinda r;
     r.Prece = 6;
     r.Daudzums = 2;
@@ -312,7 +316,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
             k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
         return k;
     }();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     {
         QStringList k;

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -127,7 +128,7 @@ TEST_F(KlerkaDiena, ViewOnlyGoodsUserPressingEveryCardCommandWritesNothing) {
     Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF!2_TFFF"));
     // the units list of the settings is filled from the goods on its first reading, by whoever
     // reads it first: a cache, not the user's write
-    MervienibuSaraksts();
+    MervienibuSaraksts(GalvenaisSavienojums());
     const QMap<QString, QString> bija = visasTabulas(c());
     QWidget* preces = precuLogs(klerks, *forma);
     ASSERT_TRUE(preces);

@@ -1,4 +1,6 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/SaveScope.h"
@@ -270,7 +272,7 @@ TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
                 .exec();
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     auto* r =
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});

@@ -44,27 +44,27 @@ TEST_F(VaicajumiTest, ClientLookupsByCode) {
                                 "'Veikals', 'S-1', 'FS-1')"),
                  {{"K", b}});
     int strv = 55;
-    EXPECT_EQ(KlientsPecIDKoda(QStringLiteral(" K-1\t"), strv), a);
+    EXPECT_EQ(KlientsPecIDKoda(c(), QStringLiteral(" K-1\t"), strv), a);
     EXPECT_EQ(strv, 55); // left as the caller set it
-    EXPECT_EQ(KlientsPecIDKoda(QStringLiteral("S-1"), strv), b);
+    EXPECT_EQ(KlientsPecIDKoda(c(), QStringLiteral("S-1"), strv), b);
     EXPECT_EQ(strv, s);
-    EXPECT_EQ(KlientsPecIDKoda(QStringLiteral("nav"), strv), 1);
-    EXPECT_EQ(KlientsPecFTPKoda(QStringLiteral("FS-1"), strv), b);
+    EXPECT_EQ(KlientsPecIDKoda(c(), QStringLiteral("nav"), strv), 1);
+    EXPECT_EQ(KlientsPecFTPKoda(c(), QStringLiteral("FS-1"), strv), b);
     EXPECT_EQ(strv, s);
-    EXPECT_EQ(KlientsPecFTPKoda(QStringLiteral("F-9 "), strv), f);
+    EXPECT_EQ(KlientsPecFTPKoda(c(), QStringLiteral("F-9 "), strv), f);
     EXPECT_EQ(strv, 0);
-    EXPECT_EQ(KlientsPecPVNKoda(QStringLiteral("LV400 ")), b);
-    EXPECT_EQ(KlientsPecRegNr(QStringLiteral("4000")), r);
-    EXPECT_EQ(KlientsPecRegNr(QString()), 1);
-    EXPECT_EQ(KlientsPecNosaukuma(QStringLiteral("Gamma"), false), 1);
+    EXPECT_EQ(KlientsPecPVNKoda(c(), QStringLiteral("LV400 ")), b);
+    EXPECT_EQ(KlientsPecRegNr(c(), QStringLiteral("4000")), r);
+    EXPECT_EQ(KlientsPecRegNr(c(), QString()), 1);
+    EXPECT_EQ(KlientsPecNosaukuma(c(), QStringLiteral("Gamma"), false), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS = 'Gamma'")), 0);
-    const int g = KlientsPecNosaukuma(QStringLiteral(" Gamma "), true);
+    const int g = KlientsPecNosaukuma(c(), QStringLiteral(" Gamma "), true);
     EXPECT_GT(g, 1);
-    EXPECT_EQ(KlientsPecNosaukuma(QStringLiteral("Gamma"), false), g);
+    EXPECT_EQ(KlientsPecNosaukuma(c(), QStringLiteral("Gamma"), false), g);
 }
 
 TEST_F(VaicajumiTest, ClientsAndBanksInserted) {
-    const int k = KlientsAtrastVaiIevietot(QStringLiteral("Piegādātājs"), QStringLiteral(" 40001 "),
+    const int k = KlientsAtrastVaiIevietot(c(), QStringLiteral("Piegādātājs"), QStringLiteral(" 40001 "),
                                            QStringLiteral("LV40001"), QStringLiteral("Rīga"),
                                            QStringLiteral("LV12HABA0000000000001"), QString(), 1);
     db::Query q(c(),
@@ -79,26 +79,26 @@ TEST_F(VaicajumiTest, ClientsAndBanksInserted) {
     EXPECT_EQ(q.field(3).asString(), QStringLiteral("HABALV22"));
     EXPECT_EQ(q.field(4).asString(), QStringLiteral("Swedbank AS"));
     q.close();
-    EXPECT_EQ(KlientsAtrastVaiIevietot(QStringLiteral("Cits"), QStringLiteral("40001"), {}, {}, {}, {}, 2),
-              k);
+    EXPECT_EQ(
+        KlientsAtrastVaiIevietot(c(), QStringLiteral("Cits"), QStringLiteral("40001"), {}, {}, {}, {}, 2), k);
 
     // a bank given by its code alone gets the code as its name
-    const int b = BankaPecKodaVaiKonta(QStringLiteral("NDEALV2X"), QString());
+    const int b = BankaPecKodaVaiKonta(c(), QStringLiteral("NDEALV2X"), QString());
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_BANKA WHERE ISN = :B"), {{"B", b}}),
               QStringLiteral("NDEALV2X"));
-    EXPECT_EQ(BankaPecKodaVaiKonta(QStringLiteral("NDEALV2X"), QStringLiteral("LV12HABA")), b);
+    EXPECT_EQ(BankaPecKodaVaiKonta(c(), QStringLiteral("NDEALV2X"), QStringLiteral("LV12HABA")), b);
     // unknown bank part of the account: a bank with an empty code
-    const int tukss = BankaPecKodaVaiKonta(QString(), QStringLiteral("LV12ZZZZ000"));
-    EXPECT_EQ(BankaPecKodaVaiKonta(QString(), QStringLiteral("LV99QQQQ")), tukss);
+    const int tukss = BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV12ZZZZ000"));
+    EXPECT_EQ(BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV99QQQQ")), tukss);
     const int c2 = BankaAtrastVaiIevietot(QString(61, u'N'), QString(31, u'K'));
     EXPECT_EQ(BankaAtrastVaiIevietot(QString(60, u'N'), QString(30, u'K')), c2);
 }
 
 TEST_F(VaicajumiTest, BuyerByNameIgnoresCaseAndLatvianLetters) {
     const int k = klients(QStringLiteral("Bērziņš SIA"));
-    EXPECT_EQ(PircejsPecNosaukuma(QStringLiteral("Berzins"), false), k);
-    EXPECT_EQ(PircejsPecNosaukuma(QStringLiteral("bērziņš"), false), k);
-    const int jauns = PircejsPecNosaukuma(QStringLiteral("jānis ozols-liepa"), true);
+    EXPECT_EQ(PircejsPecNosaukuma(c(), QStringLiteral("Berzins"), false), k);
+    EXPECT_EQ(PircejsPecNosaukuma(c(), QStringLiteral("bērziņš"), false), k);
+    const int jauns = PircejsPecNosaukuma(c(), QStringLiteral("jānis ozols-liepa"), true);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"), {{"K", jauns}}),
         QStringLiteral("Jānis Ozols-Liepa"));
@@ -118,18 +118,18 @@ TEST_F(VaicajumiTest, ClassifierLookupsFindOrInsert) {
     const int n =
         ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS, TELEMAA_KODS, EDISOFT_KODS) VALUES ('N', "
                                 "'K1', 'T1', 'E1')"));
-    EXPECT_EQ(NodalaPecKoda(QStringLiteral("K1"), 1), n);
-    EXPECT_EQ(NodalaPecKoda(QStringLiteral("T1"), 2), n);
-    EXPECT_EQ(NodalaPecKoda(QStringLiteral("E1"), 3), n);
-    EXPECT_EQ(NodalaPecKoda(QStringLiteral("K1"), 4), 1);
-    EXPECT_EQ(NodalaPecKoda(QStringLiteral("T1"), 1), 1);
-    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(1, QStringLiteral("Iela 1")), 0);
-    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(0, QStringLiteral("Iela 1")), 0);
+    EXPECT_EQ(NodalaPecKoda(c(), QStringLiteral("K1"), 1), n);
+    EXPECT_EQ(NodalaPecKoda(c(), QStringLiteral("T1"), 2), n);
+    EXPECT_EQ(NodalaPecKoda(c(), QStringLiteral("E1"), 3), n);
+    EXPECT_EQ(NodalaPecKoda(c(), QStringLiteral("K1"), 4), 1);
+    EXPECT_EQ(NodalaPecKoda(c(), QStringLiteral("T1"), 1), 1);
+    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(c(), 1, QStringLiteral("Iela 1")), 0);
+    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(c(), 0, QStringLiteral("Iela 1")), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KL_STRV")), 0);
     const int k = klients(QStringLiteral("K"));
-    const int s = StrukturvienibaAtrastVaiIevietot(k, QStringLiteral("Iela 1"));
+    const int s = StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1"));
     EXPECT_GT(s, 0);
-    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(k, QStringLiteral("Iela 1")), s);
+    EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1")), s);
     const int kg = KlientuGrupaAtrastVaiIevietot(QStringLiteral("Vairumtirgotāji"));
     EXPECT_EQ(KlientuGrupaAtrastVaiIevietot(QStringLiteral("Vairumtirgotāji")), kg);
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, KODS) VALUES ('Banka', 'B')"));

@@ -1,5 +1,7 @@
 // Multi-row writers keep all of their rows or none: an error half-way, or a workstation killed
 // half-way, leaves the database as it was.
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
@@ -111,11 +113,14 @@ TEST_F(SaglabasanaTest, StockRebuildFailingHalfWay) {
     for (int i = 0; i < 6; ++i)
         sanemt(prece(), n, 5 + i, QDate(2024, 1, 2));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 1"));
     commit();
     saglKludainaRinda(c(), QStringLiteral("O_TEKATLIK"), 4);
-    neviensNoRakstitajiem({"O_TEKATLIK"}, [] { EXPECT_THROW(PrarekinatTekAtlikumus(), db::Error); });
+    neviensNoRakstitajiem({"O_TEKATLIK"}, [] {
+        EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()),
+                     db::Error);
+    });
 }
 
 // A document saved with a number of its range: a refused line is undone alone (a savepoint)
@@ -181,7 +186,7 @@ public:
 protected:
     void darbs(TMainFormDati&) override {
         if (qEnvironmentVariable(saglBernaDarbs) == QLatin1String("atlikumi"))
-            PrarekinatTekAtlikumus();
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         else
             PavadzimesSummas(0);
     }
@@ -241,7 +246,7 @@ TEST_F(NogalinataDarbstacija, DuringAStockRebuild) {
     for (int i = 0; i < 300; ++i)
         sanemt(prece(), n, 1 + i % 7, QDate(2024, 1, 2));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 1"));
     commit();
     nogalinatPuscela("atlikumi", QStringLiteral("O_TEKATLIK"), 200, {"O_TEKATLIK"});

@@ -12,7 +12,7 @@ protected:
 
 TEST_F(SarakstiTest, FixedPaymentKinds) {
     izpildit(QStringLiteral("DELETE FROM O_APMKONTI"));
-    IzveidotApmaksasKontus();
+    IzveidotApmaksasKontus(c());
     db::Query q(c(), QStringLiteral("SELECT ISN, NOSAUKUMS FROM O_APMKONTI ORDER BY ISN"));
     QStringList r;
     for (q.open(); !q.eof(); q.next())
@@ -23,30 +23,30 @@ TEST_F(SarakstiTest, FixedPaymentKinds) {
     izpildit(QStringLiteral("DELETE FROM O_APMKONTI"));
     izpildit(QStringLiteral("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (12, 'Kase')"));
     izpildit(QStringLiteral("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (3, 'Tara', 1)"));
-    IzveidotApmaksasKontus();
+    IzveidotApmaksasKontus(c());
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_APMKONTI WHERE NOSAUKUMS = 'Kase'")), 1);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_APMKONTI WHERE NOSAUKUMS = 'Kase'")),
               12);
-    EXPECT_EQ(ApmKontaDati(3, 1).toString(), QStringLiteral("Tara"));
-    EXPECT_EQ(ApmKontaDati(3, 2).toInt(), 1);
-    EXPECT_EQ(ApmKontaDati(3, 3).toString(), QString());
-    EXPECT_EQ(ApmKontaDati(777, 1).toString(), QString());
-    EXPECT_EQ(ApmKontaDati(777, 2).toInt(), 0);
+    EXPECT_EQ(ApmKontaDati(c(), 3, 1).toString(), QStringLiteral("Tara"));
+    EXPECT_EQ(ApmKontaDati(c(), 3, 2).toInt(), 1);
+    EXPECT_EQ(ApmKontaDati(c(), 3, 3).toString(), QString());
+    EXPECT_EQ(ApmKontaDati(c(), 777, 1).toString(), QString());
+    EXPECT_EQ(ApmKontaDati(c(), 777, 2).toInt(), 0);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_APMKONTI")), 9);
 }
 
 TEST_F(SarakstiTest, PaymentKindsOfADepartment) {
-    IzveidotApmaksasKontus();
+    IzveidotApmaksasKontus(c());
     izpildit(QStringLiteral("UPDATE O_APMKONTI SET ISNODALA = 5 WHERE ISN IN (2, 3)"));
     db::Query q(c());
     const auto skaits = [&] { return q.fetchAll(); };
-    ApmKontiKombo(5, q);
+    ApmKontiKombo(c(), 5, q);
     EXPECT_EQ(skaits(), 9);
     n_isi2("APMSHOWNODALA", QStringLiteral("T"));
-    ApmKontiKombo(5, q);
+    ApmKontiKombo(c(), 5, q);
     EXPECT_EQ(skaits(), 2);
-    ApmKontiKombo(0, q);
+    ApmKontiKombo(c(), 0, q);
     EXPECT_EQ(skaits(), 9);
 }
 
@@ -59,16 +59,16 @@ TEST_F(SarakstiTest, FixedAndSettingLists) {
 
     QStringList cenas;
     izpildit(QStringLiteral("UPDATE N_ISI SET ISICENA2NOS = 'Vairum'"));
-    VisiCenuNosVeidi(cenas);
+    VisiCenuNosVeidi(c(), cenas);
     ASSERT_EQ(cenas.size(), 16);
     EXPECT_EQ(cenas[0], QStringLiteral("1. cena"));
     EXPECT_EQ(cenas[1], QStringLiteral("Vairum"));
 
     n_isi2("WWW_ATRIBOPCIJAS_LIST", QStringLiteral("|Krāsa:sarkana,zila|Izmērs:S,M|Svars:1kg"));
-    EXPECT_EQ(AtributaOpcijas(QStringLiteral("Krāsa")), QStringLiteral("sarkana,zila"));
-    EXPECT_EQ(AtributaOpcijas(QStringLiteral("Izmērs")), QStringLiteral("S,M"));
-    EXPECT_EQ(AtributaOpcijas(QStringLiteral("Svars")), QString()); // last, no closing bar
-    EXPECT_EQ(AtributaOpcijas(QStringLiteral("Krā")), QString());
+    EXPECT_EQ(AtributaOpcijas(c(), QStringLiteral("Krāsa")), QStringLiteral("sarkana,zila"));
+    EXPECT_EQ(AtributaOpcijas(c(), QStringLiteral("Izmērs")), QStringLiteral("S,M"));
+    EXPECT_EQ(AtributaOpcijas(c(), QStringLiteral("Svars")), QString()); // last, no closing bar
+    EXPECT_EQ(AtributaOpcijas(c(), QStringLiteral("Krā")), QString());
 
     EXPECT_EQ(SadalitRindas(QStringLiteral("a\r\nb\r\n")), QStringList({"a", "b"}));
     EXPECT_EQ(SadalitRindas(QStringLiteral("a\r\n\r\nc")), QStringList({"a", "", "c"}));
@@ -76,24 +76,24 @@ TEST_F(SarakstiTest, FixedAndSettingLists) {
     EXPECT_TRUE(SadalitRindas(QString()).isEmpty());
     n_isi2("PASPRCSTATUS", QStringLiteral("Jauns\r\nApstiprināts\r\n"));
     QStringList st;
-    EXPECT_EQ(PasutijumuRinduStatusi(&st), QStringLiteral("Jauns\r\nApstiprināts\r\n"));
+    EXPECT_EQ(PasutijumuRinduStatusi(c(), &st), QStringLiteral("Jauns\r\nApstiprināts\r\n"));
     EXPECT_EQ(st, QStringList({"Jauns", "Apstiprināts"}));
 }
 
 TEST_F(SarakstiTest, UnitsRebuiltFromGoodsWhenEmpty) {
     QStringList v;
-    EXPECT_EQ(MervienibuSaraksts(&v), QString()); // no goods units: stays empty, rebuilt next time
+    EXPECT_EQ(MervienibuSaraksts(c(), &v), QString()); // no goods units: stays empty, rebuilt next time
     EXPECT_TRUE(v.isEmpty());
     for (const char* m : {"kg", "gab", "kg", ""})
         izpildit(QStringLiteral("INSERT INTO N_KLPREC (GNOS, MERVIENIBA) VALUES ('P', :M)"), {{"M", m}});
-    const QString s = MervienibuSaraksts(&v);
+    const QString s = MervienibuSaraksts(c(), &v);
     EXPECT_EQ(v.size(), 2);
     EXPECT_TRUE(v.contains(QStringLiteral("kg")) && v.contains(QStringLiteral("gab")));
     EXPECT_EQ(s, v.join(QStringLiteral("\r\n")));
     auto cits = tdb.connect(); // stored and committed
     EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT MERVIENIBAS FROM N_ISI2")), s);
     n_isi2("MERVIENIBAS", QStringLiteral("m\r\nl"));
-    EXPECT_EQ(MervienibuSaraksts(&v), QStringLiteral("m\r\nl"));
+    EXPECT_EQ(MervienibuSaraksts(c(), &v), QStringLiteral("m\r\nl"));
     EXPECT_EQ(v, QStringList({"m", "l"}));
 }
 

@@ -2,6 +2,8 @@
 // The writers' tests: a fresh database, the goods stand-in, pauses counted instead of slept,
 // and a second workstation that sees only what was committed.
 #include "app/PrecuSaites.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -60,7 +62,7 @@ protected:
     void sakumaStavoklis(int nodala) {
         if (nodala > 0) sanemt(p1, nodala, 10, QDate(2024, 3, 1));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
         commit();
     }
@@ -86,7 +88,7 @@ protected:
     // O_TEKATLIK as the writers left it equals its rebuild from the documents.
     void atlikumiSaskan() {
         const QStringList pec = tekAtlikumi(c());
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi(c()));
     }
 

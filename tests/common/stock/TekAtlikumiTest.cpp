@@ -1,7 +1,9 @@
 #include "common/stock/TekAtlikumi.h"
-#include "tests/testlib/BibliotekasVide.h"
-#include "common/stock/Atlikumi.h"
 #include "common/data/Epasts.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
+#include "common/stock/Atlikumi.h"
+#include "tests/testlib/BibliotekasVide.h"
 #include <QRandomGenerator>
 #include <map>
 #include <tuple>
@@ -135,14 +137,19 @@ TEST_F(TekAtlikumiTest, FiltersNameOnlyTheirOwnColumns) {
     sagatavot(2, 2);
     sanemt(preces[0], nodalas[0], 5, QDate(2024, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int rindasPirms = rindas();
     ASSERT_GT(rindasPirms, 0);
     using db::Op;
-    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("ATLIKUMS", Op::Equal, {0})), core::Error);
-    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("ISN", Op::Greater, {0})), core::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                                        db::Condition().add("ATLIKUMS", Op::Equal, {0})),
+                 core::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                                        db::Condition().add("ISN", Op::Greater, {0})),
+                 core::Error);
     // the optimisation takes the integer columns of N_DEPART, not its names
-    EXPECT_THROW(TekAtlikOptimizacija(db::Condition().add("GNOS", Op::Equal, {"x"}), nullptr, false, false),
+    EXPECT_THROW(TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                                      db::Condition().add("GNOS", Op::Equal, {"x"}), nullptr, false, false),
                  core::Error);
     EXPECT_EQ(rindas(), rindasPirms);
 }
@@ -153,7 +160,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     QRandomGenerator g(20240316);
     nejausiDokumenti(g, 120);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(c()), noDokumentiem());
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL")),
               0);
@@ -165,7 +172,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     nejausiDokumenti(g, 60);
     commit();
     EXPECT_NE(tekosie(c()), noDokumentiem());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 
     // the optimisation repairs drifted rows the same way
@@ -174,7 +181,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
         QStringLiteral("UPDATE O_TEKATLIK SET NELEGALIZ = NULL WHERE MOD(ISN, 7) = 0 AND NELEGALIZ = 'F'"));
     izpildit(QStringLiteral("DELETE FROM O_TEKATLIK WHERE MOD(ISN, 3) = 0"));
     commit();
-    TekAtlikOptimizacija({}, nullptr, false, false);
+    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, nullptr, false, false);
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 }
 
@@ -183,11 +190,12 @@ TEST_F(TekAtlikumiTest, FilterTouchesOnlyItsDepartment) {
     QRandomGenerator g(7);
     nejausiDokumenti(g, 40);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
     commit();
     const AtlikumuKarte pirms = tekosie(c());
-    PrarekinatTekAtlikumus(db::Condition().add("ISNODALA", db::Op::Equal, {nodalas[0]}));
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                           db::Condition().add("ISNODALA", db::Op::Equal, {nodalas[0]}));
     const AtlikumuKarte pec = tekosie(c()), dok = noDokumentiem();
     for (const auto& [k, v] : pec) {
         if (std::get<1>(k) == nodalas[0]) {
@@ -205,7 +213,7 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     QRandomGenerator g(11);
     nejausiDokumenti(g, 30);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const AtlikumuKarte pirms = tekosie(c());
     const int rindasPirms = rindas();
     ASSERT_GT(rindasPirms, 0);
@@ -218,13 +226,15 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     sanemt(preces[0], nodalas[0], 777 - noDokumentiem()[{preces[0], nodalas[0], QStringLiteral("F")}],
            QDate(2024, 6, 1));
     commit();
-    EXPECT_THROW(PrarekinatTekAtlikumus(), db::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()), db::Error);
     EXPECT_EQ(tekosie(c()), pirms);
     EXPECT_EQ(rindas(), rindasPirms);
     auto cits = tdb.connect(); // what other workstations see
     EXPECT_EQ(tekosie(*cits), pirms);
     // and a refused filter deletes nothing
-    EXPECT_THROW(PrarekinatTekAtlikumus(db::Condition().add("NELEGALIZ", db::Op::IsNull)), core::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                                        db::Condition().add("NELEGALIZ", db::Op::IsNull)),
+                 core::Error);
     EXPECT_EQ(rindas(), rindasPirms);
 }
 
@@ -238,12 +248,14 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     QString josla; // what the window's status bar would show last
     const auto statuss = [&](const QString& t) { josla = t; };
 
-    TekAtlikOptimizacija({}, statuss, false, true); // no address: no mail
+    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, statuss, false,
+                         true); // no address: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
     EXPECT_EQ(josla, QStringLiteral("Process pabeigts"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@example.lv'"));
     commit();
-    TekAtlikOptimizacija({}, statuss, false, false); // not asked: no mail
+    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, statuss, false,
+                         false); // not asked: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
 
     // one department's procedure fails: reported, the others still done, the end mail sent
@@ -255,7 +267,8 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
             .arg(nodalas[0]));
     commit();
     zinas.clear();
-    TekAtlikOptimizacija(db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), statuss, true,
+    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+                         db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), statuss, true,
                          true);
     ASSERT_GE(pasts.vestules.size(), 3);
     EXPECT_EQ(pasts.vestules.first().teksts, QStringLiteral("Tekošo atlikumu pārrēķins - sākums"));
@@ -285,7 +298,7 @@ TEST_F(TekAtlikumiTest, ApprovalFlagsRepaired) {
     const int pz = pardot(p, n, 1, QDate(2024, 1, 1), QString());
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISN = :I"), {{"I", pz}});
     const int ak = akts(p, n, 1, QDate(2024, 1, 1), QStringLiteral("t"));
-    EXPECT_EQ(UzstaditApstiprinasanasPazimes(), 0);
+    EXPECT_EQ(UzstaditApstiprinasanasPazimes(GalvenaisSavienojums()), 0);
     const auto karogs = [&](const char* t, const char* k, int isn) {
         return db::scalar<QString>(
             c(), QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :I").arg(QLatin1String(k), QLatin1String(t)),

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "documents/atgriezsana/AtgrGalva.h"
@@ -275,7 +277,7 @@ TEST_F(AtgrGalva, HeaderChangesMoveTheLinesStockLikeARebuild) {
     // a count between the two dates: a line dated before it no longer moves current stock
     akts(preceX, nodA, 10, QDate(2026, 2, 20));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int h = atgr("77", QDate(2026, 3, 5), 1, nodA);
     rinda(h, preceX, 4);
     rinda(h, preceY, 2.5);

@@ -1,3 +1,4 @@
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "common/data/MainFormDati.h"
@@ -25,7 +26,7 @@ protected:
         for (const auto& [p, d] : pardots)
             pardot(p, nodA, d, QDate(2026, 3, 2));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     void rindaBezKustibas(int h, int p, double d, double cena, double piecenoj = 0, int sertif = 0) {

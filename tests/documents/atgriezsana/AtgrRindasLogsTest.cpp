@@ -1,3 +1,4 @@
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 #include "tests/documents/atgriezsana/SablonaDocx.h"
 
@@ -229,7 +230,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     const int s = sanemt(preceX, nodA, 6, QDate(2026, 1, 10));
     izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPAVADZ = :H", {{"V", p1}, {"H", s}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int h = atgr("21", QDate(2026, 3, 2));
     const int otra = atgr("22", QDate(2026, 3, 1), 2, nodB, pircejs);
     rinda(h, preceX, 10);

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
@@ -42,7 +44,7 @@ TEST_F(AtgrRinduDarbibas, Split3DForBothDirections) {
     (void)q1;
     (void)q2;
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     const struct {
         const char* nosaukums;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
@@ -93,7 +95,7 @@ protected:
     std::pair<QString, QString> atlikumiUnParrekins() {
         commit();
         const QString kept = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         c().shared().commitRetaining();
         return {kept, tekAtlikumi()};
     }

@@ -1,4 +1,6 @@
 #include "documents/atlikumi/Akta3DVietas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -103,7 +105,7 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
     const int s = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('S-1')");
     const int r1 = rinda(p, 5, 0, s), r2 = rinda(p2, 0), r3 = rinda(p2, 1, v2), r4 = rinda(p, 10);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(RindasBezVietas(c(), akts), 3);
     EXPECT_EQ(ApstradatasVietas(c(), akts), std::set<int>{v2});
     // stopped after the line it spread, the spread is undone
@@ -136,7 +138,7 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
     // the act's counted stock is what it was
     commit();
     const QString tek = db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK");
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK"), tek);
     EXPECT_THROW(Izvietot3D(c(), akts, {}), AktaKluda);

@@ -36,7 +36,8 @@ protected:
             atlikumi::AktaRinda r;
             r.prece = preces[size_t(i) % preces.size()];
             r.daudzums = 1;
-            if (atlikumi::SaglabatRindu(c, a, r, true).isn > 0) ++rakstitas;
+            if (atlikumi::SaglabatRindu(c, d.LietotajaDati(), d.FirmasDati(), a, r, true).isn > 0)
+                ++rakstitas;
         }
         std::printf("RINDAS %d\n", rakstitas);
         std::fflush(stdout);

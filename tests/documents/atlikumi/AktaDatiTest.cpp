@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktaDati.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -57,7 +59,7 @@ protected:
     // The current stock as the rebuild leaves it.
     QString parbuvets() {
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         return tek();
     }
     AktaGalva jaunaGalva(const QString& nr = "41") {
@@ -193,7 +195,7 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
     GalvasJautajumi j;
     int jautats = 0;
     j.dublikats = [&] { return ++jautats > 1; }; // No, then Yes
-    const int a = SaglabatGalvu(c(), jaunaGalva("41"), std::nullopt, j, false);
+    const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva("41"), std::nullopt, j, false);
     ASSERT_GT(a, 0);
     EXPECT_EQ(jautats, 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_PRATL_PAV' AND "
@@ -201,9 +203,9 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
                        {{"A", a}}),
               1);
     // the same number: No writes nothing, Yes writes a second act
-    EXPECT_EQ(SaglabatGalvu(c(), jaunaGalva("41"), std::nullopt, j, false), 0);
+    EXPECT_EQ(SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva("41"), std::nullopt, j, false), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
-    const int b = SaglabatGalvu(c(), jaunaGalva("41"), std::nullopt, j, false);
+    const int b = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva("41"), std::nullopt, j, false);
     EXPECT_GT(b, a);
     EXPECT_EQ(jautats, 2);
 
@@ -213,7 +215,7 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
     AktaGalva g = vecais;
     g.optimizets = "T";
     g.nr = "42";
-    SaglabatGalvu(c(), g, vecais, j, false);
+    SaglabatGalvu(c(), d.LietotajaDati(), g, vecais, j, false);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS || NR_PAVADZ FROM O_PRATL_PAV WHERE ISN = :A",
                                   {{"A", a}}),
               "F42");
@@ -321,8 +323,8 @@ TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {
     const int n3 = nodala(3);
     const int n0 = nodala(0);
     commit();
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), p1, n3, QDate(2026, 1, 1)), 3.63);
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), p1, n0, QDate(2026, 1, 1)), 1.21);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 3.63);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n0, QDate(2026, 1, 1)), 1.21);
     // the price list of the department, first entry, whatever its number
     izpildit("UPDATE N_KLPREC SET DEPOZITATARA = 'F' WHERE ISN = :P", {{"P", p1}});
     izpildit("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, CENA_1, DAT_NO, "
@@ -330,9 +332,9 @@ TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {
              {{"P", p1}, {"N", n3}});
     commit();
     d.PARDCENASAR = true;
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), p1, n3, QDate(2026, 1, 1)), 2.42);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 2.42);
     d.PARDCENASAR = false;
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), 0, n3, QDate(2026, 1, 1)), 0);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), 0, n3, QDate(2026, 1, 1)), 0);
 
     izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 7)",
              {{"P", p1}, {"N", nod}});
@@ -358,8 +360,8 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         izpildit("DELETE FROM O_PRATL_PAV");
         izpildit("DELETE FROM O_TEKATLIK");
         commit();
-        PrarekinatTekAtlikumus();
-        const int a = SaglabatGalvu(c(), jaunaGalva(), std::nullopt, {}, parrekinat);
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, parrekinat);
         AktaInfo info = LasitAktu(c(), a);
         const auto sakrit = [&](const char* solis) {
             SCOPED_TRACE(solis);
@@ -374,7 +376,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         r.prece = p1;
         r.daudzums = 2;
         r.agents = 1;
-        const RindasRezultats j = SaglabatRindu(c(), info, r, parrekinat);
+        const RindasRezultats j = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), info, r, parrekinat);
         ASSERT_GT(j.depozitaIsn, j.isn);
         EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRATL_PRC WHERE ISN = :I", {{"I", j.depozitaIsn}}), 12);
         EXPECT_EQ(skaitlis("SELECT ISSERTIF FROM O_PRATL_PRC WHERE ISN = :I", {{"I", j.depozitaIsn}}), 0);
@@ -387,7 +389,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
 
         r.isn = j.isn;
         r.daudzums = 5;
-        SaglabatRindu(c(), info, r, parrekinat);
+        SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), info, r, parrekinat);
         EXPECT_TRUE(db::scalar<QString>(
                         c(), "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND ISN_BAZE = :I",
                         {{"I", j.isn}})
@@ -405,14 +407,14 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
             ++jautats;
             return true;
         };
-        SaglabatGalvu(c(), g, vecais, jaut, parrekinat);
+        SaglabatGalvu(c(), d.LietotajaDati(), g, vecais, jaut, parrekinat);
         EXPECT_EQ(jautats, 1);
         sakrit("apstiprinājums");
         AktaGalva g2 = g;
         g2.nodala = nod2;
         g2.datums = QDate(2026, 3, 10);
         g2.nr = "77";
-        SaglabatGalvu(c(), g2, g, jaut, parrekinat);
+        SaglabatGalvu(c(), d.LietotajaDati(), g2, g, jaut, parrekinat);
         EXPECT_EQ(jautats, 1); // no approval change, no question
         sakrit("nodaļa un datums");
 
@@ -435,8 +437,8 @@ TEST_F(AktaDatiTest, NeizdevusiesRindaNekoNemaina) {
              {{"T", p2}, {"P", p1}});
     sanemt(p1, nod, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
-    const int a = SaglabatGalvu(c(), jaunaGalva(), std::nullopt, {}, true);
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, true);
     const AktaInfo info = LasitAktu(c(), a);
     {
         db::Transaction t(c());
@@ -459,7 +461,7 @@ TEST_F(AktaDatiTest, NeizdevusiesRindaNekoNemaina) {
     r.prece = p1;
     r.daudzums = 3;
     try {
-        SaglabatRindu(c(), info, r, true);
+        SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), info, r, true);
         FAIL() << "saglabāja";
     } catch (const RindaNeizdevas& e) {
         EXPECT_TRUE(e.message().startsWith("Depozīta taru saglabāt neizdevās, mēģinat vēlreiz !!!\n"));
@@ -498,7 +500,7 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
         if (i % 2) rinda(a, p, i);
     }
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     AktaGalva vecais;
     vecais.isn = a;
     vecais.nodala = nod;
@@ -509,7 +511,7 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
     g.nodala = nod2;
     GalvasJautajumi j;
     j.parrekinat = [] { return true; };
-    SaglabatGalvu(c(), g, vecais, j, true);
+    SaglabatGalvu(c(), d.LietotajaDati(), g, vecais, j, true);
     const QString tagad = tek();
     EXPECT_EQ(tagad, parbuvets());
     EXPECT_TRUE(tagad.contains(QString("/%1/T=").arg(nod2)));
@@ -572,7 +574,7 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
     const int a = galva(QDate(2026, 3, 1));
     rinda(a, p1, 4);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString pirms = tek();
     AktaGalva vecais = jaunaGalva("1");
     vecais.isn = a;
@@ -584,7 +586,7 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
         ++jautats;
         return false;
     };
-    EXPECT_EQ(SaglabatGalvu(c(), g, vecais, j, false), a);
+    EXPECT_EQ(SaglabatGalvu(c(), d.LietotajaDati(), g, vecais, j, false), a);
     EXPECT_EQ(jautats, 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NEAPSTIPR FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}), "T");
     EXPECT_EQ(tek(), pirms);

@@ -1,5 +1,7 @@
 #include "documents/atlikumi/AktaDokumenti.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
@@ -88,7 +90,7 @@ protected:
                      "O_TEKATLIK GROUP BY ISPRECE HAVING ABS(SUM(ATLIKUMS)) > 0.0001 ORDER BY 1)");
         };
         const QString tek = teksts();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         EXPECT_EQ(teksts(), tek);
     }
@@ -130,7 +132,7 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     sanemt(p1, nod, 5, QDate(2026, 1, 5));
     const int r1 = rinda(p1, 2, 1.5), r2 = rinda(p2, 1, 0, s), r3 = rinda(p2, 2, 0, s), r4 = rinda(p1, 0, 9);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int h = AtgrieztAktaRindas(c(), dok({r2, r1, r3, r4}));
     ASSERT_GT(h, 0);
     EXPECT_EQ(
@@ -187,7 +189,7 @@ TEST_F(AktaDokumentiTest, PardosanaPircejam) {
         // 4 in stock today: the negative line adds 2, the counted 10 is capped at the 6 then left
         sanemt(prece, nod, 4, QDate(2026, 1, 5), "F", 1.5);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         AktaDokuments d = dok({r4, r1, r2, r3});
         d.cenasNr = g.cenasNr;
         d.numurs = QString::number(100 + g.cenasNr);
@@ -269,7 +271,7 @@ TEST_F(AktaDokumentiTest, KludaVidūNekoNeatstaj) {
     sanemt(p, nod, 5, QDate(2026, 1, 5));
     sanemt(p2, nod, 5, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int r1 = rinda(p, 2, 1), r2 = rinda(p2, 3, 1);
     commit();
     izpildit("CREATE EXCEPTION TEST_KLUDA 'neizdevās'");
@@ -303,7 +305,7 @@ TEST_F(AktaDokumentiTest, AtslegasPiederRakstitajamDokumentam) {
     sanemt(p, nod, 50, QDate(2026, 1, 5));
     const int r1 = rinda(p, 2, 1), r2 = rinda(p, 3, 1);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     for (const char* tabula : {"O_ATGPRC", "O_PRCOUT"})
         izpildit(
             QString(

@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktaImporti.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "platform/core/Cancelled.h"
@@ -221,7 +223,7 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     parbauditNekas([&] { ImportetMirdexAkta(c(), info(), labs, false); },
                    "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     parbauditNekas([&] { IevaditNoSaraksta(c(), info(), {{1, 1, 1}}, false); }, "Datums ir bloķēts");
-    parbauditNekas([&] { AizpilditAtlikumus(c(), info(), {}, false); }, "Datums ir bloķēts");
+    parbauditNekas([&] { AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false); }, "Datums ir bloķēts");
 }
 
 // A database failure in the middle of the unit leaves nothing: no line, agent, log row or file.
@@ -371,7 +373,7 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     EXPECT_EQ(rindas(), QString("%1,1,-,3,5,2,-,1\n%2,1,-,-2,6,0,-,1").arg(p1).arg(p3));
     const QString tek = tekosie();
     EXPECT_FALSE(tek.isEmpty());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(), tek);
     // the 5000th entry is read, the one after it is not
     std::vector<SarakstaIeraksts> pilns(kSarakstaGarums + 1, {p2, 0, 1});
@@ -398,16 +400,19 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
     izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) VALUES (:A, :P, 1, 1)",
              {{"A", cits}, {"P", p4}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     bool zinots = false;
     // a selection of one goods item: only it, the mark stays
     db::Condition viens;
     viens.add("ISPRECE", db::Op::Equal, {p1});
-    EXPECT_EQ(AizpilditAtlikumus(c(), info(), viens, false, [&] { zinots = true; }).rindas, 1);
+    EXPECT_EQ(AizpilditAtlikumus(c(), d.FirmasDati(), info(), viens, false, [&] { zinots = true; }).rindas,
+              1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "F");
-    parbauditApturetu([&](ui::IProgress& p) { AizpilditAtlikumus(c(), info(), {}, true, {}, p); }, 2);
-    const AizpildesRezultats r = AizpilditAtlikumus(c(), info(), {}, true, [&] { zinots = true; });
+    parbauditApturetu(
+        [&](ui::IProgress& p) { AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, true, {}, p); }, 2);
+    const AizpildesRezultats r =
+        AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, true, [&] { zinots = true; });
     EXPECT_FALSE(zinots);
     EXPECT_FALSE(r.lenaMetode);
     EXPECT_EQ(r.rindas, 2);
@@ -421,9 +426,9 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
             skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = :P",
                      {{"A", akts}, {"P", p}}),
             skaitlis("SELECT ATLIKUMS FROM PRECVALID(:P, :N, :D)", {{"P", p}, {"N", nod}, {"D", diena}}));
-    EXPECT_EQ(AizpilditAtlikumus(c(), info(), {}, false).rindas, 0);
+    EXPECT_EQ(AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false).rindas, 0);
     const QString pirms = tekosie();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(), pirms);
 
     // a later act after an incomplete one takes the slow way with its notice
@@ -432,7 +437,8 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
                     "(:N, '20.03.2026', 'F', 'F', 'C')",
                     {{"N", nod}});
     commit();
-    const AizpildesRezultats l = AizpilditAtlikumus(c(), info(), {}, false, [&] { zinots = true; });
+    const AizpildesRezultats l =
+        AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false, [&] { zinots = true; });
     EXPECT_TRUE(zinots);
     EXPECT_TRUE(l.lenaMetode);
     EXPECT_EQ(l.rindas, 4);
@@ -449,8 +455,9 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
              {{"A", akts}, {"P", p1}}); // counted: skipped
     precePar("F6", 1, 7);               // never moved
     commit();
-    parbauditApturetu([&](ui::IProgress& p) { NonulletAtlikumus(c(), info(), {}, true, p); }, 2);
-    EXPECT_EQ(NonulletAtlikumus(c(), info(), {}, false), 3);
+    parbauditApturetu([&](ui::IProgress& p) { NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, true, p); },
+                      2);
+    EXPECT_EQ(NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, false), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND DAUDZUMS = 0 AND AUTO_FLAG = 1 AND IEP_CENA IS NULL AND PARD_CENA > 0"),
               3);
@@ -459,7 +466,7 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
         1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
-    EXPECT_EQ(NonulletAtlikumus(c(), info(), {}, false), 0);
+    EXPECT_EQ(NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, false), 0);
 }
 
 TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
@@ -477,15 +484,18 @@ TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
     izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) VALUES (:A, :P, 1, :S)",
              {{"A", cits}, {"P", p2}, {"S", s1}});
     commit();
-    parbauditApturetu([&](ui::IProgress& p) { AizpilditArSertifikatuAtlikumiem(c(), info(), 1, true, p); }, 2);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), info(), 1, false), 2);
+    parbauditApturetu(
+        [&](ui::IProgress& p) { AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 1, true, p); },
+        2);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 1, false), 2);
     EXPECT_EQ(rindas(), QString("%1,%2,-,0.0006,2,0,2,0\n%3,1,-,2,3,0,2,0").arg(p1).arg(s2).arg(p2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRECE WHERE ISSERTIF = 0 OR ISSERTIF IS NULL"), 0);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), info(), 0, false), 1); // the 0.0004 pair, as 0
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 0, false),
+              1); // the 0.0004 pair, as 0
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND ISSERTIF = " + QString::number(s1) + " AND DAUDZUMS = 0"),
               1);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), info(), 0, false), 0);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 0, false), 0);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
 }
@@ -513,7 +523,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     precePar("456", 1, 3, tara, 6); // deposit goods: a packaging line of 6 each
     sanemt(p1, nod, 5, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString bar = fails("SKAN.BAR", "00017,A,123,2\r\nx,456,1\r\nx,NEZINU,4\r\n");
     ImportetMirdexAkta(c(), info(), bar, true);
     EXPECT_TRUE(
@@ -524,7 +534,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     izpildit("DELETE FROM O_PRATL_PRC");
     izpildit("DELETE FROM O_OPERACIJAS");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString xlsx = dir.filePath("SKAITS.xlsx");
     {
         office::XlsxWriter w(xlsx);

@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktaSadalisana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -122,7 +124,7 @@ TEST_F(AktaSadalisanaTest, KraVestures) {
         for (const auto& [d, pc] : g.skaits)
             rinda(a, p, d / 2, pc), rinda(a, p, d / 2, pc, 1);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         {
             // stopped at its first group (the old lines already deleted), it keeps the act as it was
             const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
@@ -134,7 +136,7 @@ TEST_F(AktaSadalisanaTest, KraVestures) {
         SadalitPaIepirkumaCenam(c(), a, true);
         EXPECT_EQ(rindas(a), QString::fromUtf8(g.rezultats));
         const QString tek = tekosie();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(tekosie(), tek);
         izpildit("DELETE FROM O_PRATL_PRC");
         izpildit("DELETE FROM O_PRATL_PAV");

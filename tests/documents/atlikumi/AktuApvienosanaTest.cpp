@@ -1,4 +1,6 @@
 #include "documents/atlikumi/AktuApvienosana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -51,7 +53,7 @@ protected:
     // The current stock the unit left equals the rebuild's.
     void parbauditAtlikumus() {
         const QString tek = tekosie();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(tekosie(), tek);
     }
     int skaits(const QString& sql, const db::Params& p = {}) { return int(skaitlis(sql, p)); }
@@ -161,7 +163,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
     sanemt(gab, n, 10, QDate(2026, 1, 5));
     sanemt(svars, n, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     struct Gadijums {
         const char* proc;
         int prece;
@@ -206,7 +208,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
         izpildit("DELETE FROM O_PRATL_PRC");
         izpildit("DELETE FROM O_PRATL_PAV");
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
 }
 

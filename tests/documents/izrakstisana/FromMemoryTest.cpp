@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/FromMemory.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
@@ -95,7 +97,7 @@ protected:
         sanemt(p11, 101, 20, QDate::currentDate().addDays(-1));
         sanemt(p28, 101, 1, QDate::currentDate().addDays(-1));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         preces.emplace();
     }

@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/Izrakst3DVietas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -33,7 +35,7 @@ TEST_F(Izrakst3DVietasTests, LinesGoToThePlacesHoldingTheGoodsAndTheRestToPlaceO
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA=5 WHERE ISPRECE=:K", {{"K", gab1}});
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA=1 WHERE ISPRECE=:K", {{"K", maz}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     const double kopa = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}});
     EXPECT_EQ(Sadalit3DVietas(c(), pav, {rinda(gab), rinda(kg), rinda(gab1), rinda(maz)}), 3);

@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/IzrakstCenuRiki.h"
 #include "common/aprekini/VidSvPasizm.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -70,7 +72,7 @@ TEST_F(IzrakstCenuRikiTests, RoundingKeepsTheDiscountAndSkipsMinusHundred) {
     rinda(p, gab, 1, 1.2345, -10);
     rinda(p, gab, 1, 1.2345, -100);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     ApalotPardCenas(c(), p);
     const QStringList r = cenas(p);
@@ -89,7 +91,7 @@ TEST_F(IzrakstCenuRikiTests, WholeWaybillDiscountFromAnAmountOrAWantedTotal) {
     rinda(p, gab, 1, 150, -10, 0);
     rinda(p, kg, 1, 75, 0, 0);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     // the total is 210: an amount of 21 is -10 %, replacing the lines' own
     EXPECT_DOUBLE_EQ(IestatitPavadzimesAtlaidi(c(), p, 21), -10);
@@ -125,7 +127,7 @@ TEST_F(IzrakstCenuRikiTests, CostPricesByAverageOrFirstInFirstOut) {
     const int p = pavadzime("C1");
     rinda(p, iep, 5, 9, -10);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     TVidSvPasizm vid(c());
     PardCenasUzIepirkuma(c(), p, vid);

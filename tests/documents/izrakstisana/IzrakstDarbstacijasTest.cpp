@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstNumuri.h"
@@ -201,14 +203,14 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsNumberFromOneDepartmentCounter) 
 
 TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsSaveLinesOfOneGoodsItem) {
     const DsDati d = dsSagatavot(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     dsDivas(tdb.path(), {}, QStringLiteral("IzrDarbstacijaRindas"), d.Pavadzimes);
     c().shared().commitRetaining();
     const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
     EXPECT_GT(rindas, 0);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(d.Prece, 101, QStringLiteral("F")), 1000 - rindas);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c()));
     // the totals the database keeps agree with the lines
     for (const int p : {5001, 5002})

@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstDzesana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
@@ -53,7 +55,7 @@ protected:
             keys.push_back(k);
         }
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     QString stavoklis() {
         QStringList r;
@@ -111,7 +113,7 @@ TEST_F(IzrakstDzesanaTests, SkippedWaybillsAndBothDeletionSettings) {
         EXPECT_EQ(zurnals("O_PAVOUT"), g.galvasZurnala);
         // the stock moved as a rebuild from the documents gives it
         const QStringList pec = krajums();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, krajums());
         if (QLatin1String(g.paliek).startsWith(QLatin1String("P1"))) {
             EXPECT_TRUE(db::scalar<QString>(
@@ -144,7 +146,7 @@ TEST_F(IzrakstDzesanaTests, AFailedWaybillIsRolledBackWholeAndTheNextGoesOn) {
     EXPECT_EQ(zurnals("O_PAVOUT"), 1);
     const QStringList pec = krajums();
     EXPECT_NE(pec, pirms);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, krajums());
 }
 

@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
@@ -99,7 +101,7 @@ TEST_F(IzrakstImporti, CsvCodeNamesGoodsAndCertificate) {
     const int sert = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('GAB')");
     sanemt(gab, 101, 4, QDate(2024, 5, 1), "F", 1, 0, sert);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     const auto faila = LasitIzrMirdexCsv("a,b,GAB,c\r\na,b,KG,c\r\na,b,NAV,c\r\n");
     ASSERT_EQ(faila.size(), 3u);

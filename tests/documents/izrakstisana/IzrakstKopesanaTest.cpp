@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstKopesana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
@@ -159,7 +161,7 @@ TEST_F(IzrakstKopesanaTests, SummaryGroupsByGoodsDiscountAndVat) {
     rinda(b, gab1, -1, 5);   // with +1 of the first waybill: nothing
     PavadzimesSummuProc(c(), b);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     const QStringList pirms = rindas(pav);
     const KopesanasRezultats r = SummaraPavadzime(atvert(b), b, {pav, b}, vide());

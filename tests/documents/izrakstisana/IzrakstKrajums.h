@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
 #include <QStringList>
@@ -42,7 +44,7 @@ inline QStringList IzrNesaskanotasSummas(db::Connection& c) {
 // The current stock agrees with a rebuild from the documents, and every header with its lines.
 inline void IzrSaskanoti(db::Connection& c) {
     const QStringList tagad = IzrKrajums(c);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c));
     EXPECT_EQ(IzrNesaskanotasSummas(c), QStringList());
 }

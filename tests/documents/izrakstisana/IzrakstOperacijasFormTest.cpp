@@ -1,4 +1,6 @@
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
@@ -103,7 +105,7 @@ TEST_F(IzrakstOperacijasFormTests, SummaryEntryWritesTheWaybillAndTheWorkbook) {
     rinda(b, gab, 1, 4);
     PavadzimesSummuProc(c(), b);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(b);
     QAction* x =
@@ -132,7 +134,7 @@ TEST_F(IzrakstOperacijasFormTests, MergeSumAndCashOrderEntries) {
     izpildit("UPDATE O_PAVOUT SET KOPSUMMA=10.5 WHERE ISN=:P", {{"P", pav}});
     izpildit("UPDATE O_PAVOUT SET KOPSUMMA=20 WHERE ISN=:P", {{"P", b}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(pav);
     QAction* summet = r->Darbiba(QStringLiteral("btSummetIezimetos"));
@@ -247,7 +249,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
     rinda(b, gab, 1, 4);
     rinda(b, gab, 2, 4);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(pav);
     QAction* akts =
@@ -264,7 +266,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
              {{"K", gab}, {"G", gab1}, {"P", pav}});
     izpildit("UPDATE O_PRCOUT SET CENA=2 WHERE ISPRECE=:K AND ISPAVOUT=:P", {{"K", gab}, {"P", pav}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     r->Darbiba(QStringLiteral("PirmsDrukasApvienot"))->setChecked(true);
     r->MakeO_PAVADZSQL(pav, false);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -36,7 +38,7 @@ protected:
         rinda(pav, maz, 5, 1);
         PavadzimesSummuProc(c(), pav);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     int preceAr(const char* art, const char* kas, double atlikums) {

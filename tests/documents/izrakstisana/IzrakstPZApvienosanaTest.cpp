@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstPZApvienosana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -29,7 +31,7 @@ protected:
         for (int p : {l2, l3, cita})
             PavadzimesSummuProc(c(), p);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     int maksajums(int klients, double summa, std::vector<std::pair<int, double>> saites) {
@@ -126,7 +128,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     rinda(w, kg, 1, 3);
     PavadzimesSummuProc(c(), w);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     EXPECT_EQ(SadalitRindasPaGabalam(c(), w, QStringLiteral("ADMIN")), 2);
     QStringList r = rindas(w);
@@ -145,7 +147,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     const int x = pavadzime("S2");
     rinda(x, gab, 3, 2);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_SAD 'apturēts'"));
     commit();
@@ -173,7 +175,7 @@ TEST_F(IzrakstApvienosanaTests, JoinKeepsDifferentCertificatesDiscountsAndZeroTo
     rinda(w, kg, -2, 3);
     PavadzimesSummuProc(c(), w);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     EXPECT_EQ(ApvienotAtkartojososArtikulus(c(), w), 1);
     EXPECT_EQ(rindas(w), (QStringList{"GABx5", "GABx1", "GABx4", "KGx2", "KGx-2"}));

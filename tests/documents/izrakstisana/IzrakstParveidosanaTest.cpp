@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstParveidosana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/core/Error.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -18,7 +20,7 @@ protected:
         rinda(pav, kg, -2, 3);
         PavadzimesSummuProc(c(), pav);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     // "ARTICLE quantity price" of a transfer's lines

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -28,7 +29,7 @@ protected:
             "(401, 101, '02.05.2024', 'L1', 'F', 0)");
         a1 = precesVieniba("A1", 21, 10);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     int precesVieniba(const char* artikuls, double pvn, double atlikums) {
         const int p = prece(QString::fromLatin1(artikuls));
@@ -53,7 +54,7 @@ protected:
     // the current stock agrees with a rebuild from the documents, and the header with its lines
     void parbauditVienotibu() {
         const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(tagad, IzrKrajums(c()));
         db::Query q(c(), QStringLiteral(
                              "SELECT H.ISN, H.BEZPVNSUMMA, (SELECT COALESCE(SUM(L.CENA * L.DAUDZUMS * (1 + "
@@ -240,7 +241,7 @@ TEST_F(IzrakstRindasTests, CertificateWalkWithAndWithoutFifo) {
         if (g.veca == 0) izpildit("UPDATE O_PRATL_PRC SET ISSERTIF=20 WHERE ISPRECE=:P", {{"P", p}});
         sanemt(p, 101, g.jauna, QDate(2024, 4, 2), "F", 1, 0, 30);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(PiesaistitSertifikatu(c(), p, 101, QDate(2024, 5, 2), "F", 0, g.arAtlikumu, g.fifo),
                   g.sagaida);
     }
@@ -281,7 +282,7 @@ TEST_F(IzrakstRindasTests, CheckRejectsInOrderWithItsTexts) {
     izpildit("UPDATE N_KLIENT SET PRGRUPPILNKAST='|3|7|' WHERE ISN=401");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('03.05.2024', 'T')");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     struct Gadijums {
         const char* nos;
         std::function<void(RindasKontrolesDati&)> mainit;
@@ -470,7 +471,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
              {{"T", tara}, {"P", arTaru}});
     izpildit("UPDATE N_KLPREC SET PARDCENA1=0.1 WHERE ISN=:P", {{"P", tara}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
 
     RindasSaglabasana s;
     s.Lietotajs = "ADMIN";
@@ -514,7 +515,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     // an edit that changes the goods gives the old quantity back and takes the new
     const int b = precesVieniba("B", 21, 10);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     s = {};
     s.Jauna = false;
     s.Isn = vienkarsa;
@@ -545,7 +546,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     const int arTaru = precesVieniba("DZER", 21, 10);
     izpildit("UPDATE N_KLPREC SET ISDEPOZITATARA=:T WHERE ISN=:P", {{"T", tara}, {"P", arTaru}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QStringList sakums = IzrKrajums(c());
     izpildit(QStringLiteral("CREATE EXCEPTION TESTA_KLUDA 'tara atteikta'"));
     izpildit(
@@ -665,7 +666,7 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     testlib::PrecuAizstajejs preces;
     const int b = precesVieniba("B", 12, 10);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     auto saskan = [&](const char* kur) {
         SCOPED_TRACE(kur);
         const QString bija = izrSummas(c(), pav);

@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstRinduParnesana.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -23,7 +25,7 @@ protected:
         for (int p : {l2, l3, l4})
             PavadzimesSummuProc(c(), p);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     qint64 rindaPec(qint64 p, int prece) {
@@ -48,7 +50,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitByReverseChargeKinds) {
     izpildit("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = :A", {{"A", kg}});
     izpildit("UPDATE O_PAVOUT SET NELEGALIZ='T', PZ_SERIJA='S' WHERE ISN=:P", {{"P", pav}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     // No: nothing
     EXPECT_TRUE(SadalitPavadzimiReversa(c(), pav, [](const QString&) { return false; }).Pavadzimes.empty());
@@ -115,7 +117,7 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     izpildit("UPDATE O_PRCOUT SET DAUDZUMS = 0 WHERE ISN = :R", {{"R", rindaPec(pav, kg)}});
     sanemt(gab1, 101, 0.01, QDate(2024, 5, 1));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     k = KopetIezimetasRindas(c(), l2, {qint64(x3), rindaPec(pav, kg)});
     EXPECT_EQ(k.Kopetas, 1);

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -109,7 +110,7 @@ TEST_F(IzrakstSaglabasanaTests, DiscountReachesTheLinesThatMayTakeIt) {
 }
 
 TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChangeMovesTheStock) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QStringList pirms = IzrKrajums(c());
     TIzrakstisanaDati& d = atvert();
     d.O_PAVADZ.edit();
@@ -130,7 +131,7 @@ TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChange
     // the moved stock is what a rebuild from the documents gives
     const QStringList pec = IzrKrajums(c());
     EXPECT_NE(pec, pirms);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, IzrKrajums(c()));
     EXPECT_EQ(atlaides(), QStringList(8, QStringLiteral("0"))); // the discount did not change
 }

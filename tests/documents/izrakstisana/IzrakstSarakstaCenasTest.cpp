@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstSarakstaCenas.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
@@ -14,7 +16,7 @@ protected:
         izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA1 = 12.10, PARDCENA2 = 24.20 WHERE ISN = :G",
                  {{"G", gab}});
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     QString cenaUnPiezime() {

@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/IzrakstTaraTransports.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
@@ -32,7 +34,7 @@ TEST_F(IzrakstTaraTransportsTests, TareAddsOnlyTheMissingCrates) {
     EXPECT_EQ(PievienotTaru(c(), pav, QStringLiteral("ADMIN")), 0);
     rinda(pav, gab, 10, 2);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     // 27/12 = 2.25: one crate more
     EXPECT_EQ(PievienotTaru(c(), pav, QStringLiteral("ADMIN")), 1);

@@ -1,4 +1,6 @@
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/ZovadeIzveleForm.h"
@@ -59,7 +61,7 @@ protected:
         izpildit("UPDATE N_KLPREC SET ARTIKULS2='DUB' WHERE ISN IN (:A, :B)",
                  {{"A", preces[1]}, {"B", preces[2]}});
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         ui::setMessages(&zinas);
     }
     void TearDown() override {
@@ -178,7 +180,7 @@ TEST_F(IzrakstisanaRindasTests, CopyQuickSearchEditAndDelete) {
              "0)",
              {{"P", pav}, {"A", preces[1]}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     auto f = atvert();
     db::DataSet& ds = f->Dati->O_PRECE;
     ASSERT_EQ(ds.count(), 2);
@@ -220,7 +222,7 @@ TEST_F(IzrakstisanaRindasTests, CheckRejectionKeepsTheLineAndCertificateWindowSh
     izpildit("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (20, 'Partija 20')");
     sanemt(preces[0], 101, 2, QDate(2024, 4, 1), "F", 1, 0, 20);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     d.SHOWSERTATLIK = true;
     auto f = atvert();
     db::DataSet& ds = f->Dati->O_PRECE;

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -44,7 +45,7 @@ protected:
         izpildit("UPDATE O_PAVOUT SET ISNODALA = 102 WHERE ISN = :I", {{"I", l3}});
         rinda(l3, kg, 2, 3);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         sanemsanas = skaitlis("SELECT COUNT(*) FROM O_PAVADZ");
     }
@@ -122,7 +123,7 @@ TEST_F(SanemtVisuIzrTests, MarkedWaybillsBecomeOneReceivingWaybillOfSummedGroups
         skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = 101", {{"P", gab}}),
         25 - 10 - 3 - 4 + 13 + 4);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
 

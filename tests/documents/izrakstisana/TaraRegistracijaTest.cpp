@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/TaraRegistracija.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
@@ -13,7 +15,7 @@ protected:
         pal = preceAr("PAL", "PARDCENA1=12.1, NODOKLIS=21", 50);
         jaunaka = pavadzime("L1", 401, QDate(2024, 5, 9));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     TarasIevade ievade(const char* numurs, const char* n1, const char* a1, const char* n2, const char* a2) {

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/parvietosana/ParvVide.h"
 
 namespace {
@@ -30,8 +32,10 @@ TEST_F(ParvCitasZinasTest, SavedWithTheHeaderAndTheSoldLinkDropped) {
     izpildit(QStringLiteral("UPDATE O_PARPAV SET ISPAVOUT = 55, KOMENTARS = 'vecs' WHERE ISN = :T"),
              {{"T", t}});
     commit();
-    ParvGalva g = ParvLasitGalvu(t);
-    ASSERT_TRUE(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba == 1);
+    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), t);
+    ASSERT_TRUE(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {}, [] {
+                    return PZNumuraIzvele::Paturet;
+                }).Vertiba == 1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT ISPAVOUT FROM O_PARPAV WHERE ISN = :T"), {{"T", t}}), 55);
 
     ParvCitasZinas z = ParvLasitCitasZinas(t);
@@ -45,7 +49,10 @@ TEST_F(ParvCitasZinasTest, SavedWithTheHeaderAndTheSoldLinkDropped) {
     z.PrecDeb = QStringLiteral("2310");
     z.IeppvnK = QStringLiteral("5721");
     g.Citas = z;
-    ASSERT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    ASSERT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                [] { return PZNumuraIzvele::Paturet; })
+                  .Vertiba,
+              1);
     const ParvCitasZinas pec = ParvLasitCitasZinas(t);
     EXPECT_FALSE(pec.IzrakstitaVisa);
     EXPECT_TRUE(pec.AlkPz);

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -66,7 +68,9 @@ protected:
             g.Numurs = QString::number(i);
             g.NodalaNo = 101;
             g.NodalaUz = 102;
-            const int v = ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::NeSaglabat; }).Vertiba;
+            const int v = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {}, [] {
+                              return PZNumuraIzvele::NeSaglabat;
+                          }).Vertiba;
             EXPECT_TRUE(v == 1 || v == -8) << v;
         }
     }
@@ -192,12 +196,12 @@ class ParvDarbstacijas : public BibliotekasVide {};
 TEST_F(ParvDarbstacijas, TwoWorkstationsMoveOneGoodsItem) {
     int prece = 0;
     const QStringList galvas = pdSagatavot(c(), prece);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     pdDivas(tdb.path(), {}, galvas);
     c().shared().commitRetaining();
     pdParbaudit(c(), prece);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
@@ -246,7 +250,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
         }
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     pdDivas(tdb.path(), {}, {puses[0].join(u','), puses[1].join(u',')},
             QStringLiteral("ParvDarbstacijaPardosana"));
@@ -258,7 +262,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
               QStringLiteral("21"));
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISPAVOUT > 0")), 20);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
@@ -268,7 +272,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
 TEST_F(ParvDarbstacijas, TwoWorkstationsMakeOneActPerDepartment) {
     int prece = 0;
     pdSagatavot(c(), prece);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c().shared().commitRetaining();
     pdDivas(tdb.path(), {}, {QStringLiteral("%1,2").arg(prece), QStringLiteral("%1,10").arg(prece)},
             QStringLiteral("ParvDarbstacijaParcenosana"));

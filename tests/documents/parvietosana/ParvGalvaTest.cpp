@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/parvietosana/ParvVide.h"
 #include <QRegularExpression>
 
@@ -76,14 +78,17 @@ TEST_F(ParvGalvaTest, TheTenChecksInOrder) {
         h.NodalaUz = B;
         QString nodalas;
         x.iestatit(h, nodalas);
-        const ParvKontrole k = MakePavadzKontrole(h, nodalas, [] { return PZNumuraIzvele::NeSaglabat; });
+        const ParvKontrole k =
+            MakePavadzKontrole(GalvenaisSavienojums(), h, nodalas, [] { return PZNumuraIzvele::NeSaglabat; });
         EXPECT_EQ(k.Vertiba, x.vertiba) << x.nosaukums;
         EXPECT_EQ(k.Zinojums, x.zinojums) << x.nosaukums;
         EXPECT_EQ(k.Fokuss, x.fokuss) << x.nosaukums;
     }
     // the own key is no duplicate
-    ParvGalva pati = ParvLasitGalvu(saglabata);
-    EXPECT_EQ(MakePavadzKontrole(pati, {}, [] { return PZNumuraIzvele::NeSaglabat; }).Vertiba, 1);
+    ParvGalva pati = ParvLasitGalvu(GalvenaisSavienojums(), saglabata);
+    EXPECT_EQ(MakePavadzKontrole(GalvenaisSavienojums(), pati, {}, [] { return PZNumuraIzvele::NeSaglabat; })
+                  .Vertiba,
+              1);
 }
 
 TEST_F(ParvGalvaTest, RepeatedNumberAnswers) {
@@ -93,7 +98,10 @@ TEST_F(ParvGalvaTest, RepeatedNumberAnswers) {
     h.NodalaNo = A;
     h.NodalaUz = B;
     h.Numurs = QStringLiteral("41");
-    EXPECT_EQ(ParvSaglabatGalvu(h, {}, [] { return PZNumuraIzvele::Nakamais; }).Vertiba, 1);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), h, {},
+                                [] { return PZNumuraIzvele::Nakamais; })
+                  .Vertiba,
+              1);
     EXPECT_EQ(h.Numurs, QStringLiteral("42"));
     // a second error transfer: the next number of its series is no whole number, so it is refused
     ParvGalva k1, k2;
@@ -103,10 +111,19 @@ TEST_F(ParvGalvaTest, RepeatedNumberAnswers) {
         k->NodalaUz = B;
         k->Numurs = k->Serija = QStringLiteral("KĻŪDA");
     }
-    EXPECT_EQ(ParvSaglabatGalvu(k1, {}, [] { return PZNumuraIzvele::Nakamais; }).Vertiba, 1);
-    EXPECT_EQ(ParvSaglabatGalvu(k2, {}, [] { return PZNumuraIzvele::Nakamais; }).Vertiba, -8);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k1, {},
+                                [] { return PZNumuraIzvele::Nakamais; })
+                  .Vertiba,
+              1);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k2, {},
+                                [] { return PZNumuraIzvele::Nakamais; })
+                  .Vertiba,
+              -8);
     EXPECT_EQ(k2.Isn, 0);
-    EXPECT_EQ(ParvSaglabatGalvu(k2, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1);
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k2, {},
+                                [] { return PZNumuraIzvele::Paturet; })
+                  .Vertiba,
+              1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE NR_PAVADZ = 'KĻŪDA'")), 2);
     // log rows carry the keys the inserts returned
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = "
@@ -132,9 +149,13 @@ TEST_F(ParvGalvaTest, HeaderChangesMoveTheLinesStock) {
         {"date", [](ParvGalva& g) { g.Datums = QDate(2026, 4, 1); }},
     };
     for (const Maina& x : m) {
-        ParvGalva g = ParvLasitGalvu(h);
+        ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), h);
         x.mainit(g);
-        EXPECT_EQ(ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; }).Vertiba, 1) << x.nosaukums;
+        EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                    [] { return PZNumuraIzvele::Paturet; })
+                      .Vertiba,
+                  1)
+            << x.nosaukums;
         commit();
         saskanoti();
     }
@@ -155,7 +176,7 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
                  ":L)"),
              {{"H", pas}, {"P", P}, {"L", l}});
     commit();
-    EXPECT_EQ(ParvDzestGalvu(h), QString());
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), h), QString());
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", h}}), 0);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :H"), {{"H", h}}), 0);
@@ -166,13 +187,15 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
     saskanoti();
 
     // refusals: nothing selected, a locked transfer, a locked day
-    EXPECT_EQ(ParvDzestGalvu(0), QStringLiteral("Nav datu, ko dzēst !!!"));
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), 0), QStringLiteral("Nav datu, ko dzēst !!!"));
     const int b = galva(QStringLiteral("101"));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", b}});
-    EXPECT_EQ(ParvDzestGalvu(b), QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), b),
+              QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     const int d = galva(QStringLiteral("102"), QDate(2026, 2, 3));
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2026-02-03', 'T')"));
-    EXPECT_EQ(ParvDzestGalvu(d), QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), d),
+              QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 
 class ParvSarakstsTest : public ParvVide {

@@ -1,3 +1,4 @@
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/parvietosana/ParvVide.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ParvKopesanaTest, CopyByStockMargin) {
     ASSERT_GT(k.Isn, 0) << k.Zinojums.toStdString();
     EXPECT_EQ(kopijasRindas(k.Isn), QStringList({"ART1 3 1/2 s1", "ART2 5 1.5/3 s1", "SERV 1 0/9 s1"}));
     EXPECT_EQ(k.Izlaistas, QStringList{"ART1: 3"});
-    const ParvGalva g = ParvLasitGalvu(k.Isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), k.Isn);
     EXPECT_EQ(g.Numurs, QStringLiteral("PZ-1-KOPIJA"));
     EXPECT_EQ(g.Nelegaliz, QStringLiteral("F"));
     EXPECT_EQ(g.Serija, QString());

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -30,7 +32,8 @@ protected:
         g.Numurs = numurs;
         g.NodalaNo = A;
         g.NodalaUz = B;
-        const ParvKontrole k = ParvSaglabatGalvu(g, {}, [] { return PZNumuraIzvele::Paturet; });
+        const ParvKontrole k = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+                                                 [] { return PZNumuraIzvele::Paturet; });
         EXPECT_EQ(k.Vertiba, 1) << k.Zinojums.toStdString();
         return g.Isn;
     }
@@ -72,7 +75,7 @@ protected:
     // the rebuild runs in its own transaction: it sees what the shared one has committed
     void parrekinat() {
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     double atlikums(int prece, int nodala) {

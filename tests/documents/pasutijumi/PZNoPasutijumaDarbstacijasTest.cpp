@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/db/SaveScope.h"
@@ -133,7 +135,7 @@ void pzdVeselas(db::Connection& c) {
         0);
     EXPECT_EQ(IzrNesaskanotasSummas(c), QStringList());
     const QStringList tagad = IzrKrajums(c);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c));
 }
@@ -167,7 +169,7 @@ protected:
 
 TEST_F(PZNoPasutijumaDarbstacijas, TwoWorkstationsShipOneStockOnce) {
     pzdSagatavot(c(), false);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     pzdDivas(c(), tdb.path(), {});
 }
@@ -188,7 +190,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
     d.LietotajaVards = QStringLiteral("ADMIN");
     db::Connection& c = *d.ZOVADE_DB;
     pzdSagatavot(c, true);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     c.shared().commitRetaining();
     std::unique_ptr<QProcess> p(pzdBerns(cp.database, cp.password, true));
     QElapsedTimer t;
@@ -222,7 +224,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, TwoWorkstationsShipOneStockOnce) {
     d.PieslegtFdc(p.database, p.password);
     d.LietotajaVards = QStringLiteral("ADMIN");
     pzdSagatavot(*d.ZOVADE_DB, false);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     d.ZOVADE_DB->shared().commitRetaining();
     pzdDivas(*d.ZOVADE_DB, p.database, p.password);
     d.Atvienot();

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -17,13 +19,13 @@ protected:
         sanemt(pa, nodA, 10, QDate(2026, 12, 1));
         sanemt(pb, nodA, 3, QDate(2026, 12, 1));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     // The current stock still agrees with a rebuild from the documents.
     void krajumsSaskan() {
         const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         EXPECT_EQ(tagad, IzrKrajums(c()));
     }

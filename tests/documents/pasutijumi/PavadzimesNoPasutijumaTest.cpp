@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     k.writeInteger("TekPZNr", 41);
     sanemt(pb, nodA, 2, QDate(2026, 12, 2));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     ParvPZParametri p;
     p.rezims = 2;
@@ -105,7 +107,7 @@ TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
     sanemt(pc, nodA, 5, QDate(2026, 12, 1), "F", 1);
     sanemt(pc, nodA, 5, QDate(2026, 12, 5), "F", 3);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     struct Gadijums {
         int isififo;
         double cena;

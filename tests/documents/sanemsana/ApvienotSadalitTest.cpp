@@ -1,5 +1,6 @@
 #include "documents/sanemsana/ApvienotSadalit.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -48,7 +49,7 @@ TEST_F(ApvienotSadalit, MergeMovesLinesStockAndGathersOrderNumbers) {
     const int la = rinda(a, preceX, 2);
     const int lb = rinda(b, preceY, 5);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     int jautats = 0;
     const ApvienosanasRezultats r = ApvienotPavadzimes(c(), t, {a, t, b}, [&] { return ++jautats > 0; });
     EXPECT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
@@ -144,7 +145,7 @@ TEST_F(ApvienotSadalit, SplitMakesCardsLinesAndStockPieceByPiece) {
     const int l = rinda(h, preceX, 3, 4);
     const int l2 = rinda(h, preceY, 2.4, 1);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const SadalisanasRezultats r = SadalitPaGabaliem(c(), l);
     ASSERT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     ASSERT_EQ(r.preces.size(), 2u);

@@ -1,4 +1,6 @@
 #include "documents/sanemsana/AtgrNoStarpibam.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/ui/Actions.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -20,7 +22,7 @@ protected:
         rinda(h, preceZ, 2, 8);
         izpildit("UPDATE O_PRECE SET ISSERTIF = 0");
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     int atgpav() { return int(skaitlis("SELECT COUNT(*) FROM O_ATGPAV")); }
     int preceZ = 0, h = 0;
@@ -36,7 +38,7 @@ TEST_F(AtgrStarpibas, OverchargedLinesOnlyAboveACentAndASecondRunRefused) {
     EXPECT_EQ(skaitlis("SELECT FROM_WHAT FROM O_ATGPAV WHERE ISN = :A", {{"A", r.atgpav}}), 1);
     EXPECT_EQ(skaitlis("SELECT ISKLIENT FROM O_ATGPAV WHERE ISN = :A", {{"A", r.atgpav}}), piegadatajs);
     const QString pec = tekAtlikumi();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, [] { return true; }).kluda.teksts,

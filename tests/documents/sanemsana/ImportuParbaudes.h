@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -11,7 +13,7 @@
 // The current stock (as `tekosais` reads it) equals a rebuild from the documents.
 inline void ImportaAtlikumiSaskan(const std::function<QString()>& tekosais) {
     const QString pec = tekosais();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekosais());
 }
 

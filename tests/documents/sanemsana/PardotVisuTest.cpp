@@ -1,4 +1,6 @@
 #include "documents/sanemsana/PardotVisu.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
@@ -27,14 +29,14 @@ protected:
         rinda(cita, preceY, 2);
         rinda(cita, nav, -5);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     double pardots(int prece, const char* kol) {
         return skaitlis(QString("SELECT %1 FROM O_PRCOUT WHERE ISPRECE = :P").arg(kol), {{"P", prece}});
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     int pakalpojums = 0, nav = 0, h = 0;
@@ -70,7 +72,7 @@ TEST_F(PardotVisuT, TheSameGoodsAgainSellsWhatTheLineBeforeLeft) {
     rinda(divas, preceX, 5);
     rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceX, -9); // X: 4 + 10 - 9
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const PardotVisuRezultats r = PardotVisuPavadzimi(c(), divas, pircejs, PardotIepCenas, {});
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 1);

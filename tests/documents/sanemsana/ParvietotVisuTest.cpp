@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/ParvietotVisuForm.h"
 #include "platform/ui/Actions.h"
@@ -26,14 +28,14 @@ protected:
         rinda(h, pakalpojums, 3);
         rinda(galva("CITA", QDate(2024, 3, 6)), preceY, -1);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     double parvietots(int prece) {
         return skaitlis("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPRECE = :P", {{"P", prece}});
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     void TearDown() override {
@@ -72,7 +74,7 @@ TEST_F(ParvietotVisuT, TheSameGoodsAgainMovesOnlyWhatTheLineBeforeLeft) {
     rinda(divas, preceY, 5);
     rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceY, -10); // Y: 9 + 10 - 10
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     ParvietotVisuIzvele iz;
     iz.nodalaUz = nodB;
     const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), divas, iz);
@@ -101,7 +103,7 @@ TEST_F(ParvietotVisuT, ProposedNumberForTextAndEmptyNumbers) {
         izpildit("DELETE FROM O_PARPRC");
         izpildit("DELETE FROM O_PARPAV");
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         QFile::remove(mape.filePath(QStringLiteral("reg.ini")));
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
         ParvietotVisuIzvele iz;

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/KartibasPlans.h"
@@ -159,7 +161,7 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
     rinda(h, preceX, 5);
     rinda(h, preceY, 2);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     To_pavadzDati dati(c());
     db::DataSet& g = dati.O_PAVADZ;
     g.open();
@@ -185,13 +187,13 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
     EXPECT_NEAR(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN=:H", {{"H", h}}), 66.5, 1e-9);
     QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=5").arg(preceX).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     labot([&] { g.field(u"NELEGALIZ").setValue("T"); });
     pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/T=2").arg(preceY).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 }
 
@@ -199,7 +201,7 @@ TEST_F(PavadzDati, NeizdevusiesSaglabasanaAtstajVisuKaBija) {
     const int h = galva("S2", QDate(2024, 3, 5));
     rinda(h, preceX, 5);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     definet({"CREATE EXCEPTION E_SAN_TESTS 'tests'",
              "CREATE TRIGGER T_SAN_TESTS FOR O_PAVADZ BEFORE UPDATE AS BEGIN IF (NEW.NR_PAVADZ = "
              "'KLUDA') THEN EXCEPTION E_SAN_TESTS; END"});

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -259,7 +260,7 @@ TEST_F(PavadzLogs, LabosanaNodalaIzmainuZurnalsUnIeksejaisNumurs) {
     rinda(h, preceX, 4);
     galva("E2", QDate::currentDate(), nodB, 0, "INTERPAVNR='        42'");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     To_pavadz* l = logs();
     db::DataSet& g = o_pavadzDati->O_PAVADZ;
     ASSERT_TRUE(g.locate(u"ISN", h));
@@ -285,7 +286,7 @@ TEST_F(PavadzLogs, LabosanaNodalaIzmainuZurnalsUnIeksejaisNumurs) {
     EXPECT_TRUE(izmainas.contains(QString("ISNODALA:%1->%2").arg(nodA).arg(nodB))) << qPrintable(izmainas);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=4").arg(preceX).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     // a picked 3D place is no department

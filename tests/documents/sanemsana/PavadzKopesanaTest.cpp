@@ -1,5 +1,7 @@
 #include "documents/sanemsana/PavadzKopesana.h"
 #include "SanemsanaVide.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
@@ -12,7 +14,7 @@ protected:
     void atlikumiSaskan(const char* kur) {
         SCOPED_TRACE(kur);
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     int pavadzSkaits() { return int(skaitlis("SELECT COUNT(*) FROM O_PAVADZ")); }
@@ -35,7 +37,7 @@ TEST_F(PavadzKopesana, PaidSourceGivesAFullUnpaidCopyWithStockLogAndTotals) {
     izpildit("UPDATE O_PRECE SET ISSERTIF = 44 WHERE ISPAVADZ = :H AND ISPRECE = :P AND DAUDZUMS = 2",
              {{"H", h}, {"P", preceX}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString pirms = tekAtlikumi();
 
     const PavadzKopija k = KopetPavadzimi(c(), h, QString());
@@ -138,7 +140,7 @@ TEST_F(PavadzKopesana, ALockedStockRowWritesTheWholeCopyAgainHoldingNothingMeanw
     rinda(h, preceX, 2, 10);
     rinda(h, preceY, 3, 4);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     const auto cits = tdb.connect();
     const auto mainit = [&](int prece) {

@@ -1,5 +1,7 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
 #include "SanemsanaVide.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/DbError.h"
@@ -41,7 +43,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
              {{"D", QDate(2024, 3, 1)}});
     const int h = galva("IMEI", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const std::vector<qint64> kodi = {sertifikats("35000001"), sertifikats("35000002"),
                                       sertifikats("35000002")};
     To_pavadzDati dati(c());
@@ -78,7 +80,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     EXPECT_EQ(r.state(), db::DataSet::State::Browse);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=3").arg(preceX).arg(nodA))) << pec.toStdString();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekAtlikumi(), pec);
 
     // the goods become inactive after the next line: the code after it is refused, the one before stays
@@ -127,7 +129,7 @@ TEST_F(PavadzSertifikatiT, CheckQuantitiesClearedOnMarkedWaybillsOnly) {
 TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
     const int h = galva("IMEI2", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const std::vector<qint64> kodi = {sertifikats("35000011"), sertifikats("35000012")};
     commit();
     To_pavadzDati dati(c());

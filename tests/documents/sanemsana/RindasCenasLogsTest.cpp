@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/JautajumuLogi.h"
 #include "platform/ui/Grid.h"
@@ -49,7 +50,7 @@ protected:
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     double kol(const QString& k, int prece) {

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "platform/ui/Actions.h"
@@ -41,7 +42,7 @@ protected:
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -118,7 +119,7 @@ TEST_F(RindasLogs, BloketUnApstiprinatIezimetas) {
     rinda(b, preceY, 2);
     rinda(bl, preceX, 1);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     To_pavadz* l = atvert(a);
     l->Lapas->setCurrentWidget(l->tabPavadzimes);
     db::DataSet& g = o_pavadzDati->O_PAVADZ;
@@ -174,7 +175,7 @@ TEST_F(RindasLogs, PedejaCenaGrupasLimitsUnMinimalaisUzcenojums) {
     const int h = galva("G1", sodien);
     rinda(h, preceX, 10, 2); // 10 x 2 = 20 in stock value, within 25
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     To_pavadz* l = atvert(h);
     db::DataSet& r = o_pavadzDati->O_PRECE;
 

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
@@ -32,7 +33,7 @@ protected:
     void atlikumiSaskan(const char* kur) {
         SCOPED_TRACE(kur);
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -40,7 +41,7 @@ protected:
 TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     const int h = galva("R1", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     To_pavadzDati dati(c());
     db::DataSet& r = dati.O_PRECE;
     r.setParam("ISPAVADZ", h);
@@ -103,7 +104,7 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
          "THEN EXCEPTION E_SAN_RINDA; END"});
     const int h = galva("R1", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString pirms = tekAtlikumi();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
     To_pavadzDati dati(c());

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/Sanem3DVietas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/ui/Grid.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
@@ -52,7 +53,7 @@ TEST_F(Sanem3DVietas, LineBecomesPartsOverFreePlacesWithEveryColumn) {
     izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISN = :L", {{"V", v2}, {"L", vietota}});
     const int tuksa = rinda(h, preceY, 0);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QString atlikumi = tekAtlikumi();
     const double kopsumma = skaitlis("SELECT KOPSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", h}});
 
@@ -99,7 +100,7 @@ TEST_F(Sanem3DVietas, RefusalsAndAFailurePartWayChangeNothing) {
     const int slegta = galva("3D-4", QDate(2026, 11, 2));
     const int ls = rinda(slegta, preceX, 5);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const struct {
         int h;
         std::vector<qint64> rindas;

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemCenas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/sanemsana/CenuMainaForm.h"
@@ -54,7 +55,7 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     const int h = galva("P1", sodien, nodB);
     rinda(h, preceX, 4); // stock in B only
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const int visas = int(skaitlis("SELECT COUNT(*) FROM N_DEPART WHERE COALESCE(FLAG_3D,'F') <> 'T' AND "
                                    "COALESCE(NEPARCENOT,'F') <> 'T'"));
     ParcenDati d{preceX, nodA, sodien, 3, QString()};

@@ -1,4 +1,6 @@
 #include "documents/sanemsana/SanemImporti.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/SanemNoSaraksta.h"
@@ -72,7 +74,7 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     rinda(esosa, preceY, 1, 4.5); // Y's last purchase price
     izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = 1");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QByteArray fails = core::toCp1257(u"00001,9X1,2\n" // before any header: into the current waybill
                                             u"00001,X,PZ-1,PIEGĀ\n"
                                             u"00001,A,X1,3,2,5\n"      // price with a comma
@@ -309,7 +311,7 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
              {{"D", QDate(2026, 12, 10)}});
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     const QByteArray fails = core::toCp1257(u"1,A,SN1,1,Telefoni\r\n"
                                             u"2,A,SN2,2.5,TELEFONI\r\n"
                                             u"\r\n"

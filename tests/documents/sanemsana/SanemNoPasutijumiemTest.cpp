@@ -1,4 +1,6 @@
 #include "documents/sanemsana/SanemNoPasutijumiem.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
@@ -55,7 +57,7 @@ TEST_F(SanemNoPasutijumiem, OffersUnlinkedOrdersAndWritesLinesStockAndLinkAsOne)
     galva("B1", QDate(2026, 12, 1), 0, bloketais, "PIESAIST_PASUT='|O4|'"); // another supplier's link
     const int h = galva("W1", QDate(2026, 12, 10));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(numuri(), QStringList({"O4=2.5", "O1=10.5"}));
 
     TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(nullptr);

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
@@ -59,7 +60,7 @@ protected:
         izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
                  {{"D", QDate(2026, 12, 1)}});
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     }
     void TearDown() override {
         rakstitaji::Preces() = {};

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
@@ -20,7 +22,7 @@ protected:
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -89,7 +91,7 @@ TEST_F(VisasKomandas, PriceRecalculationsOverLinesInEurForeignCurrencyAndNone) {
         const int bez = rinda(h, preceX, 2, 10, "", 1);
         izpildit("UPDATE O_PRECE SET CENA_PAP2 = 2, CENA_PAP3 = 3 WHERE ISPAVADZ = :H", {{"H", h}});
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         const int pirms = int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"));
         ASSERT_EQ(ParrekinatIepCenas(c(), h, g.veids).nr, 0);
         EXPECT_NEAR(kol("CENA", usd), g.usdCena, 1e-9);

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/stock/TekAtlikumi.h"
@@ -105,7 +107,7 @@ TEST_F(Proceduras, BalancesByPlace) {
 // The current stock with its last purchase price: after the rebuild its rows are the balances over
 // every date, each approval apart.
 TEST_F(Proceduras, CurrentStockWithPurchasePrices) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     saglabat(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 0.968 WHERE ISN = %1").arg(udens));
     const auto rindas = [&](const char* apst) {
         QStringList r;

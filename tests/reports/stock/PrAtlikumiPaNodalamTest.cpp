@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/output/Excelexport.h"
@@ -81,7 +83,7 @@ TEST_F(PaNodalamTests, FourteenDepartmentsAndCurrentStock) {
                              .arg(i, 2, 10, QLatin1Char('0')));
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     nodalas(visas + QList<qint64>{vietaA});
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
     const rep::Document d = forma->QuickRep1.prepare();

@@ -1,3 +1,4 @@
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/data/MainFormDati.h"
@@ -13,7 +14,7 @@ protected:
     void SetUp() override {
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         db::SaveScope save(z.conn());
         const qint64 partika = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Pārtika') RETURNING ISN");
         const qint64 buvmat = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Būvmateriāli') RETURNING ISN");

@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/TekAtlikumi.h"
@@ -146,7 +148,7 @@ TEST_F(AtlikumiUnRealizTests, ComparisonFilter) {
 // Current balances (the water's sale of 01.04 counted) beside the sales of March; sorted by
 // article, and by group then name.
 TEST_F(AtlikumiUnRealizTests, CurrentBalancesAndSortChoices) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
     forma->UzstaditKartosanu(0);

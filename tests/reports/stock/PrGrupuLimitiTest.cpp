@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/TekAtlikumi.h"
@@ -168,7 +170,7 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
         akts("31.03.2024", "F", {{koks, 4}});
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     {
         db::SaveScope save(z.conn());
         rinda(pavadzime("20.03.2024", veikals, klients, "F"), koks, 1, 5.00, 4.00);

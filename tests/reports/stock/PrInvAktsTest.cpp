@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/output/Excelexport.h"
@@ -184,7 +186,7 @@ TEST_F(InvAktsTests, ModesKindsAndApprovals) {
          "4.48",
          "Visas operācijas"},
     };
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     QString visi;
     for (const auto& g : gadijumi) {
         const rep::Document d = sagatavot(g.ievade);
@@ -267,7 +269,7 @@ TEST_F(InvAktsTests, SmallBalancesHiddenQuantitiesSheetAndPdf) {
 
 // Current balances in the department's special prices: the shop's price, none for bread.
 TEST_F(InvAktsTests, SpecialPricesOfTheDepartment) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     z.dati.PARDCENASAR = true;
     const rep::Document d = sagatavot({7, {int(veikals)}});
     EXPECT_EQ(teksts(d, "QRDBText1"), "Maize");
@@ -306,7 +308,7 @@ TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
     const qint64 pz = pavadzime("18.03.2024", nodala, pircejs, "T");
     rinda(pz, udens, 1, 1.00, 0.40);
     saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T'"));
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_DOUBLE_EQ(atlikums("PRECVALIDNEAP", udens, nodala, marts31), -3);
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(z.conn(), QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = "

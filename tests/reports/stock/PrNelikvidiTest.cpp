@@ -1,3 +1,5 @@
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/TekAtlikumi.h"
@@ -48,7 +50,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
         akts("31.03.2024", "F", {{tara, 0.004}}, veikals);
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals, vietaA}));
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/nelikvidi_crastel.dump"));
@@ -96,7 +98,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
 
 // The average per day over the period's days, both ends counted; a period without days has none.
 TEST_F(NelikvidiTests, TurnoverPerDay) {
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     const struct {
         QDate no, lidz;
@@ -131,7 +133,7 @@ TEST_F(NelikvidiTests, TwentyFiveColumnsAndSharedArticles) {
         akts("31.03.2024", "F", {{maize, 1}, {otra, 2}}, visas[0]);
         save.commit();
     }
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(visas));
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(d, "MEN_14TXT"), "N14");

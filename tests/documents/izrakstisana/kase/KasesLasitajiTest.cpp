@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/PZDialogi.h"
 #include "documents/izrakstisana/kase/KasesChdPos.h"
@@ -35,7 +37,7 @@ protected:
         vecais = preceAr("0045", "NODOKLIS=21", 0);
         jauna = pavadzime("K1");
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         mape = dir.file(QStringLiteral("kase"));
         QDir().mkpath(mape);
@@ -731,7 +733,7 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = '2-125', APM_LIDZ = '2024-05-09' WHERE ISN = " +
              QString::number(jauna));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     reg::RegKey k;
     k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
@@ -830,7 +832,7 @@ TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
     preceAr("77", "NODOKLIS=21", 10);
     preceAr("X2", "NODOKLIS=21, ARTIKULS2='77'", 10);
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     Q_UNUSED(garais);
     d.AtskaisuKatalogs = mape;
@@ -959,7 +961,7 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
     const int tara = preceAr("TARA", "NODOKLIS=21, TARA='T'", 10);
     izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (402, 'Piegādātājs')");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     d.AtskaisuKatalogs = mape;
     UvsViltus f;

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/NumberFormat.h"
@@ -79,7 +80,7 @@ protected:
         rinda(jauna, gab, 1, 10);
         PavadzimesSummuProc(c(), jauna);
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         reg::RegKey k;
         k.openKey(QLatin1String(kKasesAtslega), true);

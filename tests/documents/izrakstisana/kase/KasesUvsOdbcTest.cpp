@@ -1,4 +1,6 @@
 #include "documents/izrakstisana/kase/KasesUvsOdbc.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/Error.h"
@@ -32,7 +34,7 @@ protected:
         b = preceAr("B", "NODOKLIS=21, ARTIKULS2='B-7'", 50);
         jauna = pavadzime("K1", 401, QDate(2024, 3, 5));
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
         draiveris = sqliteDraiveris();
         ASSERT_TRUE(QFile::exists(draiveris)) << "libsqliteodbc is missing: run scripts/setup";

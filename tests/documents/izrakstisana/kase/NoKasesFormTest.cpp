@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/kase/NoKasesForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "platform/ui/Grid.h"
@@ -199,7 +201,7 @@ TEST_F(NoKasesLogs, ClerkReadsGremoltSheetAndPaysTheTickedWaybills) {
     izpildit("UPDATE N_DEPART SET KASESAPAR = 4 WHERE ISN = 101");
     izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     reg::RegKey k;
     k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);

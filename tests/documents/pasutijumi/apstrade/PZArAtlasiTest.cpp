@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
@@ -52,7 +53,7 @@ TEST_F(PZArAtlasi, SalesLinesTakeTheStockAndStayListedWithTheirRemainder) {
     // more stock later: the same number, date, series and department find the waybill again
     sanemt(pb, nodA, 5, QDate(2026, 12, 2));
     commit();
-    PrarekinatTekAtlikumus();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     EXPECT_EQ(veidot({r1}), pav);
     EXPECT_DOUBLE_EQ(atkr(r1), 5);

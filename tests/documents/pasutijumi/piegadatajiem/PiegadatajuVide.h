@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
@@ -26,7 +28,7 @@ protected:
     }
     void atlikumi() {
         commit();
-        PrarekinatTekAtlikumus();
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         commit();
     }
     int pasutijumuSkaits() { return int(skaitlis("SELECT COUNT(*) FROM O_PASPAV")); }
