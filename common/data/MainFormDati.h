@@ -15,7 +15,9 @@ class QWidget;
 
 // The one data module: connections, transactions, procedures, the logged-in
 // user's state and the cache of the settings tables. Created first, freed last.
-class TMainFormDati {
+// The session is the signed-in user and the firm's loaded settings, which data code takes as the plain
+// values Lietotajs and FirmasIestatijumi (LietotajaDati(), FirmasDati()), and what only the session has.
+class TMainFormDati : public Lietotajs, public FirmasIestatijumi {
 public:
     TMainFormDati();
     ~TMainFormDati();
@@ -51,37 +53,13 @@ public:
                      const QString& user = QStringLiteral("SYSDBA"));
     void Atvienot();
 
-    // ---- the logged-in user (filled by the login)
-    QString LietotajaVards;
-    QString LietotajaPilnaisVards;
-    QString LietotajaTiesibas;
-    QString AizliegtasCenas;
-    QString LietotajaNodalas;
-    int LietotajaAgents = 0;
+    // ---- the logged-in user (filled by the login; the rest is the Lietotajs part)
     QColor ObligatoLaukuKrasa;
     QString AtskaisuKatalogs;
     QString BrevnikDatuBaze;
-    QString Valoda = QStringLiteral("LV");
     bool DbUTF8 = false;
-    bool DRIKST_BLACK = false;
-    bool LAUTATBL = false;
-    bool LAUTFREECENA = false;
-    bool LAUTFREECENAPAKALP = false;
-    bool NELABOIEPCENU = false;
-    bool NERADITIEPCENU = false;
-    bool NERIEPCENUIEZIM = false;
-    bool VARZEMMINCEN = false;
-    bool TIKAILIETOTAJAKL = false;
-    bool PARV_VISAS_NOD = false;
-    bool PECKLASIF_VISAS_NOD = false;
-    bool LAUTPASIZMBLOKPER = false;
-    bool SANPIESAISTPIEGAD = false;
-    bool APMIZRTEKDIENA = false;
-    bool NEBLOKPECIZDR = false;
-    bool UZWWWNESUTIT = false;
-    bool NEMAINITAKCIJUCENU = false;
-    // The fields above as the value data code takes.
-    ::Lietotajs LietotajaDati() const;
+    // The user as the value data code takes.
+    const ::Lietotajs& LietotajaDati() const { return *this; }
 
     // ---- environment
     int FontaIzmers = 12;
@@ -91,19 +69,9 @@ public:
     QString ProgrammasKatalogs;
     QString ZovadeKartesSkats;
 
-    // ---- settings cache (N_ISI)
-    QString ISIREGNR;
-    QString ISIORGNOS;
-    QString ISINOD_NR;
-    QString ISIORGADR;
-    QString ISIORGVALSTS;
-    QString ISIORGVALSTSKODS;
+    // ---- settings cache (N_ISI; the rest is the FirmasIestatijumi part)
     QString ISIORGTIRADR;
     QString ISIORGTEL;
-    QString ISIBANKNOS;
-    QString ISIBANKKODS;
-    QString ISINORREKINS;
-    bool ISIDAUDZBEZDECIMAL = false;
     // ---- settings cache (N_ISI2)
     QString DRAVEX_USERNAME;
     QString DRAVEX_HOST;
@@ -112,24 +80,12 @@ public:
     QString DRAVEX_TODIR;
     QString DRAVEX_FROMDIR;
     QString DRAVEX_PASUTDIR;
-    QString PL_ZIMES_PATH;
-    QString DEK_PREFIX;
     QString E_ADRESE;
     QString WB_PARTRAUKUMI;
     QString WB_SVETKI;
-    int PL_ZIMES_TIPS = 0;
-    double DEF_PVN = 0;
     QDateTime WB_DIENA_SAKAS;
-    bool SERTIF_FIFO = false;
-    bool FILL2IEPCENA = false;
-    bool ISISERTARATLIK = false;
-    bool SHOWSERTATLIK = false;
-    bool PARBGABALPRECE = false;
-    bool NEDZESTARTIKULUS = false;
-    bool PARDCENASAR = false;
-    bool WB_ATLIK_KONTROLE = false;
-    // The settings above that data code reads, as the value it takes.
-    FirmasIestatijumi FirmasDati() const;
+    // The settings data code reads, as the value it takes.
+    const FirmasIestatijumi& FirmasDati() const { return *this; }
     // row colours (blue-green-red integers) and whether each is switched on
     int SANEMCOLOR1 = 0;
     int SANEMCOLOR2 = 0;
