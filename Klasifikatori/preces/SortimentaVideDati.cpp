@@ -222,14 +222,7 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
     x.NewSheet(QStringLiteral("Sheet"));
     int n = 0;
     bool kolonnasPievienotas = false;
-    // a stop or a fault midway leaves no file: the writer's end would write the rows so far
-    struct Atmest {
-        TExcelExport& x;
-        bool viss = false;
-        ~Atmest() {
-            if (!viss) x.Atmest();
-        }
-    } atmest{x};
+    TExcelExport::AtmestNepabeigtu atmest(x);
     for (p.lapa = 1;; ++p.lapa) {
         const SortimentaVidesLapa lapa = IeladetSortimentaLapu(c, p);
         if (!kolonnasPievienotas && !lapa.rindas.empty()) {
@@ -278,7 +271,7 @@ int SortimentaVideUzXLSX(db::Connection& c, SortimentaVidesParametri p,
     if (!kolonnasPievienotas)
         for (const auto& k : izvade)
             x.AddColumn(k.second, 1);
-    atmest.viss = true;
+    atmest.pabeigts();
     if (!x.Close()) return -1;
     return n;
 }

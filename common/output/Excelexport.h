@@ -107,6 +107,22 @@ public:
     bool Close();
     // Drops the rows without writing anything (an export that failed half-way leaves no file).
     void Atmest();
+    // Drops the workbook when the scope ends before pabeigts(): a stop or a fault midway leaves no
+    // file, where the writer's end would write the rows so far.
+    class AtmestNepabeigtu {
+    public:
+        explicit AtmestNepabeigtu(TExcelExport& x) : m_x(x) {}
+        ~AtmestNepabeigtu() {
+            if (!m_viss) m_x.Atmest();
+        }
+        AtmestNepabeigtu(const AtmestNepabeigtu&) = delete;
+        AtmestNepabeigtu& operator=(const AtmestNepabeigtu&) = delete;
+        void pabeigts() { m_viss = true; }
+
+    private:
+        TExcelExport& m_x;
+        bool m_viss = false;
+    };
 
     static QString CleanName(const QString& nosaukums);
 

@@ -43,14 +43,7 @@ QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacij
             return {};
         }
     const auto skaitlis = [](double v) { return QString::number(v, 'g', 15); };
-    // a stop or a fault midway leaves no file: the writer's end would write the rows so far
-    struct Atmest {
-        TExcelExport& x;
-        bool viss = false;
-        ~Atmest() {
-            if (!viss) x.Atmest();
-        }
-    } atmest{x};
+    TExcelExport::AtmestNepabeigtu atmest(x);
     for (q.open(); !q.eof(); q.next()) {
         progress.tick();
         const QString vertibas[] = {core::dateText(q.field(0).asDate()),
@@ -74,6 +67,6 @@ QString PasutijumuSarakstsFimkor(db::Connection& c, const db::Condition& nosacij
             return {};
         }
     }
-    atmest.viss = true;
+    atmest.pabeigts();
     return x.Close() ? DokumentuIzvade::PilnsCels(fails) : QString();
 }

@@ -103,6 +103,15 @@ namespace {
 
 bool jobRunning = false;
 const IProgress* currentJob = nullptr; // the running job's progress: jobs started inside it stop with it
+
+// Makes `p` the running job's progress for the scope's life.
+struct RunningJob {
+    explicit RunningJob(const IProgress& p) : outer(std::exchange(currentJob, &p)) {}
+    ~RunningJob() { currentJob = outer; }
+    RunningJob(const RunningJob&) = delete;
+    RunningJob& operator=(const RunningJob&) = delete;
+    const IProgress* outer;
+};
 constexpr int kJobWindowDelayMs = 700;
 int jobDelay = kJobWindowDelayMs;
 
@@ -187,11 +196,7 @@ private:
     void work() {
         JobProgress progress(this, m_bar, m_list, m_stop);
         m_running = true;
-        const IProgress* outer = std::exchange(currentJob, &progress);
-        struct Restore {
-            const IProgress* p;
-            ~Restore() { currentJob = p; }
-        } restore{outer};
+        const RunningJob running(progress);
         try {
             m_job(progress);
             // a Cancel pressed after the job's last check changes nothing: it ran to its end
@@ -300,11 +305,7 @@ bool runLate(QWidget* owner, const QString& title, const std::function<void(IPro
         }
     }
     LateProgress progress(owner, title);
-    const IProgress* outer = std::exchange(currentJob, &progress);
-    struct Restore {
-        const IProgress* p;
-        ~Restore() { currentJob = p; }
-    } restore{outer};
+    const RunningJob running(progress);
     try {
         job(progress);
         return true;
