@@ -109,7 +109,7 @@ ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const office::SheetTab
                     if (const std::optional<double> n = core::parseNumber(v); n && *n < 0.00001)
                         v = QStringLiteral("0");
                 } else if (k == QLatin1String("ISPRGRUPA")) {
-                    v = QString::number(PrecuGrupaAtrastVaiIevietot(v, QString(), QString(), 0));
+                    v = QString::number(PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0));
                 } else if ((k == QLatin1String("ISPRECDEP") || k.startsWith(QLatin1String("ISPAPILDGRUP"))) &&
                            v == QLatin1String("0")) {
                     continue;

@@ -383,13 +383,13 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
             } else if (k == QLatin1String("ISPRGRUPA")) {
                 int g = 0;
                 if (irParent) {
-                    g = PrecuGrupaAtrastVaiIevietot(v, suna(QStringLiteral("ISPARENT")), QString(), 4);
-                    if (g <= 0) g = PrecuGrupaAtrastVaiIevietot(v, QString(), QString(), 0);
+                    g = PrecuGrupaAtrastVaiIevietot(c, v, suna(QStringLiteral("ISPARENT")), QString(), 4);
+                    if (g <= 0) g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0);
                 } else if (irPapild1) {
-                    g = PrecuGrupaAtrastVaiIevietot(v, suna(QStringLiteral("ISPAPILDGRUP1")),
+                    g = PrecuGrupaAtrastVaiIevietot(c, v, suna(QStringLiteral("ISPAPILDGRUP1")),
                                                     suna(QStringLiteral("ISPAPILDGRUP2")), 4);
                 } else {
-                    g = PrecuGrupaAtrastVaiIevietot(v, QString(), QString(), 0);
+                    g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0);
                 }
                 // a group that cannot be found or made fails its row
                 if (g <= 0) throw core::Error(QStringLiteral("Preču grupa nav atrasta: %1").arg(v));
@@ -397,11 +397,11 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                 irGrupa = true;
             } else if (k.startsWith(QLatin1String("ISPAPILDGRUP")) && k.size() == 13 &&
                        k[12] >= QLatin1Char('1') && k[12] <= QLatin1Char('3')) {
-                const int g = PrecuGrupaAtrastVaiIevietot(v, QString(), QString(), k[12].digitValue());
+                const int g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), k[12].digitValue());
                 if (g <= 0) throw core::Error(QStringLiteral("Papildgrupa nav atrasta: %1").arg(v));
                 v = QString::number(g);
             } else if (k == QLatin1String("ISSERTIF1")) {
-                const int s = SertifikatsAtrastVaiIevietot(v, pr.sertifikatsLidz);
+                const int s = SertifikatsAtrastVaiIevietot(c, v, pr.sertifikatsLidz);
                 if (s <= 0) throw core::Error(QStringLiteral("Sertifikāts nav atrasts: %1").arg(v));
                 v = QString::number(s);
             } else if (k == QLatin1String("LENGTH_WIDTH")) {

@@ -9,7 +9,6 @@ TParcenPavSum::TParcenPavSum(db::Connection& c, qint64 isn) : Isn(isn), m_c(&c) 
     Aprekins();
 }
 
-TParcenPavSum::TParcenPavSum(qint64 isn) : TParcenPavSum(GalvenaisSavienojums(), isn) {}
 
 void TParcenPavSum::Aprekins() {
     ArPvn = 0;

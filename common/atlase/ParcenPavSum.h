@@ -10,8 +10,6 @@ class Connection;
 class TParcenPavSum {
 public:
     TParcenPavSum(db::Connection& c, qint64 isn);
-    // On the main connection, for the print forms that hold no connection of their own.
-    explicit TParcenPavSum(qint64 isn);
     void Aprekins();
     double Get() const { return ArPvn; }
     double Starpiba() const { return ArPvn - Pvn; } // the total without VAT

@@ -66,19 +66,11 @@ int vaicAtslega(db::Connection& c, const QString& sql, const db::Params& p) {
     return db::scalar<int>(c, sql, p, 0);
 }
 
-int vaicAtslega(const QString& sql, const db::Params& p) {
-    return vaicAtslega(GalvenaisSavienojums(), sql, p);
-}
-
 int vaicIevietot(db::Connection& c, const QString& sql, const db::Params& p) {
     db::Query q(c, sql);
     q.setParams(p);
     q.exec();
     return q.rowsAffected();
-}
-
-int vaicIevietot(const QString& sql, const db::Params& p) {
-    return vaicIevietot(GalvenaisSavienojums(), sql, p);
 }
 
 // Runs a lookup whose errors only give the not-defined row 1.
@@ -143,25 +135,25 @@ QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const 
     return db::zeroDateTime();
 }
 
-int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks, const QString& vecvecaks,
-                                int veids) {
+int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vecaks,
+                                const QString& vecvecaks, int veids) {
     if (veids >= 1 && veids <= 3) {
         const QString t = QStringLiteral("N_PAPILDGRUP%1").arg(veids);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS").arg(t);
-        int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+        int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
         if (k > 0) return k;
-        vaicIevietot(QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:GNOS)").arg(t), {{"GNOS", nosaukums}});
-        return qMax(0, vaicAtslega(sel, {{"GNOS", nosaukums}}));
+        vaicIevietot(c, QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:GNOS)").arg(t), {{"GNOS", nosaukums}});
+        return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));
     }
     const QString zem =
         QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS AND ISPARENT = :ISPARENT");
     const QString ins = QStringLiteral("INSERT INTO N_PRGRUP (ISPARENT, GNOS) VALUES (:ISPARENT,:GNOS)");
     auto zemVecaka = [&](const QString& gnos, int vecaksK) {
         const db::Params p{{"GNOS", gnos}, {"ISPARENT", vecaksK}};
-        int k = vaicAtslega(zem, p);
+        int k = vaicAtslega(c, zem, p);
         if (k > 0) return k;
-        vaicIevietot(ins, p);
-        return qMax(0, vaicAtslega(zem, p));
+        vaicIevietot(c, ins, p);
+        return qMax(0, vaicAtslega(c, zem, p));
     };
     if (veids == 4) {
         int vecaksK = 0;
@@ -173,32 +165,32 @@ int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks,
     const QString sel =
         QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS OR GRUPKOD = :GRUPKOD");
     const db::Params p{{"GNOS", nosaukums}, {"GRUPKOD", nosaukums.left(30)}};
-    int k = vaicAtslega(sel, p);
+    int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
     int vecaksK = 0;
     if (!vecaks.isEmpty()) {
         const QString pSel = QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS");
-        vecaksK = vaicAtslega(pSel, {{"GNOS", vecaks}});
+        vecaksK = vaicAtslega(c, pSel, {{"GNOS", vecaks}});
         if (vecaksK <= 0) {
-            vaicIevietot(ins, {{"ISPARENT", 0}, {"GNOS", vecaks}});
-            vecaksK = qMax(0, vaicAtslega(pSel, {{"GNOS", vecaks}}));
+            vaicIevietot(c, ins, {{"ISPARENT", 0}, {"GNOS", vecaks}});
+            vecaksK = qMax(0, vaicAtslega(c, pSel, {{"GNOS", vecaks}}));
         }
     }
-    vaicIevietot(ins, {{"ISPARENT", vecaksK}, {"GNOS", nosaukums}});
-    return qMax(0, vaicAtslega(sel, p));
+    vaicIevietot(c, ins, {{"ISPARENT", vecaksK}, {"GNOS", nosaukums}});
+    return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLidz) {
+int SertifikatsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QDate& derigsLidz) {
     const QString gnos = nosaukums.left(200);
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS");
-    int k = vaicAtslega(sel, {{"GNOS", gnos}});
+    int k = vaicAtslega(c, sel, {{"GNOS", gnos}});
     if (k > 0) return k;
-    db::SaveScope save(GalvenaisSavienojums());
-    vaicIevietot(
+    db::SaveScope save(c);
+    vaicIevietot(c,
         QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
         {{"GNOS", gnos}, {"DERIGSLIDZ", derigsLidz.isValid() ? db::Value(derigsLidz) : db::Value()}});
     save.commit();
-    return qMax(0, vaicAtslega(sel, {{"GNOS", gnos}}));
+    return qMax(0, vaicAtslega(c, sel, {{"GNOS", gnos}}));
 }
 
 int KlientsPecIDKoda(db::Connection& c, const QString& kods, int& strukturvieniba) {
@@ -312,30 +304,30 @@ int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliS
     });
 }
 
-int AgentsAtrastVaiIevietot(const QString& nosaukums) {
+int AgentsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS = :GNOS");
-    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:GNOS)"), {{"GNOS", nosaukums}});
-    k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    vaicIevietot(c, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:GNOS)"), {{"GNOS", nosaukums}});
+    k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     return k > 0 ? k : 1;
 }
 
-int AgentsPecKoda(const QString& kods) {
+int AgentsPecKoda(db::Connection& c, const QString& kods) {
     return vaicKluduNeievero([&] {
         int k =
-            vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = :K"), {{"K", kods}});
+            vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = :K"), {{"K", kods}});
         return k > 0 ? k : 1;
     });
 }
 
-int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs) {
+int MasinaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vaditajs) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE GNOS = :GNOS");
-    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_MASINA (GNOS, VADITAJS) VALUES (:GNOS, :VADITAJS)"),
+    vaicIevietot(c, QStringLiteral("INSERT INTO N_MASINA (GNOS, VADITAJS) VALUES (:GNOS, :VADITAJS)"),
                  {{"GNOS", nosaukums}, {"VADITAJS", vaditajs}});
-    k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     return k > 0 ? k : 1;
 }
 
@@ -365,22 +357,22 @@ int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QStri
     return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums) {
+int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS = :GNOS");
-    int k = vaicAtslega(sel, {{"GNOS", nosaukums}});
+    int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :GNOS)"),
+    vaicIevietot(c, QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :GNOS)"),
                  {{"GNOS", nosaukums}});
-    return qMax(0, vaicAtslega(sel, {{"GNOS", nosaukums}}));
+    return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));
 }
 
-int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods) {
+int BankaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& kods) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS = :GNOS AND KODS = :KODS");
     const db::Params p{{"GNOS", nosaukums.left(60)}, {"KODS", kods.left(30)}};
-    int k = vaicAtslega(sel, p);
+    int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
-    vaicIevietot(QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"), p);
-    return qMax(0, vaicAtslega(sel, p));
+    vaicIevietot(c, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"), p);
+    return qMax(0, vaicAtslega(c, sel, p));
 }
 
 int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts) {
@@ -418,8 +410,8 @@ int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QSt
     return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int KodsNoTabulas(const QString& kods) {
-    int k = vaicAtslega(QStringLiteral("SELECT FIRST 1 ISN FROM O_APMKONTI WHERE KODS = :K"),
+int KodsNoTabulas(db::Connection& c, const QString& kods) {
+    int k = vaicAtslega(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_APMKONTI WHERE KODS = :K"),
                         {{"K", kods.left(50)}});
     return k > 0 ? k : 1;
 }
@@ -481,7 +473,7 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
                      likme ? *likme : MainFormDati->DEF_PVN});
         return piegadatajaKods.isEmpty() ? artikuls : piegadatajaKods.left(25);
     }
-    vaicIevietot(
+    vaicIevietot(c, 
         QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, "
                        "ISPRGRUPA) VALUES (:ARTIKULS, :ARTIKULS2, :ARTIKULS6, :GNOS, :MERVIENIBA, "
                        ":NODOKLIS, 1)"),

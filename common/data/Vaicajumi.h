@@ -24,11 +24,11 @@ double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QS
 QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field);
 
 // Lookups that turn a name or code from outside into a classifier key, most
-// of them inserting the row when it is missing (in the caller's transaction); the client,
-// department and bank ones on the connection they are handed.
-int PrecuGrupaAtrastVaiIevietot(const QString& nosaukums, const QString& vecaks, const QString& vecvecaks,
-                                int veids);
-int SertifikatsAtrastVaiIevietot(const QString& nosaukums, const QDate& derigsLidz);
+// of them inserting the row when it is missing (in the caller's transaction), on the connection
+// they are handed.
+int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vecaks,
+                                const QString& vecvecaks, int veids);
+int SertifikatsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QDate& derigsLidz);
 int KlientsPecIDKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
 int KlientsPecFTPKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
 int KlientsPecPVNKoda(db::Connection& c, const QString& kods);
@@ -39,16 +39,16 @@ int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const 
                              const QString& bankasKods, int veids);
 int KlientsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool varIevietot);
 int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliSakumburti);
-int AgentsAtrastVaiIevietot(const QString& nosaukums);
-int AgentsPecKoda(const QString& kods);
-int MasinaAtrastVaiIevietot(const QString& nosaukums, const QString& vaditajs);
+int AgentsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums);
+int AgentsPecKoda(db::Connection& c, const QString& kods);
+int MasinaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vaditajs);
 // veids 1 KODS, 2 TELEMAA_KODS, 3 EDISOFT_KODS.
 int NodalaPecKoda(db::Connection& c, const QString& kods, int veids);
 int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QString& adrese);
-int KlientuGrupaAtrastVaiIevietot(const QString& nosaukums);
-int BankaAtrastVaiIevietot(const QString& nosaukums, const QString& kods);
+int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums);
+int BankaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& kods);
 int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts);
-int KodsNoTabulas(const QString& kods);
+int KodsNoTabulas(db::Connection& c, const QString& kods);
 // What AtrastArtikulu knows of goods that it must create.
 struct AtrastaJaunaPrece {
     QString artikuls, artikuls2, artikuls6, nosaukums, mervieniba;

@@ -320,7 +320,7 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const AktaInfo& a, const 
                 auto it = sertifikati.find(t.sertifikats);
                 if (it == sertifikati.end())
                     it = sertifikati.insert(t.sertifikats,
-                                            SertifikatsAtrastVaiIevietot(t.sertifikats, QDate(3000, 12, 31)));
+                                            SertifikatsAtrastVaiIevietot(c, t.sertifikats, QDate(3000, 12, 31)));
                 r.sertifikats = *it;
             }
             r.daudzums = t.daudzums;

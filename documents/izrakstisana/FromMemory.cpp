@@ -173,7 +173,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
             continue;
         }
         const FmKlients k = fmKlients(c, klients);
-        const int kodaAgents = g.agentaKods.isEmpty() ? 0 : AgentsPecKoda(g.agentaKods);
+        const int kodaAgents = g.agentaKods.isEmpty() ? 0 : AgentsPecKoda(c, g.agentaKods);
         const int agents = kodaAgents >= 2 ? kodaAgents : k.agents > 10 ? k.agents : n.agents;
         const int kodaNodala = g.nodalasKods.isEmpty() ? 0 : NodalaPecKoda(c, g.nodalasKods, 1);
         const int nodala = kodaNodala >= 2 ? kodaNodala : n.nodala;

@@ -162,7 +162,7 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
             v[QStringLiteral("CENA")] = pardCena / (1 + nodoklis / 100);
             v[QStringLiteral("PIECENOJ")] = h.piecenoj;
             if (arSertifikatiem) {
-                const int sert = SertifikatsAtrastVaiIevietot(r.artikuls, QDate(1899, 12, 30));
+                const int sert = SertifikatsAtrastVaiIevietot(c, r.artikuls, QDate(1899, 12, 30));
                 v[QStringLiteral("ISSERTIF")] = sert;
                 v[QStringLiteral("DAUDZUMS")] = ZovadeAtlikumsSertifProc(prece, h.g.Nodala, sert, h.g.Datums);
             } else {

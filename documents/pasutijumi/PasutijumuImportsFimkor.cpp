@@ -112,8 +112,8 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
             p.DAT_PIEGADE = p.DATUMS;
             p.ISNODALA = NodalaPecKoda(c, d.nodala, 1);
             p.KL_IDKODS = d.pircejs;
-            p.ISAGENTS = AgentsAtrastVaiIevietot(d.agents);
-            p.ISMASINA = MasinaAtrastVaiIevietot(d.kontraktors, QString());
+            p.ISAGENTS = AgentsAtrastVaiIevietot(c, d.agents);
+            p.ISMASINA = MasinaAtrastVaiIevietot(c, d.kontraktors, QString());
             p.ISKLIENT_OTRS = otrs;
             p.PIEGADPIRCEJS = 2;
             p.CAV_NR = cav;

@@ -91,7 +91,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
         int grupa = 0;
         {
             db::SaveScope save(c);
-            grupa = PrecuGrupaAtrastVaiIevietot(grupasVards, QString(), QString(), 0);
+            grupa = PrecuGrupaAtrastVaiIevietot(c, grupasVards, QString(), QString(), 0);
             save.commit();
         }
         if (grupa <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot preču grupu ") + grupasVards);

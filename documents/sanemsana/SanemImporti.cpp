@@ -441,7 +441,7 @@ int ImportetMirdexPecGrupam(db::Connection& c, int pavadzime,
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = m->prece;
-            w.ISSERTIF = SertifikatsAtrastVaiIevietot(r.kods, QDate());
+            w.ISSERTIF = SertifikatsAtrastVaiIevietot(c, r.kods, QDate());
             w.DAUDZUMS = r.daudzums;
             w.VALUTA = valuta.trimmed();
             w.VAL_KURSS = kurss;
@@ -496,7 +496,7 @@ int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>&
         for (size_t n = 0; n < rindas.size(); ++n) {
             progress.rows(int(n), int(rindas.size()));
             const ImeiRinda& r = rindas[n];
-            const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.imei, QDate());
+            const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.imei, QDate());
             if (preces[n] == 0) continue;
             TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
             w.BezKludasLoga = true;

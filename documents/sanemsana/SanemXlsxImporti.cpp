@@ -181,7 +181,7 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
                 w.ATLAIDE = r.atlaide.value_or(h.piecenojums);
                 // certificates come without a validity date rather than one long past
                 w.ISSERTIF =
-                    r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(r.sertifikats, QDate());
+                    r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.sertifikats, QDate());
                 w.VALUTA = r.valuta;
                 w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, h.datums);
                 w.O_PRECEInsert();

@@ -122,7 +122,7 @@ void TPrParcen_1Rep::QuickRep1BeforePrint() {
     ParcenAktaVirsraksts(*this, QStringLiteral("PĀRCENOŠANA "), vairaki() || Akti.empty() ? 0 : Akti.front());
     QString kopa = QStringLiteral("--");
     if (!vairaki() && !Akti.empty()) {
-        TParcenPavSum summa(Akti.front());
+        TParcenPavSum summa(Savienojums(), Akti.front());
         summa.Aprekins();
         kopa = QString::asprintf("%10.2f", summa.Get());
     }

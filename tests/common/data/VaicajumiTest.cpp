@@ -90,8 +90,8 @@ TEST_F(VaicajumiTest, ClientsAndBanksInserted) {
     // unknown bank part of the account: a bank with an empty code
     const int tukss = BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV12ZZZZ000"));
     EXPECT_EQ(BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV99QQQQ")), tukss);
-    const int c2 = BankaAtrastVaiIevietot(QString(61, u'N'), QString(31, u'K'));
-    EXPECT_EQ(BankaAtrastVaiIevietot(QString(60, u'N'), QString(30, u'K')), c2);
+    const int c2 = BankaAtrastVaiIevietot(c(), QString(61, u'N'), QString(31, u'K'));
+    EXPECT_EQ(BankaAtrastVaiIevietot(c(), QString(60, u'N'), QString(30, u'K')), c2);
 }
 
 TEST_F(VaicajumiTest, BuyerByNameIgnoresCaseAndLatvianLetters) {
@@ -108,13 +108,13 @@ TEST_F(VaicajumiTest, BuyerByNameIgnoresCaseAndLatvianLetters) {
 }
 
 TEST_F(VaicajumiTest, ClassifierLookupsFindOrInsert) {
-    const int ag = AgentsAtrastVaiIevietot(QStringLiteral("Aģents"));
-    EXPECT_EQ(AgentsAtrastVaiIevietot(QStringLiteral("Aģents")), ag);
+    const int ag = AgentsAtrastVaiIevietot(c(), QStringLiteral("Aģents"));
+    EXPECT_EQ(AgentsAtrastVaiIevietot(c(), QStringLiteral("Aģents")), ag);
     izpildit(QStringLiteral("UPDATE N_AGENTS SET KODS = 'AG1' WHERE ISN = :A"), {{"A", ag}});
-    EXPECT_EQ(AgentsPecKoda(QStringLiteral("AG1")), ag);
-    EXPECT_EQ(AgentsPecKoda(QStringLiteral(" AG1")), 1); // compared as given
-    const int m = MasinaAtrastVaiIevietot(QStringLiteral("Volvo"), QStringLiteral("Pēteris"));
-    EXPECT_EQ(MasinaAtrastVaiIevietot(QStringLiteral("Volvo"), QString()), m);
+    EXPECT_EQ(AgentsPecKoda(c(), QStringLiteral("AG1")), ag);
+    EXPECT_EQ(AgentsPecKoda(c(), QStringLiteral(" AG1")), 1); // compared as given
+    const int m = MasinaAtrastVaiIevietot(c(), QStringLiteral("Volvo"), QStringLiteral("Pēteris"));
+    EXPECT_EQ(MasinaAtrastVaiIevietot(c(), QStringLiteral("Volvo"), QString()), m);
     const int n =
         ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS, TELEMAA_KODS, EDISOFT_KODS) VALUES ('N', "
                                 "'K1', 'T1', 'E1')"));
@@ -130,14 +130,14 @@ TEST_F(VaicajumiTest, ClassifierLookupsFindOrInsert) {
     const int s = StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1"));
     EXPECT_GT(s, 0);
     EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1")), s);
-    const int kg = KlientuGrupaAtrastVaiIevietot(QStringLiteral("Vairumtirgotāji"));
-    EXPECT_EQ(KlientuGrupaAtrastVaiIevietot(QStringLiteral("Vairumtirgotāji")), kg);
+    const int kg = KlientuGrupaAtrastVaiIevietot(c(), QStringLiteral("Vairumtirgotāji"));
+    EXPECT_EQ(KlientuGrupaAtrastVaiIevietot(c(), QStringLiteral("Vairumtirgotāji")), kg);
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, KODS) VALUES ('Banka', 'B')"));
-    EXPECT_GT(KodsNoTabulas(QStringLiteral("B")), 1);
-    EXPECT_EQ(KodsNoTabulas(QStringLiteral("nav")), 1);
+    EXPECT_GT(KodsNoTabulas(c(), QStringLiteral("B")), 1);
+    EXPECT_EQ(KodsNoTabulas(c(), QStringLiteral("nav")), 1);
     const QDate lidz(2025, 1, 1);
-    const int sert = SertifikatsAtrastVaiIevietot(QString(210, u'S'), lidz);
-    EXPECT_EQ(SertifikatsAtrastVaiIevietot(QString(200, u'S'), QDate()), sert);
+    const int sert = SertifikatsAtrastVaiIevietot(c(), QString(210, u'S'), lidz);
+    EXPECT_EQ(SertifikatsAtrastVaiIevietot(c(), QString(200, u'S'), QDate()), sert);
     auto cits = tdb.connect(); // the certificate is committed at once
     EXPECT_EQ(
         db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE ISN = :S"), {{"S", sert}}),
@@ -148,32 +148,32 @@ TEST_F(VaicajumiTest, GoodsGroupsByKind) {
     const int g =
         ievietot(QStringLiteral("INSERT INTO N_PRGRUP (ISPARENT, GNOS, GRUPKOD) VALUES (0, 'Dzērieni', "
                                 "'D01')"));
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(QStringLiteral("D01"), {}, {}, 0), g);
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("D01"), {}, {}, 0), g);
     // kind 0: a new group under a parent found anywhere in the tree, or made at the top
-    const int sulas = PrecuGrupaAtrastVaiIevietot(QStringLiteral("Sulas"), QStringLiteral("Dzērieni"), {}, 0);
+    const int sulas = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Dzērieni"), {}, 0);
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", sulas}}),
         g);
-    const int augli = PrecuGrupaAtrastVaiIevietot(QStringLiteral("Āboli"), QStringLiteral("Augļi"), {}, 0);
+    const int augli = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Āboli"), QStringLiteral("Augļi"), {}, 0);
     const int augluK =
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augli}});
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augluK}}),
         0);
     // kind 4: a path from the top; the same name under another parent is not taken
-    const int c4 = PrecuGrupaAtrastVaiIevietot(QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
+    const int c4 = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
                                                QStringLiteral("Dzērieni"), 4);
     EXPECT_NE(c4, sulas);
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
                                           QStringLiteral("Dzērieni"), 4),
               c4);
-    const int augsa = PrecuGrupaAtrastVaiIevietot(QStringLiteral("Sulas"), {}, {}, 4);
+    const int augsa = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), {}, {}, 4);
     EXPECT_NE(augsa, sulas);
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augsa}}),
         0);
-    const int pg = PrecuGrupaAtrastVaiIevietot(QStringLiteral("Bio"), {}, {}, 2);
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(QStringLiteral("Bio"), {}, {}, 2), pg);
+    const int pg = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Bio"), {}, {}, 2);
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Bio"), {}, {}, 2), pg);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_PAPILDGRUP2 WHERE GNOS = 'Bio'")),
               1);
 }
