@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "schema/tool/Schema.h"
+#include "tests/app/drukasformas/DrukasFormuIevades.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ZovadeDb.h"
 
@@ -25,76 +26,7 @@
 
 namespace {
 
-// The key of the demo document the query finds first.
-qint64 demoDokuments(db::Connection& c, const char* sql) {
-    db::Query q(c, QString::fromLatin1(sql));
-    q.open();
-    EXPECT_FALSE(q.eof()) << sql;
-    return q.eof() ? 0 : q.field(0).asInt64();
-}
-
-const char* const InventarizacijasAkts = "SELECT FIRST 1 ISN FROM O_PRATL_PAV ORDER BY ISN";
-const char* const ParcenosanasAkts = "SELECT FIRST 1 ISN FROM O_PARCPV WHERE PZ_VEIDS = 0 ORDER BY ISN";
-const char* const AkcijasAkts = "SELECT FIRST 1 ISN FROM O_PARCPV WHERE PZ_VEIDS = 1 ORDER BY ISN";
-
-// A form given the key of a demo document under `parametrs`.
-std::function<void(TDrukasForma&, db::Connection&)> ar(const char* parametrs, const char* sql) {
-    return [parametrs, sql](TDrukasForma& f, db::Connection& c) {
-        f.UzstaditParametru(QString::fromLatin1(parametrs), demoDokuments(c, sql));
-    };
-}
-
-// How each print form gets a document of its kind, as the window that starts it hands it over, and a
-// text its pages carry (the report's title when empty).
-struct Ievade {
-    std::function<void(TDrukasForma&, db::Connection&)> dokuments;
-    QString teksts;
-};
-
-const std::map<QString, Ievade>& ievades() {
-    static const std::map<QString, Ievade> m = {
-        {QStringLiteral("PrAtlikumi"),
-         {ar("Akts", InventarizacijasAkts), QStringLiteral("Sakārtots ievada secībā")}},
-        {QStringLiteral("PrAtlikumiIMEI"),
-         {ar("Akts", InventarizacijasAkts), QStringLiteral("Sertifikāts / IMEI")}},
-        {QStringLiteral("PrParcen_1Rep"),
-         {ar("Akti", ParcenosanasAkts), QStringLiteral("PĀRCENOŠANA Nr. 1-19.12.2025")}},
-        {QStringLiteral("PrParcenAkcija"), {ar("Akts", AkcijasAkts), {}}},
-        {QStringLiteral("PrKasesIenOrderis"),
-         {[](TDrukasForma&, db::Connection&) {}, QStringLiteral("KASES IEŅĒMUMU ORDERIS Nr.")}},
-        {QStringLiteral("PrKasesIzdOrderis"),
-         {[](TDrukasForma&, db::Connection&) {}, QStringLiteral("KASES IZDEVUMU ORDERIS Nr.")}},
-        {QStringLiteral("PrMaksUzd"), {[](TDrukasForma&, db::Connection&) {}, {}}},
-        {QStringLiteral("PrKlienti"), {[](TDrukasForma&, db::Connection&) {}, {}}},
-        {QStringLiteral("PrKlasifZovadeBezKN"), {[](TDrukasForma&, db::Connection&) {}, {}}},
-        {QStringLiteral("PrKlasifPrecuSaraksts"), {[](TDrukasForma&, db::Connection&) {}, {}}},
-        {QStringLiteral("PrKlasifTara"), {[](TDrukasForma&, db::Connection&) {}, {}}},
-        {QStringLiteral("PrN_KLPRECIzmainas"),
-         {[](TDrukasForma& f, db::Connection&) {
-              f.UzstaditParametru(QStringLiteral("DatumsNo"), QDate(2025, 1, 1));
-              f.UzstaditParametru(QStringLiteral("DatumsLidz"), QDate(2026, 12, 31));
-          },
-          {}}},
-        {QStringLiteral("PrPrecuGruapsZovade"),
-         {[](TDrukasForma& f, db::Connection& c) {
-              const qint64 grupa = demoDokuments(c, "SELECT FIRST 1 ISN FROM N_PRGRUP ORDER BY ISN");
-              f.UzstaditParametru(QStringLiteral("Grupas"),
-                                  QVariantList{QVariant(QVariantList{int(grupa), QStringLiteral("Grupa")})});
-          },
-          {}}},
-        {QStringLiteral("PrPlanParcen"),
-         {[](TDrukasForma& f, db::Connection& c) {
-              // the demo data plans no purchase price: one for its first goods item
-              db::Query q(
-                  c, QStringLiteral("INSERT INTO O_SPECCENAS (ISPRECE, FLAG, CENA_1, DAT_NO) SELECT FIRST 1 "
-                                    "ISN, 4, 1.25, '15.12.2025' FROM N_KLPREC ORDER BY ISN"));
-              q.exec();
-              f.UzstaditParametru(QStringLiteral("Sodien"), QDate(2025, 12, 20));
-          },
-          {}}},
-    };
-    return m;
-}
+using drukas_ievades::ievades;
 
 // The forms their own window makes and fills (no other library reaches them by name), each made here as
 // its window makes it.
