@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksasForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -7,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasImportsForm.h"
@@ -15,6 +15,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -496,7 +497,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
             return std::nullopt;
         return core::colorFromBgr(MainFormDati->APMAKSCOLOR1);
     };
-    grdO_APMAKS->titleClicked = [this](const QString& f) { grdO_APMAKSTitleClick(f); };
+    IestatitVirsrakstuKartosanu(*grdO_APMAKS,
+                                {QStringLiteral("APMAKS_DAT"), QStringLiteral("APMAKS_DOK"),
+                                 QStringLiteral("APMAKS_SUM"), QStringLiteral("ISN"),
+                                 QStringLiteral("PARPALIKUM")},
+                                [this](const QString& f) { grdO_APMAKSTitleClick(f); });
     grdO_APMAKS->entered = [this] {
         if (m_stavoklis != Stavoklis::Skatit) {
             m_stavoklis = Stavoklis::Skatit;

@@ -262,7 +262,9 @@ const QHash<QString, QString>& agKartibasKolonnas() {
             h.insert(k, QStringLiteral("O_ATGPAV.") + k);
         for (const AgKolonna& k : agPapildu)
             h.insert(QString::fromLatin1(k.vards), QString::fromLatin1(k.vards));
-        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("N_KLIENT.GNOS"));
+        // the client's order walks the return's own copy of the client's name, which an index covers
+        h.insert(QStringLiteral("KLIENTS"), QStringLiteral("O_ATGPAV.KL_GNOS"));
+        h.insert(QStringLiteral("N_KLIENT.GNOS"), QStringLiteral("O_ATGPAV.KL_GNOS"));
         // stored orders keep the name of the agent's column from when the list joined its table
         h.insert(QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("AGENTS"));
         h.insert(QStringLiteral("O_ATGPAV.ISN"), QStringLiteral("O_ATGPAV.ISN"));
@@ -281,7 +283,11 @@ QString AtgrKartibasSql(const QString& kartiba) {
     static const QString noklusejums = QStringLiteral(" ORDER BY O_ATGPAV.DATUMS DESCENDING");
     const QString k = kartiba.trimmed();
     if (k.isEmpty() || k == QLatin1String("DATUMS")) return noklusejums;
-    if (k == agDatumaKartiba || k == agNumuraKartiba) return QStringLiteral(" ORDER BY ") + k;
+    // the date with the number within a day, as the one key its index holds
+    if (k == agDatumaKartiba)
+        return QStringLiteral(" ORDER BY LPAD(DATEDIFF(SECOND FROM CAST('01.01.1900' AS TIMESTAMP) TO "
+                              "O_ATGPAV.DATUMS), 12, '0') || LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING");
+    if (k == agNumuraKartiba) return QStringLiteral(" ORDER BY ") + k;
     const QString viena = VienasKolonnasKartiba(k, agKartibasKolonnas());
     return viena.isEmpty() ? noklusejums : QStringLiteral(" ORDER BY ") + viena;
 }
@@ -289,8 +295,10 @@ QString AtgrKartibasSql(const QString& kartiba) {
 QString AtgrKartibaPecKlikska(const QString& lauks) {
     if (lauks == QLatin1String("KLIENTS")) return QStringLiteral("N_KLIENT.GNOS");
     if (lauks == QLatin1String("DATUMS")) return agDatumaKartiba;
-    if (lauks == QLatin1String("NR_PAVADZ") || lauks == QLatin1String("SadalPZNr") ||
-        lauks == QLatin1String("NesadalSumma"))
+    // the grid hands its fields upper-cased
+    if (lauks == QLatin1String("NR_PAVADZ") ||
+        lauks.compare(QLatin1String("SadalPZNr"), Qt::CaseInsensitive) == 0 ||
+        lauks.compare(QLatin1String("NesadalSumma"), Qt::CaseInsensitive) == 0)
         return agNumuraKartiba;
     if (lauks == QLatin1String("ISN")) return QStringLiteral("O_ATGPAV.ISN");
     if (lauks == QLatin1String("AGENTS")) return QStringLiteral("N_AGENTS.GNOS");

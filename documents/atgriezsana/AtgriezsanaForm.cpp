@@ -9,6 +9,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
 #include "common/numbering/Transports.h"
 #include "common/output/Fword.h"
@@ -353,7 +354,11 @@ void TAtgriezsana::veidotLogu() {
             m_dati->O_PAVADZ.field(u"ISKLSTRV").setValue(cmbStrukturvieniba->itemData(i).toInt());
     });
     connect(PavadzimesPage, &QTabWidget::currentChanged, this, [this](int) { PavadzimesPageChange(); });
-    grdO_ATGPAV->titleClicked = [this](const QString& f) { grdO_ATGPAVTitleClick(f); };
+    IestatitVirsrakstuKartosanu(*grdO_ATGPAV,
+                                {QStringLiteral("DATUMS"), QStringLiteral("ISN"), QStringLiteral("KLIENTS"),
+                                 QStringLiteral("NR_PAVADZ"), QStringLiteral("SADALPZNR"),
+                                 QStringLiteral("NESADALSUMMA")},
+                                [this](const QString& f) { grdO_ATGPAVTitleClick(f); });
     grdO_ATGPAV->entered = [this] {
         m_dati->O_PAVADZ.cancelPending();
         IestatitPavadzimesPogas();

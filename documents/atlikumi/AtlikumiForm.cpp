@@ -7,6 +7,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
@@ -326,10 +327,12 @@ void TAtlikumi::veidotLogu() {
         chkOPTIMIZETS->setChecked(false);
     });
     connect(Lapas, &QTabWidget::currentChanged, this, [this](int) { lapaMainita(); });
-    grdO_PRATL_PAV->titleClicked = [this](const QString& f) {
-        Kartiba = NakamaKartiba(Kartiba, f);
-        MakeO_PRATL_PAVSQL(0, false);
-    };
+    IestatitVirsrakstuKartosanu(
+        *grdO_PRATL_PAV, {QStringLiteral("DATUMS"), QStringLiteral("ISN"), QStringLiteral("NR_PAVADZ")},
+        [this](const QString& f) {
+            Kartiba = NakamaKartiba(Kartiba, f);
+            MakeO_PRATL_PAVSQL(0, false);
+        });
     grdO_PRATL_PRC->titleClicked = [this](const QString& f) {
         KartibaZovade = NakamaKartiba(KartibaZovade, f);
         const int r = m_dati->O_PRATL_PRC.active() ? m_dati->O_PRATL_PRC.field(u"ISN").asInt() : 0;

@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/KolonnuLogi.h"
@@ -400,10 +401,13 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
             return std::nullopt;
         return core::colorFromBgr(MainFormDati->IZRCOLOR2);
     };
-    grdO_PAVOUT->titleClicked = [this](const QString& f) {
-        Iestatijumi.Kartiba = NakamaIzrakstKartiba(f, Iestatijumi.Kartiba);
-        MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
-    };
+    IestatitVirsrakstuKartosanu(*grdO_PAVOUT,
+                                {QStringLiteral("DATUMS"), QStringLiteral("ISN"), QStringLiteral("KLIENTS"),
+                                 QStringLiteral("NR_PAVADZ")},
+                                [this](const QString& f) {
+                                    Iestatijumi.Kartiba = NakamaIzrakstKartiba(f, Iestatijumi.Kartiba);
+                                    MakeO_PAVADZSQL(Dati->TekosaPavadzime(), false);
+                                });
     grdO_PRCOUT->titleClicked = [this](const QString& f) {
         Iestatijumi.KartibaO_PRECE = NakamaIzrakstRinduKartiba(f, Iestatijumi.KartibaO_PRECE);
         AtvertPavadzimesRindas();

@@ -8,6 +8,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -304,10 +305,11 @@ void TParcenosana::veidotGalvu() {
                              {"SHIEPCENANO", "Iep.cena no", 60},
                              {"SHIEPCENALIDZ", "Iep.cena līdz", 64}});
     grdO_PARCPV->setWrapTitles(true);
-    grdO_PARCPV->titleClicked = [this](const QString& f) {
-        Kartiba = NakamaParcenKartiba(f, Kartiba);
-        MakeO_PAVADZSQL(0, false);
-    };
+    IestatitVirsrakstuKartosanu(*grdO_PARCPV, {QStringLiteral("DATUMS"), QStringLiteral("ISN")},
+                                [this](const QString& f) {
+                                    Kartiba = NakamaParcenKartiba(f, Kartiba);
+                                    MakeO_PAVADZSQL(0, false);
+                                });
     grdO_PARCPV->entered = [this] {
         atceltGalvu();
         IestatitGalvasPogas();

@@ -1,5 +1,4 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
@@ -11,6 +10,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
@@ -21,6 +21,7 @@
 #include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -314,10 +315,14 @@ To_parpav::To_parpav(QWidget* owner) : ui::Form(owner, QStringLiteral("o_parpav"
             return std::nullopt;
         return core::colorFromBgr(MainFormDati->PARVCOLOR1);
     };
-    grdO_PARPAV->titleClicked = [this](const QString& f) {
-        Kartiba = ParvGalvasKartiba(f, Kartiba);
-        MakeO_PAVADZSQL(0, false);
-    };
+    IestatitVirsrakstuKartosanu(*grdO_PARPAV,
+                                {QStringLiteral("DATUMS"), QStringLiteral("ISN"),
+                                 QStringLiteral("IZRAKSTVISAFLAG"), QStringLiteral("NR_PAVADZ"),
+                                 QStringLiteral("PZ_SERIJA")},
+                                [this](const QString& f) {
+                                    Kartiba = ParvGalvasKartiba(f, Kartiba);
+                                    MakeO_PAVADZSQL(0, false);
+                                });
     grdO_PARPRC->titleClicked = [this](const QString& f) {
         KartibaO_PARPRC = ParvRinduKartiba(f, KartibaO_PARPRC);
         MakeO_PARPRCSQL();

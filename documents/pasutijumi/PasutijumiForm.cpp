@@ -17,6 +17,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/Saraksti.h"
 #include "common/numbering/Transports.h"
 #include "documents/pasutijumi/LiveFBOrdersForm.h"
@@ -757,7 +758,11 @@ void TPasutijumi::veidotLogu() {
     });
     connect(shFlagBezPVN, &QCheckBox::toggled, this, [this] { RindaPaskrulleta(); });
     connect(PavadzimesPage, &QTabWidget::currentChanged, this, [this](int) { PavadzimesPageChange(); });
-    grdO_PASPAV->titleClicked = [this](const QString& f) { grdO_PASPAVTitleClick(f); };
+    IestatitVirsrakstuKartosanu(*grdO_PASPAV,
+                                {QStringLiteral("DATUMS"), QStringLiteral("DAT_PIEGADE"),
+                                 QStringLiteral("ISN"), QStringLiteral("KLIENTS"),
+                                 QStringLiteral("NR_PAVADZ"), QStringLiteral("PZ_SERIJA")},
+                                [this](const QString& f) { grdO_PASPAVTitleClick(f); });
     grdO_PASPRC->titleClicked = [this](const QString& f) { grdO_PASPRCTitleClick(f); };
     grdO_PASPAV->entered = [this] {
         PasutijumiDati->O_PAVADZ.cancelPending();

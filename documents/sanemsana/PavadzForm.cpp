@@ -11,6 +11,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/logi/VirsrakstuKartosana.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/KolonnuLogi.h"
@@ -552,7 +553,12 @@ void To_pavadz::veidotLogu() {
     connect(shAtrArtikuls, &QLineEdit::returnPressed, this, [this] { AtraMeklesana(shAtrArtikuls->text()); });
     connect(chkShAtlikums, &QCheckBox::toggled, shAtlikums, &QWidget::setVisible);
     connect(Lapas, &QTabWidget::currentChanged, this, [this](int) { LapaMainita(); });
-    grdO_PAVADZ->titleClicked = [this](const QString& f) { grdO_PAVADZTitleClick(f); };
+    IestatitVirsrakstuKartosanu(*grdO_PAVADZ,
+                                {QStringLiteral("DAT_PAVADZ"), QStringLiteral("DAT_SANEM"),
+                                 QStringLiteral("INTERPAVNR"), QStringLiteral("ISN"),
+                                 QStringLiteral("KLIENTS"), QStringLiteral("NR_PAVADZ"),
+                                 QStringLiteral("PZ_SERIJA")},
+                                [this](const QString& f) { grdO_PAVADZTitleClick(f); });
     grdO_PRECE->titleClicked = [this](const QString& f) { grdO_PRECETitleClick(f); };
     grdO_PAVADZ->entered = [this] {
         m_dati->O_PAVADZ.cancelPending();

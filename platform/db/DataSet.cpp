@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Sql.h"
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -178,15 +179,19 @@ void DataSet::requireState(bool ok, const char* what) const {
     if (!ok) throw Error(QString::fromUtf8(what));
 }
 
-std::unique_ptr<Query> DataSet::openCursor() {
-    requireState(m_conn != nullptr, "Datu kopai nav norādīts savienojums");
-    auto q = std::make_unique<Query>(*m_conn, m_selectSql, m_tr);
-    for (const QString& name : q->paramNames()) {
+void DataSet::bindParams(Query& q) const {
+    for (const QString& name : q.paramNames()) {
         Value v;
         for (const auto& [n, val] : m_params.items())
             if (n.compare(name, Qt::CaseInsensitive) == 0) v = val;
-        q->setParam(name, v);
+        q.setParam(name, v);
     }
+}
+
+std::unique_ptr<Query> DataSet::openCursor() {
+    requireState(m_conn != nullptr, "Datu kopai nav norādīts savienojums");
+    auto q = std::make_unique<Query>(*m_conn, m_selectSql, m_tr);
+    bindParams(*q);
     q->open();
     return q;
 }
@@ -231,6 +236,19 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         m_cursor.reset();
         m_postedKeys.clear();
     }
+}
+
+bool DataSet::holdsAtLeast(int rows) {
+    if (fetchedCount() >= rows) return true;
+    if (!active() || allFetched()) return false;
+    Query q(*m_conn,
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS N FROM (%2) R)")
+                .arg(rows)
+                .arg(withoutOrderAndPage(m_selectSql)),
+            m_tr);
+    bindParams(q);
+    q.open();
+    return q.field(0).asInt() >= rows;
 }
 
 int DataSet::fetchMore(int n) {

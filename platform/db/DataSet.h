@@ -130,6 +130,10 @@ public:
     bool allFetched() const { return !m_cursor; }
     // Reads up to `rows` more rows; returns how many were added.
     int fetchMore(int rows = FetchBlock);
+    // Whether the select gives at least `rows` rows: known from the rows read when they suffice or
+    // the select is read out, else counted up to `rows` with the order and page left out, so that a
+    // large list is known without sorting or reading it.
+    bool holdsAtLeast(int rows);
     void fetchAll();
     // Runs onCalcFields again over every row read, so a calculation can use what was loaded from
     // those rows (keys gathered first, then looked up at once); views see the new values.
@@ -217,6 +221,8 @@ private:
     void bindRecord(Query& q, const Record& rec, const Record& old) const;
     void scrolled();
     void rebuildIndex();
+    // The select's parameters, by name whatever their case, into a statement over it.
+    void bindParams(Query& q) const;
     std::unique_ptr<Query> openCursor();
     void readRows(std::vector<Record>& rows, int n);
     bool ensureRow(int row) const;

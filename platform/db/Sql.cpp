@@ -96,6 +96,36 @@ QString sqlQuote(const QString& s) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
+QString withoutOrderAndPage(const QString& select) {
+    static const QRegularExpression page(QStringLiteral(R"(^\s*SELECT\s+FIRST\s+\d+(\s+SKIP\s+\d+)?\s)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString s = select;
+    if (const auto m = page.match(s); m.hasMatch())
+        s.replace(0, m.capturedLength(), QStringLiteral("SELECT "));
+    int depth = 0;
+    qsizetype order = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar ch = s[i];
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            const qsizetype end = s.indexOf(ch, i + 1);
+            if (end < 0) break;
+            i = end;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && (ch == QLatin1Char('O') || ch == QLatin1Char('o')) &&
+                   (i == 0 || !s[i - 1].isLetterOrNumber()) &&
+                   s.mid(i, 5).compare(QLatin1String("ORDER"), Qt::CaseInsensitive) == 0) {
+            qsizetype j = i + 5;
+            while (j < s.size() && s[j].isSpace())
+                ++j;
+            if (j > i + 5 && s.mid(j, 2).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0) order = i;
+        }
+    }
+    return order < 0 ? s : s.left(order).trimmed();
+}
+
 bool isTable(Connection& c, const QString& table) {
     return scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
                        {{QStringLiteral("T"), table.trimmed().toUpper()}}) > 0;

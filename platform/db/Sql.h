@@ -30,6 +30,10 @@ ProcResult execProcedure(Connection& c, const QString& name, const Params& in = 
 QString sqlDate(const QDate& d);
 // A text as a quoted SQL literal with inner quotes doubled.
 QString sqlQuote(const QString& s);
+// A select's rows without their order and page: a leading "SELECT FIRST n [SKIP m]" becomes "SELECT"
+// and an ORDER BY at the statement's own level (not inside brackets or quotes) is cut off, so the
+// rows can be counted without sorting them.
+QString withoutOrderAndPage(const QString& select);
 // An identifier that came from data, checked against the database's own tables and columns.
 bool isTable(Connection& c, const QString& table);
 bool isColumn(Connection& c, const QString& table, const QString& column);

@@ -228,3 +228,34 @@ TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
         if (!QByteArray(c.sql).contains("AS ISN")) EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
     }
 }
+
+// The rows of a select are counted without its order or page, only as far as asked, and with its
+// parameters; a read-out select answers from the rows it holds.
+TEST_F(BlockFetch, HoldsAtLeastCountsOnlyAsFarAsAsked) {
+    struct Gadijums {
+        const char* sql, *bez;
+    } gadijumi[] = {
+        {"SELECT ISN FROM R ORDER BY ISN", "SELECT ISN FROM R"},
+        {"SELECT FIRST 10 SKIP 20 ISN FROM R ORDER BY ISN DESC", "SELECT ISN FROM R"},
+        {"SELECT ISN, (SELECT MAX(ISN) FROM R R2 ORDER BY 1) FROM R WHERE GNOS <> 'order by' "
+         "ORDER BY GNOS",
+         "SELECT ISN, (SELECT MAX(ISN) FROM R R2 ORDER BY 1) FROM R WHERE GNOS <> 'order by'"},
+        {"SELECT ISN FROM R WHERE GNOS = :G", "SELECT ISN FROM R WHERE GNOS = :G"},
+    };
+    for (const Gadijums& g : gadijumi)
+        EXPECT_EQ(db::withoutOrderAndPage(QString::fromLatin1(g.sql)), QString::fromLatin1(g.bez)) << g.sql;
+
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    EXPECT_TRUE(ds.holdsAtLeast(rows));
+    EXPECT_FALSE(ds.holdsAtLeast(rows + 1));
+    EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+    ds.close();
+    ds.setSelectSql(QStringLiteral("SELECT ISN FROM R WHERE ISN <= :N ORDER BY ISN"));
+    ds.setParam(QStringLiteral("n"), 5);
+    ds.open();
+    EXPECT_TRUE(ds.allFetched());
+    EXPECT_TRUE(ds.holdsAtLeast(5));
+    EXPECT_FALSE(ds.holdsAtLeast(6));
+}
