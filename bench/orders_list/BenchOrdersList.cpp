@@ -129,13 +129,13 @@ int main(int argc, char** argv) {
                 bare =
                     QStringLiteral("SELECT T.* FROM (") + bare +
                     QStringLiteral(
-                        ") T WHERE NOT EXISTS (SELECT 1 FROM N_MASINA M JOIN O_PAVADZ W ON W.ISKLIENT = "
-                        "M.ISMAKSATAJS WHERE M.ISN = T.ISMASINA AND (POSITION('|' || TRIM(T.NR_PAVADZ) || "
-                        "'|' IN COALESCE(W.KOMENTARS, '')) > 0 OR POSITION('|' || TRIM(T.NR_PAVADZ) || '|' "
-                        "IN COALESCE(W.PIESAIST_PASUT, '')) > 0)) AND NOT EXISTS (SELECT 1 FROM N_KLIENT O "
-                        "JOIN N_KLIENT K ON K.REGNR = O.REGNR JOIN O_PAVOUT S ON S.ISKLIENT = K.ISN WHERE "
-                        "O.ISN = T.ISKLIENT_OTRS AND POSITION('|' || TRIM(T.NR_PAVADZ) || '|' IN "
-                        "COALESCE(S.KOMENTARS, '')) > 0)");
+                        ") T WHERE NOT EXISTS (SELECT 1 FROM O_PIESAISTES_NR L JOIN O_PAVADZ W ON W.ISN = "
+                        "L.ISDOK JOIN N_MASINA M ON M.ISMAKSATAJS = W.ISKLIENT WHERE L.NR = "
+                        "TRIM(T.NR_PAVADZ) "
+                        "AND L.TABULA = 'S' AND M.ISN = T.ISMASINA) AND NOT EXISTS (SELECT 1 FROM "
+                        "O_PIESAISTES_NR L JOIN O_PAVOUT S ON S.ISN = L.ISDOK JOIN N_KLIENT K ON K.ISN = "
+                        "S.ISKLIENT JOIN N_KLIENT O ON O.REGNR = K.REGNR WHERE L.NR = TRIM(T.NR_PAVADZ) AND "
+                        "L.TABULA = 'I' AND O.ISN = T.ISKLIENT_OTRS)");
             int rindas = 0, tukss = 0;
             const AbuLaiki l = laiki(
                 reizes,

@@ -518,30 +518,22 @@ QString PasutijumuSarakstaSql(const db::Condition& nosacijums, int lapa, const Q
     if (!kartibaSql.isEmpty()) sql += QStringLiteral(" ORDER BY ") + kartibaSql;
     if (!bezSanemsanas && !bezIzrakstisanas) return sql;
     // The page first, then its orders that already have an invoice naming them ("|number|") drop out:
-    // one statement for the page instead of two queries per order. The page keeps its order.
+    // one statement for the page instead of two queries per order. The page keeps its order. The
+    // numbers the waybills' texts name are kept by the waybills' triggers, so an order is looked up
+    // by its number's index instead of searching every text of its client's waybills.
     QStringList ne;
-    const auto svitras = [&p](const char* a, const char* b) {
-        p.set(QString::fromLatin1(a), QStringLiteral("|"));
-        p.set(QString::fromLatin1(b), QStringLiteral("|"));
-    };
-    if (bezSanemsanas) {
-        svitras("BAR1", "BAR2");
-        svitras("BAR3", "BAR4");
+    if (bezSanemsanas)
         ne << QStringLiteral(
-            "NOT EXISTS (SELECT 1 FROM N_MASINA M JOIN O_PAVADZ W ON W.ISKLIENT = M.ISMAKSATAJS WHERE M.ISN "
-            "= "
-            "T.ISMASINA AND (POSITION(:BAR1 || TRIM(T.NR_PAVADZ) || :BAR2 IN COALESCE(W.KOMENTARS, '')) > 0 "
-            "OR "
-            "POSITION(:BAR3 || TRIM(T.NR_PAVADZ) || :BAR4 IN COALESCE(W.PIESAIST_PASUT, '')) > 0))");
-    }
-    if (bezIzrakstisanas) {
-        svitras("BAR5", "BAR6");
+            "NOT EXISTS (SELECT 1 FROM O_PIESAISTES_NR L JOIN O_PAVADZ W ON W.ISN = L.ISDOK JOIN N_MASINA M "
+            "ON "
+            "M.ISMAKSATAJS = W.ISKLIENT WHERE L.NR = TRIM(T.NR_PAVADZ) AND L.TABULA = 'S' AND M.ISN = "
+            "T.ISMASINA)");
+    if (bezIzrakstisanas)
         ne << QStringLiteral(
-            "NOT EXISTS (SELECT 1 FROM N_KLIENT O JOIN N_KLIENT K ON K.REGNR = O.REGNR JOIN O_PAVOUT S ON "
-            "S.ISKLIENT = K.ISN WHERE O.ISN = T.ISKLIENT_OTRS AND POSITION(:BAR5 || TRIM(T.NR_PAVADZ) || "
-            ":BAR6 "
-            "IN COALESCE(S.KOMENTARS, '')) > 0)");
-    }
+            "NOT EXISTS (SELECT 1 FROM O_PIESAISTES_NR L JOIN O_PAVOUT S ON S.ISN = L.ISDOK JOIN N_KLIENT K "
+            "ON "
+            "K.ISN = S.ISKLIENT JOIN N_KLIENT O ON O.REGNR = K.REGNR WHERE L.NR = TRIM(T.NR_PAVADZ) AND "
+            "L.TABULA = 'I' AND O.ISN = T.ISKLIENT_OTRS)");
     return QStringLiteral("SELECT T.* FROM (") + sql + QStringLiteral(") T WHERE ") +
            ne.join(QStringLiteral(" AND "));
 }

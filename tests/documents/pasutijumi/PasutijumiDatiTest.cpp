@@ -780,6 +780,15 @@ TEST_F(PasutijumiDatiTests, ReceivedInvoiceNamesTheOrderOnlyBetweenBars) {
         EXPECT_EQ(saraksts(f).isEmpty(), x.paslepj) << x.komentars;
         izpildit("DELETE FROM O_PAVADZ WHERE ISN = :W", {{"W", w}});
     }
+    // the list of attached orders, whose numbers share their bars, and a comment edited afterwards
+    const int w =
+        ievietot("INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, PIESAIST_PASUT) VALUES (:K, :N, '|11|12|13|')",
+                 {{"K", k1}, {"N", nodA}});
+    EXPECT_TRUE(saraksts(f).isEmpty());
+    izpildit("UPDATE O_PAVADZ SET PIESAIST_PASUT = '|11|13|', KOMENTARS = 'x|12' WHERE ISN = :W", {{"W", w}});
+    EXPECT_FALSE(saraksts(f).isEmpty());
+    izpildit("UPDATE O_PAVADZ SET KOMENTARS = 'x|12|' WHERE ISN = :W", {{"W", w}});
+    EXPECT_TRUE(saraksts(f).isEmpty());
 }
 
 TEST_F(PasutijumiDatiTests, ModifyKeepsTheColumnsTheDataSetsDoNotHold) {
