@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksasForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -15,6 +14,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -361,11 +361,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     if (auto* kredits = PopupMenu1->findChild<QAction*>(QStringLiteral("Kredtrins1"))) {
         kredits->setEnabled(true);
         connect(kredits, &QAction::triggered, this, [this] {
-            TPrKreditRekApmaksas* f = GetPrKreditRekApmaksas(this);
-            f->Filtrs = ApmaksasFiltrs->filtrs();
-            f->Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
-            f->Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
-            f->QuickRep1.preview(this);
+            TPrKreditRekApmaksas f(*MainFormDati->ZOVADE_DB);
+            f.Filtrs = ApmaksasFiltrs->filtrs();
+            f.Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
+            f.Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
+            f.QuickRep1.preview(this);
         });
     }
     if (auto* horizon =
