@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         std::printf(
             "stock card of %d movements (balance %.0f): %.0f ms; bare SQL (%d rows) %.0f ms; ratio %.2f\n",
             rindas, atlikums, kartMs, bareRindas, bareMs, kartMs / bareMs);
-        TPrPrecKartinaKlasif forma(nullptr);
+        TPrPrecKartinaKlasif forma(c);
         forma.DatumsNo = no;
         forma.DatumsLidz = lidz;
         forma.NodalaISN = nodala;

@@ -362,11 +362,11 @@ TApmaksas::TApmaksas(QWidget* owner) : ui::Form(owner, QStringLiteral("TApmaksas
     if (auto* kredits = PopupMenu1->findChild<QAction*>(QStringLiteral("Kredtrins1"))) {
         kredits->setEnabled(true);
         connect(kredits, &QAction::triggered, this, [this] {
-            TPrKreditRekApmaksas* f = GetPrKreditRekApmaksas(this);
-            f->Filtrs = ApmaksasFiltrs->filtrs();
-            f->Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
-            f->Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
-            f->QuickRep1.preview(this);
+            TPrKreditRekApmaksas f(*MainFormDati->ZOVADE_DB);
+            f.Filtrs = ApmaksasFiltrs->filtrs();
+            f.Lietotajs.tikaiApstiprinatas = MainFormDati->DRIKST_BLACK;
+            f.Lietotajs.nodalas = MainFormDati->LietotajaNodalas;
+            f.QuickRep1.preview(this);
         });
     }
     if (auto* horizon =

@@ -1,7 +1,6 @@
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Sumlat.h"
@@ -10,14 +9,8 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 
-TPrKreditRekApmaksas* PrKreditRekApmaksas = nullptr;
-
-TPrKreditRekApmaksas* GetPrKreditRekApmaksas(QWidget* owner) {
-    return ui::getOrCreate(PrKreditRekApmaksas, owner);
-}
-
-TPrKreditRekApmaksas::TPrKreditRekApmaksas(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrKreditRekApmaksas"), QStringLiteral("KREDĪTRĒĶINS")) {
+TPrKreditRekApmaksas::TPrKreditRekApmaksas(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKreditRekApmaksas"), QStringLiteral("KREDĪTRĒĶINS")) {
     QuickRep1.title = QStringLiteral("Kredītrēķins");
     QuickRep1.printIfEmpty = false;
     ReportSQL.addCalcField(QStringLiteral("shPvnSumma"), db::FieldType::Real);

@@ -1,17 +1,14 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "documents/apmaksas/ApmaksuSaraksts.h"
 
 // "KREDĪTRĒĶINS": per buyer, the sales waybills that the filtered payments paid, with the paid amount's
 // net and VAT parts, the totals and the total in words.
-class TPrKreditRekApmaksas : public TDrukasFormasLogs {
+class TPrKreditRekApmaksas : public TDrukasForma {
 public:
-    explicit TPrKreditRekApmaksas(QWidget* owner);
+    explicit TPrKreditRekApmaksas(db::Connection& db);
     // Set by the register before each preview.
     ApmaksuFiltrs Filtrs;
     ApmaksuLietotajs Lietotajs;
     void QuickRep1BeforePrint() override;
 };
-
-TPrKreditRekApmaksas* GetPrKreditRekApmaksas(QWidget* owner);
-extern TPrKreditRekApmaksas* PrKreditRekApmaksas;

@@ -148,7 +148,7 @@ public:
     void btPrintSablonsClick();
     void Pavadzmear9cenuunsummu1Click();
     void Kredtrins1Click(bool mainitiRekviziti);
-    void Akcizes1Click(Window forma);
+    void Akcizes1Click(const QString& forma); // a print form's name
     void Prvietotvisupavadzmi1Click();
     TAtgriesanaSertif* Sertif() const { return m_sertif; }
     TAtgrPrecGramat* Gramat() const { return m_gramat; }
@@ -208,7 +208,7 @@ private:
     std::unique_ptr<TFWord> m_fword;
     void drukatAtgriezsanu(bool otraisArtikuls);
     int tekosaAtgriezsana() const;
-    void raditFormu(Window forma, std::initializer_list<std::pair<const char*, QVariant>> ipasibas);
+    void raditFormu(const QString& forma, std::initializer_list<std::pair<const char*, QVariant>> ipasibas);
     bool m_tiesibasPardot = false, m_tiesibasParvietot = false;
     void savienotRinduKomandas();
     void pecRinduMainas(int isn);

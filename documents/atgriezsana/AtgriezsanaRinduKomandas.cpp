@@ -4,7 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Dizainers.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
 #include "common/output/Fword.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "common/output/VisionIeraksti.h"
@@ -46,8 +46,10 @@ void TAtgriezsana::savienotRinduKomandas() {
     Komandas->on(QStringLiteral("Pavadzime9Cena"), [this] { Pavadzmear9cenuunsummu1Click(); });
     Komandas->on(QStringLiteral("Kreditrekins"), [this] { Kredtrins1Click(false); });
     Komandas->on(QStringLiteral("KreditrekinsMainiti"), [this] { Kredtrins1Click(true); });
-    Komandas->on(QStringLiteral("TabakasPavadzime"), [this] { Akcizes1Click(Window("PrAtgrTabaka")); });
-    Komandas->on(QStringLiteral("AlkoholaPavadzime"), [this] { Akcizes1Click(Window("PrAtgrAlkoholaPZ")); });
+    Komandas->on(QStringLiteral("TabakasPavadzime"),
+                 [this] { Akcizes1Click(DrukasFormasVards("PrAtgrTabaka")); });
+    Komandas->on(QStringLiteral("AlkoholaPavadzime"),
+                 [this] { Akcizes1Click(DrukasFormasVards("PrAtgrAlkoholaPZ")); });
     connect(BtPrint, &QPushButton::clicked, this, [this] { BtPrintClick(); });
     connect(btPrintSablons, &QPushButton::clicked, this, [this] { btPrintSablonsClick(); });
     Komandas->on(QStringLiteral("ParvietotIezimetas"), [this] { Prvietotvisupavadzmi1Click(); });
@@ -245,10 +247,11 @@ int TAtgriezsana::tekosaAtgriezsana() const {
 void TAtgriezsana::drukatAtgriezsanu(bool otraisArtikuls) {
     const int isn = tekosaAtgriezsana();
     if (isn == 0) return;
-    TPrAtgriezsana* f = GetPrAtgriezsana(this);
-    f->IsnAtgPav = isn;
-    f->OtraisArtikuls = otraisArtikuls;
-    f->QuickRep1.preview(this);
+    TPrAtgriezsana f(m_dati->conn());
+    f.IsnAtgPav = isn;
+    f.OtraisArtikuls = otraisArtikuls;
+    f.LietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
+    f.QuickRep1.preview(this);
 }
 
 void TAtgriezsana::BtPrintClick() {
@@ -295,30 +298,31 @@ void TAtgriezsana::btPrintSablonsClick() {
     }
 }
 
-// The forms above the register are opened by name; each takes the return and its options from its
-// properties, all of them set at every command.
-void TAtgriezsana::raditFormu(Window forma,
+// The forms above the register are made by name on the register's connection; each takes the return
+// and its options as run values, all of them given at every command.
+void TAtgriezsana::raditFormu(const DrukasFormasVards& forma,
                               std::initializer_list<std::pair<const char*, QVariant>> ipasibas) {
     const int isn = tekosaAtgriezsana();
     if (isn == 0) return;
-    QWidget* w = OpenWindow(forma, this);
-    if (!w) return;
-    w->setProperty("AtgrISN", isn);
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(forma, m_dati->conn());
+    if (!f) return;
+    f->UzstaditParametru(QStringLiteral("AtgrISN"), isn);
+    f->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), MainFormDati->LietotajaPilnaisVards);
     for (const auto& [k, v] : ipasibas)
-        w->setProperty(k, v);
-    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) f->QuickRep1.preview(this);
+        f->UzstaditParametru(QString::fromLatin1(k), v);
+    f->QuickRep1.preview(this);
 }
 
 void TAtgriezsana::Pavadzmear9cenuunsummu1Click() {
-    raditFormu(Window("PrAtgr9Cena"), {});
+    raditFormu(DrukasFormasVards("PrAtgr9Cena"), {});
 }
 
 void TAtgriezsana::Kredtrins1Click(bool mainitiRekviziti) {
-    raditFormu(Window("PrKreditRekSandvor"), {{"MainitiRekviziti", mainitiRekviziti}});
+    raditFormu(DrukasFormasVards("PrKreditRekSandvor"), {{"MainitiRekviziti", mainitiRekviziti}});
 }
 
 // The issuer is whoever entered the return, read anew at every command.
-void TAtgriezsana::Akcizes1Click(Window forma) {
+void TAtgriezsana::Akcizes1Click(const DrukasFormasVards& forma) {
     const int isn = tekosaAtgriezsana();
     if (isn == 0) return;
     const QString ievadija =

@@ -3,7 +3,6 @@
 #include "platform/core/Clock.h"
 
 #include "common/data/Atlase.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -17,12 +16,6 @@
 #include "platform/report/Format.h"
 
 #include <cmath>
-
-TPrAtgriezsana* PrAtgriezsana = nullptr;
-
-TPrAtgriezsana* GetPrAtgriezsana(QWidget* owner) {
-    return ui::getOrCreate(PrAtgriezsana, owner);
-}
 
 namespace {
 
@@ -62,14 +55,6 @@ QString atgrF(const char* fmt, double v) {
     return core::format(QString::fromLatin1(fmt), {v}).trimmed();
 }
 
-db::Connection& atgrDb() {
-    return GalvenaisSavienojums();
-}
-
-db::Transaction* atgrTran() {
-    return &MainFormDati->ZOVADE_DB_TRAN();
-}
-
 QFont atgrFont(double size, bool bold = false, bool italic = false) {
     QFont f = rep::defaultFont(size, bold);
     f.setItalic(italic);
@@ -78,8 +63,8 @@ QFont atgrFont(double size, bool bold = false, bool italic = false) {
 
 // Sum of the lines' amounts without VAT after discount; `reverss` picks the reverse-charge
 // goods (code above 0) or the others.
-double atgrReversaSumma(int isn, bool reverss) {
-    db::Query q(atgrDb(), atgrTran());
+double atgrReversaSumma(db::Connection& c, int isn, bool reverss) {
+    db::Query q(c, &c.shared());
     q.setSql(QStringLiteral(
                  "SELECT SUM((O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))) AS "
                  "BEZPVN FROM O_ATGPRC, N_KLPREC WHERE O_ATGPRC.ISPRECE = N_KLPREC.ISN AND ") +
@@ -93,11 +78,11 @@ double atgrReversaSumma(int isn, bool reverss) {
 
 } // namespace
 
-TPrAtgriezsana::TPrAtgriezsana(QWidget* owner)
-    : TPrAtgriezsana(owner, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana"), false) {}
+TPrAtgriezsana::TPrAtgriezsana(db::Connection& db)
+    : TPrAtgriezsana(db, QStringLiteral("PrAtgriezsana"), QStringLiteral("PrAtgriezsana"), false) {}
 
-TPrAtgriezsana::TPrAtgriezsana(QWidget* owner, const QString& name, const QString& caption, bool cena9)
-    : TDrukasFormasLogs(owner, name, caption), m_cena9(cena9) {
+TPrAtgriezsana::TPrAtgriezsana(db::Connection& db, const QString& name, const QString& caption, bool cena9)
+    : TDrukasForma(db, name, caption), m_cena9(cena9) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
 
@@ -460,15 +445,18 @@ db::Value TPrAtgriezsana::galva(const QString& field) const {
 }
 
 void TPrAtgriezsana::QuickRep1BeforePrint() {
-    db::Connection& c = atgrDb();
-    db::Query isi2(c, QStringLiteral("SELECT * FROM N_ISI2 ORDER BY ISN"), atgrTran());
+    db::Connection& c = Savienojums();
+    if (Parametrs(QStringLiteral("LietotajaPilnaisVards")).isValid())
+        LietotajaPilnaisVards = Parametrs(QStringLiteral("LietotajaPilnaisVards")).toString();
+    db::Query isi2(c, QStringLiteral("SELECT * FROM N_ISI2 ORDER BY ISN"), &c.shared());
     isi2.open();
     auto iestatijums = [&](const char* name) {
         return isi2.eof() ? db::Value() : isi2.field(QString::fromLatin1(name)).value();
     };
+    m_defPvn = iestatijums("DEF_PVN").toDouble();
 
     N_ISI.close();
-    N_ISI.setConnection(c, atgrTran());
+    N_ISI.setConnection(c, &Savienojums().shared());
     N_ISI.open();
 
     AtvertRindas(QStringLiteral("ISN"), IsnAtgPav);
@@ -489,7 +477,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
 
     const bool reverss = galva(QStringLiteral("PVN_REVERSS")).toString() == QLatin1String("T");
     if (reverss) {
-        db::Query q(c, atgrTran());
+        db::Query q(c, &Savienojums().shared());
         // the first line of the return with reverse-charge goods decides the law text
         q.setSql(
             QStringLiteral("SELECT N_KLPREC.PVN_REVERSS FROM O_ATGPRC, N_KLPREC WHERE O_ATGPRC.ISPRECE = "
@@ -499,7 +487,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
         q.open();
         BrivTekstsBeigas->caption = atgrLikumaTeksts(q.eof() ? 0 : q.field(u"PVN_REVERSS").asInt());
         lbSummaBezPVN->caption = QStringLiteral("PVN apgrieztais *");
-        const double bezReversa = atgrReversaSumma(IsnAtgPav, false);
+        const double bezReversa = atgrReversaSumma(Savienojums(), IsnAtgPav, false);
         if (bezReversa > 0) {
             lbPapildSummaBezPVN->enabled = true;
             lbPapildSummaBezPVN->caption = core::formatFloat(u"Bez PVN 0.00", core::roundMoney(bezReversa));
@@ -523,7 +511,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
     // Vehicle: carrier, its registration number, plate and driver.
     {
         db::Query q(c, QStringLiteral("SELECT GNOS, VALSTS_NR, VADITAJS, REGNR FROM N_MASINA WHERE ISN=:ISN"),
-                    atgrTran());
+                    &Savienojums().shared());
         q.setParam(u"ISN", galva(QStringLiteral("ISMASINA")).toInt());
         q.open();
         auto f = [&](const char* n) {
@@ -542,7 +530,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
                         "SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(PIECENOJ,0)/100)*(COALESCE(NODOKLIS,0)/100)) "
                         "SUMMA FROM O_ATGPRC "
                         "WHERE NODOKLIS=:NODOKLIS AND ISATGPAV=:ISATGPAV"),
-                    atgrTran());
+                    &Savienojums().shared());
         for (int likme : {5, 12}) {
             q.setParam(u"NODOKLIS", likme);
             q.setParam(u"ISATGPAV", IsnAtgPav);
@@ -652,11 +640,11 @@ void TPrAtgriezsana::ReportSQLCalcFields(db::DataSet& ds) {
     ds.field(u"SumBezPVNBezAtl").setValue((ds.field(u"PIECENOJ").asDouble() / 100 + 1) * daudzums * cena);
     const QString prece = ds.field(u"PRECE").asString();
     const int sertifikats = ds.field(u"ISSERTIF").asInt();
-    db::Connection& c = atgrDb();
+    db::Connection& c = Savienojums();
     if (sertifikats < 1) {
         ds.field(u"PreceunSertif").setValue(prece);
     } else {
-        db::Query q(c, QStringLiteral("SELECT GNOS FROM N_SERTIF WHERE ISN=:ISN"), atgrTran());
+        db::Query q(c, QStringLiteral("SELECT GNOS FROM N_SERTIF WHERE ISN=:ISN"), &Savienojums().shared());
         q.setParam(u"ISN", sertifikats);
         q.open();
         ds.field(u"PreceunSertif")
@@ -664,7 +652,7 @@ void TPrAtgriezsana::ReportSQLCalcFields(db::DataSet& ds) {
                 (prece.trimmed() + QLatin1Char('/') + (q.eof() ? QString() : q.field(u"GNOS").asString()))
                     .left(250));
     }
-    db::Query q(c, QStringLiteral("SELECT GNOS FROM N_LICENC WHERE ISN=:ISN"), atgrTran());
+    db::Query q(c, QStringLiteral("SELECT GNOS FROM N_LICENC WHERE ISN=:ISN"), &Savienojums().shared());
     q.setParam(u"ISN", ds.field(u"ISLICENC").asInt());
     q.open();
     ds.field(u"LicenceSanem").setValue(q.eof() ? QString() : q.field(u"GNOS").asString().left(60));
@@ -689,8 +677,9 @@ void TPrAtgriezsana::QRDBText7Print(QString& value) {
 }
 
 void TPrAtgriezsana::shAtgrNoPZPrint(QString& value) {
-    db::Query q(atgrDb(), QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_ATGSADAL WHERE ISATGPAV=:ISPAVADZ"),
-                atgrTran());
+    db::Query q(Savienojums(),
+                QStringLiteral("SELECT NR_PAVADZ, DATUMS FROM O_ATGSADAL WHERE ISATGPAV=:ISPAVADZ"),
+                &Savienojums().shared());
     q.setParam(u"ISPAVADZ", IsnAtgPav);
     QString s;
     for (q.open(); !q.eof(); q.next())
@@ -708,7 +697,8 @@ void TPrAtgriezsana::QRExpr2Print(QString& value) {
     PrecuSumma = rep::parseNumber(value);
     if (m_cena9) return;
     if (galva(QStringLiteral("PVN_REVERSS")).toString() == QLatin1String("T"))
-        value = core::formatFloat(u"0.00", core::roundMoney(atgrReversaSumma(IsnAtgPav, true)));
+        value =
+            core::formatFloat(u"0.00", core::roundMoney(atgrReversaSumma(Savienojums(), IsnAtgPav, true)));
     else
         value = core::formatFloat(u"0.00", PrecuSumma - DepozitaTarasSumma);
 }
@@ -728,12 +718,12 @@ void TPrAtgriezsana::shCitasIzmSumaPrint(QString& value) {
 
 void TPrAtgriezsana::QRLabel3Print(QString& value) {
     if (m_cena9) {
-        value = QStringLiteral("PVN ") + QString::number(int(MainFormDati->DEF_PVN)) + QStringLiteral("% :");
+        value = QStringLiteral("PVN ") + QString::number(int(m_defPvn)) + QStringLiteral("% :");
         return;
     }
     const double t = galva(QStringLiteral("PVNSUMMA")).toDouble();
     const double r12 = Pvn12Summa, r5 = Pvn5Summa;
-    const QString likme = core::shortestText(MainFormDati->DEF_PVN);
+    const QString likme = core::shortestText(m_defPvn);
     if (core::sameMoney(t, 0)) {
         const db::Value nodoklis = galva(QStringLiteral("NODOKLIS"));
         value = QStringLiteral("PVN ") +
@@ -762,13 +752,13 @@ void TPrAtgriezsana::lbSysDatePrint(QString& value) {
 }
 
 void TPrAtgriezsana::QRLabel5Print(QString& value) {
-    if (galva(QStringLiteral("FROM_WHAT")).toInt() == 1 && !MainFormDati->LietotajaPilnaisVards.isEmpty())
-        value = QStringLiteral("Vārds, Uzvārds : ") + MainFormDati->LietotajaPilnaisVards;
+    if (galva(QStringLiteral("FROM_WHAT")).toInt() == 1 && !LietotajaPilnaisVards.isEmpty())
+        value = QStringLiteral("Vārds, Uzvārds : ") + LietotajaPilnaisVards;
 }
 
 void TPrAtgriezsana::QRLabel10Print(QString& value) {
-    if (galva(QStringLiteral("FROM_WHAT")).toInt() == 2 && !MainFormDati->LietotajaPilnaisVards.isEmpty())
-        value = QStringLiteral("Vārds, Uzvārds : ") + MainFormDati->LietotajaPilnaisVards;
+    if (galva(QStringLiteral("FROM_WHAT")).toInt() == 2 && !LietotajaPilnaisVards.isEmpty())
+        value = QStringLiteral("Vārds, Uzvārds : ") + LietotajaPilnaisVards;
 }
 
 void TPrAtgriezsana::DatVardIzsniedzaPrint(QString& value) {

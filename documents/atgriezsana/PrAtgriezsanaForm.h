@@ -1,17 +1,19 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 
 #include <QStringList>
 
 // The return waybill print form: one O_ATGPAV with its lines O_ATGPRC, a return to a supplier
-// (FROM_WHAT 1) or from a buyer (FROM_WHAT 2). The caller sets IsnAtgPav and OtraisArtikuls,
-// then previews, prints or exports QuickRep1; every run reads the database anew.
-class TPrAtgriezsana : public TDrukasFormasLogs {
+// (FROM_WHAT 1) or from a buyer (FROM_WHAT 2). The caller sets IsnAtgPav, OtraisArtikuls and the
+// user's full name, then previews, prints or exports QuickRep1; every run reads the database anew.
+class TPrAtgriezsana : public TDrukasForma {
 public:
-    explicit TPrAtgriezsana(QWidget* owner);
+    explicit TPrAtgriezsana(db::Connection& db);
 
     int IsnAtgPav = 0;
     bool OtraisArtikuls = false; // print ARTIKULS2 in the article column
+    // The signed-in user's, signing the side of the firm (or the run value of the same name).
+    QString LietotajaPilnaisVards;
 
     // Run values: set by the run's preparation and the print handlers.
     double PrecuSumma = 0;
@@ -94,8 +96,9 @@ protected:
     // The waybill with the goods' 9th sale price and its sum in place of the VAT rate, one reduced-rate
     // VAT pair for 5 and 12 %, no reverse-charge or deposit lines, and the firm's own requisites for
     // the firm named `pasuRekvizituFirma` whatever the return chose.
-    TPrAtgriezsana(QWidget* owner, const QString& name, const QString& caption, bool cena9);
+    TPrAtgriezsana(db::Connection& db, const QString& name, const QString& caption, bool cena9);
     bool m_cena9 = false;
+    double m_defPvn = 0; // the settings' default VAT rate at the run
     QString m_pasuRekvizituFirma;
     rep::Element* QRLabel13 = nullptr;
 
@@ -105,7 +108,3 @@ private:
     db::Value galva(const QString& field) const;
     rep::DataSetRows m_isiRows{N_ISI};
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrAtgriezsana* GetPrAtgriezsana(QWidget* owner);
-extern TPrAtgriezsana* PrAtgriezsana;

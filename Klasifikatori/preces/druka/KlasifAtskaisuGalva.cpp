@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/druka/KlasifAtskaisuGalva.h"
 
-#include "common/data/MainFormDati.h"
+#include "platform/db/Sql.h"
 
 rep::Element* KlasifAtskaitesGalva(TDrukasForma& forma, rep::BandKind kind, double platums) {
     // an empty list still shows its heading, so the user sees the report ran
@@ -27,5 +27,8 @@ rep::Element* KlasifAtskaitesGalva(TDrukasForma& forma, rep::BandKind kind, doub
 
 void KlasifFirmasNosaukums(TDrukasForma& forma) {
     if (rep::Element* e = forma.QuickRep1.element(QStringLiteral("shISIORGNOS")))
-        e->caption = MainFormDati ? MainFormDati->ISIORGNOS : QString();
+        // as the settings hold it at the run
+        e->caption = db::scalar<QString>(forma.Savienojums(),
+                                         QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"),
+                                         {}, QString(), &forma.Savienojums().shared());
 }

@@ -1,23 +1,15 @@
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 
 #include "Klasifikatori/preces/druka/KlasifAtskaisuGalva.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/report/Columns.h"
 
-TPrPrecKartinaKlasif* PrPrecKartinaKlasif = nullptr;
-
-TPrPrecKartinaKlasif* CreatePrPrecKartinaKlasif(QWidget* owner) {
-    return ui::getOrCreate(PrPrecKartinaKlasif, owner);
-}
-
 namespace {
 // The user may not see this row's purchase price.
-bool iepCenaSlepta(db::DataSet& ds) {
-    if (!MainFormDati) return false;
-    return MainFormDati->NERADITIEPCENU ||
-           (MainFormDati->NERIEPCENUIEZIM && ds.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
+bool iepCenaSlepta(const TPrPrecKartinaKlasif& f, db::DataSet& ds) {
+    return f.NERADITIEPCENU ||
+           (f.NERIEPCENUIEZIM && ds.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"));
 }
 
 struct Kopsumma {
@@ -36,8 +28,8 @@ const Kopsumma Kopsummas[] = {
 };
 } // namespace
 
-TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
+TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
       m_gaita(&ZovadeAtlikumsProc) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.title = QStringLiteral("PREČU KARTIŅA");
@@ -129,11 +121,11 @@ TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(QWidget* owner)
                                                                            : QStringLiteral("A");
     };
     tab.value(QStringLiteral("QRDBText6"))->onPrint = [this](QString& t) {
-        if (iepCenaSlepta(ReportSQL)) t = QStringLiteral("---");
+        if (iepCenaSlepta(*this, ReportSQL)) t = QStringLiteral("---");
     };
     // a return to a supplier carries its purchase price in the sale-price column
     tab.value(QStringLiteral("QRDBText8"))->onPrint = [this](QString& t) {
-        if (ReportSQL.field(u"FLAG").asInt() == KartAtgrPiegadatajam && iepCenaSlepta(ReportSQL))
+        if (ReportSQL.field(u"FLAG").asInt() == KartAtgrPiegadatajam && iepCenaSlepta(*this, ReportSQL))
             t = QStringLiteral("---");
     };
     tab.detail->beforePrint = [this] {
@@ -162,14 +154,17 @@ TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(QWidget* owner)
 }
 
 void TPrPrecKartinaKlasif::QuickRep1BeforePrint() {
-    // a caller below this library hands its inputs over as properties
-    if (property("DatumsNo").isValid()) DatumsNo = property("DatumsNo").toDate();
-    if (property("DatumsLidz").isValid()) DatumsLidz = property("DatumsLidz").toDate();
-    if (property("NodalaISN").isValid()) NodalaISN = property("NodalaISN").toInt();
-    if (property("PrecesISN").isValid()) PrecesISN = property("PrecesISN").toInt();
-    if (property("Virsraksts").isValid()) Virsraksts = property("Virsraksts").toString();
-    if (property("NodaluAtlase").isValid()) NodaluAtlase = property("NodaluAtlase").toString();
-    if (property("PrecuAtlase").isValid()) PrecuAtlase = property("PrecuAtlase").toString();
+    // a caller below this library hands its inputs over as run values
+    const auto dots = [this](const char* n) { return Parametrs(QString::fromLatin1(n)); };
+    if (dots("DatumsNo").isValid()) DatumsNo = dots("DatumsNo").toDate();
+    if (dots("DatumsLidz").isValid()) DatumsLidz = dots("DatumsLidz").toDate();
+    if (dots("NodalaISN").isValid()) NodalaISN = dots("NodalaISN").toInt();
+    if (dots("PrecesISN").isValid()) PrecesISN = dots("PrecesISN").toInt();
+    if (dots("Virsraksts").isValid()) Virsraksts = dots("Virsraksts").toString();
+    if (dots("NodaluAtlase").isValid()) NodaluAtlase = dots("NodaluAtlase").toString();
+    if (dots("PrecuAtlase").isValid()) PrecuAtlase = dots("PrecuAtlase").toString();
+    if (dots("NERADITIEPCENU").isValid()) NERADITIEPCENU = dots("NERADITIEPCENU").toBool();
+    if (dots("NERIEPCENUIEZIM").isValid()) NERIEPCENUIEZIM = dots("NERIEPCENUIEZIM").toBool();
 
     KlasifFirmasNosaukums(*this);
     if (!Virsraksts.isEmpty()) QuickRep1.title = Virsraksts;

@@ -4,7 +4,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 
-void RegistretPrecuDrukasLogus(LoguRegistrs& r) {
+void RegistretPrecuDrukasLogus(LoguRegistrs&) {
     // the classifier reports, made by name from lower libraries
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
     d.registret(QStringLiteral("PrKlasifZovadeBezKN"),
@@ -17,6 +17,6 @@ void RegistretPrecuDrukasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrN_KLPRECIzmainas>(c); });
     d.registret(QStringLiteral("PrPrecuGruapsZovade"),
                 [](db::Connection& c) { return std::make_unique<TPrPrecuGruapsZovade>(c); });
-    // opened by name from lower libraries
-    r.logs("PrPrecKartinaKlasif", [](QWidget* o) -> QWidget* { return CreatePrPrecKartinaKlasif(o); });
+    d.registret(QStringLiteral("PrPrecKartinaKlasif"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecKartinaKlasif>(c); });
 }

@@ -1,13 +1,19 @@
 #include "documents/atgriezsana/druka/AtgriezsanaDrukaLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
 #include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
 #include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
 
-void RegistretAtgriezsanasDrukasLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrAtgr9Cena", [](QWidget* o) -> QWidget* { return GetPrAtgr9Cena(o); });
-    r.logs("PrKreditRekSandvor", [](QWidget* o) -> QWidget* { return GetPrKreditRekSandvor(o); });
-    r.logs("PrAtgrAlkoholaPZ", [](QWidget* o) -> QWidget* { return GetPrAtgrAlkoholaPZ(o); });
-    r.logs("PrAtgrTabaka", [](QWidget* o) -> QWidget* { return GetPrAtgrTabaka(o); });
+void RegistretAtgriezsanasDrukasLogus(LoguRegistrs&) {
+    // made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrAtgr9Cena"),
+                [](db::Connection& c) { return std::make_unique<TPrAtgr9Cena>(c); });
+    d.registret(QStringLiteral("PrKreditRekSandvor"),
+                [](db::Connection& c) { return std::make_unique<TPrKreditRekSandvor>(c); });
+    d.registret(QStringLiteral("PrAtgrAlkoholaPZ"),
+                [](db::Connection& c) { return std::make_unique<TPrAtgrAlkoholaPZ>(c); });
+    d.registret(QStringLiteral("PrAtgrTabaka"),
+                [](db::Connection& c) { return std::make_unique<TPrAtgrTabaka>(c); });
 }

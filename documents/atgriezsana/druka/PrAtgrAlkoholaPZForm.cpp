@@ -1,34 +1,22 @@
 #include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Kontejumi.h"
 #include "common/output/Sumlat.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Format.h"
-#include <QDynamicPropertyChangeEvent>
 
-TPrAtgrAlkoholaPZ* PrAtgrAlkoholaPZ = nullptr;
-TPrAtgrTabaka* PrAtgrTabaka = nullptr;
+TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(db::Connection& db)
+    : TPrAtgrAlkoholaPZ(db, QStringLiteral("PrAtgrAlkoholaPZ"), false) {}
 
-TPrAtgrAlkoholaPZ* GetPrAtgrAlkoholaPZ(QWidget* owner) {
-    return ui::getOrCreate(PrAtgrAlkoholaPZ, owner);
-}
+TPrAtgrTabaka::TPrAtgrTabaka(db::Connection& db)
+    : TPrAtgrAlkoholaPZ(db, QStringLiteral("PrAtgrTabaka"), true) {}
 
-TPrAtgrTabaka* GetPrAtgrTabaka(QWidget* owner) {
-    return ui::getOrCreate(PrAtgrTabaka, owner);
-}
-
-TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(QWidget* owner)
-    : TPrAtgrAlkoholaPZ(owner, QStringLiteral("PrAtgrAlkoholaPZ"), false) {}
-
-TPrAtgrTabaka::TPrAtgrTabaka(QWidget* owner)
-    : TPrAtgrAlkoholaPZ(owner, QStringLiteral("PrAtgrTabaka"), true) {}
-
-TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(QWidget* owner, const QString& name, bool tabaka)
-    : TDrukasFormasLogs(owner, name, QStringLiteral("Pavadzīme")), m_tabaka(tabaka) {
+TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(db::Connection& db, const QString& name, bool tabaka)
+    : TDrukasForma(db, name, QStringLiteral("Pavadzīme")), m_tabaka(tabaka) {
     QuickRep1.printIfEmpty = true;
     // a client without a bank or a return without a vehicle still prints its lines
     ReportSQL.setSelectSql(QStringLiteral(
@@ -69,16 +57,19 @@ TPrAtgrAlkoholaPZ::TPrAtgrAlkoholaPZ(QWidget* owner, const QString& name, bool t
             // the tobacco form names the certificate after the goods, "//" also without one
             ds.field(u"Sertifikats")
                 .setValue((prece + QStringLiteral("//") +
-                           (s > 0 ? GetNotUseString(QStringLiteral("N_SERTIF"), s, QStringLiteral("GNOS"))
+                           (s > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), s,
+                                                    QStringLiteral("GNOS"))
                                   : QString()))
                               .left(200));
         } else {
             ds.field(u"Sertifikats")
                 .setValue(s > 1 ? QStringLiteral("Sertif :") +
-                                      GetNotUseString(QStringLiteral("N_SERTIF"), s, QStringLiteral("GNOS"))
+                                      GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), s,
+                                                      QStringLiteral("GNOS"))
                                           .left(790) +
                                       QLatin1Char(' ') +
-                                      GetNotUseString(QStringLiteral("N_SERTIF"), s, QStringLiteral("GNOS2"))
+                                      GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), s,
+                                                      QStringLiteral("GNOS2"))
                                 : QString());
         }
     };
@@ -222,8 +213,15 @@ void TPrAtgrAlkoholaPZ::veidotJoslas() {
 
 void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
     db::Connection& c = Savienojums();
+    if (Parametrs(QStringLiteral("AtgrISN")).isValid())
+        AtgrISN = Parametrs(QStringLiteral("AtgrISN")).toInt();
+    if (Parametrs(QStringLiteral("Izsniedzejs")).isValid())
+        Izsniedzejs = Parametrs(QStringLiteral("Izsniedzejs")).toString();
+    // the settings' default rate at the run
+    const double pvn = db::scalar<double>(
+        c, QStringLiteral("SELECT FIRST 1 DEF_PVN FROM N_ISI2 ORDER BY ISN"), {}, 0, &c.shared());
     m_el[QStringLiteral("PVNKOPSUMMAL")]->caption =
-        QStringLiteral("PVN ") + QString::number(int(MainFormDati->DEF_PVN)) + QStringLiteral("% :");
+        QStringLiteral("PVN ") + QString::number(int(pvn)) + QStringLiteral("% :");
     AtvertRindas(QStringLiteral("ISATGPAV"), AtgrISN);
     ReportSQL.fetchAll();
     ReportSQL.first();
@@ -275,8 +273,8 @@ void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
     m_el[QStringLiteral("SanRL3")]->enabled = m_el[QStringLiteral("SanRL4")]->enabled = false;
     set(QStringLiteral("SanR5"), m_tabaka
                                      ? r(u"FREELICENC")
-                                     : GetNotUseString(QStringLiteral("N_LICENC"), rinda(u"ISLICENC").toInt(),
-                                                       QStringLiteral("GNOS")));
+                                     : GetNotUseString(Savienojums(), QStringLiteral("N_LICENC"),
+                                                       rinda(u"ISLICENC").toInt(), QStringLiteral("GNOS")));
     // posting accounts: the return's own, else the department's set before the one for all
     const AtgrKonti konti =
         AtgrDrukasKonti(c, {r(u"PREC_DEB"), r(u"PREC_KRED"), r(u"PRPVN_DEB"), r(u"PRPVN_KRED")},
@@ -308,13 +306,4 @@ void TPrAtgrAlkoholaPZ::QuickRep1BeforePrint() {
     const db::Value atkr = rinda(u"DAT_ATKR");
     set(QStringLiteral("QRLabel41"), (atkr.isNull() ? QString() : DatumsVardiem(atkr.toDateTime().date())) +
                                          QStringLiteral("/piegādes datums/"));
-}
-
-bool TPrAtgrAlkoholaPZ::event(QEvent* e) {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-        if (n == "AtgrISN") AtgrISN = property("AtgrISN").toInt();
-        if (n == "Izsniedzejs") Izsniedzejs = property("Izsniedzejs").toString();
-    }
-    return TDrukasFormasLogs::event(e);
 }

@@ -1,23 +1,22 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include <map>
 
 // "Pavadzīme" of a return of excise goods, the firm's side always the sender: the alcohol waybill with
 // each line's volume and strength and its certificate under it, or (the tobacco form) the quantity per
 // pack with the certificate after the name and the department always the sender. The opener sets the
-// properties "AtgrISN" and "Izsniedzejs" (the full name of the user who entered the return) and
+// run values "AtgrISN" and "Izsniedzejs" (the full name of the user who entered the return) and
 // previews QuickRep1.
-class TPrAtgrAlkoholaPZ : public TDrukasFormasLogs {
+class TPrAtgrAlkoholaPZ : public TDrukasForma {
 public:
-    explicit TPrAtgrAlkoholaPZ(QWidget* owner);
+    explicit TPrAtgrAlkoholaPZ(db::Connection& db);
     int AtgrISN = 0;
     QString Izsniedzejs;
     db::DataSet N_ISI;
     void QuickRep1BeforePrint() override;
 
 protected:
-    TPrAtgrAlkoholaPZ(QWidget* owner, const QString& name, bool tabaka);
-    bool event(QEvent* e) override;
+    TPrAtgrAlkoholaPZ(db::Connection& db, const QString& name, bool tabaka);
 
 private:
     void veidotJoslas();
@@ -29,10 +28,5 @@ private:
 
 class TPrAtgrTabaka : public TPrAtgrAlkoholaPZ {
 public:
-    explicit TPrAtgrTabaka(QWidget* owner);
+    explicit TPrAtgrTabaka(db::Connection& db);
 };
-
-TPrAtgrAlkoholaPZ* GetPrAtgrAlkoholaPZ(QWidget* owner);
-TPrAtgrTabaka* GetPrAtgrTabaka(QWidget* owner);
-extern TPrAtgrAlkoholaPZ* PrAtgrAlkoholaPZ;
-extern TPrAtgrTabaka* PrAtgrTabaka;

@@ -1,5 +1,4 @@
 #include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Sumlat.h"
@@ -9,13 +8,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include <QDynamicPropertyChangeEvent>
-
-TPrKreditRekSandvor* PrKreditRekSandvor = nullptr;
-
-TPrKreditRekSandvor* GetPrKreditRekSandvor(QWidget* owner) {
-    return ui::getOrCreate(PrKreditRekSandvor, owner);
-}
 
 namespace {
 
@@ -43,8 +35,8 @@ const KrLauks krLauki[] = {
 
 } // namespace
 
-TPrKreditRekSandvor::TPrKreditRekSandvor(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrKreditRekSandvor"), QStringLiteral("KREDĪTRĒĶINS")) {
+TPrKreditRekSandvor::TPrKreditRekSandvor(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrKreditRekSandvor"), QStringLiteral("KREDĪTRĒĶINS")) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
     // the agent is only a name on the page: a return without one still prints
@@ -226,6 +218,10 @@ void TPrKreditRekSandvor::veidotJoslas() {
 
 void TPrKreditRekSandvor::QuickRep1BeforePrint() {
     db::Connection& c = Savienojums();
+    if (Parametrs(QStringLiteral("AtgrISN")).isValid())
+        AtgrISN = Parametrs(QStringLiteral("AtgrISN")).toInt();
+    if (Parametrs(QStringLiteral("MainitiRekviziti")).isValid())
+        MainitiRekviziti = Parametrs(QStringLiteral("MainitiRekviziti")).toBool();
     AtvertRindas(QStringLiteral("ISN"), AtgrISN);
     ReportSQL.fetchAll();
     ReportSQL.first();
@@ -278,9 +274,11 @@ void TPrKreditRekSandvor::QuickRep1BeforePrint() {
         {"RegNr", kl(u"REGNR")},
         {"PvnNr", kl(u"PVNKODS")},
         {"Banka",
-         banka > 0 ? GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS")) : QString()},
+         banka > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"))
+                   : QString()},
         {"BankasKods",
-         banka > 0 ? GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS")) : QString()},
+         banka > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"))
+                   : QString()},
         {"Konts", kl(u"KONTS")}};
     for (auto it = firma.begin(); it != firma.end(); ++it) {
         m_puses[QStringLiteral("Maks") + it.key()]->caption =
@@ -290,13 +288,4 @@ void TPrKreditRekSandvor::QuickRep1BeforePrint() {
     }
     m_kontakts->caption = MainitiRekviziti ? QString() : QStringLiteral("Kontaktpersona");
     m_kontaktaVards->caption = MainitiRekviziti ? QString() : kl(u"AGENTS");
-}
-
-bool TPrKreditRekSandvor::event(QEvent* e) {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-        if (n == "AtgrISN") AtgrISN = property("AtgrISN").toInt();
-        if (n == "MainitiRekviziti") MainitiRekviziti = property("MainitiRekviziti").toBool();
-    }
-    return TDrukasFormasLogs::event(e);
 }

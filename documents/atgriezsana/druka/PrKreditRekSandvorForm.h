@@ -1,13 +1,13 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include <map>
 
 // "KREDĪTRĒĶINS": a return as a credit invoice in the currency of its lines, the firm as executor
-// and the client as payer, or exchanged. The opener sets the properties "AtgrISN" and
+// and the client as payer, or exchanged. The opener sets the run values "AtgrISN" and
 // "MainitiRekviziti" and previews QuickRep1.
-class TPrKreditRekSandvor : public TDrukasFormasLogs {
+class TPrKreditRekSandvor : public TDrukasForma {
 public:
-    explicit TPrKreditRekSandvor(QWidget* owner);
+    explicit TPrKreditRekSandvor(db::Connection& db);
 
     int AtgrISN = 0;
     bool MainitiRekviziti = false;
@@ -17,9 +17,6 @@ public:
 
     db::DataSet IsiDati;
     void QuickRep1BeforePrint() override;
-
-protected:
-    bool event(QEvent* e) override;
 
 private:
     void veidotJoslas();
@@ -31,6 +28,3 @@ private:
                  *m_kontaktaVards = nullptr;
     rep::Sum* m_kopaValuta = nullptr;
 };
-
-TPrKreditRekSandvor* GetPrKreditRekSandvor(QWidget* owner);
-extern TPrKreditRekSandvor* PrKreditRekSandvor;

@@ -123,6 +123,8 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     VisiLogi();
     std::set<QString> renderetas;
     std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
+    for (const auto& [vards, veidot] : drukas_ievades::loguFormuVeidotaji())
+        EXPECT_TRUE(formas.emplace(vards, veidot).second) << vards.toStdString() << " is given twice";
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
         formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
     for (const auto& [vards, veidot] : formas) {
@@ -138,7 +140,8 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
         ASSERT_GT(QFile(pdf).size(), 0);
         const QString gaidits = ievade->second.teksts.isEmpty() ? f->QuickRep1.title : ievade->second.teksts;
         ASSERT_FALSE(gaidits.isEmpty());
-        EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified())) << pdfTeksts(pdf).left(400).toStdString();
+        EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified()))
+            << gaidits.toStdString() << " / " << pdfTeksts(pdf).left(400).toStdString();
         renderetas.insert(klasesVards(*f));
     }
     // every name an opener asks for is registered

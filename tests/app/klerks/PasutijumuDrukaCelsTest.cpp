@@ -1,4 +1,3 @@
-#include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "KlerkaFixture.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/documents/pasutijumi/IerakstitFormas.h"
 #include "tests/testlib/DocxVeidne.h"
+#include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include <QAction>
 #include <QDir>
@@ -207,7 +207,11 @@ TEST_F(KlerkaDiena, OrderLabelsAndTemplateThroughTheDesignerAndTheFiller) {
     // the goods card of the current line's goods in the order's department, up to the order's day
     r->grdO_PASPRC->clearMarks();
     QStringList kartina;
-    rep::setPreviewRunner([&](rep::PreviewDialog& p) { kartina << p.windowTitle(); });
+    rep::Document kartinasLapas;
+    rep::setPreviewRunner([&](rep::PreviewDialog& p) {
+        kartina << p.windowTitle();
+        kartinasLapas = p.document();
+    });
     QAction* k = testlib::WindowDriver::menuItem(
         r->MainMenu1, {QStringLiteral("Atskaites"), QStringLiteral("Preču kartiņa")});
     ASSERT_TRUE(k && k->isEnabled());
@@ -215,12 +219,12 @@ TEST_F(KlerkaDiena, OrderLabelsAndTemplateThroughTheDesignerAndTheFiller) {
     QApplication::processEvents();
     rep::setPreviewRunner({});
     EXPECT_EQ(kartina.size(), 1);
-    ASSERT_TRUE(PrPrecKartinaKlasif);
-    EXPECT_EQ(PrPrecKartinaKlasif->PrecesISN, PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt());
-    EXPECT_EQ(PrPrecKartinaKlasif->NodalaISN, 2);
-    EXPECT_EQ(PrPrecKartinaKlasif->DatumsNo, QDate(1900, 1, 1));
-    EXPECT_EQ(PrPrecKartinaKlasif->DatumsLidz, QDate::currentDate());
-    EXPECT_EQ(PrPrecKartinaKlasif->Virsraksts,
+    EXPECT_EQ(textsOf(kartinasLapas, QStringLiteral("PrecuAtlase")).value(0),
+              db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :I"),
+                                  {{"I", PasutijumiDati->O_PRECE.field(u"ISPRECE").asInt()}}));
+    EXPECT_EQ(textsOf(kartinasLapas, QStringLiteral("NodaluAtlase")).value(0),
+              db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = 2")));
+    EXPECT_EQ(textsOf(kartinasLapas, QStringLiteral("QRSysData3")).value(0),
               QStringLiteral("PREČU KARTIŅA 01.01.1900-") +
                   QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 

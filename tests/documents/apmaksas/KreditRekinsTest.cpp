@@ -33,7 +33,7 @@ TEST_F(ApmaksuVide, KreditRekins) {
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM = 5 WHERE ISN = :W", {{"W", w0}});
     commit();
 
-    TPrKreditRekApmaksas f(nullptr);
+    TPrKreditRekApmaksas f(c());
     const rep::Document d = f.QuickRep1.prepare();
     ASSERT_EQ(d.pages.size(), 2u);
     EXPECT_EQ(textsOf(d, "KLIENT"), QStringList({"P1", "P2"}));

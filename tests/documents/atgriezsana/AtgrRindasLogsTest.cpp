@@ -6,15 +6,16 @@
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "common/output/Dizainers.h"
+#include "common/output/DrukasFormas.h"
 #include "common/output/Fword.h"
 #include "documents/atgriezsana/AtgrSablons.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
-#include "documents/atgriezsana/druka/PrAtgr9CenaForm.h"
-#include "documents/atgriezsana/druka/PrAtgrAlkoholaPZForm.h"
-#include "documents/atgriezsana/druka/PrKreditRekSandvorForm.h"
+#include "documents/atgriezsana/druka/AtgriezsanaDrukaLogi.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAction>
@@ -444,6 +445,34 @@ bool arNeatvert(const QString& cels) {
     return true;
 }
 
+// The forms above the register as it makes them by name: each run records the run values it was
+// handed ("name AtgrISN=..; ...").
+QStringList& ierakstitieDarbi() {
+    static QStringList d;
+    return d;
+}
+
+class IerakstosaForma : public TDrukasForma {
+public:
+    IerakstosaForma(db::Connection& c, const QString& vards) : TDrukasForma(c, vards, vards) {}
+    void QuickRep1BeforePrint() override {
+        QStringList v;
+        for (const char* n : {"AtgrISN", "Izsniedzejs", "MainitiRekviziti", "LietotajaPilnaisVards"})
+            if (Parametrs(QString::fromLatin1(n)).isValid())
+                v << QString::fromLatin1(n) + QLatin1Char('=') + Parametrs(QString::fromLatin1(n)).toString();
+        ierakstitieDarbi() << FormasVards() + QLatin1Char(' ') + v.join(QStringLiteral("; "));
+    }
+};
+
+void ierakstitFormas(std::initializer_list<const char*> vardi) {
+    for (const char* n : vardi) {
+        const QString vards = QString::fromLatin1(n);
+        ProgrammasDrukasFormas().registret(
+            vards, [vards](db::Connection& c) { return std::make_unique<IerakstosaForma>(c, vards); });
+    }
+    ierakstitieDarbi().clear();
+}
+
 TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     const int h = atgr("61", QDate(2026, 3, 2));
     rinda(h, preceX, 2);
@@ -459,29 +488,29 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
     w.clickRow(0, "grdO_ATGPAV");
-    const auto aizvert = [](testlib::Window& d) { static_cast<QDialog*>(d.widget())->reject(); };
+    rep::Document lapas;
+    const auto aizvert = [&lapas](testlib::Window& d) {
+        if (auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget())) lapas = p->document();
+        static_cast<QDialog*>(d.widget())->reject();
+    };
     // the second article's print, then "Drukāt" again prints the first article
     klerks.inDialog(aizvert);
     l->Komanda("Atgriesana2Artikuls")->trigger();
-    ASSERT_TRUE(PrAtgriezsana);
-    EXPECT_TRUE(PrAtgriezsana->OtraisArtikuls);
+    EXPECT_EQ(textsOf(lapas, "DTArtikuls"), QStringList{"OTRS"});
+    EXPECT_EQ(textsOf(lapas, "TextNumurs").value(0).right(2), "61");
     klerks.inDialog(aizvert);
     w.press("BtPrint");
-    EXPECT_EQ(PrAtgriezsana->IsnAtgPav, h);
-    EXPECT_FALSE(PrAtgriezsana->OtraisArtikuls);
-    // the 9th-price waybill sits above the register: opened by name
-    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        return w == Window("PrAtgr9Cena") ? GetPrAtgr9Cena(o) : nullptr;
-    });
+    EXPECT_EQ(textsOf(lapas, "TextNumurs").value(0).right(2), "61");
+    EXPECT_NE(textsOf(lapas, "DTArtikuls"), QStringList{"OTRS"});
+    // the 9th-price waybill sits above the register: made by name on the register's connection
+    LoguRegistrs logi;
+    RegistretAtgriezsanasDrukasLogus(logi);
     klerks.inDialog(aizvert);
     l->Komanda("Pavadzime9Cena")->trigger();
-    SetWindowOpener(nullptr);
-    ASSERT_TRUE(PrAtgr9Cena);
-    EXPECT_EQ(PrAtgr9Cena->IsnAtgPav, h);
+    EXPECT_EQ(textsOf(lapas, "TextNumurs").value(0).right(2), "61");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES = "
                        "'PrAtgr9Cena Atgriešanas pavadzīme'"),
               1);
-    delete PrAtgr9Cena;
 
     // the template: a missing file, a .docx filled, a layout to the designer in preview mode
     klerks.chooseFile(mape.filePath("nav.docx"));
@@ -527,17 +556,7 @@ TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     rinda(a, preceX, 1);
     rinda(b, preceY, 1);
     commit();
-    SetWindowOpener([](Window w, QWidget* o) -> QWidget* {
-        if (w == Window("PrAtgrAlkoholaPZ")) {
-            return GetPrAtgrAlkoholaPZ(o);
-        } else if (w == Window("PrAtgrTabaka")) {
-            return GetPrAtgrTabaka(o);
-        } else if (w == Window("PrKreditRekSandvor")) {
-            return GetPrKreditRekSandvor(o);
-        } else {
-            return nullptr;
-        }
-    });
+    ierakstitFormas({"PrAtgrAlkoholaPZ", "PrAtgrTabaka", "PrKreditRekSandvor"});
     TAtgriezsana* l = GetAtgriezsana(nullptr);
     testlib::showAndSettle(l);
     testlib::Window w = klerks.on(l);
@@ -548,23 +567,22 @@ TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     };
     w.clickRow(0, "grdO_ATGPAV");
     atskaite("AlkoholaPavadzime");
-    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Anna Ozola");
-    EXPECT_EQ(PrAtgrAlkoholaPZ->AtgrISN, a);
     atskaite("KreditrekinsMainiti");
-    EXPECT_TRUE(PrKreditRekSandvor->MainitiRekviziti);
     w.clickRow(1, "grdO_ATGPAV");
     atskaite("AlkoholaPavadzime");
-    EXPECT_EQ(PrAtgrAlkoholaPZ->Izsniedzejs, "Jānis Bērziņš");
     atskaite("TabakasPavadzime");
-    EXPECT_EQ(PrAtgrTabaka->Izsniedzejs, "Jānis Bērziņš");
-    EXPECT_EQ(PrAtgrTabaka->AtgrISN, b);
     atskaite("Kreditrekins");
-    EXPECT_FALSE(PrKreditRekSandvor->MainitiRekviziti);
-    EXPECT_EQ(PrKreditRekSandvor->AtgrISN, b);
-    SetWindowOpener(nullptr);
-    delete PrAtgrAlkoholaPZ;
-    delete PrAtgrTabaka;
-    delete PrKreditRekSandvor;
+    const QString lietotajs = QStringLiteral("LietotajaPilnaisVards=") + MainFormDati->LietotajaPilnaisVards;
+    EXPECT_EQ(
+        ierakstitieDarbi(),
+        (QStringList{
+            QStringLiteral("PrAtgrAlkoholaPZ AtgrISN=%1; Izsniedzejs=Anna Ozola; ").arg(a) + lietotajs,
+            QStringLiteral("PrKreditRekSandvor AtgrISN=%1; MainitiRekviziti=true; ").arg(a) + lietotajs,
+            QStringLiteral("PrAtgrAlkoholaPZ AtgrISN=%1; Izsniedzejs=Jānis Bērziņš; ").arg(b) + lietotajs,
+            QStringLiteral("PrAtgrTabaka AtgrISN=%1; Izsniedzejs=Jānis Bērziņš; ").arg(b) + lietotajs,
+            QStringLiteral("PrKreditRekSandvor AtgrISN=%1; MainitiRekviziti=false; ").arg(b) + lietotajs}));
+    LoguRegistrs logi;
+    RegistretAtgriezsanasDrukasLogus(logi); // the real forms again for the tests after this one
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Modal.h"
 #include <QTemporaryDir>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include <QApplication>
 #include <QBuffer>
@@ -39,10 +42,20 @@ class AtgriezsanaTests : public DrukasTests {
 protected:
     void SetUp() override {
         DrukasTests::SetUp();
-        forma = GetPrAtgriezsana(nullptr);
+        exec("UPDATE N_ISI2 SET DEF_PVN = 21"); // the forms read the default rate from the settings
+        forma = jauna<TPrAtgriezsana>();
         forma->QuickRep1.clock = atgrPulkstenis;
     }
-    void TearDown() override { delete PrAtgriezsana; }
+    // A form on the test's connection, as the register makes it: signed by the user's full name.
+    template <class T> T* jauna() {
+        auto f = std::make_unique<T>(z.conn());
+        if constexpr (std::is_base_of_v<TPrAtgriezsana, T>)
+            f->LietotajaPilnaisVards = z.dati.LietotajaPilnaisVards;
+        T* p = f.get();
+        m_formas.push_back(std::move(f));
+        return p;
+    }
+    std::vector<std::unique_ptr<TDrukasForma>> m_formas;
 
     qint64 galva(int noKurienes, const char* reverss, int bankNr, double bezPvn, double pvn,
                  const char* papildus = "") {
@@ -436,16 +449,12 @@ protected:
     void SetUp() override {
         AtgriezsanaTests::SetUp();
         reg::setFile(regDir.filePath(QStringLiteral("reg.ini")));
-        forma = GetPrAtgr9Cena(nullptr);
+        forma = jauna<TPrAtgr9Cena>();
         forma->QuickRep1.clock = atgrPulkstenis;
         exec("UPDATE N_KLPREC SET PARDCENA9 = 0.75");
     }
-    void TearDown() override {
-        delete PrAtgr9Cena;
-        AtgriezsanaTests::TearDown();
-    }
     rep::Document sagatavot9(qint64 atg) {
-        forma->setProperty("AtgrISN", int(atg));
+        forma->UzstaditParametru("AtgrISN", int(atg));
         return forma->QuickRep1.prepare();
     }
     QTemporaryDir regDir;
@@ -524,16 +533,12 @@ class KreditRekinsTests : public AtgriezsanaTests {
 protected:
     void SetUp() override {
         AtgriezsanaTests::SetUp();
-        kr = GetPrKreditRekSandvor(nullptr);
+        kr = jauna<TPrKreditRekSandvor>();
         exec("UPDATE N_ISI SET ISIORGTEL='67000000', ISIBANKKODS='HABALV22', ISIORGFAKSS='67000001'");
     }
-    void TearDown() override {
-        delete PrKreditRekSandvor;
-        AtgriezsanaTests::TearDown();
-    }
     rep::Document sagatavotKr(qint64 atg, bool mainiti) {
-        kr->setProperty("AtgrISN", int(atg));
-        kr->setProperty("MainitiRekviziti", mainiti);
+        kr->UzstaditParametru("AtgrISN", int(atg));
+        kr->UzstaditParametru("MainitiRekviziti", mainiti);
         return kr->QuickRep1.prepare();
     }
     TPrKreditRekSandvor* kr = nullptr;
@@ -607,14 +612,9 @@ protected:
                  "'Akcīzes noliktava' WHERE ISN = %1")
                  .arg(nodala));
     }
-    void TearDown() override {
-        delete PrAtgrAlkoholaPZ;
-        delete PrAtgrTabaka;
-        AtgriezsanaTests::TearDown();
-    }
     rep::Document sagatavotA(TPrAtgrAlkoholaPZ* f, qint64 atg, const QString& izsniedzejs) {
-        f->setProperty("AtgrISN", int(atg));
-        f->setProperty("Izsniedzejs", izsniedzejs);
+        f->UzstaditParametru("AtgrISN", int(atg));
+        f->UzstaditParametru("Izsniedzejs", izsniedzejs);
         return f->QuickRep1.prepare();
     }
 };
@@ -623,7 +623,7 @@ TEST_F(AkcizesTests, AlcoholAndTobaccoWaybills) {
     const qint64 atg = piegadatajam();
     // a line with certificate key 1 prints no certificate band
     rinda(atg, maize, 1, 1, 21, 0, 1);
-    const rep::Document a = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, "Anna Ozola");
+    const rep::Document a = sagatavotA(jauna<TPrAtgrAlkoholaPZ>(), atg, "Anna Ozola");
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(a), "tests/documents/atgriezsana/alkohola_pz.dump"));
     EXPECT_EQ(teksts(a, "QRDBText17"), "Sertif :Sert-5 partija B");
     EXPECT_EQ(teksts(a, "QRDBText5"), "10|10|2|1");
@@ -633,7 +633,7 @@ TEST_F(AkcizesTests, AlcoholAndTobaccoWaybills) {
     EXPECT_EQ(teksts(a, "PVNKOPSUMMAL"), "PVN 21% :");
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrAtgrAlkoholaPZ Pavadzīme")), 1);
 
-    const rep::Document t = sagatavotA(GetPrAtgrTabaka(nullptr), atg, {});
+    const rep::Document t = sagatavotA(jauna<TPrAtgrTabaka>(), atg, {});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(t), "tests/documents/atgriezsana/tabakas_pz.dump"));
     EXPECT_EQ(teksts(t, "QRDBText2"), "Ūdens 0,5 l//Sert-5|Depozīta pudele//|Maize//|Maize//Nav noteikts");
     EXPECT_EQ(teksts(t, "QRDBText17"), "<nav>");
@@ -653,7 +653,7 @@ TEST_F(AkcizesTests, SenderByTheReturnsChoiceAndAClientWithoutBank) {
             .toString();
     for (const auto& g : gadijumi) {
         exec(QStringLiteral("UPDATE O_ATGPAV SET BANK_NR = %1 WHERE ISN = %2").arg(g.bankNr).arg(atg));
-        const rep::Document d = sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, {});
+        const rep::Document d = sagatavotA(jauna<TPrAtgrAlkoholaPZ>(), atg, {});
         const QString sagaidits = g.bankNr == 2 ? nodalasNosaukums : QString::fromUtf8(g.nosaukums);
         EXPECT_EQ(teksts(d, "Nos0"), sagaidits) << g.bankNr;
         // the lines print without the client's bank
@@ -661,7 +661,7 @@ TEST_F(AkcizesTests, SenderByTheReturnsChoiceAndAClientWithoutBank) {
         EXPECT_EQ(teksts(d, "SanR0"), "") << g.bankNr;
     }
     // the tobacco form always names the department
-    EXPECT_EQ(teksts(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}), "Nos0"), nodalasNosaukums);
+    EXPECT_EQ(teksts(sagatavotA(jauna<TPrAtgrTabaka>(), atg, {}), "Nos0"), nodalasNosaukums);
 }
 
 // Every sender choice and the firm-name setting, with discounted and marked-up lines, on each of the
@@ -672,11 +672,6 @@ protected:
         AkcizesTests::SetUp();
         reg::setFile(regDir.filePath(QStringLiteral("reg.ini")));
         exec("UPDATE N_KLPREC SET PARDCENA9 = 0.75");
-    }
-    void TearDown() override {
-        delete PrAtgr9Cena;
-        delete PrKreditRekSandvor;
-        AkcizesTests::TearDown();
     }
     // water 10 % off, bread 8 % up, the deposit bottles plain
     qint64 atlaideUnUzcenojums(int noKurienes, int bankNr) {
@@ -712,18 +707,18 @@ TEST_F(AtgrVariantuTests, SenderChoicesDiscountsAndMarkupsOnEachForm) {
     for (const auto& g : gadijumi) {
         firmasIestatijums(g.firma ? QString::fromUtf8(g.firma) : TPrAtgr9Cena::NoklusetaFirma);
         const qint64 atg = atlaideUnUzcenojums(g.noKurienes, g.bankNr);
-        TPrAtgr9Cena* f9 = GetPrAtgr9Cena(nullptr);
+        TPrAtgr9Cena* f9 = jauna<TPrAtgr9Cena>();
         f9->QuickRep1.clock = atgrPulkstenis;
-        f9->setProperty("AtgrISN", int(atg));
+        f9->UzstaditParametru("AtgrISN", int(atg));
         devitais += virsraksts(g.nosaukums) + rep::dump(f9->QuickRep1.prepare());
         alkohols += virsraksts(g.nosaukums) +
-                    rep::dump(sagatavotA(GetPrAtgrAlkoholaPZ(nullptr), atg, QStringLiteral("Anna Ozola")));
-        tabaka += virsraksts(g.nosaukums) + rep::dump(sagatavotA(GetPrAtgrTabaka(nullptr), atg, {}));
+                    rep::dump(sagatavotA(jauna<TPrAtgrAlkoholaPZ>(), atg, QStringLiteral("Anna Ozola")));
+        tabaka += virsraksts(g.nosaukums) + rep::dump(sagatavotA(jauna<TPrAtgrTabaka>(), atg, {}));
         // the credit invoice names no sender: its parties as they stand and exchanged
-        TPrKreditRekSandvor* kr = GetPrKreditRekSandvor(nullptr);
-        kr->setProperty("AtgrISN", int(atg));
+        TPrKreditRekSandvor* kr = jauna<TPrKreditRekSandvor>();
+        kr->UzstaditParametru("AtgrISN", int(atg));
         for (const bool mainiti : {false, true}) {
-            kr->setProperty("MainitiRekviziti", mainiti);
+            kr->UzstaditParametru("MainitiRekviziti", mainiti);
             kredits += virsraksts(g.nosaukums) + (mainiti ? QStringLiteral("mainīti\n") : QString()) +
                        rep::dump(kr->QuickRep1.prepare());
         }
@@ -737,17 +732,17 @@ TEST_F(AtgrVariantuTests, SenderChoicesDiscountsAndMarkupsOnEachForm) {
 // The other three forms as a reader of the PDF sees them: title, number, totals and the amount in words.
 TEST_F(AtgrVariantuTests, PdfOfTheCreditInvoiceAndExciseWaybills) {
     const qint64 atg = atlaideUnUzcenojums(1, 1);
-    TPrKreditRekSandvor* kr = GetPrKreditRekSandvor(nullptr);
-    kr->setProperty("AtgrISN", int(atg));
-    kr->setProperty("MainitiRekviziti", false);
-    TPrAtgrAlkoholaPZ* alk = GetPrAtgrAlkoholaPZ(nullptr);
-    alk->setProperty("AtgrISN", int(atg));
-    alk->setProperty("Izsniedzejs", QStringLiteral("Anna Ozola"));
-    TPrAtgrAlkoholaPZ* tab = GetPrAtgrTabaka(nullptr);
-    tab->setProperty("AtgrISN", int(atg));
+    TPrKreditRekSandvor* kr = jauna<TPrKreditRekSandvor>();
+    kr->UzstaditParametru("AtgrISN", int(atg));
+    kr->UzstaditParametru("MainitiRekviziti", false);
+    TPrAtgrAlkoholaPZ* alk = jauna<TPrAtgrAlkoholaPZ>();
+    alk->UzstaditParametru("AtgrISN", int(atg));
+    alk->UzstaditParametru("Izsniedzejs", QStringLiteral("Anna Ozola"));
+    TPrAtgrAlkoholaPZ* tab = jauna<TPrAtgrTabaka>();
+    tab->UzstaditParametru("AtgrISN", int(atg));
     const QString vardiem = SumLat(19.51, {}, {}).simplified();
     const struct {
-        TDrukasFormasLogs* forma;
+        TDrukasForma* forma;
         QStringList teksti;
     } gadijumi[] = {
         {kr,
@@ -761,11 +756,11 @@ TEST_F(AtgrVariantuTests, PdfOfTheCreditInvoiceAndExciseWaybills) {
     };
     for (const auto& g : gadijumi) {
         const QString text =
-            pdfTeksts(g.forma->QuickRep1, dir.file(g.forma->objectName() + QStringLiteral(".pdf")))
+            pdfTeksts(g.forma->QuickRep1, dir.file(g.forma->FormasVards() + QStringLiteral(".pdf")))
                 .simplified();
         for (const QString& t : g.teksti)
             EXPECT_TRUE(text.contains(t))
-                << g.forma->objectName().toStdString() << ": " << t.toStdString() << "\n"
+                << g.forma->FormasVards().toStdString() << ": " << t.toStdString() << "\n"
                 << text.toStdString();
     }
 }

@@ -1,7 +1,6 @@
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
-#include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "common/atlase/DatumaIzveleForm.h"
 #include "common/data/LoguRegistrs.h"
@@ -20,15 +19,10 @@ protected:
         DrukasTests::SetUp();
         LoguRegistrs logi;
         RegistretPrecuDrukasLogus(logi);
-        SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-            return w == Window("PrPrecKartinaKlasif") ? CreatePrPrecKartinaKlasif(owner) : nullptr;
-        });
         rep::setPreviewRunner([this](rep::PreviewDialog& dlg) { doc = dlg.document(); });
     }
     void TearDown() override {
         rep::setPreviewRunner({});
-        SetWindowOpener(nullptr);
-        delete PrPrecKartinaKlasif;
         DrukasTests::TearDown();
     }
     QString teksts(const char* el) { return textsOf(doc, QString::fromLatin1(el)).join('|'); }
@@ -40,11 +34,6 @@ TEST_F(AtversanaTests, StockCardGetsPeriodTitleNamesAndKeys) {
     EXPECT_EQ(teksts("QRSysData3"), QStringLiteral("PREČU KARTIŅA 01.03.2024-31.03.2024"));
     EXPECT_EQ(teksts("NodaluAtlase"), QStringLiteral("Noliktava Rīga"));
     EXPECT_EQ(teksts("PrecuAtlase"), QStringLiteral("Ūdens 0,5 l"));
-    EXPECT_EQ(PrPrecKartinaKlasif->PrecesISN, int(udens));
-    EXPECT_EQ(PrPrecKartinaKlasif->NodalaISN, int(nodala));
-    // with no report library registered the caller can say so
-    SetWindowOpener(nullptr);
-    EXPECT_FALSE(AtvertPrecesKartinu(nullptr, int(udens), int(nodala), QDate(), QDate()));
 }
 
 TEST_F(AtversanaTests, ClassifierReportsGetTheirModeTreeAndPeriod) {

@@ -93,7 +93,7 @@ protected:
         izrakstisana("01.04.2024", nodala, 9, "F"); // after the period
         db::SaveScope s(z.conn());
         s.commit();
-        forma = CreatePrPrecKartinaKlasif(nullptr);
+        forma = std::make_unique<TPrPrecKartinaKlasif>(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(10, 0)); };
         forma->DatumsNo = QDate(2024, 3, 1);
         forma->DatumsLidz = QDate(2024, 3, 31);
@@ -104,9 +104,7 @@ protected:
         forma->Virsraksts = QStringLiteral("PREČU KARTIŅA 01.03.2024-31.03.2024");
     }
     void TearDown() override {
-        delete PrPrecKartinaKlasif;
-        z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
-        SetWindowOpener(nullptr);
+        forma.reset();
         DrukasTests::TearDown();
     }
     void sanemsana(const char* datums, const char* sanemts, qint64 prece, double d, double cena,
@@ -187,7 +185,7 @@ protected:
         return textsOf(d, QString::fromLatin1(el)).join('|');
     }
 
-    TPrPrecKartinaKlasif* forma = nullptr;
+    std::unique_ptr<TPrPrecKartinaKlasif> forma;
     qint64 otra = 0;
 };
 
@@ -227,14 +225,14 @@ TEST_F(PrecesKartinaTests, EveryMovementKindWithBalanceTotalsAndStatus) {
 }
 
 TEST_F(PrecesKartinaTests, HiddenPurchasePricesAlsoInAReturnToTheSupplier) {
-    z.dati.NERIEPCENUIEZIM = true; // the goods item is flagged for such users
+    forma->NERIEPCENUIEZIM = true; // the goods item is flagged for such users
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(d, "QRDBText6"), QStringLiteral("---|---|---|---|---|---|---|---|---|---|---"));
     EXPECT_EQ(teksts(d, "QRDBText8").section('|', 4, 4), QStringLiteral("---")); // kind 12
     EXPECT_EQ(teksts(d, "QRDBText8").section('|', 3, 3), QStringLiteral("0.48"));
     exec(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'F' WHERE ISN = %1").arg(udens));
     EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "QRDBText6").section('|', 0, 0), QStringLiteral("0.450"));
-    z.dati.NERADITIEPCENU = true;
+    forma->NERADITIEPCENU = true;
     EXPECT_EQ(teksts(forma->QuickRep1.prepare(), "QRDBText6").section('|', 10, 10), QStringLiteral("---"));
 }
 
@@ -249,26 +247,25 @@ TEST_F(PrecesKartinaTests, AllDepartmentsAndAnEmptyPeriod) {
     EXPECT_EQ(teksts(tuksa, "lbSanemsana"), QStringLiteral("     0.000"));
 }
 
-// Callers below the report library reach it by name, through the opener of the goods library.
-TEST_F(PrecesKartinaTests, OpenedByNameWithTitleAndCaptions) {
-    SetWindowOpener([](Window w, QWidget* owner) -> QWidget* {
-        return w == Window("PrPrecKartinaKlasif") ? CreatePrPrecKartinaKlasif(owner) : nullptr;
-    });
-    forma->QuickRep1.afterPreview = {};
-    rep::Document d;
-    // the preview would block: run the card as the preview would and stop there
+// Callers below the report library make it by name and hand their inputs over as run values.
+TEST_F(PrecesKartinaTests, MadeByNameWithTitleCaptionsAndRights) {
     forma->DatumsNo = {};
-    forma->setProperty("DatumsNo", QDate(2024, 3, 1));
-    forma->setProperty("DatumsLidz", QDate(2024, 3, 31));
-    forma->setProperty("NodalaISN", int(nodala));
-    forma->setProperty("PrecesISN", int(udens));
-    forma->setProperty("Virsraksts", QStringLiteral("X"));
-    forma->setProperty("NodaluAtlase", QStringLiteral("N"));
-    forma->setProperty("PrecuAtlase", QStringLiteral("P"));
-    d = forma->QuickRep1.prepare();
+    const auto liec = [this](const char* n, const QVariant& v) {
+        forma->UzstaditParametru(QString::fromLatin1(n), v);
+    };
+    liec("DatumsNo", QDate(2024, 3, 1));
+    liec("DatumsLidz", QDate(2024, 3, 31));
+    liec("NodalaISN", int(nodala));
+    liec("PrecesISN", int(udens));
+    liec("Virsraksts", QStringLiteral("X"));
+    liec("NodaluAtlase", QStringLiteral("N"));
+    liec("PrecuAtlase", QStringLiteral("P"));
+    liec("NERADITIEPCENU", true);
+    const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(d, "NodaluAtlase"), QStringLiteral("N"));
     EXPECT_EQ(teksts(d, "QRSysData3"), QStringLiteral("X"));
     EXPECT_EQ(teksts(d, "OperacijaTXT").count('|'), 10);
+    EXPECT_EQ(teksts(d, "QRDBText6").section('|', 0, 0), QStringLiteral("---"));
 }
 
 } // namespace
