@@ -15,6 +15,7 @@
 #include "platform/db/Sql.h"
 #include <QApplication>
 #include <QTemporaryDir>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
 
         const int gara =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = 'GARA'"), {});
-        TPrAtgriezsana* f = GetPrAtgriezsana(nullptr);
+        auto f = std::make_unique<TPrAtgriezsana>(c);
         f->IsnAtgPav = gara;
         const double pdf =
             sekundes([&] { f->QuickRep1.exportFile(izvade.filePath(QStringLiteral("gara.pdf"))); });
