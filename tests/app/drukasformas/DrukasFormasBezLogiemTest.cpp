@@ -123,6 +123,8 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     VisiLogi();
     std::set<QString> renderetas;
     std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
+    for (const auto& [vards, veidot] : drukas_ievades::loguFormuVeidotaji())
+        formas[vards] = veidot;
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
         formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
     for (const auto& [vards, veidot] : formas) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 // How each print form of the headless print test gets a document of its kind, as the window that
 // starts it hands it over, and a text its pages carry (the report's title when empty). Each folder of
@@ -46,6 +47,21 @@ inline std::map<QString, Ievade>& ievades() {
 inline bool pievienotIevades(std::map<QString, Ievade> jaunas) {
     ievades().merge(jaunas);
     EXPECT_TRUE(jaunas.empty()) << "a form's input is given twice";
+    return true;
+}
+
+// The forms a window makes for itself (no library registers them by name), each made as its window
+// makes it; a folder adds its own with `pievienotLoguFormas`.
+inline std::map<QString, std::function<std::unique_ptr<TDrukasForma>(db::Connection&)>>&
+loguFormuVeidotaji() {
+    static std::map<QString, std::function<std::unique_ptr<TDrukasForma>(db::Connection&)>> m;
+    return m;
+}
+
+inline bool
+pievienotLoguFormas(std::map<QString, std::function<std::unique_ptr<TDrukasForma>(db::Connection&)>> jaunas) {
+    loguFormuVeidotaji().merge(jaunas);
+    EXPECT_TRUE(jaunas.empty()) << "a window's form is given twice";
     return true;
 }
 
