@@ -17,7 +17,7 @@ class QWidget;
 // Windows of higher libraries that lower ones open (a goods card opening a goods report, the
 // waybill numbering asking about a duplicate number). A lower library never includes a higher
 // one's headers: it names the window by the form name its library registers it under
-// (LoguRegistrs.h) and calls OpenWindow(Window("PrIzrPav"), owner). The window's own library
+// (LoguRegistrs.h) and calls OpenWindow(Window("ApmaksatPZ"), owner). The window's own library
 // registers its opener Get<name>(QWidget* owner), which gets or creates the window without showing
 // it, from its …Logi.cpp; a test of the application checks that every name asked for is registered.
 

@@ -321,7 +321,7 @@ void ioDrukatIezimetas(TIzrakstisana& f) {
     for (const qint64 p : iezimetas) {
         st.pavadzime = p;
         for (int i = 0; i < kopijas; ++i)
-            if (!IzrDrukat(e, st, &f)) return;
+            if (!IzrDrukat(e, st, f.Dati->conn(), &f)) return;
     }
     if (!iezimetas.empty()) f.MakeO_PAVADZSQL(iezimetas.back(), false);
 }

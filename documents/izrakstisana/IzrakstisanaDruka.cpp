@@ -73,6 +73,8 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
     IzrDrukasStavoklis s;
     s.pavadzime = Dati->TekosaPavadzime();
     s.lietotajs = MainFormDati->LietotajaVards;
+    s.lietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
+    s.atmina = &DrukasAtmina;
     if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() > 0)
         s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
     s.dati = Dati.get();
@@ -87,7 +89,7 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
 void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
     const IzrDrukasStavoklis s = DrukasStavoklis();
     if (s.pavadzime > 0 && qstrcmp(e.teksts, "Standarta pavadzīme ar 2. iestādīto virsrakstu") == 0 &&
-        e.logs) {
+        e.forma) {
         try {
             izdApvienot(*this, Dati->conn(), s.pavadzime);
         } catch (const core::Error& x) {
@@ -95,7 +97,7 @@ void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
             return;
         }
     }
-    if (!IzrDrukat(e, s, this)) return;
+    if (!IzrDrukat(e, s, Dati->conn(), this)) return;
     if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
 }
 
@@ -122,7 +124,7 @@ void TIzrakstisana::BtPrintClick() {
             }
             izdApvienot(*this, c, s.pavadzime);
             PavadzimesSummas(int(s.pavadzime));
-            IzrDrukat(IzrDrukasPoga(), s, this);
+            IzrDrukat(IzrDrukasPoga(), s, c, this);
         }
     } catch (const core::Error& e) {
         izdZinot(e.message());

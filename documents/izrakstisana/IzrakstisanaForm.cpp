@@ -620,7 +620,7 @@ void TIzrakstisana::veidotIzvelnes() {
                     ? a.menu(atsk, IzvelnesVards(QString::fromUtf8(e.izvelne)), QString::fromUtf8(e.izvelne))
                     : atsk;
         std::function<void()> f;
-        if (e.logs) f = [this, &e] { DrukasIeraksts(e); };
+        if (e.forma) f = [this, &e] { DrukasIeraksts(e); };
         ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
     }
     for (const auto& [t, k] :
