@@ -58,6 +58,10 @@ void TVisuDokumentaForma::Pogas(const QString& teksts, const char* izpilditVards
     connect(aizvert, &QPushButton::clicked, this, [this] { reject(); });
 }
 
+void TVisuDokumentaForma::Apaksa(QWidget* w) {
+    m_izkartojums->addWidget(w);
+}
+
 void TVisuDokumentaForma::Pabeigt() {
     TranslateForm(this);
     UzstaditFontu(this);

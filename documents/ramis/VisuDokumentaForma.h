@@ -29,6 +29,8 @@ protected:
     // `aizvert` closes it without writing.
     void Pogas(const QString& teksts, const char* izpilditVards, const char* aizvertVards,
                QPushButton*& izpildit, QPushButton*& aizvert);
+    // A row below the buttons (a status line).
+    void Apaksa(QWidget* w);
     // Translates the window and sets its font: the last step of a register's constructor.
     void Pabeigt();
 
