@@ -15,6 +15,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -1108,13 +1109,8 @@ void TApmaksas::BtAgentsClick() {
 void TApmaksas::BtNodalaClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = PickKey(Window("NodalasSar"), this, m_ievade.nodala);
-    if (k <= 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
-        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
-        return;
-    }
+    const int k = ramis::IzveletiesNodalu(this, m_ievade.nodala);
+    if (k == 0) return;
     m_ievade.nodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     const int veids = m_ievade.veids;

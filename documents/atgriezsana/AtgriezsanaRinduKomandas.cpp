@@ -140,11 +140,7 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
 
 void TAtgriezsana::N3Dizvietojumaatskaite1Click() {
     if (AktivaAtgriezsana == 0) return;
-    if (AtgrRindasBez3DVietas(m_dati->conn(), AktivaAtgriezsana) > 0) {
-        paradit(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-                QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
-        return;
-    }
+    if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Atgr3DTabula, AktivaAtgriezsana)) return;
     Radit3DIzvietojumu(this, 6, AktivaAtgriezsana);
 }
 
