@@ -646,7 +646,8 @@ void TAtlaseAtsk::LapaParadita(QWidget* lapa) {
         atvertSarakstu(qPapildGrup2);
         atvertSarakstu(qPapildGrup3);
         if (treePrecuGrupas->topLevelItemCount() == 0) {
-            TTreeN_PRGRUP(treePrecuGrupas, {}, false, false, false, 0, QString());
+            TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, treePrecuGrupas, {}, false,
+                          false, false, 0, QString());
             if (QTreeWidgetItem* m = treePrecuGrupas->topLevelItem(0)) m->setSelected(true);
         }
         if (treePapildGrupa1->topLevelItemCount() == 0)
