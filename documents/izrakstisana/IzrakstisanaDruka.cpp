@@ -106,7 +106,7 @@ void TIzrakstisana::BtPrintClick() {
     try {
         if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
             QFile::exists(Iestatijumi.SablonaFails)) {
-            PavadzimesSummas(int(s.pavadzime));
+            SaskanotPavadzimesSummas(Dati->conn(), int(s.pavadzime));
             izdApvienot(*this, c, s.pavadzime);
             const UzlimjuVaicajums v = izdSablonaDati(c, s);
             QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
@@ -121,7 +121,7 @@ void TIzrakstisana::BtPrintClick() {
                 return;
             }
             izdApvienot(*this, c, s.pavadzime);
-            PavadzimesSummas(int(s.pavadzime));
+            SaskanotPavadzimesSummas(Dati->conn(), int(s.pavadzime));
             IzrDrukat(IzrDrukasPoga(), s, this);
         }
     } catch (const core::Error& e) {
@@ -276,7 +276,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
     }
     db::Connection& c = r.Dati->conn();
     try {
-        PavadzimesSummas(int(s.pavadzime));
+        SaskanotPavadzimesSummas(r.Dati->conn(), int(s.pavadzime));
         const UzlimjuVaicajums v = izdSablonaDati(c, s);
         if (word) {
             // the filler is made on the first use and kept for later prints

@@ -34,7 +34,8 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
         if (Bloket != Bloksana::Nav) {
             // in a transaction of its own: nothing pending in the shared one is committed with the lock
             try {
-                BloketPavadzimi(PavadzISN, Bloket == Bloksana::ArIznemumu, true);
+                BloketPavadzimi(Savienojums(), MainFormDati->LietotajaDati(), PavadzISN,
+                                Bloket == Bloksana::ArIznemumu, true);
             } catch (const core::Error& e) {
                 MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
             }
