@@ -201,8 +201,8 @@ void TParcenosana::Prcenotnoatmiieliktmprecm1Click() {
     }
     atceltRindu();
     QString kluda;
-    ParcenotNoAtminas(Dati->conn(), TekAkts, AtminasRindas,
-                      MainFormDati ? MainFormDati->LietotajaVards : QString(), &kluda);
+    ParcenotNoAtminas(Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), TekAkts,
+                      AtminasRindas, &kluda);
     if (!kluda.isEmpty()) ui::msg().show(kluda);
     MakeO_PARCPRSQL();
     IestatitRindasPogas();
