@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksasForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -15,6 +14,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -983,7 +983,8 @@ void TApmaksas::BtSaveClick() {
             if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
         }
         try {
-            atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
+            atslega = SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
+                                           paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
                                          QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
@@ -993,7 +994,7 @@ void TApmaksas::BtSaveClick() {
         Kartiba = QStringLiteral(" O_APMAKS.ISN ");
     } else {
         try {
-            SaglabatLabotoApmaksu(c, m_ievade, m_vecais);
+            SaglabatLabotoApmaksu(c, MainFormDati->LietotajaVards, m_ievade, m_vecais);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
