@@ -47,6 +47,7 @@ void Atskaitenoablona1Click(Tn_klprec* w) {
         return;
     }
     if (!w->TreeView1->currentItem()) return;
-    QRDesignReport(SablonaAtskaitesVaicajums(*MainFormDati->ZOVADE_DB, w->GrupasAtslega()), nullptr, 1, false,
+    QRDesignReport(*MainFormDati->ZOVADE_DB,
+                   SablonaAtskaitesVaicajums(*MainFormDati->ZOVADE_DB, w->GrupasAtslega()), nullptr, 1, false,
                    0, 0, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }

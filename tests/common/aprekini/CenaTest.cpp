@@ -362,7 +362,7 @@ TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
     j.cenuVeids = 2;
     j.atslega = j.nodala = v.nodala;
     j.datums = QDate(2024, 5, 10);
-    const UzlimesCenas r = UzlimesCenasNoPreces(j);
+    const UzlimesCenas r = UzlimesCenasNoPreces(c(), j);
     EXPECT_DOUBLE_EQ(r.cena, 15);
     EXPECT_DOUBLE_EQ(r.akcijasCena[1], 15);
     EXPECT_DOUBLE_EQ(r.pirmsAkcijas[1], 20);
