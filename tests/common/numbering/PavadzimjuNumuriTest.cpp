@@ -1,5 +1,6 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/DbError.h"
@@ -277,6 +278,43 @@ TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
               QStringLiteral("T"));
     EXPECT_EQ(
         db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
+}
+
+// With no data module at all, another workstation's connection numbers, logs, locks and keeps an
+// unbooked line on its own connection in the name of the user it hands in. The numbering row and the
+// log row are committed at once, beside its unfinished work; the rest once it commits.
+TEST_F(PZNumuriTest, ASecondConnectionWorksWithoutTheDataModule) {
+    const int pz = izr("41", QStringLiteral("OTRA"));
+    commit();
+    auto cits = tdb.connect();
+    Lietotajs otra;
+    otra.LietotajaVards = QStringLiteral("OTRA");
+    otra.LietotajaTiesibas = QStringLiteral("18_TTTT");
+    struct Atpakal {
+        TMainFormDati* modulis;
+        ~Atpakal() { MainFormDati = modulis; }
+    } atpakal{MainFormDati};
+    MainFormDati = nullptr; // any reach for the global module now fails
+    const auto redz = [this](const QString& sql) { return db::scalar<QString>(c(), sql); };
+
+    int atbilde = -1;
+    EXPECT_EQ(NakamaisPZNumurs(*cits, 1, QStringLiteral("OTRA"), atbilde), QStringLiteral("42"));
+    EXPECT_EQ(atbilde, 0);
+    EXPECT_EQ(redz("SELECT COUNT(*) FROM O_PZ_NUMURI WHERE VEIDS = 1 AND SERIJA = 'OTRA'"), "1");
+    InsertOperacija(*cits, otra.LietotajaVards, QStringLiteral("J"), QStringLiteral("42"),
+                    QStringLiteral("O_PAVOUT"), QDate(2024, 5, 6), pz, {});
+    EXPECT_EQ(redz("SELECT COUNT(*) FROM O_OPERACIJAS WHERE IEVKODS = 'OTRA' AND NUMURS = '42'"), "1");
+    db::Query nr(*cits, QStringLiteral("UPDATE O_PAVOUT SET NR_PAVADZ = '42' WHERE ISN = :I"));
+    nr.setParam(u"I", pz);
+    nr.exec();
+    EXPECT_EQ(redz(QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pz)), "41");
+
+    BloketPavadzimi(*cits, otra, pz, false);
+    IerakstitNeiegajusoRindu(*cits, otra.LietotajaVards, pz, QStringLiteral("K1"), QStringLiteral("4750"), 1,
+                             2, QStringLiteral("OPTIMA"));
+    EXPECT_EQ(redz(QStringLiteral("SELECT NR_PAVADZ || PZ_BLOK FROM O_PAVOUT WHERE ISN = %1").arg(pz)),
+              "42T");
+    EXPECT_EQ(redz(QStringLiteral("SELECT IEVKODS FROM O_NEIEGAJA WHERE ISPAVOUT = %1").arg(pz)), "OTRA");
 }
 
 // The number taken as the last step of a save: while the waybill's lines are written the range is
