@@ -578,7 +578,8 @@ void TAtlaseAtsk::MasinuWhere() {
 // ---- loading
 
 void TAtlaseAtsk::ieladetKoku(const QString& tabula, QTreeWidget* koks, bool ar3D) {
-    IeladetKokuAgentiNodalas(tabula, koks, 0, 0, ar3D, false);
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), tabula, koks, 0, 0,
+                             ar3D, false);
 }
 
 void TAtlaseAtsk::IeladetNodaluKoku() {

@@ -63,7 +63,8 @@ bool TNodalasSar::jaIelade() {
 }
 
 void TNodalasSar::ieladet() {
-    IeladetKokuAgentiNodalas(QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                             QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
                              ParvietosanasRezims);
 }
 

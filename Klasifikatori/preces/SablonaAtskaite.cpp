@@ -16,7 +16,7 @@ UzlimjuVaicajums SablonaAtskaitesVaicajums(db::Connection& c, qint64 grupa) {
     db::Query q(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE (ISN=:ISPARENT OR ISPARENT=:ISPARENT)"));
     q.setParam(u"ISPARENT", grupa);
     for (q.open(); !q.eof(); q.next()) {
-        const QString v = GrupasVecaki(q.field(u"ISN").asInt64(), saraksts);
+        const QString v = GrupasVecaki(*MainFormDati->ZOVADE_DB, q.field(u"ISN").asInt64(), saraksts);
         if (!v.isEmpty()) saraksts += v + QLatin1Char(',');
     }
     if (saraksts.endsWith(QLatin1Char(','))) saraksts.chop(1);

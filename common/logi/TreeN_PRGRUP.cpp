@@ -115,7 +115,7 @@ TTreeN_PRGRUP::TTreeN_PRGRUP(db::Connection& c, const QString& lietotajs, QTreeW
             precuNosacijums.bind(q, QStringLiteral("PN"));
             q.open();
             for (; !q.eof(); q.next()) {
-                const QString v = GrupasVecaki(q.field(0).asInt64(), saraksts);
+                const QString v = GrupasVecaki(c, q.field(0).asInt64(), saraksts);
                 if (v.isEmpty()) continue;
                 if (!saraksts.isEmpty()) saraksts += QLatin1Char(',');
                 saraksts += v;
