@@ -989,7 +989,8 @@ void TApmaksas::BtSaveClick() {
             if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
         }
         try {
-            atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
+            atslega = SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
+                                           paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
                                          QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
@@ -999,7 +1000,7 @@ void TApmaksas::BtSaveClick() {
         Kartiba = QStringLiteral(" O_APMAKS.ISN ");
     } else {
         try {
-            SaglabatLabotoApmaksu(c, m_ievade, m_vecais);
+            SaglabatLabotoApmaksu(c, MainFormDati->LietotajaVards, m_ievade, m_vecais);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;

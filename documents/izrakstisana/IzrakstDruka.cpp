@@ -280,6 +280,7 @@ bool IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, db::Conn
     dot("PavadzISN", int(s.pavadzime));
     dot("LietotajaVards", s.lietotajs);
     dot("LietotajaPilnaisVards", s.lietotajaPilnaisVards);
+    dot("LietotajaTiesibas", s.lietotajaTiesibas);
     for (const IzrDrukasVertiba& x : e.katruReizi)
         dot(x.ipasiba, izdVertiba(x, s));
     for (auto i = v.cbegin(); i != v.cend(); ++i)

@@ -63,6 +63,7 @@ struct IzrDrukasStavoklis {
     qint64 pavadzime = 0;
     QString lietotajs, ievaditajs; // user codes
     QString lietotajaPilnaisVards; // the session's full name of the signed-in user
+    QString lietotajaTiesibas;     // the signed-in user's rights: a user who may only look locks nothing
     TIzrakstisanaDati* dati = nullptr;
     IzrDrukasAtmina* atmina = nullptr; // none: every run gets only its own entry's values
     bool pecGrupas = false, pecPazimes = false, xls = false;

@@ -177,7 +177,7 @@ void ioApmaksat(TIzrakstisana& f) {
         logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
         logs->showModal();
     }
-    BloketPavadzimi(int(p));
+    BloketPavadzimi(f.Dati->conn(), MainFormDati->LietotajaDati(), int(p));
     f.MakeO_PAVADZSQL(p, false);
 }
 

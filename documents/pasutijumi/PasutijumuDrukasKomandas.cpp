@@ -3,6 +3,7 @@
 // registered openers; an item whose form is not registered stays disabled.
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
 #include "common/output/EksportaVieta.h"
@@ -180,7 +181,8 @@ void TPasutijumi::btSablonaRekinsClick() {
                                    QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
     AtvertSablonu(sqlSablons, SablonaVaicajums(isn, KartibaO_PRECE));
     if (SablonaFailaVeids(fails) == SablonaVeids::Dizainers) {
-        QRDesignReport(UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails, QString(), false, zinot);
+        QRDesignReport(*MainFormDati->ZOVADE_DB, UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails,
+                       QString(), false, zinot);
         return;
     }
     // one filler for the window's life, made at the first template

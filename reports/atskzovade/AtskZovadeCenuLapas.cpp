@@ -214,7 +214,8 @@ void TAtskZovade::CenuLapaNoSablona() {
         return;
     }
     const qint64 klients = LookupAtslega(cmbCenuLapaKlient);
-    QRDesignReport(CenuLapasSablonaVaicajums(*MainFormDati->ZOVADE_DB, *TabasAtlase(9), klients), nullptr, 1,
+    QRDesignReport(*MainFormDati->ZOVADE_DB,
+                   CenuLapasSablonaVaicajums(*MainFormDati->ZOVADE_DB, *TabasAtlase(9), klients), nullptr, 1,
                    true, 0, klients, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }
 

@@ -20,6 +20,7 @@ TIzrDrukasForma::TIzrDrukasForma(db::Connection& db, const QString& name, const 
     Sasaistit("IzsniedzejaVards", &IzsniedzejaVards);
     Sasaistit("LietotajaVards", &LietotajaVards);
     Sasaistit("LietotajaPilnaisVards", &LietotajaPilnaisVards);
+    Sasaistit("LietotajaTiesibas", &LietotajaTiesibas);
     Sasaistit("IzrDati",
               [this](const QVariant& v) { IzrDati = static_cast<TIzrakstisanaDati*>(v.value<void*>()); });
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
@@ -33,7 +34,12 @@ TIzrDrukasForma::TIzrDrukasForma(db::Connection& db, const QString& name, const 
         if (Bloket != Bloksana::Nav) {
             // in a transaction of its own: nothing pending in the shared one is committed with the lock
             try {
-                BloketPavadzimi(PavadzISN, Bloket == Bloksana::ArIznemumu, true);
+                Lietotajs l;
+                l.LietotajaVards = LietotajaVards;
+                l.LietotajaPilnaisVards = LietotajaPilnaisVards;
+                l.LietotajaTiesibas = LietotajaTiesibas;
+                BloketPavadzimi(Savienojums(), l, PavadzISN,
+                                Bloket == Bloksana::ArIznemumu, true);
             } catch (const core::Error& e) {
                 MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
             }

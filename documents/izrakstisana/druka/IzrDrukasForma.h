@@ -29,7 +29,7 @@ public:
     QString IzsniedzejaVards;
     // The signed-in user: the code (its full name is looked up where a form prints it) and the
     // session's full name.
-    QString LietotajaVards, LietotajaPilnaisVards;
+    QString LietotajaVards, LietotajaPilnaisVards, LietotajaTiesibas;
 
     // Run values.
     QString PavadzValuta;

@@ -8,6 +8,8 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
+struct FirmasIestatijumi;
 
 // The period and the selection of the deviation reports: conditions on departments (ISNODALA), goods
 // groups, clients (ISKLIENT), goods (N_KLPREC.ISN) and the three extra groups.
@@ -33,8 +35,9 @@ std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& 
 
 // One repricing line per deviation (quantity, defined price to the price sold, price number 1),
 // into the department's plain act dated `datums` (made when there is none); no price changes. All of
-// it is one save. Answers the number of lines.
-int AktsNoNobidem(const std::vector<PardNobide>& rindas, const QDate& datums);
+// it is one save on `c`, in the name of `l`. Answers the number of lines.
+int AktsNoNobidem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                  const std::vector<PardNobide>& rindas, const QDate& datums);
 
 // A receiving line whose price after its discount differs from the goods' purchase price.
 struct IepNobide {

@@ -151,7 +151,8 @@ int TPrNobideNoDefCenam::QuickRep1AfterPreview() {
                       {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return 0;
     try {
-        return AktsNoNobidem(Rindas, Atlase.lidz);
+        return AktsNoNobidem(Savienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), Rindas,
+                             Atlase.lidz);
     } catch (const core::Error& e) {
         // nothing of the act was kept
         MyErrorHandle(QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"),

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/aprekini/KlprecInfo.h"
@@ -72,7 +73,7 @@ TEST_F(NobidesTests, SalePriceDeviationsAgainstTheDefinedPrice) {
     const int esosais = int(akts("01.04.2024", "", otra));
     exec(QStringLiteral("UPDATE O_PARCPV SET AKCIJAS_VEIDS = '' WHERE ISN = %1").arg(esosais));
     commit();
-    EXPECT_EQ(AktsNoNobidem(r, QDate(2024, 4, 1)), 3);
+    EXPECT_EQ(AktsNoNobidem(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), r, QDate(2024, 4, 1)), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 2);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1 AND CENA_NO = 1.1 AND "
                                     "CENA_UZ = 1 AND KADA_CENA = 1")
