@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/IzrDrukasForma.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
