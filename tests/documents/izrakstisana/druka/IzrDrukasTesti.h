@@ -40,6 +40,7 @@ protected:
             f = std::make_unique<T>(z.conn());
             f->UzstaditParametru(QStringLiteral("LietotajaVards"), z.dati.LietotajaVards);
             f->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), z.dati.LietotajaPilnaisVards);
+            f->UzstaditParametru(QStringLiteral("LietotajaTiesibas"), z.dati.LietotajaTiesibas);
         }
         return static_cast<T*>(f.get());
     }

@@ -306,6 +306,9 @@ TEST_F(PrIzrPavTests, FailedRunLeavesTheLogRowAndTheNextRunWorks) {
     saglabat();
     KlumainaPavadzime f(z.conn());
     f.PavadzISN = int(pz);
+    // the print locks the waybill as the user its opener names
+    f.UzstaditParametru(QStringLiteral("LietotajaVards"), z.dati.LietotajaVards);
+    f.UzstaditParametru(QStringLiteral("LietotajaTiesibas"), z.dati.LietotajaTiesibas);
     f.QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
     const QString piezime = QStringLiteral("PrIzrPav Pavadzīme");
     EXPECT_THROW(f.QuickRep1.exportFile(dir.file(QStringLiteral("a.pdf"))), core::Error);
