@@ -93,13 +93,13 @@ double TPasutDrukasForma::rinduSumma(const char* field) {
 
 rep::Element* TPasutDrukasForma::el(const char* name) const {
     rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
-    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));
+    if (!e) throw core::Error(FormasVards() + QStringLiteral(": nav elementa ") + QLatin1String(name));
     return e;
 }
 
 rep::Band* TPasutDrukasForma::josla(const char* name) const {
     rep::Band* b = QuickRep1.band(QString::fromLatin1(name));
-    if (!b) throw core::Error(objectName() + QStringLiteral(": nav joslas ") + QLatin1String(name));
+    if (!b) throw core::Error(FormasVards() + QStringLiteral(": nav joslas ") + QLatin1String(name));
     return b;
 }
 
