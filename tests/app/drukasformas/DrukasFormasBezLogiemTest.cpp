@@ -123,6 +123,7 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     VisiLogi();
     std::set<QString> renderetas;
     std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
+    formas.insert(drukas_ievades::loguFormuVeidotaji().begin(), drukas_ievades::loguFormuVeidotaji().end());
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
         formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
     for (const auto& [vards, veidot] : formas) {

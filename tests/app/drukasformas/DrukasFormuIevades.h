@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
@@ -46,6 +46,19 @@ inline std::map<QString, Ievade>& ievades() {
 inline bool pievienotIevades(std::map<QString, Ievade> jaunas) {
     ievades().merge(jaunas);
     EXPECT_TRUE(jaunas.empty()) << "a form's input is given twice";
+    return true;
+}
+
+// The forms a window makes for itself (no library registers them by name), each made as its window
+// makes it; each folder adds its own with `pievienotLoguFormas`.
+inline std::map<QString, DrukasFormasVeidotajs>& loguFormuVeidotaji() {
+    static std::map<QString, DrukasFormasVeidotajs> m;
+    return m;
+}
+
+inline bool pievienotLoguFormas(std::map<QString, DrukasFormasVeidotajs> jaunas) {
+    loguFormuVeidotaji().merge(jaunas);
+    EXPECT_TRUE(jaunas.empty()) << "a window's form is given twice";
     return true;
 }
 

@@ -1,3 +1,17 @@
+#include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
+#include "documents/pasutijumi/druka/PrIzdarPasutVirselNodalaForm.h"
+#include "documents/pasutijumi/druka/PrNepasutitsVirselForm.h"
+#include "documents/pasutijumi/druka/PrPasRavendoForm.h"
+#include "documents/pasutijumi/druka/PrPasutGrafiksForm.h"
+#include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
+#include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
+#include "documents/pasutijumi/druka/PrPasutPiegadForm.h"
+#include "documents/pasutijumi/druka/PrPasutPzSalidzinForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
+#include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
+#include "documents/pasutijumi/druka/PrPasutVirselSortimForm.h"
+#include "documents/pasutijumi/druka/PrSudzibasForm.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 
 // The inputs of the order and transfer print forms.
@@ -60,6 +74,155 @@ const bool parvietosanasIevades = pievienotIevades({
      {ar("PavadzISN", Parvietojums), QStringLiteral("Pārvietošanas pavadzīme 04.12.2025 1")}},
     {QStringLiteral("PrParvVostrel"),
      {ar("PavadzISN", Parvietojums), QStringLiteral("Šoferis / Autotransports : Piegādes busiņš")}},
+});
+
+const char* const PircejaPasutijums = "SELECT FIRST 1 ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 2 ORDER BY ISN";
+const char* const PiegadatajaPasutijums =
+    "SELECT FIRST 1 ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 1 ORDER BY ISN";
+
+// An order form given its order as the orders register hands it.
+template <class F = TPasutDrukasForma>
+std::function<void(TDrukasForma&, db::Connection&)> pasutijumam(const char* sql = PircejaPasutijums) {
+    return [sql](TDrukasForma& f, db::Connection& c) {
+        dynamic_cast<F&>(f).PasutijumaIsn = int(demoDokuments(c, sql));
+    };
+}
+
+// A form given its members as its opener sets them.
+template <class F>
+std::function<void(TDrukasForma&, db::Connection&)> formai(void (*uzstadit)(F&, db::Connection&)) {
+    return [uzstadit](TDrukasForma& f, db::Connection& c) { uzstadit(dynamic_cast<F&>(f), c); };
+}
+
+const QDate No(2026, 1, 1), Lidz(2026, 1, 31);
+
+const bool pasutijumuIevades = pievienotIevades({
+    {QStringLiteral("PrPasutijumiRekins"),
+     {pasutijumam(), QStringLiteral("RĒĶINS - PAS-1 Izrakst.datums : 19.01.2026")}},
+    {QStringLiteral("PrPasutijumiVirsel"),
+     {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1 Izrakst.datums : 19.01.2026")}},
+    {QStringLiteral("PrPasutJorvast"), {pasutijumam(), QStringLiteral("PASŪTĪJUMS 1-19.01.2026")}},
+    {QStringLiteral("PrPasutRekNoPasut"),
+     {pasutijumam(), QStringLiteral("Pasūtījums-Rēķins Nr.1 2026.gada 19.janvārī")}},
+    {QStringLiteral("PrPasutRekLigumsnoPasutForm"),
+     {pasutijumam(), QStringLiteral("Pasūtījums-Rēķins-Līgums Nr.1 2026.gada 19.janvārī")}},
+    {QStringLiteral("PrPasutHelvorn"), {pasutijumam(), QStringLiteral("INVOICE No.PAS 1 Date 19.01.2026")}},
+    {QStringLiteral("PrRekinsBezAtlaides"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrRekinsDerigTerm2"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrRekinsWombar"), {pasutijumam(), QStringLiteral("PASŪTĪJUMS 1-19.01.2026")}},
+    {QStringLiteral("PrRekEurYfrel"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrAutoPasut"), {pasutijumam(), QStringLiteral("PASŪTĪJUMS Nosūtītājs :")}},
+    {QStringLiteral("PrPasutZukor"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrPasutDromlin"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrPasutWombar"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrPasutNorbek"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrPasut_1_2Artik"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrPasut_1_7Artik"), {pasutijumam(), QStringLiteral("RĒĶINS-FAKTŪRA 1-19.01.2026")}},
+    {QStringLiteral("PrAngliski"), {pasutijumam(), QStringLiteral("pcs/cnt Order")}},
+    {QStringLiteral("PrAngliskiTezvor"),
+     {pasutijumam(), QStringLiteral("Contact person : Tel. Fax. E-mail ORDER Nr.")}},
+    {QStringLiteral("PrPasutBilde"), {pasutijumam(), QStringLiteral("Description Price Quant.")}},
+    {QStringLiteral("PrPasutPelvin"),
+     {pasutijumam(), QStringLiteral("Iepak. Gabali Kopā Pakotāja piezīmes")}},
+    {QStringLiteral("PrCenuPiedavajumsYfrel"),
+     {pasutijumam(), QStringLiteral("CENU PIEDĀVĀJUMS Kafejnīca Rīts")}},
+    {QStringLiteral("PrPasutCenuLapa"),
+     {pasutijumam(), QStringLiteral("CENU LAPA SIA Ziemeļu Tirdzniecība")}},
+    {QStringLiteral("PrLigumaPielikums"),
+     {pasutijumam(), QStringLiteral("PIELIKUMS NR 1 PIE PIRKUMA LĪGUMA 1 no 19.01.2026")}},
+    {QStringLiteral("PrParadaApstiptin"),
+     {pasutijumam(), QStringLiteral("Nepiegādātā prece. Pasūtījums Nr.")}},
+    {QStringLiteral("PrPasutPasizmDRNAkcize"), {pasutijumam(), {}}},
+    {QStringLiteral("PrSudzibas"), {bezParametriem, {}}},
+    {QStringLiteral("PrPasutPalodzes"),
+     {formai<TPrPasutPalodzes>([](TPrPasutPalodzes& f, db::Connection& c) {
+          f.Pasutijumi = {demoDokuments(c, PircejaPasutijums)};
+      }),
+      {}}},
+    {QStringLiteral("PrPasutSaraksts"),
+     {formai<TPrPasutSaraksts>([](TPrPasutSaraksts& f, db::Connection& c) {
+          f.Pasutijumi = {demoDokuments(c, PircejaPasutijums)};
+      }),
+      QStringLiteral("Saņēmējs : KR Kafejnīca Rīts")}},
+    {QStringLiteral("PrPasutSarQuostel"),
+     {formai<TPrPasutSarQuostel>(
+          [](TPrPasutSarQuostel& f, db::Connection&) { f.Datums = QDate(2026, 1, 19); }),
+      {}}},
+    {QStringLiteral("PrPasRavendo"),
+     {formai<TPrPasRavendo>([](TPrPasRavendo& f, db::Connection&) {
+          f.DatumsNo = f.TerminsNo = No;
+          f.DatumsLidz = f.TerminsLidz = Lidz;
+          f.IzpildesStatuss = -1;
+      }),
+      {}}},
+    {QStringLiteral("PrPasutNobideNoDefCenam"),
+     {formai<TPrPasutNobideNoDefCenam>([](TPrPasutNobideNoDefCenam& f, db::Connection&) {
+          f.Virsraksts = QStringLiteral("Nobīdes no noklusētajām cenām");
+      }),
+      {}}},
+    {QStringLiteral("PrPasutPzSalidzin"),
+     {formai<TPrPasutPzSalidzin>([](TPrPasutPzSalidzin& f, db::Connection& c) {
+          f.PasutijumuSaraksts = QString::number(demoDokuments(c, PircejaPasutijums));
+          f.PavadzimjuSaraksts =
+              QString::number(demoDokuments(c, "SELECT FIRST 1 ISN FROM O_PAVOUT ORDER BY ISN"));
+          f.NodalaIsn = 2;
+          f.IrPircejs = QStringLiteral("T");
+      }),
+      QStringLiteral("Pasūtījumu un pavadzīmju salīdzināšana")}},
+    {QStringLiteral("PrPasutGrafiks"),
+     {formai<TPrPasutGrafiks>([](TPrPasutGrafiks& f, db::Connection&) {
+          f.Ievade.No = No;
+          f.Ievade.Lidz = Lidz;
+      }),
+      {}}},
+    {QStringLiteral("PrNepasutitsVirsel"),
+     {formai<TPrNepasutitsVirsel>([](TPrNepasutitsVirsel& f, db::Connection&) {
+          f.Ievade = {3, No, Lidz, QStringLiteral("Piegādātājs")};
+      }),
+      {}}},
+    {QStringLiteral("PrIzdarPasutVirsel"),
+     {formai<TPrIzdarPasutVirsel>([](TPrIzdarPasutVirsel& f, db::Connection&) {
+          // the bakery's orders, by the orders' client
+          f.KlientaIsn = 3;
+          f.KlientuAtlase = 1;
+          f.DatumsNo = No;
+          f.DatumsLidz = Lidz;
+      }),
+      QStringLiteral("Prece : Baltmaize 500 g")}},
+    {QStringLiteral("PrIzdarPasutVirselNodala"),
+     {formai<TPrIzdarPasutVirselNodala>([](TPrIzdarPasutVirselNodala& f, db::Connection&) {
+          f.KlientaIsn = 3;
+          f.KlientuAtlase = 1;
+          f.DatumsNo = No;
+          f.DatumsLidz = Lidz;
+      }),
+      QStringLiteral("Piegādātājs : AS Maizes Nams")}},
+    {QStringLiteral("PrPasutVirselSortim"),
+     {formai<TPrPasutVirselSortim>([](TPrPasutVirselSortim& f, db::Connection&) {
+          f.Ievade.No = No;
+          f.Ievade.Lidz = Lidz;
+      }),
+      {}}},
+    {QStringLiteral("PrPasutPiegad"),
+     {formai<TPrPasutPiegad>([](TPrPasutPiegad& f, db::Connection&) {
+          f.Ievade.No = No;
+          f.Ievade.Lidz = Lidz;
+      }),
+      {}}},
+});
+
+// The orders window makes the delivery confirmation itself, on its connection.
+const bool pasutijumuLoguFormas = pievienotLoguFormas({
+    {QStringLiteral("PrPiegadesApstiprin"),
+     [](db::Connection& c) { return std::make_unique<TPrPiegadesApstiprin>(c); }},
+});
+
+const bool piegadesApstiprinajumaIevade = pievienotIevades({
+    {QStringLiteral("PrPiegadesApstiprin"),
+     {formai<TPrPiegadesApstiprin>([](TPrPiegadesApstiprin& f, db::Connection& c) {
+          f.IsnPasPav = int(demoDokuments(c, PircejaPasutijums));
+      }),
+      {}}},
 });
 
 } // namespace drukas_ievades::pasutijumi

@@ -7,7 +7,6 @@ namespace {
 
 class YfrelTests : public PasutDrukasTests {
 protected:
-    void TearDown() override { delete PrRekEurYfrel; }
     void kurss(const char* kods, const char* datums, double k) {
         exec(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('%1', '%2', %3)")
                  .arg(QLatin1String(kods), QLatin1String(datums))
@@ -19,7 +18,7 @@ protected:
                  .arg(p));
     }
     rep::Document sagatavot(qint64 p) {
-        TPrRekEurYfrel* f = GetPrRekEurYfrel(nullptr);
+        TPrRekEurYfrel* f = pasutForma<TPrRekEurYfrel>();
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
