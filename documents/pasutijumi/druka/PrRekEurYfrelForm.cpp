@@ -184,8 +184,11 @@ void TPrRekEurYfrel::QuickRep1BeforePrint() {
                                 (vards.isEmpty() ? QString() : QLatin1Char('(') + vards + QLatin1Char(')'));
     const QString maska = cenasMaska();
     el("ShCena")->mask = maska;
+    // an order without a payment date prints the caption alone, not the zero day
+    const db::Value apmLidz = rinda("APM_LIDZ");
     el("lbApmLidzCap")->caption =
-        QStringLiteral("Apmaksāt līdz : ") + core::dateText(rinda("APM_LIDZ").toDateTime().date());
+        QStringLiteral("Apmaksāt līdz : ") +
+        (apmLidz.isNull() ? QString() : core::dateText(apmLidz.toDateTime().date()));
 
     double sumVal = 0, atlVal = 0, bezPvn = 0, atlaide = 0;
     for (int i = 0; i < ReportSQL.count(); ++i) {
