@@ -136,8 +136,9 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
     const std::unique_ptr<TDrukasForma> f = ParvForma(DrukasFormasVards("PrCenuParbaude"));
     if (!f) return;
     f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
+    // asked once the preview closes; a run that failed shows no preview and asks nothing
+    f->QuickRep1.afterPreview = [isn] { ParvPiedavatParcenosanu(isn, MainFormDati->FirmasDati()); };
     f->QuickRep1.preview(this);
-    ParvPiedavatParcenosanu(isn, MainFormDati->FirmasDati());
 }
 
 void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma) {

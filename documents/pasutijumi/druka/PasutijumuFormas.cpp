@@ -323,8 +323,10 @@ void RegistretPasutijumuFormas() {
                                 if (!f) return;
                                 f->PasutijumaIsn = d.pasutijums;
                                 f->Rezims = d.veids == 2 ? 2 : 1;
+                                // once its preview closes; a run that failed shows none and asks nothing
+                                TPrPasutPasizmDRNAkcize* forma = f.get();
+                                f->QuickRep1.afterPreview = [forma] { PiedavatPasizmaksasCenas(*forma); };
                                 izvadit(*f, o, d);
-                                if (!d.uzPrinteri) PiedavatPasizmaksasCenas(*f);
                             });
     // the comparison window's report
     IevadesFormasSlot<PrPasutPzSalidzinIevade>() = [](QWidget* o, const V& v,
