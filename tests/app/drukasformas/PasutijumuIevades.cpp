@@ -77,8 +77,6 @@ const bool parvietosanasIevades = pievienotIevades({
 });
 
 const char* const PircejaPasutijums = "SELECT FIRST 1 ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 2 ORDER BY ISN";
-const char* const PiegadatajaPasutijums =
-    "SELECT FIRST 1 ISN FROM O_PASPAV WHERE PIEGADPIRCEJS = 1 ORDER BY ISN";
 
 // An order form given its order as the orders register hands it.
 template <class F = TPasutDrukasForma>
