@@ -36,6 +36,7 @@
 #include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
 #include "documents/pasutijumi/PasutijumiLogi.h"
 #include "documents/pasutijumi/apstrade/ApstradeLogi.h"
+#include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
@@ -175,6 +176,7 @@ LoguRegistrs& VisiLogi() {
         RegistretAtlikumuDrukasLogus(r);
         RegistretParcenosanasDrukasLogus(r);
         RegistretParvietosanasDrukasLogus(r);
+        RegistretPasutijumuDrukasLogus(r);
         RegistretPasutijumuApstradesLogus(r);
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);

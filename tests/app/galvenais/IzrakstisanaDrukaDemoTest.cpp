@@ -1,4 +1,5 @@
 #include "GalvenaisFixture.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
@@ -58,7 +59,8 @@ TEST_F(GalvenaisLogsTest, DemoTransferWaybillPrintsItsPricedColumns) {
     schema::fillDemo(c());
     c().shared().commitRetaining();
     z->dati.IeladetIestatijumus();
-    TPrParvietPZ* forma = GetPrParvietPZ(nullptr);
+    const auto forma = std::make_unique<TPrParvietPZ>(c());
+    UzstaditSesiju(*forma, z->dati.LietotajaDati(), z->dati.FirmasDati());
     forma->PavadzISN =
         db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE PZ_SERIJA = 'PV' AND NR_PAVADZ = '1'");
     ASSERT_GT(forma->PavadzISN, 0);
