@@ -12,18 +12,8 @@
 #include <QDateTime>
 #include <cmath>
 
-TPrPrecuSaraksts* PrPrecuSaraksts = nullptr;
-
-TPrPrecuSaraksts* GetPrPrecuSaraksts(QWidget* owner) {
-    if (!PrPrecuSaraksts) {
-        PrPrecuSaraksts = new TPrPrecuSaraksts(owner);
-        QObject::connect(PrPrecuSaraksts, &QObject::destroyed, [] { PrPrecuSaraksts = nullptr; });
-    }
-    return PrPrecuSaraksts;
-}
-
-TPrPrecuSaraksts::TPrPrecuSaraksts(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrPrecuSaraksts"), QStringLiteral("PREČU SARAKSTS")) {
+TPrPrecuSaraksts::TPrPrecuSaraksts(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrPrecuSaraksts"), QStringLiteral("PREČU SARAKSTS")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.landscape = true;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
@@ -171,7 +161,7 @@ void TPrPrecuSaraksts::LasitAtlikumus() {
     for (; !nodalas.eof(); nodalas.next())
         atslegas.push_back(nodalas.field(u"ISNODALA").asInt());
     if (atslegas.empty()) {
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
+        ui::msg().show(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
                                      QStringLiteral("Šajā periodā nav nevienas saņemšanas pavadzīmes !!!")));
         return;
     }

@@ -9,14 +9,8 @@
 #include "platform/ui/Form.h"
 #include "reports/goods/RealizIzkartojums.h"
 
-TPrRealizAtskCrastel* PrRealizAtskCrastel = nullptr;
-
-TPrRealizAtskCrastel* GetPrRealizAtskCrastel(QWidget* owner) {
-    return ui::getOrCreate(PrRealizAtskCrastel, owner);
-}
-
-TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizAtskCrastel"),
+TPrRealizAtskCrastel::TPrRealizAtskCrastel(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizAtskCrastel"),
                   QStringLiteral("REALIZĒTĀS ZOVADE AR KLIENTIEM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;

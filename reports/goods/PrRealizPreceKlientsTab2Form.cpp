@@ -10,12 +10,6 @@
 
 #include <QDateTime>
 
-TPrRealizPreceKlientsTab2* PrRealizPreceKlientsTab2 = nullptr;
-
-TPrRealizPreceKlientsTab2* GetPrRealizPreceKlientsTab2(QWidget* owner) {
-    return ui::getOrCreate(PrRealizPreceKlientsTab2, owner);
-}
-
 namespace {
 
 constexpr double NosPlatums = 60, KopaPlatums = 13, KolPlatums = 9.5;
@@ -40,8 +34,8 @@ QString Vietas(const char* prefikss, qsizetype skaits) {
 
 } // namespace
 
-TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizPreceKlientsTab2"),
+TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizPreceKlientsTab2"),
                   QStringLiteral("Realizācija par precēm klientu griezumā tabula, daudzuma izteiksmē")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;

@@ -6,14 +6,8 @@
 
 #include <QDateTime>
 
-TPrAtlikumiPaNodalam* PrAtlikumiPaNodalam = nullptr;
-
-TPrAtlikumiPaNodalam* GetPrAtlikumiPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiPaNodalam, owner);
-}
-
-TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPaNodalam"),
+TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiPaNodalam"),
                          QStringLiteral("PREČU ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

@@ -10,14 +10,8 @@
 #include <QDateTime>
 #include <cmath>
 
-TPrAtlikumiPrGrupasTek* PrAtlikumiPrGrupasTek = nullptr;
-
-TPrAtlikumiPrGrupasTek* GetPrAtlikumiPrGrupasTek(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiPrGrupasTek, owner);
-}
-
-TPrAtlikumiPrGrupasTek::TPrAtlikumiPrGrupasTek(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPrGrupasTek"), QStringLiteral("PREČU ATLIKUMI"),
+TPrAtlikumiPrGrupasTek::TPrAtlikumiPrGrupasTek(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiPrGrupasTek"), QStringLiteral("PREČU ATLIKUMI"),
                          true) {
     ReportSQL.addCalcField(QStringLiteral("ShParcCenaArPVN"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };

@@ -7,12 +7,6 @@
 #include <QDateTime>
 #include <climits>
 
-TPrAtlikumiUnRealizPaNodalam* PrAtlikumiUnRealizPaNodalam = nullptr;
-
-TPrAtlikumiUnRealizPaNodalam* GetPrAtlikumiUnRealizPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiUnRealizPaNodalam, owner);
-}
-
 namespace {
 constexpr double RlMenSak = 117, RlMenPlatums = 15;
 
@@ -24,8 +18,8 @@ QString rlRealizLauks(int k) {
 }
 } // namespace
 
-TPrAtlikumiUnRealizPaNodalam::TPrAtlikumiUnRealizPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
+TPrAtlikumiUnRealizPaNodalam::TPrAtlikumiUnRealizPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
                          QStringLiteral("REALIZĀCIJA UN ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

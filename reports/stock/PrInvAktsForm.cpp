@@ -15,14 +15,8 @@
 
 #include <QDateTime>
 
-TPrInvAkts* PrInvAkts = nullptr;
-
-TPrInvAkts* GetPrInvAkts(QWidget* owner) {
-    return ui::getOrCreate(PrInvAkts, owner);
-}
-
-TPrInvAkts::TPrInvAkts(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAkts"), QStringLiteral("PREČU ATLIKUMI"), true) {
+TPrInvAkts::TPrInvAkts(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAkts"), QStringLiteral("PREČU ATLIKUMI"), true) {
     QuickRep1.printIfEmpty = true;
     for (const char* f : {"Atlikums", "Cena", "Summa"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);

@@ -12,12 +12,6 @@
 #include <QDateTime>
 #include <cmath>
 
-TPrInvKopsavAkts* PrInvKopsavAkts = nullptr;
-
-TPrInvKopsavAkts* GetPrInvKopsavAkts(QWidget* owner) {
-    return ui::getOrCreate(PrInvKopsavAkts, owner);
-}
-
 namespace {
 
 bool arPvn(int cenuTips) {
@@ -26,8 +20,8 @@ bool arPvn(int cenuTips) {
 
 } // namespace
 
-TPrInvKopsavAkts::TPrInvKopsavAkts(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvKopsavAkts"),
+TPrInvKopsavAkts::TPrInvKopsavAkts(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvKopsavAkts"),
                          QStringLiteral("INVENTARIZĀCIJAS KOPSAVILKUMS"), false) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;

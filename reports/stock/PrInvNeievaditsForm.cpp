@@ -9,15 +9,9 @@
 
 #include <QDateTime>
 
-TPrInvNeievadits* PrInvNeievadits = nullptr;
-
-TPrInvNeievadits* GetPrInvNeievadits(QWidget* owner) {
-    return ui::getOrCreate(PrInvNeievadits, owner);
-}
-
-TPrInvNeievadits::TPrInvNeievadits(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvNeievadits"),
-                         QStringLiteral("NEIEVADĪTIE PREČU ATLIKUMI"), false) {
+TPrInvNeievadits::TPrInvNeievadits(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvNeievadits"), QStringLiteral("NEIEVADĪTIE PREČU ATLIKUMI"),
+                         false) {
     QuickRep1.printIfEmpty = false;
     ReportSQL.addCalcField(QStringLiteral("Atlikums"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("ShArtikuls"), db::FieldType::Text, 20);

@@ -11,9 +11,9 @@
 #include <QDateTime>
 #include <cmath>
 
-TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
+TPrKrajumuAtskaite::TPrKrajumuAtskaite(db::Connection& db, const QString& name, const QString& caption,
                                        bool arStatusu)
-    : TPrAtskaite(owner, name, caption) {
+    : TPrAtskaite(db, name, caption) {
     // a run without rows leaves its workbook too, so no older file is taken for this run's
     EksportsArTuksu = true;
     // the firm, its registration number and the status above the title

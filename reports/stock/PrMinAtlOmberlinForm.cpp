@@ -7,12 +7,6 @@
 
 #include <QDateTime>
 
-TPrMinAtlOmberlin* PrMinAtlOmberlin = nullptr;
-
-TPrMinAtlOmberlin* GetPrMinAtlOmberlin(QWidget* owner) {
-    return ui::getOrCreate(PrMinAtlOmberlin, owner);
-}
-
 namespace {
 const char* const OmbGrupas[] = {"MinAtl", "Fakts", "Trukst"};
 const char* const OmbVirsraksti[] = {"lbNod%1MinAtl", "lbNod%1FaktAtl", "lbNod%1TrukstAtl"};
@@ -20,8 +14,8 @@ const char* const OmbTeksti[] = {"Min. atl. ", "Fakt. atl. ", "Trūkst "};
 constexpr double OmbPlatums = 12;
 } // namespace
 
-TPrMinAtlOmberlin::TPrMinAtlOmberlin(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtlOmberlin"),
+TPrMinAtlOmberlin::TPrMinAtlOmberlin(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrMinAtlOmberlin"),
                          QStringLiteral("PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 4 PAPILDNODAĻĀM"),
                          false) {
     RaditKlientus();

@@ -10,12 +10,6 @@
 #include <QUrl>
 #include <algorithm>
 
-TPrMinAtlPaNodalam* PrMinAtlPaNodalam = nullptr;
-
-TPrMinAtlPaNodalam* GetPrMinAtlPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrMinAtlPaNodalam, owner);
-}
-
 namespace {
 const char* const MenDalas[] = {"", "A", "B", "C"};
 constexpr double MenSak = 84, MenPlatums = 15;
@@ -24,8 +18,8 @@ QString menLauks(int k, int dala) {
 }
 } // namespace
 
-TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtlPaNodalam"),
+TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrMinAtlPaNodalam"),
                          QStringLiteral("MINIMĀLIE ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

@@ -7,15 +7,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
-TPrPrecuGrupuLimiti* PrPrecuGrupuLimiti = nullptr;
-
-TPrPrecuGrupuLimiti* GetPrPrecuGrupuLimiti(QWidget* owner) {
-    return ui::getOrCreate(PrPrecuGrupuLimiti, owner);
-}
-
-TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
-    : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrupuLimiti"),
-                             QStringLiteral("PREČU GRUPU LIMITI")) {
+TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(db::Connection& db)
+    : TPrGrupuLimitiAtskaite(db, QStringLiteral("PrPrecuGrupuLimiti"), QStringLiteral("PREČU GRUPU LIMITI")) {
     SkX = {106, 133, 156, 185, 212};
     SkPlatums = {26, 22, 28, 26, 26};
     for (const char* f : {"S_BEIG_ATLIK", "S_IZRAKST", "ShMaxAtlikums", "ShParentAtlikums"})

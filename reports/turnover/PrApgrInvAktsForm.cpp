@@ -8,15 +8,8 @@
 
 #include <cmath>
 
-TPrApgrInvAkts* PrApgrInvAkts = nullptr;
-
-TPrApgrInvAkts* GetPrApgrInvAkts(QWidget* owner) {
-    return ui::getOrCreate(PrApgrInvAkts, owner);
-}
-
-TPrApgrInvAkts::TPrApgrInvAkts(QWidget* owner)
-    : TApgrozijumaForma(owner, QStringLiteral("PrApgrInvAkts"),
-                        QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
+TPrApgrInvAkts::TPrApgrInvAkts(db::Connection& db)
+    : TApgrozijumaForma(db, QStringLiteral("PrApgrInvAkts"), QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
     QuickRep1.printIfEmpty = false;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
     virsraksts->font = rep::defaultFont(12, true);

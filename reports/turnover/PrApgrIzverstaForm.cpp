@@ -11,16 +11,6 @@
 
 #include <cmath>
 
-TPrApgrIzversta* PrApgrIzversta = nullptr;
-
-TPrApgrIzversta* GetPrApgrIzversta(QWidget* owner) {
-    if (!PrApgrIzversta) {
-        PrApgrIzversta = new TPrApgrIzversta(owner);
-        QObject::connect(PrApgrIzversta, &QObject::destroyed, [] { PrApgrIzversta = nullptr; });
-    }
-    return PrApgrIzversta;
-}
-
 namespace {
 
 using Kolonna = double ApgrozijumaKolonnas::*;
@@ -50,12 +40,12 @@ QString Summa(double v) {
 
 } // namespace
 
-TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
-    : TPrApgrIzversta(owner, QStringLiteral("PrApgrIzversta"),
+TPrApgrIzversta::TPrApgrIzversta(db::Connection& db)
+    : TPrApgrIzversta(db, QStringLiteral("PrApgrIzversta"),
                       QStringLiteral("APGROZĪJUMA ATSKAITE(IZVĒRSTĀ FORMA)")) {}
 
-TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption)
-    : TApgrozijumaForma(owner, name, caption) {
+TPrApgrIzversta::TPrApgrIzversta(db::Connection& db, const QString& name, const QString& caption)
+    : TApgrozijumaForma(db, name, caption) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;

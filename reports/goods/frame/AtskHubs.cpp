@@ -149,10 +149,19 @@ void TAtskHubs::activated() {
     BloketApstiprinasanu();
 }
 
-TAtskaitesForma* TAtskHubs::Forma(Window w) {
-    auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(w, this));
-    if (!f) throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(WindowAccessorName(w)));
-    return f;
+TAtskaitesForma* TAtskHubs::Forma(const DrukasFormasVards& vards) {
+    std::unique_ptr<TDrukasForma>& f = m_formas[vards];
+    if (!f) f = RaditDrukasFormu(vards, *MainFormDati->ZOVADE_DB);
+    auto* a = dynamic_cast<TAtskaitesForma*>(f.get());
+    if (!a) {
+        m_formas.erase(vards);
+        throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(vards));
+    }
+    return a;
+}
+
+void TAtskHubs::AtbrivotFormu(const DrukasFormasVards& vards) {
+    m_formas.erase(vards);
 }
 
 void TAtskHubs::ParbaudaIepirkumaCenas() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/data/Operacijas.h"
 #include "common/output/AtskaitesForma.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
 
 #include <QDate>
@@ -18,23 +18,22 @@ class Transaction;
 // report's title across `platums` mm.
 rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
 
-// The frame of the goods and sales report forms. The hub fills the members (through
-// TAtskaitesForma or directly) and previews; every run then: logs the run, builds the query from
-// the form's base text, its conditions (bound, on the columns the form lists) and the ORDER BY of
-// the sort choice, sets the period, starts the stopwatch, reads every row in a read-only snapshot
-// of its own (so totals and lookups agree and the shared transaction is never committed), lets the
-// form prepare, and opens the spreadsheet file. Each printed row of the export band becomes a
-// spreadsheet row; the summary band's after-print, raised also for a run without rows, stops the
-// stopwatch and completes the file.
+// The frame of the goods and sales report forms, read on the connection the form is given. The hub
+// fills the members (through TAtskaitesForma or directly) and previews; every run then: logs the run, builds
+// the query from the form's base text, its conditions (bound, on the columns the form lists) and the ORDER BY
+// of the sort choice, sets the period, starts the stopwatch, reads every row in a read-only snapshot of its
+// own (so totals and lookups agree and the shared transaction is never committed), lets the form prepare, and
+// opens the spreadsheet file. Each printed row of the export band becomes a spreadsheet row; the summary
+// band's after-print, raised also for a run without rows, stops the stopwatch and completes the file.
 //
 //   class TPrAktivizetasZovade : public TPrAtskaite {
 //       QString BazesSql() const override { return "SELECT … WHERE … AND DATUMS BETWEEN :DATNO AND :DATLIDZ";
 //       } db::ColumnList Kolonnas() const override { return {{"ISNODALA", "O_PAVOUT.ISNODALA"}}; } QString
 //       OrderBy(int k) const override { return k == 0 ? " ORDER BY …" : " ORDER BY …"; }
 //   };
-class TPrAtskaite : public TDrukasFormasLogs, public TAtskaitesForma {
+class TPrAtskaite : public TDrukasForma, public TAtskaitesForma {
 public:
-    TPrAtskaite(QWidget* owner, const QString& name, const QString& caption);
+    TPrAtskaite(db::Connection& db, const QString& name, const QString& caption);
     ~TPrAtskaite() override;
 
     db::Condition NodaluWhere, PrecuGrupuWhere, KlientuWhere, PrecuWhere, PiegadatajuWhere;

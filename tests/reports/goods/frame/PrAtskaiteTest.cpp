@@ -16,7 +16,8 @@ namespace {
 // A sales-lines list on the frame, as a report form writes it.
 class TPrFrameSales : public TPrAtskaite {
 public:
-    TPrFrameSales() : TPrAtskaite(nullptr, QStringLiteral("PrFrameSales"), QStringLiteral("PĀRDOŠANA")) {
+    explicit TPrFrameSales(db::Connection& c)
+        : TPrAtskaite(c, QStringLiteral("PrFrameSales"), QStringLiteral("PĀRDOŠANA")) {
         rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4,
                         {{.caption = "Artikuls", .field = "ARTIKULS", .width = 20},
                          {.caption = "Prece", .field = "GNOS", .width = 60, .name = "QRDBText1"},
@@ -113,7 +114,7 @@ protected:
         return r;
     }
 
-    TPrFrameSales forma;
+    TPrFrameSales forma{z.conn()};
 };
 
 // The conditions a hub hands over, each against what the report must list.
@@ -159,7 +160,7 @@ TEST_F(PrAtskaiteTests, ConditionsAndSortBuildTheQuery) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TPrFrameSales f;
+        TPrFrameSales f(z.conn());
         f.UzstaditPeriodu(marts1, marts31);
         g.izvele(f);
         f.UzstaditKartosanu(g.kartosana);
