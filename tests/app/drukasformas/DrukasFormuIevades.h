@@ -1,5 +1,6 @@
 #pragma once
 #include "common/output/DrukasForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
@@ -46,6 +47,19 @@ inline std::map<QString, Ievade>& ievades() {
 inline bool pievienotIevades(std::map<QString, Ievade> jaunas) {
     ievades().merge(jaunas);
     EXPECT_TRUE(jaunas.empty()) << "a form's input is given twice";
+    return true;
+}
+
+// The forms a window makes for itself (no library registers them), each made as its window makes it.
+inline std::map<QString, DrukasFormasVeidotajs>& loguFormuVeidotaji() {
+    static std::map<QString, DrukasFormasVeidotajs> m;
+    return m;
+}
+
+// Adds one folder's forms that their own window makes; used to initialise a namespace-scope constant.
+inline bool pievienotLoguFormas(std::map<QString, DrukasFormasVeidotajs> jaunas) {
+    loguFormuVeidotaji().merge(jaunas);
+    EXPECT_TRUE(jaunas.empty()) << "a window's form is given twice";
     return true;
 }
 
