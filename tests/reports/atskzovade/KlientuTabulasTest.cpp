@@ -190,7 +190,7 @@ TEST_F(KlientuTabulasTests, RealFormPerPartAndUnitDialog) {
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
     QCoreApplication::processEvents();
-    TPrRealizPreceKlientsTab2* f = new TPrRealizPreceKlientsTab2(z.conn());
+    const auto f = std::make_unique<TPrRealizPreceKlientsTab2>(z.conn());
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     QStringList kopas, pirmie;
     const auto skatit = [&](int dalas) {
