@@ -1,6 +1,5 @@
 #include "reports/goods/PrPrecuSarakstsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"

@@ -1,12 +1,10 @@
 #include "reports/goods/PrRealizAtskCrastelForm.h"
-#include "common/data/MainFormDati.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Transports.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/goods/RealizIzkartojums.h"
 
 TPrRealizAtskCrastel::TPrRealizAtskCrastel(db::Connection& db)

@@ -4,7 +4,6 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include "reports/goods/RealizIzkartojums.h"
 

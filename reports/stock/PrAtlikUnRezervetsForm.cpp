@@ -4,7 +4,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 

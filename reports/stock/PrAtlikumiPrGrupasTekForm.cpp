@@ -5,7 +5,6 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <climits>

@@ -1,7 +1,6 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,6 @@
 
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 TPrInvAktsIepPard::TPrInvAktsIepPard(db::Connection& db)
     : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsIepPard"), QStringLiteral("PREČU ATLIKUMI"), true) {

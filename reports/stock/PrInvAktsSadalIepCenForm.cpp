@@ -6,7 +6,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>

@@ -1,7 +1,6 @@
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 TPrInvAktsSkKaste::TPrInvAktsSkKaste(db::Connection& db)
     : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsSkKaste"), QStringLiteral("PREČU ATLIKUMI"), true) {

@@ -7,7 +7,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>

@@ -1,7 +1,6 @@
 #include "reports/stock/PrInvSalidz3DForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 TPrInvSalidz3D::TPrInvSalidz3D(db::Connection& db)
     : TPrInvSalidzAtskaite(db, QStringLiteral("PrInvSalidz3D"),

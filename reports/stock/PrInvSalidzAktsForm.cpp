@@ -2,7 +2,6 @@
 
 #include "common/data/MainFormDati.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "reports/stock/PrMinAtlForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 

@@ -3,7 +3,6 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 

@@ -4,7 +4,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <QUrl>

@@ -5,7 +5,6 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 TPrPasivPrec::TPrPasivPrec(db::Connection& db)
     : TPrKrajumuAtskaite(db, QStringLiteral("PrPasivPrec"), QStringLiteral("PASĪVĀS ZOVADE"), false) {

@@ -4,7 +4,6 @@
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 
 TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(db::Connection& db)

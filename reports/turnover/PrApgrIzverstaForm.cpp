@@ -1,6 +1,5 @@
 #include "reports/turnover/PrApgrIzverstaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Connection.h"
