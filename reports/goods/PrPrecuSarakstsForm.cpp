@@ -6,7 +6,6 @@
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
-#include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -160,8 +159,8 @@ void TPrPrecuSaraksts::LasitAtlikumus() {
     for (; !nodalas.eof(); nodalas.next())
         atslegas.push_back(nodalas.field(u"ISNODALA").asInt());
     if (atslegas.empty()) {
-        ui::msg().show(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Šajā periodā nav nevienas saņemšanas pavadzīmes !!!")));
+        Zinot(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
+                            QStringLiteral("Šajā periodā nav nevienas saņemšanas pavadzīmes !!!")));
         return;
     }
     ui::Busy busy;

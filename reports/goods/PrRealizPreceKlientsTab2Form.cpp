@@ -4,7 +4,6 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Messages.h"
 #include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
@@ -329,9 +328,9 @@ void TPrRealizPreceKlientsTab2::VeidotKolonnas() {
                           q.field(3).asString(), q.field(4).asString()});
     q.close();
     if (rindas.size() > size_t(KolonnuSkaits))
-        ui::msg().show(TranslateLine(QStringLiteral("PrRealizPreceKlientsTab2"),
-                                     QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Klientu skaits pārsniedz 21 !!!")));
+        Zinot(TranslateLine(QStringLiteral("PrRealizPreceKlientsTab2"),
+                            QStringLiteral("QuickRep1BeforePrint1"),
+                            QStringLiteral("Klientu skaits pārsniedz 21 !!!")));
 
     KolonnuKlienti.fill(0);
     for (QString& a : KolonnuAtslegas)

@@ -6,7 +6,6 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -275,9 +274,8 @@ void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {
 
 void TPrKrajumuAtskaite::Skatit(QWidget* owner) {
     if (IepirkumaCenas() && MainFormDati && MainFormDati->NERADITIEPCENU) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
-                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        Zinot(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                            QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
         return;
     }
     TPrAtskaite::Skatit(owner);

@@ -4,7 +4,6 @@
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Messages.h"
 
 TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(db::Connection& db)
     : TPrGrupuLimitiAtskaite(db, QStringLiteral("PrPrecuGrupuLimiti"), QStringLiteral("PREČU GRUPU LIMITI")) {
@@ -123,10 +122,8 @@ void TPrPrecuGrupuLimiti::PirmsVaicajuma() {
     BazesDatums = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
     if (!akts.eof()) {
         if (akts.field(1).asString() == QLatin1String("T") &&
-            ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
-                                        QStringLiteral("QuickRep1BeforePrintQ1"),
-                                        QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
-                          QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes)
+            Jautat(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"), QStringLiteral("QuickRep1BeforePrintQ1"),
+                                 QStringLiteral("Vai izmantot optimizētos atlikumus ?"))))
             BazesDatums = akts.field(2).asDateTime();
         else
             PecPrecem = true;

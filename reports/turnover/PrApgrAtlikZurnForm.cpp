@@ -123,7 +123,7 @@ QVariant TPrApgrAtlikZurn::GrupasAtslega() {
 }
 
 SakumaBaze TPrApgrAtlikZurn::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, [this] { return Jautat(OptimizetoJautajums()); });
 }
 
 void TPrApgrAtlikZurn::PirmsVaicajuma() {

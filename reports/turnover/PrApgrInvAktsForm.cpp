@@ -128,7 +128,8 @@ void TPrApgrInvAkts::PirmsVaicajuma() {
     p.AktaForma = true;
     p.PvnNoKartinas = PVNNoKartinas;
     p.DatNo = p.DatLidz = AktaDatums.isValid() ? AktaDatums : DatumsLidz;
-    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos));
+    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p,
+                                    [this] { return Jautat(OptimizetoJautajums()); }));
 }
 
 void TPrApgrInvAkts::Sagatavot() {

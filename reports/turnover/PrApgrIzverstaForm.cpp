@@ -223,7 +223,7 @@ void TPrApgrIzversta::PirmsVaicajuma() {
 }
 
 SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, [this] { return Jautat(OptimizetoJautajums()); });
 }
 
 void TPrApgrIzversta::Sagatavot() {

@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/goods/frame/PrAtskaite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,8 @@ TAtskaitesForma* TAtskHubs::Forma(const DrukasFormasVards& vards) {
         m_formas.erase(vards);
         throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(vards));
     }
+    // what a run tells or asks goes to the hub's messages
+    if (auto* r = dynamic_cast<TPrAtskaite*>(a)) r->Zinas = &ui::msg();
     return a;
 }
 

@@ -73,7 +73,8 @@ public:
     void BloketApstiprinasanu();
 
     // The report form of that name, made on the hub's connection at first use and kept by the hub
-    // for later runs; an error when no library registers it as a report form.
+    // for later runs, telling and asking through the hub's messages; an error when no library
+    // registers it as a report form.
     TAtskaitesForma* Forma(const DrukasFormasVards& vards);
     // Frees the kept form of that name (a form made anew for every run); the next Forma makes another.
     void AtbrivotFormu(const DrukasFormasVards& vards);

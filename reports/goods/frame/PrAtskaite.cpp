@@ -179,9 +179,17 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 }
 
 void TPrAtskaite::VaicajumaKluda(const QString& kluda) {
-    ui::msg().show(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
-                                 QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
-                   kluda);
+    Zinot(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
+                        QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
+          kluda);
+}
+
+void TPrAtskaite::Zinot(const QString& teksts, ui::Icon ikona) const {
+    if (Zinas) Zinas->show(teksts, QString(), ikona);
+}
+
+bool TPrAtskaite::Jautat(const QString& teksts) const {
+    return !Zinas || Zinas->ask(teksts, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
 }
 
 void TPrAtskaite::EksportetRindu() {

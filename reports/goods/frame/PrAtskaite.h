@@ -3,6 +3,7 @@
 #include "common/output/AtskaitesForma.h"
 #include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
+#include "platform/ui/Messages.h"
 
 #include <QDate>
 #include <QHash>
@@ -58,6 +59,10 @@ public:
     // for a user who may see none, and for goods marked NERIEPCENUUSER from a user who may not see
     // those. Every form asks this one place for print and spreadsheet alike.
     static bool IepirkumaCenaSlepta(bool precesAtzime);
+
+    // Where a run tells the user something or asks: the opener's messages (the hub hands its own).
+    // Null for a form made with no window about it: nothing is told, and each question takes Yes.
+    ui::IMessages* Zinas = nullptr;
     static inline const QString Slepts = QStringLiteral("---");
 
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
@@ -115,6 +120,10 @@ protected:
 
     // Writes the current row to the spreadsheet unless a refused row stopped it in this run.
     void EksportetRindu();
+
+    // Tells the user through Zinas; asks Yes or No through it (Yes without it).
+    void Zinot(const QString& teksts, ui::Icon ikona = ui::Icon::None) const;
+    bool Jautat(const QString& teksts) const;
 
 private:
     void QuickRep1BeforePrint() final;

@@ -21,6 +21,7 @@ protected:
             save.commit();
         }
         forma = new TPrPrecuSaraksts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU SARAKSTS 01.03.2024 - 31.03.2024"));

@@ -31,6 +31,7 @@ protected:
         pardot(gamma, 999, nullptr, 0, koks, 7);
         save.commit();
         forma = new TPrRealizPreceKlientsTab2(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
     }

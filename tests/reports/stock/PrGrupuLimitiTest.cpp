@@ -58,6 +58,7 @@ protected:
         save.commit();
     }
     template <class F> F* sagatavot(F* f) {
+        f->Zinas = &zinas;
         f->QuickRep1.clock = pulkstenis;
         f->UzstaditPeriodu(marts1, marts31);
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
@@ -208,6 +209,7 @@ TEST_F(GrupuLimitiTests, BarredUser) {
     ui::ScriptedModal modal;
     for (TPrKrajumuAtskaite* f : formas) {
         zinas.clear();
+        f->Zinas = &zinas;
         f->Skatit(nullptr);
         EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"})
             << f->FormasVards().toStdString();

@@ -35,6 +35,7 @@ protected:
             save.commit();
         }
         forma = new TPrInvAktsSadalIepCen(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(TPrInvAktsSadalIepCen::Virsraksts(marts31, false));
         forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"),

@@ -39,6 +39,7 @@ protected:
             save.commit();
         }
         forma = new TPrInvAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU ATLIKUMI 31.03.2024"));
         forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"),
@@ -338,6 +339,7 @@ TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
 // up to 0 none; the department condition is on the place's department.
 TEST_F(InvAktsTests, CountingListBy3DPlaces) {
     TPrInvAkts3D vietas(z.conn());
+    vietas.Zinas = &zinas;
     TPrInvAkts3D* f = &vietas;
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu({}, marts31);
@@ -421,6 +423,7 @@ TEST_F(InvAktsTests, PlansOfTheModes) {
             << g.nosaukums << plans.toStdString();
     }
     TPrInvAkts3D vietas(z.conn());
+    vietas.Zinas = &zinas;
     TPrInvAkts3D* f = &vietas;
     f->UzstaditPeriodu({}, marts31);
     f->QuickRep1.prepare();

@@ -41,6 +41,7 @@ protected:
             save.commit();
         }
         forma = new TPrInvKopsavAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     }
     void TearDown() override {

@@ -46,6 +46,7 @@ protected:
             save.commit();
         }
         forma = new TPrInvSalidzAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     }
     void TearDown() override {
@@ -352,6 +353,7 @@ TEST_F(SalidzTests, ActWithoutNumberByPeriod) {
 // without a place or an agent is left out; quantities only.
 TEST_F(SalidzTests, ByStoragePlaces) {
     TPrInvSalidz3D vietas(z.conn());
+    vietas.Zinas = &zinas;
     TPrInvSalidz3D* f = &vietas;
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     rep::Document d = sagatavot(f, {0});
@@ -393,6 +395,7 @@ TEST_F(SalidzTests, BarredUserAndPreview) {
     z.dati.NERADITIEPCENU = true;
     ui::ScriptedModal modal;
     TPrInvSalidz3D vietas(z.conn());
+    vietas.Zinas = &zinas;
     for (TPrInvSalidzAtskaite* f : std::initializer_list<TPrInvSalidzAtskaite*>{forma, &vietas})
         for (const int veids : {1, 2, 3, 4, 5}) {
             zinas.clear();

@@ -18,6 +18,7 @@ protected:
             return true;
         });
         forma = new TPrMinAtlPaNodalam(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);

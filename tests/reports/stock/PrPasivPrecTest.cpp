@@ -13,6 +13,7 @@ protected:
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
         forma = new TPrPasivPrec(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = pulkstenis; // today 02.04.2024
         forma->UzstaditKartosanu(1);
     }

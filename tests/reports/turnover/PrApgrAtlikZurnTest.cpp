@@ -9,6 +9,7 @@ protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
         forma = new TPrApgrAtlikZurn(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(
@@ -159,6 +160,7 @@ TEST_F(PrApgrAtlikZurnTests, JournalTwoSumsByArticleAndName) {
         save.commit();
     }
     TPrApgrAtlikZurn2* otrs = new TPrApgrAtlikZurn2(z.conn());
+    otrs->Zinas = &zinas;
     otrs->UzstaditPeriodu(marts1, marts31);
     noliktava(*otrs);
     const rep::Document d = otrs->QuickRep1.prepare();

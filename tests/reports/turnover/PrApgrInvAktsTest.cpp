@@ -16,6 +16,7 @@ protected:
         ApgrozijumaFormuTests::SetUp();
         reg::setFile(dir.file(QStringLiteral("reg.ini")));
         forma = new TPrApgrInvAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(
             QStringLiteral("INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz 31.03.2024"));

@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
         forma = new TPrApgrIzversta(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(

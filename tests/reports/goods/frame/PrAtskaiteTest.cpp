@@ -89,6 +89,7 @@ protected:
         AtskaisuTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
         kludas.clear();
+        forma.Zinas = &zinas;
         DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString& z) { kludas << f + ": " + z; };
         forma.UzstaditPeriodu(marts1, marts31);
         forma.UzstaditVirsrakstu(QStringLiteral("PĀRDOŠANA 01.03.2024 - 31.03.2024"));
@@ -226,6 +227,12 @@ TEST_F(PrAtskaiteTests, FailingQueryShowsTheErrorAndEndsTheRun) {
     EXPECT_TRUE(d.pages.empty());
     EXPECT_EQ(hronometrs(), (QStringList{"h="}));
     EXPECT_FALSE(QFile::exists(fails())); // no row, no file
+
+    // made with no window about it (a headless print): the run ends the same, telling nobody
+    zinas.clear();
+    forma.Zinas = nullptr;
+    EXPECT_TRUE(forma.QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
 
 // A failed row stops the rows of its run only; a file held open is reported, not overwritten.
