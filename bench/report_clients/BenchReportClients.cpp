@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         BenchAtlase(argc, argv);
         int rindas = 0;
         if (ietvert(kDaudzSvars)) {
-            std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(nullptr));
+            std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(c));
             f->UzstaditPeriodu(jun1, jun30);
             f->AtskaitesVeids = 1;
             f->QuickRep1.prepare();

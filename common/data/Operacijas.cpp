@@ -225,19 +225,17 @@ QString TMylaiks::KopejaisLaiks() {
 
 // The stopwatch's row is written on the self-committing connection: starting or stopping a
 // report never commits, or rolls back, another window's unfinished work.
-void TMylaiks::Sakt(const QObject* form) {
+void TMylaiks::Sakt(const QString& forma) {
     AtzimetSakumu();
     // the row's own key comes back from the insert: another workstation may move the generator
     OperacijasIsn = int(db::insertReturning(
         MainFormDati->AutoSavienojums(),
         QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, PIEZIMES, IEVDAT, NUMURS) "
                        "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
-        {{"IEVKODS", MainFormDati->LietotajaVards},
-         {"PIEZIMES", form ? form->objectName() : QString()},
-         {"IEVDAT", core::now()}}));
+        {{"IEVKODS", MainFormDati->LietotajaVards}, {"PIEZIMES", forma}, {"IEVDAT", core::now()}}));
 }
 
-void TMylaiks::Beigt(const QObject*) {
+void TMylaiks::Beigt() {
     AtzimetBeigas();
     const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
     db::Query q(MainFormDati->AutoSavienojums(),

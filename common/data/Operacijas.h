@@ -8,7 +8,6 @@
 #include <future>
 #include <optional>
 
-class QObject;
 namespace db {
 class Connection;
 }
@@ -65,8 +64,9 @@ public:
     void AtzimetSakumu();
     void AtzimetBeigas();
     QString KopejaisLaiks();
-    void Sakt(const QObject* form);
-    void Beigt(const QObject* form);
+    // `forma`: the report's form name, the start row's note
+    void Sakt(const QString& forma);
+    void Beigt();
 
     qint32 Beigas = 0;
     qint32 Sakums = 0;

@@ -29,16 +29,18 @@ namespace {
 using drukas_ievades::ievades;
 
 // The forms their own window makes and fills (no other library reaches them by name), each made here as
-// its window makes it.
+// its window makes it; the folders' input files add theirs.
 std::map<QString, DrukasFormasVeidotajs> loguFormas() {
-    return {
+    std::map<QString, DrukasFormasVeidotajs> formas = drukas_ievades::loguFormuVeidotaji();
+    formas.merge(std::map<QString, DrukasFormasVeidotajs>{
         {QStringLiteral("PrKasesIenOrderis"),
          [](db::Connection& c) { return std::make_unique<TPrKasesIenOrderis>(c); }},
         {QStringLiteral("PrKasesIzdOrderis"),
          [](db::Connection& c) { return std::make_unique<TPrKasesIzdOrderis>(c); }},
         {QStringLiteral("PrMaksUzd"), [](db::Connection& c) { return std::make_unique<TPrMaksUzd>(c); }},
         {QStringLiteral("PrKlienti"), [](db::Connection& c) { return std::make_unique<TPrKlienti>(c); }},
-    };
+    });
+    return formas;
 }
 
 QString pdfTeksts(const QString& pdf) {
