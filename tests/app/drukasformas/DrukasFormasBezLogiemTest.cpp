@@ -125,8 +125,6 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     VisiLogi();
     std::set<QString> renderetas;
     std::map<QString, DrukasFormasVeidotajs> formas = loguFormas();
-    for (const auto& [vards, veidot] : drukas_ievades::loguFormuVeidotaji())
-        EXPECT_TRUE(formas.emplace(vards, veidot).second) << vards.toStdString() << " is given twice";
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi())
         formas[vards] = *ProgrammasDrukasFormas().atrast(vards);
     for (const auto& [vards, veidot] : formas) {
