@@ -60,8 +60,10 @@ QString agGalvasSelect() {
     return QStringLiteral("SELECT ") + s.join(QStringLiteral(", "));
 }
 
-const char* const agGalvasNo = " FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN"
-                               " JOIN N_DEPART ON O_ATGPAV.ISNODALA = N_DEPART.ISN";
+// The return leads the join ("+ 0" keeps a firm's one department from leading it and the list's order
+// from becoming a sort of every return of that department).
+const char* const agGalvasNo = " FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT + 0"
+                               " JOIN N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA + 0";
 
 QString agInsertSql(const QString& tabula, const QStringList& kolonnas) {
     QStringList k, p;

@@ -234,9 +234,12 @@ QString pdGalvasSelect() {
     return QStringLiteral("SELECT ") + s.join(QStringLiteral(", "));
 }
 
-const char* const pdGalvasNo = " FROM O_PAVADZ JOIN N_KLIENT ON O_PAVADZ.ISKLIENT = N_KLIENT.ISN"
-                               " JOIN N_DEPART ON O_PAVADZ.ISNODALA = N_DEPART.ISN"
-                               " JOIN N_AGENTS ON O_PAVADZ.ISAGENTS = N_AGENTS.ISN";
+// The waybill leads the join: its keys compared "+ 0" keep a small table (a firm of one department)
+// from leading it, which made the engine sort every waybill of the department before the first row
+// instead of walking the list's order on the waybill's index.
+const char* const pdGalvasNo = " FROM O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT + 0"
+                               " JOIN N_DEPART ON N_DEPART.ISN = O_PAVADZ.ISNODALA + 0"
+                               " JOIN N_AGENTS ON N_AGENTS.ISN = O_PAVADZ.ISAGENTS + 0";
 
 QString pdRindasSelect() {
     QStringList s;

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "RegistruPlani.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -14,10 +15,10 @@ struct PlanuRegistrs {
 };
 
 const PlanuRegistrs kPlanuRegistri[] = {
-    {"Pārvietošana", "grdO_PARPAV"},        {"Saņemšana-Pavadzīmju reģistrācija", "grdO_PAVADZ"},
-    {"Izrakstīšana", "grdO_PAVOUT"},        {"Atgriešana", "grdO_ATGPAV"},
-    {"Pasūtījumi", "grdO_PASPAV"},          {"Apmaksa", "grdO_APMAKS"},
-    {"Pārcenošana", "grdO_PARCPV"},         {"Inventarizācijas dati", "grdO_PRATL_PAV"},
+    {"Pārvietošana", "grdO_PARPAV"}, {"Saņemšana-Pavadzīmju reģistrācija", "grdO_PAVADZ"},
+    {"Izrakstīšana", "grdO_PAVOUT"}, {"Atgriešana", "grdO_ATGPAV"},
+    {"Pasūtījumi", "grdO_PASPAV"},   {"Apmaksa", "grdO_APMAKS"},
+    {"Pārcenošana", "grdO_PARCPV"},  {"Inventarizācijas dati", "grdO_PRATL_PAV"},
 };
 
 // Clicks the title of the grid's column with the mouse, as the clerk reorders a register.
@@ -28,13 +29,6 @@ void KliksUzKolonnas(ui::Grid* g, int kolonna) {
         h->viewport(), Qt::LeftButton, {},
         QPoint(h->sectionViewportPosition(kolonna) + h->sectionSize(kolonna) / 2, h->height() / 2));
     QApplication::processEvents();
-}
-
-// The plan of the list's own select: the engine names the plans of the select's subqueries first.
-QString SarakstaPlans(db::Connection& c, const db::DataSet& ds) {
-    db::Query q(c, ds.selectSql());
-    const QStringList plani = q.plan().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return plani.isEmpty() ? QString() : plani.last();
 }
 
 class RegistruPlani : public KlerkaDiena, public ::testing::WithParamInterface<PlanuRegistrs> {};
@@ -51,6 +45,9 @@ TEST_P(RegistruPlani, EveryTitleOrderWalksAnIndexOrAsks) {
     ASSERT_TRUE(g && g->dataSet()) << r.grid;
     const QStringList indeksam = g->property("IndeksaKartibas").toStringList();
     ASSERT_FALSE(indeksam.isEmpty());
+    // the order it opens in
+    EXPECT_FALSE(SarakstaPlans(c(), *g->dataSet()).contains(QLatin1String("SORT")))
+        << SarakstaPlans(c(), *g->dataSet()).toStdString();
     QStringList redzetie;
     for (int i = 0; i < g->model()->columnCount(); ++i) {
         if (g->isColumnHidden(i)) continue;
@@ -98,7 +95,8 @@ TEST_F(KlerkaDiena, SortingALargeListAsksFirst) {
     auto* g = logs->findChild<ui::Grid*>(QStringLiteral("grdO_PARPAV"));
     ASSERT_TRUE(g && g->dataSet());
     db::DataSet& ds = *g->dataSet();
-    const int summa = KolonnaAr(g, QStringLiteral("KOPSUMMA")), datums = KolonnaAr(g, QStringLiteral("DATUMS"));
+    const int summa = KolonnaAr(g, QStringLiteral("KOPSUMMA")),
+              datums = KolonnaAr(g, QStringLiteral("DATUMS"));
     ASSERT_GE(summa, 0);
     ASSERT_GE(datums, 0);
 

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "RegistruPlani.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/db/DataSet.h"
@@ -82,6 +83,9 @@ TEST_P(RegistruVirsraksti, TitleClickReadsOnlyTheFirstRows) {
     auto* g = logs->findChild<ui::Grid*>(QString::fromLatin1(r.grid));
     ASSERT_TRUE(g && g->dataSet()) << r.grid;
     db::DataSet& ds = *g->dataSet();
+    // over this many headers of one department the list still opens walking its order's index
+    EXPECT_FALSE(SarakstaPlans(c(), ds).contains(QLatin1String("SORT")))
+        << SarakstaPlans(c(), ds).toStdString();
     // each click turns the order round: the row stood on goes to the far end of the list
     for (int klikss = 0; klikss < 2; ++klikss) {
         SCOPED_TRACE(klikss);
