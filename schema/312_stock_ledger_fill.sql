@@ -1,0 +1,31 @@
+-- The stock ledger filled from the documents saved before it was kept (a table is written only after
+-- the file that adds it commits), its month sums counted once from it, and its indexes built after
+-- the fill rather than kept up through it.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+DECLARE VARIABLE X INTEGER;
+BEGIN
+  -- the month sums are counted below in one pass, not row by row
+  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1');
+
+  INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA,
+                        NELEGALIZ, ISSERTIF)
+  SELECT ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF
+    FROM ZV_KUSTIBU_AVOTS;
+
+  INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, DAUDZUMS, IEP_SUMMA, PARD_SUMMA)
+  SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), SUM(IEP_SUMMA),
+         SUM(PARD_SUMMA)
+    FROM O_KUSTIBAS WHERE VEIDS <> 7
+   GROUP BY ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF;
+  X = RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', NULL);
+END^
+SET TERM ; ^
+
+-- a balance at a date: the goods' months, then its movements of a part-month
+CREATE INDEX O_KUSTIBU_MENESI_PRECE ON O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS);
+CREATE INDEX O_KUSTIBAS_PRECE ON O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS);
+-- a department's movements of a period, for its lists and reports
+CREATE INDEX O_KUSTIBAS_NODALA ON O_KUSTIBAS (ISNODALA, DATUMS);
+-- one line's rows, rewritten by its triggers
+CREATE INDEX O_KUSTIBAS_RINDA ON O_KUSTIBAS (ISRINDA);
