@@ -25,7 +25,5 @@ SET TERM ; ^
 -- a balance at a date: the goods' months, then its movements of a part-month
 CREATE INDEX O_KUSTIBU_MENESI_PRECE ON O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS);
 CREATE INDEX O_KUSTIBAS_PRECE ON O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS);
--- a department's movements of a period, for its lists and reports
-CREATE INDEX O_KUSTIBAS_NODALA ON O_KUSTIBAS (ISNODALA, DATUMS);
 -- one line's rows, rewritten by its triggers
 CREATE INDEX O_KUSTIBAS_RINDA ON O_KUSTIBAS (ISRINDA);
