@@ -173,6 +173,11 @@ inline void piepildit(db::Connection& c, double merogs) {
                      .arg(pirmaPrece)
                      .arg(preces));
     laiks("stock-taking acts");
+    // the stock ledger's month rows, one per line as the saves wrote them, folded as the firm's
+    // maintenance folds them
+    izpildit(c, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER; BEGIN SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT "
+                               "INTO :N; END"));
+    laiks("stock ledger folded");
     for (const char* tr :
          {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "UPD_O_PARPAV_SUM_1", "UPD_O_ATGPAV_SUM_1"})
         izpildit(c, QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(tr)));

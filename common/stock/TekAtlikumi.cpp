@@ -9,6 +9,69 @@
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 
+namespace {
+// While it is set, the ledger's rows leave the month sums to the rebuild, which counts them in one
+// pass. A context variable lives as long as the transaction, so it is cleared whatever happens.
+class BezMenesuSummam {
+public:
+    BezMenesuSummam(db::Connection& c, db::Transaction& tr) : m_c(c), m_tr(tr) {
+        iestatit(QStringLiteral("1"));
+    }
+    ~BezMenesuSummam() {
+        try {
+            iestatit(QString());
+        } catch (const std::exception&) {
+            // the transaction is gone, and its variable with it
+        }
+    }
+
+private:
+    void iestatit(const QString& v) {
+        db::scalar<int>(
+            m_c,
+            QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', "
+                           ":V) FROM RDB$DATABASE"),
+            {{"V", v.isEmpty() ? db::Value() : db::Value(v)}}, 0, &m_tr);
+    }
+    db::Connection& m_c;
+    db::Transaction& m_tr;
+};
+} // namespace
+
+void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
+    const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
+    const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
+    const QString un = nos.isEmpty() ? QString() : QStringLiteral(" AND ") + nos;
+    db::SaveScope save(tr);
+    BezMenesuSummam bez(c, tr);
+    const auto izpildit = [&](const QString& sql) {
+        db::Query q(c, sql, &tr);
+        filtrs.bind(q);
+        q.exec();
+    };
+    izpildit(QStringLiteral("DELETE FROM O_KUSTIBAS") + kur);
+    izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_MENESI") + kur);
+    izpildit(
+        QStringLiteral("INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, "
+                       "IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF) SELECT ISPRECE, ISNODALA, DATUMS, "
+                       "VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF FROM "
+                       "ZV_KUSTIBU_AVOTS") +
+        kur);
+    izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
+                            "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), "
+                            "NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM "
+                            "O_KUSTIBAS WHERE VEIDS <> 7") +
+             un + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF"));
+    save.commit();
+}
+
+int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
+    db::SaveScope save(tr ? *tr : c.shared());
+    const int n = db::scalar<int>(c, QStringLiteral("SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT"), {}, 0, tr);
+    save.commit();
+    return n;
+}
+
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
     const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
     InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
@@ -16,6 +79,8 @@ void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Co
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
     {
         db::SaveScope save(tr);
+        // the ledger first: the stock at every date is rebuilt with the current stock
+        PrarekinatKustibas(c, tr, filtrs);
         db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK ") + kur, &tr);
         filtrs.bind(q);
         q.exec();
@@ -150,6 +215,12 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
                       QString::fromUtf8(e.what()) + QLatin1Char('-') + gnos);
             }
         }
+    }
+    statuss(QStringLiteral("Salieku noliktavas kustību mēnešu summas ..."));
+    try {
+        SalocitKustibas(c);
+    } catch (const std::exception& e) {
+        MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-4"), kludasTeksts + QString::fromUtf8(e.what()));
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));

@@ -90,6 +90,17 @@ std::map<Vieta, double> rindas(db::Connection& c, const QString& sql, const db::
     return r;
 }
 
+// Every goods item's stock in every department before :B straight from the stock ledger: the newest
+// count's day (every count of it) and the movements of the days after it.
+QString virsgramata() {
+    return QStringLiteral(
+        "SELECT K.ISPRECE, K.ISNODALA, SUM(K.DAUDZUMS) FROM O_KUSTIBAS K LEFT JOIN (SELECT ISPRECE, "
+        "ISNODALA, ZV_DIENA(MAX(DATUMS)) AS D FROM O_KUSTIBAS WHERE VEIDS = 7 AND DATUMS < :B GROUP BY "
+        "ISPRECE, ISNODALA) A ON A.ISPRECE = K.ISPRECE AND A.ISNODALA = K.ISNODALA WHERE K.DATUMS < :B AND "
+        "((A.D IS NULL AND K.VEIDS <> 7) OR (K.VEIDS = 7 AND K.DATUMS >= A.D) OR (K.VEIDS <> 7 AND "
+        "K.DATUMS >= DATEADD(1 DAY TO A.D))) GROUP BY K.ISPRECE, K.ISNODALA");
+}
+
 } // namespace
 
 class Saskana : public Firma {
@@ -224,6 +235,8 @@ void Saskana::Atlikumi() {
                                                {{"D", d}})),
                   QStringList())
             << "ATLIKUMUSARAKSTS";
+        EXPECT_EQ(atskiribas(sagaidits, rindas(c(), virsgramata(), {{"B", d.addDays(1)}})), QStringList())
+            << "O_KUSTIBAS";
 
         std::map<Vieta, double> kopa, nodalu;
         for (int n : nodalas) {
@@ -268,6 +281,9 @@ void Saskana::Atlikumi() {
     }
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(atskiribas(beigas, rindas(c(), tek)), QStringList()) << "O_TEKATLIK rebuilt";
+    for (const QDate& d : datumi())
+        EXPECT_EQ(atskiribas(p.atlikumi(d), rindas(c(), virsgramata(), {{"B", d.addDays(1)}})), QStringList())
+            << "O_KUSTIBAS rebuilt " << d.toString(Qt::ISODate).toStdString();
 }
 
 // The goods card's closing balance, over all departments and over one, is the recount's: a count in
