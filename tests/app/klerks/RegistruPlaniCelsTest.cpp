@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "RegistruPlani.h"
+#include "tests/testlib/KartibasPlans.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -46,8 +46,8 @@ TEST_P(RegistruPlani, EveryTitleOrderWalksAnIndexOrAsks) {
     const QStringList indeksam = g->property("IndeksaKartibas").toStringList();
     ASSERT_FALSE(indeksam.isEmpty());
     // the order it opens in
-    EXPECT_FALSE(SarakstaPlans(c(), *g->dataSet()).contains(QLatin1String("SORT")))
-        << SarakstaPlans(c(), *g->dataSet()).toStdString();
+    EXPECT_FALSE(SarakstaPlans(c(), g->dataSet()->selectSql()).contains(QLatin1String("SORT")))
+        << SarakstaPlans(c(), g->dataSet()->selectSql()).toStdString();
     QStringList redzetie;
     for (int i = 0; i < g->model()->columnCount(); ++i) {
         if (g->isColumnHidden(i)) continue;
@@ -56,7 +56,7 @@ TEST_P(RegistruPlani, EveryTitleOrderWalksAnIndexOrAsks) {
         QStringList sakartoti;
         for (int virziens = 0; virziens < 2; ++virziens) {
             KliksUzKolonnas(g, i);
-            const QString plans = SarakstaPlans(c(), *g->dataSet());
+            const QString plans = SarakstaPlans(c(), g->dataSet()->selectSql());
             if (plans.contains(QLatin1String("SORT"))) sakartoti << plans;
         }
         if (indeksam.contains(lauks))

@@ -1,5 +1,5 @@
 #include "KlerkaFixture.h"
-#include "RegistruPlani.h"
+#include "tests/testlib/KartibasPlans.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/db/DataSet.h"
@@ -84,8 +84,8 @@ TEST_P(RegistruVirsraksti, TitleClickReadsOnlyTheFirstRows) {
     ASSERT_TRUE(g && g->dataSet()) << r.grid;
     db::DataSet& ds = *g->dataSet();
     // over this many headers of one department the list still opens walking its order's index
-    EXPECT_FALSE(SarakstaPlans(c(), ds).contains(QLatin1String("SORT")))
-        << SarakstaPlans(c(), ds).toStdString();
+    EXPECT_FALSE(SarakstaPlans(c(), ds.selectSql()).contains(QLatin1String("SORT")))
+        << SarakstaPlans(c(), ds.selectSql()).toStdString();
     // each click turns the order round: the row stood on goes to the far end of the list
     for (int klikss = 0; klikss < 2; ++klikss) {
         SCOPED_TRACE(klikss);

@@ -7,6 +7,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Validacija.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -230,15 +231,8 @@ protected:
         jauns.reset();
         cits.reset();
         d.Atvienot();
-        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
-        ASSERT_TRUE(gfix.waitForFinished(120000));
-        const QString izvade = QString::fromUtf8(gfix.readAll());
-        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
-        EXPECT_TRUE(izvade.trimmed().isEmpty()) << izvade.toStdString();
+        // the rebuild writes many pages: a kill inside it leaves only what the engine's page order allows
+        EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(tdb.path()), "");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/Validacija.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -67,55 +68,7 @@ protected:
                 .arg(anPreces));
         c().shared().commit();
     }
-    // The non-zero counts of the engine's full validation ("index page warnings" -> 6); a line
-    // this test does not know is kept whole, so it is never taken as clean.
-    std::map<QString, int> validet() {
-        // the engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at the first attach
-        QProcess gfix;
-        gfix.setProcessChannelMode(QProcess::MergedChannels);
-        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), tdb.path()});
-        EXPECT_TRUE(gfix.waitForFinished(300000));
-        const QString izvade = QString::fromUtf8(gfix.readAll());
-        EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
-        static const QRegularExpression skaits(
-            QStringLiteral("^\\s*Number of (.+?) (errors|warnings)\\s*:\\s*(\\d+)\\s*$"));
-        std::map<QString, int> r;
-        for (const QString& l : izvade.split(QLatin1Char('\n'))) {
-            const QString t = l.trimmed();
-            if (t.isEmpty() || t == QLatin1String("Summary of validation errors")) continue;
-            const auto m = skaits.match(l);
-            if (!m.hasMatch())
-                r[t] = 1;
-            else if (m.captured(3).toInt() > 0)
-                r[m.captured(1) + QLatin1Char(' ') + m.captured(2)] = m.captured(3).toInt();
-        }
-        return r;
-    }
-    // A kill in the middle of a unit leaves what the engine's ordered page writes allow (what is
-    // pointed to is written before what points to it): an index page split whose parent entry was
-    // not yet written (the new page is reached through its left sibling), pages allocated but never
-    // linked (orphans), old row versions moved aside whose row was not yet written (orphan back
-    // versions, the only record-level warning), pointer-page fullness bits behind their data pages,
-    // and data pages of the unit written before their pointer page. The validation lists the last as
-    // pointer page errors and repairs them itself; the rest stay as warnings until a backup and
-    // restore. No row reads wrong. They follow from any unit that splits an index page or adds a
-    // page, whatever its size or order, so these kinds are allowed and no other; after the
-    // validation's own repair no error remains.
-    void parbauditValidaciju() {
-        static const QStringList bridinajumi = {
-            QStringLiteral("index page warnings"), QStringLiteral("pointer page warnings"),
-            QStringLiteral("database page warnings"), QStringLiteral("record level warnings")};
-        // what is left beside the allowed kinds, as "kind: count"
-        auto citi = [](const std::map<QString, int>& v, const QStringList& pielaujami) {
-            QStringList r;
-            for (const auto& [k, n] : v)
-                if (!pielaujami.contains(k)) r << QStringLiteral("%1: %2").arg(k).arg(n);
-            return r.join(QStringLiteral("; ")).toStdString();
-        };
-        EXPECT_EQ(citi(validet(), bridinajumi + QStringList{QStringLiteral("pointer page errors")}), "");
-        EXPECT_EQ(citi(validet(), bridinajumi), "");
-    }
+    void parbauditValidaciju() { EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(tdb.path()), ""); }
     // What a killed start must leave as it was.
     QStringList redz(db::Connection& k) {
         QStringList r;
