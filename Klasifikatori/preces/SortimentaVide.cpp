@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/SortimentaVide.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimAgentuAtlase.h"
 #include "Klasifikatori/preces/SortimAtverums.h"
@@ -14,6 +13,7 @@
 #include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -615,7 +615,8 @@ void TSortimentaVide::btExpCSVClick() {
     }
     LapasNr = 1;
     IeladetSarakstu();
-    ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("SortimentaVide"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
 TSortimentaVide* GetSortimentaVide(QWidget* owner) {

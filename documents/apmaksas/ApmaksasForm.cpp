@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksasForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -15,6 +14,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
@@ -146,8 +146,9 @@ public:
         bool ok = false;
         const int isn = t.section(QLatin1Char('|'), 0, 0).trimmed().toInt(&ok);
         if (!ok) {
-            ui::msg().show(
-                QStringLiteral("'%1' nav derīgs vesels skaitlis").arg(t.section(QLatin1Char('|'), 0, 0)));
+            ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("VeselsSkaitlis1"),
+                                         QStringLiteral("'%1' nav derīgs vesels skaitlis"),
+                                         {t.section(QLatin1Char('|'), 0, 0)}));
             return;
         }
         try {

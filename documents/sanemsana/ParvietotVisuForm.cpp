@@ -111,8 +111,7 @@ bool TParvietotVisu::btParvietotClick() {
                            : TranslateLine(r.kluda.forma, r.kluda.atslega, r.kluda.teksts));
         return false;
     }
-    ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu2"),
-                                 QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.")) +
-                   r.numurs + QStringLiteral(" !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu3"),
+                                 QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.%1 !!!"), {r.numurs}));
     return true;
 }

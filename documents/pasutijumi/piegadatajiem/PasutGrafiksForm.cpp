@@ -447,9 +447,9 @@ void TPasutGrafiks::btAutoPasutClick() {
         return;
     }
     if (ui::msg().ask(TranslateLine(QStringLiteral("PasutGrafiks"),
-                                    QStringLiteral("CreatePasutPiegadatNoPircQ1"),
-                                    QStringLiteral("Vai tiešām vēlaties veidot pasūtījumu piegādātājam")) +
-                          QLatin1Char(' ') + rinda.KLIENTS + QStringLiteral(" ?"),
+                                    QStringLiteral("CreatePasutPiegadatNoPircQ2"),
+                                    QStringLiteral("Vai tiešām vēlaties veidot pasūtījumu piegādātājam %1 ?"),
+                                    {rinda.KLIENTS}),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     GrafikaRinda g;
@@ -521,8 +521,9 @@ void TPasutGrafiks::btExpCSVClick() {
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(GrafikaCsv(virsraksti, rindas)) < 0 || !f.commit())
         throw core::Error(f.errorString());
-    ui::msg().show(QStringLiteral("Eksporta fails ") + QDir::toNativeSeparators(cels) +
-                   QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("PasutGrafiks"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"),
+                                 {QDir::toNativeSeparators(cels)}));
 }
 
 void TPasutGrafiks::Ietdana1Click() {

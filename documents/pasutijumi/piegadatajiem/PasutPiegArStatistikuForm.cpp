@@ -670,7 +670,9 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
     sqlSaraksts.enableControls();
     try {
         const QString cels = StatistikasCsv(virsraksti, rindas, artikuli);
-        ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
+                                     QStringLiteral("EksportaFails1"),
+                                     QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

@@ -568,14 +568,18 @@ void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
 
 bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
     if (Panelis.klients == 0) {
-        ui::msg().show(QStringLiteral(
-            "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("NavPasutijuma1"),
+            QStringLiteral(
+                "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)")));
         return false;
     }
     const int h = Panelis.pasutijums();
     if (h == 0) {
-        ui::msg().show(QStringLiteral(
-            "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("NavPasutijuma2"),
+            QStringLiteral(
+                "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)")));
         return false;
     }
     if (!qSaraksts.active() || qSaraksts.isEmpty() || qSaraksts.field(u"ISN").asInt() <= 0) {

@@ -503,8 +503,10 @@ void TPasutVirsel::ApstiprinatDaudzumu() {
         cmbApstiprinDaudz->setFocus();
         return;
     }
-    if (*q > 1000 && ui::msg().ask(QStringLiteral("Daudzums pārsniedz 1000 !!!\nVai tiešām saglabāt ?"),
-                                   QString(), ui::Yes | ui::No, ui::No) != ui::Yes) {
+    if (*q > 1000 &&
+        ui::msg().ask(TranslateLine(QStringLiteral("PasutVirsel"), QStringLiteral("Daudzums1000Q1"),
+                                    QStringLiteral("Daudzums pārsniedz 1000 !!!\nVai tiešām saglabāt ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes) {
         cmbApstiprinDaudz->setFocus();
         return;
     }
@@ -548,5 +550,6 @@ void TPasutVirsel::btUzPasutAutoClick() {
         ui::msg().show(r.kluda);
         return;
     }
-    ui::msg().show(QStringLiteral("Pasūtījums izveidots - Nr ") + r.numurs);
+    ui::msg().show(TranslateLine(QStringLiteral("PasutVirsel"), QStringLiteral("PasutijumsIzveidots1"),
+                                 QStringLiteral("Pasūtījums izveidots - Nr %1"), {r.numurs}));
 }

@@ -106,3 +106,31 @@ TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
     EXPECT_EQ(TranslateLine("TCitaForma", "btX3", "Vēl viens"), "Vēl viens");
     EXPECT_EQ(valodasRindas(c), after + 1);
 }
+
+// A sentence with values is looked up whole: the translation may move its places, the values go in
+// after it, and a value that looks like a place is not filled again. A row left untranslated under
+// another key of the same wording does not hide the translated one.
+TEST(Lokalizacija, SentenceWithValuesIsTranslatedWholeAndFilledOnce) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TA", "k0", "Fails %1 izveidots (%2 rindas)", "");
+    addText(c, "TB", "k1", "Fails %1 izveidots (%2 rindas)", "%2 lines written to %1");
+    EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"a%2.xlsx", "7"}),
+              "7 lines written to a%2.xlsx");
+    z.dati.Valoda = "LV";
+    EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"b.xlsx"}),
+              "Fails b.xlsx izveidots (%2 rindas)");
+    EXPECT_EQ(FillPlaces("100% %1%10", {"x"}), "100% x%10");
+}
+
+// One key given to a caption and to a message of the same window: each text gets its own wording.
+TEST(Lokalizacija, MessageSharingACaptionsKeyGetsItsOwnWording) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TP", "actCopy", "Ielikt atmiņā", "Put into memory");
+    addText(c, "TX", "msg1", "Atmiņā nekā nav !!!", "Nothing is in memory!");
+    EXPECT_EQ(TranslateLine("TP", "actCopy", "Atmiņā nekā nav !!!"), "Nothing is in memory!");
+    EXPECT_EQ(TranslateLine("TP", "actCopy", "Ielikt atmiņā"), "Put into memory");
+}
