@@ -29,6 +29,42 @@ void tulkotVirsrakstu(const QString& form, const QString& key, const QString& cu
         }
     }
 }
+// A caption of a widget built without a name: it has no key to look up or to be collected under, so
+// only a row of the same Latvian wording can translate it, and nothing is added for it.
+void tulkotBezVarda(const QString& current, const std::function<void(const QString&)>& set) {
+    const QString lv = current.left(200);
+    if (lv.trimmed().isEmpty()) return;
+    for (const ValodasRinda& r : ValodasRindas(QString(), QString(), lv, true)) {
+        const QString t = ValodasTeksts(r, false);
+        if (!t.isEmpty()) {
+            set(t);
+            return;
+        }
+    }
+}
+
+// The caption of a widget that has one, read and set the way its class keeps it.
+bool virsraksts(QObject* o, QString& current, std::function<void(const QString&)>& set) {
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        current = b->text();
+        set = [b](const QString& t) { b->setText(t); };
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        current = l->text();
+        set = [l](const QString& t) { l->setText(t); };
+    } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+        current = g->title();
+        set = [g](const QString& t) { g->setTitle(t); };
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        current = a->text();
+        set = [a](const QString& t) { a->setText(t); };
+    } else if (auto* m = qobject_cast<QMenu*>(o)) {
+        current = m->title();
+        set = [m](const QString& t) { m->setTitle(t); };
+    } else {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void TranslateForm(QWidget* form, bool force) {
@@ -48,17 +84,16 @@ void TranslateForm(QWidget* form, bool force) {
     const QList<QObject*> all = form->findChildren<QObject*>();
     for (QObject* o : all) {
         const QString comp = o->objectName().left(150);
-        if (comp.isEmpty() || comp.startsWith(QLatin1String("qt_"))) continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(o))
-            tulkotVirsrakstu(name, comp, b->text(), [b](const QString& t) { b->setText(t); });
-        else if (auto* l = qobject_cast<QLabel*>(o))
-            tulkotVirsrakstu(name, comp, l->text(), [l](const QString& t) { l->setText(t); });
-        else if (auto* g = qobject_cast<QGroupBox*>(o))
-            tulkotVirsrakstu(name, comp, g->title(), [g](const QString& t) { g->setTitle(t); });
-        else if (auto* a = qobject_cast<QAction*>(o))
-            tulkotVirsrakstu(name, comp, a->text(), [a](const QString& t) { a->setText(t); });
-        else if (auto* m = qobject_cast<QMenu*>(o))
-            tulkotVirsrakstu(name, comp, m->title(), [m](const QString& t) { m->setTitle(t); });
+        if (comp.startsWith(QLatin1String("qt_"))) continue;
+        QString teksts;
+        std::function<void(const QString&)> likt;
+        const bool irVirsraksts = virsraksts(o, teksts, likt);
+        if (comp.isEmpty()) {
+            if (irVirsraksts) tulkotBezVarda(teksts, likt);
+            continue;
+        }
+        if (irVirsraksts)
+            tulkotVirsrakstu(name, comp, teksts, likt);
         else if (auto* w = qobject_cast<QWidget*>(o)) {
             // a page of a tab control carries its caption on the tab
             if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()

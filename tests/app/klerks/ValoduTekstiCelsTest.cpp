@@ -109,7 +109,8 @@ protected:
 // column titles, status line and menu rows; not what fields, lists and pickers hold (that is data).
 QStringList redzamieTeksti(QWidget* w) {
     QStringList out{w->windowTitle()};
-    const auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+    // as the widget holds it, its &-mark too: that is the text the translation rows are matched by
+    const auto plain = [](const QString& t) { return t.trimmed(); };
     for (QWidget* x : w->findChildren<QWidget*>()) {
         if (!x->isVisible()) continue;
         if (auto* l = qobject_cast<QLabel*>(x))

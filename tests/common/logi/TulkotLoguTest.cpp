@@ -134,3 +134,21 @@ TEST(Lokalizacija, MessageSharingACaptionsKeyGetsItsOwnWording) {
     EXPECT_EQ(TranslateLine("TP", "actCopy", "Atmiņā nekā nav !!!"), "Nothing is in memory!");
     EXPECT_EQ(TranslateLine("TP", "actCopy", "Ielikt atmiņā"), "Put into memory");
 }
+
+// A label or button built without a name has no key: a row of its wording translates it, and
+// nothing is collected for it (there is no key to collect it under).
+TEST(Lokalizacija, UnnamedCaptionIsTranslatedByItsWordingAlone) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TCits", "lblMeklet", "Meklēt :", "Search :");
+    QDialog form;
+    form.setObjectName("TBezVardiem");
+    auto* zinama = new QLabel("Meklēt :", &form);
+    auto* nezinama = new QPushButton("Nekur neatrodams", &form);
+    const int before = valodasRindas(c);
+    TranslateForm(&form);
+    EXPECT_EQ(zinama->text(), "Search :");
+    EXPECT_EQ(nezinama->text(), "Nekur neatrodams");
+    EXPECT_EQ(valodasRindas(c), before + 1); // the window's title only
+}
