@@ -347,20 +347,22 @@ void TIzrakstSaraksts::MakeSQL() {
         qSaraksts.open();
         if (!grdIzrakstNoSaraksta->dataSet()) {
             grdIzrakstNoSaraksta->bind(qSaraksts);
-            grdIzrakstNoSaraksta->setColumns({{"ARTIKULS", "Artikuls"},
-                                              {"GNOS", "Nosaukums"},
-                                              {"ATLIKUMS", "Atlikums"},
-                                              {"Cena", "Cena"},
-                                              {"Daudzums", "Daudzums", 0, 0, "#0.000"},
-                                              {"SKKASTE", "Skaits kastē"},
-                                              {"PRECGRUP", "Zovade grupa"},
-                                              {"ARTIKULS2", "2. Artikuls"},
-                                              {"Minimums", "Minimums", 0, 0, "#0.00"},
-                                              {"ARTIKULS3", "3. Artikuls"},
-                                              {"RealizacijaParPeriodu", "Realizācija", 0, 0, "#0.00"},
-                                              {"IEKSEJAIS_DIAMETRS", "Iekš.diam."},
-                                              {"AREJAIS_DIAMETRS", "Ārēj.diam."},
-                                              {"PLATUMS", "Platums"}});
+            grdIzrakstNoSaraksta->setColumns(
+                TulkotasKolonnas(QStringLiteral("IzrakstSaraksts"), grdIzrakstNoSaraksta->objectName(),
+                                 {{"ARTIKULS", "Artikuls"},
+                                  {"GNOS", "Nosaukums"},
+                                  {"ATLIKUMS", "Atlikums"},
+                                  {"Cena", "Cena"},
+                                  {"Daudzums", "Daudzums", 0, 0, "#0.000"},
+                                  {"SKKASTE", "Skaits kastē"},
+                                  {"PRECGRUP", "Zovade grupa"},
+                                  {"ARTIKULS2", "2. Artikuls"},
+                                  {"Minimums", "Minimums", 0, 0, "#0.00"},
+                                  {"ARTIKULS3", "3. Artikuls"},
+                                  {"RealizacijaParPeriodu", "Realizācija", 0, 0, "#0.00"},
+                                  {"IEKSEJAIS_DIAMETRS", "Iekš.diam."},
+                                  {"AREJAIS_DIAMETRS", "Ārēj.diam."},
+                                  {"PLATUMS", "Platums"}}));
             IeladetGridSetup(grdIzrakstNoSaraksta);
         }
         komandas();

@@ -273,7 +273,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     rinda2->addWidget(lbRecRange);
     btDown = precuPoga(this, rinda2, "btDown", QStringLiteral(">"));
     grdN_KLPREC = new ui::Grid(tabSaraksts, QStringLiteral("grdN_KLPREC"));
-    grdN_KLPREC->setColumns(precuKolonnas());
+    grdN_KLPREC->setColumns(
+        TulkotasKolonnas(QStringLiteral("n_klprec"), grdN_KLPREC->objectName(), precuKolonnas()));
     grdN_KLPREC->setMultiMark(true);
     grdN_KLPREC->setWrapTitles(true);
     saraksts->addWidget(grdN_KLPREC, 1);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWidget>
 #include <functional>
 
@@ -88,8 +89,23 @@ void TranslateForm(QWidget* form, bool force) {
         QString teksts;
         std::function<void(const QString&)> likt;
         const bool irVirsraksts = virsraksts(o, teksts, likt);
+        // a plain table's titles are cells its window wrote: only their wording can find them
+        if (auto* t = qobject_cast<QTableWidget*>(o))
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (QTableWidgetItem* h = t->horizontalHeaderItem(i))
+                    tulkotBezVarda(h->text(), [h](const QString& v) { h->setText(v); });
         if (comp.isEmpty()) {
-            if (irVirsraksts) tulkotBezVarda(teksts, likt);
+            if (irVirsraksts) {
+                tulkotBezVarda(teksts, likt);
+            } else if (auto* w = qobject_cast<QWidget*>(o)) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(
+                        w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+                    const int i = tabs->indexOf(w);
+                    if (i >= 0)
+                        tulkotBezVarda(tabs->tabText(i),
+                                       [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+                }
+            }
             continue;
         }
         if (irVirsraksts)
@@ -130,4 +146,12 @@ void TranslateForm(QWidget* form, bool force) {
             }
         }
     }
+}
+
+std::vector<ui::ColumnSpec> TulkotasKolonnas(const QString& form, const QString& grid,
+                                             std::vector<ui::ColumnSpec> cols) {
+    for (ui::ColumnSpec& k : cols)
+        if (!k.title.trimmed().isEmpty())
+            k.title = TranslateLine(form, grid + QStringLiteral(".Caption.") + k.title, k.title);
+    return cols;
 }

@@ -1323,9 +1323,9 @@ void TIzrakstisana::PavadzimesShow() {
 
 void TIzrakstisana::RaditCekuKlientu() {
     if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
-        x->setText(QStringLiteral("Čekus veidot uz klientu : ") + GetNotUseString(QStringLiteral("N_KLIENT"),
-                                                                                  Iestatijumi.KasesKlients,
-                                                                                  QStringLiteral("GNOS")));
+        x->setText(TranslateLine(
+            objectName(), QStringLiteral("CekiKlientam1"), QStringLiteral("Čekus veidot uz klientu : %1"),
+            {GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS"))}));
 }
 
 void TIzrakstisana::lietotajaIzvelne(bool radit) {

@@ -386,11 +386,17 @@ void TPasutGrafiks::VeidotSarakstu() {
                                      {QStringLiteral("PIEGAD_VEIDS"), QStringLiteral("Piegādes veids"), 154},
                                      {QStringLiteral("KOMENTARS"), QStringLiteral("Komentārs"), 167},
                                      {QStringLiteral("TELEFONS"), QStringLiteral("Telefons"), 90}};
+    k = TulkotasKolonnas(objectName(), grdGrafiks->objectName(), std::move(k));
+    // a department's columns carry its name, so only their wording around it is looked up
     for (const GrafikaNodala& n : Saraksts.Nodalas) {
-        k.push_back({QStringLiteral("STATUSS_%1").arg(n.ISN), QStringLiteral("Statuss-") + n.GNOS, 100,
-                     Qt::AlignCenter});
-        k.push_back({QStringLiteral("REAL_LAIKS_%1").arg(n.ISN), QStringLiteral("Nosūt.El.-") + n.GNOS, 100,
-                     Qt::AlignCenter});
+        k.push_back({QStringLiteral("STATUSS_%1").arg(n.ISN),
+                     TranslateLine(objectName(), QStringLiteral("grdGrafiks.StatussNodalai"),
+                                   QStringLiteral("Statuss-%1"), {n.GNOS}),
+                     100, Qt::AlignCenter});
+        k.push_back({QStringLiteral("REAL_LAIKS_%1").arg(n.ISN),
+                     TranslateLine(objectName(), QStringLiteral("grdGrafiks.NosutitsNodalai"),
+                                   QStringLiteral("Nosūt.El.-%1"), {n.GNOS}),
+                     100, Qt::AlignCenter});
     }
     grdGrafiks->forgetColours();
     grdGrafiks->setColumns(std::move(k));

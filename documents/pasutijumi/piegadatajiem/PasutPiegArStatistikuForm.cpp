@@ -287,7 +287,8 @@ void TPasutPiegArStatistiku::veidotZovade() {
     for (const Kolonna& k : StatKolonnas)
         kol.push_back({QString::fromLatin1(k.lauks), QString::fromUtf8(k.virsraksts), 0, 0,
                        QString::fromLatin1(k.maska)});
-    grdPasPiegStatistikaPrecSar->setColumns(kol);
+    grdPasPiegStatistikaPrecSar->setColumns(TulkotasKolonnas(QStringLiteral("PasutPiegArStatistiku"),
+                                                             grdPasPiegStatistikaPrecSar->objectName(), kol));
     grdPasPiegStatistikaPrecSar->bind(sqlSaraksts);
     grdPasPiegStatistikaPrecSar->titleClicked = [this](const QString& lauks) {
         Kartiba = StatistikasKartibaPecLauka(lauks);
@@ -403,7 +404,7 @@ void TPasutPiegArStatistiku::showEvent(QShowEvent* e) {
 }
 
 void TPasutPiegArStatistiku::activated() {
-    if (Rezims == 1) setWindowTitle(Virsraksts);
+    if (Rezims == 1) setWindowTitle(TranslateLine(objectName(), QStringLiteral("Title"), Virsraksts));
 }
 
 void TPasutPiegArStatistiku::lasitIestatijumus() {

@@ -444,7 +444,8 @@ void TPasutVirsel::raditRindas() {
             maska = QStringLiteral("0.000");
         k.push_back({l, QString::fromUtf8(x.virsraksts), 0, 0, maska});
     }
-    grdPasutVirsel->setColumns(std::move(k));
+    grdPasutVirsel->setColumns(
+        TulkotasKolonnas(QStringLiteral("PasutVirsel"), grdPasutVirsel->objectName(), std::move(k)));
     grdPasutVirsel->bind(sqlSaraksts);
     m_pildu = false;
     if (sqlSaraksts.count() > 0) sqlSaraksts.setRow(0);

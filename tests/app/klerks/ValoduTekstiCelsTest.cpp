@@ -2,7 +2,6 @@
 #include "KlerkaFixture.h"
 #include "common/data/Accessors.h"
 #include "platform/db/Sql.h"
-#include "tests/testlib/Golden.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
@@ -189,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Valodas, ValoduTeksti, ::testing::Values("EN", "RU", "L
 // on the firm's data and a day its documents live in, shows no Latvian wording of its own, including
 // titles, labels and status texts set in code after the window translated itself. What it shows of
 // the firm's data (names, addresses, goods) is not wording and is left out by the database's own
-// texts; the few labels that show a record's name are named here.
+// texts.
 TEST_P(ValoduTeksti, WindowsOnTheFirmsDataShowNoLatvianWording) {
     if (QString::fromLatin1(GetParam()) == QLatin1String("LV")) GTEST_SKIP() << "Latvian is the source";
     z->dati.Valoda = QString::fromLatin1(GetParam());
@@ -199,13 +198,11 @@ TEST_P(ValoduTeksti, WindowsOnTheFirmsDataShowNoLatvianWording) {
     QStringList dati;
     for (const char* sql :
          {"SELECT GNOS FROM N_KLIENT", "SELECT GNOS FROM N_DEPART", "SELECT GNOS FROM N_PRGRUP",
-          "SELECT GNOS FROM N_KLPREC", "SELECT GNOS FROM N_AGENTI", "SELECT NOSAUKUMS FROM N_ISI"}) {
-        try {
-            db::Query q(c(), QString::fromLatin1(sql));
-            for (q.open(); !q.eof(); q.next())
-                if (const QString v = q.field(0).asString().trimmed(); v.size() > 1) dati << v;
-        } catch (const core::Error&) {
-        }
+          "SELECT GNOS FROM N_KLPREC", "SELECT GNOS FROM N_AGENTS", "SELECT ISIORGNOS FROM N_ISI",
+          "SELECT ISIORGADR FROM N_ISI"}) {
+        db::Query q(c(), QString::fromLatin1(sql));
+        for (q.open(); !q.eof(); q.next())
+            if (const QString v = q.field(0).asString().trimmed(); v.size() > 1) dati << v;
     }
     std::sort(dati.begin(), dati.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -223,20 +220,7 @@ TEST_P(ValoduTeksti, WindowsOnTheFirmsDataShowNoLatvianWording) {
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write((atrasti.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
-    // the texts no translation reaches yet (a widget without a name, a text set after the window
-    // translated itself): the list only shrinks, a mended one is taken off it
-    QStringList zinamie;
-    QFile lists(testlib::sourceDir() + QStringLiteral("/tests/app/klerks/netulkotie_teksti.txt"));
-    if (lists.open(QIODevice::ReadOnly))
-        for (const QString& l : QString::fromUtf8(lists.readAll()).split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty() && !l.startsWith(QLatin1Char('#'))) zinamie << l;
-    QStringList jauni, salaboti;
-    for (const QString& a : atrasti)
-        if (!zinamie.contains(a)) jauni << a;
-    for (const QString& z : zinamie)
-        if (!atrasti.contains(z)) salaboti << z;
-    EXPECT_EQ(jauni, QStringList()) << "Latvian wording that has no translation";
-    EXPECT_EQ(salaboti, QStringList()) << "translated now: take these off netulkotie_teksti.txt";
+    EXPECT_EQ(atrasti, QStringList());
 }
 
 // Messages a clerk meets speak the login's language too: a save with a missing field, a delete
