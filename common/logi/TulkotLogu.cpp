@@ -31,13 +31,22 @@ void tulkotVirsrakstu(const QString& form, const QString& key, const QString& cu
     }
 }
 // A caption of a widget built without a name: it has no key to look up or to be collected under, so
-// only a row of the same Latvian wording can translate it, and nothing is added for it.
-void tulkotBezVarda(const QString& current, const std::function<void(const QString&)>& set) {
-    const QString lv = current.left(200);
+// only a row of the same Latvian wording can translate it, and nothing is added for it. The Latvian
+// wording is kept on `holder` under `mark`, so a later pass (the login window's, after the language
+// changed again) looks up the Latvian text, not the last translation, and Latvian puts it back.
+void tulkotBezVarda(QObject* holder, const QByteArray& mark, const QString& current,
+                    const std::function<void(const QString&)>& set) {
+    const QVariant bija = holder->property(mark.constData());
+    const QString lv = (bija.isValid() ? bija.toString() : current).left(200);
     if (lv.trimmed().isEmpty()) return;
+    if (MainFormDati->Valoda == QLatin1String("LV")) {
+        if (bija.isValid()) set(bija.toString());
+        return;
+    }
     for (const ValodasRinda& r : ValodasRindas(QString(), QString(), lv, true)) {
         const QString t = ValodasTeksts(r, false);
         if (!t.isEmpty()) {
+            if (!bija.isValid()) holder->setProperty(mark.constData(), current);
             set(t);
             return;
         }
@@ -93,16 +102,17 @@ void TranslateForm(QWidget* form, bool force) {
         if (auto* t = qobject_cast<QTableWidget*>(o))
             for (int i = 0; i < t->columnCount(); ++i)
                 if (QTableWidgetItem* h = t->horizontalHeaderItem(i))
-                    tulkotBezVarda(h->text(), [h](const QString& v) { h->setText(v); });
+                    tulkotBezVarda(t, "zovadeLvVirsraksts" + QByteArray::number(i), h->text(),
+                                   [h](const QString& v) { h->setText(v); });
         if (comp.isEmpty()) {
             if (irVirsraksts) {
-                tulkotBezVarda(teksts, likt);
+                tulkotBezVarda(o, "zovadeLvTeksts", teksts, likt);
             } else if (auto* w = qobject_cast<QWidget*>(o)) {
                 if (auto* tabs = qobject_cast<QTabWidget*>(
                         w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
                     const int i = tabs->indexOf(w);
                     if (i >= 0)
-                        tulkotBezVarda(tabs->tabText(i),
+                        tulkotBezVarda(w, "zovadeLvTeksts", tabs->tabText(i),
                                        [tabs, i](const QString& t) { tabs->setTabText(i, t); });
                 }
             }

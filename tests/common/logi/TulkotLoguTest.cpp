@@ -152,3 +152,23 @@ TEST(Lokalizacija, UnnamedCaptionIsTranslatedByItsWordingAlone) {
     EXPECT_EQ(nezinama->text(), "Nekur neatrodams");
     EXPECT_EQ(valodasRindas(c), before + 1); // the window's title only
 }
+
+// The login window's pass after the language changes again: an unnamed caption translated to English
+// goes to Russian by its Latvian wording, and back to Latvian on a forced Latvian pass.
+TEST(Lokalizacija, UnnamedCaptionFollowsTheLanguageBackAndForth) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    db::Query q(c, "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) "
+                   "VALUES ('KV', 'TCits', 'lblParole', 'Parole :', 'Password :', 'Пароль :')");
+    q.exec();
+    c.shared().commitRetaining();
+    QDialog form;
+    form.setObjectName("TPieteiksanas");
+    auto* l = new QLabel("Parole :", &form);
+    for (const auto& [valoda, gaidits] : {std::pair{"EN", "Password :"}, std::pair{"RU", "Пароль :"},
+                                          std::pair{"LV", "Parole :"}, std::pair{"EN", "Password :"}}) {
+        z.dati.Valoda = valoda;
+        TranslateForm(&form, true);
+        EXPECT_EQ(l->text(), QString::fromUtf8(gaidits)) << valoda;
+    }
+}
