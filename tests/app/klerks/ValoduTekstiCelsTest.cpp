@@ -90,14 +90,14 @@ protected:
                 bez.remove(d);
             if (navVardi(bez)) continue;
             if (burti.match(bez).hasMatch() ||
-                db::scalar<int>(c(),
-                                QStringLiteral("SELECT COUNT(*) FROM N_VALODAS WHERE LV = :LV AND "
-                                               "(%1 IS NULL OR %1 = '') AND NOT EXISTS (SELECT 1 FROM "
-                                               "N_VALODAS V WHERE V.LV = :LV AND V.%1 <> '') AND NOT EXISTS "
-                                               "(SELECT 1 FROM N_VALODAS W "
-                                               "WHERE W.%1 = :LV)")
-                                    .arg(kolonna()),
-                                {{QStringLiteral("LV"), bez.trimmed()}}) > 0)
+                db::scalar<int>(
+                    c(),
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM N_VALODAS WHERE LV = :LV AND (%1 IS NULL OR %1 = '') "
+                        "AND NOT EXISTS (SELECT 1 FROM N_VALODAS V WHERE V.LV = :LV AND V.%1 <> '') "
+                        "AND NOT EXISTS (SELECT 1 FROM N_VALODAS W WHERE W.%1 = :LV)")
+                        .arg(kolonna()),
+                    {{QStringLiteral("LV"), bez.trimmed()}}) > 0)
                 out << t;
         }
         return out;
