@@ -53,6 +53,15 @@ void tulkotBezVarda(QObject* holder, const QByteArray& mark, const QString& curr
     }
 }
 
+// A window the form owns (a dialog, a picker; not its pop-up menus) translates itself under its own name: its
+// texts are already in the user's language when the owner's pass comes to them, and must not be taken for
+// Latvian texts of the owner.
+bool cituLogs(QObject* o, QWidget* form) {
+    for (QObject* p = o; p && p != form; p = p->parent())
+        if (auto* w = qobject_cast<QWidget*>(p); w && w->isWindow() && !qobject_cast<QMenu*>(w)) return true;
+    return false;
+}
+
 // The caption of a widget that has one, read and set the way its class keeps it.
 bool virsraksts(QObject* o, QString& current, std::function<void(const QString&)>& set) {
     if (auto* b = qobject_cast<QAbstractButton*>(o)) {
@@ -94,7 +103,7 @@ void TranslateForm(QWidget* form, bool force) {
     const QList<QObject*> all = form->findChildren<QObject*>();
     for (QObject* o : all) {
         const QString comp = o->objectName().left(150);
-        if (comp.startsWith(QLatin1String("qt_"))) continue;
+        if (comp.startsWith(QLatin1String("qt_")) || cituLogs(o, form)) continue;
         QString teksts;
         std::function<void(const QString&)> likt;
         const bool irVirsraksts = virsraksts(o, teksts, likt);

@@ -46,14 +46,13 @@ std::vector<Teksts> netulkotie(db::Connection& c, const QString& kolonna, const 
             out.push_back({forma, key, lv});
             continue;
         }
-        // a text translated under another key of any window counts as translated, and so does a
-        // text already in the language (an owned window translated before its owner walks it)
-        if (db::scalar<int>(
-                c,
-                QStringLiteral("SELECT COUNT(*) FROM N_VALODAS WHERE (LV = :LV AND %1 IS NOT NULL "
-                               "AND %1 <> '') OR %1 = :LV")
-                    .arg(kolonna),
-                {{QStringLiteral("LV"), lv}}) > 0)
+        // a text translated under another key of any window counts as translated (a row holding a
+        // translation as its Latvian text is a fault of its own, and is listed)
+        if (db::scalar<int>(c,
+                            QStringLiteral("SELECT COUNT(*) FROM N_VALODAS WHERE LV = :LV AND %1 IS NOT NULL "
+                                           "AND %1 <> ''")
+                                .arg(kolonna),
+                            {{QStringLiteral("LV"), lv}}) > 0)
             continue;
         out.push_back({forma, key, lv});
     }

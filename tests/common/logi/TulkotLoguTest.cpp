@@ -172,3 +172,23 @@ TEST(Lokalizacija, UnnamedCaptionFollowsTheLanguageBackAndForth) {
         EXPECT_EQ(l->text(), QString::fromUtf8(gaidits)) << valoda;
     }
 }
+
+// A dialog the window owns translates itself; the owner's pass leaves its texts alone and adds no row
+// with the dialog's English caption as a Latvian text.
+TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TDialogs", "btClose", "Aizvērt", "Close");
+    QDialog owner;
+    owner.setObjectName("TSaimnieks");
+    auto* dialogs = new QDialog(&owner);
+    dialogs->setObjectName("TDialogs");
+    auto* bt = new QPushButton("Aizvērt", dialogs);
+    bt->setObjectName("btClose");
+    TranslateForm(dialogs);
+    EXPECT_EQ(bt->text(), "Close");
+    TranslateForm(&owner);
+    EXPECT_EQ(bt->text(), "Close");
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_VALODAS WHERE LV = 'Close'"), 0);
+}
