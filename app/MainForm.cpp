@@ -217,7 +217,8 @@ void TMainForm::Jaunumi1Click() {
     if (QFileInfo::exists(fails))
         proc::openFile(fails);
     else
-        ui::msg().show(QStringLiteral("Nav atrodams jaunumu fails ") + fails);
+        ui::msg().show(TranslateLine(QStringLiteral("MainForm"), QStringLiteral("Jaunumi1"),
+                                     QStringLiteral("Nav atrodams jaunumu fails %1"), {fails}));
 }
 
 void TMainForm::Konfigurana1Click() {

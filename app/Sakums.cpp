@@ -1,11 +1,12 @@
 #include "app/Sakums.h"
-#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/logi/Izskats.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -74,8 +75,10 @@ bool PareizsDatumaFormats() {
     reg::RegKey r;
     if (!r.openKey(QStringLiteral("Control Panel\\International"), false)) return true;
     if (r.readString(QStringLiteral("sShortDate")) == QLatin1String("dd.MM.yyyy")) return true;
-    ui::msg().show(QStringLiteral(
-        "Datuma jābūt formātā dd.MM.yyyy\nTo iestāda Control panel -> Regional settings -> Date"));
+    ui::msg().show(TranslateLine(
+        QStringLiteral("StartForm"), QStringLiteral("DatumaFormats1"),
+        QStringLiteral(
+            "Datuma jābūt formātā dd.MM.yyyy\nTo iestāda Control panel -> Regional settings -> Date")));
     return false;
 }
 
@@ -91,9 +94,7 @@ void BeigtSesiju(int sesijasIsn, const QString& logoff) {
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
     db::Query q(*MainFormDati->ZOVADE_DB,
                 QStringLiteral("UPDATE O_LOGON SET END_TIME = :T, LOGOFF = :L WHERE ISN = :ISN"));
-    q.setParam(u"T", core::now())
-        .setParam(u"L", logoff.left(1000))
-        .setParam(u"ISN", sesijasIsn);
+    q.setParam(u"T", core::now()).setParam(u"L", logoff.left(1000)).setParam(u"ISN", sesijasIsn);
     q.exec();
     save.commit();
 }
@@ -149,8 +150,10 @@ int Palaist(const QStringList& arguments) {
                 AizvertLogus(MainForm);
             } else {
                 AizvertStartForm();
-                ui::msg().show(QStringLiteral(
-                    "Kaut kas nav kārtība ar inicializācijas procesu, darbs tiek pārtraukts !!!"));
+                ui::msg().show(TranslateLine(
+                    QStringLiteral("StartForm"), QStringLiteral("Inicializacija1"),
+                    QStringLiteral(
+                        "Kaut kas nav kārtība ar inicializācijas procesu, darbs tiek pārtraukts !!!")));
             }
 #else
             AizvertStartForm();

@@ -41,11 +41,12 @@ TZovadeIzvele::TZovadeIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("Z
     grdZovadeIzvele->bind(cdsZovadeIzvele);
     grdZovadeIzvele->setWrapTitles(true);
     grdZovadeIzvele->setColumns(
-        {{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls"), 176},
-         {QStringLiteral("NOSAUKUMS"), QStringLiteral("Nosaukums"), 592},
-         {QStringLiteral("ATLIKUMS"), QStringLiteral("Atlikums"), 86, Qt::AlignCenter},
-         {QStringLiteral("SK_KASTE"), QStringLiteral("Skaits kastē"), 61, Qt::AlignCenter},
-         {QStringLiteral("PARD_CENA"), QStringLiteral("Pārd. cena"), 68, Qt::AlignCenter}});
+        TulkotasKolonnas(QStringLiteral("ZovadeIzvele"), grdZovadeIzvele->objectName(),
+                         {{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls"), 176},
+                          {QStringLiteral("NOSAUKUMS"), QStringLiteral("Nosaukums"), 592},
+                          {QStringLiteral("ATLIKUMS"), QStringLiteral("Atlikums"), 86, Qt::AlignCenter},
+                          {QStringLiteral("SK_KASTE"), QStringLiteral("Skaits kastē"), 61, Qt::AlignCenter},
+                          {QStringLiteral("PARD_CENA"), QStringLiteral("Pārd. cena"), 68, Qt::AlignCenter}}));
     btOK = new QPushButton(QStringLiteral("Aizvērt"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     chkTikaiArAtlikumu = new QCheckBox(QStringLiteral("Tikai zovade ar atlikumu"), this);

@@ -695,7 +695,8 @@ void TSysCon::IeladetAttelu(const QString& kolonna) {
     QBuffer b(&baiti);
     const QByteArray formats = QImageReader(&b).format().toLower();
     if (formats != "png" && formats != "jpeg" && formats != "jpg") {
-        ui::msg().show(QStringLiteral("Fails nav PNG vai JPG attēls: ") + fails);
+        ui::msg().show(TranslateLine(QStringLiteral("SysCon"), QStringLiteral("AttelaFails1"),
+                                     QStringLiteral("Fails nav PNG vai JPG attēls: %1"), {fails}));
         return;
     }
     N_ISI.iestatit(kolonna, baiti);

@@ -459,8 +459,9 @@ void Tn_valodas::ValodasuzClipboard1Click() {
     QFile f(cels);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(saturs) != saturs.size() ||
         !f.flush()) {
-        ui::msg().show(QStringLiteral("Failu %1 nevar ierakstīt: %2")
-                           .arg(QDir::toNativeSeparators(cels), f.errorString()));
+        ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("FailsNeierakstas1"),
+                                     QStringLiteral("Failu %1 nevar ierakstīt: %2"),
+                                     {QDir::toNativeSeparators(cels), f.errorString()}));
         return;
     }
     f.close();

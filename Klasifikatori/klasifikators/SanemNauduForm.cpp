@@ -87,7 +87,9 @@ void TSanemNaudu::IeladetApmVeidus(std::initializer_list<QComboBox*> saraksti) {
 
 void TSanemNaudu::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
-    setWindowTitle(QStringLiteral("Saņemtā nauda. Čeka summa ") + QString::number(CekaSumma, 'f', 2));
+    setWindowTitle(TranslateLine(objectName(), QStringLiteral("TitleSumma"),
+                                 QStringLiteral("Saņemtā nauda. Čeka summa %1"),
+                                 {QString::number(CekaSumma, 'f', 2)}));
     // nothing read in an earlier showing is handed back
     Rezultats = -1;
     SanemtaSumma1 = SanemtaSumma2 = SanemtaSumma3 = 0;

@@ -343,7 +343,8 @@ void Tn_klientSaraksts::Meklet(const QString& teksts) {
     try {
         m_trapijumi = KlientuMeklesanasTrapijumi(*MainSql.connection(), teksts);
     } catch (const std::exception& e) {
-        ui::msg().show(QStringLiteral("Meklēšanā kļūda :") + QString::fromUtf8(e.what()));
+        ui::msg().show(TranslateLine(QStringLiteral("n_klientSaraksts"), QStringLiteral("MekletKluda1"),
+                                     QStringLiteral("Meklēšanā kļūda : %1"), {QString::fromUtf8(e.what())}));
         grdKlienti->setFocus();
         return;
     }

@@ -314,10 +314,13 @@ void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
 void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
     const bool grupai = rezims == 1 || rezims == 3;
     if (ui::msg().ask(
-            grupai ? QStringLiteral("Vai tiešām vēlaties pārējiem grupas klientiem nokopēt šīs speciālās "
-                                    "cenas ? ")
-                   : QStringLiteral("Vai tiešām vēlaties pārējiem klientiem ar šādu reģ.nr nokopēt šīs "
-                                    "speciālās cenas ? "),
+            grupai ? TranslateLine(
+                         QStringLiteral("n_klientEdit"), QStringLiteral("KopetCenasGrupaiQ1"),
+                         QStringLiteral(
+                             "Vai tiešām vēlaties pārējiem grupas klientiem nokopēt šīs speciālās cenas ? "))
+                   : TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("KopetCenasRegNrQ1"),
+                                   QStringLiteral("Vai tiešām vēlaties pārējiem klientiem ar šādu reģ.nr "
+                                                  "nokopēt šīs speciālās cenas ? ")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     const bool dzest =

@@ -263,12 +263,9 @@ void Tn_klientEdit::nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merk
         ui::msg().show(stNeatrasts());
         return;
     }
-    if (ui::msg().ask(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1Q1"),
-                                    QStringLiteral("Vai tiešām vēlaties pārvietot")) +
-                          QLatin1Char(' ') + nos + QLatin1Char(' ') +
-                          TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ2"),
-                                        QStringLiteral("zem")) +
-                          QLatin1Char(' ') + merkis->text(0).trimmed() + QStringLiteral(" ?"),
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ3"),
+                                    QStringLiteral("Vai tiešām vēlaties pārvietot %1 zem %2 ?"),
+                                    {nos, merkis->text(0).trimmed()}),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     // on an indentation the unit goes beside the target, so it takes the target's parent

@@ -276,11 +276,9 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
                                      QStringLiteral("Pārvietot zem sava apakšzara nedrīkst !!!")));
         return;
     }
-    if (ui::msg().ask(QStringLiteral("Vai tiešām vēlaties pārvietot ") +
-                          KokaNosaukums(c, m_veids.tabula, isn) + QLatin1Char(' ') +
-                          TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ2"),
-                                        QStringLiteral("zem")) +
-                          QLatin1Char(' ') + merkis->text(0).trimmed() + QStringLiteral(" ?"),
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ3"),
+                                    QStringLiteral("Vai tiešām vēlaties pārvietot %1 zem %2 ?"),
+                                    {KokaNosaukums(c, m_veids.tabula, isn), merkis->text(0).trimmed()}),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     KokaParvietot(c, m_veids.tabula, isn, uz);

@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
@@ -11,6 +10,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -266,17 +266,30 @@ TIzrakstSaraksts::TIzrakstSaraksts(QWidget* owner) : ui::Form(owner, QStringLite
 
 TIzrakstSaraksts::~TIzrakstSaraksts() = default;
 
-int TIzrakstSaraksts::CenuZimes() const {
-    const QString t = shZimjuSkaits->text();
-    const int p = t.indexOf(QLatin1Char('.'));
+namespace {
+// The decimals a format text shows: the zeros after its last point (a translated wording may hold a
+// point of its own before the mask).
+int zimesTeksta(const QString& t) {
+    const qsizetype p = t.lastIndexOf(QLatin1Char('.'));
     return p < 0 ? 0 : int(t.size() - p - 1);
+}
+} // namespace
+
+int TIzrakstSaraksts::CenuZimes() const {
+    return zimesTeksta(shZimjuSkaits->text());
+}
+
+void TIzrakstSaraksts::raditZimes(int d) {
+    shZimjuSkaits->setText(TranslateLine(QStringLiteral("IzrakstSaraksts"), QStringLiteral("shZimjuSkaits1"),
+                                         QStringLiteral("Pārdošanas cenu attēlošanas formāts : %1"),
+                                         {QStringLiteral("0.") + QString(d, QLatin1Char('0'))}));
 }
 
 // The label's step: one decimal fewer, from 0 back to 5.
 void TIzrakstSaraksts::zimjuSolis() {
     int d = CenuZimes() - 1;
     if (d < 0 || d > 5) d = 5;
-    shZimjuSkaits->setText(formatTeksts + QString(d, QLatin1Char('0')));
+    raditZimes(d);
     const QString maska = d ? QStringLiteral("#0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#0");
     qSaraksts.setDisplayFormat(u"Cena", maska);
     grdIzrakstNoSaraksta->viewport()->update();
@@ -291,7 +304,9 @@ void TIzrakstSaraksts::showEvent(QShowEvent* e) {
     MaxRindas =
         db::scalar<int>(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT MAX_PZ_GARUMS FROM N_ISI"), {}, 0);
     const QString v = IzrakstSarakstaVirsraksts(Rezims);
-    if (!v.isEmpty()) setWindowTitle(v);
+    if (!v.isEmpty())
+        setWindowTitle(
+            TranslateLine(QStringLiteral("IzrakstSaraksts"), QStringLiteral("Title%1").arg(Rezims), v));
     // a user who may not see purchase prices is not offered them
     if (auto* m = qobject_cast<QStandardItemModel*>(cmbCenasVeids->model()))
         if (auto* i = m->item(CenasVeidsIep)) i->setEnabled(!MainFormDati->NERADITIEPCENU);
@@ -332,20 +347,22 @@ void TIzrakstSaraksts::MakeSQL() {
         qSaraksts.open();
         if (!grdIzrakstNoSaraksta->dataSet()) {
             grdIzrakstNoSaraksta->bind(qSaraksts);
-            grdIzrakstNoSaraksta->setColumns({{"ARTIKULS", "Artikuls"},
-                                              {"GNOS", "Nosaukums"},
-                                              {"ATLIKUMS", "Atlikums"},
-                                              {"Cena", "Cena"},
-                                              {"Daudzums", "Daudzums", 0, 0, "#0.000"},
-                                              {"SKKASTE", "Skaits kastē"},
-                                              {"PRECGRUP", "Zovade grupa"},
-                                              {"ARTIKULS2", "2. Artikuls"},
-                                              {"Minimums", "Minimums", 0, 0, "#0.00"},
-                                              {"ARTIKULS3", "3. Artikuls"},
-                                              {"RealizacijaParPeriodu", "Realizācija", 0, 0, "#0.00"},
-                                              {"IEKSEJAIS_DIAMETRS", "Iekš.diam."},
-                                              {"AREJAIS_DIAMETRS", "Ārēj.diam."},
-                                              {"PLATUMS", "Platums"}});
+            grdIzrakstNoSaraksta->setColumns(
+                TulkotasKolonnas(QStringLiteral("IzrakstSaraksts"), grdIzrakstNoSaraksta->objectName(),
+                                 {{"ARTIKULS", "Artikuls"},
+                                  {"GNOS", "Nosaukums"},
+                                  {"ATLIKUMS", "Atlikums"},
+                                  {"Cena", "Cena"},
+                                  {"Daudzums", "Daudzums", 0, 0, "#0.000"},
+                                  {"SKKASTE", "Skaits kastē"},
+                                  {"PRECGRUP", "Zovade grupa"},
+                                  {"ARTIKULS2", "2. Artikuls"},
+                                  {"Minimums", "Minimums", 0, 0, "#0.00"},
+                                  {"ARTIKULS3", "3. Artikuls"},
+                                  {"RealizacijaParPeriodu", "Realizācija", 0, 0, "#0.00"},
+                                  {"IEKSEJAIS_DIAMETRS", "Iekš.diam."},
+                                  {"AREJAIS_DIAMETRS", "Ārēj.diam."},
+                                  {"PLATUMS", "Platums"}}));
             IeladetGridSetup(grdIzrakstNoSaraksta);
         }
         komandas();
@@ -468,7 +485,7 @@ bool TIzrakstSaraksts::eventFilter(QObject* o, QEvent* e) {
 void TIzrakstSaraksts::lasitIestatijumus() {
     reg::RegKey r;
     if (r.openKey(formatAtslega, false) && r.valueExists(QStringLiteral("PardCenuZimjuSkaits")))
-        shZimjuSkaits->setText(r.readString(QStringLiteral("PardCenuZimjuSkaits")));
+        raditZimes(zimesTeksta(r.readString(QStringLiteral("PardCenuZimjuSkaits"))));
     r.closeKey();
     if (!r.openKey(iestAtslega, false)) return;
     const auto b = [&](const char* v, QCheckBox* cb) {
@@ -519,7 +536,9 @@ void TIzrakstSaraksts::rakstitIestatijumus() {
     r.closeKey();
     // one extra "0": the label is lowered once again when it is read back
     if (r.openKey(formatAtslega, true))
-        r.writeString(QStringLiteral("PardCenuZimjuSkaits"), shZimjuSkaits->text() + QLatin1Char('0'));
+        // kept in Latvian whatever the login's language, so every login reads it alike
+        r.writeString(QStringLiteral("PardCenuZimjuSkaits"),
+                      formatTeksts + QString(CenuZimes(), QLatin1Char('0')) + QLatin1Char('0'));
     if (grdIzrakstNoSaraksta->dataSet()) SaglabatGridSetup(grdIzrakstNoSaraksta);
 }
 

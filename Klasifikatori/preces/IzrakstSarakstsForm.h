@@ -75,6 +75,7 @@ private:
     std::vector<MinimumaRindaSaraksta> minimumaRindas();
     void komandas();
     void zimjuSolis();
+    void raditZimes(int zimes); // the format label for `zimes` decimals, in the login's language
     void meklet(bool enter);
     void lasitIestatijumus();
     void rakstitIestatijumus();

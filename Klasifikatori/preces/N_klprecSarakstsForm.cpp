@@ -473,7 +473,8 @@ bool Tn_klprecSaraksts::saglabatSunu(int rinda, int kolonna, const QVariant& ver
     if (skaitlis && !teksts.trimmed().isEmpty()) {
         const std::optional<double> d = core::parseNumber(teksts.trimmed());
         if (!d) {
-            ui::msg().show(QStringLiteral("\"%1\" nav skaitlis !").arg(teksts.trimmed()));
+            ui::msg().show(TranslateLine(QStringLiteral("n_klprecSaraksts"), QStringLiteral("NavSkaitlis1"),
+                                         QStringLiteral("\"%1\" nav skaitlis !"), {teksts.trimmed()}));
             return false;
         }
         v = *d;

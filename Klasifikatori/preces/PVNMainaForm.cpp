@@ -70,7 +70,9 @@ void TPVNMaina::btMainitClick() {
     const QString teksts = cbPVN->currentText();
     const std::optional<double> likme = PVNLikme(teksts);
     if (!likme) {
-        ui::msg().show(QStringLiteral("PVN likme \"%1\" nav skaitlis !!!").arg(teksts.trimmed()));
+        ui::msg().show(TranslateLine(QStringLiteral("PVNMaina"), QStringLiteral("PVNLikme1"),
+                                     QStringLiteral("PVN likme \"%1\" nav skaitlis !!!"),
+                                     {teksts.trimmed()}));
         cbPVN->setFocus();
         return;
     }

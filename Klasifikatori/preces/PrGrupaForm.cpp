@@ -344,8 +344,9 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
         if (KaskadetWebNesutit(c, MainFormDati->AutoSavienojums(), MainFormDati->LietotajaDati(),
                                int(GrupasISN), nosaukums, web)
                 .cikls)
-            ui::msg().show(
-                QStringLiteral("Preču grupu kokā atrasts cikls, pazīmes maiņa apakšzariem apturēta !!!"));
+            ui::msg().show(TranslateLine(
+                QStringLiteral("PrGrupaForm"), QStringLiteral("KokaCikls1"),
+                QStringLiteral("Preču grupu kokā atrasts cikls, pazīmes maiņa apakšzariem apturēta !!!")));
     }
     accept();
 }

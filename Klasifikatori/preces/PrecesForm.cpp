@@ -273,7 +273,8 @@ Tn_klprec::Tn_klprec(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klprec"
     rinda2->addWidget(lbRecRange);
     btDown = precuPoga(this, rinda2, "btDown", QStringLiteral(">"));
     grdN_KLPREC = new ui::Grid(tabSaraksts, QStringLiteral("grdN_KLPREC"));
-    grdN_KLPREC->setColumns(precuKolonnas());
+    grdN_KLPREC->setColumns(
+        TulkotasKolonnas(QStringLiteral("n_klprec"), grdN_KLPREC->objectName(), precuKolonnas()));
     grdN_KLPREC->setMultiMark(true);
     grdN_KLPREC->setWrapTitles(true);
     saraksts->addWidget(grdN_KLPREC, 1);
@@ -953,13 +954,13 @@ void Tn_klprec::btDelPreciClick() {
                                      QStringLiteral("Nav datu, ko dzēst !!!")));
         return;
     }
-    if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
-                                    QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
-                          QLatin1Char(' ') + ds.field(u"GNOS").asString() +
-                          QStringLiteral(" (un iezīmētos) )?"),
-                      TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("btDeleteClickQ1"),
-                                    QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
-                      ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("BtDeleteClickQ5"),
+                          QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ? %1 (un iezīmētos) )?"),
+                          {ds.field(u"GNOS").asString()}),
+            TranslateLine(QStringLiteral("AgentiSar"), QStringLiteral("btDeleteClickQ1"),
+                          QStringLiteral("DZĒŠANAS PAZIŅOJUMS")),
+            ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     std::vector<qint64> keys{ds.field(u"ISN").asInt64()};
     for (qint64 k : grdN_KLPREC->markedKeys())
@@ -1012,10 +1013,9 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
             return;
         }
-        if (ui::msg().ask(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1Q1"),
-                                        QStringLiteral("Vai tiešām vēlaties pārvietot")) +
-                              QLatin1Char(' ') + gnos + QStringLiteral(" zem ") + merkis->text(0).trimmed() +
-                              QStringLiteral(" ?"),
+        if (ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("TreeView1EditedQ3"),
+                                        QStringLiteral("Vai tiešām vēlaties pārvietot %1 zem %2 ?"),
+                                        {gnos, merkis->text(0).trimmed()}),
                           QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
         KokaParvietot(c, QStringLiteral("N_PRGRUP"), grupa, uz);

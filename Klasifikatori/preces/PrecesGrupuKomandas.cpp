@@ -617,9 +617,14 @@ void TPrecesGrupuKomandas::Preugrupaipieirt1Click() {
     const qint64 grupa = w->GrupasAtslega();
     const int prece = w->dati.SqlBrowN_KLPREC.isEmpty() ? 0 : w->dati.SqlBrowN_KLPREC.field(u"ISN").asInt();
     if (grupa <= 0 || prece <= 0) return;
-    if (ui::msg().ask(QStringLiteral(
-                          "Vai tiešām vēlaties šai preču grupai piešķirt Reversā PVN pazīmi no šīs zovade ?"),
-                      QStringLiteral("REVERSĀ PVN PAZĪME"), ui::Yes | ui::No, ui::No) != ui::Yes)
+    if (ui::msg().ask(
+            TranslateLine(
+                QStringLiteral("n_klprec"), QStringLiteral("ReversaisPVNQ1"),
+                QStringLiteral(
+                    "Vai tiešām vēlaties šai preču grupai piešķirt Reversā PVN pazīmi no šīs zovade ?")),
+            TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ReversaisPVNQ2"),
+                          QStringLiteral("REVERSĀ PVN PAZĪME")),
+            ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     PrecesKomandasDarbs("Preugrupaipieirt1Click", [&] {
         PieskirtGrupaiReversoPVN(*MainFormDati->ZOVADE_DB, int(grupa), prece,

@@ -505,8 +505,9 @@ void TPrecesKartesCilnes::veidotPapildusGrupas() {
         const QString t = shDepozitaDaudz->text().trimmed();
         const auto v = core::parseNumber(t);
         if (!t.isEmpty() && !v) {
-            ui::msg().show(
-                QStringLiteral("Laukā \"DEPOZITATARADAUDZUMS\" jābūt skaitlim, nevis \"%1\" !!!").arg(t));
+            ui::msg().show(TranslateLine(
+                QStringLiteral("n_klprec"), QStringLiteral("DepozitaDaudzums1"),
+                QStringLiteral("Laukā \"DEPOZITATARADAUDZUMS\" jābūt skaitlim, nevis \"%1\" !!!"), {t}));
             return;
         }
         w->Karte.set(QStringLiteral("DEPOZITATARADAUDZUMS"), v ? db::Value(*v) : db::Value());
@@ -640,7 +641,8 @@ void TPrecesKartesCilnes::veidotMinimumus() {
         const QString t = it->text().trimmed();
         const auto v = core::parseNumber(t);
         if (!t.isEmpty() && !v) {
-            ui::msg().show(QStringLiteral("Jābūt skaitlim, nevis \"%1\" !!!").arg(t));
+            ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("MinimumsSkaitlis1"),
+                                         QStringLiteral("Jābūt skaitlim, nevis \"%1\" !!!"), {t}));
             m_pildaMinimumus = true;
             it->setText(skaitlaTeksts(it->column() == 1 ? r.daudzums : r.maksimums));
             m_pildaMinimumus = false;

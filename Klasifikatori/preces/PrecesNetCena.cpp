@@ -87,7 +87,8 @@ void mainitPiegadatajaPrecem(Tn_klprec* w, PiegadatajaProcents veids) {
     const std::optional<double> procents =
         teksts.isEmpty() ? std::optional<double>(0) : core::parseNumber(teksts);
     if (!procents) {
-        ui::msg().show(QStringLiteral("\"%1\" nav skaitlis !").arg(teksts));
+        ui::msg().show(TranslateLine(QStringLiteral("n_klprecSaraksts"), QStringLiteral("NavSkaitlis1"),
+                                     QStringLiteral("\"%1\" nav skaitlis !"), {teksts}));
         return;
     }
     ui::runJob(w, QStringLiteral("DATU MAIŅA"), [&](ui::IProgress& p) {

@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
@@ -202,7 +203,8 @@ void TSortimentaRezgis::btExpXLSClick() {
                       QStringLiteral("XLSX faili|*.XLSX|Visi faili|*.*"));
     if (cels.isEmpty()) return;
     SortimentaRezgisUzXLSX(Dati, cels);
-    ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("SortimentaRezgis"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
 TSortimentaRezgis* GetSortimentaRezgis(QWidget* owner) {

@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/SortimentaVide.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/SortimAgentuAtlase.h"
 #include "Klasifikatori/preces/SortimAtverums.h"
@@ -14,6 +13,7 @@
 #include "common/output/EksportaVieta.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -27,6 +27,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,7 +155,7 @@ public:
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || s < 0 || s >= m_v->Kolonnas.size()) return {};
-        if (role == Qt::DisplayRole) return m_v->Kolonnas.at(s).second;
+        if (role == Qt::DisplayRole) return m_v->Virsraksti.value(s, m_v->Kolonnas.at(s).second);
         return {};
     }
     QVariant data(const QModelIndex& i, int role) const override {
@@ -478,19 +479,28 @@ void TSortimentaVide::IeladetSarakstu() {
     for (const auto& x : Kolonnas)
         if (!x.first.startsWith(QLatin1String("ISNODALA_"))) k.append(x);
     int sortim = 0;
+    // titles that are the firm's own names are shown as the firm wrote them, a price's kind after its name
+    QHash<QString, QString> firmasVardi;
     for (auto& x : k) {
         const QString& l = x.first;
-        if (l == QLatin1String("AKCIJAS_VEIDS_1") && !isi2[0].isEmpty()) x.second = isi2[0];
-        if (l == QLatin1String("AKCIJAS_VEIDS_2") && !isi2[1].isEmpty()) x.second = isi2[1];
+        if (l == QLatin1String("AKCIJAS_VEIDS_1") && !isi2[0].isEmpty()) firmasVardi[l] = x.second = isi2[0];
+        if (l == QLatin1String("AKCIJAS_VEIDS_2") && !isi2[1].isEmpty()) firmasVardi[l] = x.second = isi2[1];
         for (const auto& [pref, pielikums] : {std::pair{"PARDCENA", " Cena"}, std::pair{"PIECEN", " Piec."},
                                               std::pair{"NEWCENA", " Jaun.c."}})
             if (l.startsWith(QLatin1String(pref))) {
                 const int n = l.mid(int(qstrlen(pref))).toInt();
-                if (n >= 1 && n <= 16) x.second = cenas.at(n - 1) + QLatin1String(pielikums);
+                if (n >= 1 && n <= 16) {
+                    x.second = cenas.at(n - 1) + QLatin1String(pielikums);
+                    firmasVardi[l] =
+                        cenas.at(n - 1) + QLatin1Char(' ') +
+                        TranslateLine(objectName(), QStringLiteral("Pielikums") + QLatin1String(pref),
+                                      QString::fromUtf8(pielikums).trimmed());
+                }
             }
-        if (l.startsWith(QLatin1String("FIELD"))) x.second = isi2.value(2 + l.mid(5).toInt() - 3);
+        if (l.startsWith(QLatin1String("FIELD")))
+            firmasVardi[l] = x.second = isi2.value(2 + l.mid(5).toInt() - 3);
         if (l.startsWith(QLatin1String("Sortim")))
-            x.second = sortim < m_veidi.size() ? m_veidi.at(sortim++) : QStringLiteral("-");
+            firmasVardi[l] = x.second = sortim < m_veidi.size() ? m_veidi.at(sortim++) : QStringLiteral("-");
     }
     // the default choice follows the captions the reload gives
     if (IzveletieLauki.isEmpty())
@@ -502,6 +512,13 @@ void TSortimentaVide::IeladetSarakstu() {
             k.append({d, db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN=:I"),
                                              {{"I", d.mid(9).toLongLong()}})});
     Kolonnas = k;
+    Virsraksti.clear();
+    for (const auto& x : Kolonnas)
+        Virsraksti << (firmasVardi.contains(x.first) ? firmasVardi.value(x.first)
+                       : x.second.trimmed().isEmpty() || x.first.startsWith(QLatin1String("ISNODALA_"))
+                           ? x.second
+                           : TranslateLine(objectName(), QStringLiteral("grdSaraksts.Caption.") + x.second,
+                                           x.second));
     try {
         const ui::Busy gaidi; // one page read
         Lapa = IeladetSortimentaLapu(c, Parametri());
@@ -615,7 +632,8 @@ void TSortimentaVide::btExpCSVClick() {
     }
     LapasNr = 1;
     IeladetSarakstu();
-    ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("SortimentaVide"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
 TSortimentaVide* GetSortimentaVide(QWidget* owner) {

@@ -34,6 +34,9 @@ public:
 
     // The columns in grid order: field and caption (renamed at each reload).
     QList<QPair<QString, QString>> Kolonnas;
+    // Their titles in the user's language; the captions above stay Latvian, as the chosen columns are
+    // kept by them whatever language a user logs in with.
+    QStringList Virsraksti;
     SortimentaVidesLapa Lapa;
     QTableView* grdSaraksts = nullptr;
     QComboBox *cmbSortiments = nullptr, *cmbNodalas = nullptr, *cmbPiegadatajs = nullptr;

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/CodePage.h"
@@ -109,10 +110,12 @@ void TTekAtlikPaNodalam::btExpCSVClick() {
     QFile f(cels);
     const QByteArray baiti = TekAtlikumiCsv(m_dati);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(baiti) != baiti.size()) {
-        ui::msg().show(QStringLiteral("Neizdevās ierakstīt failu ") + cels + QStringLiteral(" !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("TekAtlikPaNodalam"), QStringLiteral("FailsNeierakstas1"),
+                                     QStringLiteral("Neizdevās ierakstīt failu %1 !!!"), {cels}));
         return;
     }
-    ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("TekAtlikPaNodalam"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
 void TTekAtlikPaNodalam::showEvent(QShowEvent* e) {

@@ -1,7 +1,7 @@
 #include "common/data/Valodas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 
@@ -80,7 +80,39 @@ QString TranslateLine(const QString& formName, const QString& key, const QString
         if (!tulkoNeizdevas) PievienotValodasRindu("TranslateLine", formName, key, latvianText, db::Value());
         return latvianText;
     }
-    const QString t =
-        MainFormDati->Valoda == QLatin1String("LV") ? QString() : ValodasTeksts(rows.front(), false);
-    return t.isEmpty() ? latvianText : t;
+    // The rows come in no order. A row of this very wording wins over the key's row when the key
+    // carries another text (a window may use one key for a caption and a message), and a row added
+    // untranslated must not hide one that carries the translation.
+    const QString lv = latvianText.left(200);
+    for (const bool sameWording : {true, false})
+        for (const ValodasRinda& r : rows)
+            if ((r.lv == lv) == sameWording)
+                if (const QString t = ValodasTeksts(r, false); !t.isEmpty()) return t;
+    return latvianText;
+}
+
+QString FillPlaces(const QString& text, const QStringList& values) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1).isDigit()) {
+            qsizetype j = i + 1;
+            int n = 0;
+            while (j < text.size() && j < i + 3 && text.at(j).isDigit())
+                n = n * 10 + text.at(j++).digitValue();
+            if (n >= 1 && n <= values.size()) {
+                out += values.at(n - 1);
+                i = j - 1;
+                continue;
+            }
+        }
+        out += ch;
+    }
+    return out;
+}
+
+QString TranslateLine(const QString& formName, const QString& key, const QString& latvianText,
+                      const QStringList& values) {
+    return FillPlaces(TranslateLine(formName, key, latvianText), values);
 }

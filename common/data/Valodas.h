@@ -1,11 +1,20 @@
 #pragma once
 #include "platform/db/Value.h"
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The wording of a Latvian text in the user's language, from N_VALODAS; a text
 // without a row gets one with its Latvian wording.
 QString TranslateLine(const QString& formName, const QString& key, const QString& latvianText);
+// A sentence with values (a number, a file, a name): the lookup sees the whole sentence with its
+// places %1, %2, …, so a translation may put them where its language wants them; the values go in
+// after the translation, in one pass, so a value that itself holds "%2" is left as it is.
+//   TranslateLine("Sortiments", "Eksports1", "Eksporta fails %1 izveidots !!!", {cels})
+QString TranslateLine(const QString& formName, const QString& key, const QString& latvianText,
+                      const QStringList& values);
+// The places %1…%99 of `text` filled with `values` in one pass; a place without a value stays.
+QString FillPlaces(const QString& text, const QStringList& values);
 
 // The pieces a window's translation (common/logi/TulkotLogu.h) is built from.
 struct ValodasRinda {

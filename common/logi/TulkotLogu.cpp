@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +30,60 @@ void tulkotVirsrakstu(const QString& form, const QString& key, const QString& cu
         }
     }
 }
+// A caption of a widget built without a name: it has no key to look up or to be collected under, so
+// only a row of the same Latvian wording can translate it, and nothing is added for it. The Latvian
+// wording is kept on `holder` under `mark`, so a later pass (the login window's, after the language
+// changed again) looks up the Latvian text, not the last translation, and Latvian puts it back.
+void tulkotBezVarda(QObject* holder, const QByteArray& mark, const QString& current,
+                    const std::function<void(const QString&)>& set) {
+    const QVariant bija = holder->property(mark.constData());
+    const QString lv = (bija.isValid() ? bija.toString() : current).left(200);
+    if (lv.trimmed().isEmpty()) return;
+    if (MainFormDati->Valoda == QLatin1String("LV")) {
+        if (bija.isValid()) set(bija.toString());
+        return;
+    }
+    for (const ValodasRinda& r : ValodasRindas(QString(), QString(), lv, true)) {
+        const QString t = ValodasTeksts(r, false);
+        if (!t.isEmpty()) {
+            if (!bija.isValid()) holder->setProperty(mark.constData(), current);
+            set(t);
+            return;
+        }
+    }
+}
+
+// A window the form owns (a dialog, a picker; not its pop-up menus) translates itself under its own name: its
+// texts are already in the user's language when the owner's pass comes to them, and must not be taken for
+// Latvian texts of the owner.
+bool cituLogs(QObject* o, QWidget* form) {
+    for (QObject* p = o; p && p != form; p = p->parent())
+        if (auto* w = qobject_cast<QWidget*>(p); w && w->isWindow() && !qobject_cast<QMenu*>(w)) return true;
+    return false;
+}
+
+// The caption of a widget that has one, read and set the way its class keeps it.
+bool virsraksts(QObject* o, QString& current, std::function<void(const QString&)>& set) {
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        current = b->text();
+        set = [b](const QString& t) { b->setText(t); };
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        current = l->text();
+        set = [l](const QString& t) { l->setText(t); };
+    } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+        current = g->title();
+        set = [g](const QString& t) { g->setTitle(t); };
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        current = a->text();
+        set = [a](const QString& t) { a->setText(t); };
+    } else if (auto* m = qobject_cast<QMenu*>(o)) {
+        current = m->title();
+        set = [m](const QString& t) { m->setTitle(t); };
+    } else {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void TranslateForm(QWidget* form, bool force) {
@@ -48,17 +103,32 @@ void TranslateForm(QWidget* form, bool force) {
     const QList<QObject*> all = form->findChildren<QObject*>();
     for (QObject* o : all) {
         const QString comp = o->objectName().left(150);
-        if (comp.isEmpty() || comp.startsWith(QLatin1String("qt_"))) continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(o))
-            tulkotVirsrakstu(name, comp, b->text(), [b](const QString& t) { b->setText(t); });
-        else if (auto* l = qobject_cast<QLabel*>(o))
-            tulkotVirsrakstu(name, comp, l->text(), [l](const QString& t) { l->setText(t); });
-        else if (auto* g = qobject_cast<QGroupBox*>(o))
-            tulkotVirsrakstu(name, comp, g->title(), [g](const QString& t) { g->setTitle(t); });
-        else if (auto* a = qobject_cast<QAction*>(o))
-            tulkotVirsrakstu(name, comp, a->text(), [a](const QString& t) { a->setText(t); });
-        else if (auto* m = qobject_cast<QMenu*>(o))
-            tulkotVirsrakstu(name, comp, m->title(), [m](const QString& t) { m->setTitle(t); });
+        if (comp.startsWith(QLatin1String("qt_")) || cituLogs(o, form)) continue;
+        QString teksts;
+        std::function<void(const QString&)> likt;
+        const bool irVirsraksts = virsraksts(o, teksts, likt);
+        // a plain table's titles are cells its window wrote: only their wording can find them
+        if (auto* t = qobject_cast<QTableWidget*>(o))
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (QTableWidgetItem* h = t->horizontalHeaderItem(i))
+                    tulkotBezVarda(t, "zovadeLvVirsraksts" + QByteArray::number(i), h->text(),
+                                   [h](const QString& v) { h->setText(v); });
+        if (comp.isEmpty()) {
+            if (irVirsraksts) {
+                tulkotBezVarda(o, "zovadeLvTeksts", teksts, likt);
+            } else if (auto* w = qobject_cast<QWidget*>(o)) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(
+                        w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+                    const int i = tabs->indexOf(w);
+                    if (i >= 0)
+                        tulkotBezVarda(w, "zovadeLvTeksts", tabs->tabText(i),
+                                       [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+                }
+            }
+            continue;
+        }
+        if (irVirsraksts)
+            tulkotVirsrakstu(name, comp, teksts, likt);
         else if (auto* w = qobject_cast<QWidget*>(o)) {
             // a page of a tab control carries its caption on the tab
             if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
@@ -95,4 +165,12 @@ void TranslateForm(QWidget* form, bool force) {
             }
         }
     }
+}
+
+std::vector<ui::ColumnSpec> TulkotasKolonnas(const QString& form, const QString& grid,
+                                             std::vector<ui::ColumnSpec> cols) {
+    for (ui::ColumnSpec& k : cols)
+        if (!k.title.trimmed().isEmpty())
+            k.title = TranslateLine(form, grid + QStringLiteral(".Caption.") + k.title, k.title);
+    return cols;
 }

@@ -148,8 +148,9 @@ public:
         bool ok = false;
         const int isn = t.section(QLatin1Char('|'), 0, 0).trimmed().toInt(&ok);
         if (!ok) {
-            ui::msg().show(
-                QStringLiteral("'%1' nav derīgs vesels skaitlis").arg(t.section(QLatin1Char('|'), 0, 0)));
+            ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("VeselsSkaitlis1"),
+                                         QStringLiteral("'%1' nav derīgs vesels skaitlis"),
+                                         {t.section(QLatin1Char('|'), 0, 0)}));
             return;
         }
         try {

@@ -370,7 +370,9 @@ void TApmaksasNoBankuFailiem::rediget(int rinda, int kolonna) {
     case kDatums: {
         const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
         if (!d.isValid())
-            ui::msg().show(QStringLiteral("Nepareizs datums: ") + t);
+            ui::msg().show(TranslateLine(QStringLiteral("ApmaksasNoBankuFailiem"),
+                                         QStringLiteral("NepareizsDatums1"),
+                                         QStringLiteral("Nepareizs datums: %1"), {t}));
         else
             r.datums = d;
         break;
@@ -378,7 +380,9 @@ void TApmaksasNoBankuFailiem::rediget(int rinda, int kolonna) {
     case kSumma: {
         const std::optional<double> x = core::parseNumber(t.trimmed());
         if (!x)
-            ui::msg().show(QStringLiteral("Nepareiza summa: ") + t);
+            ui::msg().show(TranslateLine(QStringLiteral("ApmaksasNoBankuFailiem"),
+                                         QStringLiteral("NepareizaSumma1"),
+                                         QStringLiteral("Nepareiza summa: %1"), {t}));
         else
             r.summa = *x;
         break;

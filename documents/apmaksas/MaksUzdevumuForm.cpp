@@ -313,8 +313,9 @@ void TMaksUzdevumuAtlase::Eksportet(Fails f) {
             dati = Pain001Fails(u, v, atteikumi);
             if (!atteikumi.isEmpty()) {
                 ui::msg().show(
-                    QStringLiteral("Fails \"%1\" netika izveidots:\n").arg(QFileInfo(fails).fileName()) +
-                    atteikumi.join(QLatin1Char('\n')));
+                    TranslateLine(QStringLiteral("MaksUzdevumi"), QStringLiteral("FailsNeizveidots1"),
+                                  QStringLiteral("Fails \"%1\" netika izveidots:\n%2"),
+                                  {QFileInfo(fails).fileName(), atteikumi.join(QLatin1Char('\n'))}));
                 return;
             }
             break;
@@ -326,5 +327,7 @@ void TMaksUzdevumuAtlase::Eksportet(Fails f) {
     }
     QSaveFile out(fails);
     if (!out.open(QIODevice::WriteOnly) || out.write(dati) != dati.size() || !out.commit())
-        ui::msg().show(QStringLiteral("Failu \"%1\" nevar ierakstīt: %2").arg(fails, out.errorString()));
+        ui::msg().show(TranslateLine(QStringLiteral("MaksUzdevumi"), QStringLiteral("FailsNeierakstas1"),
+                                     QStringLiteral("Failu \"%1\" nevar ierakstīt: %2"),
+                                     {fails, out.errorString()}));
 }

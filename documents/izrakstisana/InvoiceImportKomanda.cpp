@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/InvoiceImportKomanda.h"
+#include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/InvoiceImport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
@@ -23,8 +24,9 @@ void PieslegtInvoiceImport(TIzrakstisana& f) {
                                             QStringLiteral("XML faili|*.xml"), DokumentuIzvade::Katalogs());
             });
             if (!cels.isEmpty())
-                ui::msg().show(QStringLiteral("Fails ") + QDir::toNativeSeparators(cels) +
-                               QStringLiteral(" izveidots"));
+                ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("InvoiceFails1"),
+                                             QStringLiteral("Fails %1 izveidots"),
+                                             {QDir::toNativeSeparators(cels)}));
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
         }

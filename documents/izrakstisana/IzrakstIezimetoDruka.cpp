@@ -24,7 +24,8 @@ bool iedRadit(const DrukasFormasVards& forma, const char* parametrs, const QStri
 void iedIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts, std::function<void()> d) {
     auto* m = f.findChild<QMenu*>(izvelne);
     if (!m) return;
-    QAction* x = m->addAction(teksts);
+    // added after the window translated itself, so it asks for its own wording
+    QAction* x = m->addAction(TranslateLine(f.objectName(), IzvelnesVards(teksts), teksts));
     x->setObjectName(IzvelnesVards(teksts));
     QObject::connect(x, &QAction::triggered, &f, std::move(d));
 }

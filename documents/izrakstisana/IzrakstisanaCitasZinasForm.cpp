@@ -420,7 +420,8 @@ void TIzrakstisanaCitasZinas::rakstit(const QString& kolonna) {
         if (veids == CzVeids::Skaitlis || veids == CzVeids::Skaits) {
             const std::optional<double> n = core::parseNumber(t);
             if (!t.isEmpty() && !n) {
-                ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
+                ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("NavSkaitlis1"),
+                                             QStringLiteral("Nav skaitlis: %1"), {t}));
                 return;
             }
             f.setValue(t.isEmpty() ? db::Value()

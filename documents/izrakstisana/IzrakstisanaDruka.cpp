@@ -175,7 +175,8 @@ void TIzrakstisana::UzspiedpoguDruktrinspavadzmenoablona1Click(bool ieslegt) {
 }
 
 void TIzrakstisana::RaditDrukasSablonu() {
-    QString t = QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona");
+    QString t = TranslateLine(objectName(), QStringLiteral("DrukatNoSablonaFaila"),
+                              QStringLiteral("Uz spiedpogu 'Drukāt' - rēķins/pavadzīme no šablona"));
     if (!Iestatijumi.SablonaFails.isEmpty())
         t += QStringLiteral(" (") + QFileInfo(Iestatijumi.SablonaFails).fileName() + QLatin1Char(')');
     Darbiba(QStringLiteral("DrukatNoSablonaFaila"))->setText(t);

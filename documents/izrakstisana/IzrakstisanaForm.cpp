@@ -957,7 +957,8 @@ void TIzrakstisana::BtSaveClick() {
             const QString t = pzPIECENOJ->text().trimmed();
             const std::optional<double> n = t.isEmpty() ? std::optional<double>(0) : core::parseNumber(t);
             if (!n) {
-                ui::msg().show(QStringLiteral("Nav skaitlis: ") + t);
+                ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("NavSkaitlis1"),
+                                             QStringLiteral("Nav skaitlis: %1"), {t}));
                 pzPIECENOJ->setFocus();
                 return;
             }
@@ -1159,7 +1160,8 @@ void TIzrakstisana::edDatumsExit() {
         // an empty date is left to the header check; one that cannot be read gives the stored date back
         if (teksts.isEmpty()) return;
         edDatums->setText(ds.field(u"DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")));
-        ui::msg().show(QStringLiteral("Laukā \"Datums\" nav derīgs datums: ") + teksts);
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("NavDatums1"),
+                                     QStringLiteral("Laukā \"Datums\" nav derīgs datums: %1"), {teksts}));
         return;
     }
     ds.field(u"DATUMS").setValue(d.startOfDay());
@@ -1321,9 +1323,9 @@ void TIzrakstisana::PavadzimesShow() {
 
 void TIzrakstisana::RaditCekuKlientu() {
     if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
-        x->setText(QStringLiteral("Čekus veidot uz klientu : ") + GetNotUseString(QStringLiteral("N_KLIENT"),
-                                                                                  Iestatijumi.KasesKlients,
-                                                                                  QStringLiteral("GNOS")));
+        x->setText(TranslateLine(
+            objectName(), QStringLiteral("CekiKlientam1"), QStringLiteral("Čekus veidot uz klientu : %1"),
+            {GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS"))}));
 }
 
 void TIzrakstisana::lietotajaIzvelne(bool radit) {

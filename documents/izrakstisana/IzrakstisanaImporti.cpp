@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
@@ -17,6 +16,7 @@
 #include "documents/izrakstisana/IzrakstRindas.h"
 #include "documents/izrakstisana/IzrakstSablons.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/db/Query.h"
@@ -42,7 +42,9 @@ void izImpZina(const char* forma, const char* atslega, const char* teksts, const
 
 void izImpSaraksts(const QStringList& neimportetas) {
     if (!neimportetas.isEmpty())
-        ui::msg().show(QStringLiteral("Neimportētās rindas:\n") + neimportetas.join(QLatin1Char('\n')));
+        ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("Neimportetas1"),
+                                     QStringLiteral("Neimportētās rindas:\n%1"),
+                                     {neimportetas.join(QLatin1Char('\n'))}));
 }
 
 } // namespace

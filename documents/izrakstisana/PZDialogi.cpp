@@ -46,6 +46,7 @@ TPZIzveleApmaksai::TPZIzveleApmaksai(QWidget* owner) : ui::Form(owner, QStringLi
     });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
     connect(Saraksts, &QListWidget::itemChanged, this, [this] { pogas(); });
+    TranslateForm(this);
     UzstaditFontu(this);
     // the lines are columns padded with blanks
     QFont f = Saraksts->font();

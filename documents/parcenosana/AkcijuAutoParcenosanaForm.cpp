@@ -160,8 +160,9 @@ void TAkcijuAutoParcenosana::palaist(const QString& tags, bool arFiltru,
     if (m_skrien) return; // a check is not started twice
     lstProcess->clear();
     if (arFiltru && !NodaluFiltrs) {
-        ui::msg().show(
-            QStringLiteral("Saglabātais nodaļu filtrs nav nolasāms, izvēlieties nodaļas vēlreiz !!!"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("AkcijuAutoParcenosana"), QStringLiteral("NodaluFiltrs1"),
+            QStringLiteral("Saglabātais nodaļu filtrs nav nolasāms, izvēlieties nodaļas vēlreiz !!!")));
         return;
     }
     m_skrien = true;

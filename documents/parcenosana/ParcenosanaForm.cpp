@@ -293,17 +293,18 @@ void TParcenosana::veidotGalvu() {
     grdO_PARCPV = new ui::Grid(Pavadzimes, QStringLiteral("grdO_PARCPV"));
     pv->addWidget(grdO_PARCPV, 1);
     grdO_PARCPV->setMultiMark(true);
-    grdO_PARCPV->setColumns({{"DATUMS", "Datums", 69},
-                             {"NR_PAVADZ", "Pārcen.akta Nr.", 82},
-                             {"NODALA", {}},
-                             {"AKCIJA_BEIGAS", "Akcijas beigu iekšējais numurs", 82},
-                             {"AKCIJA_SAKUMS", "Akcijas sākuma iekšējais numurs", 70},
-                             {"ISN", "Iekšējais numurs", 64},
-                             {"IEVKODS", "Lietotājs", 45},
-                             {"SHAKCIJANO", "Akcija no", 70},
-                             {"SHAKCIJALIDZ", "Akcija līdz", 74},
-                             {"SHIEPCENANO", "Iep.cena no", 60},
-                             {"SHIEPCENALIDZ", "Iep.cena līdz", 64}});
+    grdO_PARCPV->setColumns(TulkotasKolonnas(QStringLiteral("Parcenosana"), grdO_PARCPV->objectName(),
+                                             {{"DATUMS", "Datums", 69},
+                                              {"NR_PAVADZ", "Pārcen.akta Nr.", 82},
+                                              {"NODALA", {}},
+                                              {"AKCIJA_BEIGAS", "Akcijas beigu iekšējais numurs", 82},
+                                              {"AKCIJA_SAKUMS", "Akcijas sākuma iekšējais numurs", 70},
+                                              {"ISN", "Iekšējais numurs", 64},
+                                              {"IEVKODS", "Lietotājs", 45},
+                                              {"SHAKCIJANO", "Akcija no", 70},
+                                              {"SHAKCIJALIDZ", "Akcija līdz", 74},
+                                              {"SHIEPCENANO", "Iep.cena no", 60},
+                                              {"SHIEPCENALIDZ", "Iep.cena līdz", 64}}));
     grdO_PARCPV->setWrapTitles(true);
     IestatitVirsrakstuKartosanu(*grdO_PARCPV, {QStringLiteral("DATUMS"), QStringLiteral("ISN")},
                                 [this](const QString& f) {

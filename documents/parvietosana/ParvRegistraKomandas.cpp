@@ -100,8 +100,9 @@ void To_parpav::BtKopetClick() {
     MakeO_PAVADZSQL(k.Isn, false);
     AtjaunotGalvasPogas();
     if (!k.Izlaistas.isEmpty())
-        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav kopētas rindas:\n") +
-                       k.Izlaistas.join(QLatin1Char('\n')));
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NavKopetas1"),
+                                     QStringLiteral("Nepietiek atlikuma, nav kopētas rindas:\n%1"),
+                                     {k.Izlaistas.join(QLatin1Char('\n'))}));
 }
 
 void To_parpav::BtPrintClick() {
@@ -360,8 +361,9 @@ void To_parpav::Prvietoananosaraksta1Click() {
     MakeO_PARPRCSQL();
     RaditSummas();
     if (!izlaistas.isEmpty())
-        ui::msg().show(QStringLiteral("Nepietiek atlikuma, nav ievietotas rindas:\n") +
-                       izlaistas.join(QLatin1Char('\n')));
+        ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NavIevietotas1"),
+                                     QStringLiteral("Nepietiek atlikuma, nav ievietotas rindas:\n%1"),
+                                     {izlaistas.join(QLatin1Char('\n'))}));
 }
 
 void To_parpav::NoMirdex1Click() {

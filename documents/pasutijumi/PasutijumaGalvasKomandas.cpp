@@ -198,8 +198,9 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     ATKR_FLAG->setItemIndex(0);
     IestatitPasutijumaPogas();
     if (kluda)
-        ui::msg().show(
-            QStringLiteral("Nodaļas pasūtījuma numurs nav vesels skaitlis, numuru ievadiet pašrocīgi !!!"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("Pasutijumi"), QStringLiteral("NodalasNumurs1"),
+            QStringLiteral("Nodaļas pasūtījuma numurs nav vesels skaitlis, numuru ievadiet pašrocīgi !!!")));
     (edDatums->isEnabled() ? static_cast<QWidget*>(edDatums) : NR_PAVADZ)->setFocus();
 }
 
@@ -288,7 +289,9 @@ bool TPasutijumi::dzestArBloku(const std::function<void()>& dzest, const QString
             }
             if (e.isLockConflict() && !IrAdministrators() &&
                 ui::msg().ask(
-                    QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?"),
+                    TranslateLine(
+                        QStringLiteral("Pasutijumi"), QStringLiteral("CitaDarbstacijaQ1"),
+                        QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?")),
                     QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
                 continue;
             MyErrorHandle(tags, TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/CitasZinasForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "common/output/Excelexport.h"
@@ -174,8 +175,9 @@ To_pavadzCitasZinas::To_pavadzCitasZinas(QWidget* owner, db::DataSet& galva)
         dl->addWidget(btMaxAttach[i], i, 2);
         connect(btAttach[i], &QPushButton::clicked, this, [this, i] {
             if (!czRedige(m_galva)) {
-                ui::msg().show(
-                    QStringLiteral("lai pievienotu dokuemtu jābūt 'Labot' vai 'Jauns' režīmā !!!"));
+                ui::msg().show(TranslateLine(
+                    QStringLiteral("CitasZinas"), QStringLiteral("PievienotDokumentu1"),
+                    QStringLiteral("lai pievienotu dokuemtu jābūt 'Labot' vai 'Jauns' režīmā !!!")));
                 return;
             }
             const QString cels =

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/KasesIzdOrderis.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 
 #include "common/data/Accessors.h"
@@ -213,8 +214,9 @@ bool TKasesIzdOrderis::Sagatavot() {
     const std::optional<QString> kopa =
         KasesOrderaKopsumma(shSumma[0]->text(), shSumma[1]->text(), shSumma[2]->text());
     if (!kopa) {
-        ui::msg().show(QStringLiteral("Pirmā summa nav skaitlis: ") + shSumma[0]->text(), windowTitle(),
-                       ui::Icon::Warning);
+        ui::msg().show(TranslateLine(QStringLiteral("KasesIzdOrderis"), QStringLiteral("PirmaSumma1"),
+                                     QStringLiteral("Pirmā summa nav skaitlis: %1"), {shSumma[0]->text()}),
+                       windowTitle(), ui::Icon::Warning);
         return false;
     }
     if (!m_forma) m_forma = std::make_unique<TPrKasesIzdOrderis>(*MainFormDati->ZOVADE_DB);

@@ -68,8 +68,7 @@ bool TParvietotVisu::btParvietotClick() {
     for (const QString& t : r.izlaistas)
         ui::msg().show(t);
     if (!BezAtteikuma(r.kluda)) return false;
-    ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu2"),
-                                 QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.")) +
-                   r.numurs + QStringLiteral(" !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisu3"),
+                                 QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.%1 !!!"), {r.numurs}));
     return true;
 }

@@ -1665,14 +1665,10 @@ void To_pavadz::BtSaveClick() {
         const MenesaLimits m =
             PiegadatajaMenesaLimits(c, g.field(u"ISKLIENT").asInt(), g.field(u"DAT_SANEM").asDate());
         if (m.parsniegts())
-            ui::msg().show(
-                TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM1"),
-                              QStringLiteral("Šim klientam tiek pārsniegts mēneša pavadzīmju summu "
-                                             "limits.\n Limits ir")) +
-                QLatin1Char(' ') + core::shortestText(m.limits) + QLatin1Char(' ') +
-                TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM2"),
-                              QStringLiteral("Mēneša summa ir")) +
-                QLatin1Char(' ') + core::shortestText(m.summa));
+            ui::msg().show(TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickLimits1"),
+                                         QStringLiteral("Šim klientam tiek pārsniegts mēneša pavadzīmju "
+                                                        "summu limits.\n Limits ir %1 Mēneša summa ir %2"),
+                                         {core::shortestText(m.limits), core::shortestText(m.summa)}));
     }
     if (!jauns && !g.pendingChanges()) {
         // a header saved as it was read keeps its stamps and logs no edit

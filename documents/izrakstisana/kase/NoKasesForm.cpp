@@ -78,7 +78,8 @@ void TNoKases::showEvent(QShowEvent* e) {
     }
     chkNedalitPaKlientiem->setVisible(KasesAparats == 27);
     const QString v = KasesVirsraksts(KasesAparats);
-    setWindowTitle(v.isEmpty() ? m_virsraksts : v);
+    setWindowTitle(v.isEmpty() ? m_virsraksts
+                               : TranslateLine(objectName(), QStringLiteral("Title%1").arg(KasesAparats), v));
     StatusBar1->clear();
 }
 

@@ -271,7 +271,9 @@ void TReisuPieskirsana::btMainitSoferiClick() {
     try {
         MainitReisu(*MainFormDati->ZOVADE_DB, d, masina);
     } catch (const core::Error& e) {
-        ui::msg().show(QStringLiteral("Šoferi/reisu nomainīt neizdevās, nekas nav mainīts: ") + e.message());
+        ui::msg().show(TranslateLine(QStringLiteral("ReisuPieskirsana"), QStringLiteral("SoferisNeizdevas1"),
+                                     QStringLiteral("Šoferi/reisu nomainīt neizdevās, nekas nav mainīts: %1"),
+                                     {e.message()}));
     }
     AtlasitPavadzimes();
 }

@@ -143,6 +143,7 @@ TPZArAtlasi::TPZArAtlasi(QWidget* owner) : ui::Form(owner, QStringLiteral("PZArA
         } catch (const reg::Error&) {
         }
     }
+    TranslateForm(this);
     UzstaditFontu(this);
     ieslegtKomandas();
 }

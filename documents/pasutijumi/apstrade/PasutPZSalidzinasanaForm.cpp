@@ -267,8 +267,9 @@ void TPasutPZSalidzinasana::AtjaunotVisu() {
     shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("GNOS")));
     Pircejs = GetNotUseString(QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("PIRCEJS"));
     const bool pircejs = Pircejs == QLatin1String("T");
-    shSanemIzrText->setText(pircejs ? QStringLiteral("Izrakstīšanas pavadzīmes")
-                                    : QStringLiteral("Saņemšanas pavadzīmes"));
+    shSanemIzrText->setText(
+        pircejs ? salidzTeksts(QStringLiteral("shSanemIzrText1"), QStringLiteral("Izrakstīšanas pavadzīmes"))
+                : salidzTeksts(QStringLiteral("shSanemIzrText2"), QStringLiteral("Saņemšanas pavadzīmes")));
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     const int klients = chkVisiKlienti->isChecked() ? 0 : KlientaISN;
     const int nodala = chkVisasNodalas->isChecked() ? 0 : NodalasISN;

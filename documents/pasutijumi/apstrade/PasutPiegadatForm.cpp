@@ -166,8 +166,7 @@ void TPasutPiegadat::btApstiprinatClick() {
                                  QStringLiteral("Pasūtījums izveidots !!!")) +
                    QStringLiteral("\n") +
                    TranslateLine(QStringLiteral("PasutPiegadat"), QStringLiteral("btApstiprinatClick1"),
-                                 QStringLiteral("Ierakstītas rindas: %1, neizdevās: %2"))
-                       .arg(r.Rakstitas)
-                       .arg(r.Kludas.size()));
+                                 QStringLiteral("Ierakstītas rindas: %1, neizdevās: %2"),
+                                 {QString::number(r.Rakstitas), QString::number(r.Kludas.size())}));
     close();
 }

@@ -388,11 +388,17 @@ void TPasutGrafiks::VeidotSarakstu() {
                                      {QStringLiteral("PIEGAD_VEIDS"), QStringLiteral("Piegādes veids"), 154},
                                      {QStringLiteral("KOMENTARS"), QStringLiteral("Komentārs"), 167},
                                      {QStringLiteral("TELEFONS"), QStringLiteral("Telefons"), 90}};
+    k = TulkotasKolonnas(objectName(), grdGrafiks->objectName(), std::move(k));
+    // a department's columns carry its name, so only their wording around it is looked up
     for (const GrafikaNodala& n : Saraksts.Nodalas) {
-        k.push_back({QStringLiteral("STATUSS_%1").arg(n.ISN), QStringLiteral("Statuss-") + n.GNOS, 100,
-                     Qt::AlignCenter});
-        k.push_back({QStringLiteral("REAL_LAIKS_%1").arg(n.ISN), QStringLiteral("Nosūt.El.-") + n.GNOS, 100,
-                     Qt::AlignCenter});
+        k.push_back({QStringLiteral("STATUSS_%1").arg(n.ISN),
+                     TranslateLine(objectName(), QStringLiteral("grdGrafiks.StatussNodalai"),
+                                   QStringLiteral("Statuss-%1"), {n.GNOS}),
+                     100, Qt::AlignCenter});
+        k.push_back({QStringLiteral("REAL_LAIKS_%1").arg(n.ISN),
+                     TranslateLine(objectName(), QStringLiteral("grdGrafiks.NosutitsNodalai"),
+                                   QStringLiteral("Nosūt.El.-%1"), {n.GNOS}),
+                     100, Qt::AlignCenter});
     }
     grdGrafiks->forgetColours();
     grdGrafiks->setColumns(std::move(k));
@@ -449,9 +455,9 @@ void TPasutGrafiks::btAutoPasutClick() {
         return;
     }
     if (ui::msg().ask(TranslateLine(QStringLiteral("PasutGrafiks"),
-                                    QStringLiteral("CreatePasutPiegadatNoPircQ1"),
-                                    QStringLiteral("Vai tiešām vēlaties veidot pasūtījumu piegādātājam")) +
-                          QLatin1Char(' ') + rinda.KLIENTS + QStringLiteral(" ?"),
+                                    QStringLiteral("CreatePasutPiegadatNoPircQ2"),
+                                    QStringLiteral("Vai tiešām vēlaties veidot pasūtījumu piegādātājam %1 ?"),
+                                    {rinda.KLIENTS}),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     GrafikaRinda g;
@@ -523,8 +529,9 @@ void TPasutGrafiks::btExpCSVClick() {
     QSaveFile f(cels);
     if (!f.open(QIODevice::WriteOnly) || f.write(GrafikaCsv(virsraksti, rindas)) < 0 || !f.commit())
         throw core::Error(f.errorString());
-    ui::msg().show(QStringLiteral("Eksporta fails ") + QDir::toNativeSeparators(cels) +
-                   QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("PasutGrafiks"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"),
+                                 {QDir::toNativeSeparators(cels)}));
 }
 
 void TPasutGrafiks::Ietdana1Click() {

@@ -287,7 +287,8 @@ void TPasutPiegArStatistiku::veidotZovade() {
     for (const Kolonna& k : StatKolonnas)
         kol.push_back({QString::fromLatin1(k.lauks), QString::fromUtf8(k.virsraksts), 0, 0,
                        QString::fromLatin1(k.maska)});
-    grdPasPiegStatistikaPrecSar->setColumns(kol);
+    grdPasPiegStatistikaPrecSar->setColumns(TulkotasKolonnas(QStringLiteral("PasutPiegArStatistiku"),
+                                                             grdPasPiegStatistikaPrecSar->objectName(), kol));
     grdPasPiegStatistikaPrecSar->bind(sqlSaraksts);
     grdPasPiegStatistikaPrecSar->titleClicked = [this](const QString& lauks) {
         Kartiba = StatistikasKartibaPecLauka(lauks);
@@ -403,7 +404,7 @@ void TPasutPiegArStatistiku::showEvent(QShowEvent* e) {
 }
 
 void TPasutPiegArStatistiku::activated() {
-    if (Rezims == 1) setWindowTitle(Virsraksts);
+    if (Rezims == 1) setWindowTitle(TranslateLine(objectName(), QStringLiteral("Title"), Virsraksts));
 }
 
 void TPasutPiegArStatistiku::lasitIestatijumus() {
@@ -670,7 +671,9 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
     sqlSaraksts.enableControls();
     try {
         const QString cels = StatistikasCsv(virsraksti, rindas, artikuli);
-        ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
+                                     QStringLiteral("EksportaFails1"),
+                                     QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

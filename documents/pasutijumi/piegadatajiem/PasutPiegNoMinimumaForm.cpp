@@ -235,19 +235,21 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
     }
     qSaraksts.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
     qSaraksts.afterScroll = [this](db::DataSet&) { pecRindas(); };
-    grdPasPiegPrecSar->setColumns({{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls")},
-                                   {QStringLiteral("PRECE"), QStringLiteral("Nosaukums")},
-                                   {QStringLiteral("Daudzums"), QStringLiteral("Daudzums")},
-                                   {QStringLiteral("AtlikumsShow"), QStringLiteral("Atlikums")},
-                                   {QStringLiteral("Minimums"), QStringLiteral("Minimums")},
-                                   {QStringLiteral("JauPasutits"), QStringLiteral("Jau pasūtīts")},
-                                   {QStringLiteral("PasutNoPirc"), QStringLiteral("Pasūt.no pirc.")},
-                                   {QStringLiteral("Realizets"), QStringLiteral("Realizēts")},
-                                   {QStringLiteral("Cena"), QStringLiteral("Cena")},
-                                   {QStringLiteral("CenaValuta"), QStringLiteral("Cena valūtā")},
-                                   {QStringLiteral("SKKASTE"), QStringLiteral("Min.pasūtījums")},
-                                   {QStringLiteral("ArtikulaNr"), QStringLiteral("Artikula Nr")},
-                                   {QStringLiteral("AKCIJAS_VEIDS_1"), QStringLiteral("Akcijas veids")}});
+    grdPasPiegPrecSar->setColumns(
+        TulkotasKolonnas(QStringLiteral("PasutPiegNoMinimuma"), grdPasPiegPrecSar->objectName(),
+                         {{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls")},
+                          {QStringLiteral("PRECE"), QStringLiteral("Nosaukums")},
+                          {QStringLiteral("Daudzums"), QStringLiteral("Daudzums")},
+                          {QStringLiteral("AtlikumsShow"), QStringLiteral("Atlikums")},
+                          {QStringLiteral("Minimums"), QStringLiteral("Minimums")},
+                          {QStringLiteral("JauPasutits"), QStringLiteral("Jau pasūtīts")},
+                          {QStringLiteral("PasutNoPirc"), QStringLiteral("Pasūt.no pirc.")},
+                          {QStringLiteral("Realizets"), QStringLiteral("Realizēts")},
+                          {QStringLiteral("Cena"), QStringLiteral("Cena")},
+                          {QStringLiteral("CenaValuta"), QStringLiteral("Cena valūtā")},
+                          {QStringLiteral("SKKASTE"), QStringLiteral("Min.pasūtījums")},
+                          {QStringLiteral("ArtikulaNr"), QStringLiteral("Artikula Nr")},
+                          {QStringLiteral("AKCIJAS_VEIDS_1"), QStringLiteral("Akcijas veids")}}));
     grdPasPiegPrecSar->bind(qSaraksts);
     grdPasPiegPrecSar->titleClicked = [this](const QString& lauks) {
         Kartiba = MinimumaKartibaPecLauka(lauks);
@@ -372,7 +374,9 @@ void TPasutPiegNoMinimuma::activated() {
 }
 
 void TPasutPiegNoMinimuma::iestatitRezimu() {
-    if (!virsraksts(Rezims).isEmpty()) setWindowTitle(virsraksts(Rezims));
+    if (!virsraksts(Rezims).isEmpty())
+        setWindowTitle(
+            TranslateLine(objectName(), QStringLiteral("Title%1").arg(Rezims), virsraksts(Rezims)));
     grPeriods->setVisible(Rezims != 1);
     ieladetNodalas();
 }
@@ -441,7 +445,9 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
         // the list is of one department's goods: until the clerk chooses one there is nothing to read
         qSaraksts.setSelectSql(QString());
         m_aprekins.reset();
-        StatusBar1->showMessage(QStringLiteral("Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\""));
+        StatusBar1->showMessage(
+            TranslateLine(objectName(), QStringLiteral("NavNodalas1"),
+                          QStringLiteral("Nav izvēlēta nodaļa: izvēlieties to lodziņā \"Nodaļa\"")));
         ieslegtKomandas();
         return;
     }
@@ -569,14 +575,18 @@ void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
 
 bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
     if (Panelis.klients == 0) {
-        ui::msg().show(QStringLiteral(
-            "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("NavPasutijuma1"),
+            QStringLiteral(
+                "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts piegādātājs)")));
         return false;
     }
     const int h = Panelis.pasutijums();
     if (h == 0) {
-        ui::msg().show(QStringLiteral(
-            "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)"));
+        ui::msg().show(TranslateLine(
+            QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("NavPasutijuma2"),
+            QStringLiteral(
+                "Nav noformēts pasūtījums, kurā likt pasūtāmās zovade !!!\n(Nav izvēlēts pasūtījuma Nr.)")));
         return false;
     }
     if (!qSaraksts.active() || qSaraksts.isEmpty() || qSaraksts.field(u"ISN").asInt() <= 0) {

@@ -445,7 +445,8 @@ void TPasutVirsel::raditRindas() {
             maska = QStringLiteral("0.000");
         k.push_back({l, QString::fromUtf8(x.virsraksts), 0, 0, maska});
     }
-    grdPasutVirsel->setColumns(std::move(k));
+    grdPasutVirsel->setColumns(
+        TulkotasKolonnas(QStringLiteral("PasutVirsel"), grdPasutVirsel->objectName(), std::move(k)));
     grdPasutVirsel->bind(sqlSaraksts);
     m_pildu = false;
     if (sqlSaraksts.count() > 0) sqlSaraksts.setRow(0);
@@ -504,8 +505,10 @@ void TPasutVirsel::ApstiprinatDaudzumu() {
         cmbApstiprinDaudz->setFocus();
         return;
     }
-    if (*q > 1000 && ui::msg().ask(QStringLiteral("Daudzums pārsniedz 1000 !!!\nVai tiešām saglabāt ?"),
-                                   QString(), ui::Yes | ui::No, ui::No) != ui::Yes) {
+    if (*q > 1000 &&
+        ui::msg().ask(TranslateLine(QStringLiteral("PasutVirsel"), QStringLiteral("Daudzums1000Q1"),
+                                    QStringLiteral("Daudzums pārsniedz 1000 !!!\nVai tiešām saglabāt ?")),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes) {
         cmbApstiprinDaudz->setFocus();
         return;
     }
@@ -549,5 +552,6 @@ void TPasutVirsel::btUzPasutAutoClick() {
         ui::msg().show(r.kluda);
         return;
     }
-    ui::msg().show(QStringLiteral("Pasūtījums izveidots - Nr ") + r.numurs);
+    ui::msg().show(TranslateLine(QStringLiteral("PasutVirsel"), QStringLiteral("PasutijumsIzveidots1"),
+                                 QStringLiteral("Pasūtījums izveidots - Nr %1"), {r.numurs}));
 }

@@ -144,22 +144,26 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner)
                                       : QString());
         edKastesDetalas->setText(ir ? core::formatFloat(u"0.0", ds.field(u"Kastes").asDouble()) : QString());
     };
-    grdSummaraisPasut->setColumns({{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls")},
-                                   {QStringLiteral("PRECE"), QStringLiteral("Zovade nosaukums")},
-                                   {QStringLiteral("DAUDZUMS"), QStringLiteral("Daudzums")},
-                                   {QStringLiteral("Kastes"), QStringLiteral("Kastes")},
-                                   {QStringLiteral("Paletes"), QStringLiteral("Paletes")},
-                                   {QStringLiteral("SKKASTE"), QStringLiteral("Kastē")},
-                                   {QStringLiteral("KastesPalete"), QStringLiteral("Kast.pal.")},
-                                   {QStringLiteral("TekAtlik"), QStringLiteral("Tek.Atlikums")}});
+    grdSummaraisPasut->setColumns(
+        TulkotasKolonnas(QStringLiteral("SummaraPasutAtsifrejums"), grdSummaraisPasut->objectName(),
+                         {{QStringLiteral("ARTIKULS"), QStringLiteral("Artikuls")},
+                          {QStringLiteral("PRECE"), QStringLiteral("Zovade nosaukums")},
+                          {QStringLiteral("DAUDZUMS"), QStringLiteral("Daudzums")},
+                          {QStringLiteral("Kastes"), QStringLiteral("Kastes")},
+                          {QStringLiteral("Paletes"), QStringLiteral("Paletes")},
+                          {QStringLiteral("SKKASTE"), QStringLiteral("Kastē")},
+                          {QStringLiteral("KastesPalete"), QStringLiteral("Kast.pal.")},
+                          {QStringLiteral("TekAtlik"), QStringLiteral("Tek.Atlikums")}}));
     grdSummaraisPasut->bind(qSummarais);
-    grdSummaraisDetalas->setColumns({{QStringLiteral("DATUMS"), QStringLiteral("Datums")},
-                                     {QStringLiteral("KLIENTS"), QStringLiteral("Klients")},
-                                     {QStringLiteral("STRUKTURVIEN"), QStringLiteral("Struktūrvienība")},
-                                     {QStringLiteral("DAUDZUMS"), QStringLiteral("Sāk.daudz.")},
-                                     {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("Daudzums")},
-                                     {QStringLiteral("Kastes"), QStringLiteral("Kastes")},
-                                     {QStringLiteral("Paletes"), QStringLiteral("Paletes")}});
+    grdSummaraisDetalas->setColumns(
+        TulkotasKolonnas(QStringLiteral("SummaraPasutAtsifrejums"), grdSummaraisDetalas->objectName(),
+                         {{QStringLiteral("DATUMS"), QStringLiteral("Datums")},
+                          {QStringLiteral("KLIENTS"), QStringLiteral("Klients")},
+                          {QStringLiteral("STRUKTURVIEN"), QStringLiteral("Struktūrvienība")},
+                          {QStringLiteral("DAUDZUMS"), QStringLiteral("Sāk.daudz.")},
+                          {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("Daudzums")},
+                          {QStringLiteral("Kastes"), QStringLiteral("Kastes")},
+                          {QStringLiteral("Paletes"), QStringLiteral("Paletes")}}));
     grdSummaraisDetalas->bind(qPasutDetalas);
 
     // the quantities typed are numbers: one that cannot be read is refused, naming its field

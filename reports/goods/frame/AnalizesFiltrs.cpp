@@ -1,4 +1,5 @@
 #include "reports/goods/frame/AnalizesFiltrs.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 
 #include "Klasifikatori/preces/SortimComboAtlase.h"
@@ -194,7 +195,8 @@ void RezgaEksports(ui::Grid& rezgis, db::DataSet& dati, const QString& fails,
         if (!x.InsertLine()) break;
     }
     if (!x.Close()) return;
-    ui::msg().show(QStringLiteral("Eksporta fails ") + x.FailaNosaukums() + QStringLiteral(" izveidots !!!"));
+    ui::msg().show(TranslateLine(QStringLiteral("AnalizesFiltrs"), QStringLiteral("EksportaFails1"),
+                                 QStringLiteral("Eksporta fails %1 izveidots !!!"), {x.FailaNosaukums()}));
 }
 
 QRect KartosanasZimesVieta(const QRect& virsraksts) {

@@ -106,3 +106,89 @@ TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
     EXPECT_EQ(TranslateLine("TCitaForma", "btX3", "Vēl viens"), "Vēl viens");
     EXPECT_EQ(valodasRindas(c), after + 1);
 }
+
+// A sentence with values is looked up whole: the translation may move its places, the values go in
+// after it, and a value that looks like a place is not filled again. A row left untranslated under
+// another key of the same wording does not hide the translated one.
+TEST(Lokalizacija, SentenceWithValuesIsTranslatedWholeAndFilledOnce) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TA", "k0", "Fails %1 izveidots (%2 rindas)", "");
+    addText(c, "TB", "k1", "Fails %1 izveidots (%2 rindas)", "%2 lines written to %1");
+    EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"a%2.xlsx", "7"}),
+              "7 lines written to a%2.xlsx");
+    z.dati.Valoda = "LV";
+    EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"b.xlsx"}),
+              "Fails b.xlsx izveidots (%2 rindas)");
+    EXPECT_EQ(FillPlaces("100% %1%10", {"x"}), "100% x%10");
+}
+
+// One key given to a caption and to a message of the same window: each text gets its own wording.
+TEST(Lokalizacija, MessageSharingACaptionsKeyGetsItsOwnWording) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TP", "actCopy", "Ielikt atmiņā", "Put into memory");
+    addText(c, "TX", "msg1", "Atmiņā nekā nav !!!", "Nothing is in memory!");
+    EXPECT_EQ(TranslateLine("TP", "actCopy", "Atmiņā nekā nav !!!"), "Nothing is in memory!");
+    EXPECT_EQ(TranslateLine("TP", "actCopy", "Ielikt atmiņā"), "Put into memory");
+}
+
+// A label or button built without a name has no key: a row of its wording translates it, and
+// nothing is collected for it (there is no key to collect it under).
+TEST(Lokalizacija, UnnamedCaptionIsTranslatedByItsWordingAlone) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TCits", "lblMeklet", "Meklēt :", "Search :");
+    QDialog form;
+    form.setObjectName("TBezVardiem");
+    auto* zinama = new QLabel("Meklēt :", &form);
+    auto* nezinama = new QPushButton("Nekur neatrodams", &form);
+    const int before = valodasRindas(c);
+    TranslateForm(&form);
+    EXPECT_EQ(zinama->text(), "Search :");
+    EXPECT_EQ(nezinama->text(), "Nekur neatrodams");
+    EXPECT_EQ(valodasRindas(c), before + 1); // the window's title only
+}
+
+// The login window's pass after the language changes again: an unnamed caption translated to English
+// goes to Russian by its Latvian wording, and back to Latvian on a forced Latvian pass.
+TEST(Lokalizacija, UnnamedCaptionFollowsTheLanguageBackAndForth) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    db::Query q(c, "INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) "
+                   "VALUES ('KV', 'TCits', 'lblParole', 'Parole :', 'Password :', 'Пароль :')");
+    q.exec();
+    c.shared().commitRetaining();
+    QDialog form;
+    form.setObjectName("TPieteiksanas");
+    auto* l = new QLabel("Parole :", &form);
+    for (const auto& [valoda, gaidits] : {std::pair{"EN", "Password :"}, std::pair{"RU", "Пароль :"},
+                                          std::pair{"LV", "Parole :"}, std::pair{"EN", "Password :"}}) {
+        z.dati.Valoda = valoda;
+        TranslateForm(&form, true);
+        EXPECT_EQ(l->text(), QString::fromUtf8(gaidits)) << valoda;
+    }
+}
+
+// A dialog the window owns translates itself; the owner's pass leaves its texts alone and adds no row
+// with the dialog's English caption as a Latvian text.
+TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    z.dati.Valoda = "EN";
+    addText(c, "TDialogs", "btClose", "Aizvērt", "Close");
+    QDialog owner;
+    owner.setObjectName("TSaimnieks");
+    auto* dialogs = new QDialog(&owner);
+    dialogs->setObjectName("TDialogs");
+    auto* bt = new QPushButton("Aizvērt", dialogs);
+    bt->setObjectName("btClose");
+    TranslateForm(dialogs);
+    EXPECT_EQ(bt->text(), "Close");
+    TranslateForm(&owner);
+    EXPECT_EQ(bt->text(), "Close");
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_VALODAS WHERE LV = 'Close'"), 0);
+}
