@@ -86,9 +86,14 @@ int cenTokenaNumurs(const QString& n, const QString& tokens) {
 } // namespace
 
 double ValutasKurss(const QString& valuta, const QDate& datums) {
-    db::Query q(GalvenaisSavienojums(),
+    return ValutasKurss(GalvenaisSavienojums(), valuta, datums);
+}
+
+double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums) {
+    db::Query q(c,
                 QStringLiteral("SELECT FIRST 1 ISN, KURSS FROM N_VALUTA WHERE INOS = :INOS AND "
-                               "DATUMS < :DATUMS ORDER BY DATUMS DESC"));
+                               "DATUMS < :DATUMS ORDER BY DATUMS DESC"),
+                &c.shared());
     q.setParam(u"INOS", valuta);
     q.setParam(u"DATUMS", datums.addDays(1));
     q.open();

@@ -20,6 +20,7 @@ inline double PrecesPVNLikme(double nodoklis) {
 
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
 double ValutasKurss(const QString& valuta, const QDate& datums);
+double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
 // department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
 // the known price expressions, or a plain column of the line table; anything else is refused.
