@@ -103,9 +103,10 @@ std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& 
     return r;
 }
 
-int AktsNoNobidem(const std::vector<PardNobide>& rindas, const QDate& datums) {
+int AktsNoNobidem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                  const std::vector<PardNobide>& rindas, const QDate& datums) {
     int skaits = 0;
-    TO_parcpvTable w;
+    TO_parcpvTable w(c, l, f);
     for (const PardNobide& n : rindas) {
         if (std::fabs(core::roundMoney(n.NobideSumma)) <= 0.005) continue;
         w.AtrastAktu(n.ISNODALA, {}, datums, 0, {});

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include <QDate>
 #include <QString>
@@ -33,8 +35,10 @@ std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& 
 
 // One repricing line per deviation (quantity, defined price to the price sold, price number 1),
 // into the department's plain act dated `datums` (made when there is none); no price changes. All of
-// it is one save. Answers the number of lines.
-int AktsNoNobidem(const std::vector<PardNobide>& rindas, const QDate& datums);
+// it is one save on `c`, written for the user `l` with the firm's settings `f`. Answers the number
+// of lines.
+int AktsNoNobidem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                  const std::vector<PardNobide>& rindas, const QDate& datums);
 
 // A receiving line whose price after its discount differs from the goods' purchase price.
 struct IepNobide {

@@ -1,10 +1,12 @@
+#include "documents/parcenosana/druka/PrNobidesForm.h"
 #include "documents/sanemsana/PrIenakForma.h"
 #include "documents/sanemsana/PrIenakPilnas.h"
 #include "documents/sanemsana/PrIenakSaime.h"
 #include "documents/sanemsana/PrSanSalidzinajums.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 
-// The inputs of the receiving forms, which the waybills' register makes for itself.
+// The inputs of the receiving forms, which the waybills' register makes for itself, and of the
+// repricing deviation reports, which their window makes.
 namespace drukas_ievades::dokumenti2 {
 
 const char* const Sanemsana = "SELECT FIRST 1 ISPAVADZ FROM O_PRECE ORDER BY ISPAVADZ";
@@ -24,7 +26,15 @@ const bool sanemsanasLoguFormas = pievienotLoguFormas({
     {QStringLiteral("PrIenakRubex"), veidot<TPrIenakRubex>()},
     {QStringLiteral("PrMatVertibibuOrderis"), veidot<TPrMatVertibibuOrderis>()},
     {QStringLiteral("PrSanSalidzinajums"), veidot<TPrSanSalidzinajums>()},
+    {QStringLiteral("PrNobideNoDefCenam"), veidot<TPrNobideNoDefCenam>()},
+    {QStringLiteral("PrNobideNoDefIepCenam"), veidot<TPrNobideNoDefIepCenam>()},
 });
+
+// The period the demo documents live in, as the deviation reports' window hands it over.
+void demoPeriods(TDrukasForma& f, db::Connection&) {
+    f.UzstaditParametru(QStringLiteral("DatumsNo"), QDate(2025, 1, 1));
+    f.UzstaditParametru(QStringLiteral("DatumsLidz"), QDate(2026, 12, 31));
+}
 
 const bool sanemsanasIevades = pievienotIevades({
     {QStringLiteral("PrIenak_1Rep"), {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
@@ -45,6 +55,8 @@ const bool sanemsanasIevades = pievienotIevades({
           f.UzstaditParametru(QStringLiteral("PavadzIsnSaraksts"), QVariantList{demoDokuments(c, Sanemsana)});
       },
       QStringLiteral("Daudzumu starpība")}},
+    {QStringLiteral("PrNobideNoDefCenam"), {demoPeriods, {}}},
+    {QStringLiteral("PrNobideNoDefIepCenam"), {demoPeriods, {}}},
 });
 
 } // namespace drukas_ievades::dokumenti2

@@ -72,7 +72,7 @@ TEST_F(NobidesTests, SalePriceDeviationsAgainstTheDefinedPrice) {
     const int esosais = int(akts("01.04.2024", "", otra));
     exec(QStringLiteral("UPDATE O_PARCPV SET AKCIJAS_VEIDS = '' WHERE ISN = %1").arg(esosais));
     commit();
-    EXPECT_EQ(AktsNoNobidem(r, QDate(2024, 4, 1)), 3);
+    EXPECT_EQ(AktsNoNobidem(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), r, QDate(2024, 4, 1)), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 2);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1 AND CENA_NO = 1.1 AND "
                                     "CENA_UZ = 1 AND KADA_CENA = 1")
@@ -167,8 +167,12 @@ TEST_F(NobidesLogiTests, SalePriceReportFromTheMenuAndTheActAfterIt) {
         {QStringLiteral("Atskaites"), QStringLiteral("Nobīde no definētajām cenām")});
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
-    PrNobideNoDefCenam->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(PrNobideNoDefCenam->QuickRep1.prepare()),
+    // the window keeps the report it previewed, made on the register's connection
+    TPrNobideNoDefCenam* forma = RaditNobidesNoCenam(nullptr)->PardForma.get();
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(&forma->Savienojums(), &z.conn());
+    forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(forma->QuickRep1.prepare()),
                                        "tests/documents/parcenosana/nobides_pardosanas.dump"));
     EXPECT_TRUE(
         lapas.contains(QStringLiteral("NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM PAR 01.03.2024-01.04.2024")))
@@ -189,13 +193,12 @@ TEST_F(NobidesLogiTests, PurchasePriceReportPrintsEveryRow) {
              .arg(p)
              .arg(udens));
     commit();
-    TPrNobideNoDefIepCenam* f = RaditPrNobideNoDefIepCenam(nullptr);
-    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
-    f->Atlase = marts();
-    f->Teksti.preces = QStringLiteral("Visas");
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()),
+    TPrNobideNoDefIepCenam f(z.conn());
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    f.Atlase = marts();
+    f.Teksti.preces = QStringLiteral("Visas");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
                                        "tests/documents/parcenosana/nobides_iepirkuma.dump"));
-    delete PrNobideNoDefIepCenam;
 }
 
 } // namespace
