@@ -199,6 +199,16 @@ TEST_F(NobidesLogiTests, PurchasePriceReportPrintsEveryRow) {
     f.Teksti.preces = QStringLiteral("Visas");
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
                                        "tests/documents/parcenosana/nobides_iepirkuma.dump"));
+
+    // a selection the database refuses ends the run, or reaches the opener that takes it; it is never
+    // printed as a report without deviations
+    f.Atlase.klienti.add(QStringLiteral("RDB$RELATION_NAME"), db::Op::Equal, {1});
+    EXPECT_THROW(f.QuickRep1.prepare(), core::Error);
+    QStringList zinas;
+    f.ZinotKludu = [&zinas](const QString& z) { zinas << z; };
+    f.QuickRep1.prepare();
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Nav korekti ievadīta cena vai izveidota atlase !!!")));
 }
 
 } // namespace
