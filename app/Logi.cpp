@@ -35,6 +35,7 @@
 #include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
 #include "documents/pasutijumi/PasutijumiLogi.h"
 #include "documents/pasutijumi/apstrade/ApstradeLogi.h"
+#include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajiemLogi.h"
 #include "documents/sanemsana/SanemsanaLogi.h"
@@ -174,6 +175,7 @@ LoguRegistrs& VisiLogi() {
         RegistretAtlikumuDrukasLogus(r);
         RegistretParcenosanasDrukasLogus(r);
         RegistretParvietosanasDrukasLogus(r);
+        RegistretPasutijumuDrukasLogus(r);
         RegistretPasutijumuApstradesLogus(r);
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);

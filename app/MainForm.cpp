@@ -184,12 +184,14 @@ void TMainForm::Formuredaktors1Click() {
     try {
         // the one sales line of key 1 at most: the designer needs the columns, not the rows
         const UzlimjuVaicajums v =
-            PlauktuZimjuDati(1, db::Condition().add(QStringLiteral("O_PRCOUT.ISN"), db::Op::Equal, {1}));
+            PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 1,
+                             db::Condition().add(QStringLiteral("O_PRCOUT.ISN"), db::Op::Equal, {1}));
         const auto radit = [](const QString& t) { ui::msg().show(t); };
         if (MainFormDati->PL_ZIMES_TIPS != 0)
-            CallAlternartPlZimes(v, 0, 0, radit);
+            CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), v, 0, 0, radit);
         else
-            QRDesignReport(v, nullptr, 1, false, 0, 0, QString(), QString(), false, radit);
+            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, QString(), QString(), false,
+                           radit);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(), e.detail());
     }
@@ -198,7 +200,9 @@ void TMainForm::Formuredaktors1Click() {
 void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
     AizvertStartForm();
     try {
-        QRDesignReport(PlauktuZimjuDati(9, {}), nullptr, 1, false, 0, 0, QString(), QString(), false,
+        QRDesignReport(*MainFormDati->ZOVADE_DB,
+                       PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 9, {}),
+                       nullptr, 1, false, 0, 0, QString(), QString(), false,
                        [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),

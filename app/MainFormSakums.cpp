@@ -61,7 +61,7 @@ void TMainForm::FormCreate() {
         for (const char* t : {"N_PRGRUP", "N_PAPILDGRUP4", "N_KLGRUPPAP1", "N_USERGROUPS", "N_TIKLS"}) {
             const QString tabula = QString::fromLatin1(t);
             if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(tabula)) == 0)
-                KlasifikatoruTabulas();
+                KlasifikatoruTabulas(MainFormDati->AutoSavienojums());
             if (tabula == QLatin1String("N_USERGROUPS")) {
                 db::Query q(
                     c, QStringLiteral(

@@ -1,9 +1,9 @@
 #include "app/PrecuSaites.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "dialogs/ZovadeIzveleForm.h"
+#include "platform/core/Clock.h"
 
 namespace {
 
@@ -27,20 +27,21 @@ QDateTime precuSaitesDatums(const QDate& d) {
 
 void RegistretPrecuSaites() {
     rakstitaji::PrecuAvots& a = rakstitaji::Preces();
-    a.pecIsn = [](int isn) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), isn); // loaded by key in one read
+    a.pecIsn = [](db::Connection& c, int isn) {
+        TN_KlprecInfo p(c, isn); // loaded by key in one read
         return precuSaitesRinda(p);
     };
-    a.pecTeksta = [](const QString& teksts, int veids) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), teksts, veids);
+    a.pecTeksta = [](db::Connection& c, const QString& teksts, int veids) {
+        TN_KlprecInfo p(c, teksts, veids);
         return precuSaitesRinda(p);
     };
-    a.pecDiviemArtikuliem = [](const QString& artikuls, const QString& artikuls2, int veids) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), artikuls, artikuls2, veids);
+    a.pecDiviemArtikuliem = [](db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                               int veids) {
+        TN_KlprecInfo p(c, artikuls, artikuls2, veids);
         return precuSaitesRinda(p);
     };
-    a.ievietot = [](const rakstitaji::JaunaPrece& j) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), 0); // loads nothing: the insert inputs start empty
+    a.ievietot = [](db::Connection& c, const rakstitaji::JaunaPrece& j) {
+        TN_KlprecInfo p(c, 0); // loads nothing: the insert inputs start empty
         p.ARTIKULS = j.ARTIKULS;
         p.ARTIKULS2 = j.ARTIKULS2;
         p.ARTIKULS7 = j.ARTIKULS7;
@@ -57,16 +58,16 @@ void RegistretPrecuSaites() {
         p.IevietotPreci();
         return precuSaitesRinda(p);
     };
-    a.klientaCena = [](int prece, int klients, int nodala, const QDate& datums) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), prece);
+    a.klientaCena = [](db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
+        TN_KlprecInfo p(c, prece);
         p.ISKLIENT = klients;
         p.KLIENTNODALAFLAG = 1;
         p.ISNODALA = nodala;
         p.DATUMS = precuSaitesDatums(datums);
         return p.Cena();
     };
-    a.cenuSarakstaCena = [](int prece, int cenasNr) -> std::optional<double> {
-        TN_KlprecInfo p(GalvenaisSavienojums(), prece);
+    a.cenuSarakstaCena = [](db::Connection& c, int prece, int cenasNr) -> std::optional<double> {
+        TN_KlprecInfo p(c, prece);
         p.DATUMS = precuSaitesDatums(core::today());
         p.AkcijasCena();
         if (cenasNr < 1 || !p.CenuSaraksts || cenasNr > p.CenuSaraksts->size()) return std::nullopt;

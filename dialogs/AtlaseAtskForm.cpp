@@ -578,7 +578,8 @@ void TAtlaseAtsk::MasinuWhere() {
 // ---- loading
 
 void TAtlaseAtsk::ieladetKoku(const QString& tabula, QTreeWidget* koks, bool ar3D) {
-    IeladetKokuAgentiNodalas(tabula, koks, 0, 0, ar3D, false);
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), tabula, koks, 0, 0,
+                             ar3D, false);
 }
 
 void TAtlaseAtsk::IeladetNodaluKoku() {
@@ -646,7 +647,8 @@ void TAtlaseAtsk::LapaParadita(QWidget* lapa) {
         atvertSarakstu(qPapildGrup2);
         atvertSarakstu(qPapildGrup3);
         if (treePrecuGrupas->topLevelItemCount() == 0) {
-            TTreeN_PRGRUP(treePrecuGrupas, {}, false, false, false, 0, QString());
+            TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, treePrecuGrupas, {}, false,
+                          false, false, 0, QString());
             if (QTreeWidgetItem* m = treePrecuGrupas->topLevelItem(0)) m->setSelected(true);
         }
         if (treePapildGrupa1->topLevelItemCount() == 0)

@@ -17,7 +17,10 @@ QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa) {
     QStringList nosaukumi;
     VisiCenuNosVeidi(GalvenaisSavienojums(), nosaukumi);
     for (int i = 0; i < 16; ++i) {
-        auto* b = new QRadioButton(i < nosaukumi.size() ? nosaukumi[i] : QString::number(i + 1), grupa);
+        // a kind without a name (or no price names at all) is shown by its number, never as a bare button
+        const QString n =
+            i < nosaukumi.size() && !nosaukumi[i].trimmed().isEmpty() ? nosaukumi[i] : QString::number(i + 1);
+        auto* b = new QRadioButton(n, grupa);
         cenasNr->addButton(b, i);
         gl->addWidget(b, i / 8, i % 8);
     }

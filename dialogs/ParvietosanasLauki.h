@@ -8,7 +8,8 @@ class QWidget;
 // ---- the fields the dialogs writing a transfer waybill share: receiving department, vehicle and the
 // sale-price number of the lines
 
-// "Pārdošanas cenas Nr.": a radio button per price kind (the kinds' names), eight in a row, the first
+// "Pārdošanas cenas Nr.": a radio button per price kind (the kinds' names, a nameless kind by its
+// number), eight in a row, the first
 // chosen; button k means price number k + 1.
 QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa);
 // The receiving departments (no 3D storage places) by name, an empty first entry; key as item data.

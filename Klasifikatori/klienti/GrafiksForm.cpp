@@ -265,7 +265,7 @@ void Tn_klpasgrafEdit::dienuRedzamiba() {
 }
 
 void Tn_klpasgrafEdit::sabloni() {
-    NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     if (cmbNodaluSabloni->count() > 0) cmbNodaluSabloni->setCurrentIndex(0);
 }
 
@@ -315,7 +315,7 @@ void Tn_klpasgrafEdit::btSaglabatSablonaClick() {
         cmbNodaluSabloni->setFocus();
         return;
     }
-    NodaluSabloniSaglabat(vards, chkNodalas);
+    NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, vards, chkNodalas);
     sabloni();
     cmbNodaluSabloni->setCurrentText(vards);
 }
@@ -327,6 +327,6 @@ void Tn_klpasgrafEdit::btDzestSablonuClick() {
                                      QStringLiteral("Nav šablona, ko dzēst !!!")));
         return;
     }
-    NodaluSablonsDzest(vards);
+    NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, vards);
     sabloni();
 }

@@ -1,5 +1,4 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -7,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <tuple>
@@ -411,7 +411,7 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
             klTulkot(QStringLiteral("btSaveClick1"), QStringLiteral("Nav ievadīts klienta nosaukums !!!")));
     const QString kods = ds.field(u"IDKODS").asString();
     QString turetaji;
-    if (!kods.isEmpty() && KlientuStrukturvSaraksts(int(isn), 0, kods, turetaji))
+    if (!kods.isEmpty() && KlientuStrukturvSaraksts(m_c, int(isn), 0, kods, turetaji))
         return atteikt(
             TranslateLine(
                 QStringLiteral("N_kl_strvEdit"), QStringLiteral("SaglabatN_PRGRUPClick2"),
@@ -496,9 +496,8 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     }
     const int agents = ds.field(u"ISKLAGENTS").asInt();
     if (agents != sakumaAgents)
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT AĢENTI"),
-                          core::today(), int(atslega),
-                          QStringLiteral("Old=%1 New=%2").arg(sakumaAgents).arg(agents));
+        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT AĢENTI"), core::today(),
+                          int(atslega), QStringLiteral("Old=%1 New=%2").arg(sakumaAgents).arg(agents));
     save.commit();
     if (jauns) klientaISN = int(atslega);
     return {true, {}};

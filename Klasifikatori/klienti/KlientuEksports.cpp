@@ -26,8 +26,9 @@ QString keEksports(db::Connection& c, const QString& mape, const char* tabula, c
     const QString cels = QDir(mape).filePath(QLatin1String(fails));
     QFile::remove(cels);
     // the table names are fixed by the two callers
-    if (!OutputToXLSX(cels, QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN")
-                                .arg(keKolonnas(c, QLatin1String(tabula)), QLatin1String(tabula))))
+    if (!OutputToXLSX(c, cels,
+                      QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN")
+                          .arg(keKolonnas(c, QLatin1String(tabula)), QLatin1String(tabula))))
         return {};
     return cels;
 }

@@ -80,7 +80,7 @@ void Tn_klientFiltrs::activated() {
 }
 
 void Tn_klientFiltrs::lasitSablonus() {
-    KlGrupuSabloni(cmbKlGrupuSabloni, SablonuGrupas);
+    KlGrupuSabloni(*MainFormDati->ZOVADE_DB, cmbKlGrupuSabloni, SablonuGrupas);
     if (cmbKlGrupuSabloni->count() > 0) cmbKlGrupuSabloni->setCurrentIndex(0);
 }
 
@@ -107,7 +107,7 @@ void Tn_klientFiltrs::btSaglabatSablonaClick() {
         return;
     }
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    KlGrupuSablonsSaglabat(nos, chkKlientuGrupas);
+    KlGrupuSablonsSaglabat(*MainFormDati->ZOVADE_DB, nos, chkKlientuGrupas);
     save.commit();
     lasitSablonus();
 }
@@ -120,7 +120,7 @@ void Tn_klientFiltrs::btDzestSablonuClick() {
         return;
     }
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    KlGrupuSablonsDzest(nos);
+    KlGrupuSablonsDzest(*MainFormDati->ZOVADE_DB, nos);
     save.commit();
     lasitSablonus();
 }

@@ -266,8 +266,8 @@ void TN_kl_strvEdit::SaglabatClick() {
         return;
     }
     QString saraksts;
-    if (KlientuStrukturvSaraksts(0, int(ds.field(u"ISN").asInt64()), ds.field(u"KODS").asString(),
-                                 saraksts)) {
+    if (KlientuStrukturvSaraksts(*MainFormDati->ZOVADE_DB, 0, int(ds.field(u"ISN").asInt64()),
+                                 ds.field(u"KODS").asString(), saraksts)) {
         ui::msg().show(
             skTulkot("SaglabatN_PRGRUPClick2",
                      "Klienta kods nedrīkst atkārtoties (klienta kodā vai klientu struktūrvienību kodā) "

@@ -103,7 +103,8 @@ qint64 TKlasifikatoraKoks::TekosaISN() const {
 }
 
 void TKlasifikatoraKoks::ieladet() {
-    IeladetKokuAgentiNodalas(m_veids.tabula, TreeView1, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_veids.tabula,
+                             TreeView1, 0, 0, true, false);
 }
 
 void TKlasifikatoraKoks::activated() {

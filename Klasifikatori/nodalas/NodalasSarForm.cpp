@@ -63,7 +63,8 @@ bool TNodalasSar::jaIelade() {
 }
 
 void TNodalasSar::ieladet() {
-    IeladetKokuAgentiNodalas(QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                             QStringLiteral("N_DEPART"), TreeView1, 0, 0, chkAri3D->isChecked(),
                              ParvietosanasRezims);
 }
 
@@ -107,7 +108,9 @@ void TNodalasSar::btPrintClick() {
         ui::files().openFile(QStringLiteral("Izvēlaties atskaites šablonu"),
                              QStringLiteral("QR2 faili (*.QR2 *.qr2)"), QStringLiteral("Nodalas3D.qr2"));
     if (izkartojums.isEmpty()) return;
-    QRDesignReport(PlauktuZimjuDati(9, {}), nullptr, 1, false, 0, 0, izkartojums, QString(), false,
+    QRDesignReport(*MainFormDati->ZOVADE_DB,
+                   PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 9, {}), nullptr,
+                   1, false, 0, 0, izkartojums, QString(), false,
                    [](const QString& t) { ui::msg().show(t); });
 }
 

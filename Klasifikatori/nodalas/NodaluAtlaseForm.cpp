@@ -133,7 +133,7 @@ void TNodaluSarCheck::showEvent(QShowEvent* e) {
 
 void TNodaluSarCheck::sablonuSaraksts() {
     SablonuNodalas.clear();
-    NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
 }
 
 void TNodaluSarCheck::Aizpildit() {
@@ -166,7 +166,7 @@ void TNodaluSarCheck::btIezimSaglabatClick() {
         return;
     }
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    NodaluSabloniSaglabat(nosaukums, chkNodaluSaraksts);
+    NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, nosaukums, chkNodaluSaraksts);
     save.commit();
     sablonuSaraksts();
 }
@@ -179,7 +179,7 @@ void TNodaluSarCheck::btDzestSablonuClick() {
         return;
     }
     db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    NodaluSablonsDzest(nosaukums);
+    NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, nosaukums);
     save.commit();
     sablonuSaraksts();
 }

@@ -362,8 +362,10 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             for (const int r : rindas)
                 preces.push_back(cdsSaraksts.value(r, u"ISN"));
             CallAlternartPlZimes(
-                PlauktuZimjuDati(4, db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, preces),
-                                 {}, 1.0),
+                *MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(),
+                PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+                                 db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, preces), {},
+                                 1.0),
                 forma == 2 ? 6 : 1, 0, zinot);
             return;
         }
@@ -379,7 +381,7 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
             izkartojums = sakums.filePath(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
         }
         // the marked rows, repeated by their quantity when copies is 0
-        QRDesignReport({}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0, izkartojums, QString(), false,
-                       zinot);
+        QRDesignReport(*MainFormDati->ZOVADE_DB, {}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0,
+                       izkartojums, QString(), false, zinot);
     });
 }

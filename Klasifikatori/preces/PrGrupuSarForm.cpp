@@ -59,7 +59,8 @@ void Tn_prgrupSar::created() {
 }
 
 void Tn_prgrupSar::ieladet() {
-    TTreeN_PRGRUP(TreeView1, db::Condition(), false, false, false, 0, QString());
+    TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, TreeView1, db::Condition(), false,
+                  false, false, 0, QString());
 }
 
 void Tn_prgrupSar::raditKarti(qint64 isn) {

@@ -714,7 +714,8 @@ void Tn_klprec::ParbuvetGrupuKoku() {
     try {
         VeidotPrecuAtlasi();
         const db::Condition n = PrecuGrupuNosacijums(*precuDb(), Atlase, slieksnis, nodalas);
-        TTreeN_PRGRUP(TreeView1, n, PrecuGrupaAddKods->isChecked(), PrecuGrupaAddKomentars->isChecked(),
+        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, TreeView1, n,
+                      PrecuGrupaAddKods->isChecked(), PrecuGrupaAddKomentars->isChecked(),
                       PrecuGrupaExtractTilde->isChecked(), n.isEmpty() ? slieksnis : 0, nodalas);
         if (GrupuKomandas) GrupuKomandas->KrasotSistemasGrupu();
     } catch (const core::Error& e) {

@@ -164,9 +164,11 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         if (f.isEmpty()) return;
         const QString fails = PrecuEksportaFails(f);
         bool izdevas = false;
-        if (ui::runJob(
-                w, QFileInfo(fails).fileName(),
-                [&](ui::IProgress& p) { izdevas = OutputToXLSX(fails, PrecuEksportaVaicajums(), p); }) &&
+        if (ui::runJob(w, QFileInfo(fails).fileName(),
+                       [&](ui::IProgress& p) {
+                           izdevas =
+                               OutputToXLSX(*MainFormDati->ZOVADE_DB, fails, PrecuEksportaVaicajums(), p);
+                       }) &&
             izdevas)
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("Preueksports1Click"),
                                          QStringLiteral("Preču datu eksporta fails izveidots :")) +

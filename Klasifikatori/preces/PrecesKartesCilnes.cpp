@@ -835,7 +835,7 @@ void TPrecesKartesCilnes::veidotNodalas() {
 
 void TPrecesKartesCilnes::tabNodalasShow() {
     PrecesKomandasDarbs("tabNodalasShow", [this] {
-        NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
         const bool ir = kartePieejama();
         db::Connection& c = cilnuDb();
         chkAtlautasNodalas->clear();
@@ -870,8 +870,8 @@ void TPrecesKartesCilnes::btSaglabatSablonaClick() {
         return;
     }
     PrecesKomandasDarbs("btSaglabatSablonaClick", [&] {
-        NodaluSabloniSaglabat(nosaukums, chkAtlautasNodalas);
-        NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+        NodaluSabloniSaglabat(*MainFormDati->ZOVADE_DB, nosaukums, chkAtlautasNodalas);
+        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
 }
 
@@ -888,8 +888,8 @@ void TPrecesKartesCilnes::btDelSablonuClick() {
         return;
     }
     PrecesKomandasDarbs("btDelSablonuClick", [&] {
-        NodaluSablonsDzest(nosaukums);
-        NodaluSabloni(cmbNodaluSabloni, SablonuNodalas);
+        NodaluSablonsDzest(*MainFormDati->ZOVADE_DB, nosaukums);
+        NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, SablonuNodalas);
     });
 }
 

@@ -1,6 +1,7 @@
 // Labels, shelf labels, the TEC label file, extra articles and goods pictures: the data side.
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Atlase.h"
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
@@ -142,7 +143,8 @@ int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, qint64 grupa) {
 
 UzlimjuVaicajums PrecuUzlimjuDati(const std::vector<qint64>& preces) {
     std::vector<db::Value> atslegas(preces.begin(), preces.end());
-    return PlauktuZimjuDati(4, db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, atslegas));
+    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+                            db::Condition().add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, atslegas));
 }
 
 TecIestatijumi LasitTecIestatijumus() {

@@ -334,8 +334,8 @@ void TPrecesUzlimjuDarbi::drukatDizainera(const QString& izkartojums, int kopija
     const std::vector<qint64> preces = iezimetas();
     const UzlimjuVaicajums dati = PrecuUzlimjuDati(preces);
     if (qrFails) rakstitQr(preces);
-    QRDesignReport(dati, nullptr, kopijas, true, 0, 0, izkartojums, QString(), false,
-                   [](const QString& t) { ui::msg().show(t); });
+    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, kopijas, true, 0, 0, izkartojums, QString(),
+                   false, [](const QString& t) { ui::msg().show(t); });
 }
 
 namespace {
@@ -354,7 +354,8 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
         const std::vector<qint64> preces = iezimetas();
         if (preces.empty()) return ui::msg().show(navIezimetu());
         if (MainFormDati->PL_ZIMES_TIPS != 0)
-            return CallAlternartPlZimes(PrecuUzlimjuDati(preces), 7, 1,
+            return CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(),
+                                        PrecuUzlimjuDati(preces), 7, 1,
                                         [](const QString& t) { ui::msg().show(t); });
         drukatDizainera(sakumaFails("PlauktuZimes.qr2"), 1, true);
     });

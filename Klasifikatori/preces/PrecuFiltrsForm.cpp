@@ -240,7 +240,7 @@ void Tn_klprecFiltrs::aizpildit() {
 }
 
 void Tn_klprecFiltrs::activated() {
-    NodaluSabloni(cmbNodaluSabloni, NodaluSablonuDati);
+    NodaluSabloni(*MainFormDati->ZOVADE_DB, cmbNodaluSabloni, NodaluSablonuDati);
     while (NodaluSablonuDati.size() > 50)
         NodaluSablonuDati.removeLast();
     while (cmbNodaluSabloni->count() > 50)

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecuGrupasAtlaseSarakstsForm.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "platform/ui/Tree.h"
@@ -33,7 +34,8 @@ TPrecuGrupasAtlaseSaraksts::TPrecuGrupasAtlaseSaraksts(QWidget* owner)
 
 void TPrecuGrupasAtlaseSaraksts::showEvent(QShowEvent* e) {
     if (treePrecuGrupas->topLevelItemCount() == 0) {
-        TTreeN_PRGRUP(treePrecuGrupas, {}, false, false, false, 0, {});
+        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, treePrecuGrupas, {}, false,
+                      false, false, 0, {});
         if (treePrecuGrupas->topLevelItemCount() > 0)
             treePrecuGrupas->setCurrentItem(treePrecuGrupas->topLevelItem(0));
     }

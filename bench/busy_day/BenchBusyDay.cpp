@@ -77,7 +77,7 @@ std::vector<int> preces(const Dati& d) {
 // locked only while the save commits.
 void pardosanasNumurs(int galva) {
     int atbilde = 0;
-    PieskirtPZNumuruPedejo(galva, QString(), atbilde);
+    PieskirtPZNumuruPedejo(*MainFormDati->ZOVADE_DB, galva, QString(), atbilde);
 }
 
 int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
@@ -329,11 +329,12 @@ int main(int argc, char** argv) {
                 }
             }
             const QString m = QStringLiteral("rakstitaji"), b = QStringLiteral("tiesi");
-            std::printf("%3d medians of %d rounds: writers %.1f docs/s, p50 %.0f ms, p95 %.0f ms; bare %.1f "
-                        "docs/s, p50 %.0f ms, p95 %.0f ms; ratio (bare docs/s over writers') %.2f, p95 %.2f\n",
-                        n, kartas, mediana(dokSek[m]), mediana(p50[m]), mediana(p95[m]), mediana(dokSek[b]),
-                        mediana(p50[b]), mediana(p95[b]), mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
-                        mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
+            std::printf(
+                "%3d medians of %d rounds: writers %.1f docs/s, p50 %.0f ms, p95 %.0f ms; bare %.1f "
+                "docs/s, p50 %.0f ms, p95 %.0f ms; ratio (bare docs/s over writers') %.2f, p95 %.2f\n",
+                n, kartas, mediana(dokSek[m]), mediana(p50[m]), mediana(p95[m]), mediana(dokSek[b]),
+                mediana(p50[b]), mediana(p95[b]), mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
+                mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "../BenchDataModule.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DDati.h"
 #include "common/data/Atlase.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "platform/db/Query.h"
 #include <QApplication>
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 QTreeWidget k;
-                IeladetKokuAgentiNodalas(QStringLiteral("N_DEPART"), &k, 0, 0, true, false);
+                IeladetKokuAgentiNodalas(b.c(), MainFormDati->LietotajaDati(), QStringLiteral("N_DEPART"), &k,
+                                         0, 0, true, false);
                 mezgli = 0;
                 for (QTreeWidgetItemIterator it(&k); *it; ++it)
                     ++mezgli;

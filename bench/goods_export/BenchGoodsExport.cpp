@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         int kolonnas = 0;
         qint64 rindasBare = 0;
         const auto [eksports, bare] = medianas(
-            reizes, [&] { OutputToXLSX(f1, sql); },
+            reizes, [&] { OutputToXLSX(c, f1, sql); },
             [&] {
                 // the statement read once, every non-empty value written as text
                 db::Query q(c, sql);

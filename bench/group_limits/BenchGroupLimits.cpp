@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
             return f;
         };
 
-        TPrPrecuGrupuLimiti* gl = forma(GetPrPrecuGrupuLimiti(nullptr), nodalasNo(nodalas));
+        TPrPrecuGrupuLimiti* gl = forma(new TPrPrecuGrupuLimiti(c), nodalasNo(nodalas));
         for (const ui::Btn atbilde : {ui::Yes, ui::No}) {
             if (!ietvert(atbilde == ui::Yes ? "limits from the act of 31.12.2022" : "limits per goods item"))
                 continue;
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
                       }));
         }
 
-        TPrPrecuGrLimitiNodalas* gn = forma(GetPrPrecuGrLimitiNodalas(nullptr), nodalasNo(nodalas));
+        TPrPrecuGrLimitiNodalas* gn = forma(new TPrPrecuGrLimitiNodalas(c), nodalasNo(nodalas));
         if (ietvert("limits by department")) {
             gn->QuickRep1.prepare();
             rinda("limits by department",
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                       }));
         }
 
-        TPrAtlikumiUnRealizPaNodalam* ar = forma(GetPrAtlikumiUnRealizPaNodalam(nullptr), nodalasNo(10));
+        TPrAtlikumiUnRealizPaNodalam* ar = forma(new TPrAtlikumiUnRealizPaNodalam(c), nodalasNo(10));
         if (ietvert("sales and balances, ten departments")) {
             ar->QuickRep1.prepare();
             rinda("sales and balances, ten departments",
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
                       }));
         }
 
-        TPrNelikvidiCrastel* nl = forma(GetPrNelikvidiCrastel(nullptr), nodalasNo(nodalas));
+        TPrNelikvidiCrastel* nl = forma(new TPrNelikvidiCrastel(c), nodalasNo(nodalas));
         if (ietvert("illiquid goods, all departments")) {
             nl->QuickRep1.prepare();
             rinda(

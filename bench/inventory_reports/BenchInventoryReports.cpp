@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             if (ietvert(nosaukums)) rinda(nosaukums, laiki(reizes, forma, sql));
         };
 
-        TPrInvSalidzAkts* s = GetPrInvSalidzAkts(nullptr);
+        TPrInvSalidzAkts* s = new TPrInvSalidzAkts(c);
         s->UzstaditPeriodu(no, lidz);
         s->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         for (const int cenas : {1, 3}) {
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
                 });
         }
 
-        TPrInvKopsavAkts* k = GetPrInvKopsavAkts(nullptr);
+        TPrInvKopsavAkts* k = new TPrInvKopsavAkts(c);
         k->UzstaditPeriodu(no, lidz);
         k->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         k->UzstaditOpciju(QStringLiteral("CenuTips"), 1);
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
                 lasitVisas(c, realizacija);
             });
 
-        TPrInvNeievadits* n = GetPrInvNeievadits(nullptr);
+        TPrInvNeievadits* n = new TPrInvNeievadits(c);
         n->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         n->UzstaditOpciju(QStringLiteral("AktaDatums"), lidz);
         merit(
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
                                              "GROUP BY 1, 2, 3 ORDER BY 2"));
             });
 
-        TPrInvAktsSadalIepCen* p = GetPrInvAktsSadalIepCen(nullptr);
+        TPrInvAktsSadalIepCen* p = new TPrInvAktsSadalIepCen(c);
         p->UzstaditPeriodu({}, QDate(2024, 3, 30));
         p->UzstaditOpciju(QStringLiteral("NodaluIsn"), QVariantList{101});
         p->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),

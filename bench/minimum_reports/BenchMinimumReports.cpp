@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             return f;
         };
 
-        TPrMinAtl* min = forma(GetPrMinAtl(nullptr), {});
+        TPrMinAtl* min = forma(new TPrMinAtl(c), {});
         merit(
             "minimum report, all departments", [&] { min->QuickRep1.prepare(); },
             [&] {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                                   .arg(d));
             });
 
-        TPrMinAtlOmberlin* centr = forma(GetPrMinAtlOmberlin(nullptr), nodalasNo(4));
+        TPrMinAtlOmberlin* centr = forma(new TPrMinAtlOmberlin(c), nodalasNo(4));
         centr->UzstaditOpciju(QStringLiteral("CentralaNodala"), pirmaNodala);
         merit(
             "central warehouse and three departments", [&] { centr->QuickRep1.prepare(); },
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
                                   .arg(d, sarakstsNo(4)));
             });
 
-        TPrMinAtlPaNodalam* pn = forma(GetPrMinAtlPaNodalam(nullptr), nodalasNo(12));
+        TPrMinAtlPaNodalam* pn = forma(new TPrMinAtlPaNodalam(c), nodalasNo(12));
         pn->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
         merit(
             "minimums by department, kind 2, twelve", [&] { pn->QuickRep1.prepare(); },
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
                                   .arg(d, sarakstsNo(12)));
             });
 
-        TPrAtlikumiPrGrupasTek* gr = forma(GetPrAtlikumiPrGrupasTek(nullptr), nodalasNo(nodalas));
+        TPrAtlikumiPrGrupasTek* gr = forma(new TPrAtlikumiPrGrupasTek(c), nodalasNo(nodalas));
         merit(
             "current balances by goods group", [&] { gr->QuickRep1.prepare(); },
             [&] {
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
                                              "8, 7"));
             });
 
-        TPrAtlikUnRezervets* rez = forma(GetPrAtlikUnRezervets(nullptr), nodalasNo(3));
+        TPrAtlikUnRezervets* rez = forma(new TPrAtlikUnRezervets(c), nodalasNo(3));
         merit(
             "reserved quantities, three departments", [&] { rez->QuickRep1.prepare(); },
             [&] {
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
                                   .arg(sarakstsNo(3)));
             });
 
-        TPrPasivPrec* pas = forma(GetPrPasivPrec(nullptr), nodalasNo(1));
+        TPrPasivPrec* pas = forma(new TPrPasivPrec(c), nodalasNo(1));
         pas->UzstaditOpciju(QStringLiteral("PasivasDienas"), 30);
         merit(
             "passive goods, age mode", [&] { pas->QuickRep1.prepare(); },

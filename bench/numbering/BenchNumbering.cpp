@@ -2,6 +2,7 @@
 // index read of the same number in the same run.
 // bench_numbering [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "common/data/MainFormDati.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
                     db::scalar<QString>(c, serijai ? ar : bez, serijai ? robezas : db::Params{});
                     db::scalar<QString>(c, serijai ? atgAr : atgBez, serijai ? robezas : db::Params{});
                 },
-                [&] { numurs = NakamaisPZNumurs(1, ser, atbilde); });
+                [&] { numurs = NakamaisPZNumurs(*MainFormDati->ZOVADE_DB, 1, ser, atbilde); });
             std::printf("%s: next number %s (answer %d) in %.2f ms, bare index reads %.2f ms, ratio %.2f "
                         "(targets < 10 ms, < 2)\n",
                         serijai ? "series S7" : "no series", qPrintable(numurs), atbilde, next, bare,

@@ -4,6 +4,7 @@
 // bench_order_print [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         dm.d.DEF_PVN = 21;
         QTemporaryDir izvade;
-        TPrPasutijumiRekins* f = GetPrPasutijumiRekins(nullptr);
+        const auto f = std::make_unique<TPrPasutijumiRekins>(dm.c());
+        UzstaditSesiju(*f, dm.d.LietotajaDati(), dm.d.FirmasDati());
 
         const int gars =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = 'GARS'"), {});

@@ -7,6 +7,7 @@
 // the documents), and reused.
 #include "../BenchDataModule.h"
 #include "../reportdata/ReportData.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 #include "documents/pasutijumi/druka/PrPasutNobideNoDefCenamForm.h"
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
 
         // the price deviations of one department's orders in the month: every line with its goods'
         // defined price
-        TPrPasutNobideNoDefCenam* nob = GetPrPasutNobideNoDefCenam(nullptr);
+        const auto nob = std::make_unique<TPrPasutNobideNoDefCenam>(dm.c());
+        UzstaditSesiju(*nob, dm.d.LietotajaDati(), dm.d.FirmasDati());
         nob->Nosacijumi =
             db::Condition()
                 .add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between, {db::Value(no), db::Value(lidz)})
@@ -146,7 +148,8 @@ int main(int argc, char** argv) {
             });
 
         // the order list with goods groups of one department and client in the month
-        TPrPasRavendo* rav = GetPrPasRavendo(nullptr);
+        const auto rav = std::make_unique<TPrPasRavendo>(dm.c());
+        UzstaditSesiju(*rav, dm.d.LietotajaDati(), dm.d.FirmasDati());
         rav->DatumsNo = no;
         rav->DatumsLidz = lidz;
         rav->TerminsNo = no;
@@ -179,7 +182,8 @@ int main(int argc, char** argv) {
             });
 
         // the orders made of one supplier's goods over all departments, goods by goods
-        TPrIzdarPasutVirsel* izd = GetPrIzdarPasutVirsel(nullptr);
+        const auto izd = std::make_unique<TPrIzdarPasutVirsel>(dm.c());
+        UzstaditSesiju(*izd, dm.d.LietotajaDati(), dm.d.FirmasDati());
         izd->KlientaIsn = piegadatajs;
         izd->DatumsNo = no;
         izd->DatumsLidz = lidz;
@@ -219,7 +223,8 @@ int main(int argc, char** argv) {
                 saraksts.post();
             }
         }
-        TPrPasutPiegad* pieg = GetPrPasutPiegad(nullptr);
+        const auto pieg = std::make_unique<TPrPasutPiegad>(dm.c());
+        UzstaditSesiju(*pieg, dm.d.LietotajaDati(), dm.d.FirmasDati());
         pieg->Ievade.Saraksts = &saraksts;
         pieg->Ievade.No = no;
         pieg->Ievade.Lidz = lidz;

@@ -135,14 +135,29 @@ KartesSummas kartesSummas(db::Connection& c, const KartinasPieprasijums& p) {
     for (q.open(); !q.eof(); q.next()) {
         const double d = q.field(1).asDouble();
         switch (q.field(0).asInt()) {
-        case 0: r.sakums = d; break;
-        case KvSanemsana: r.v[0] = d; break;
-        case KvParvUz: r.v[1] = r.v[2] = d; break;
-        case KvIzrakstisana: r.v[3] = d; break;
-        case KvAtgrNoPirceja: r.v[4] = d; break;
-        case KvAtgrPiegadatajam: r.v[5] = d; break;
-        case KvAtlikums: r.ievAtlik = d; break;
-        default: break;
+        case 0:
+            r.sakums = d;
+            break;
+        case KvSanemsana:
+            r.v[0] = d;
+            break;
+        case KvParvUz:
+            r.v[1] = r.v[2] = d;
+            break;
+        case KvIzrakstisana:
+            r.v[3] = d;
+            break;
+        case KvAtgrNoPirceja:
+            r.v[4] = d;
+            break;
+        case KvAtgrPiegadatajam:
+            r.v[5] = d;
+            break;
+        case KvAtlikums:
+            r.ievAtlik = d;
+            break;
+        default:
+            break;
         }
     }
     return r;
@@ -162,9 +177,10 @@ void salidzinatKarti(const char* nosaukums, TPrPrecuKartina* f, const KartinasPi
     const double pa[7] = {bare.v[0], bare.v[1], bare.v[2], bare.v[3], bare.v[4], bare.v[5], bare.ievAtlik};
     for (int i = 0; i < 7; ++i)
         if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
-            throw std::runtime_error(std::string(nosaukums) + ": the bare totals differ from the card's (total " +
-                                     std::to_string(i) + ": " + std::to_string(musu[i]) + " against " +
-                                     std::to_string(pa[i]) + ")");
+            throw std::runtime_error(std::string(nosaukums) +
+                                     ": the bare totals differ from the card's (total " + std::to_string(i) +
+                                     ": " + std::to_string(musu[i]) + " against " + std::to_string(pa[i]) +
+                                     ")");
     std::printf("%s: %d pages in %.0f / %.0f ms (min / median); bare figures by hand (the same totals, "
                 "received %.0f, sold %.0f; opening balances %.0f) %.0f / %.0f ms; ratio of medians %.2f "
                 "(target at most 2)\n",
@@ -198,17 +214,17 @@ int main(int argc, char** argv) {
                              }};
         };
         {
-            auto [f, bare] = kartina(KartinasForma::Standarta, new TPrPrecuKartina(nullptr));
+            auto [f, bare] = kartina(KartinasForma::Standarta, new TPrPrecuKartina(c));
             (void)bare;
             salidzinatKarti("standard card, 500 goods, Q2 2024, all departments", f, p);
         }
         {
-            auto [f, bare] = kartina(KartinasForma::Akcizeta, new TPrPrecuKartinaAkcizeta(nullptr));
+            auto [f, bare] = kartina(KartinasForma::Akcizeta, new TPrPrecuKartinaAkcizeta(c));
             (void)bare;
             salidzinatKarti("excise card, the same goods", f, p);
         }
         {
-            auto* f = new TPrSertAtlikumi(nullptr);
+            auto* f = new TPrSertAtlikumi(c);
             f->UzstaditPeriodu({}, jun30);
             f->SertDatumsNo = QDate(2024, 1, 1);
             f->SertDatumsLidz = QDate(2026, 12, 31);
@@ -238,7 +254,7 @@ int main(int argc, char** argv) {
             });
         }
         {
-            auto [f, bare] = kartina(KartinasForma::Sertifikati, new TPrSertifKartina(nullptr));
+            auto [f, bare] = kartina(KartinasForma::Sertifikati, new TPrSertifKartina(c));
             salidzinat("certificate card, Q2 2024", f, bare);
         }
     });

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30);
         atskaisuDati::KlientuGrupa grupa(c, 990002);
         if (ietvert("sold goods with clients")) {
-            std::unique_ptr<TPrRealizAtskCrastel> f(new TPrRealizAtskCrastel(nullptr));
+            std::unique_ptr<TPrRealizAtskCrastel> f(new TPrRealizAtskCrastel(c));
             f->UzstaditPeriodu(jun1, jun30);
             f->QuickRep1.prepare();
             const QString sql = f->Vaicajums();
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             atskaisuDati::rinda("bench_report_client_lists", "sold goods with clients, June 2024", l);
         }
         if (ietvert("goods by 21 clients")) {
-            std::unique_ptr<TPrRealizPreceKlientsTab2> f(new TPrRealizPreceKlientsTab2(nullptr));
+            std::unique_ptr<TPrRealizPreceKlientsTab2> f(new TPrRealizPreceKlientsTab2(c));
             f->UzstaditPeriodu(jun1, jun30);
             QVariantList klienti;
             for (int i = 0; i < TPrRealizPreceKlientsTab2::KolonnuSkaits; ++i)

@@ -5,6 +5,7 @@
 // bench_report_clients [database [name part]]: with a name part only the lines whose name holds it run.
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Grid.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
@@ -13,11 +14,11 @@
 
 #include <QDateEdit>
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
-#include <cmath>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -57,7 +58,7 @@ void salidzinat(const char* nosaukums, const std::function<void()>& fails,
 
 // The sums of columns `no` .. `no` + `n` - 1 over every row of a statement of the period, and how many rows.
 std::pair<std::vector<double>, int> summas(db::Connection& c, const QString& sql, int no, int n,
-                                            const QDate& dNo, const QDate& dLidz) {
+                                           const QDate& dNo, const QDate& dLidz) {
     std::vector<double> r(size_t(n), 0.0);
     db::Query q(c, sql);
     q.setParam(u"DAT_NO", QDateTime(dNo, QTime(0, 0)));
@@ -81,7 +82,8 @@ void salidzinatArRoku(const char* nosaukums, const std::function<void()>& fails,
         if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
             throw std::runtime_error(std::string(nosaukums) + ": the bare sums differ from the report's");
     int rindas = 0;
-    const AbuLaiki l = laiki(reizes, fails, [&] { rindas = summas(c, bareSql, bareNo, n, dNo, dLidz).second; });
+    const AbuLaiki l =
+        laiki(reizes, fails, [&] { rindas = summas(c, bareSql, bareNo, n, dNo, dLidz).second; });
     // what the file adds to its own statement: the statement read alone, in turn with the bare side
     const auto [pasa, bare2] = medianas(
         reizes, [&] { summas(c, formasSql, formasNo, n, dNo, dLidz); },
@@ -119,7 +121,7 @@ int main(int argc, char** argv) {
         BenchAtlase(argc, argv);
         int rindas = 0;
         if (ietvert(kDaudzSvars)) {
-            std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(nullptr));
+            std::unique_ptr<TPrRealizDaudzSvarsSum> f(new TPrRealizDaudzSvarsSum(c));
             f->UzstaditPeriodu(jun1, jun30);
             f->AtskaitesVeids = 1;
             f->QuickRep1.prepare();
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
                 "SELECT H.ISKLIENT, L.ISPRECE, SUM(L.DAUDZUMS), SUM(P.BRUTOSVARS * L.DAUDZUMS), "
                 "SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.NODOKLIS, 0) / 100) * (1 + COALESCE(L.PIECENOJ, "
                 "0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)), SUM(L.CENA * L.DAUDZUMS * (1 + "
-                "COALESCE(L.PIECENOJ, 0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM O_PAVOUT H "
+                "COALESCE(L.PIECENOJ, 0) / 100) * (1.00 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM O_PAVOUT "
+                "H "
                 "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE H.ISKLIENT "
                 "IN (SELECT ISN FROM N_KLIENT) AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2");
             const auto musu = summas(f->Vaicajums(), 3).first;
@@ -170,10 +173,12 @@ int main(int argc, char** argv) {
                     logs.VeidotSarakstu();
                     db::DataSet& ds = *logs.qSaraksts;
                     sunas = 0;
-                    // every cell computed, as the grid shows them when scrolled through
-                    for (ds.first(); !ds.eof(); ds.next())
-                        for (int i = 0; i < ds.fieldCount(); ++i, ++sunas)
-                            (void)ds.field(i).asString();
+                    // every cell worked out, as the grid shows them when scrolled through
+                    const QAbstractItemModel& m = *logs.grdSaraksts->model();
+                    ds.fetchAll();
+                    for (int r = 0; r < m.rowCount(); ++r)
+                        for (int k = 0; k < m.columnCount(); ++k, ++sunas)
+                            (void)m.data(m.index(r, k)).toString();
                 },
                 [&] { rindas = lasitVisus(c, sql, jun1, jun30); });
             std::printf("(%d cells) ", sunas);
@@ -200,8 +205,8 @@ int main(int argc, char** argv) {
         const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
 
         salidzinatArRoku(
-            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); }, c,
-            vaicM[0], 5, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
+            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
+            c, vaicM[0], 5, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
         salidzinatArRoku(
             "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 7,
             pardosanaPaKlientiem(true), 3, 2, jun1, jun30);

@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
             const int v = veids;
             salidzinat(
                 c, nosaukums,
-                [v] {
-                    auto* f = new TPrBruttoPelna(nullptr);
+                [&c, v] {
+                    auto* f = new TPrBruttoPelna(c);
                     f->AtskaitesVeids = v;
                     f->ArAtgriesanu = true;
                     return f;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
                 [&, v, no = no] { return brutoBare(c, no, jun30, v == 12); }, no, jun30);
         }
         salidzinat(
-            c, "goods-group sums by months, 2024", [] { return new TPrGrupuSummasPaMenesiem(nullptr); },
+            c, "goods-group sums by months, 2024", [&c] { return new TPrGrupuSummasPaMenesiem(c); },
             [&] {
                 return grupasBare(
                     c, gads, dec31,
@@ -146,11 +146,10 @@ int main(int argc, char** argv) {
             gads, dec31);
         salidzinat(
             c, "goods-group sums by the 20 departments, Q2 2024",
-            [] { return new TPrGrupuSummasPaNodalam(nullptr); },
+            [&c] { return new TPrGrupuSummasPaNodalam(c); },
             [&] { return grupasBare(c, apr1, jun30, QStringLiteral("H.ISNODALA")); }, apr1, jun30);
         salidzinat(
-            c, "gross profit by structural units, June 2024",
-            [] { return new TPrBruttoPelnaStrukturv(nullptr); },
+            c, "gross profit by structural units, June 2024", [&c] { return new TPrBruttoPelnaStrukturv(c); },
             [&] {
                 return lasit(
                     c,
@@ -168,7 +167,7 @@ int main(int argc, char** argv) {
             },
             jun1, jun30);
         salidzinat(
-            c, "mark-ups of purchased goods, June 2024", [] { return new TPrUzcenojums(nullptr); },
+            c, "mark-ups of purchased goods, June 2024", [&c] { return new TPrUzcenojums(c); },
             [&] {
                 return lasit(
                     c,

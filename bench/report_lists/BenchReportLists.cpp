@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
         const db::Condition nodala = atskaisuDati::nodalasNo(1);
         if (ietvert("price list")) {
-            std::unique_ptr<TPrPriceListArKlientu> f(new TPrPriceListArKlientu(nullptr));
+            std::unique_ptr<TPrPriceListArKlientu> f(new TPrPriceListArKlientu(c));
             f->TikaiArAtlikumiem = true;
             f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodala);
             f->QuickRep1.prepare();
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
             a.lidz = QDate(2024, 6, 30);
             a.veids = 2;
             a.likmes = {0.5, 1, 1, 1, 1, 1};
-            std::unique_ptr<TPrIepakojums> k(new TPrIepakojums(nullptr));
-            std::unique_ptr<TPrIepakojumsArDalijumu> d(new TPrIepakojumsArDalijumu(nullptr));
+            std::unique_ptr<TPrIepakojums> k(new TPrIepakojums(c));
+            std::unique_ptr<TPrIepakojumsArDalijumu> d(new TPrIepakojumsArDalijumu(c));
             for (TPrIepakojumaForma* f :
                  {static_cast<TPrIepakojumaForma*>(k.get()), static_cast<TPrIepakojumaForma*>(d.get())}) {
                 f->UzstaditPeriodu(a.no, a.lidz);
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
                     }));
         }
         if (ietvert("promotions")) {
-            std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(nullptr));
+            std::unique_ptr<TPrAkcijas> f(new TPrAkcijas(c));
             f->UzstaditPeriodu(QDate(2024, 6, 1), QDate(2024, 6, 30));
             // the bare side: the act lines with the department's price, and per line its sales at the
             // promotion price, quantity and amount with VAT, as the report prints them

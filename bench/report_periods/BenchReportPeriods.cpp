@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
             visas << atskaisuDati::pirmaNodala + i;
 
         {
-            TPrRealizPrecGrup f(nullptr);
+            TPrRealizPrecGrup f(c);
             f.UzstaditPeriodu(gads, dec31);
             salidzinat("sales by groups and months, 2024, all departments at once", f,
                        [&](db::Transaction& tr) { return lasit(c, tr, realizacijaBare({}), gads, dec31); });
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
                        });
         }
         {
-            TPrRealizPrecGrupIzrSanAtlik f(nullptr);
+            TPrRealizPrecGrupIzrSanAtlik f(c);
             f.UzstaditPeriodu(gads, okt31);
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas.mid(0, 5));
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
                 });
         }
         {
-            TPrZovadeABC f(nullptr);
+            TPrZovadeABC f(c);
             f.UzstaditPeriodu(apr1, jun30);
             salidzinat("goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
                 return lasit(
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
             });
         }
         {
-            TPrPrecuPietiekamiba f(nullptr);
+            TPrPrecuPietiekamiba f(c);
             f.UzstaditPeriodu(apr1, jun30);
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), nodalas(QStringLiteral("ISNODALANO"), 5));
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
             });
         }
         {
-            TPrRealizPaNodalamQuorvel f(nullptr);
+            TPrRealizPaNodalamQuorvel f(c);
             f.UzstaditPeriodu(jun1, jun30);
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 14));
             f.UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"), nodalas(QStringLiteral("ISN"), 14));

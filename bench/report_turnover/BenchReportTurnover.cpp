@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         }
 
         // the turnover by departments, prepared whole as its preview would
-        TPrApgrPaNodCrastel* forma = GetPrApgrPaNodCrastel(nullptr);
+        TPrApgrPaNodCrastel* forma = new TPrApgrPaNodCrastel(c);
         const QDate no(2024, 1, 1), lidz(2024, 12, 31);
         QList<int> nodalas;
         std::vector<db::Value> atslegas, grupuAtslegas;

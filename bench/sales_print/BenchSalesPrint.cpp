@@ -39,8 +39,8 @@ void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const Q
     QPdfWriter w(fails);
     w.setPageSize(QPageSize(QPageSize::A4));
     QPainter zim(&w);
-    const size_t uzLapu = std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) /
-                                                  std::max<size_t>(lapas, 1));
+    const size_t uzLapu =
+        std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
     const int augstums = w.height() / int(uzLapu + 1);
     for (size_t i = 0; i < rindas.size(); ++i) {
         if (i > 0 && i % uzLapu == 0) w.newPage();
@@ -134,7 +134,7 @@ void lapinas(db::Connection& c, const QTemporaryDir& izvade) {
     for (k.open(); !k.eof(); k.next())
         saraksts << k.field(u"ISN").asString();
     k.close();
-    TPrZornet_Lapinas* f = GetPrZornet_Lapinas(nullptr);
+    const auto f = std::make_unique<TPrZornet_Lapinas>(c);
     f->PavadzISNSaraksts = saraksts.join(QLatin1Char(','));
     size_t lapas = 0;
     const double laiks = sekundes([&] { lapas = f->QuickRep1.prepare().pages.size(); });
@@ -152,7 +152,6 @@ void lapinas(db::Connection& c, const QTemporaryDir& izvade) {
         "far %ld KiB\n",
         static_cast<long long>(saraksts.size()), lapas, laiks, lapas / laiks, pdf, lapas / pdf, bare,
         100 * bare / pdf, peakRssKb());
-    delete PrZornet_Lapinas;
 }
 
 // Waybill 'MUITAS': 5,000 lines over 500 goods, each goods with a customs code of its own.
@@ -200,7 +199,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         QTemporaryDir izvade;
         lapinas(c, izvade);
-        TPrIzrPav* forma = GetPrIzrPav(nullptr);
+        const auto forma = std::make_unique<TPrIzrPav>(c);
         const int liela =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'LIELA'"));
 
@@ -226,7 +225,7 @@ int main(int argc, char** argv) {
                         izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
             });
 
-        TPrAlkoholaPZ* alkohols = GetPrAlkoholaPZ(nullptr);
+        const auto alkohols = std::make_unique<TPrAlkoholaPZ>(c);
         alkohols->PavadzISN = liela;
         const double alkLaiks = sekundes([&] { lapas = alkohols->QuickRep1.prepare().pages.size(); });
         const double alkPdf = sekundes(
@@ -245,7 +244,6 @@ int main(int argc, char** argv) {
             "5,000-line alcohol waybill",
             [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
             [&] { barePdf(c, alkSql, {}, izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas); });
-        delete PrAlkoholaPZ;
 
         db::Query k(
             c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'M' ORDER BY ISN"));
@@ -292,18 +290,15 @@ int main(int argc, char** argv) {
             piepilditMuitasKodus(c);
         const int muitas =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'"));
-        muitasForma(c, GetPrPackListMuitaskods(nullptr), muitas,
+        muitasForma(c, std::make_unique<TPrPackListMuitaskods>(c).get(), muitas,
                     izvade.filePath(QStringLiteral("muitas.pdf")), "packing list by customs code");
-        delete PrPackListMuitaskods;
         const double nosaukumi = sekundes([&] {
             for (int i = 0; i < 500; ++i)
-                MuitasKodaPrece(QStringLiteral("8%1").arg(1000 + i));
+                MuitasKodaPrece(c, QStringLiteral("8%1").arg(1000 + i));
         });
         std::printf("the 500 code name lookups alone: %.3f s\n", nosaukumi);
-        muitasForma(c, GetPrInvoiceNVS(nullptr), muitas, izvade.filePath(QStringLiteral("nvs.pdf")),
-                    "Russian invoice");
-        delete PrInvoiceNVS;
+        muitasForma(c, std::make_unique<TPrInvoiceNVS>(c).get(), muitas,
+                    izvade.filePath(QStringLiteral("nvs.pdf")), "Russian invoice");
         std::printf("peak memory: %ld KiB\n", peakRssKb());
-        delete PrIzrPav;
     });
 }

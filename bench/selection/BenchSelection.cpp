@@ -3,6 +3,7 @@
 // (10,000 goods groups four levels deep, 20,000 goods with stock in one department).
 #include "../BenchDataModule.h"
 #include "common/atlase/ZovadeIzveleDati.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "platform/db/Query.h"
 #include <QApplication>
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     int mezgli = 0;
     const double koks = laiks([&] {
         QTreeWidget t;
-        TTreeN_PRGRUP(&t, {}, false, false, false, 0, QString());
+        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, &t, {}, false, false, false, 0,
+                      QString());
         QTreeWidgetItemIterator it(&t);
         mezgli = 0;
         for (; *it; ++it)

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             if (ietvert(nosaukums)) rinda(nosaukums, laiki(reizes, forma, sql));
         };
 
-        TPrInvAkts* akts = GetPrInvAkts(nullptr);
+        TPrInvAkts* akts = new TPrInvAkts(c);
         akts->UzstaditPeriodu({}, datums);
         akts->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(1));
         akts->UzstaditOpciju(QStringLiteral("NodaluIsn"), QVariantList{101});
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
                                   "1, 2, 3, 4, 6 ORDER BY 2"));
             });
 
-        TPrAtlikumiPaNodalam* pn = GetPrAtlikumiPaNodalam(nullptr);
+        TPrAtlikumiPaNodalam* pn = new TPrAtlikumiPaNodalam(c);
         pn->UzstaditPeriodu({}, datums);
         pn->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
         merit(
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
                                   "ORDER BY 2, 3, 4"));
             });
 
-        TPrInvAktsIepPard* ip = GetPrInvAktsIepPard(nullptr);
+        TPrInvAktsIepPard* ip = new TPrInvAktsIepPard(c);
         ip->UzstaditPeriodu({}, datums);
         ip->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 9);
         ip->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(bsNodalas));
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
                            "1, 2, 3, 5 ORDER BY 2"));
             });
 
-        TPrInvAkts3D* d3 = GetPrInvAkts3D(nullptr);
+        TPrInvAkts3D* d3 = new TPrInvAkts3D(c);
         d3->UzstaditPeriodu({}, datums);
         merit(
             "balances by 3D places", [&] { d3->QuickRep1.prepare(); },

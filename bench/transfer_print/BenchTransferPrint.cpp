@@ -6,6 +6,7 @@
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
 
         // Printing: the form's full run into a PDF file against the bare read of the same rows.
         const int drukai = parvietojums(c, QStringLiteral("D1"));
-        TPrParvietPZ* forma = GetPrParvietPZ(nullptr);
+        const auto forma = std::make_unique<TPrParvietPZ>(c);
+        UzstaditSesiju(*forma, dm.d.LietotajaDati(), dm.d.FirmasDati());
         forma->PavadzISN = drukai;
         int lapas = 0;
         const auto drukat = [&] {
@@ -171,8 +173,6 @@ int main(int argc, char** argv) {
             "transfer_sell_whole: %d lines sold whole %.0f ms (median %.0f), bare SQL %.0f ms (median "
             "%.0f), ratio %.2f\n",
             pardotas, p.minA, p.medA, p.minB, p.medB, p.minA / p.minB);
-        delete PrParvietPZ;
-        PrParvietPZ = nullptr;
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

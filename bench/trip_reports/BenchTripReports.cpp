@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             rinda(nosaukums, n, l);
         }
 
-        TPrReisiSummari* rs = GetPrReisiSummari(nullptr);
+        const auto rs = std::make_unique<TPrReisiSummari>(c);
         rs->Dati = d;
         const ReisuVaicajums rv = ReisuSummaruVaicajums(d);
         int n = 0;
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
               laiki(
                   reizes, [&] { rs->QuickRep1.prepare(); }, [&] { n = lasitVisas(c, bareSql(rv)); }));
 
-        TPrPavadzimjuKopsavAdreses* ad = GetPrPavadzimjuKopsavAdreses(nullptr);
+        const auto ad = std::make_unique<TPrPavadzimjuKopsavAdreses>(c);
         ad->Dati = d;
         const ReisuVaicajums av = AdresuDalasVaicajums(d);
         rinda("address part, pages", lasitVisas(c, bareSql(av)),

@@ -1,7 +1,7 @@
 // Click to first paint of the goods, clients, receiving, sales and payments windows, each opened
 // through its menu item's accessor and destroyed again, beside the statements the window's first page
-// runs (as the server lists them prepared once it has painted) run bare, the two taken in turn. Two firms: the demo firm, and a large one (100,000 goods in 200 groups,
-// 50,000 clients, 1,000,000 waybill lines).
+// runs (as the server lists them prepared once it has painted) run bare, the two taken in turn. Two firms:
+// the demo firm, and a large one (100,000 goods in 200 groups, 50,000 clients, 1,000,000 waybill lines).
 // bench_window_open [demo database [large database]]: missing databases are built and filled first;
 // existing ones are reused. Targets: first paint within 0.3 s on the demo, within 1 s on the large
 // firm, and within 2 × the bare statements.
@@ -9,6 +9,7 @@
 #include "app/Logi.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -145,26 +147,51 @@ QStringList sagatavotie() {
     return r;
 }
 
+// A statement of a window's first page, with the values of its parameters where the window's grid
+// runs it.
+struct Vaicajums {
+    QString sql;
+    db::Params p;
+    bool arNull = false;
+};
+
 // The statements a window's first page runs: those the connections hold prepared once it has painted
 // on its first opening (a finished query's statement stays prepared for the next of its text) that were
-// not prepared before it opened. A parameter goes as NULL: the statement is prepared and run all the
-// same, and the key lookups it makes find no row.
-QStringList logaVaicajumi(const QString& izvelne, double& ms) {
+// not prepared before it opened. A grid's list statement runs with the parameters its data set holds,
+// so the bare reads the rows the window shows; another statement's parameter goes as NULL: it is
+// prepared and run all the same, and the key lookups it makes find no row.
+std::vector<Vaicajums> logaVaicajumi(const QString& izvelne, double& ms) {
     const QStringList pirms = sagatavotie();
     QStringList r;
+    std::map<QString, Vaicajums> saraksti;
     ms = atvert(izvelne, [&] {
         for (const QString& s : sagatavotie())
             if (!pirms.contains(s) && !r.contains(s)) r << s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (const ui::Grid* g : w->findChildren<ui::Grid*>())
+                if (const db::DataSet* ds = g->dataSet(); ds && ds->active()) {
+                    std::vector<QString> vardi;
+                    saraksti[QString::fromUtf8(db::translateParams(ds->selectSql(), vardi))] = {
+                        ds->selectSql(), ds->params()};
+                }
     });
-    for (QString& s : r) {
-        bool citats = false;
+    std::vector<Vaicajums> v;
+    for (QString s : r) {
+        if (const auto it = saraksti.find(s); it != saraksti.end()) {
+            v.push_back(it->second);
+            continue;
+        }
+        bool citats = false, arNull = false;
         for (qsizetype i = 0; i < s.size(); ++i)
             if (s[i] == u'\'')
                 citats = !citats;
-            else if (s[i] == u'?' && !citats)
+            else if (s[i] == u'?' && !citats) {
                 s.replace(i, 1, QStringLiteral("NULL"));
+                arNull = true;
+            }
+        v.push_back({s, {}, arNull});
     }
-    return r;
+    return v;
 }
 
 // The least a window showing that page costs: a bare window with one grid over the first statement,
@@ -185,8 +212,11 @@ double tuksaisLogs(db::Connection& c, const QString& sql) {
     });
 }
 
-int lasit(db::Connection& c, const QString& sql, int rindas = 200) {
-    db::Query q(c, sql);
+int lasit(db::Connection& c, const Vaicajums& v, int rindas = 200) {
+    db::Query q(c, v.sql);
+    for (const QString& n : q.paramNames())
+        for (const auto& [vards, vertiba] : v.p.items())
+            if (vards.compare(n, Qt::CaseInsensitive) == 0) q.setParam(n, vertiba);
     int n = 0;
     for (q.open(); !q.eof() && n < rindas; q.next())
         ++n;
@@ -245,21 +275,21 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
     };
     for (const Logs& l : logi) {
         double pirmais = 0;
-        const QStringList vaicajumi = logaVaicajumi(QString::fromLatin1(l.izvelne), pirmais);
-        const auto arParametriem = std::count_if(vaicajumi.begin(), vaicajumi.end(), [](const QString& v) {
-            return v.contains(QLatin1String("NULL"));
-        });
+        const std::vector<Vaicajums> vaicajumi = logaVaicajumi(QString::fromLatin1(l.izvelne), pirmais);
+        const auto arParametriem =
+            std::count_if(vaicajumi.begin(), vaicajumi.end(), [](const Vaicajums& v) { return v.arNull; });
         const auto [logs, bare] = medianas(
             reizes, [&] { atvert(QString::fromLatin1(l.izvelne)); },
             [&] {
-                for (const QString& s : vaicajumi)
-                    lasit(c, s);
+                for (const Vaicajums& v : vaicajumi)
+                    lasit(c, v);
             });
         const auto [tukss, bare2] = medianas(
             reizes, [&] { tuksaisLogs(c, l.bare.at(l.saraksts)); }, [] {});
         (void)bare2;
         std::printf("%s, %s window: first open %.0f ms, again %.0f ms (target %.0f ms), its %lld first-page "
-                    "statements bare (200 rows each; %lld with a NULL, most of them parameters) %.1f ms, ratio "
+                    "statements bare (200 rows each; grids' lists with their parameters, %lld others with a "
+                    "NULL) %.1f ms, ratio "
                     "%.2f (target at most 2); a bare window with one grid over its list statement %.0f ms\n",
                     firma, l.nosaukums, pirmais, logs, merkisMs, static_cast<long long>(vaicajumi.size()),
                     static_cast<long long>(arParametriem), bare, logs / std::max(bare, 0.001), tukss);

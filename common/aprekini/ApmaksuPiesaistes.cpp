@@ -1,21 +1,14 @@
 #include "common/aprekini/ApmaksuPiesaistes.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Zimogi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QString lietotajs() {
-    return MainFormDati ? MainFormDati->LietotajaVards : QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 db::Value DatumsVaiTukss(const QDate& d) {
     return d.isValid() ? db::Value(d) : db::Value();
@@ -63,7 +56,7 @@ int PasutijumaPiesaistesUzPavadzimi(db::Connection& c, int pasutijums, int pavad
 }
 
 void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
-                       double summa, bool pasutijums, bool audits) {
+                       double summa, bool pasutijums, const std::optional<QString>& audits) {
     const QDateTime tagad = core::now();
     db::Query q(c, QStringLiteral("INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, "
                                   "PASUTIJUMS, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:DAT, :APM, :DOK, "
@@ -71,7 +64,7 @@ void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QStr
     for (const char16_t* n : {u"IEVDAT", u"EDITDAT"})
         q.setParam(n, audits ? db::Value(tagad) : db::Value());
     for (const char16_t* n : {u"IEVKODS", u"EDITKODS"})
-        q.setParam(n, audits ? db::Value(lietotajs()) : db::Value());
+        q.setParam(n, audits ? db::Value(*audits) : db::Value());
     q.setParam(u"DAT", DatumsVaiTukss(datums));
     q.setParam(u"APM", apmaksa);
     q.setParam(u"DOK", dokuments);
@@ -133,25 +126,25 @@ int IevietotApmaksu(db::Connection& c, const Apmaksa& a) {
         p));
 }
 
-void StampetApmaksu(Apmaksa& a) {
+void StampetApmaksu(Apmaksa& a, const QString& lietotajs) {
     const QDateTime tagad = core::now();
     if (IrBezDatuma(a.ievDat)) a.ievDat = tagad;
-    if (a.ievKods.isEmpty()) a.ievKods = lietotajs();
+    if (a.ievKods.isEmpty()) a.ievKods = lietotajs;
     a.editDat = tagad;
-    a.editKods = lietotajs();
+    a.editKods = lietotajs;
 }
 
 QDate NullesDiena() {
     return QDate(1899, 12, 30);
 }
 
-int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a) {
-    StampetApmaksu(a);
+int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a, const QString& lietotajs) {
+    StampetApmaksu(a, lietotajs);
     a.isn = IevietotApmaksu(c, a);
     return a.isn;
 }
 
-void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas) {
+void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas, const QString& lietotajs) {
     const QDateTime tagad = core::now();
     for (qsizetype i = 0; i < apmaksas.size(); i += 1000) {
         const QList<int> dala = apmaksas.mid(i, 1000);
@@ -161,7 +154,7 @@ void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas) {
                               "SUBSTRING(APMAKS_DOK FROM 1 FOR 15), 'O_APMAKS', ISN, '', 0, NULL FROM "
                               "O_APMAKS WHERE ISN IN (%1) ORDER BY ISN")
                    .arg(db::keyListSql(std::vector<qint64>(dala.begin(), dala.end()))));
-        q.setParam(u"U", lietotajs().left(20));
+        q.setParam(u"U", lietotajs.left(20));
         q.setParam(u"T", tagad);
         q.exec();
     }
@@ -178,7 +171,7 @@ double ApmaksatSakumaAtlikumu(db::Connection& c, int klients, int apmaksa, doubl
     const double izmantots = core::roundMoney(std::min(summa, atverts));
     if (izmantots <= 0) return 0;
     IevietotPiesaisti(c, apmaksa, SakumaAtlikumaIsn, QString::fromLatin1(SakumaAtlikumaNr), NullesDiena(),
-                      izmantots, false);
+                      izmantots, false, std::nullopt);
     db::Query u(
         c, QStringLiteral("UPDATE N_KLIENT SET SAKATLAPM = COALESCE(SAKATLAPM, 0) + :S WHERE ISN = :ISN"));
     u.setParam(u"S", izmantots);
@@ -213,7 +206,7 @@ double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, b
     } else {
         double kopa = core::roundMoney(d.kopsumma), agrakais = 1;
         if (valutaUzPavadz) {
-            double k = d.kurss > 0 ? d.kurss : ValutasKurss(d.valuta, d.datums);
+            double k = d.kurss > 0 ? d.kurss : ValutasKurss(c, d.valuta, d.datums);
             if (k == 0) k = 1;
             kopa = core::roundMoney(d.kopsumma / k);
             db::Query a(c, QStringLiteral("SELECT FIRST 1 A.VAL_KURSS FROM O_APMAKS A JOIN O_APMPAV P ON "

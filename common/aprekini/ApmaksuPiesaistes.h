@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Payments (O_APMAKS) and their links (O_APMPAV) to the opening balance, waybills and orders: the rows
 // and links every register that takes a payment writes. Each function works in the caller's unit
@@ -45,7 +46,7 @@ struct Maksajums {
     QDate datums;
     int veids = 0;
     int puse = 2;
-    bool audits = false; // links carry who made them and when (the bank booking's links do)
+    std::optional<QString> audits; // links carry this user and the time (the bank booking's links do)
     static Maksajums no(const Apmaksa& a) { return {a.isn, a.dok, a.datums, a.veids, a.puse}; }
 };
 
@@ -69,11 +70,11 @@ db::Value DatumsVaiTukss(const QDate& d);
 db::Params ApmaksasRindasParametri(const Apmaksa& a);
 // Inserts the payment row as it is; returns its key.
 int IevietotApmaksu(db::Connection& c, const Apmaksa& a);
-// Stamps a row with the current user and time (the entry stamp only when it has none).
-void StampetApmaksu(Apmaksa& a);
+// Stamps a row with the user and the time (the entry stamp only when it has none).
+void StampetApmaksu(Apmaksa& a, const QString& lietotajs);
 // One link row; `audits` writes who made it and when.
 void IevietotPiesaisti(db::Connection& c, int apmaksa, int dokuments, const QString& nr, const QDate& datums,
-                       double summa, bool pasutijums, bool audits = false);
+                       double summa, bool pasutijums, const std::optional<QString>& audits = std::nullopt);
 // Moves an order's prepayment links onto the waybill made from it (they stop being order links);
 // the number of links moved.
 int PasutijumaPiesaistesUzPavadzimi(db::Connection& c, int pasutijums, int pavadzime);
@@ -89,10 +90,10 @@ void PiesaistitDokumentam(db::Connection& c, const Maksajums& m, int dokuments, 
 double ApmaksatSakumaAtlikumu(db::Connection& c, int klients, int apmaksa, double summa);
 double ApmaksatDokumentu(db::Connection& c, const Maksajums& m, int dokuments, bool pasutijums, double kurss,
                          bool valutaUzPavadz, double pieejams);
-// A new payment row stamped with the current user and time; returns its key. No links, no log row.
-int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a);
+// A new payment row stamped with the user and the time; returns its key. No links, no log row.
+int IevietotApmaksasRindu(db::Connection& c, Apmaksa& a, const QString& lietotajs);
 // The "J" log rows of new payments, written in the caller's unit so that a payment and its row are
 // kept or undone together; a statement per thousand payments, not one per payment.
-void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas);
+void ZurnaletJaunasApmaksas(db::Connection& c, const QList<int>& apmaksas, const QString& lietotajs);
 // Sets the distributed sum and the overpayment of a payment row.
 void IestatitApmaksasSummas(db::Connection& c, int isn, double summa, double parpalikums);

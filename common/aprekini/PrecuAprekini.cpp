@@ -1,10 +1,9 @@
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 
-UzlimesCenas UzlimesCenasNoPreces(const UzlimesCenuJautajums& j) {
-    TN_KlprecInfo p(*MainFormDati->ZOVADE_DB, int(j.prece));
+UzlimesCenas UzlimesCenasNoPreces(db::Connection& c, const UzlimesCenuJautajums& j) {
+    TN_KlprecInfo p(c, int(j.prece));
     p.KLIENTNODALAFLAG = j.cenuVeids;
     p.ISKLIENT = int(j.atslega);
     p.ISNODALA = int(j.nodala);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/LoguRegistrs.h"
 #include "platform/db/Condition.h"
 #include <QDate>
@@ -9,15 +11,16 @@
 #include <vector>
 
 namespace db {
+class Connection;
 class DataSet;
-}
+} // namespace db
 
 class QWidget;
 
 // Windows of higher libraries that lower ones open (a goods card opening a goods report, the
 // waybill numbering asking about a duplicate number). A lower library never includes a higher
 // one's headers: it names the window by the form name its library registers it under
-// (LoguRegistrs.h) and calls OpenWindow(Window("PrIzrPav"), owner). The window's own library
+// (LoguRegistrs.h) and calls OpenWindow(Window("ApmaksatPZ"), owner). The window's own library
 // registers its opener Get<name>(QWidget* owner), which gets or creates the window without showing
 // it, from its …Logi.cpp; a test of the application checks that every name asked for is registered.
 
@@ -186,7 +189,16 @@ struct PasutijumaDruka {
     int kopijas = 1;
 };
 
-using PasutijumaFormasAtvertajs = std::function<void(QWidget* owner, const PasutijumaDruka&)>;
+// Where a window's print runs: the window's connection, on which the form reads, and the signed-in user
+// and firm settings the window hands the form.
+struct DrukasVide {
+    db::Connection& savienojums;
+    Lietotajs lietotajs;
+    FirmasIestatijumi firma;
+};
+
+using PasutijumaFormasAtvertajs =
+    std::function<void(QWidget* owner, const DrukasVide& vide, const PasutijumaDruka&)>;
 
 inline PasutijumaFormasAtvertajs& PasutijumaFormasVieta(PasutijumaForma f) {
     static PasutijumaFormasAtvertajs vietas[size_t(PasutijumaForma::Skaits)];
@@ -198,15 +210,18 @@ inline void IestatitPasutijumaFormu(PasutijumaForma f, PasutijumaFormasAtvertajs
 }
 
 // A form opened typed with one input struct: the forms' library sets the opener of each input type;
-// the window that prints hands it its input. False while no opener is set for that input.
-template <class Ievade> using IevadesFormasAtvertajs = void (*)(QWidget* owner, const Ievade& ievade);
+// the window that prints hands it its print surroundings and its input. False while no opener is set
+// for that input.
+template <class Ievade>
+using IevadesFormasAtvertajs = void (*)(QWidget* owner, const DrukasVide& vide, const Ievade& ievade);
 template <class Ievade> IevadesFormasAtvertajs<Ievade>& IevadesFormasSlot() {
     static IevadesFormasAtvertajs<Ievade> f = nullptr;
     return f;
 }
-template <class Ievade> bool AtvertIevadesFormu(QWidget* owner, const Ievade& ievade) {
+template <class Ievade>
+bool AtvertIevadesFormu(QWidget* owner, const DrukasVide& vide, const Ievade& ievade) {
     const IevadesFormasAtvertajs<Ievade> f = IevadesFormasSlot<Ievade>();
-    if (f) f(owner, ievade);
+    if (f) f(owner, vide, ievade);
     return f != nullptr;
 }
 

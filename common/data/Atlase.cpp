@@ -1,6 +1,7 @@
 #include "common/data/Atlase.h"
-#include "common/data/MainFormDati.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <QSet>
 #include <optional>
 
@@ -15,8 +16,8 @@ db::Condition VeidotAtlasesWhere(std::initializer_list<db::Condition> nosacijumi
 
 namespace {
 
-QStringList atlaseLasitSablonus(const QString& kolonna) {
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT %1 FROM N_ISI2").arg(kolonna));
+QStringList atlaseLasitSablonus(db::Connection& c, const QString& kolonna) {
+    db::Query q(c, QStringLiteral("SELECT %1 FROM N_ISI2").arg(kolonna));
     q.open();
     const QString teksts = q.eof() ? QString() : q.field(0).asString();
     QStringList rindas = teksts.split(QLatin1Char('\n'));
@@ -30,19 +31,20 @@ AtlasesSablons atlaseSadalit(const QString& rinda) {
     return {rinda.left(p), rinda.mid(p + 1)};
 }
 
-void atlaseRakstitSablonus(const QString& kolonna, const QStringList& rindas) {
+void atlaseRakstitSablonus(db::Connection& c, const QString& kolonna, const QStringList& rindas) {
     QString teksts;
     for (const QString& r : rindas)
         teksts += r + QLatin1Char('\n');
-    db::SaveScope save(*MainFormDati->ZOVADE_DB);
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("UPDATE N_ISI2 SET %1=:SABLONI").arg(kolonna));
+    db::SaveScope save(c);
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1=:SABLONI").arg(kolonna));
     q.setParam(u"SABLONI", teksts);
     q.exec();
     save.commit();
 }
 
-void atlaseSaglabat(const QString& kolonna, const QString& nosaukums, const QString& atslegas) {
-    QStringList rindas = atlaseLasitSablonus(kolonna);
+void atlaseSaglabat(db::Connection& c, const QString& kolonna, const QString& nosaukums,
+                    const QString& atslegas) {
+    QStringList rindas = atlaseLasitSablonus(c, kolonna);
     const QString jauna = nosaukums + QLatin1Char('=') + atslegas;
     bool aizvietots = false;
     for (QString& r : rindas)
@@ -52,24 +54,24 @@ void atlaseSaglabat(const QString& kolonna, const QString& nosaukums, const QStr
             break;
         }
     if (!aizvietots) rindas << jauna;
-    atlaseRakstitSablonus(kolonna, rindas);
+    atlaseRakstitSablonus(c, kolonna, rindas);
 }
 
-std::vector<AtlasesSablons> atlaseSaraksts(const QString& kolonna) {
+std::vector<AtlasesSablons> atlaseSaraksts(db::Connection& c, const QString& kolonna) {
     std::vector<AtlasesSablons> r;
-    for (const QString& rinda : atlaseLasitSablonus(kolonna))
+    for (const QString& rinda : atlaseLasitSablonus(c, kolonna))
         r.push_back(atlaseSadalit(rinda));
     return r;
 }
 
-void atlaseDzest(const QString& kolonna, const QString& nosaukums) {
-    QStringList rindas = atlaseLasitSablonus(kolonna);
+void atlaseDzest(db::Connection& c, const QString& kolonna, const QString& nosaukums) {
+    QStringList rindas = atlaseLasitSablonus(c, kolonna);
     for (int i = 0; i < rindas.size(); ++i)
         if (atlaseSadalit(rindas[i]).nosaukums == nosaukums) {
             rindas.removeAt(i);
             break;
         }
-    atlaseRakstitSablonus(kolonna, rindas);
+    atlaseRakstitSablonus(c, kolonna, rindas);
 }
 
 const QString kNodaluSabloni = QStringLiteral("NODALUSABLONI");
@@ -77,23 +79,23 @@ const QString kKlGrupuSabloni = QStringLiteral("KLGRUPUSABLONI");
 
 } // namespace
 
-void NodaluSablonuAtslegasSaglabat(const QString& nosaukums, const QString& atslegas) {
-    atlaseSaglabat(kNodaluSabloni, nosaukums, atslegas);
+void NodaluSablonuAtslegasSaglabat(db::Connection& c, const QString& nosaukums, const QString& atslegas) {
+    atlaseSaglabat(c, kNodaluSabloni, nosaukums, atslegas);
 }
-std::vector<AtlasesSablons> NodaluSablonuSaraksts() {
-    return atlaseSaraksts(kNodaluSabloni);
+std::vector<AtlasesSablons> NodaluSablonuSaraksts(db::Connection& c) {
+    return atlaseSaraksts(c, kNodaluSabloni);
 }
-void NodaluSablonsDzest(const QString& nosaukums) {
-    atlaseDzest(kNodaluSabloni, nosaukums);
+void NodaluSablonsDzest(db::Connection& c, const QString& nosaukums) {
+    atlaseDzest(c, kNodaluSabloni, nosaukums);
 }
-void KlGrupuSablonaAtslegasSaglabat(const QString& nosaukums, const QString& atslegas) {
-    atlaseSaglabat(kKlGrupuSabloni, nosaukums, atslegas);
+void KlGrupuSablonaAtslegasSaglabat(db::Connection& c, const QString& nosaukums, const QString& atslegas) {
+    atlaseSaglabat(c, kKlGrupuSabloni, nosaukums, atslegas);
 }
-std::vector<AtlasesSablons> KlGrupuSablonuSaraksts() {
-    return atlaseSaraksts(kKlGrupuSabloni);
+std::vector<AtlasesSablons> KlGrupuSablonuSaraksts(db::Connection& c) {
+    return atlaseSaraksts(c, kKlGrupuSabloni);
 }
-void KlGrupuSablonsDzest(const QString& nosaukums) {
-    atlaseDzest(kKlGrupuSabloni, nosaukums);
+void KlGrupuSablonsDzest(db::Connection& c, const QString& nosaukums) {
+    atlaseDzest(c, kKlGrupuSabloni, nosaukums);
 }
 
 QString SablonaSarakstaTeksts(const QString& nosaukums, qint64 isn) {
@@ -118,7 +120,8 @@ struct KokaFiltrs {
     QString kur;    // " AND …" or empty
 };
 
-KokaFiltrs kokaFiltrs(const QString& tabula, qint64 klients, bool ar3D, bool parvietojumamUz) {
+KokaFiltrs kokaFiltrs(const Lietotajs& l, const QString& tabula, qint64 klients, bool ar3D,
+                      bool parvietojumamUz) {
     static const QSet<QString> atlautas = {
         "N_DEPART",      "N_AGENTS",      "N_KLGRUP",       "N_TIKLS",       "N_KLGRUPPAP1",
         "N_PAPILDGRUP1", "N_PAPILDGRUP2", "N_PAPILDGRUP3",  "N_PAPILDGRUP4", "N_PAPILDGRUP5",
@@ -128,18 +131,18 @@ KokaFiltrs kokaFiltrs(const QString& tabula, qint64 klients, bool ar3D, bool par
     f.no = f.tabula == QLatin1String("DRELMARK_AGENTS") ? QStringLiteral("N_AGENTS") : f.tabula;
     if (klients != 0) f.kur += QStringLiteral(" AND ISKLIENT = :ISKLIENT");
     if (!ar3D) f.kur += QStringLiteral(" AND (FLAG_3D IS NULL OR FLAG_3D='' OR FLAG_3D='F') ");
-    if (f.tabula == QLatin1String("N_DEPART") && !MainFormDati->LietotajaNodalas.trimmed().isEmpty() &&
-        !(parvietojumamUz && MainFormDati->PARV_VISAS_NOD)) {
-        const auto nodalas = db::parseKeyList(MainFormDati->LietotajaNodalas);
+    if (f.tabula == QLatin1String("N_DEPART") && !l.LietotajaNodalas.trimmed().isEmpty() &&
+        !(parvietojumamUz && l.PARV_VISAS_NOD)) {
+        const auto nodalas = db::parseKeyList(l.LietotajaNodalas);
         if (!nodalas.empty()) f.kur += QStringLiteral(" AND ISN IN(%1) ").arg(db::keyListSql(nodalas));
     }
     return f;
 }
 
-std::vector<KokaMezglaRinda> kokaLasit(const QString& sql, const std::optional<qint64>& vecaks,
-                                       qint64 klients) {
+std::vector<KokaMezglaRinda> kokaLasit(db::Connection& c, const QString& sql,
+                                       const std::optional<qint64>& vecaks, qint64 klients) {
     std::vector<KokaMezglaRinda> rindas;
-    db::Query q(*MainFormDati->ZOVADE_DB, sql);
+    db::Query q(c, sql);
     if (vecaks) q.setParam(u"ISPARENT", *vecaks);
     if (klients != 0 && sql.contains(QLatin1String(":ISKLIENT"))) q.setParam(u"ISKLIENT", klients);
     q.open();
@@ -160,10 +163,11 @@ const QString kDrelmarkAugsa =
 
 } // namespace
 
-std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qint64 klients, bool ar3D,
-                                        bool parvietojumamUz) {
-    const KokaFiltrs f = kokaFiltrs(tabula, klients, ar3D, parvietojumamUz);
-    if (f.tabula == QLatin1String("DRELMARK_AGENTS") && vecaks == 0) return kokaLasit(kDrelmarkAugsa, 0, 0);
+std::vector<KokaMezglaRinda> KokaRindas(db::Connection& c, const Lietotajs& l, const QString& tabula,
+                                        qint64 vecaks, qint64 klients, bool ar3D, bool parvietojumamUz) {
+    const KokaFiltrs f = kokaFiltrs(l, tabula, klients, ar3D, parvietojumamUz);
+    if (f.tabula == QLatin1String("DRELMARK_AGENTS") && vecaks == 0)
+        return kokaLasit(c, kDrelmarkAugsa, 0, 0);
     QString sql;
     if (vecaks == 0)
         sql = QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE (ISPARENT = :ISPARENT OR "
@@ -174,19 +178,21 @@ std::vector<KokaMezglaRinda> KokaRindas(const QString& tabula, qint64 vecaks, qi
                              ":ISPARENT")
                   .arg(f.no);
     sql += f.kur + QStringLiteral(" ORDER BY COALESCE(ISPARENT,0), GNOS ASCENDING");
-    return kokaLasit(sql, vecaks, klients);
+    return kokaLasit(c, sql, vecaks, klients);
 }
 
-KokaVisasRindas KokaRindasVisas(const QString& tabula, qint64 klients, bool ar3D, bool parvietojumamUz) {
-    const KokaFiltrs f = kokaFiltrs(tabula, klients, ar3D, parvietojumamUz);
+KokaVisasRindas KokaRindasVisas(db::Connection& c, const Lietotajs& l, const QString& tabula, qint64 klients,
+                                bool ar3D, bool parvietojumamUz) {
+    const KokaFiltrs f = kokaFiltrs(l, tabula, klients, ar3D, parvietojumamUz);
     KokaVisasRindas r;
     // one read in the order each level is shown: a level is the rows of one parent, already by name
-    r.visas = kokaLasit(QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE 1=1%2 ORDER BY "
+    r.visas = kokaLasit(c,
+                        QStringLiteral("SELECT GNOS, ISPARENT, ISN FROM %1 WHERE 1=1%2 ORDER BY "
                                        "COALESCE(ISPARENT,0), GNOS ASCENDING")
                             .arg(f.no, f.kur),
                         std::nullopt, klients);
     if (f.tabula == QLatin1String("DRELMARK_AGENTS")) {
-        r.augsa = kokaLasit(kDrelmarkAugsa, 0, 0);
+        r.augsa = kokaLasit(c, kDrelmarkAugsa, 0, 0);
         r.drelmark = true;
     } else {
         for (const KokaMezglaRinda& k : r.visas)
@@ -208,10 +214,10 @@ bool atlaseSarakstaElements(const QString& saraksts, const QString& elements) {
 
 } // namespace
 
-QString GrupasVecaki(qint64 grupa, const QString& savaktie) {
+QString GrupasVecaki(db::Connection& c, qint64 grupa, const QString& savaktie) {
     const QString atsl = QString::number(grupa);
     QString r = atlaseSarakstaElements(savaktie, atsl) ? QString() : atsl;
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :ISN"));
+    db::Query q(c, QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :ISN"));
     q.setParam(u"ISN", grupa);
     q.open();
     if (q.eof()) return r;
@@ -220,7 +226,7 @@ QString GrupasVecaki(qint64 grupa, const QString& savaktie) {
     if (atlaseSarakstaElements(r, vecaks) || atlaseSarakstaElements(savaktie, vecaks)) return r;
     if (!r.isEmpty()) r += QLatin1Char(',');
     r += vecaks;
-    const QString talak = GrupasVecaki(vecaks.toLongLong(), r);
+    const QString talak = GrupasVecaki(c, vecaks.toLongLong(), r);
     if (!talak.isEmpty()) r += QLatin1Char(',') + talak;
     return r;
 }

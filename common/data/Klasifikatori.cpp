@@ -1,7 +1,8 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <QSet>
 #include <QThread>
 
@@ -15,13 +16,10 @@ const QStringList& KlasifikatoruTabuluSaraksts() {
     return t;
 }
 
-void PievienoNav(const QString& table) {
+void PievienoNav(db::Connection& c, const QString& table) {
     static const QSet<QString> allowed(KlasifikatoruTabuluSaraksts().begin(),
                                        KlasifikatoruTabuluSaraksts().end());
     const QString t = db::checkedIdentifier(table, allowed);
-    // The self-committing connection when it is there; at the very first connect it may not be yet.
-    // (a scope there keeps each statement at once; on the main connection it commits the row)
-    db::Connection& c = MainFormDati->AutoSavienojums();
     const QString nav = QStringLiteral("Nav noteikts");
     if (db::scalar<int>(c, QStringLiteral("SELECT ISN FROM %1 WHERE ISN=1").arg(t)) != 0) return;
     try {
@@ -58,7 +56,7 @@ void PievienoNav(const QString& table) {
     }
 }
 
-void KlasifikatoruTabulas() {
+void KlasifikatoruTabulas(db::Connection& c) {
     for (const QString& t : KlasifikatoruTabuluSaraksts())
-        PievienoNav(t);
+        PievienoNav(c, t);
 }

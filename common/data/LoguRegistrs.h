@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// A window by the form name its library registers it under ("PrIzrPav"). A lower library opens a
+// A window by the form name its library registers it under ("ApmaksatPZ"). A lower library opens a
 // higher one's window by this name (OpenWindow in Accessors.h), never by including its headers.
 using Window = QString;
 

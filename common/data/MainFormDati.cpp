@@ -295,7 +295,8 @@ void TMainFormDati::IeladetIestatijumus() {
             if (s.eof()) throw;
         }
         s.open();
-        KlasifikatoruRindas();
+        // the self-committing connection when it is there; at the very first connect it may not be yet
+        KlasifikatoruRindas(AutoSavienojums());
     }
     d.ISIREGNR = s.field(u"ISIREGNR").asString();
     d.ISIORGNOS = s.field(u"ISIORGNOS").asString();

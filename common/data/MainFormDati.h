@@ -136,7 +136,7 @@ public:
     // Gives a new database's classifier tables their not-defined rows: KlasifikatoruTabulas, handed
     // in by whoever creates the data module, since it reports through the error log above this file.
     // A new database is refused without it rather than left without those rows.
-    std::function<void()> KlasifikatoruRindas;
+    std::function<void(db::Connection&)> KlasifikatoruRindas;
 
 private:
     void AtvienotZurnalu();

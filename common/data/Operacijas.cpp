@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/SaveScope.h"
 #include <QObject>
 #include <cmath>
 #include <mutex>
@@ -90,7 +91,56 @@ void ierakstit(db::Connection& c, const QString& user, const QString& key, const
         // the log never stops the operation it records
     }
 }
+
+// A row written on `c` in a transaction of its own, committed at once: it never commits, or gets
+// rolled back with, the caller's unfinished work, whatever connection the caller works on.
+void ierakstitPatstavigi(db::Connection& c, const QString& user, const QString& key, const QString& number,
+                         const QString& table, const QDate& date, int rowKey, const QString& note,
+                         const QString& changes, int goodsKey) {
+    try {
+        db::Transaction sava(c);
+        sava.start();
+        db::SaveScope save(sava);
+        db::Query q(c,
+                    OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS", ":BAZE",
+                                           ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}),
+                    &sava);
+        q.setParam(u"TAUSTINS", key.left(10));
+        q.setParam(u"IEVKODS", user.left(20));
+        q.setParam(u"IEVDAT", core::now());
+        q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
+        q.setParam(u"NUMURS", number.left(15));
+        q.setParam(u"BAZE", table.left(20));
+        q.setParam(u"ISN_BAZE", rowKey);
+        q.setParam(u"PIEZIMES", note.left(100));
+        q.setParam(u"ISPRECE", goodsKey);
+        q.setParam(u"PIEZIMES2", changes.isEmpty() ? db::Value() : db::Value(changes));
+        q.exec();
+        save.commit();
+    } catch (...) {
+        // the log never stops the operation it records
+    }
+}
 } // namespace
+
+void InsertOperacija(db::Connection& c, const QString& user, const QString& key, const QString& number,
+                     const QString& table, const QDate& date, int rowKey, const QString& note,
+                     const LaukuVertibas& edited, int goodsKey) {
+    const QString changes = key == QLatin1String("L") && !table.isEmpty() && edited
+                                ? izmainuSaraksts(c, table, rowKey, edited)
+                                : QString();
+    ierakstitPatstavigi(c, user, key, number, table, date, rowKey, note, changes, goodsKey);
+}
+
+QString IzmainuSaraksts(db::Connection& c, const QString& table, int rowKey, const LaukuVertibas& edited) {
+    return edited ? izmainuSaraksts(c, table, rowKey, edited) : QString();
+}
+
+void InsertOperacijaArIzmainam(db::Connection& c, const QString& user, const QString& key,
+                               const QString& number, const QString& table, const QDate& date, int rowKey,
+                               const QString& note, const QString& changes) {
+    ierakstitPatstavigi(c, user, key, number, table, date, rowKey, note, changes, 0);
+}
 
 QString OperacijasIevietosana(const QStringList& vertibas) {
     return QStringLiteral(
@@ -175,19 +225,17 @@ QString TMylaiks::KopejaisLaiks() {
 
 // The stopwatch's row is written on the self-committing connection: starting or stopping a
 // report never commits, or rolls back, another window's unfinished work.
-void TMylaiks::Sakt(const QObject* form) {
+void TMylaiks::Sakt(const QString& forma) {
     AtzimetSakumu();
     // the row's own key comes back from the insert: another workstation may move the generator
     OperacijasIsn = int(db::insertReturning(
         MainFormDati->AutoSavienojums(),
         QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, PIEZIMES, IEVDAT, NUMURS) "
                        "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
-        {{"IEVKODS", MainFormDati->LietotajaVards},
-         {"PIEZIMES", form ? form->objectName() : QString()},
-         {"IEVDAT", core::now()}}));
+        {{"IEVKODS", MainFormDati->LietotajaVards}, {"PIEZIMES", forma}, {"IEVDAT", core::now()}}));
 }
 
-void TMylaiks::Beigt(const QObject*) {
+void TMylaiks::Beigt() {
     AtzimetBeigas();
     const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
     db::Query q(MainFormDati->AutoSavienojums(),

@@ -8,7 +8,6 @@
 #include <future>
 #include <optional>
 
-class QObject;
 namespace db {
 class Connection;
 }
@@ -30,6 +29,16 @@ std::future<void> InsertOperacijaFona(const QString& key, const QString& note);
 QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited);
 void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
                                const QDate& date, int rowKey, const QString& note, const QString& changes);
+// The same three on `c`, in the name of `user`: the row in a transaction of its own on `c`, committed
+// at once, so that it never commits, or gets rolled back with, the caller's unfinished work (the
+// session hands its self-committing connection); the change list read there before the caller's post.
+void InsertOperacija(db::Connection& c, const QString& user, const QString& key, const QString& number,
+                     const QString& table, const QDate& date, int rowKey, const QString& note,
+                     const LaukuVertibas& edited = {}, int goodsKey = 0);
+QString IzmainuSaraksts(db::Connection& c, const QString& table, int rowKey, const LaukuVertibas& edited);
+void InsertOperacijaArIzmainam(db::Connection& c, const QString& user, const QString& key,
+                               const QString& number, const QString& table, const QDate& date, int rowKey,
+                               const QString& note, const QString& changes);
 // The same row written in the shared transaction: it lasts only if the caller commits.
 void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
                        int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
@@ -55,8 +64,9 @@ public:
     void AtzimetSakumu();
     void AtzimetBeigas();
     QString KopejaisLaiks();
-    void Sakt(const QObject* form);
-    void Beigt(const QObject* form);
+    // `forma`: the report's form name, the start row's note
+    void Sakt(const QString& forma);
+    void Beigt();
 
     qint32 Beigas = 0;
     qint32 Sakums = 0;

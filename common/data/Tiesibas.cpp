@@ -3,8 +3,7 @@
 #include "common/helpers/Kodesana.h"
 
 namespace {
-bool lietotajaKarodzins(int kind) {
-    const TMainFormDati& d = *MainFormDati;
+bool lietotajaKarodzins(const Lietotajs& d, int kind) {
     switch (kind) {
     case 4:
         return d.DRIKST_BLACK;
@@ -29,12 +28,16 @@ bool lietotajaKarodzins(int kind) {
 } // namespace
 
 bool IrTiesibas(const QString& code, int kind) {
+    return IrTiesibas(MainFormDati->LietotajaDati(), code, kind);
+}
+
+bool IrTiesibas(const Lietotajs& l, const QString& code, int kind) {
     static const QStringList adminNav = {"78", "!1", "!<", "!W", "!]", "!Z", "98"};
-    const bool admin = MainFormDati->LietotajaVards == QLatin1String("ADMIN");
+    const bool admin = l.LietotajaVards == QLatin1String("ADMIN");
     if (admin && adminNav.contains(code)) return false;
-    if (kind >= 4 && kind <= 11) return lietotajaKarodzins(kind);
+    if (kind >= 4 && kind <= 11) return lietotajaKarodzins(l, kind);
     if (admin) return true;
-    const QString& t = MainFormDati->LietotajaTiesibas;
+    const QString& t = l.LietotajaTiesibas;
     // an empty code names no right: it would match the first right of the text
     const int p = code.isEmpty() ? -1 : int(t.indexOf(code + QLatin1Char('_')));
     if (p < 0 || kind < 0) return false;
@@ -43,7 +46,10 @@ bool IrTiesibas(const QString& code, int kind) {
 }
 
 QString LietotajaInfo(const QString& userName, int what) {
-    db::Connection& c = MainFormDati->AutoSavienojums();
+    return LietotajaInfo(MainFormDati->AutoSavienojums(), userName, what);
+}
+
+QString LietotajaInfo(db::Connection& c, const QString& userName, int what) {
     db::Query q(
         c, QStringLiteral("SELECT NEBLOKPECIZDR, FULLNAME, PRGRUPAS, GNOS FROM O_USERS WHERE GNOS=:GNOS"));
     const QString gnos = KodetTekstu(userName);
@@ -74,16 +80,23 @@ bool IrSaraksta(const QString& list, int key) {
 }
 
 bool DienaNavBloketa(const QDate& day) {
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT ISN, FLAG FROM O_DIENAS WHERE DATUMS=:DATUMS"));
+    return DienaNavBloketa(*MainFormDati->ZOVADE_DB, day);
+}
+
+bool DienaNavBloketa(db::Connection& c, const QDate& day) {
+    db::Query q(c, QStringLiteral("SELECT ISN, FLAG FROM O_DIENAS WHERE DATUMS=:DATUMS"));
     q.setParam(u"DATUMS", day);
     q.open();
     return !(!q.eof() && q.field(u"ISN").asInt() >= 1 && q.field(u"FLAG").asString() == QLatin1String("T"));
 }
 
 bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to) {
+    return IrPeriodaBloketaDiena(*MainFormDati->ZOVADE_DB, from, to);
+}
+
+bool IrPeriodaBloketaDiena(db::Connection& c, const QDate& from, const QDate& to) {
     return db::scalar<int>(
-               *MainFormDati->ZOVADE_DB,
+               c,
                QStringLiteral("SELECT FIRST 1 ISN FROM O_DIENAS WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
                               "AND FLAG='T'"),
                {{"DAT_NO", from}, {"DAT_LIDZ", to}}) > 0;

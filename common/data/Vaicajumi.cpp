@@ -186,8 +186,8 @@ int SertifikatsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, co
     int k = vaicAtslega(c, sel, {{"GNOS", gnos}});
     if (k > 0) return k;
     db::SaveScope save(c);
-    vaicIevietot(c,
-        QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
+    vaicIevietot(
+        c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
         {{"GNOS", gnos}, {"DERIGSLIDZ", derigsLidz.isValid() ? db::Value(derigsLidz) : db::Value()}});
     save.commit();
     return qMax(0, vaicAtslega(c, sel, {{"GNOS", gnos}}));
@@ -427,9 +427,10 @@ void IestatitPrecesIevietosanu(PrecesIevietosana f) {
     vaicPrecesIevietosana() = std::move(f);
 }
 
-QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, const QString& piegadatajaKods,
-                       const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,
-                       const QString& pircejaSufikss0, const QString& piegadatajaSufikss0) {
+QString AtrastArtikulu(db::Connection& c, double noklusetaLikme, const QString& artikuls0,
+                       const QString& pircejaKods, const QString& piegadatajaKods, const QString& nosaukums,
+                       const QString& mervieniba, const QString& pvnLikme, const QString& pircejaSufikss0,
+                       const QString& piegadatajaSufikss0) {
     // the suffix names an article column: ARTIKULS, ARTIKULS2 .. ARTIKULS7
     auto kolonna = [](QString s, bool piegadatajs) {
         s = s.trimmed();
@@ -443,7 +444,6 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
     const QString piegKol = kolonna(piegadatajaSufikss0, true);
     QString artikuls = artikuls0;
     if (artikuls.isEmpty() && !piegadatajaKods.isEmpty()) artikuls = piegadatajaKods;
-    db::Connection& c = GalvenaisSavienojums();
     if (!artikuls.isEmpty()) {
         db::Query q(
             c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS FROM N_KLPREC WHERE ARTIKULS = :A25 OR "
@@ -470,10 +470,11 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
     const std::optional<double> likme = core::parseNumber(pvnLikme.trimmed());
     if (const PrecesIevietosana& ievietot = vaicPrecesIevietosana()) {
         ievietot(c, {artikuls, pircejaKods, piegadatajaKods.left(25), nosaukums, mervieniba,
-                     likme ? *likme : MainFormDati->DEF_PVN});
+                     likme ? *likme : noklusetaLikme});
         return piegadatajaKods.isEmpty() ? artikuls : piegadatajaKods.left(25);
     }
-    vaicIevietot(c, 
+    vaicIevietot(
+        c,
         QStringLiteral("INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, "
                        "ISPRGRUPA) VALUES (:ARTIKULS, :ARTIKULS2, :ARTIKULS6, :GNOS, :MERVIENIBA, "
                        ":NODOKLIS, 1)"),
@@ -482,14 +483,14 @@ QString AtrastArtikulu(const QString& artikuls0, const QString& pircejaKods, con
          {"ARTIKULS6", piegadatajaKods.left(25)},
          {"GNOS", nosaukums},
          {"MERVIENIBA", mervieniba},
-         {"NODOKLIS", likme ? *likme : MainFormDati->DEF_PVN}});
+         {"NODOKLIS", likme ? *likme : noklusetaLikme}});
     return piegadatajaKods.isEmpty() ? artikuls : piegadatajaKods.left(25);
 }
 
-bool KlientuStrukturvSaraksts(int klients, int strukturvieniba, const QString& kods, QString& saraksts) {
+bool KlientuStrukturvSaraksts(db::Connection& c, int klients, int strukturvieniba, const QString& kods,
+                              QString& saraksts) {
     saraksts.clear();
     if (kods.isEmpty()) return false;
-    db::Connection& c = MainFormDati->AutoSavienojums();
     db::Query q(
         c, QStringLiteral("SELECT ISN, GNOS AS KLIENTS, CAST(' ' AS VARCHAR(250)) AS STRUKTURV FROM N_KLIENT "
                           "WHERE IDKODS = :KODS AND ISN <> :KL "
@@ -518,10 +519,9 @@ DokumentuApmaina& DokumentuApmainasSutitaji() {
     return s;
 }
 
-void KlientaFTPParametri(int pavadzime) {
-    db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT K.FTP_TIPS, K.FTP_TODIR FROM N_KLIENT K JOIN O_PAVOUT P ON P.ISKLIENT = K.ISN "
+void KlientaFTPParametri(db::Connection& c, int pavadzime) {
+    db::Query q(c, QStringLiteral(
+                       "SELECT K.FTP_TIPS, K.FTP_TODIR FROM N_KLIENT K JOIN O_PAVOUT P ON P.ISKLIENT = K.ISN "
                        "WHERE P.ISN = :ISN AND K.FTP_TIPS > 0"));
     q.setParam(u"ISN", pavadzime);
     q.open();

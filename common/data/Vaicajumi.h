@@ -58,13 +58,16 @@ struct AtrastaJaunaPrece {
 // start-up by the application. Without one, AtrastArtikulu inserts the bare row itself.
 using PrecesIevietosana = std::function<void(db::Connection&, const AtrastaJaunaPrece&)>;
 void IestatitPrecesIevietosanu(PrecesIevietosana f);
-// The article by which an EDI line's goods are found; creates the goods when none match.
-QString AtrastArtikulu(const QString& artikuls, const QString& pircejaKods, const QString& piegadatajaKods,
-                       const QString& nosaukums, const QString& mervieniba, const QString& pvnLikme,
-                       const QString& pircejaSufikss, const QString& piegadatajaSufikss);
+// The article by which an EDI line's goods are found on `c`; creates the goods when none match, with the
+// line's VAT rate or, without one, `noklusetaLikme` (the firm's DEF_PVN).
+QString AtrastArtikulu(db::Connection& c, double noklusetaLikme, const QString& artikuls,
+                       const QString& pircejaKods, const QString& piegadatajaKods, const QString& nosaukums,
+                       const QString& mervieniba, const QString& pvnLikme, const QString& pircejaSufikss,
+                       const QString& piegadatajaSufikss);
 
 // True when other clients or structural units carry the code; their list goes to `saraksts`.
-bool KlientuStrukturvSaraksts(int klients, int strukturvieniba, const QString& kods, QString& saraksts);
+bool KlientuStrukturvSaraksts(db::Connection& c, int klients, int strukturvieniba, const QString& kods,
+                              QString& saraksts);
 
 // The document exchanges a sales waybill can go to; the exchange subsystem fills them in.
 struct DokumentuApmaina {
@@ -72,5 +75,5 @@ struct DokumentuApmaina {
     std::function<void(int pavadzime, const QString& mape)> edisoft; // format 3
 };
 DokumentuApmaina& DokumentuApmainasSutitaji();
-// Sends the sales waybill through the exchange its client chose.
-void KlientaFTPParametri(int pavadzime);
+// Sends the sales waybill through the exchange its client chose (read on `c`).
+void KlientaFTPParametri(db::Connection& c, int pavadzime);

@@ -51,17 +51,17 @@ void SlepjSarakstaAtslegas(QAbstractItemView* saraksts) {
     if (saraksts) saraksts->setItemDelegate(new BezAtslegas(saraksts));
 }
 
-void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts) {
-    NodaluSablonuAtslegasSaglabat(nosaukums, atlasesAtzimetas(saraksts));
+void NodaluSabloniSaglabat(db::Connection& c, const QString& nosaukums, const QListWidget* saraksts) {
+    NodaluSablonuAtslegasSaglabat(c, nosaukums, atlasesAtzimetas(saraksts));
 }
-void NodaluSabloni(QComboBox* combo, QStringList& atslegas) {
-    atlasesKombo(NodaluSablonuSaraksts(), combo, atslegas);
+void NodaluSabloni(db::Connection& c, QComboBox* combo, QStringList& atslegas) {
+    atlasesKombo(NodaluSablonuSaraksts(c), combo, atslegas);
 }
-void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* saraksts) {
-    KlGrupuSablonaAtslegasSaglabat(nosaukums, atlasesAtzimetas(saraksts));
+void KlGrupuSablonsSaglabat(db::Connection& c, const QString& nosaukums, const QListWidget* saraksts) {
+    KlGrupuSablonaAtslegasSaglabat(c, nosaukums, atlasesAtzimetas(saraksts));
 }
-void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas) {
-    atlasesKombo(KlGrupuSablonuSaraksts(), combo, atslegas);
+void KlGrupuSabloni(db::Connection& c, QComboBox* combo, QStringList& atslegas) {
+    atlasesKombo(KlGrupuSablonuSaraksts(c), combo, atslegas);
 }
 
 void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas) {
@@ -103,11 +103,11 @@ QTreeWidgetItem* KokaMezgls(const QTreeWidget* koks, int indekss) {
     return indekss >= 0 && size_t(indekss) < visi.size() ? visi[size_t(indekss)] : nullptr;
 }
 
-void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
-                              bool ar3D, bool parvietojumamUz) {
+void IeladetKokuAgentiNodalas(db::Connection& c, const Lietotajs& l, const QString& tabula, QTreeWidget* koks,
+                              qint64 vecaks, qint64 klients, bool ar3D, bool parvietojumamUz) {
     // one read of the whole table, then the levels from memory: a query per node took a minute
     // for some 20,000 storage places
-    const KokaVisasRindas dati = KokaRindasVisas(tabula, klients, ar3D, parvietojumamUz);
+    const KokaVisasRindas dati = KokaRindasVisas(c, l, tabula, klients, ar3D, parvietojumamUz);
     std::unordered_map<qint64, std::vector<const KokaMezglaRinda*>> berni;
     for (const KokaMezglaRinda& r : dati.visas)
         if (r.isparent != 0 && r.isparent != r.isn) berni[r.isparent].push_back(&r);

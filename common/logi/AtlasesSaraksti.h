@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QString>
 #include <QStringList>
 
@@ -7,14 +8,17 @@ class QComboBox;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace db {
+class Connection;
+}
 
 // The selection windows' lists over the templates of common/data/Atlase.h. The check lists hold
 // items "name<150 blanks>|key|", checkable; a template keeps the checked items' parts from the
 // first "|".
-void NodaluSabloniSaglabat(const QString& nosaukums, const QListWidget* saraksts);
-void NodaluSabloni(QComboBox* combo, QStringList& atslegas);
-void KlGrupuSablonsSaglabat(const QString& nosaukums, const QListWidget* saraksts);
-void KlGrupuSabloni(QComboBox* combo, QStringList& atslegas);
+void NodaluSabloniSaglabat(db::Connection& c, const QString& nosaukums, const QListWidget* saraksts);
+void NodaluSabloni(db::Connection& c, QComboBox* combo, QStringList& atslegas);
+void KlGrupuSablonsSaglabat(db::Connection& c, const QString& nosaukums, const QListWidget* saraksts);
+void KlGrupuSabloni(db::Connection& c, QComboBox* combo, QStringList& atslegas);
 // Checks every item whose stored part occurs in the template's key part, unchecks the rest.
 void IezimetNoSablona(QListWidget* saraksts, const QString& sablonaAtslegas);
 
@@ -29,8 +33,8 @@ QString SarakstaRedzamaisTeksts(const QString& teksts);
 // Tree nodes carry the row's ISN in Qt::UserRole and its ISPARENT in Qt::UserRole + 1.
 // Adds a classifier with a parent column to the tree, depth first, each level in KokaRindas order;
 // the table is read once.
-void IeladetKokuAgentiNodalas(const QString& tabula, QTreeWidget* koks, qint64 vecaks, qint64 klients,
-                              bool ar3D, bool parvietojumamUz);
+void IeladetKokuAgentiNodalas(db::Connection& c, const Lietotajs& l, const QString& tabula, QTreeWidget* koks,
+                              qint64 vecaks, qint64 klients, bool ar3D, bool parvietojumamUz);
 // Index, in the tree's top-to-bottom order (collapsed children counted), of the first node with
 // the key; -1 when none.
 int KokaMezglaIndekss(const QTreeWidget* koks, qint64 isn);

@@ -30,8 +30,8 @@ void IeladetKolonnuRedzamibu(ui::Grid* grid, int fixedCount, const QString& keyS
 // Forgets every saved grid layout, the windows' sizes and places and the goods catalogue window's size.
 void DzestGridSetup();
 
-// Gives a window the user's font size and lists it among the open windows
-// (MainFormDati->AtvertasFormas()) until it is destroyed.
+// Gives a window the user's font size and lists it among the open windows the window platform keeps
+// (the session's AtvertasFormas()) until it is destroyed.
 void UzstaditFontu(QWidget* form);
 // Gives every listed window the current font size.
 void MainitFontuVisamFormam();

@@ -1,6 +1,5 @@
 #include "common/logi/TreeN_PRGRUP.h"
 #include "common/data/Atlase.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/helpers/Teksti.h"
 #include "platform/db/Query.h"
@@ -74,10 +73,10 @@ QString PrGrupasMezglaTeksts(const QString& gnos, const QString& grupkod, const 
     return t;
 }
 
-TTreeN_PRGRUP::TTreeN_PRGRUP(QTreeWidget* koks, const db::Condition& precuNosacijums, bool arKodu,
-                             bool arKomentaru, bool bezTildes, double atlikumsVirs, const QString& nodalas) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
-    const QString aizliegtas = LietotajaInfo(MainFormDati->LietotajaVards, 3);
+TTreeN_PRGRUP::TTreeN_PRGRUP(db::Connection& c, const QString& lietotajs, QTreeWidget* koks,
+                             const db::Condition& precuNosacijums, bool arKodu, bool arKomentaru,
+                             bool bezTildes, double atlikumsVirs, const QString& nodalas) {
+    const QString aizliegtas = LietotajaInfo(c, lietotajs, 3);
     std::vector<PrGrupasRinda> rindas;
     if (precuNosacijums.isEmpty() && atlikumsVirs == 0) {
         db::Query q(c, QStringLiteral("SELECT GNOS, COALESCE(ISPARENT, 0) ISPARENT, ISN, GRUPKOD, KOMENTARS, "
@@ -116,7 +115,7 @@ TTreeN_PRGRUP::TTreeN_PRGRUP(QTreeWidget* koks, const db::Condition& precuNosaci
             precuNosacijums.bind(q, QStringLiteral("PN"));
             q.open();
             for (; !q.eof(); q.next()) {
-                const QString v = GrupasVecaki(q.field(0).asInt64(), saraksts);
+                const QString v = GrupasVecaki(c, q.field(0).asInt64(), saraksts);
                 if (v.isEmpty()) continue;
                 if (!saraksts.isEmpty()) saraksts += QLatin1Char(',');
                 saraksts += v;

@@ -1,5 +1,5 @@
 #include "common/numbering/PavadzimjuNumuri.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -36,10 +36,16 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
         }
         if (t.elapsed() > 20000) throw core::Error(aiznemts);
         try {
-            db::Query ins(MainFormDati->AutoSavienojums(),
-                          QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"));
+            // in a transaction of its own beside the shared one, committed at once, so that every
+            // workstation locks the same row whatever becomes of the caller's save
+            db::Transaction sava(c);
+            sava.start();
+            db::SaveScope save(sava);
+            db::Query ins(
+                c, QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (:VEIDS, :SERIJA)"), &sava);
             ins.setParams(p);
             ins.exec();
+            save.commit();
         } catch (const db::Error& e) {
             // another workstation is making it; its row shows once committed. Any other failure
             // is the real error, not a busy range.
@@ -52,10 +58,10 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
 namespace {
 
 // Locks the range's row in the shared transaction; the row itself is made on the
-// self-committing connection so that every workstation locks the same row. The update
+// transaction of its own so that every workstation locks the same row. The update
 // comes first: the row is missing only the first time a range and series is numbered.
-void pzSlegtDiapazonu(int diapazons, const QString& serija) {
-    SlegtNumuruDiapazonu(GalvenaisSavienojums(), diapazons, serija,
+void pzSlegtDiapazonu(db::Connection& c, int diapazons, const QString& serija) {
+    SlegtNumuruDiapazonu(c, diapazons, serija,
                          TranslateLine(QStringLiteral("my_proc"), QStringLiteral("PZNumursM1"),
                                        QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
                                                       "mēģiniet saglabāt vēlreiz !!!")));
@@ -65,7 +71,7 @@ void pzSlegtDiapazonu(int diapazons, const QString& serija) {
 constexpr int pzSerijasPlatums = 30;
 
 // The greatest whole number of a numbered table (of the series when one is given).
-bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
+bool pzLielakais(db::Connection& c, int tabula, const QString& serija, qint64& skaitlis) {
     QString s = serija;
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
@@ -76,19 +82,19 @@ bool pzLielakais(int tabula, const QString& serija, qint64& skaitlis) {
         p.set(QStringLiteral("NO"), s + QString(20, QLatin1Char('0')));
         p.set(QStringLiteral("LIDZ"), s + QString(20, QLatin1Char('9')));
     }
-    const QString nr =
-        db::scalar<QString>(GalvenaisSavienojums(), PZLielakaNumuraSql(tabula, !serija.isEmpty()), p);
+    const QString nr = db::scalar<QString>(c, PZLielakaNumuraSql(tabula, !serija.isEmpty()), p);
     bool ok = false;
     skaitlis = nr.toLongLong(&ok);
     return ok;
 }
 
-int pzJautat(QString& numurs, int diapazons, const QString& serija, const PZNumuraJautajums& jautat) {
+int pzJautat(db::Connection& c, QString& numurs, int diapazons, const QString& serija,
+             const PZNumuraJautajums& jautat) {
     const PZNumuraIzvele izvele = jautat ? jautat() : PZNumuraIzvele::NeSaglabat;
     if (izvele == PZNumuraIzvele::Paturet) return 0;
     if (izvele != PZNumuraIzvele::Nakamais) return -10;
     int atbilde = 0;
-    numurs = NakamaisPZNumurs(diapazons, serija, atbilde);
+    numurs = NakamaisPZNumurs(c, diapazons, serija, atbilde);
     return atbilde;
 }
 
@@ -120,57 +126,59 @@ QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
              arSeriju ? QStringLiteral("BETWEEN :NO AND :LIDZ") : QStringLiteral("IS NOT NULL"));
 }
 
-QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde) {
-    pzSlegtDiapazonu(diapazons, serija);
+QString NakamaisPZNumurs(db::Connection& c, int diapazons, const QString& serija, int& atbilde) {
+    pzSlegtDiapazonu(c, diapazons, serija);
     qint64 a = 0, b = 0;
     QString numurs = QStringLiteral("0");
     atbilde = -10;
-    if (pzLielakais(diapazons == 2 ? 3 : 1, serija, a)) {
+    if (pzLielakais(c, diapazons == 2 ? 3 : 1, serija, a)) {
         numurs = QString::number(a + 1);
         atbilde = 0;
     }
     if (diapazons == 2) return numurs;
-    if (pzLielakais(2, serija, b)) {
+    if (pzLielakais(c, 2, serija, b)) {
         if (atbilde != 0 || b + 1 > numurs.toLongLong()) numurs = QString::number(b + 1);
         atbilde = 0;
     }
     return numurs;
 }
 
-QString PieskirtPZNumuruPedejo(int pavadzime, const QString& serija, int& atbilde) {
-    const QString numurs = NakamaisPZNumurs(1, serija, atbilde);
-    db::Query q(GalvenaisSavienojums(), QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
+QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& serija, int& atbilde) {
+    const QString numurs = NakamaisPZNumurs(c, 1, serija, atbilde);
+    db::Query q(c, QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
     q.setParam(u"H", pavadzime);
     q.setParam(u"NR", numurs);
     q.exec();
     return numurs;
 }
 
-qint64 LielakaisPZNumurs(const QString& serija) {
+qint64 LielakaisPZNumurs(db::Connection& c, const QString& serija) {
     qint64 a = 0, b = 0;
-    if (!pzLielakais(1, serija, a)) a = 0;
-    if (!pzLielakais(2, serija, b)) b = 0;
+    if (!pzLielakais(c, 1, serija, a)) a = 0;
+    if (!pzLielakais(c, 2, serija, b)) b = 0;
     return qMax(a, b);
 }
 
-bool PZNumursAiznemts(PZDokuments kas, const QString& numurs, const QString& serija, int savaAtslega) {
+bool PZNumursAiznemts(db::Connection& c, PZDokuments kas, const QString& numurs, const QString& serija,
+                      int savaAtslega) {
     if (kas == PZDokuments::Parvietosana) {
         QString nr = numurs;
-        return ParvPZNumursParbaudit(nr, serija, savaAtslega, {}) != 0;
+        return ParvPZNumursParbaudit(c, nr, serija, savaAtslega, {}) != 0;
     }
     QString nr = numurs;
-    return PZNumursUnikals(nr, serija, savaAtslega, int(kas), {}) != 0;
+    return PZNumursUnikals(c, nr, serija, savaAtslega, int(kas), {}) != 0;
 }
 
-void PZSlegtDiapazonu(PZDokuments kas, const QString& serija) {
-    pzSlegtDiapazonu(kas == PZDokuments::Parvietosana ? 2 : 1, serija);
+void PZSlegtDiapazonu(db::Connection& c, PZDokuments kas, const QString& serija) {
+    pzSlegtDiapazonu(c, kas == PZDokuments::Parvietosana ? 2 : 1, serija);
 }
 
-int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, int savaAtslega,
-                     const PZNumuraJautajums& jautat) {
-    PZSlegtDiapazonu(kas, serija);
-    if (kas == PZDokuments::Parvietosana) return ParvPZNumursParbaudit(numurs, serija, savaAtslega, jautat);
-    return PZNumursUnikals(numurs, serija, savaAtslega, int(kas), jautat);
+int PZNumursPedejais(db::Connection& c, PZDokuments kas, QString& numurs, const QString& serija,
+                     int savaAtslega, const PZNumuraJautajums& jautat) {
+    PZSlegtDiapazonu(c, kas, serija);
+    if (kas == PZDokuments::Parvietosana)
+        return ParvPZNumursParbaudit(c, numurs, serija, savaAtslega, jautat);
+    return PZNumursUnikals(c, numurs, serija, savaAtslega, int(kas), jautat);
 }
 
 void PZNumursIerakstit(db::Connection& c, PZDokuments kas, int galva, const QString& numurs) {
@@ -212,7 +220,7 @@ PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat) {
     };
 }
 
-int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
+int PZNumursUnikals(db::Connection& c, QString& numurs, const QString& serija, int savaAtslega, int veids,
                     const PZNumuraJautajums& jautat) {
     QString pav = QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR");
     QString atg = QStringLiteral("SELECT ISN FROM O_ATGPAV WHERE NR_PAVADZ = :NR");
@@ -229,12 +237,12 @@ int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int
         if (veids == 2) atg += QStringLiteral(" AND ISN <> :SAVA");
         if (veids == 1 || veids == 2) p.set(QStringLiteral("SAVA"), savaAtslega);
     }
-    const int k = db::scalar<int>(GalvenaisSavienojums(), pav + QStringLiteral(" UNION ") + atg, p, 0);
+    const int k = db::scalar<int>(c, pav + QStringLiteral(" UNION ") + atg, p, 0);
     if (k == 0) return 0;
-    return pzJautat(numurs, 1, serija, jautat);
+    return pzJautat(c, numurs, 1, serija, jautat);
 }
 
-int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
+int ParvPZNumursParbaudit(db::Connection& c, QString& numurs, const QString& serija, int savaAtslega,
                           const PZNumuraJautajums& jautat) {
     QString sql = QStringLiteral("SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = :NR");
     db::Params p{{"NR", numurs}};
@@ -246,8 +254,8 @@ int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtsleg
         sql += QStringLiteral(" AND ISN <> :SAVA");
         p.set(QStringLiteral("SAVA"), savaAtslega);
     }
-    if (db::scalar<int>(GalvenaisSavienojums(), sql, p, 0) == 0) return 0;
-    return pzJautat(numurs, 2, serija, jautat);
+    if (db::scalar<int>(c, sql, p, 0) == 0) return 0;
+    return pzJautat(c, numurs, 2, serija, jautat);
 }
 
 namespace {
@@ -257,13 +265,12 @@ const char* const pzRindasPvn = "L.CENA*L.DAUDZUMS*COALESCE(L.NODOKLIS,0)/100*(1
                                 "100)*(1+COALESCE(L.SKONTO_ATL,0)/100)";
 } // namespace
 
-double PavadzimesSummaValuta(int pavadzime) {
-    db::Connection& c = GalvenaisSavienojums();
+double PavadzimesSummaValuta(db::Connection& c, int pavadzime) {
     db::Query h(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS FROM O_PAVOUT WHERE ISN = :ISN"));
     h.setParam(u"ISN", pavadzime);
     h.open();
     const double kurss =
-        h.eof() ? 1 : ValutasKurss(h.field(u"PAVADZ_VAL").asString(), h.field(u"DATUMS").asDate());
+        h.eof() ? 1 : ValutasKurss(c, h.field(u"PAVADZ_VAL").asString(), h.field(u"DATUMS").asDate());
     h.close();
     const double s =
         db::scalar<double>(c,
@@ -273,15 +280,14 @@ double PavadzimesSummaValuta(int pavadzime) {
     return core::roundMoney(s / kurss);
 }
 
-void CheckIzrUDF(int pavadzime) {
+void CheckIzrUDF(db::Connection& c, int pavadzime) {
     // the lines summed on their own, without joining each to the header and grouping: a save
     // checks after every line, so this runs once per line of an ever longer waybill
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT S.SUMMA, S.SKAITS, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PAVOUT "
-                       "H CROSS JOIN (SELECT SUM(%1) AS SUMMA, COUNT(*) AS SKAITS FROM O_PRCOUT L WHERE "
-                       "L.ISPAVOUT = :ISN) S WHERE H.ISN = :ISN")
-            .arg(QLatin1String(pzRindasVertiba)));
+        c, QStringLiteral("SELECT S.SUMMA, S.SKAITS, H.CITAS_IZM, H.CITAS2_IZM, H.BEZPVNSUMMA FROM O_PAVOUT "
+                          "H CROSS JOIN (SELECT SUM(%1) AS SUMMA, COUNT(*) AS SKAITS FROM O_PRCOUT L WHERE "
+                          "L.ISPAVOUT = :ISN) S WHERE H.ISN = :ISN")
+               .arg(QLatin1String(pzRindasVertiba)));
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof() || q.field(u"SKAITS").asInt() == 0) return;
@@ -295,7 +301,7 @@ void CheckIzrUDF(int pavadzime) {
                                                    "serveri un veikt korekciju šajā pavadzīmē")));
 }
 
-void PavadzimesSummas(int pavadzime) {
+void SaskanotPavadzimesSummas(db::Connection& c, int pavadzime) {
     // money by the database's ROUND_MONEY, the difference compared in whole cents
     QString sql = QStringLiteral(
         "SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, H.BEZPVNSUMMA, "
@@ -306,16 +312,15 @@ void PavadzimesSummas(int pavadzime) {
         "ROUND_MONEY(ABS(COALESCE(H.BEZPVNSUMMA,0) - "
         "COALESCE(H.CITAS_IZM,0) - COALESCE(H.CITAS2_IZM,0) - ROUND_MONEY(COALESCE(H.SKONTO_SUM,0)) - "
         "ROUND_MONEY(SUM(L.DAUDZUMS*L.CENA*((100+COALESCE(L.PIECENOJ,0))/100))))) > 0.02");
-    db::Query q(GalvenaisSavienojums(),
-                sql.arg(pavadzime > 0 ? QStringLiteral(" WHERE H.ISN = :ISN") : QString()));
+    db::Query q(c, sql.arg(pavadzime > 0 ? QStringLiteral(" WHERE H.ISN = :ISN") : QString()));
     if (pavadzime > 0) q.setParam(u"ISN", pavadzime);
     // every header is recomputed, or none: a failure half-way leaves no sum half-mended
-    db::SaveScope save(GalvenaisSavienojums());
+    db::SaveScope save(c);
     q.open();
     q.fetchAll();
     q.first();
     for (; !q.eof(); q.next())
-        PavadzimesSummuProc(GalvenaisSavienojums(), q.field(u"ISN").asInt());
+        PavadzimesSummuProc(c, q.field(u"ISN").asInt());
     save.commit();
 }
 
@@ -323,16 +328,15 @@ void PavadzimesSummuProc(db::Connection& c, int pavadzime) {
     UpdIzrakstPavSum(c, pavadzime);
 }
 
-QDateTime PasutijumaDatums(const QString& numurs, int klients) {
+QDateTime PasutijumaDatums(db::Connection& c, const QString& numurs, int klients) {
     const db::Value v = db::scalarValue(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT FIRST 1 DATUMS FROM O_PASPAV WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = :NR"),
         {{"ISKLIENT", klients}, {"NR", numurs}});
     return v.isNull() ? db::zeroDateTime() : v.toDateTime();
 }
 
-void IeliekNodalasKontejumus(int pavadzime) {
-    db::Connection& c = GalvenaisSavienojums();
+void IeliekNodalasKontejumus(db::Connection& c, int pavadzime) {
     db::Query h(c,
                 QStringLiteral("SELECT H.ISNODALA, H.PREC_DEB, H.PREC_KRED, K.NAVAPGRNOD, K.NAVAPGRNOD2 FROM "
                                "O_PAVOUT H LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.ISN = :ISN"));
@@ -394,11 +398,11 @@ void IeliekNodalasKontejumus(int pavadzime) {
     u.exec();
 }
 
-void BloketPavadzimi(int pavadzime, bool arIznemumu, bool savaTransakcija) {
-    if (arIznemumu && LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T")) return;
+void BloketPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime, bool arIznemumu,
+                     bool savaTransakcija) {
+    if (arIznemumu && LietotajaInfo(c, l.LietotajaVards, 2) == QLatin1String("T")) return;
     // a user who may only look at the sales waybills prints or pays through one without locking it
-    if (!IrTiesibas(QStringLiteral("18"), 1)) return;
-    db::Connection& c = GalvenaisSavienojums();
+    if (!IrTiesibas(l, QStringLiteral("18"), 1)) return;
     std::optional<db::Transaction> sava;
     if (savaTransakcija) {
         sava.emplace(c);
@@ -412,9 +416,9 @@ void BloketPavadzimi(int pavadzime, bool arIznemumu, bool savaTransakcija) {
     save.commit();
 }
 
-void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QString& artikuls, double daudzums,
-                              double cena, const QString& kasesTips) {
-    db::Connection& c = GalvenaisSavienojums();
+void IerakstitNeiegajusoRindu(db::Connection& c, const QString& lietotajs, int pavadzime,
+                              const QString& kasesNr, const QString& artikuls, double daudzums, double cena,
+                              const QString& kasesTips) {
     db::SaveScope save(c);
     db::Query h(c, QStringLiteral("SELECT DATUMS, ISNODALA FROM O_PAVOUT WHERE ISN = :ISN"));
     h.setParam(u"ISN", pavadzime);
@@ -435,7 +439,7 @@ void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QStri
     i.setParam(u"DAUDZUMS", daudzums);
     i.setParam(u"CENA", cena);
     i.setParam(u"IEVDAT", core::now());
-    i.setParam(u"IEVKODS", MainFormDati->LietotajaVards.left(20));
+    i.setParam(u"IEVKODS", lietotajs.left(20));
     i.exec();
     save.commit();
 }

@@ -6,6 +6,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The user's answer when a waybill number is taken already: keep it, take the next free
 // number, or do not save (also when the question is closed without an answer).
@@ -16,26 +17,27 @@ using PZNumuraJautajums = std::function<PZNumuraIzvele()>;
 // Before a sales (kind 1) or return (kind 2) waybill is saved: 0 go on with `numurs` as it now
 // stands, -10 do not save. Own key 0 or less: a new document. A duplicate is put to `jautat`;
 // without one it is refused.
-int PZNumursUnikals(QString& numurs, const QString& serija, int savaAtslega, int veids,
+int PZNumursUnikals(db::Connection& c, QString& numurs, const QString& serija, int savaAtslega, int veids,
                     const PZNumuraJautajums& jautat);
 // The same for transfer waybills.
-int ParvPZNumursParbaudit(QString& numurs, const QString& serija, int savaAtslega,
+int ParvPZNumursParbaudit(db::Connection& c, QString& numurs, const QString& serija, int savaAtslega,
                           const PZNumuraJautajums& jautat);
 
 // The documents whose numbers a range holds: sales waybills and returns share range 1, transfer
 // waybills have range 2.
 enum class PZDokuments { Pardosana = 1, Atgriezsana = 2, Parvietosana = 3 };
 // Whether another document of the range already has the number (own key 0 or less: a new one).
-bool PZNumursAiznemts(PZDokuments kas, const QString& numurs, const QString& serija, int savaAtslega);
+bool PZNumursAiznemts(db::Connection& c, PZDokuments kas, const QString& numurs, const QString& serija,
+                      int savaAtslega);
 // A document's number as the last step of its save, just before its header row is written (or, for
 // a document written whole, after its lines): the range and series are locked in the save's
 // transaction, so no other workstation passes the same check before this save commits or rolls
 // back, and the number is checked as PZNumursUnikals checks it (a duplicate put to `jautat`).
 // 0: go on with `numurs` as it now stands; -10: do not save.
-int PZNumursPedejais(PZDokuments kas, QString& numurs, const QString& serija, int savaAtslega,
-                     const PZNumuraJautajums& jautat);
+int PZNumursPedejais(db::Connection& c, PZDokuments kas, QString& numurs, const QString& serija,
+                     int savaAtslega, const PZNumuraJautajums& jautat);
 // That step's lock alone, for a writer that checks its numbers by its own rule.
-void PZSlegtDiapazonu(PZDokuments kas, const QString& serija);
+void PZSlegtDiapazonu(db::Connection& c, PZDokuments kas, const QString& serija);
 // A number changed by that last step written into a document already in the database: its header
 // and the log rows of the header and its lines written under the old number.
 void PZNumursIerakstit(db::Connection& c, PZDokuments kas, int galva, const QString& numurs);
@@ -50,7 +52,8 @@ PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat);
 // elsewhere is waited for a while. `atbilde` 0, or -10 with the number "0" when no whole
 // number was found.
 // Locks the numbering row of a range (O_PZ_NUMURI.VEIDS) and series in `c`'s transaction, making the
-// row first when it is missing (committed on its own, so that every workstation locks the same row).
+// row first when it is missing (in a transaction of its own on `c`, committed at once, so that every
+// workstation locks the same row).
 // A lock held elsewhere is waited for up to 20 seconds, then `aiznemts` is thrown as core::Error.
 void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts);
 
@@ -61,36 +64,38 @@ QString PZNumursArSeriju(const QString& numurs, const QString& serija);
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);
 
-QString NakamaisPZNumurs(int diapazons, const QString& serija, int& atbilde);
+QString NakamaisPZNumurs(db::Connection& c, int diapazons, const QString& serija, int& atbilde);
 // The next number of range 1 and `serija` for a sales waybill written under an empty number, taken
 // as the last step of its save (after its lines, stock and totals, just before the commit): the range
 // stays locked only while the save commits, not while its lines are written. The number goes to the
 // header and to the document's log rows; it is returned, with `atbilde` as NakamaisPZNumurs gives it.
-QString PieskirtPZNumuruPedejo(int pavadzime, const QString& serija, int& atbilde);
+QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& serija, int& atbilde);
 // The greatest whole number among the sales waybills and returns of range 1 (of the series when
 // one is given), read without the range's lock; 0 when there is none.
-qint64 LielakaisPZNumurs(const QString& serija);
+qint64 LielakaisPZNumurs(db::Connection& c, const QString& serija);
 // The query behind it for one table (1 sales waybills, 2 returns, 3 transfers), with or
 // without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one
 // entry of a numbering index; the benchmark and the tests check its plan.
 QString PZLielakaNumuraSql(int tabula, bool arSeriju);
 
 // Lines total with VAT in the waybill's currency, rounded to cents.
-double PavadzimesSummaValuta(int pavadzime);
+double PavadzimesSummaValuta(db::Connection& c, int pavadzime);
 // Throws core::Error (the text for the user) when the header's sum without VAT differs from the
 // lines by more than 0.05: the caller must not save.
-void CheckIzrUDF(int pavadzime);
+void CheckIzrUDF(db::Connection& c, int pavadzime);
 // Recomputes the header sums that disagree with their lines (0 or less: every waybill), commits.
-void PavadzimesSummas(int pavadzime);
+void SaskanotPavadzimesSummas(db::Connection& c, int pavadzime);
 void PavadzimesSummuProc(db::Connection& c, int pavadzime);
-QDateTime PasutijumaDatums(const QString& numurs, int klients);
+QDateTime PasutijumaDatums(db::Connection& c, const QString& numurs, int klients);
 // Fills the waybill's posting accounts from its department's posting map; does not commit.
-void IeliekNodalasKontejumus(int pavadzime);
-// Locks a printed waybill; with `arIznemumu` a user exempt from the lock after printing locks nothing,
-// and a user without the right to change sales waybills never locks one.
+void IeliekNodalasKontejumus(db::Connection& c, int pavadzime);
+// Locks a printed waybill on `c`; with `arIznemumu` a user `l` exempt from the lock after printing locks
+// nothing, and a user without the right to change sales waybills never locks one.
 // Commits (a savepoint inside a caller's save); with `savaTransakcija` in a transaction of its own, so
 // nothing pending in the shared one is committed with it.
-void BloketPavadzimi(int pavadzime, bool arIznemumu = true, bool savaTransakcija = false);
-// Keeps a cash-register sale line that could not be booked; commits.
-void IerakstitNeiegajusoRindu(int pavadzime, const QString& kasesNr, const QString& artikuls, double daudzums,
-                              double cena, const QString& kasesTips);
+void BloketPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime, bool arIznemumu = true,
+                     bool savaTransakcija = false);
+// Keeps a cash-register sale line that could not be booked, in the name of `lietotajs`; commits.
+void IerakstitNeiegajusoRindu(db::Connection& c, const QString& lietotajs, int pavadzime,
+                              const QString& kasesNr, const QString& artikuls, double daudzums, double cena,
+                              const QString& kasesTips);

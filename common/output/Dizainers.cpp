@@ -1,5 +1,4 @@
 #include "common/output/Dizainers.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
 #include "common/output/Excelexport.h"
@@ -7,6 +6,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/report/Render.h"
 #include <QDir>
@@ -78,14 +79,14 @@ QString KorvelaFails() {
 #endif
 }
 
-QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
-                       qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4, const DizaineraZinojums& zinot, bool gaidit) {
+QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas,
+                       bool aprekinatCenas, qint64 nodala, qint64 klients, const QString& izkartojums,
+                       const QString& pdfFails, bool rezims4, const DizaineraZinojums& zinot, bool gaidit) {
     const QString datuFails = dizDatuFails();
     std::unique_ptr<db::DataSet> rindas;
     db::DataSet* avots = dati;
     if (!vaicajums.sql.isEmpty()) {
-        rindas = std::make_unique<db::DataSet>(*MainFormDati->ZOVADE_DB);
+        rindas = std::make_unique<db::DataSet>(c);
         try {
             dizVaicajums(*rindas, vaicajums);
             rindas->open();
@@ -144,8 +145,7 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
     double klientaAtlaide = 0;
     const qint64 atlaidesKlients = nodala != 0 ? klients : (klients > 0 ? klients : 0);
     if (aprekinatCenas && dizCenas() && atlaidesKlients > 0)
-        klientaAtlaide = db::scalar<double>(*MainFormDati->ZOVADE_DB,
-                                            QStringLiteral("SELECT ATLAIDE FROM N_KLIENT WHERE ISN=:K"),
+        klientaAtlaide = db::scalar<double>(c, QStringLiteral("SELECT ATLAIDE FROM N_KLIENT WHERE ISN=:K"),
                                             {{"K", atlaidesKlients}});
     const QDate sodien = core::today();
     const QDateTime nulle = db::zeroDateTime();
@@ -156,7 +156,7 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
         if (n <= 0) continue;
 
         const bool cenas = aprekinatCenas && bool(dizCenas()) && iIsn >= 0;
-        UzlimesCenas c;
+        UzlimesCenas uc;
         double aprekinataCena = v(iCena1).toDouble(); // the statement's own price unless computed
         if (cenas) {
             UzlimesCenuJautajums j;
@@ -173,12 +173,12 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
                 j.atslega = klients;
                 j.datums = sodien;
             }
-            c = dizCenas()(j);
-            aprekinataCena = c.cena * (1 + c.grupasAtlaide / 100);
+            uc = dizCenas()(c, j);
+            aprekinataCena = uc.cena * (1 + uc.grupasAtlaide / 100);
             if (nodala == 0) // only a department's labels show the promotion period and old price
                 for (int k = 0; k < 16; ++k) {
-                    c.pirmsAkcijas[k] = 0;
-                    c.akcijaNo[k] = c.akcijaLidz[k] = QDate();
+                    uc.pirmsAkcijas[k] = 0;
+                    uc.akcijaNo[k] = uc.akcijaLidz[k] = QDate();
                 }
         }
 
@@ -233,19 +233,18 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
                 const qint64 k = v(iPiegad).toInt64();
                 if (!piegadataji.contains(k))
                     piegadataji.insert(
-                        k, db::scalar<QString>(*MainFormDati->ZOVADE_DB,
-                                               QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=:K"),
+                        k, db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN=:K"),
                                                {{"K", k}}));
                 t.field(u"PIEGADAT").setValue(piegadataji.value(k));
             }
             for (int k = 0; k < 16; ++k) {
                 const QString nr = QString::number(k + 1);
-                t.field(QStringLiteral("AKCIJAS_C") + nr).setValue(c.akcijasCena[k]);
-                t.field(QStringLiteral("PIRMSAKCC") + nr).setValue(c.pirmsAkcijas[k]);
+                t.field(QStringLiteral("AKCIJAS_C") + nr).setValue(uc.akcijasCena[k]);
+                t.field(QStringLiteral("PIRMSAKCC") + nr).setValue(uc.pirmsAkcijas[k]);
                 t.field(QStringLiteral("AKCIJANO") + nr)
-                    .setValue(c.akcijaNo[k].isValid() ? QDateTime(c.akcijaNo[k], QTime(0, 0)) : nulle);
+                    .setValue(uc.akcijaNo[k].isValid() ? QDateTime(uc.akcijaNo[k], QTime(0, 0)) : nulle);
                 t.field(QStringLiteral("AKCIJALDZ") + nr)
-                    .setValue(c.akcijaLidz[k].isValid() ? QDateTime(c.akcijaLidz[k], QTime(0, 0)) : nulle);
+                    .setValue(uc.akcijaLidz[k].isValid() ? QDateTime(uc.akcijaLidz[k], QTime(0, 0)) : nulle);
             }
             t.post();
         }
@@ -278,9 +277,9 @@ QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int
     return datuFails;
 }
 
-void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
-                          const DizaineraZinojums& zinot) {
-    const QString programma = MainFormDati->PL_ZIMES_PATH;
+void CallAlternartPlZimes(db::Connection& c, const FirmasIestatijumi& f, const UzlimjuVaicajums& vaicajums,
+                          int veids, int viensGabala, const DizaineraZinojums& zinot) {
+    const QString programma = f.PL_ZIMES_PATH;
     if (!programma.isEmpty() && !QFileInfo::exists(programma)) {
         zinot(dizTeksts("CallAlternartPlZimes1",
                         QStringLiteral("Nav atrodams alternatīvās plauktu zīmes palaižamais fails")) +
@@ -288,7 +287,7 @@ void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int vien
         return;
     }
     try {
-        db::DataSet ds(*MainFormDati->ZOVADE_DB);
+        db::DataSet ds(c);
         dizVaicajums(ds, vaicajums);
         ds.open();
         QByteArray csv;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include "common/output/UzlimjuDati.h"
 #include <QDate>
 #include <QImage>
@@ -7,8 +8,9 @@
 #include <memory>
 
 namespace db {
+class Connection;
 class DataSet;
-}
+} // namespace db
 
 // What the goods-information object answers for one goods item (the label price and the
 // promotion of each price number 1 … 16).
@@ -27,7 +29,8 @@ struct UzlimesCenas {
     double pirmsAkcijas[16] = {};
     QDate akcijaNo[16], akcijaLidz[16];
 };
-using UzlimesCenuAprekins = std::function<UzlimesCenas(const UzlimesCenuJautajums&)>;
+// Read on the connection the labels' rows come from.
+using UzlimesCenuAprekins = std::function<UzlimesCenas(db::Connection&, const UzlimesCenuJautajums&)>;
 // The goods subsystem registers its price computation here; without one, labels keep the prices
 // their statement delivered.
 void IestatitUzlimesCenuAprekinu(UzlimesCenuAprekins f);
@@ -38,22 +41,24 @@ using DizaineraZinojums = std::function<void(const QString&)>;
 // The designer's program file, looked up in the current folder.
 QString KorvelaFails();
 
-// Writes the rows of the statement, run with its parameters (or, when it is empty, of the caller's data set)
+// Writes the rows of the statement, run with its parameters on `c` (or, when it is empty, of the caller's
+// data set)
 // with the label fields added into "QRDesign_<date>_<time>_<ms>.xml" in the private folder of working
 // copies (DokumentuIzvade::DarbaKopijuMape) and starts the
 // designer with -"layout" -"pdf" -"data file" -3 (or -4). Returns the data file's path, empty when nothing
 // was written. What went wrong is told to `zinot` (the window shows it). With `gaidit` it returns only
 // after the designer has ended (a PDF it writes is then there to use).
-QString QRDesignReport(const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas, bool aprekinatCenas,
-                       qint64 nodala, qint64 klients, const QString& izkartojums, const QString& pdfFails,
-                       bool rezims4, const DizaineraZinojums& zinot, bool gaidit = false);
+QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas,
+                       bool aprekinatCenas, qint64 nodala, qint64 klients, const QString& izkartojums,
+                       const QString& pdfFails, bool rezims4, const DizaineraZinojums& zinot,
+                       bool gaidit = false);
 
-// Hands the rows to the outside label program (PL_ZIMES_PATH) as "PlauktuZimes.csv" in the
-// private folder of working copies, which the program is given as its temporary folder
+// Hands the rows, read on `c`, to the outside label program (the firm's PL_ZIMES_PATH) as "PlauktuZimes.csv"
+// in the private folder of working copies, which the program is given as its temporary folder
 // ("ISN;quantity;ISIERAKSTS;" lines, code page 1257), with the kind number as its one argument.
 // Failures after the program check are silent.
-void CallAlternartPlZimes(const UzlimjuVaicajums& vaicajums, int veids, int viensGabala,
-                          const DizaineraZinojums& zinot);
+void CallAlternartPlZimes(db::Connection& c, const FirmasIestatijumi& f, const UzlimjuVaicajums& vaicajums,
+                          int veids, int viensGabala, const DizaineraZinojums& zinot);
 
 // A QR code (version chosen by size, level M, 8-bit text in code page 1257), each module a square
 // of the given pixels, black on white without a quiet zone; saved as BMP when a file is named.

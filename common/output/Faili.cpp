@@ -39,6 +39,10 @@ int failiKolonnasVeids(db::FieldType t) {
 } // namespace
 
 bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress) {
+    return OutputToXLSX(*MainFormDati->ZOVADE_DB, fails, sql, progress);
+}
+
+bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, ui::IProgress& progress) {
     constexpr int lapa = 10000;
     const bool lapas = sql.left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
     std::unique_ptr<TExcelExport> xls;
@@ -52,7 +56,7 @@ bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progr
                                                  .arg(qint64(p - 1) * lapa)
                                                  .arg(sql.mid(6))
                                            : sql;
-            db::Query q(*MainFormDati->ZOVADE_DB, lapasSql);
+            db::Query q(c, lapasSql);
             q.open();
             if (q.eof()) break;
             if (!xls) {
@@ -90,8 +94,7 @@ bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progr
     }
 }
 
-QString KopetIerakstuSQL(const QString& tabula) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+QString KopetIerakstuSQL(db::Connection& c, const QString& tabula) {
     // the name goes into the statement text, so it must be a table of this database
     if (!db::isTable(c, tabula)) throw core::Error(QStringLiteral("Nav tādas tabulas: %1").arg(tabula));
     const QString t = tabula.trimmed().toUpper();

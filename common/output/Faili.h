@@ -3,18 +3,26 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+
 // Writes the rows of a statement into an .xlsx file, 10000 rows a page ("SELECT FIRST … SKIP …"),
 // so large results never sit in memory at once; the statement should order its rows. A statement
 // that does not start with SELECT runs once. No row: no file. On an error the text goes to
 // "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned. `progress`
 // ticks per row; a stop (core::Cancelled, passed on) leaves no file. Without one the hourglass shows.
+// The statement runs on `c`.
+bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql,
+                  ui::IProgress& progress = ui::noProgress());
+// The same on the session's main connection, for the print forms that export their rows.
 bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress = ui::noProgress());
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
 // "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
 QString PavadzimesXlsFails(const QString& numurs);
 
-// "INSERT INTO T ( A,B) VALUES ( :A,:B ) " over every column of the table.
-QString KopetIerakstuSQL(const QString& tabula);
+// "INSERT INTO T ( A,B) VALUES ( :A,:B ) " over every column of the table, as `c` knows it.
+QString KopetIerakstuSQL(db::Connection& c, const QString& tabula);
 
 // Rewrites XML text lines so that every line ends at a closing tag.
 void KopetIerakstu(QStringList& rindas);

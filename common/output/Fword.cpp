@@ -2,7 +2,6 @@
 #include "platform/core/Clock.h"
 #include "platform/proc/Zip.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "common/output/Sumeng.h"
 #include "common/output/Sumlat.h"
@@ -513,8 +512,8 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const FWord
     }
     // A new file each time: an earlier document may still be open.
     const QDir katalogs(DokumentuIzvade::Katalogs());
-    const QString pamats = fi.completeBaseName() + QLatin1Char('_') +
-                           core::now().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const QString pamats =
+        fi.completeBaseName() + QLatin1Char('_') + core::now().toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QString cels = katalogs.filePath(pamats + QStringLiteral(".docx"));
     for (int n = 2; QFileInfo::exists(cels); ++n)
         cels = katalogs.filePath(QStringLiteral("%1_%2.docx").arg(pamats).arg(n));
@@ -591,13 +590,9 @@ QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, db::Query& 
     return MakeDOC(sablons, otrs, d);
 }
 
-QString TFWord::MakeDOC(const QString& sablons, const QString& otrs, const QString& sql) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) {
-        fwVaicajumaKluda(QStringLiteral("Datu bāze nav pieslēgta"));
-        return {};
-    }
+QString TFWord::MakeDOC(db::Connection& c, const QString& sablons, const QString& otrs, const QString& sql) {
     try {
-        db::Query q(*MainFormDati->ZOVADE_DB, sql);
+        db::Query q(c, sql);
         return MakeDOC(sablons, otrs, q);
     } catch (const std::exception& e) {
         const auto* ce = dynamic_cast<const core::Error*>(&e);

@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace db {
+class Connection;
 class DataSet;
 class Query;
 } // namespace db
@@ -35,8 +36,8 @@ public:
 
     // Returns the path of the filled document; empty when nothing was made (the reason shown).
     QString MakeDOC(const QString& sablons, const QString& otrs, const FWordDati& dati);
-    // The rows of a statement run on the shared database connection.
-    QString MakeDOC(const QString& sablons, const QString& otrs, const QString& sql);
+    // The rows of a statement run on `c`.
+    QString MakeDOC(db::Connection& c, const QString& sablons, const QString& otrs, const QString& sql);
     // The rows of the caller's query (its statement set): reopened, read whole and closed again.
     QString MakeDOC(const QString& sablons, const QString& otrs, db::Query& dati);
 

@@ -1,7 +1,8 @@
 #include "common/output/UzlimjuDati.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QLocale>
 
 namespace {
@@ -289,8 +290,7 @@ QString uzlKartiba(const QStringList& kartiba, const db::ColumnList& kolonnas) {
 
 // `linijas`: the kind's FROM list with the condition; `p` its parameters. The left joins add no
 // rows, so the look-ups see the same lines as the statement.
-QString uzlIzrakstisana(const QString& linijas, const db::Params& p, double r) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+QString uzlIzrakstisana(db::Connection& c, const QString& linijas, const db::Params& p, double r) {
     const qint64 nodala =
         db::scalar<qint64>(c, QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA") + linijas, p);
     QString sd, sk, pk;
@@ -597,8 +597,8 @@ QString uzlSanemsana() {
 
 } // namespace
 
-UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijums, const QStringList& kartiba,
-                                  double kurss) {
+UzlimjuVaicajums PlauktuZimjuDati(db::Connection& c, const Lietotajs& l, unsigned veids,
+                                  const db::Condition& nosacijums, const QStringList& kartiba, double kurss) {
     UzlimjuVaicajums v;
     if (veids == 9) {
         v.sql =
@@ -609,7 +609,7 @@ UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijum
     const UzlAvots avots = uzlAvots(veids);
     // every line of every document would be far more than a print wants
     if (nosacijums.isEmpty()) throw core::Error(QStringLiteral("Nav norādīts, kuras rindas drukāt"));
-    const db::ColumnList kolonnas = db::ColumnList::ofTables(*MainFormDati->ZOVADE_DB, avots.tabulas);
+    const db::ColumnList kolonnas = db::ColumnList::ofTables(c, avots.tabulas);
     const QString linijas = avots.no + QStringLiteral(" AND ") + nosacijums.sql(kolonnas);
     const QString kartibasSql = uzlKartiba(kartiba, kolonnas);
     v.parametri = nosacijums.params();
@@ -618,7 +618,7 @@ UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijum
     switch (veids) {
     case 1:
     case 3:
-        v.sql = uzlIzrakstisana(linijas, v.parametri, r);
+        v.sql = uzlIzrakstisana(c, linijas, v.parametri, r);
         break;
     case 2:
         v.sql = uzlAtgriesana();
@@ -643,6 +643,6 @@ UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijum
     v.sql += linijas;
     if (!kartibasSql.isEmpty()) v.sql += QStringLiteral(" ORDER BY ") + kartibasSql;
     if (v.sql.contains(QLatin1String(":FULLNAME")))
-        v.parametri.set(QStringLiteral("FULLNAME"), MainFormDati->LietotajaPilnaisVards);
+        v.parametri.set(QStringLiteral("FULLNAME"), l.LietotajaPilnaisVards);
     return v;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@ struct UzlimjuVaicajums {
 // The condition and the order name columns as "TABLE.COLUMN" of the tables the kind reads (e.g.
 // O_PAVOUT.ISN); an order item may end in DESC. Kind 9 has a fixed statement and ignores both.
 // `kurss` divides the sales amounts of kinds 1 and 3. The parameters carry the condition's values
-// and the user's full name (FULLNAME). Throws core::Error on an unknown kind, an empty condition,
-// or a column the kind does not read.
-UzlimjuVaicajums PlauktuZimjuDati(unsigned veids, const db::Condition& nosacijums,
-                                  const QStringList& kartiba = {}, double kurss = 1.0);
+// and the full name of `l` (FULLNAME); the columns are checked, and the sales kinds' accounts read, on
+// `c`. Throws core::Error on an unknown kind, an empty condition, or a column the kind does not read.
+UzlimjuVaicajums PlauktuZimjuDati(db::Connection& c, const Lietotajs& l, unsigned veids,
+                                  const db::Condition& nosacijums, const QStringList& kartiba = {},
+                                  double kurss = 1.0);

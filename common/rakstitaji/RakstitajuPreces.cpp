@@ -18,9 +18,9 @@ namespace {
 }
 } // namespace
 
-RindasPrece PrecePecIsn(int isn) {
+RindasPrece PrecePecIsn(db::Connection& c, int isn) {
     if (!Preces().pecIsn) precuAvotsNav();
-    return Preces().pecIsn(isn);
+    return Preces().pecIsn(c, isn);
 }
 
 const QString PrecuRindasKolonnas =
@@ -50,19 +50,21 @@ void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRind
                       lasamas, {}, [&r](const db::Query& q) { PievienotPreci(r, q); });
 }
 
-RindasPrece PrecePecTeksta(const QString& teksts, int veids) {
+RindasPrece PrecePecTeksta(db::Connection& c, const QString& teksts, int veids) {
     if (!Preces().pecTeksta) precuAvotsNav();
-    return Preces().pecTeksta(teksts, veids);
+    return Preces().pecTeksta(c, teksts, veids);
 }
 
-RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids) {
+RindasPrece PrecePecDiviemArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                                     int veids) {
     if (!Preces().pecDiviemArtikuliem) precuAvotsNav();
-    return Preces().pecDiviemArtikuliem(artikuls, artikuls2, veids);
+    return Preces().pecDiviemArtikuliem(c, artikuls, artikuls2, veids);
 }
 
-RindasPrece PrecePecArtikuliem(const QString& artikuls, const QString& artikuls2, bool tikaiArtikuls5) {
-    return artikuls2.isEmpty() ? PrecePecTeksta(artikuls, tikaiArtikuls5 ? 5 : 1)
-                               : PrecePecDiviemArtikuliem(artikuls, artikuls2, 1);
+RindasPrece PrecePecArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                               bool tikaiArtikuls5) {
+    return artikuls2.isEmpty() ? PrecePecTeksta(c, artikuls, tikaiArtikuls5 ? 5 : 1)
+                               : PrecePecDiviemArtikuliem(c, artikuls, artikuls2, 1);
 }
 
 JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
@@ -76,19 +78,19 @@ JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const
     return j;
 }
 
-RindasPrece IevietotPreci(const JaunaPrece& jauna) {
+RindasPrece IevietotPreci(db::Connection& c, const JaunaPrece& jauna) {
     if (!Preces().ievietot) precuAvotsNav();
-    return Preces().ievietot(jauna);
+    return Preces().ievietot(c, jauna);
 }
 
-double KlientaCena(int prece, int klients, int nodala, const QDate& datums) {
+double KlientaCena(db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
     if (!Preces().klientaCena) precuAvotsNav();
-    return Preces().klientaCena(prece, klients, nodala, datums);
+    return Preces().klientaCena(c, prece, klients, nodala, datums);
 }
 
-std::optional<double> CenuSarakstaCena(int prece, int cenasNr) {
+std::optional<double> CenuSarakstaCena(db::Connection& c, int prece, int cenasNr) {
     if (!Preces().cenuSarakstaCena) precuAvotsNav();
-    return Preces().cenuSarakstaCena(prece, cenasNr);
+    return Preces().cenuSarakstaCena(c, prece, cenasNr);
 }
 
 } // namespace rakstitaji

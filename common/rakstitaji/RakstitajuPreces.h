@@ -40,25 +40,28 @@ struct JaunaPrece {
 // The goods lookup the writers call, one function per way of finding goods. The goods object
 // is wired in at start-up; until it is, a writer that needs goods reports
 // that they are missing.
+// Each is handed the connection of the writer that asks, and finds, creates or prices the goods there.
 struct PrecuAvots {
-    std::function<RindasPrece(int isn)> pecIsn;
+    std::function<RindasPrece(db::Connection& c, int isn)> pecIsn;
     // veids 1 articles, 5 the fifth article, otherwise the exact name
-    std::function<RindasPrece(const QString& teksts, int veids)> pecTeksta;
-    std::function<RindasPrece(const QString& artikuls, const QString& artikuls2, int veids)>
+    std::function<RindasPrece(db::Connection& c, const QString& teksts, int veids)> pecTeksta;
+    std::function<RindasPrece(db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                              int veids)>
         pecDiviemArtikuliem;
-    std::function<RindasPrece(const JaunaPrece& jauna)> ievietot;
+    std::function<RindasPrece(db::Connection& c, const JaunaPrece& jauna)> ievietot;
     // The goods' sale price with VAT for a client in a department on a date; -1 marks a
     // price number the user may not use.
-    std::function<double(int prece, int klients, int nodala, const QDate& datums)> klientaCena;
+    std::function<double(db::Connection& c, int prece, int klients, int nodala, const QDate& datums)>
+        klientaCena;
     // Entry n of the goods' price list for today without a department, as a number; nothing
     // when the list has no such entry or it is no number.
-    std::function<std::optional<double>(int prece, int cenasNr)> cenuSarakstaCena;
+    std::function<std::optional<double>(db::Connection& c, int prece, int cenasNr)> cenuSarakstaCena;
 };
 
 PrecuAvots& Preces();
 
-// The calls themselves: a missing lookup is a core::Error.
-RindasPrece PrecePecIsn(int isn);
+// The calls themselves, on the writer's connection: a missing lookup is a core::Error.
+RindasPrece PrecePecIsn(db::Connection& c, int isn);
 // The goods of a writer's many lines as PrecePecIsn gives each, with their VAT rates as stored.
 struct PrecuRindas {
     QHash<int, RindasPrece> preces;
@@ -70,15 +73,17 @@ extern const QString PrecuRindasKolonnas;
 void PievienotPreci(PrecuRindas& r, const db::Query& q, int no = 0);
 // Reads the goods of the keys that `r` does not hold yet, in blocks; a key without goods stays missing.
 void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRindas& r);
-RindasPrece PrecePecTeksta(const QString& teksts, int veids);
-RindasPrece PrecePecDiviemArtikuliem(const QString& artikuls, const QString& artikuls2, int veids);
-RindasPrece IevietotPreci(const JaunaPrece& jauna);
+RindasPrece PrecePecTeksta(db::Connection& c, const QString& teksts, int veids);
+RindasPrece PrecePecDiviemArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                                     int veids);
+RindasPrece IevietotPreci(db::Connection& c, const JaunaPrece& jauna);
 // Two articles together when the second is given, otherwise the first (in ARTIKULS5 only when asked).
-RindasPrece PrecePecArtikuliem(const QString& artikuls, const QString& artikuls2, bool tikaiArtikuls5);
+RindasPrece PrecePecArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
+                               bool tikaiArtikuls5);
 // New goods from a line's members; the writer adds what else it knows.
 JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
                         double nodoklis, const QString& mervieniba);
-double KlientaCena(int prece, int klients, int nodala, const QDate& datums);
-std::optional<double> CenuSarakstaCena(int prece, int cenasNr);
+double KlientaCena(db::Connection& c, int prece, int klients, int nodala, const QDate& datums);
+std::optional<double> CenuSarakstaCena(db::Connection& c, int prece, int cenasNr);
 
 } // namespace rakstitaji

@@ -40,16 +40,16 @@ void TO_atgpavTable::O_ATGPRCInsert() {
 
     RindasPrece prece;
     if (ISPRECE > 0) {
-        prece = PrecePecIsn(ISPRECE);
+        prece = PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
     } else {
-        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        prece = PrecePecArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
             if (GNOS.isEmpty()) {
-                prece = PrecePecIsn(1);
+                prece = PrecePecIsn(m_dokuments.savienojums(), 1);
             } else {
                 JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
-                prece = IevietotPreci(jauna);
+                prece = IevietotPreci(m_dokuments.savienojums(), jauna);
             }
         }
     }

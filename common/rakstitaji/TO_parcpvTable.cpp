@@ -67,14 +67,14 @@ void TO_parcpvTable::O_PARCPRInsert() {
 
     RindasPrece prece;
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
-        prece = PrecePecIsn(ISPRECE);
+        prece = PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
         if (CENA_NO == 0) CENA_NO = prece.PardCena;
     } else {
-        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        prece = PrecePecArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
             JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, m_iestatijumi.DEF_PVN, MERVIENIBA);
             jauna.LITRAZA = LITRAZA;
-            prece = IevietotPreci(jauna);
+            prece = IevietotPreci(m_dokuments.savienojums(), jauna);
         }
     }
     if (MainitCenas && CENA_UZ > 0 && !m_iestatijumi.PARDCENASAR && (KADA_CENA < 1 || KADA_CENA > 16))

@@ -12,9 +12,6 @@ public:
     // The firm's VAT rate for new goods and whether prices live in price lists come from `f`.
     TO_parcpvTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f)
         : m_iestatijumi(f), m_dokuments(c, l) {}
-    // On the session's connection, in the signed-in user's name with the firm's settings, for the
-    // callers that hold neither yet.
-    TO_parcpvTable();
 
     int O_PARCPVInsert();
     int AtrastAktu(int nodala, const QString& numurs, const QDate& datums, int veids,

@@ -46,7 +46,8 @@ void TO_parpavTable::O_PARPAVInsert() {
 Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
     double pardCena = PARD_CENA;
     if (PARD_CENA == 0 && !SaglabatPardCenu && CenasNr >= 1) {
-        const std::optional<double> saraksta = CenuSarakstaCena(prece.ISN, CenasNr);
+        const std::optional<double> saraksta =
+            CenuSarakstaCena(m_dokuments.savienojums(), prece.ISN, CenasNr);
         if (saraksta) pardCena = *saraksta / (1 + prece.NODOKLIS / 100);
     }
     int sertifikats = ISSERTIF != 0 ? ISSERTIF : prece.ISSERTIF1;
@@ -76,13 +77,14 @@ void TO_parpavTable::O_PARPRCInsert() {
 
     RindasPrece prece;
     if (ISPRECE != 0)
-        prece = PrecePecIsn(ISPRECE);
+        prece = PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
     else if (!ARTIKULS2.isEmpty())
-        prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+        prece = PrecePecDiviemArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, 1);
     else
-        prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
+        prece = PrecePecTeksta(m_dokuments.savienojums(), ARTIKULS, MekletArtikuls5 ? 5 : 1);
     if (prece.ISN == 0) {
-        prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
+        prece = IevietotPreci(m_dokuments.savienojums(),
+                              JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
     }
     RindasISN = IerakstitRindu(m_dokuments, rinda(prece), QStringLiteral("TO_parpavTable"),
                                QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));

@@ -151,14 +151,14 @@ void TO_paspavTable::O_PASPRCInsert() {
 
     RindasPrece prece;
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
-        prece = PrecePecIsn(ISPRECE);
+        prece = PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
         if (prece.ISN == 0) {
             ISPRECE = 1;
-            prece = PrecePecIsn(1);
+            prece = PrecePecIsn(m_dokuments.savienojums(), 1);
             prece.ISN = 1;
         }
     } else {
-        prece = PrecePecTeksta(ARTIKULS, MekletArtikuls5 ? 5 : 1);
+        prece = PrecePecTeksta(m_dokuments.savienojums(), ARTIKULS, MekletArtikuls5 ? 5 : 1);
         if (prece.ISN == 0) {
             JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
             jauna.ARTIKULS7 = ARTIKULS7;
@@ -168,7 +168,7 @@ void TO_paspavTable::O_PASPRCInsert() {
             jauna.ISPRGRUPA = ISPRGRUPA;
             // price 1 of the new goods: the line price as it came, without VAT unless it includes it
             jauna.PARDCENA1 = CenaArPVN ? CENA : CENA / (1 + NODOKLIS / 100);
-            prece = IevietotPreci(jauna);
+            prece = IevietotPreci(m_dokuments.savienojums(), jauna);
         }
     }
 

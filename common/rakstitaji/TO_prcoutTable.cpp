@@ -123,7 +123,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
     if (ISSERTIF == 0) ISSERTIF = 1;
     double cena = CENA;
     if (CENA == 0 && !SaglabatCenu) {
-        const double arPvn = KlientaCena(prece.ISN, ISKLIENT, ISNODALA, DATUMS);
+        const double arPvn = KlientaCena(m_dokuments.savienojums(), prece.ISN, ISKLIENT, ISNODALA, DATUMS);
         // a forbidden price number is never written as a price
         cena = arPvn < 0 ? 0 : arPvn / (1 + prece.NODOKLIS / 100);
     }
@@ -161,11 +161,12 @@ void TO_prcoutTable::O_PRCOUTInsert() {
 
     RindasPrece prece;
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
-        prece = PrecePecIsn(ISPRECE);
+        prece = PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
     } else {
-        prece = PrecePecArtikuliem(ARTIKULS, ARTIKULS2, MekletArtikuls5);
+        prece = PrecePecArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
-            prece = IevietotPreci(JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
+            prece = IevietotPreci(m_dokuments.savienojums(),
+                                  JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
         }
     }
     // the header read once for the lines of one ISPAVOUT, as for gathered lines

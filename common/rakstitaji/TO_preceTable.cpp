@@ -126,15 +126,17 @@ void TO_preceTable::O_PRECEInsert() {
         nolasita = false;
     } else {
         if (ISPRECE > 0)
-            prece = NolasitaPrece && NolasitaPrece->ISN == ISPRECE ? *NolasitaPrece : PrecePecIsn(ISPRECE);
+            prece = NolasitaPrece && NolasitaPrece->ISN == ISPRECE
+                        ? *NolasitaPrece
+                        : PrecePecIsn(m_dokuments.savienojums(), ISPRECE);
         else if (!ARTIKULS2.isEmpty())
-            prece = PrecePecDiviemArtikuliem(ARTIKULS, ARTIKULS2, 1);
+            prece = PrecePecDiviemArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, 1);
         else if (MekletArtikuls5)
-            prece = PrecePecTeksta(ARTIKULS, 5);
+            prece = PrecePecTeksta(m_dokuments.savienojums(), ARTIKULS, 5);
         else if (ARTIKULS.isEmpty())
-            prece = PrecePecTeksta(GNOS, 2);
+            prece = PrecePecTeksta(m_dokuments.savienojums(), GNOS, 2);
         else
-            prece = PrecePecTeksta(ARTIKULS, 1);
+            prece = PrecePecTeksta(m_dokuments.savienojums(), ARTIKULS, 1);
         if (prece.ISN == 0) {
             if (GNOS.isEmpty()) {
                 prece = RindasPrece{};
@@ -144,7 +146,7 @@ void TO_preceTable::O_PRECEInsert() {
                 JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
                 jauna.PVN_REVERSS = ZovadePVNReverss;
-                prece = IevietotPreci(jauna);
+                prece = IevietotPreci(m_dokuments.savienojums(), jauna);
                 izveidota = true;
             }
         }

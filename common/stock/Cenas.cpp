@@ -90,10 +90,8 @@ double ValutasKurss(const QString& valuta, const QDate& datums) {
 }
 
 double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums) {
-    db::Query q(c,
-                QStringLiteral("SELECT FIRST 1 ISN, KURSS FROM N_VALUTA WHERE INOS = :INOS AND "
-                               "DATUMS < :DATUMS ORDER BY DATUMS DESC"),
-                &c.shared());
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, KURSS FROM N_VALUTA WHERE INOS = :INOS AND "
+                                  "DATUMS < :DATUMS ORDER BY DATUMS DESC"));
     q.setParam(u"INOS", valuta);
     q.setParam(u"DATUMS", datums.addDays(1));
     q.open();
@@ -604,7 +602,10 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
 }
 
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
-    db::Connection& c = MainFormDati->AutoSavienojums();
+    return PedejaisParcenosanasAkts(MainFormDati->AutoSavienojums(), prece, nodala, datums);
+}
+
+bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums) {
     db::Query q(
         c, QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
                           "O_PARCPV.ISN WHERE O_PARCPR.ISPRECE = :ISPRECE AND O_PARCPV.PZ_VEIDS = 1 AND "

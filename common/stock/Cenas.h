@@ -19,8 +19,9 @@ inline double PrecesPVNLikme(double nodoklis) {
 }
 
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
-double ValutasKurss(const QString& valuta, const QDate& datums);
 double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums);
+// The same on the session's main connection.
+double ValutasKurss(const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
 // department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
 // the known price expressions, or a plain column of the line table; anything else is refused.
@@ -65,4 +66,6 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
                                                            const std::vector<InventarizacijasPrece>& preces,
                                                            db::Transaction* tr = nullptr);
 // True when a promotion act covers the goods on the day; department 0 or less: any department.
+bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums);
+// The same on the session's self-committing connection.
 bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums);

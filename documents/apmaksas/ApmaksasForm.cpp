@@ -15,6 +15,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "documents/apmaksas/PrKreditRekApmaksas.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rounding.h"
@@ -988,7 +989,8 @@ void TApmaksas::BtSaveClick() {
             if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
         }
         try {
-            atslega = SaglabatJaunuApmaksu(c, m_ievade, r, iez, valutaUzPavadz, paraduOpcijas());
+            atslega = SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
+                                           paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
                                          QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
@@ -998,7 +1000,7 @@ void TApmaksas::BtSaveClick() {
         Kartiba = QStringLiteral(" O_APMAKS.ISN ");
     } else {
         try {
-            SaglabatLabotoApmaksu(c, m_ievade, m_vecais);
+            SaglabatLabotoApmaksu(c, MainFormDati->LietotajaVards, m_ievade, m_vecais);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
@@ -1108,13 +1110,8 @@ void TApmaksas::BtAgentsClick() {
 void TApmaksas::BtNodalaClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = PickKey(Window("NodalasSar"), this, m_ievade.nodala);
-    if (k <= 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
-        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
-        return;
-    }
+    const int k = ramis::IzveletiesNodalu(this, m_ievade.nodala);
+    if (k == 0) return;
     m_ievade.nodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     const int veids = m_ievade.veids;

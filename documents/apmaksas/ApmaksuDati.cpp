@@ -228,7 +228,7 @@ ValutasSummas ParadaValutasSummas(db::Connection& c, const ParadaRinda& r, int p
     if (puse == 1) {
         v.summa = v.parads = r.valutarPvnSum;
     } else if (!r.valuta.isEmpty()) {
-        const double kurss = r.kurss != 0 ? r.kurss : ValutasKurss(r.valuta, r.datums);
+        const double kurss = r.kurss != 0 ? r.kurss : ValutasKurss(c, r.valuta, r.datums);
         v.summa = v.parads = kurss == 0 ? 0.0 : r.kopsumma / kurss;
     }
     if (r.apmaksats != 0 && v.summa && *v.summa != 0) {
@@ -416,9 +416,9 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
     if (!val.isEmpty() && val != QLatin1String("EUR") &&
         db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE INOS = :V"), {{"V", a.valuta}},
                         0) == 0)
-        return Parbaude{8,
-                        QStringLiteral("Valūta \"%1\" nav atrodama valūtu kursos !!!").arg(a.valuta.trimmed()),
-                        QString(), QString(), QStringLiteral("VALUTA")};
+        return Parbaude{
+            8, QStringLiteral("Valūta \"%1\" nav atrodama valūtu kursos !!!").arg(a.valuta.trimmed()),
+            QString(), QString(), QStringLiteral("VALUTA")};
     if (!val.isEmpty() && val != QLatin1String("EUR") && (a.kurss == 0 || a.kurss == 1)) {
         const int ir = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS = :D AND INOS = :V"),
@@ -431,7 +431,7 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
         if (v.jautat)
             valutaUzPavadz = v.jautat(
                 tulkot("TApmaksas", "btSaveQ1", QStringLiteral("Vai uz pavadzīmes likt valūtas summu ?")));
-        a.kurss = ValutasKurss(a.valuta, a.datums);
+        a.kurss = ValutasKurss(c, a.valuta, a.datums);
         const double ievadita = a.summa;
         a.summa = core::roundMoney(ievadita * a.kurss);
         if (ievadita != 0) a.kurss = a.summa / ievadita;
@@ -479,10 +479,10 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
     return std::nullopt;
 }
 
-int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
+int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o) {
-    StampetApmaksu(a);
+    StampetApmaksu(a, lietotajs);
     const double ievadita = a.summa;
     // a negative amount is kept whole as overpayment: spreading it would lower paid sums
     const bool avanss = r == SaglabasRezims::Avanss;
@@ -521,10 +521,10 @@ int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
     return a.isn;
 }
 
-void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais) {
+void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, const Maksajums& vecais) {
     // a save that changes nothing writes nothing: no stamps, no log row, no waybill touched
     if (const std::optional<Apmaksa> s = LasitApmaksu(c, a.isn); s && !rindaMainita(*s, a)) return;
-    StampetApmaksu(a);
+    StampetApmaksu(a, lietotajs);
     db::Params p = ApmaksasRindasParametri(a);
     p.set(QStringLiteral("ISN"), a.isn);
     static const QHash<QString, QString> kolonnas = {

@@ -101,14 +101,15 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
                                          bool& valutaUzPavadz);
 
 enum class SaglabasRezims { VisiDokumenti, Iezimetie, Avanss };
-// Saves a new payment with its links as one unit; returns the key of the (last) payment row.
-int SaglabatJaunuApmaksu(db::Connection& c, Apmaksa& a, SaglabasRezims r,
+// Saves a new payment with its links as one unit, in the name of `lietotajs`; returns the key of the
+// (last) payment row.
+int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o);
 // Saves an edited payment and the waybills that follow it as one unit. The amounts stay as stored (only
 // the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
 // An entry equal to the stored row writes nothing at all.
-void SaglabatLabotoApmaksu(db::Connection& c, Apmaksa& a, const Maksajums& vecais);
+void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, const Maksajums& vecais);
 // Deletes one payment with its links as one unit.
 void DzestApmaksu(db::Connection& c, int isn);
 

@@ -462,6 +462,7 @@ QString IzrakstaRindasKods(const IzrakstaRinda& r, int reize) {
 QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, const QString& rindasKods) {
     const int puse = rindasPuse(r);
     const int pirmais = pirmaisKlients(r);
+    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
     QList<Apmaksa> jaunas;
     db::SaveScope save(c);
     // The line's row first: a workstation booking the same line now is stopped here, before it has
@@ -476,7 +477,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
                      {"KONTS", r.konts.left(30)},
                      {"S", core::roundMoney(r.summa)},
                      {"T", core::now()},
-                     {"U", MainFormDati ? MainFormDati->LietotajaVards.left(80) : QString()}});
+                     {"U", lietotajs.left(80)}});
         q.exec();
     }
     maciesKontu(c, r);
@@ -508,7 +509,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
         a.kredits = r.kredits;
         a.debetsPvn = r.debetsPvn;
         a.kreditsPvn = r.kreditsPvn;
-        IevietotApmaksasRindu(c, a);
+        IevietotApmaksasRindu(c, a, lietotajs);
         jaunas << a;
         sadalits = 0;
         return jaunas.last();
@@ -523,7 +524,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
         // A document that owes nothing, or a line already spent, gets no link and no payment.
         if (core::roundMoney(d.atverts) <= 0 || atlikums <= 0) continue;
         const Apmaksa& a = apmaksaKlientam(d.klients, d.nodala);
-        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse, true};
+        const Maksajums m{a.isn, r.numurs, r.datums, r.apmaksasVeids, puse, lietotajs};
         const double saite = ApmaksatDokumentu(c, m, d.isn, d.pasutijums, 0, false, atlikums);
         atlikums = core::roundMoney(atlikums - saite);
         sadalits = core::roundMoney(sadalits + saite);
@@ -549,7 +550,7 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
         if (!atslegas.isEmpty()) q.setParam(u"A", atslegas.first());
         q.exec();
     }
-    ZurnaletJaunasApmaksas(c, atslegas);
+    ZurnaletJaunasApmaksas(c, atslegas, lietotajs);
     save.commit();
     return atslegas;
 }

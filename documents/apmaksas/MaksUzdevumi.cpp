@@ -218,12 +218,12 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
                     v.pazinot(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
                                             QStringLiteral("Šajā dienā nav ievadīts valūtas kurss !!!\nTiks "
                                                            "ņemts iepriekšējo dienu kurss.")));
-                double kurss = ValutasKurss(u.valuta, v.datums);
+                double kurss = ValutasKurss(c, u.valuta, v.datums);
                 if (kurss == 0) kurss = 1;
                 a.summa = core::roundMoney(u.summa * kurss);
                 a.kurss = u.summa != 0 ? a.summa / u.summa : kurss;
             }
-            a.isn = IevietotApmaksasRindu(c, a);
+            a.isn = IevietotApmaksasRindu(c, a, v.lietotajs);
             double atlikums = a.summa;
             const Maksajums m{a.isn, a.dok, a.datums, a.veids, 1};
             for (const Rinda& r : rindas) {
@@ -237,7 +237,7 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
             IestatitApmaksasSummas(c, a.isn, core::roundMoney(a.summa - atlikums), atlikums);
             rez.apmaksas << a.isn;
         }
-        ZurnaletJaunasApmaksas(c, rez.apmaksas);
+        ZurnaletJaunasApmaksas(c, rez.apmaksas, v.lietotajs);
         save.commit();
     }
     if (!rez.izlaisti.isEmpty() && v.pazinot)

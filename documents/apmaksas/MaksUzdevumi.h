@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/db/Connection.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -55,6 +55,7 @@ struct MaksUzdApmaksasVide {
     int veids = 0; // payment kind
     QDate datums;  // payment date
     std::function<void(const QString&)> pazinot;
+    QString lietotajs; // whose payments and log rows they are
 };
 struct MaksUzdApmaksasRezultats {
     QString atteikums;    // a refusal: nothing was written

@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
@@ -216,6 +217,7 @@ void TMaksUzdevumuAtlase::btVeiktApmaksuClick() {
     v.veids = cmbApmVeidi->currentIndex() >= 0 ? cmbApmVeidi->currentData().toInt() : 0;
     v.datums = shApmDatums->date();
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
+    v.lietotajs = MainFormDati->LietotajaVards;
     try {
         const MaksUzdApmaksasRezultats r = ApmaksatMaksUzdevumus(m_c, Atzimetie(), v);
         if (!r.atteikums.isEmpty()) {

@@ -142,7 +142,7 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     // a number seen taken already is asked about before the save, not while the range is locked
     const PZNumuraJautajums vienreiz = PZJautatVienreiz(jautat);
     const QString serija = g.field(u"PZ_SERIJA").asString();
-    if (PZNumursAiznemts(PZDokuments::Atgriezsana, g.field(u"NR_PAVADZ").asString(), serija, vecais))
+    if (PZNumursAiznemts(c, PZDokuments::Atgriezsana, g.field(u"NR_PAVADZ").asString(), serija, vecais))
         vienreiz();
     struct Atteikts {};
     QString izmainas;
@@ -168,7 +168,7 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
             // last: the number under the range's lock, then the row; the range stays locked only until
             // this unit commits. A refusal undoes the movements and leaves the header being entered.
             QString numurs = g.field(u"NR_PAVADZ").asString();
-            if (PZNumursPedejais(PZDokuments::Atgriezsana, numurs, serija, vecais, vienreiz) < 0)
+            if (PZNumursPedejais(c, PZDokuments::Atgriezsana, numurs, serija, vecais, vienreiz) < 0)
                 throw Atteikts{};
             g.field(u"NR_PAVADZ").setValue(numurs);
             if (!jauna)

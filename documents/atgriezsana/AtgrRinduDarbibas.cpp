@@ -1,9 +1,9 @@
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
-#include "common/aprekini/Process3D.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
+#include "documents/ramis/Vietas3D.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
@@ -35,59 +35,20 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
                 QStringLiteral("Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!"),
                 {}};
     if (!DienaNavBloketa(g.datums)) return rdBloketa;
+    ramis::Sadalisana3D s;
+    s.t = Atgr3DTabula;
+    s.nodala = g.nodala;
+    // a return to the supplier takes the goods off the places that hold them
+    s.nonemt = g.virziens != 2;
+    s.kopet = {QStringLiteral("ISATGPAV"), QStringLiteral("ISPRECE"), QStringLiteral("ISSERTIF"),
+               QStringLiteral("NODOKLIS"), QStringLiteral("CENA"),    QStringLiteral("PIECENOJ"),
+               QStringLiteral("IEP_CENA"), QStringLiteral("VALUTA"),  QStringLiteral("VAL_KURSS")};
     std::vector<RdZurnals> zurnals;
+    const std::vector<qint64> saraksts(rindas.begin(), rindas.end());
     rakstitaji::SaglabatAtkartojot(c, [&] {
         zurnals.clear();
-        TProcess3D p(c);
-        db::Query l(c, QStringLiteral("SELECT ISPRECE, ISSERTIF, NODOKLIS, CENA, PIECENOJ, IEP_CENA, VALUTA, "
-                                      "VAL_KURSS, DAUDZUMS, COALESCE(IS3DVIETA, 0) FROM O_ATGPRC WHERE "
-                                      "ISN = :ISN AND ISATGPAV = :H"));
-        db::Query ins(c, QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, ISSERTIF, NODOKLIS, CENA, "
-                                        "PIECENOJ, IEP_CENA, VALUTA, VAL_KURSS, DAUDZUMS, IS3DVIETA) VALUES "
-                                        "(:H, :P, :S, :N, :C, :A, :I, :V, :K, :D, :VIETA)"));
-        db::Query del(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
-        for (const int r : rindas) {
-            l.setParam(u"ISN", r);
-            l.setParam(u"H", g.isn);
-            l.open();
-            if (l.eof() || l.field(9).asInt() >= 2) {
-                l.close();
-                continue;
-            }
-            const int prece = l.field(0).asInt();
-            const double daudzums = l.field(8).asDouble();
-            // a return to the supplier takes the goods off the places that hold them
-            const bool nonemt = g.virziens != 2;
-            if (nonemt)
-                p.InventarizacijasDaudzums(g.nodala, prece, daudzums);
-            else
-                p.Izvietot(g.nodala, prece, daudzums);
-            const int skaits = nonemt ? p.NonemsanasSkaits : p.NovietosanasSkaits;
-            const auto& saraksts = nonemt ? p.Nonemsana : p.Novietosana;
-            if (skaits <= 0) {
-                l.close();
-                continue;
-            }
-            for (int i = 0; i < skaits; ++i) {
-                const TVietasDaudzums& x = saraksts[size_t(i)];
-                ins.setParams({{"H", g.isn},
-                               {"P", prece},
-                               {"S", l.field(1).value()},
-                               {"N", l.field(2).value()},
-                               {"C", l.field(3).value()},
-                               {"A", l.field(4).value()},
-                               {"I", l.field(5).value()},
-                               {"V", l.field(6).value()},
-                               {"K", l.field(7).value()},
-                               {"D", x.Daudzums},
-                               {"VIETA", x.Vieta < 2 ? 1 : x.Vieta}});
-                ins.exec();
-            }
-            l.close();
-            del.setParam(u"ISN", r);
-            del.exec();
-            zurnals.push_back({r, prece, QStringLiteral("3D PIEŠĶIR")});
-        }
+        for (const ramis::Rinda3D& r : ramis::Sadalit3D(c, s, g.isn, saraksts))
+            zurnals.push_back({int(r.isn), r.prece, QStringLiteral("3D PIEŠĶIR")});
     });
     for (const RdZurnals& z : zurnals)
         InsertOperacija(QStringLiteral("L"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, z.isn, z.piezime,
@@ -97,9 +58,7 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
 }
 
 int AtgrRindasBez3DVietas(db::Connection& c, int atgriezsana) {
-    return db::scalar<int>(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND COALESCE(IS3DVIETA, 0) < 2"),
-        {{"H", atgriezsana}}, 0);
+    return ramis::RindasBez3DVietas(c, Atgr3DTabula, atgriezsana);
 }
 
 QString AtgrAtminasTeksts(const std::vector<qint64>& rindas) {

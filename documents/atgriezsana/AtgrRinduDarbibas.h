@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "documents/atgriezsana/AtgrRindas.h"
+#include "documents/ramis/Vietas3D.h"
 #include "platform/db/Connection.h"
 #include <QString>
 #include <vector>
@@ -14,6 +15,9 @@
 // without marked lines (then nothing is written). `sadalitas` gets how many lines were split.
 AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas,
                         int* sadalitas = nullptr);
+
+// The return's lines and their places.
+inline constexpr ramis::Vietas3DTabula Atgr3DTabula{"O_ATGPRC", "ISATGPAV", "IS3DVIETA"};
 
 // How many lines of the return have no 3D place: the placement report needs none.
 int AtgrRindasBez3DVietas(db::Connection& c, int atgriezsana);

@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrSablons.h"
+#include "common/data/MainFormDati.h"
 #include "documents/atgriezsana/AtgriezsanaDati.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
@@ -10,7 +11,8 @@ UzlimjuVaicajums AtgrSablonaDati(int atgriezsana, const QString& rinduKartiba) {
     if (!kolonna.isEmpty()) kartiba << kolonna;
     kartiba << QStringLiteral("O_ATGPRC.ISN");
     return PlauktuZimjuDati(
-        2, db::Condition().add(QStringLiteral("O_ATGPAV.ISN"), db::Op::Equal, {db::Value(atgriezsana)}),
+        *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 2,
+        db::Condition().add(QStringLiteral("O_ATGPAV.ISN"), db::Op::Equal, {db::Value(atgriezsana)}),
         kartiba);
 }
 

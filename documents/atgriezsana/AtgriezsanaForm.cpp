@@ -19,6 +19,7 @@
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
@@ -921,13 +922,8 @@ void TAtgriezsana::IeliktKlientaDatus() {
 void TAtgriezsana::BtNodalaClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window("NodalasSar"), this, g.field(u"ISNODALA").asInt());
+    const int k = ramis::IzveletiesNodalu(this, g.field(u"ISNODALA").asInt());
     if (k == 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
-        paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!"));
-        return;
-    }
     g.field(u"ISNODALA").setValue(k);
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }

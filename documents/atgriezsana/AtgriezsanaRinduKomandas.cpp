@@ -140,11 +140,7 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
 
 void TAtgriezsana::N3Dizvietojumaatskaite1Click() {
     if (AktivaAtgriezsana == 0) return;
-    if (AtgrRindasBez3DVietas(m_dati->conn(), AktivaAtgriezsana) > 0) {
-        paradit(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-                QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
-        return;
-    }
+    if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Atgr3DTabula, AktivaAtgriezsana)) return;
     Radit3DIzvietojumu(this, 6, AktivaAtgriezsana);
 }
 
@@ -182,16 +178,18 @@ void TAtgriezsana::btPrintPlZimeClick() {
         return;
     }
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(2, db::Condition().add(QStringLiteral("O_ATGPRC.ISN"), db::Op::In, atslegas));
+        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 2,
+                         db::Condition().add(QStringLiteral("O_ATGPRC.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
     if (MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(dati, 3, 0, zinot);
+        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 3, 0, zinot);
         return;
     }
     // the layout by full path from the program's folder; the current folder stays as it is
     const QString izkartojums =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PlauktuZimes.qr2"));
-    QRDesignReport(dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums, QString(), false, zinot);
+    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums,
+                   QString(), false, zinot);
 }
 
 void TAtgriezsana::Prdotvisupavadzmi1Click() {
@@ -292,7 +290,7 @@ void TAtgriezsana::btPrintSablonsClick() {
         return;
     }
     case AtgrSablonaVeids::Dizainers:
-        QRDesignReport(dati, nullptr, 1, false, 0, 0, fails, QString(), false,
+        QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(), false,
                        [](const QString& t) { ui::msg().show(t); });
         return;
     }

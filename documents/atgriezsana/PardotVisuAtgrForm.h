@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/atgriezsana/AtgrPardotParvietot.h"
-#include "platform/ui/Form.h"
+#include "documents/ramis/VisuDokumentaForma.h"
 #include <vector>
 
 class QButtonGroup;
@@ -8,7 +8,7 @@ class QComboBox;
 class QPushButton;
 
 // "Izrakstīt (pādot) visu pavadzīmi": the buyer the current return is sold to.
-class TPardotVisuAtgr : public ui::Form {
+class TPardotVisuAtgr : public TVisuDokumentaForma {
 public:
     explicit TPardotVisuAtgr(QWidget* owner);
     int AtgrISN = 0;
@@ -21,19 +21,22 @@ public:
 
 protected:
     void activated() override;
+    bool Izpildit() override { return btIzrakstitClick(); }
 };
 
 // "Pārvietot visas pavadzīmes": the department the marked returns move to and the sale-price number.
-class TParvietotVisuAtgr : public ui::Form {
+class TParvietotVisuAtgr : public TVisuDokumentaForma {
 public:
     explicit TParvietotVisuAtgr(QWidget* owner);
     std::vector<int> AtgrISNSaraksts;
     AtgrDokumentaRezultats Rezultats;
     QComboBox* cmbNodalas = nullptr;
+    // button k is price number k + 1
     QButtonGroup* CenasNr = nullptr;
     QPushButton *btParvietot = nullptr, *btClose = nullptr;
     bool btParvietotClick();
 
 protected:
     void activated() override;
+    bool Izpildit() override { return btParvietotClick(); }
 };

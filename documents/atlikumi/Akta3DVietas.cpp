@@ -1,5 +1,4 @@
 #include "documents/atlikumi/Akta3DVietas.h"
-#include "common/aprekini/Process3D.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -170,10 +169,7 @@ std::set<int> ApstradatasVietas(db::Connection& c, int akts) {
 }
 
 int RindasBezVietas(db::Connection& c, int akts) {
-    return db::scalar<int>(c,
-                           QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND "
-                                          "(IS3DVIETA IS NULL OR IS3DVIETA < 2)"),
-                           {{"A", akts}}, 0);
+    return ramis::RindasBez3DVietas(c, Akta3DTabula, akts);
 }
 
 FWordDati Darbinieki3D(db::Connection& c, int akts) {
@@ -198,54 +194,21 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas, ui::IProgr
     if (a.isn != 0 && !DienaNavBloketa(a.datums))
         throw AktaKluda(
             vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
+    ramis::Sadalisana3D s;
+    s.t = Akta3DTabula;
+    s.nodala = a.nodala;
+    s.kopet = {QStringLiteral("ISPRATLPAV"), QStringLiteral("ISPRECE"), QStringLiteral("PARD_CENA"),
+               QStringLiteral("IEP_CENA"), QStringLiteral("AUTO_FLAG")};
+    s.sertifikatsVismaz1 = true;
+    s.pirms = [&](const ramis::Rinda3D& r) {
+        InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, int(r.isn),
+                          QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
+    };
+    const std::vector<qint64> saraksts(rindas.begin(), rindas.end());
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
-        skaits = 0;
         db::SaveScope save(c);
-        db::Query lasit(c,
-                        QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, IEP_CENA, AUTO_FLAG, ISSERTIF, "
-                                       "IS3DVIETA FROM O_PRATL_PRC WHERE ISN = :ISN AND ISPRATLPAV = :A"));
-        db::Query dalai(
-            c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, DAUDZUMS, "
-                              "PARD_CENA, IEP_CENA, AUTO_FLAG, IS3DVIETA) VALUES (:A, :P, :S, :D, :PC, "
-                              ":IC, :AF, :V) RETURNING ISN"));
-        db::Query dzest(c, QStringLiteral("DELETE FROM O_PRATL_PRC WHERE ISN = :ISN"));
-        progress.setRange(int(rindas.size()));
-        for (const int isn : rindas) {
-            progress.tick();
-            lasit.setParams({{"ISN", isn}, {"A", akts}});
-            lasit.open();
-            if (lasit.eof() || lasit.field(6).asInt() >= 2) {
-                lasit.close();
-                continue;
-            }
-            const int prece = lasit.field(0).asInt();
-            const double daudzums = lasit.field(1).asDouble();
-            const db::Value pardCena = lasit.field(2).value(), iepCena = lasit.field(3).value(),
-                            auto_ = lasit.field(4).value();
-            const int sertifikats = lasit.field(5).asInt();
-            lasit.close();
-            TProcess3D p(c);
-            p.Izvietot(a.nodala, prece, daudzums);
-            if (p.NovietosanasSkaits == 0) continue;
-            InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,
-                              QStringLiteral("3D PIEŠĶIR"), {}, prece);
-            for (int i = 0; i < p.NovietosanasSkaits; ++i) {
-                dalai.setParams({{"A", akts},
-                                 {"P", prece},
-                                 {"S", sertifikats > 0 ? sertifikats : 1},
-                                 {"D", p.Novietosana[size_t(i)].Daudzums},
-                                 {"PC", pardCena},
-                                 {"IC", iepCena},
-                                 {"AF", auto_},
-                                 {"V", p.Novietosana[size_t(i)].Vieta}});
-                dalai.exec();
-                dalai.close();
-            }
-            dzest.setParam(u"ISN", isn);
-            dzest.exec();
-            ++skaits;
-        }
+        skaits = int(ramis::Sadalit3D(c, s, akts, saraksts, progress).size());
         save.commit();
     });
     return skaits;

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/output/Fword.h"
 #include "documents/atlikumi/AktaDati.h"
+#include "documents/ramis/Vietas3D.h"
 #include "platform/ui/Busy.h"
 #include <QList>
 #include <optional>
@@ -12,6 +13,9 @@ class Connection;
 
 // The 3D storage places of an act with the staff who count them, and act lines spread over places.
 namespace atlikumi {
+
+// The act's lines and their places.
+inline constexpr ramis::Vietas3DTabula Akta3DTabula{"O_PRATL_PRC", "ISPRATLPAV", "IS3DVIETA"};
 
 // Why the place rows of the act may not be changed now (no act, a locked date); nullopt when they may.
 std::optional<AktaAtteikums> Vietas3DAtteikums(db::Connection& c, int akts);

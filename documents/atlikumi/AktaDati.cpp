@@ -475,7 +475,7 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
 double PiedavatPardCenu(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala,
                         const QDate& datums, bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
-    int indekss = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
+    int indekss = int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
     if (arSpeccenuPazimi && f.PARDCENASAR) indekss = 0;
     TN_KlprecInfo p(c, prece);

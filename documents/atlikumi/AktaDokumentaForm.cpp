@@ -1,5 +1,4 @@
 #include "documents/atlikumi/AktaDokumentaForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -8,8 +7,9 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/NumuraJautajums.h"
 #include "documents/atlikumi/AktaDokumenti.h"
+#include "documents/ramis/VisuDokumentaForma.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
-#include "platform/db/Query.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -63,15 +63,11 @@ void TAktaDokumentaForma::Sagatavot(ui::Grid* rindas, int akts, const QString& n
     Dokuments = 0;
     edNumurs->setText(numurs);
     dtDatums->setDate(core::today());
-    cmbKlienti->clear();
-    cmbKlienti->addItem(QString(), 0);
-    db::Query q(GalvenaisSavienojums(),
-                m_pardot
-                    ? QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS")
-                    : QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmbKlienti->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
-    cmbKlienti->setCurrentIndex(0);
+    AizpilditSarakstu(
+        cmbKlienti, GalvenaisSavienojums(),
+        m_pardot ? QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS")
+                 : QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"),
+        true);
 }
 
 void TAktaDokumentaForma::btIzrakstitClick() {

@@ -95,8 +95,8 @@ int adRakstit(
     const PZNumuraJautajums vienreiz = PZJautatVienreiz(d.jautat);
     // a number seen taken is asked about before anything is written, not while the range is locked
     QString numurs = d.numurs;
-    if (PZNumursAiznemts(kas, numurs, QString(), 0) &&
-        PZNumursUnikals(numurs, QString(), 0, int(kas), vienreiz) < 0)
+    if (PZNumursAiznemts(c, kas, numurs, QString(), 0) &&
+        PZNumursUnikals(c, numurs, QString(), 0, int(kas), vienreiz) < 0)
         return 0;
     struct Atteikts {};
     int isn = 0;
@@ -107,7 +107,7 @@ int adRakstit(
             const int galva = rakstit(a, rindas, nr);
             // last: the number under the range's lock, kept until the document commits; one that
             // another workstation took meanwhile is put to the clerk and written anew
-            if (PZNumursPedejais(kas, nr, QString(), galva, vienreiz) < 0) throw Atteikts{};
+            if (PZNumursPedejais(c, kas, nr, QString(), galva, vienreiz) < 0) throw Atteikts{};
             if (nr != numurs) PZNumursIerakstit(c, kas, galva, nr);
             isn = galva;
         });

@@ -210,11 +210,7 @@ void TAtlikumi::Zovadesadaltpar3Dvietm1Click() {
 void TAtlikumi::N3Dizvietojumaatskaite1Click() {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
-    if (RindasBezVietas(m_dati->conn(), akts) > 0) {
-        paradit(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-                QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
-        return;
-    }
+    if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Akta3DTabula, akts)) return;
     Radit3DIzvietojumu(this, 5, akts);
 }
 

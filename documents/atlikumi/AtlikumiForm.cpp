@@ -11,6 +11,7 @@
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -870,13 +871,8 @@ void TAtlikumi::BtEditClick() {
 
 void TAtlikumi::BtNodalaClick() {
     if (!GalvaRedige()) return;
-    const int k = PickKey(Window("NodalasSar"), this, m_galvasNodala);
+    const int k = ramis::IzveletiesNodalu(this, m_galvasNodala);
     if (k == 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
-        paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!"));
-        return;
-    }
     m_galvasNodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }

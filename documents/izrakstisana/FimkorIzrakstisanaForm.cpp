@@ -4,7 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/PavadzVeidsJautajumsForm.h"
 #include "platform/core/Clock.h"
@@ -587,20 +587,25 @@ void TFimkorIzrakstisana::btAktsClick() {
     for (const FimkorRinda& r : Rindas)
         AktaRindas.append({r.Artikuls, r.Nosaukums, r.PrecKoment2, r.PardCena, r.Daudzums, r.AgentaPiemaksa,
                            r.IeturejumiProc, r.TranspParM3, r.IepirkumaCena(), r.IepSumma()});
-    QWidget* w = OpenWindow(Window("PrAktsFimkor"), this);
-    if (!w) return;
+    const std::unique_ptr<TDrukasForma> f =
+        RaditDrukasFormu(DrukasFormasVards("PrAktsFimkor"), *MainFormDati->ZOVADE_DB);
+    if (!f) return;
     const FimkorKopsummas& k = Kopsummas;
     const FimkorPasutijums* p = IzveletaisPasutijums();
-    w->setProperty("Rindas", QVariant::fromValue(static_cast<void*>(static_cast<rep::Rows*>(&AktaRindas))));
-    w->setProperty("SummaKopa", k.KopaIepSumma);
-    w->setProperty("DaudzumsKopa", k.KopaM3);
-    w->setProperty("PVNKopa", k.KopaIepPVN);
-    w->setProperty("SummaArPVN", k.IepArPVN);
-    w->setProperty("PiegadatajsISN", p ? p->Piegadatajs : 0);
-    w->setProperty("TranspIzmaksas", k.KopaTransports);
-    w->setProperty("PZNumurs", shSanemPZNr->text());
-    w->setProperty("PZDatums", SanemDatums->text());
-    if (auto* forma = dynamic_cast<TDrukasFormasLogs*>(w)) forma->QuickRep1.preview(this);
+    const auto dot = [&f](const char* nosaukums, const QVariant& v) {
+        f->UzstaditParametru(QString::fromLatin1(nosaukums), v);
+    };
+    dot("Rindas", QVariant::fromValue(static_cast<void*>(static_cast<rep::Rows*>(&AktaRindas))));
+    dot("SummaKopa", k.KopaIepSumma);
+    dot("DaudzumsKopa", k.KopaM3);
+    dot("PVNKopa", k.KopaIepPVN);
+    dot("SummaArPVN", k.IepArPVN);
+    dot("PiegadatajsISN", p ? p->Piegadatajs : 0);
+    dot("TranspIzmaksas", k.KopaTransports);
+    dot("PZNumurs", shSanemPZNr->text());
+    dot("PZDatums", SanemDatums->text());
+    dot("LietotajaPilnaisVards", MainFormDati->LietotajaPilnaisVards);
+    f->QuickRep1.preview(this);
 }
 
 void FimkorPasutijumaLogs(TIzrakstisana& f) {

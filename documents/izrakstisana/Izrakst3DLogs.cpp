@@ -18,12 +18,7 @@ void i3Atskaite(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        if (RindasBez3DVietas(f.Dati->conn(), p) > 0) {
-            ui::msg().show(TranslateLine(
-                QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-                QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")));
-            return;
-        }
+        if (!ramis::Vietas3DAizpilditas(f.Dati->conn(), Izrakst3DTabula, p)) return;
         Radit3DIzvietojumu(&f, 2, p);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("TIzrakstisana::N3Dizvietojumaatskaite1Click"), e.message(), e.detail());

@@ -1,9 +1,10 @@
 #include "documents/izrakstisana/IzrakstApmaksa.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -43,7 +44,7 @@ qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, d
         m.Veids = apmaksasVeids;
         m.Neapstiprinats = nelegaliz.trimmed() == QLatin1String("T");
         apmaksa = IerakstitPavadzimesMaksajumu(c, m);
-        BloketPavadzimi(int(pavadzime));
+        BloketPavadzimi(c, MainFormDati->LietotajaDati(), int(pavadzime));
         save.commit();
     }
     InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), datums, int(apmaksa), QString());

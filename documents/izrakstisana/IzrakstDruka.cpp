@@ -1,7 +1,6 @@
 #include "documents/izrakstisana/IzrakstDruka.h"
 
 #include "common/data/Tiesibas.h"
-#include "common/output/DrukasFormasLogs.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 
 #include <QWidget>
@@ -63,99 +62,126 @@ const std::vector<IzrDrukasIeraksts>& IzrDrukasIeraksti() {
     const auto nav = std::nullopt;
     using R = IzrRadit;
     static const std::vector<IzrDrukasIeraksts> ieraksti = {
-        {iekr, "Iekraušanas lapa", "Ctrl+I", Window("PrPackList"), {}, {}},
-        {iekr, "Iekraušanas lapa ar muitas kodu", "", Window("PrPackListMuitaskods"), {}, {}},
-        {iekr, "Iekraušanas lapa latviski", "", Window("PrPackListLatviski"), {}, {}},
-        {iekr, "Komplektācijas lapa (Angliski)", "", Window("PrKomplektLapaYfrel"), {}, {}},
-        {inv, "Invoice (Angliski)", "", Window("PrInvAngliski"), {}, {}},
-        {inv, "Invoice 2. forma", "", Window("PrInvoice2"), {}, {}},
+        {iekr, "Iekraušanas lapa", "Ctrl+I", DrukasFormasVards("PrPackList"), {}, {}},
+        {iekr, "Iekraušanas lapa ar muitas kodu", "", DrukasFormasVards("PrPackListMuitaskods"), {}, {}},
+        {iekr, "Iekraušanas lapa latviski", "", DrukasFormasVards("PrPackListLatviski"), {}, {}},
+        {iekr, "Komplektācijas lapa (Angliski)", "", DrukasFormasVards("PrKomplektLapaYfrel"), {}, {}},
+        {inv, "Invoice (Angliski)", "", DrukasFormasVards("PrInvAngliski"), {}, {}},
+        {inv, "Invoice 2. forma", "", DrukasFormasVards("PrInvoice2"), {}, {}},
         {inv,
          "Invoice 4. forma (angliski)",
          "",
-         Window("PrInvoiceFendrik"),
+         DrukasFormasVards("PrInvoiceFendrik"),
          {},
          {izdSk("Izkartojums", 1), izdSk("NullesPiezime", 0)}},
         {inv,
          "Invoice 4. forma ar PVN likmi (angliski)",
          "",
-         Window("PrInvoiceFendrik"),
+         DrukasFormasVards("PrInvoiceFendrik"),
          {},
          {izdSk("Izkartojums", 2), izdSk("NullesPiezime", 0)}},
         {inv,
          "Invoice 4.forma ar piegādātāja rekvizītiem (angliski)",
          "",
-         Window("PrInvoiceFendrikArRekvizitiem"),
+         DrukasFormasVards("PrInvoiceFendrikArRekvizitiem"),
          {},
          izdKartiba({izdSk("Bankas", 1), izdSk("NullesPiezime", 0)})},
         {inv,
          "Invoice 4.forma ar piegādātāja rekvizītiem (angliski) un tikai 1. bankas rekvizītiem",
          "",
-         Window("PrInvoiceFendrikArRekvizitiem"),
+         DrukasFormasVards("PrInvoiceFendrikArRekvizitiem"),
          {},
          izdKartiba({izdSk("Bankas", 2), izdSk("NullesPiezime", 0)})},
         {inv,
          "Invoice 4.forma ar pasvītrojumu (Yfrel)",
          "",
-         Window("PrInvoiceFendrikArRekvizitiem"),
+         DrukasFormasVards("PrInvoiceFendrikArRekvizitiem"),
          {},
          izdKartiba({izdSk("Bankas", 1), izdSk("NullesPiezime", 1)})},
-        {inv, "Invoice ar muitas kodu un litrāžu", "", Window("PrTrelbon"), {}, {}},
-        {inv, "Invoice (Quostel)", "", Window("PrInvQuostel"), {}, {izdSk("Variants", 1)}},
-        {inv, "Invoice (Mokvel)", "", Window("PrInvQuostel"), {}, {izdSk("Variants", 3)}},
-        {inv, "Invoice ar komentāru", "", Window("PrInvQuostel"), {}, {izdSk("Variants", 2)}},
-        {inv, "CMR forma uz blankas", "", Window("PrCMRHarnol"), {}, {izdSk("Summets", 0)}},
-        {inv, "CMR forma uz blankas ar summāro  svaru", "", Window("PrCMRHarnol"), {}, {izdSk("Summets", 1)}},
-        {inv, "CMR forma uz blankas ar summāro svaru (2)", "", Window("PrCMRBrizane"), {}, {}},
-        {inv, "NVS preču specifikācija (RUS)", "", Window("PrPrecuSpecifikNVS"), {}, {}},
-        {inv, "Invoice NVS (RUS)", "", Window("PrInvoiceNVS"), {}, {}, R::SagatavotUnRadit},
-        {rek, "Rēķina druka", "Ctrl+R", Window("PrRekinsForm"), {izdLietotajs}, izdRekins(0, 0, 0)},
+        {inv, "Invoice ar muitas kodu un litrāžu", "", DrukasFormasVards("PrTrelbon"), {}, {}},
+        {inv, "Invoice (Quostel)", "", DrukasFormasVards("PrInvQuostel"), {}, {izdSk("Variants", 1)}},
+        {inv, "Invoice (Mokvel)", "", DrukasFormasVards("PrInvQuostel"), {}, {izdSk("Variants", 3)}},
+        {inv, "Invoice ar komentāru", "", DrukasFormasVards("PrInvQuostel"), {}, {izdSk("Variants", 2)}},
+        {inv, "CMR forma uz blankas", "", DrukasFormasVards("PrCMRHarnol"), {}, {izdSk("Summets", 0)}},
+        {inv,
+         "CMR forma uz blankas ar summāro  svaru",
+         "",
+         DrukasFormasVards("PrCMRHarnol"),
+         {},
+         {izdSk("Summets", 1)}},
+        {inv, "CMR forma uz blankas ar summāro svaru (2)", "", DrukasFormasVards("PrCMRBrizane"), {}, {}},
+        {inv, "NVS preču specifikācija (RUS)", "", DrukasFormasVards("PrPrecuSpecifikNVS"), {}, {}},
+        {inv, "Invoice NVS (RUS)", "", DrukasFormasVards("PrInvoiceNVS"), {}, {}, R::SagatavotUnRadit},
+        {rek,
+         "Rēķina druka",
+         "Ctrl+R",
+         DrukasFormasVards("PrRekinsForm"),
+         {izdLietotajs},
+         izdRekins(0, 0, 0)},
         {rek,
          "Rēķins ar elektroniskā dokumenta paziņojumu",
          "Ctrl+Y",
-         Window("PrRekinsForm"),
+         DrukasFormasVards("PrRekinsForm"),
          {izdLietotajs},
          izdRekins(0, 1, 0)},
         {rek, "Rēķina ar el.dok. paziņojumu sūtīšana stuktūrvienībām pa e-mail", "", nav, {}, {}},
         {rek,
          "Rēķins ar elektroniskā dokumenta paziņojumu un cenu bez PVN",
          "",
-         Window("PrRekinsForm"),
+         DrukasFormasVards("PrRekinsForm"),
          {izdLietotajs},
          izdRekins(0, 1, 1)},
         {rek,
          "Rēķina druka bez rekvizītiem",
          "Ctrl+Z",
-         Window("PrRekinsForm"),
+         DrukasFormasVards("PrRekinsForm"),
          {izdLietotajs},
          izdRekins(1, 0, 0)},
-        {rek, "Rēķins uz A5 formāta", "F5", Window("PrRekinsA5Form"), {izdLietotajs}, {}},
-        {rek, "Rēķins ar PVN likmi", "", Window("PrRekSandvor"), {izdLietotajs}, {izdSk("ArPastaAdresi", 0)}},
-        {rek, "Rēķins Angliski ar pilno nosauumu", "", Window("PrProforma"), {}, {}},
-        {rek, "Rēķins ar garumu un platumu", "", Window("PrIzrakstGarPlat"), {}, {izdLietotajs}},
+        {rek, "Rēķins uz A5 formāta", "F5", DrukasFormasVards("PrRekinsA5Form"), {izdLietotajs}, {}},
+        {rek,
+         "Rēķins ar PVN likmi",
+         "",
+         DrukasFormasVards("PrRekSandvor"),
+         {izdLietotajs},
+         {izdSk("ArPastaAdresi", 0)}},
+        {rek, "Rēķins Angliski ar pilno nosauumu", "", DrukasFormasVards("PrProforma"), {}, {}},
+        {rek, "Rēķins ar garumu un platumu", "", DrukasFormasVards("PrIzrakstGarPlat"), {}, {izdLietotajs}},
         {rek,
          "Rēķins par transportēšanu",
          "",
-         Window("PrWemberg"),
+         DrukasFormasVards("PrWemberg"),
          {izdLietotajs},
          {izdSk("KokmaterialuRekins", 0)}},
         {rek,
          "Kokmateriālu rēķins par transportēšanu",
          "",
-         Window("PrWemberg"),
+         DrukasFormasVards("PrWemberg"),
          {izdLietotajs},
          {izdSk("KokmaterialuRekins", 1)}},
-        {rek, "Rēķins ar loģistikas nodrošinātāju", "", Window("PrRekIepGrupa"), {izdLietotajs}, {}},
+        {rek,
+         "Rēķins ar loģistikas nodrošinātāju",
+         "",
+         DrukasFormasVards("PrRekIepGrupa"),
+         {izdLietotajs},
+         {}},
         {pav,
          "Pavadzīme ar kopsavilkumu par preču grupām",
          "",
-         Window("PrIzrPavGrupSum"),
+         DrukasFormasVards("PrIzrPavGrupSum"),
          {izdDati, izdLietotajs},
          {}},
-        {pav, "Tabakas pavadzīme", "", Window("PrTabaka"), {izdDati}, {izdIevaditajs}, R::Priekskats, true},
+        {pav,
+         "Tabakas pavadzīme",
+         "",
+         DrukasFormasVards("PrTabaka"),
+         {izdDati},
+         {izdIevaditajs},
+         R::Priekskats,
+         true},
         {pav,
          "Alkohola pavadzīme",
          "",
-         Window("PrAlkoholaPZ"),
+         DrukasFormasVards("PrAlkoholaPZ"),
          {izdDati},
          {izdIevaditajs},
          R::Priekskats,
@@ -163,14 +189,14 @@ const std::vector<IzrDrukasIeraksts>& IzrDrukasIeraksti() {
         {nullptr,
          "Pavadzīmes druka bez caurskatīšanas",
          "Ctrl+D",
-         Window("PrIzrPav"),
+         DrukasFormasVards("PrIzrPav"),
          {izdDati, izdLietotajs},
          {izdSk("OtraisVirsraksts", 0)},
          R::Drukat},
         {nullptr,
          "Standarta pavadzīme ar 2. iestādīto virsrakstu",
          "",
-         Window("PrIzrPav"),
+         DrukasFormasVards("PrIzrPav"),
          {izdDati, izdLietotajs},
          {{"KartotPecGrupas", A::KartotPecGrupas},
           {"RindasKartiba", A::RindasKartiba},
@@ -181,36 +207,46 @@ const std::vector<IzrDrukasIeraksts>& IzrDrukasIeraksti() {
         {nullptr,
          "Pasūtījums-Rēķins-Līgums",
          "",
-         Window("PrPasutRekLigumsForm"),
+         DrukasFormasVards("PrPasutRekLigumsForm"),
          {izdLietotajs},
          {izdSk("Paraksts", 1)}},
         {nullptr,
          "Pasūtījums-Rēķins-Līgums bez paraksta",
          "",
-         Window("PrPasutRekLigumsForm"),
+         DrukasFormasVards("PrPasutRekLigumsForm"),
          {izdLietotajs},
          {izdSk("Paraksts", 0)}},
-        {nullptr, "Atliktā maksājuma rēķins", "", Window("PrAtliktMaks"), {izdLietotajs}, {}},
-        {nullptr, "Kreditēšanas pieņemšanas-nodošanas akts", "", Window("PrKredit"), {}, {}},
-        {nullptr, "Preču pieņemšanas-nodošanas akts", "", Window("PrPienNodAktsYfrel"), {}, {}},
-        {nullptr, "Norakstīšana akts", "", Window("PrNorakstAktsIzrakst"), {}, {}},
-        {nullptr, "Norakstīšanas akts (2)", "", Window("PrPienNodIzrKivmar"), {}, {}},
-        {nullptr, "Bīstamās kravas deklarācija", "", Window("PrBistamaKrava"), {}, {}},
+        {nullptr, "Atliktā maksājuma rēķins", "", DrukasFormasVards("PrAtliktMaks"), {izdLietotajs}, {}},
+        {nullptr, "Kreditēšanas pieņemšanas-nodošanas akts", "", DrukasFormasVards("PrKredit"), {}, {}},
+        {nullptr, "Preču pieņemšanas-nodošanas akts", "", DrukasFormasVards("PrPienNodAktsYfrel"), {}, {}},
+        {nullptr, "Norakstīšana akts", "", DrukasFormasVards("PrNorakstAktsIzrakst"), {}, {}},
+        {nullptr, "Norakstīšanas akts (2)", "", DrukasFormasVards("PrPienNodIzrKivmar"), {}, {}},
+        {nullptr, "Bīstamās kravas deklarācija", "", DrukasFormasVards("PrBistamaKrava"), {}, {}},
         // further forms of the same menus
-        {rek, "Rēķins bez PVN un bez rekvizītiem", "", Window("PrRekinsBezPVN"), {izdLietotajs}, {}},
-        {inv, "Invoice 3. forma (ar 2. nosaukumu)", "", Window("PrQelmo"), {}, {}},
-        {inv, "Invoice (GALVETRA)", "", Window("PrInvAngliskiGalvetra"), {}, {}},
+        {rek,
+         "Rēķins bez PVN un bez rekvizītiem",
+         "",
+         DrukasFormasVards("PrRekinsBezPVN"),
+         {izdLietotajs},
+         {}},
+        {inv, "Invoice 3. forma (ar 2. nosaukumu)", "", DrukasFormasVards("PrQelmo"), {}, {}},
+        {inv, "Invoice (GALVETRA)", "", DrukasFormasVards("PrInvAngliskiGalvetra"), {}, {}},
         {pav,
          "Pavadzīme ar kopsavilkumu par 2 artikuliem",
          "",
-         Window("PrIzrPav2ArtSum"),
+         DrukasFormasVards("PrIzrPav2ArtSum"),
          {izdDati, izdLietotajs},
          {{"KartotPecGrupas", A::KartotPecGrupas}, {"RindasKartiba", A::RindasKartiba}}},
-        {pav, "Pavadzīmes froma (2)", "", Window("PrPumrik"), {izdLietotajs}, {izdSk("ArOtroArtikulu", 0)}},
+        {pav,
+         "Pavadzīmes froma (2)",
+         "",
+         DrukasFormasVards("PrPumrik"),
+         {izdLietotajs},
+         {izdSk("ArOtroArtikulu", 0)}},
         {pav,
          "Pavadzīmes forma (2) ar 2. artikulu",
          "",
-         Window("PrPumrik"),
+         DrukasFormasVards("PrPumrik"),
          {izdLietotajs},
          {izdSk("ArOtroArtikulu", 1)}},
     };
@@ -222,32 +258,39 @@ const IzrDrukasIeraksts& IzrDrukasPoga() {
         nullptr,
         "Drukāt",
         "",
-        Window("PrIzrPav"),
+        DrukasFormasVards("PrIzrPav"),
         {izdDati, izdLietotajs},
         izdKartiba({izdSk("OtraisVirsraksts", 0), {"VeidotXLS", A::XlsKopija}})};
     return poga;
 }
 
-QWidget* IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, QWidget* owner) {
-    if (!e.logs) return nullptr;
-    QWidget* w = OpenWindow(*e.logs, owner);
-    if (!w) return nullptr;
-    if (!w->property(IzrDrukaSakta).toBool()) {
-        for (const IzrDrukasVertiba& v : e.izveidojot)
-            w->setProperty(v.ipasiba, izdVertiba(v, s));
-        w->setProperty(IzrDrukaSakta, true);
-    }
-    w->setProperty("PavadzISN", int(s.pavadzime));
-    for (const IzrDrukasVertiba& v : e.katruReizi)
-        w->setProperty(v.ipasiba, izdVertiba(v, s));
-    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) {
-        // every preview is a full run: preparing first adds nothing
-        if (e.radit == IzrRadit::Drukat)
-            f->QuickRep1.print();
-        else
-            f->QuickRep1.preview(owner);
-    }
-    return w;
+bool IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, db::Connection& c, QWidget* owner) {
+    if (!e.forma) return false;
+    // the form lives for this run only: the preview returns when it closes
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(*e.forma, c);
+    if (!f) return false;
+    IzrDrukasAtmina vienaReize;
+    IzrDrukasAtmina& atmina = s.atmina ? *s.atmina : vienaReize;
+    const bool pirmoReizi = !atmina.count(*e.forma);
+    QVariantMap& v = atmina[*e.forma];
+    const auto dot = [&](const char* nosaukums, const QVariant& x) { v[QString::fromLatin1(nosaukums)] = x; };
+    if (pirmoReizi)
+        for (const IzrDrukasVertiba& x : e.izveidojot)
+            dot(x.ipasiba, izdVertiba(x, s));
+    dot("PavadzISN", int(s.pavadzime));
+    dot("LietotajaVards", s.lietotajs);
+    dot("LietotajaPilnaisVards", s.lietotajaPilnaisVards);
+    dot("LietotajaTiesibas", s.lietotajaTiesibas);
+    for (const IzrDrukasVertiba& x : e.katruReizi)
+        dot(x.ipasiba, izdVertiba(x, s));
+    for (auto i = v.cbegin(); i != v.cend(); ++i)
+        f->UzstaditParametru(i.key(), i.value());
+    // every preview is a full run: preparing first adds nothing
+    if (e.radit == IzrRadit::Drukat)
+        f->QuickRep1.print();
+    else
+        f->QuickRep1.preview(owner);
+    return true;
 }
 
 QStringList IzrSablonaKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba) {

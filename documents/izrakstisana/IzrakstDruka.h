@@ -1,19 +1,25 @@
 #pragma once
-#include "common/data/Accessors.h"
+#include "common/output/DrukasFormas.h"
 
 #include <QString>
+#include <QVariantMap>
+#include <map>
 #include <optional>
 #include <vector>
 
 class QWidget;
 class TIzrakstisanaDati;
+namespace db {
+class Connection;
+}
 
-// The register hands a waybill to a print form of the library above it by the form's window of the
-// opener list, as dynamic properties named after the form's members: "PavadzISN" always, the values
-// of the entry, and a data module pointer "IzrDati" (void*). A form keeps what it was given; values
-// marked for creation are given once per form, the first time the register opens it (the form then
-// carries the property IzrDrukaSakta).
-inline constexpr char IzrDrukaSakta[] = "IzrDrukaSakta";
+// The register makes a print form of the library above it by name for every run and hands it the
+// waybill as run values named after the form's members: "PavadzISN", the user's "LietotajaVards" and
+// "LietotajaPilnaisVards" always, the values of the entry, and a data module pointer "IzrDati"
+// (void*). The register keeps what it handed each form name (IzrDrukasAtmina) and hands all of it
+// again to the next form of that name: values marked for creation are given once, the first time the
+// register prints the form, and an option an entry does not set keeps its value of the previous run.
+using IzrDrukasAtmina = std::map<QString, QVariantMap>;
 
 // Where a value handed to the form comes from.
 enum class IzrAvots {
@@ -41,7 +47,7 @@ struct IzrDrukasIeraksts {
     const char* izvelne; // sub-menu caption; nullptr: the menu itself
     const char* teksts;
     const char* taustini;
-    std::optional<Window> logs; // none while its form is not built (the entry stays grey)
+    std::optional<DrukasFormasVards> forma; // none while its form is not built (the entry stays grey)
     std::vector<IzrDrukasVertiba> izveidojot, katruReizi;
     IzrRadit radit = IzrRadit::Priekskats;
     bool parbuvetSarakstu = false; // the waybill list is rebuilt on the waybill afterwards
@@ -56,14 +62,17 @@ const IzrDrukasIeraksts& IzrDrukasPoga();
 struct IzrDrukasStavoklis {
     qint64 pavadzime = 0;
     QString lietotajs, ievaditajs; // user codes
+    QString lietotajaPilnaisVards; // the session's full name of the signed-in user
+    QString lietotajaTiesibas;     // the signed-in user's rights: a user who may only look locks nothing
     TIzrakstisanaDati* dati = nullptr;
+    IzrDrukasAtmina* atmina = nullptr; // none: every run gets only its own entry's values
     bool pecGrupas = false, pecPazimes = false, xls = false;
     QString rindasKartiba;
 };
 
-// Opens the entry's form, hands it the values and shows it as the entry says. Null (nothing done)
-// when the entry has no form or no opener gives one.
-QWidget* IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, QWidget* owner);
+// Makes the entry's form on the connection, hands it the values and shows it as the entry says (the
+// preview's parent: owner). False (nothing done) when the entry has no form or no library registers it.
+bool IzrDrukat(const IzrDrukasIeraksts& e, const IzrDrukasStavoklis& s, db::Connection& c, QWidget* owner);
 
 // The order of the template query's lines as TABLE.COLUMN items: by print mark, by group, else the
 // lines grid's checked order ("<column> ASCENDING|DESCENDING"), by group when it is empty.

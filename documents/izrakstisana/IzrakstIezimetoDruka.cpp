@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/izrakstisana/IzrakstIezimetas.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/ui/Grid.h"
@@ -12,12 +12,13 @@
 
 namespace {
 
-QWidget* iedRadit(Window logs, const char* ipasiba, const QString& saraksts, QWidget* owner) {
-    QWidget* w = OpenWindow(logs, owner);
-    if (!w) return nullptr;
-    w->setProperty(ipasiba, saraksts);
-    if (auto* f = dynamic_cast<TDrukasFormasLogs*>(w)) f->QuickRep1.preview(owner);
-    return w;
+bool iedRadit(const DrukasFormasVards& forma, const char* parametrs, const QString& saraksts,
+              db::Connection& c, QWidget* owner) {
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(forma, c);
+    if (!f) return false;
+    f->UzstaditParametru(QString::fromLatin1(parametrs), saraksts);
+    f->QuickRep1.preview(owner);
+    return true;
 }
 
 void iedIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts, std::function<void()> d) {
@@ -30,30 +31,31 @@ void iedIeraksts(TIzrakstisana& f, const QString& izvelne, const QString& teksts
 
 } // namespace
 
-QWidget* IzrDrukatLapinas(const std::vector<qint64>& iezimetas, QWidget* owner) {
+bool IzrDrukatLapinas(const std::vector<qint64>& iezimetas, db::Connection& c, QWidget* owner) {
     if (iezimetas.size() > size_t(IezimetoMaksimums))
         ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("LapuSaraksts1"),
                                      QStringLiteral("Maksimālais iezīmēto pavadzīmju skaits ir 1500 !!!\n"
                                                     "Pārējās netiks iekļautas atskaitē")));
-    return iedRadit(Window("PrZornet_Lapinas"), "PavadzISNSaraksts", IezimetoSaraksts(iezimetas), owner);
+    return iedRadit(DrukasFormasVards("PrZornet_Lapinas"), "PavadzISNSaraksts", IezimetoSaraksts(iezimetas),
+                    c, owner);
 }
 
-QWidget* IzrDrukatSalidzinajumu(const std::vector<qint64>& iezimetas, QWidget* owner) {
+bool IzrDrukatSalidzinajumu(const std::vector<qint64>& iezimetas, db::Connection& c, QWidget* owner) {
     if (iezimetas.empty()) {
         ui::msg().show(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SanemtaSalidzin1"),
                                      QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
-        return nullptr;
+        return false;
     }
     // the form reads any number of keys in blocks
     const QString saraksts = IezimetoSaraksts(iezimetas, int(iezimetas.size()));
-    return iedRadit(Window("PrIzrSalidzinajums"), "PavadzSaraksts", QStringLiteral("(%1) ").arg(saraksts),
-                    owner);
+    return iedRadit(DrukasFormasVards("PrIzrSalidzinajums"), "PavadzSaraksts",
+                    QStringLiteral("(%1) ").arg(saraksts), c, owner);
 }
 
 void PieslegtIezimetoDruku(TIzrakstisana& f) {
     iedIeraksts(f, IzvelnesVards(QStringLiteral("Iekraušanas lapas")),
                 QStringLiteral("Lapiņu saraksts par iezīmētajām"),
-                [&f] { IzrDrukatLapinas(f.grdO_PAVOUT->markedKeys(), &f); });
+                [&f] { IzrDrukatLapinas(f.grdO_PAVOUT->markedKeys(), f.Dati->conn(), &f); });
     iedIeraksts(f, QStringLiteral("Atskaites"), QStringLiteral("Izrakstītā salīdzinājums (no Dravimo)"),
-                [&f] { IzrDrukatSalidzinajumu(f.grdO_PAVOUT->markedKeys(), &f); });
+                [&f] { IzrDrukatSalidzinajumu(f.grdO_PAVOUT->markedKeys(), f.Dati->conn(), &f); });
 }

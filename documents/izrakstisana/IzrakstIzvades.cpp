@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/IzrakstIzvades.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
@@ -54,7 +55,7 @@ bool IzrDrukatCeku(db::Connection& c, qint64 pavadzime, QWidget* owner, bool nod
                               QStringLiteral("Pavadzīme jau ir apmaksāta, čeku izsist nevar !!!")));
         nodala = q.field(1).asInt();
     }
-    BloketPavadzimi(int(pavadzime));
+    BloketPavadzimi(c, MainFormDati->LietotajaDati(), int(pavadzime));
     db::Query k(c, QStringLiteral("SELECT KASESAPAR FROM N_DEPART WHERE ISN = :N"));
     k.setParam(u"N", nodala);
     k.open();

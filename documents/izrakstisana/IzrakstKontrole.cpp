@@ -138,7 +138,7 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
                             {{"ISN", g.Agents}}) == QLatin1String("T"))
         return izKluda(-15, "Izrakstisana", "MakePavadzKontrole6", "Aģents ir bloķēts !!!");
     const QString numurs = g.Numurs;
-    if (PZNumursUnikals(g.Numurs, g.Serija, g.Jauna ? 0 : g.Isn, 1, jautat) < 0)
+    if (PZNumursUnikals(c, g.Numurs, g.Serija, g.Jauna ? 0 : g.Isn, 1, jautat) < 0)
         return izKluda(-10, "Izrakstisana", "MakePavadzKontrole7", "Neizdevās iegūt korektu numuru !!!");
     // the next free number is written as the series writes its numbers, or the check of the next
     // waybill of the series would not see it taken

@@ -90,7 +90,7 @@ PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr
         if (s.isEmpty() && tekPZNr <= 0)
             s = db::scalar<QString>(
                 c, QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM O_PAVOUT ORDER BY ISN DESC"));
-        const qint64 lielakais = LielakaisPZNumurs(s);
+        const qint64 lielakais = LielakaisPZNumurs(c, s);
         if (tekPZNr <= lielakais && lielakais < std::numeric_limits<int>::max()) tekPZNr = int(lielakais + 1);
         n = izSkaititaja(tekPZNr, s);
     }

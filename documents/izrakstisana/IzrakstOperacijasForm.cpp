@@ -177,7 +177,7 @@ void ioApmaksat(TIzrakstisana& f) {
         logs->setProperty("ApmaksasVeids", h.field(u"ISAPMAKSVEIDS").asInt());
         logs->showModal();
     }
-    BloketPavadzimi(int(p));
+    BloketPavadzimi(f.Dati->conn(), MainFormDati->LietotajaDati(), int(p));
     f.MakeO_PAVADZSQL(p, false);
 }
 
@@ -321,7 +321,7 @@ void ioDrukatIezimetas(TIzrakstisana& f) {
     for (const qint64 p : iezimetas) {
         st.pavadzime = p;
         for (int i = 0; i < kopijas; ++i)
-            if (!IzrDrukat(e, st, &f)) return;
+            if (!IzrDrukat(e, st, f.Dati->conn(), &f)) return;
     }
     if (!iezimetas.empty()) f.MakeO_PAVADZSQL(iezimetas.back(), false);
 }

@@ -114,7 +114,8 @@ void PieslegtPartneruApmainu(TIzrakstisana& f) {
         x->setVisible(false);
         m->addAction(x);
         QObject::connect(x, &QAction::triggered, &f, [&f] {
-            if (const qint64 p = f.Dati->TekosaPavadzime(); p > 0) KlientaFTPParametri(int(p));
+            if (const qint64 p = f.Dati->TekosaPavadzime(); p > 0)
+                KlientaFTPParametri(f.Dati->conn(), int(p));
         });
     }
 }

@@ -231,7 +231,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
                                    rsPiezime(pedPrece == prece && precesArtikuls ? *precesArtikuls
                                                                                  : rsArtikuls(c, pedPrece),
                                              pedeja)});
-                IeliekNodalasKontejumus(int(g.Pavadzime));
+                IeliekNodalasKontejumus(c, int(g.Pavadzime));
                 if (tara > 1) {
                     RindasPrecesKonteksts k;
                     k.Klients = g.Klients;
@@ -254,7 +254,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
                     zurnals.push_back({ti, tara, rsPiezime(tp.Artikuls, t)});
                 }
             }
-            CheckIzrUDF(int(g.Pavadzime));
+            CheckIzrUDF(c, int(g.Pavadzime));
             save.commit();
         },
         [prece] { return prece; });

@@ -99,7 +99,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
         // the number under its range's lock, held until this unit commits: no other workstation
         // saves the same number meanwhile
         const QString bija = numurs;
-        if (PZNumursPedejais(PZDokuments::Pardosana, numurs, serija, int(vecais), jautat) < 0)
+        if (PZNumursPedejais(conn(), PZDokuments::Pardosana, numurs, serija, int(vecais), jautat) < 0)
             throw core::Error(TranslateLine(QStringLiteral("Izrakstisana"),
                                             QStringLiteral("MakePavadzKontrole7"),
                                             QStringLiteral("Neizdevās iegūt korektu numuru !!!")));

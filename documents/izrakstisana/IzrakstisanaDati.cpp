@@ -841,7 +841,7 @@ void TIzrakstisanaDati::JaunaPavadzime(const JaunaGalva& g) {
     };
     liec("ISAGENTS", g.Agents);
     liec("AGENTS_BONUSS",
-         GetNotUseFloat(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("BONUSA_PROC")));
+         GetNotUseFloat(conn(), QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("BONUSA_PROC")));
     liec("ISNODALA", g.Nodala);
     IestatitPVNReverssNoNodalas();
     liec("ISMASINA", g.Masina);
@@ -865,7 +865,7 @@ void TIzrakstisanaDati::IestatitPVNReverssNoNodalas() {
     const int nodala = ds.field(u"ISNODALA").asInt();
     if (nodala <= 1) return;
     ds.field(u"PVN_REVERSS")
-        .setValue(GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("PVN_REVERSS")));
+        .setValue(GetNotUseString(conn(), QStringLiteral("N_DEPART"), nodala, QStringLiteral("PVN_REVERSS")));
 }
 
 TIzrakstisanaDati::TIzrakstisanaDati(db::Connection& c) : m_conn(&c) {

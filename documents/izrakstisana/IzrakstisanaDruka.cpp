@@ -49,9 +49,11 @@ UzlimjuVaicajums izdSablonaDati(db::Connection& c, const IzrDrukasStavoklis& s) 
     nos.add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {db::Value(s.pavadzime)});
     const double kurss = izdKurss(c, s.pavadzime);
     try {
-        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba), kurss);
+        return PlauktuZimjuDati(c, MainFormDati->LietotajaDati(), 3, nos,
+                                IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba), kurss);
     } catch (const core::Error&) { // a grid column the template query lacks: the group order
-        return PlauktuZimjuDati(3, nos, IzrSablonaKartiba(false, true, {}), kurss);
+        return PlauktuZimjuDati(c, MainFormDati->LietotajaDati(), 3, nos, IzrSablonaKartiba(false, true, {}),
+                                kurss);
     }
 }
 
@@ -73,6 +75,9 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
     IzrDrukasStavoklis s;
     s.pavadzime = Dati->TekosaPavadzime();
     s.lietotajs = MainFormDati->LietotajaVards;
+    s.lietotajaPilnaisVards = MainFormDati->LietotajaPilnaisVards;
+    s.lietotajaTiesibas = MainFormDati->LietotajaTiesibas;
+    s.atmina = &DrukasAtmina;
     if (Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() > 0)
         s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
     s.dati = Dati.get();
@@ -87,7 +92,7 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
 void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
     const IzrDrukasStavoklis s = DrukasStavoklis();
     if (s.pavadzime > 0 && qstrcmp(e.teksts, "Standarta pavadzīme ar 2. iestādīto virsrakstu") == 0 &&
-        e.logs) {
+        e.forma) {
         try {
             izdApvienot(*this, Dati->conn(), s.pavadzime);
         } catch (const core::Error& x) {
@@ -95,7 +100,7 @@ void TIzrakstisana::DrukasIeraksts(const IzrDrukasIeraksts& e) {
             return;
         }
     }
-    if (!IzrDrukat(e, s, this)) return;
+    if (!IzrDrukat(e, s, Dati->conn(), this)) return;
     if (e.parbuvetSarakstu) MakeO_PAVADZSQL(s.pavadzime, false);
 }
 
@@ -106,10 +111,11 @@ void TIzrakstisana::BtPrintClick() {
     try {
         if (izdIespeja(*this, "DrukatNoSablonaFaila") && !Iestatijumi.SablonaFails.isEmpty() &&
             QFile::exists(Iestatijumi.SablonaFails)) {
-            PavadzimesSummas(int(s.pavadzime));
+            SaskanotPavadzimesSummas(Dati->conn(), int(s.pavadzime));
             izdApvienot(*this, c, s.pavadzime);
             const UzlimjuVaicajums v = izdSablonaDati(c, s);
-            QRDesignReport(v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {}, false, izdZinot);
+            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, Iestatijumi.SablonaFails, {},
+                           false, izdZinot);
         } else {
             db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :K"));
             q.setParam(u"K", s.pavadzime);
@@ -121,8 +127,8 @@ void TIzrakstisana::BtPrintClick() {
                 return;
             }
             izdApvienot(*this, c, s.pavadzime);
-            PavadzimesSummas(int(s.pavadzime));
-            IzrDrukat(IzrDrukasPoga(), s, this);
+            SaskanotPavadzimesSummas(Dati->conn(), int(s.pavadzime));
+            IzrDrukat(IzrDrukasPoga(), s, c, this);
         }
     } catch (const core::Error& e) {
         izdZinot(e.message());
@@ -194,12 +200,13 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
     try {
         UzlimjuVaicajums v;
         try {
-            v = PlauktuZimjuDati(3, nos, kartiba);
+            v = PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos, kartiba);
         } catch (const core::Error&) { // a grid column the label query lacks: in entry order
-            v = PlauktuZimjuDati(3, nos);
+            v = PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos);
         }
         if (MainFormDati->PL_ZIMES_TIPS != 0) {
-            CallAlternartPlZimes(v, 4, veids == 0 || veids >= 3 ? 1 : 0, izdZinot);
+            CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), v, 4,
+                                 veids == 0 || veids >= 3 ? 1 : 0, izdZinot);
             return {};
         }
         // layouts lie in the program's folder; the current folder stays as it is
@@ -214,8 +221,8 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
         }
         const qint64 nodala =
             Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
-        return QRDesignReport(v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0, izkartojums, {}, false,
-                              izdZinot);
+        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0,
+                              izkartojums, {}, false, izdZinot);
     } catch (const core::Error& e) {
         izdZinot(e.message());
         return {};
@@ -240,15 +247,17 @@ QString TIzrakstisana::EtiketesVisaiPavadzimei() {
     db::Condition nos;
     nos.add(QStringLiteral("O_PRCOUT.ISN"), db::Op::In, rindas);
     try {
-        const UzlimjuVaicajums v = PlauktuZimjuDati(3, nos);
+        const UzlimjuVaicajums v =
+            PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 3, nos);
         // each line as many labels as its quantity
         if (MainFormDati->PL_ZIMES_TIPS != 0) {
-            CallAlternartPlZimes(v, 4, 0, izdZinot);
+            CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), v, 4, 0, izdZinot);
             return {};
         }
         const QString izkartojums =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"));
-        return QRDesignReport(v, nullptr, 0, false, 0, 0, izkartojums, {}, false, izdZinot);
+        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 0, false, 0, 0, izkartojums, {}, false,
+                              izdZinot);
     } catch (const core::Error& e) {
         izdZinot(e.message());
         return {};
@@ -276,7 +285,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
     }
     db::Connection& c = r.Dati->conn();
     try {
-        PavadzimesSummas(int(s.pavadzime));
+        SaskanotPavadzimesSummas(r.Dati->conn(), int(s.pavadzime));
         const UzlimjuVaicajums v = izdSablonaDati(c, s);
         if (word) {
             // the filler is made on the first use and kept for later prints
@@ -292,7 +301,8 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
                                         QStringLiteral("btPrintSablonsClickQ1"),
                                         QStringLiteral("Vai sūtīt rēķinu e-mail formātā klientam ?")),
                           {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) {
-            QRDesignReport(v, nullptr, 1, false, 0, 0, pirmais, {}, false, izdZinot);
+            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, pirmais, {}, false,
+                           izdZinot);
             return;
         }
         const QString numurs = db::scalar<QString>(
@@ -307,7 +317,8 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
         for (const auto& [sablons, pdf] : {std::pair{pirmais, pdf1}, std::pair{otrais, pdf2}}) {
             if (sablons.isEmpty()) continue;
             QFile::remove(pdf);
-            QRDesignReport(v, nullptr, 1, false, 0, 0, sablons, pdf, false, izdZinot, true);
+            QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, sablons, pdf, false,
+                           izdZinot, true);
         }
         SutitIzrRekinu(pdf1, pdf2, kam.adrese, IzrRekinaVestule(c, s.pavadzime, kam.valoda),
                        QStringLiteral("Rēķins no ") + MainFormDati->ISIORGNOS);

@@ -40,6 +40,7 @@
 #include "documents/izrakstisana/PasutAtlaseIzrakstSummariForm.h"
 #include "documents/izrakstisana/SanemtVisuIzrForm.h"
 #include "documents/izrakstisana/TaraRegistracijaForm.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
@@ -620,7 +621,7 @@ void TIzrakstisana::veidotIzvelnes() {
                     ? a.menu(atsk, IzvelnesVards(QString::fromUtf8(e.izvelne)), QString::fromUtf8(e.izvelne))
                     : atsk;
         std::function<void()> f;
-        if (e.logs) f = [this, &e] { DrukasIeraksts(e); };
+        if (e.forma) f = [this, &e] { DrukasIeraksts(e); };
         ieraksts(m, QString::fromUtf8(e.teksts), QKeySequence(QString::fromLatin1(e.taustini)), f);
     }
     for (const auto& [t, k] :
@@ -1121,13 +1122,8 @@ void TIzrakstisana::ShIdKodsExit() {
 void TIzrakstisana::BtNodalaClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = PickKey(Window("NodalasSar"), this, ds.field(u"ISNODALA").asInt());
-    if (k <= 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
-        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
-        return;
-    }
+    const int k = ramis::IzveletiesNodalu(this, ds.field(u"ISNODALA").asInt());
+    if (k == 0) return;
     ds.field(u"ISNODALA").setValue(k);
     Dati->IestatitPVNReverssNoNodalas();
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

@@ -173,6 +173,8 @@ public:
     void BtPrintClick();
     void DrukasIeraksts(const IzrDrukasIeraksts& e);
     IzrDrukasStavoklis DrukasStavoklis() const;
+    // What the print entries handed each form so far (IzrDrukasAtmina), for the register's life.
+    mutable IzrDrukasAtmina DrukasAtmina;
     // "Eksports uz XML": the current waybill; "Eksports XLSX formātā": the marked ones.
     void EksportsuzXML1Click();
     void Pavadzmjukopanauzdisketes1Click();

@@ -2,8 +2,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
-#include "common/logi/Izskats.h"
-#include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "dialogs/ParvietosanasLauki.h"
 #include "documents/izrakstisana/IzrakstParveidosana.h"
@@ -16,10 +14,6 @@
 #include "platform/ui/RadioGroup.h"
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TParvietotVisuIzr* ParvietotVisuIzr = nullptr;
 
@@ -27,38 +21,19 @@ TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner) {
     return ui::getOrCreate(ParvietotVisuIzr, owner);
 }
 
-TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner) : ui::Form(owner, QStringLiteral("ParvietotVisuIzr")) {
-    setWindowTitle(QStringLiteral("Pārvietot visu pavadzīmi"));
-    auto* l = new QVBoxLayout(this);
-    auto* k = new QHBoxLayout;
-    k->addWidget(new QLabel(QStringLiteral("Nodaļa, no kuras pārvietot"), this));
-    cmbNodalas = new QComboBox(this);
-    cmbNodalas->setObjectName(QStringLiteral("cmbNodalas"));
-    cmbNodalas->setMinimumWidth(260);
-    k->addWidget(cmbNodalas, 1);
-    l->addLayout(k);
+TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner)
+    : TVisuDokumentaForma(owner, QStringLiteral("ParvietotVisuIzr"),
+                          QStringLiteral("Pārvietot visu pavadzīmi")) {
+    cmbNodalas = Saraksts(QStringLiteral("Nodaļa, no kuras pārvietot"), "cmbNodalas");
     QStringList cenas;
     VisiCenuNosVeidi(GalvenaisSavienojums(), cenas);
     cenas = cenas.mid(0, 16);
     cenas << QStringLiteral("Pavadzīmes cenās");
     CenasNr =
         new ui::RadioGroup(this, QStringLiteral("CenasNr"), QStringLiteral("Pārdošanas cenas Nr."), cenas, 2);
-    l->addWidget(CenasNr);
-    auto* p = new QHBoxLayout;
-    btParvietot = new QPushButton(QStringLiteral("&Pārvietot"), this);
-    btParvietot->setObjectName(QStringLiteral("btParvietot"));
-    btClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    p->addStretch();
-    p->addWidget(btParvietot);
-    p->addWidget(btClose);
-    l->addLayout(p);
-    connect(btParvietot, &QPushButton::clicked, this, [this] {
-        if (btParvietotClick()) accept();
-    });
-    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
-    TranslateForm(this);
-    UzstaditFontu(this);
+    Rinda(CenasNr);
+    Pogas(QStringLiteral("&Pārvietot"), "btParvietot", "btClose", btParvietot, btClose);
+    Pabeigt();
 }
 
 void TParvietotVisuIzr::Sagatavot(qint64 pavadzime) {
@@ -70,16 +45,12 @@ void TParvietotVisuIzr::Sagatavot(qint64 pavadzime) {
 }
 
 bool TParvietotVisuIzr::btParvietotClick() {
-    try {
+    return Rakstit([&] {
         ui::Busy busy;
         Izveidota =
             ParvietotVisuPavadzimi(*MainFormDati->ZOVADE_DB, Pavadzime, cmbNodalas->currentData().toInt(),
                                    CenasNr->itemIndex() + 1, core::today());
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message());
-        return false;
-    }
-    return true;
+    });
 }
 
 void PieslegtVisasPavadzimesParveidosanu(TIzrakstisana& f) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/Form.h"
+#include "documents/ramis/VisuDokumentaForma.h"
 #include <QtGlobal>
 
 class QComboBox;
@@ -11,7 +11,7 @@ class RadioGroup;
 
 // "Pārvietot visu pavadzīmi": a transfer that brings the current sales waybill's goods from a chosen
 // department, priced by a chosen sale price or the waybill's own prices.
-class TParvietotVisuIzr : public ui::Form {
+class TParvietotVisuIzr : public TVisuDokumentaForma {
 public:
     explicit TParvietotVisuIzr(QWidget* owner);
     // Before each showing: the waybill; the department list read again, none chosen.
@@ -24,6 +24,9 @@ public:
     QComboBox* cmbNodalas = nullptr;
     ui::RadioGroup* CenasNr = nullptr;
     QPushButton *btParvietot = nullptr, *btClose = nullptr;
+
+protected:
+    bool Izpildit() override { return btParvietotClick(); }
 };
 
 TParvietotVisuIzr* GetParvietotVisuIzr(QWidget* owner);

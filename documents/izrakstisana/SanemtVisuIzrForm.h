@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/Form.h"
+#include "documents/ramis/VisuDokumentaForma.h"
 #include <QtGlobal>
 #include <vector>
 
@@ -10,7 +10,7 @@ class TIzrakstisana;
 
 // "Saņemt visas iezīmētās pavadzīmes": one receiving waybill from a chosen supplier with the summed
 // lines of the marked sales waybills.
-class TSanemtVisuIzr : public ui::Form {
+class TSanemtVisuIzr : public TVisuDokumentaForma {
 public:
     explicit TSanemtVisuIzr(QWidget* owner);
     // Before each showing: the marked waybills; the supplier list read again, none chosen.
@@ -23,6 +23,9 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     std::vector<qint64> Pavadzimes;
     qint64 Izveidota = 0; // the waybill the last receipt wrote
+
+protected:
+    bool Izpildit() override { return btSanemtClick(); }
 };
 
 TSanemtVisuIzr* GetSanemtVisuIzr(QWidget* owner);

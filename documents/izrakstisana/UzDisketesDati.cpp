@@ -173,7 +173,7 @@ QString EksportetPavadzimesXLSX(db::Connection& c, const UzDisketesIestatijumi& 
             const double kurss = *ki;
             const int sertifikats = rindas.field(u"ISSERTIF").asInt();
             if (sertifikats >= 2 && !sertifikati.contains(sertifikats))
-                sertifikati.insert(sertifikats, GetNotUseString(QStringLiteral("N_SERTIF"), sertifikats,
+                sertifikati.insert(sertifikats, GetNotUseString(c, QStringLiteral("N_SERTIF"), sertifikats,
                                                                 QStringLiteral("GNOS")));
             x.SetValue(QStringLiteral("ISN_PRECE"), QString::number(rindas.field(u"ISN").asInt64()));
             x.SetValue(QStringLiteral("ISPAVADZ"), QString::number(rindas.field(u"ISPAVOUT").asInt64()));

@@ -1,5 +1,6 @@
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -139,7 +140,8 @@ TAkcijuImportsXLS::~TAkcijuImportsXLS() {
 void TAkcijuImportsXLS::activated() {
     if (trNodalas->topLevelItemCount() > 0) return;
     const QSignalBlocker b(trNodalas);
-    IeladetKokuAgentiNodalas(QStringLiteral("N_DEPART"), trNodalas, 0, 0, false, false);
+    IeladetKokuAgentiNodalas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                             QStringLiteral("N_DEPART"), trNodalas, 0, 0, false, false);
     QTreeWidgetItemIterator it(trNodalas);
     for (; *it; ++it)
         (*it)->setCheckState(0, Qt::Unchecked);

@@ -4,8 +4,8 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
-int ParcenotNoAtminas(db::Connection& c, int akts, const std::vector<qint64>& atmina,
-                      const QString& lietotajs, QString* kluda) {
+int ParcenotNoAtminas(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& f, int akts,
+                      const std::vector<qint64>& atmina, QString* kluda) {
     if (atmina.empty()) return 0;
     struct Rinda {
         int prece;
@@ -21,17 +21,17 @@ int ParcenotNoAtminas(db::Connection& c, int akts, const std::vector<qint64>& at
             rindas.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble()});
     }
     const ParcenGalva g = LasitGalvu(c, akts);
-    const int cenasNr = NodalasCenasNr(g.ISNODALA);
+    const int cenasNr = NodalasJaunoRinduCenasNr(c, g.ISNODALA);
     int skaits = 0;
     for (const Rinda& l : rindas) {
         ParcenRinda r;
         r.ISPRECE = l.prece;
         r.KADA_CENA = cenasNr;
-        r.NODOKLIS = GetNotUseFloat(QStringLiteral("N_KLPREC"), l.prece, QStringLiteral("NODOKLIS"));
-        r.CENA_NO = SpekaEsosaCena(l.prece, g.ISNODALA, cenasNr, g.DATUMS);
+        r.NODOKLIS = GetNotUseFloat(c, QStringLiteral("N_KLPREC"), l.prece, QStringLiteral("NODOKLIS"));
+        r.CENA_NO = SpekaEsosaCena(c, f, l.prece, g.ISNODALA, cenasNr, g.DATUMS);
         r.DAUDZUMS = l.daudzums;
         r.CENA_UZ = l.cenaUz;
-        if (InsertInParcenosana(c, r, akts, true, {}, lietotajs, kluda) != 1) break;
+        if (InsertInParcenosana(c, lietotajs, f, r, akts, true, {}, kluda) != 1) break;
         ++skaits;
     }
     return skaits;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QString>
 #include <vector>
 
@@ -10,9 +12,10 @@ class Connection;
 
 // New lines of act `akts` from the remembered lines' goods, quantities and new prices, each recorded
 // as the line entry records it without asking (a repricing act's price changes with it). Lines deleted
-// since are skipped. Answers the number of lines written; stops at the first refused one (`kluda`).
-int ParcenotNoAtminas(db::Connection& c, int akts, const std::vector<qint64>& atmina,
-                      const QString& lietotajs, QString* kluda = nullptr);
+// since are skipped, in the name of `l`. Answers the number of lines written; stops at the first refused
+// one (`kluda`).
+int ParcenotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int akts,
+                      const std::vector<qint64>& atmina, QString* kluda = nullptr);
 
 // Moves the remembered lines into act `akts` unchanged, and marks a promotion act that has not started
 // as started (its start prices are not applied then). One save. Answers the number of lines moved.

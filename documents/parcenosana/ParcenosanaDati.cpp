@@ -1,6 +1,4 @@
 #include "documents/parcenosana/ParcenosanaDati.h"
-#include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -8,6 +6,7 @@
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -79,12 +78,12 @@ QString pcDatumaTeksts(const db::DataSet& ds, int veids, const QString& lauks) {
     return d.isValid() && d.year() > 1899 ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-void pcLogs(const QString& atslega, const QString& nr, const QString& tabula, const QDate& d, int isn,
-            int prece = 0, const QString& izmainas = {}) {
+void pcLogs(db::Connection& c, const QString& lietotajs, const QString& atslega, const QString& nr,
+            const QString& tabula, const QDate& d, int isn, int prece = 0, const QString& izmainas = {}) {
     if (!izmainas.isEmpty())
-        InsertOperacijaArIzmainam(atslega, nr, tabula, d, isn, {}, izmainas);
+        InsertOperacijaArIzmainam(c, lietotajs, atslega, nr, tabula, d, isn, {}, izmainas);
     else
-        InsertOperacija(atslega, nr, tabula, d, isn, {}, {}, prece);
+        InsertOperacija(c, lietotajs, atslega, nr, tabula, d, isn, {}, {}, prece);
 }
 
 // The edited values of a save for its change list, audit columns left out.
@@ -256,7 +255,8 @@ ParcenGalva LasitGalvu(db::Connection& c, int isn) {
     return g;
 }
 
-std::optional<ParcenKluda> ParbauditGalvu(const ParcenGalva& g, const QString& lietotajaNodalas) {
+std::optional<ParcenKluda> ParbauditGalvu(db::Connection& c, const ParcenGalva& g,
+                                          const QString& lietotajaNodalas) {
     auto kluda = [](const char* atslega, const char* teksts, const char* fokuss, int kods) {
         return ParcenKluda{pcTulkot(QString::fromLatin1(atslega), QString::fromUtf8(teksts)),
                            QString::fromLatin1(fokuss), kods};
@@ -267,7 +267,7 @@ std::optional<ParcenKluda> ParbauditGalvu(const ParcenGalva& g, const QString& l
     if (g.NR_PAVADZ.isEmpty())
         return kluda("BtSaveClick2", "Nav ievadīts pārcenošanas akta Nr !!!", "EditNR_PAVADZ", 3);
     if (g.ISNODALA == 0) return kluda("BtSaveClick3", "Nav ievadīta nodaļa/noliktava !!!", "BtNodala", 4);
-    if (!DienaNavBloketa(g.DATUMS))
+    if (!DienaNavBloketa(c, g.DATUMS))
         return kluda("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", "", 5);
     if (!IrSaraksta(lietotajaNodalas, g.ISNODALA))
         return kluda("BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!", "BtNodala", 6);
@@ -322,7 +322,7 @@ int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
                     ":AKCIJAS_VEIDS, :IEVKODS, :IEVDAT, :EDITKODS, :EDITDAT) RETURNING ISN"),
                 p));
         } else {
-            izmainas = IzmainuSaraksts(QStringLiteral("O_PARCPV"), g.ISN, pcVertibas(p, {}));
+            izmainas = IzmainuSaraksts(c, QStringLiteral("O_PARCPV"), g.ISN, pcVertibas(p, {}));
             p.set(QStringLiteral("ISN"), g.ISN);
             // IEVKODS and IEVDAT are filled only where the act has none yet (an act of a writer)
             p.set(QStringLiteral("IEVKODS"), kods);
@@ -342,14 +342,14 @@ int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
         save.commit();
     }
     if (jauns)
-        pcLogs(QStringLiteral("J"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"), g.DATUMS, g.ISN);
+        pcLogs(c, lietotajs, QStringLiteral("J"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"), g.DATUMS, g.ISN);
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"), g.DATUMS,
-                                  g.ISN, {}, izmainas);
+        InsertOperacijaArIzmainam(c, lietotajs, QStringLiteral("L"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"),
+                                  g.DATUMS, g.ISN, {}, izmainas);
     return g.ISN;
 }
 
-void DzestAktu(db::Connection& c, int isn) {
+void DzestAktu(db::Connection& c, const QString& lietotajs, int isn) {
     const pcAkts a = pcLasitAktu(c, isn);
     {
         db::SaveScope save(c);
@@ -361,7 +361,7 @@ void DzestAktu(db::Connection& c, int isn) {
         h.exec();
         save.commit();
     }
-    pcLogs(QStringLiteral("D"), a.NR, QStringLiteral("O_PARCPV"), a.DATUMS, isn);
+    pcLogs(c, lietotajs, QStringLiteral("D"), a.NR, QStringLiteral("O_PARCPV"), a.DATUMS, isn);
 }
 
 QStringList AkcijuVeidi(db::Connection& c) {
@@ -394,14 +394,14 @@ ParcenRinda LasitRindu(db::Connection& c, int isn) {
     return r;
 }
 
-int NodalasCenasNr(int nodala) {
-    const int nr = int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
+int NodalasJaunoRinduCenasNr(db::Connection& c, int nodala) {
+    const int nr = int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
     return nr < 1 ? 1 : nr;
 }
 
-double SpekaEsosaCena(int prece, int nodala, int cenasNr, const QDate& datums) {
-    db::Connection& c = GalvenaisSavienojums();
-    if (MainFormDati && MainFormDati->PARDCENASAR)
+double SpekaEsosaCena(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala, int cenasNr,
+                      const QDate& datums) {
+    if (f.PARDCENASAR)
         return db::scalar<double>(
             c,
             QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE ISPRECE = :P AND ISKLIENT = :N AND "
@@ -411,7 +411,7 @@ double SpekaEsosaCena(int prece, int nodala, int cenasNr, const QDate& datums) {
              {QStringLiteral("NR"), cenasNr},
              {QStringLiteral("D"), datums}});
     if (cenasNr < 1 || cenasNr > 16) return 0; // no such price column
-    return GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("PARDCENA%1").arg(cenasNr));
+    return GetNotUseFloat(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("PARDCENA%1").arg(cenasNr));
 }
 
 std::optional<double> NocenotaCena(double vecaCena, double procents) {
@@ -450,8 +450,9 @@ int AtrastPreciPecArtikula(db::Connection& c, const QString& teksts, QString& ie
     return pecKoda;
 }
 
-int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi, const CenasJautajums& jautat,
-                        const QString& lietotajs, QString* kluda) {
+int InsertInParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, ParcenRinda& r,
+                        int akts, bool klusi, const CenasJautajums& jautat, QString* kluda) {
+    const QString& lietotajs = l.LietotajaVards;
     auto atteikt = [&](const char* atslega, const char* teksts, int kods) {
         if (kluda) *kluda = pcTulkot(QString::fromLatin1(atslega), QString::fromUtf8(teksts));
         return kods;
@@ -460,7 +461,7 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
     if (r.DAUDZUMS == 0) return atteikt("InsertInParcenosana2", "Nav ievadīts daudzums !!!", -2);
     const pcAkts a = akts == 0 ? pcAkts() : pcLasitAktu(c, akts);
     if (!a.ir) return atteikt("InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", -3);
-    if (!DienaNavBloketa(a.DATUMS))
+    if (!DienaNavBloketa(c, a.DATUMS))
         return atteikt("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", -4);
 
     const bool jauna = r.ISN == 0;
@@ -468,9 +469,8 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
     // from promoted goods while a promotion covers them.
     std::optional<double> jaunaCena;
     if (jauna && a.PZ_VEIDS == 0 &&
-        !(MainFormDati && MainFormDati->NEMAINITAKCIJUCENU &&
-          PedejaisParcenosanasAkts(r.ISPRECE, a.ISNODALA, a.DATUMS))) {
-        const double spekaEsosa = SpekaEsosaCena(r.ISPRECE, a.ISNODALA, r.KADA_CENA, a.DATUMS);
+        !(l.NEMAINITAKCIJUCENU && PedejaisParcenosanasAkts(c, r.ISPRECE, a.ISNODALA, a.DATUMS))) {
+        const double spekaEsosa = SpekaEsosaCena(c, f, r.ISPRECE, a.ISNODALA, r.KADA_CENA, a.DATUMS);
         if (std::fabs(spekaEsosa - r.CENA_UZ) >= 0.01) {
             const QString jautajums =
                 pcTulkot(QStringLiteral("InsertInParcenosanaQ1"),
@@ -509,8 +509,8 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
                                ":EDITKODS, :EDITDAT) RETURNING ISN"),
                 p));
         } else {
-            izmainas =
-                IzmainuSaraksts(QStringLiteral("O_PARCPR"), r.ISN, pcVertibas(p, QStringLiteral("ISPARCPV")));
+            izmainas = IzmainuSaraksts(c, QStringLiteral("O_PARCPR"), r.ISN,
+                                       pcVertibas(p, QStringLiteral("ISPARCPV")));
             p.set(QStringLiteral("ISN"), r.ISN);
             db::Query q(
                 c, QStringLiteral("UPDATE O_PARCPR SET ISPRECE = :ISPRECE, KADA_CENA = :KADA_CENA, CENA_NO = "
@@ -524,7 +524,7 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
         }
         if (jaunaCena) {
             db::Query q(c);
-            if (MainFormDati && MainFormDati->PARDCENASAR) {
+            if (f.PARDCENASAR) {
                 q.setSql(QStringLiteral(
                     "UPDATE O_SPECCENAS SET CENA_1 = :CENA WHERE ISPRECE = :P AND ISKLIENT = :N "
                     "AND KLIENTNODALAFLAG = 2 AND CENAS_NR = :NR AND DAT_NO <= :D AND "
@@ -549,14 +549,15 @@ int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi,
         return -5;
     }
     if (jauna)
-        pcLogs(QStringLiteral("J"), a.NR, QStringLiteral("O_PARCPR"), a.DATUMS, r.ISN, r.ISPRECE);
+        pcLogs(c, lietotajs, QStringLiteral("J"), a.NR, QStringLiteral("O_PARCPR"), a.DATUMS, r.ISN,
+               r.ISPRECE);
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), a.NR, QStringLiteral("O_PARCPR"), a.DATUMS, r.ISN, {},
-                                  izmainas);
+        InsertOperacijaArIzmainam(c, lietotajs, QStringLiteral("L"), a.NR, QStringLiteral("O_PARCPR"),
+                                  a.DATUMS, r.ISN, {}, izmainas);
     return 1;
 }
 
-bool DzestRindas(db::Connection& c, int akts, const std::vector<qint64>& rindas) {
+bool DzestRindas(db::Connection& c, const QString& lietotajs, int akts, const std::vector<qint64>& rindas) {
     const pcAkts a = pcLasitAktu(c, akts);
     for (qint64 isn : rindas) {
         try {
@@ -568,7 +569,7 @@ bool DzestRindas(db::Connection& c, int akts, const std::vector<qint64>& rindas)
         } catch (const core::Error&) {
             return false;
         }
-        pcLogs(QStringLiteral("D"), a.NR, QStringLiteral("O_PARCPR"), a.DATUMS, int(isn));
+        pcLogs(c, lietotajs, QStringLiteral("D"), a.NR, QStringLiteral("O_PARCPR"), a.DATUMS, int(isn));
     }
     return true;
 }

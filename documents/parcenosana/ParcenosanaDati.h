@@ -1,6 +1,8 @@
 #pragma once
-#include "platform/db/DataSet.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DataSet.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -60,13 +62,15 @@ struct ParcenKluda {
     QString fokuss; // object name, empty: unchanged
     int kods = 0;
 };
-std::optional<ParcenKluda> ParbauditGalvu(const ParcenGalva& g, const QString& lietotajaNodalas);
+std::optional<ParcenKluda> ParbauditGalvu(db::Connection& c, const ParcenGalva& g,
+                                          const QString& lietotajaNodalas);
 // The number as the window stores it: its first 15 characters, right-aligned to 15.
 QString AktaNumurs(const QString& nr);
-// Stores the act (a new one when ISN is 0) as one unit and logs it after; answers its key.
+// Stores the act (a new one when ISN is 0) as one unit and logs it after, in the name of `lietotajs`;
+// answers its key.
 int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs);
 // Deletes the act and its lines as one unit, logged "D".
-void DzestAktu(db::Connection& c, int isn);
+void DzestAktu(db::Connection& c, const QString& lietotajs, int isn);
 // The promotion kinds stored so far, ascending.
 QStringList AkcijuVeidi(db::Connection& c);
 
@@ -79,11 +83,12 @@ struct ParcenRinda {
 };
 ParcenRinda LasitRindu(db::Connection& c, int isn);
 // The price number of a department's new lines: its CENKODS as a whole number, 1 below 1.
-int NodalasCenasNr(int nodala);
+int NodalasJaunoRinduCenasNr(db::Connection& c, int nodala);
 // The sale price now in force for the line: the department's special price of the number on the
 // date when prices are kept per department, else the goods' price of that number (0 for a number
 // outside 1..16).
-double SpekaEsosaCena(int prece, int nodala, int cenasNr, const QDate& datums);
+double SpekaEsosaCena(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala, int cenasNr,
+                      const QDate& datums);
 // The markdown: (percent / 100 + 1) × the old price; 0 changes nothing (nullopt).
 std::optional<double> NocenotaCena(double vecaCena, double procents);
 // The goods found by an article typed into the line ("*" wildcards), else by a package barcode
@@ -95,10 +100,10 @@ int AtrastPreciPecArtikula(db::Connection& c, const QString& teksts, QString& ie
 // one in force asks `jautat` (unless `klusi`); on Yes the line and the price change are one unit.
 // `kluda` gets the message of a refused check.
 using CenasJautajums = std::function<bool(const QString& jautajums)>;
-int InsertInParcenosana(db::Connection& c, ParcenRinda& r, int akts, bool klusi, const CenasJautajums& jautat,
-                        const QString& lietotajs, QString* kluda = nullptr);
+int InsertInParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, ParcenRinda& r,
+                        int akts, bool klusi, const CenasJautajums& jautat, QString* kluda = nullptr);
 // Deletes lines one by one, each with its "D" row; stops at the first that fails (false).
-bool DzestRindas(db::Connection& c, int akts, const std::vector<qint64>& rindas);
+bool DzestRindas(db::Connection& c, const QString& lietotajs, int akts, const std::vector<qint64>& rindas);
 
 // The data module of the register: the act list and the lines of the current act, on the shared
 // transaction.

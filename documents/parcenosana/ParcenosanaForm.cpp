@@ -704,7 +704,7 @@ bool TParcenosana::BtSaveClick() {
     g.AKCIJA_IEPC_LIDZ = pfDatums(AKCIJA_IEPC_LIDZ);
     g.AKCNEDOTATL = AKCNEDOTATL->isChecked();
     g.AKCIJAS_VEIDS = AKCIJAS_VEIDS->currentText();
-    if (const auto k = ParbauditGalvu(g, LietotajaNodalas)) {
+    if (const auto k = ParbauditGalvu(Dati->conn(), g, LietotajaNodalas)) {
         ui::msg().show(k->zina);
         if (!k->fokuss.isEmpty())
             if (QWidget* w = findChild<QWidget*>(k->fokuss)) w->setFocus();
@@ -744,7 +744,7 @@ void TParcenosana::BtDeleteClick() {
         return;
     }
     try {
-        DzestAktu(Dati->conn(), akts);
+        DzestAktu(Dati->conn(), MainFormDati->LietotajaVards, akts);
     } catch (const core::Error&) {
         ui::msg().show(
             pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));
@@ -778,7 +778,7 @@ void TParcenosana::BtNewPRClick() {
         e->setText(pfCena(0));
     {
         const QSignalBlocker b(KADA_CENA);
-        KADA_CENA->setEditText(QString::number(NodalasCenasNr(g.ISNODALA)));
+        KADA_CENA->setEditText(QString::number(NodalasJaunoRinduCenasNr(Dati->conn(), g.ISNODALA)));
     }
     shPrece->clear();
     IestatitRindasPogas();
@@ -833,8 +833,8 @@ void TParcenosana::IeladetPreci(int prece) {
 void TParcenosana::KADA_CENAExit() {
     if (Rinda == Stavoklis::Skata || RindasPrece == 0) return;
     const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
-    CENA_NO->setText(pfCena(
-        SpekaEsosaCena(RindasPrece, g.ISNODALA, KADA_CENA->currentText().trimmed().toInt(), g.DATUMS)));
+    CENA_NO->setText(pfCena(SpekaEsosaCena(Dati->conn(), MainFormDati->FirmasDati(), RindasPrece, g.ISNODALA,
+                                           KADA_CENA->currentText().trimmed().toInt(), g.DATUMS)));
 }
 
 void TParcenosana::NocenProcentsExit() {
@@ -879,9 +879,8 @@ bool TParcenosana::BtSavePRClick() {
     }
     QString kluda;
     const int rez = InsertInParcenosana(
-        Dati->conn(), r, TekAkts, false,
-        [](const QString& j) { return ui::msg().ask(j, {}, ui::Yes | ui::No, ui::Yes) == ui::Yes; },
-        MainFormDati ? MainFormDati->LietotajaVards : QString(), &kluda);
+        Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, TekAkts, false,
+        [](const QString& j) { return ui::msg().ask(j, {}, ui::Yes | ui::No, ui::Yes) == ui::Yes; }, &kluda);
     if (rez < 1) {
         ui::msg().show(kluda, {}, rez == -5 ? ui::Icon::Error : ui::Icon::None);
         if (rez == -1) PrIzvele->setFocus();
@@ -913,7 +912,7 @@ void TParcenosana::BtDeletePRClick() {
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
         std::vector<qint64> rindas = grdO_PARCPR->markedKeys();
         if (rindas.empty()) rindas.push_back(Dati->O_PARCPR.field(u"ISN").asInt64());
-        if (!DzestRindas(Dati->conn(), TekAkts, rindas))
+        if (!DzestRindas(Dati->conn(), MainFormDati->LietotajaVards, TekAkts, rindas))
             ui::msg().show(
                 pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));
         grdO_PARCPR->clearMarks();

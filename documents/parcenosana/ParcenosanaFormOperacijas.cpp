@@ -207,8 +207,8 @@ void TParcenosana::Prcenotnoatmiieliktmprecm1Click() {
     }
     atceltRindu();
     QString kluda;
-    ParcenotNoAtminas(Dati->conn(), TekAkts, AtminasRindas,
-                      MainFormDati ? MainFormDati->LietotajaVards : QString(), &kluda);
+    ParcenotNoAtminas(Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), TekAkts,
+                      AtminasRindas, &kluda);
     if (!kluda.isEmpty()) ui::msg().show(kluda);
     MakeO_PARCPRSQL();
     IestatitRindasPogas();
@@ -281,17 +281,21 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
             return;
         }
         const UzlimjuVaicajums dati =
-            PlauktuZimjuDati(5, db::Condition().add(QStringLiteral("O_PARCPV.ISN"), db::Op::Equal, {akts}));
-        QRDesignReport(dati, nullptr, 1, true, nodala, 0, izkartojums, {}, false, zinot);
+            PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 5,
+                             db::Condition().add(QStringLiteral("O_PARCPV.ISN"), db::Op::Equal, {akts}));
+        QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, true, nodala, 0, izkartojums, {}, false,
+                       zinot);
         return;
     }
     std::vector<db::Value> atslegas(rindas.begin(), rindas.end());
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(5, db::Condition().add(QStringLiteral("O_PARCPR.ISN"), db::Op::In, atslegas));
+        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 5,
+                         db::Condition().add(QStringLiteral("O_PARCPR.ISN"), db::Op::In, atslegas));
     const bool pecDaudzuma = veids == ParcenUzlimjuVeids::Brivas ||
                              veids == ParcenUzlimjuVeids::Etiketes; // the outside program's count
     if (MainFormDati && MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(dati, 5, pecDaudzuma ? 0 : 1, zinot);
+        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 5,
+                             pecDaudzuma ? 0 : 1, zinot);
         return;
     }
     QString izkartojums;
@@ -311,6 +315,6 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
         izkartojums = sakums.filePath(QStringLiteral("PlauktuZimes2.qr2"));
     }
     // labels as many as each line's quantity; the others one a line
-    QRDesignReport(dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1, true, nodala, 0, izkartojums,
-                   {}, false, zinot);
+    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1,
+                   true, nodala, 0, izkartojums, {}, false, zinot);
 }

@@ -5,8 +5,8 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "documents/ramis/VisuDokumentaForma.h"
 #include "platform/core/Error.h"
-#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -86,13 +86,9 @@ void TIzrakstitVisu::done(int r) {
 
 void TIzrakstitVisu::Sagatavot(int parvietosana) {
     Parvietosana = parvietosana;
-    cmbKlienti->clear();
-    cmbKlienti->addItem(QString(), 0);
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"));
-    for (q.open(); !q.eof(); q.next())
-        cmbKlienti->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
-    cmbKlienti->setCurrentIndex(0);
+    AizpilditSarakstu(cmbKlienti, GalvenaisSavienojums(),
+                      QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"),
+                      true);
     reg::RegKey k;
     if (k.openKey(ivIzrakstOrder(), false)) {
         if (k.valueExists(QStringLiteral("Serija")))

@@ -158,8 +158,8 @@ ParvXlsxIznakums ParvImportetXlsx(const std::vector<PavXlsxGalva>& galvas) {
         std::vector<const PavXlsxRinda*> rindas;
         for (const PavXlsxRinda& r : h.rindas) {
             const rakstitaji::RindasPrece p =
-                r.artikuls2.isEmpty() ? rakstitaji::PrecePecTeksta(r.artikuls, 1)
-                                      : rakstitaji::PrecePecDiviemArtikuliem(r.artikuls, r.artikuls2, 1);
+                r.artikuls2.isEmpty() ? rakstitaji::PrecePecTeksta(c, r.artikuls, 1)
+                                      : rakstitaji::PrecePecDiviemArtikuliem(c, r.artikuls, r.artikuls2, 1);
             if (p.ISN == 0 && !drikstVeidotPreces) {
                 iz.Atteiktas << QStringLiteral("%1 %2: prece nav atrasta").arg(h.numurs, r.artikuls);
                 continue;

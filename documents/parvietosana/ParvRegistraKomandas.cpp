@@ -3,8 +3,10 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -56,13 +58,19 @@ void atjaunotArIezimem(To_parpav& r, int isn) {
 
 } // namespace
 
-TDrukasFormasLogs* To_parpav::PavadzimesForma(bool ainava) {
-    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvietPZ"), this));
+std::unique_ptr<TDrukasForma> To_parpav::ParvForma(const QString& vards) {
+    std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(vards, *MainFormDati->ZOVADE_DB);
+    if (f) UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    return f;
+}
+
+std::unique_ptr<TDrukasForma> To_parpav::PavadzimesForma(bool ainava) {
+    std::unique_ptr<TDrukasForma> f = ParvForma(DrukasFormasVards("PrParvietPZ"));
     if (!f) return nullptr;
-    f->setProperty("RindasKartiba", KartibaO_PARPRC);
-    f->setProperty("VeidotXLS", opcija("PapildusDBF"));
-    f->setProperty("KartotPecGrupas", opcija("KartotPecGrupas"));
-    f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    f->UzstaditParametru(QStringLiteral("RindasKartiba"), KartibaO_PARPRC);
+    f->UzstaditParametru(QStringLiteral("VeidotXLS"), opcija("PapildusDBF"));
+    f->UzstaditParametru(QStringLiteral("KartotPecGrupas"), opcija("KartotPecGrupas"));
+    f->UzstaditParametru(QStringLiteral("KartotPecGrupas2Nos"), opcija("KartotPecGrupas2Nos"));
     f->QuickRep1.page.landscape = ainava;
     return f;
 }
@@ -70,9 +78,9 @@ TDrukasFormasLogs* To_parpav::PavadzimesForma(bool ainava) {
 void To_parpav::DrukatPavadzimi(bool ainava) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    TDrukasFormasLogs* f = PavadzimesForma(ainava);
+    const std::unique_ptr<TDrukasForma> f = PavadzimesForma(ainava);
     if (!f) return;
-    f->setProperty("PavadzISN", isn);
+    f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
     f->QuickRep1.preview(this);
     // a print from the preview may have locked it
     MakeO_PAVADZSQL(isn, false);
@@ -109,13 +117,13 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
     if (iezimetas.empty()) return;
     const int kopijas = kopijuSkaits(this);
     if (kopijas == 0) return;
-    TDrukasFormasLogs* f = PavadzimesForma(false);
+    const std::unique_ptr<TDrukasForma> f = PavadzimesForma(false);
     if (!f) return;
     f->QuickRep1.printer.copies = kopijas;
     int pedeja = 0;
     for (const qint64 isn : iezimetas) {
         O_PARPAV.locate(u"ISN", int(isn));
-        f->setProperty("PavadzISN", int(isn));
+        f->UzstaditParametru(QStringLiteral("PavadzISN"), int(isn));
         f->QuickRep1.print(kopijas);
         pedeja = int(isn);
     }
@@ -125,10 +133,24 @@ void To_parpav::Druktpavadzmesvismiezmtajm1Click() {
 void To_parpav::Cenunesakritbasatskaite1Click() {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrCenuParbaude"), this));
+    const std::unique_ptr<TDrukasForma> f = ParvForma(DrukasFormasVards("PrCenuParbaude"));
     if (!f) return;
-    f->setProperty("PavadzISN", isn);
+    f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
+    // asked once the preview closes; a run that failed shows no preview and asks nothing
+    f->QuickRep1.afterPreview = [isn] { ParvPiedavatParcenosanu(isn, MainFormDati->FirmasDati()); };
     f->QuickRep1.preview(this);
+}
+
+void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma) {
+    if (!IrTiesibas(QStringLiteral("14"), 2) || firma.PARDCENASAR) return;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("PrCenuParbaude"),
+                                    QStringLiteral("QuickRep1AfterPreviewQ1"),
+                                    QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")),
+                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
+    ParvParcenotNesakritibas(parvietosana, [](const QString& jautajums) {
+        return ui::msg().ask(jautajums, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
+    });
 }
 
 void To_parpav::SanemtaSalidzinajums1Click() {
@@ -138,19 +160,20 @@ void To_parpav::SanemtaSalidzinajums1Click() {
                                      QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
         return;
     }
-    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvSalidzinajums"), this));
+    const std::unique_ptr<TDrukasForma> f = ParvForma(DrukasFormasVards("PrParvSalidzinajums"));
     if (!f) return;
-    f->setProperty("PavadzSaraksts", QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
+    f->UzstaditParametru(QStringLiteral("PavadzSaraksts"),
+                         QLatin1Char('(') + db::keyListSql(iezimetas) + QStringLiteral(") "));
     f->QuickRep1.preview(this);
 }
 
-void To_parpav::RaditParvFormu(Window forma, int cenuVeids) {
+void To_parpav::RaditParvFormu(const DrukasFormasVards& forma, int cenuVeids) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
-    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(forma, this));
+    const std::unique_ptr<TDrukasForma> f = ParvForma(forma);
     if (!f) return;
-    f->setProperty("PavadzISN", isn);
-    if (cenuVeids > 0) f->setProperty("CenuVeids", cenuVeids);
+    f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
+    if (cenuVeids > 0) f->UzstaditParametru(QStringLiteral("CenuVeids"), cenuVeids);
     f->QuickRep1.preview(this);
 }
 
@@ -161,22 +184,22 @@ void To_parpav::NorakstanasaktsiepirkumacensbezPVN1Click() {
                           QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
         return;
     }
-    RaditParvFormu(Window("PrNorakstAkts"), 1);
+    RaditParvFormu(DrukasFormasVards("PrNorakstAkts"), 1);
 }
 
-void To_parpav::AkcizesPavadzimes(Window forma) {
+void To_parpav::AkcizesPavadzimes(const DrukasFormasVards& forma) {
     const int tekosa = pdTekosa(O_PARPAV);
     if (tekosa == 0) return;
     // with none marked the current one is marked, and stays so
     if (grdO_PARPAV->markedKeys().empty()) grdO_PARPAV->markRow(O_PARPAV.row());
-    auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(forma, this));
+    const std::unique_ptr<TDrukasForma> f = ParvForma(forma);
     if (!f) return;
-    if (forma == Window("PrParvAlkoholaPZ"))
-        f->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    if (forma == QLatin1String("PrParvAlkoholaPZ"))
+        f->UzstaditParametru(QStringLiteral("KartotPecGrupas2Nos"), opcija("KartotPecGrupas2Nos"));
     int pedeja = tekosa;
     for (const qint64 isn : grdO_PARPAV->markedKeys()) {
         O_PARPAV.locate(u"ISN", int(isn));
-        f->setProperty("PavadzISN", int(isn));
+        f->UzstaditParametru(QStringLiteral("PavadzISN"), int(isn));
         f->QuickRep1.preview(this);
         pedeja = int(isn);
     }
@@ -188,18 +211,18 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     if (iezimetas.empty()) return;
     const int kopijas = kopijuSkaits(this);
     if (kopijas == 0) return;
-    auto* alkohols = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(Window("PrParvAlkoholaPZ"), this));
-    TDrukasFormasLogs* standarta = PavadzimesForma(false);
+    const std::unique_ptr<TDrukasForma> alkohols = ParvForma(DrukasFormasVards("PrParvAlkoholaPZ"));
+    const std::unique_ptr<TDrukasForma> standarta = PavadzimesForma(false);
     if (!alkohols || !standarta) return;
-    alkohols->setProperty("KartotPecGrupas2Nos", opcija("KartotPecGrupas2Nos"));
+    alkohols->UzstaditParametru(QStringLiteral("KartotPecGrupas2Nos"), opcija("KartotPecGrupas2Nos"));
     alkohols->QuickRep1.page.landscape = false;
     int pedeja = 0;
     for (const qint64 isn : iezimetas) {
         O_PARPAV.locate(u"ISN", int(isn));
         // a waybill with any alcoholic line goes on the alcohol layout, which locks nothing
-        TDrukasFormasLogs* f = ParvIrAlkohols(int(isn)) ? alkohols : standarta;
+        TDrukasForma* f = ParvIrAlkohols(int(isn)) ? alkohols.get() : standarta.get();
         f->QuickRep1.printer.copies = kopijas;
-        f->setProperty("PavadzISN", int(isn));
+        f->UzstaditParametru(QStringLiteral("PavadzISN"), int(isn));
         f->QuickRep1.print(kopijas);
         pedeja = int(isn);
     }

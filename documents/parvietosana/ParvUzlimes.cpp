@@ -10,8 +10,9 @@
 #include <QFileInfo>
 
 UzlimjuVaicajums ParvUzlimjuDati(const std::vector<qint64>& rindas) {
-    return PlauktuZimjuDati(6, db::Condition().add(QStringLiteral("O_PARPRC.ISN"), db::Op::In,
-                                                   std::vector<db::Value>(rindas.begin(), rindas.end())));
+    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 6,
+                            db::Condition().add(QStringLiteral("O_PARPRC.ISN"), db::Op::In,
+                                                std::vector<db::Value>(rindas.begin(), rindas.end())));
 }
 
 UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba) {
@@ -37,7 +38,8 @@ UzlimjuVaicajums ParvSablonaDati(int isn, const QString& kartiba) {
                                                                               : QString());
     }
     kartibai << QStringLiteral("O_PARPRC.ISN");
-    return PlauktuZimjuDati(6, db::Condition().add(QStringLiteral("O_PARPAV.ISN"), db::Op::Equal, {isn}),
+    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 6,
+                            db::Condition().add(QStringLiteral("O_PARPAV.ISN"), db::Op::Equal, {isn}),
                             kartibai);
 }
 
@@ -53,7 +55,8 @@ void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
     // free labels and the one-each labels count one per line, the others the line's quantity
     const bool pa1 = veids == ParvUzlimes::Brivas || veids == ParvUzlimes::ArSkaitu1;
     if (MainFormDati->PL_ZIMES_TIPS != 0) {
-        CallAlternartPlZimes(dati, 2, pa1 ? 1 : 0, zinot);
+        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 2, pa1 ? 1 : 0,
+                             zinot);
         return;
     }
     QString izkartojums;
@@ -69,8 +72,9 @@ void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
                                                                    : QStringLiteral("PlauktuZimes.qr2"));
     }
     const ParvRindasGalva g = precuGalva();
-    QRDesignReport(dati, nullptr, pa1 ? 1 : 0, true, veids == ParvUzlimes::Brivas ? g.NodalaNo : g.NodalaUz,
-                   0, izkartojums, QString(), false, zinot);
+    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, pa1 ? 1 : 0, true,
+                   veids == ParvUzlimes::Brivas ? g.NodalaNo : g.NodalaUz, 0, izkartojums, QString(), false,
+                   zinot);
 }
 
 void To_parpav::btPrintSablonsClick() {
@@ -85,6 +89,6 @@ void To_parpav::btPrintSablonsClick() {
                                      QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
         return;
     }
-    QRDesignReport(ParvSablonaDati(isn, KartibaO_PARPRC), nullptr, 1, true, 0, 0, fails, QString(), false,
-                   [](const QString& t) { ui::msg().show(t); });
+    QRDesignReport(*MainFormDati->ZOVADE_DB, ParvSablonaDati(isn, KartibaO_PARPRC), nullptr, 1, true, 0, 0,
+                   fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }

@@ -12,6 +12,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
+#include "common/output/DrukasFormas.h"
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlasesTaustini.h"
 #include "documents/parvietosana/IzrakstitVisuForm.h"
@@ -494,17 +495,17 @@ void To_parpav::veidotIzvelnes() {
     }
     QMenu* atsk = a.menu(MainMenu, QStringLiteral("Atskaites1"), QStringLiteral("Atskaites"));
     ieraksts(atsk, "NorakstanasaktsprdoanascensarPVN1", "Norakstīšanas akts pārdošanas cenās ar PVN",
-             [this] { RaditParvFormu(Window("PrNorakstAkts"), 2); });
+             [this] { RaditParvFormu(DrukasFormasVards("PrNorakstAkts"), 2); });
     ieraksts(atsk, "NorakstanasaktsiepirkumacensbezPVN1", "Norakstīšanas akts iepirkuma cenās bez PVN",
              [this] { NorakstanasaktsiepirkumacensbezPVN1Click(); });
     ieraksts(atsk, "Norakstanasakts21", "Norakstīšanas akts (2)",
-             [this] { RaditParvFormu(Window("PrPienNodParvKivmar")); });
+             [this] { RaditParvFormu(DrukasFormasVards("PrPienNodParvKivmar")); });
     ieraksts(atsk, "Iekrauanaslapa1", "Iekraušanas lapa",
-             [this] { RaditParvFormu(Window("PrPackListParv")); });
+             [this] { RaditParvFormu(DrukasFormasVards("PrPackListParv")); });
     ieraksts(atsk, "Bstamskravasdeklarcija1", "Bīstamās kravas deklarācija",
-             [this] { RaditParvFormu(Window("PrBistamaKravaParv")); });
+             [this] { RaditParvFormu(DrukasFormasVards("PrBistamaKravaParv")); });
     ieraksts(atsk, "QRkodsDrelmark1", "QR kods (Drelmark)",
-             [this] { RaditParvFormu(Window("PrQRDrelmark")); });
+             [this] { RaditParvFormu(DrukasFormasVards("PrQRDrelmark")); });
     ieraksts(atsk, "Cenunesakritbasatskaite1", "Cenu nesakritības atskaite",
              [this] { Cenunesakritbasatskaite1Click(); });
     ieraksts(atsk, "Pavadzmidrukthorizontli1", "Pavadzīmi drukāt horizontāli",
@@ -512,16 +513,16 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(atsk, "Druktpavadzmesvismiezmtajm1", "Drukāt pavadzīmes visām iezīmētajām",
              [this] { Druktpavadzmesvismiezmtajm1Click(); });
     ieraksts(atsk, "Tabakaspavadzme1", "Tabakas pavadzīme",
-             [this] { AkcizesPavadzimes(Window("PrParvTabaka")); });
+             [this] { AkcizesPavadzimes(DrukasFormasVards("PrParvTabaka")); });
     ieraksts(atsk, "Alkoholapavadzme1", "Alkohola pavadzīme",
-             [this] { AkcizesPavadzimes(Window("PrParvAlkoholaPZ")); });
+             [this] { AkcizesPavadzimes(DrukasFormasVards("PrParvAlkoholaPZ")); });
     ieraksts(atsk, "Standartapavadzme1", "Standarta pavadzīme - pārdošanas cenas bez  PVN", [this] {
-        RaditParvFormu(Window("PrParvVID"));
+        RaditParvFormu(DrukasFormasVards("PrParvVID"));
         MakeO_PAVADZSQL(0, false);
     });
     ieraksts(atsk, "objectStandartapavadzme1TMenuItem1",
              "Standarta pavadzīme ar sertifikātu - pārdošanas cenas ar  PVN", [this] {
-                 RaditParvFormu(Window("PrParvVostrel"));
+                 RaditParvFormu(DrukasFormasVards("PrParvVostrel"));
                  MakeO_PAVADZSQL(0, false);
              });
     ieraksts(atsk, "Druktpavadzmesvismiezmtajmstandartaalkohola1",

@@ -20,7 +20,9 @@ class To_parpavMeklet;
 class TIzrakstitVisu;
 class To_parpavCitasZinas;
 class To_parpavSertif;
-class TDrukasFormasLogs;
+class TDrukasForma;
+struct Lietotajs;
+struct FirmasIestatijumi;
 class TParvSoferaMaina;
 class TVidSvPasizm;
 namespace ui {
@@ -87,10 +89,10 @@ public:
     void Cenunesakritbasatskaite1Click();
     void SanemtaSalidzinajums1Click();
     // A form of the current transfer opened by name, with the price kind of the write-off act.
-    void RaditParvFormu(Window forma, int cenuVeids = 0);
+    void RaditParvFormu(const QString& forma, int cenuVeids = 0);
     void NorakstanasaktsiepirkumacensbezPVN1Click();
     // Each marked transfer (the current one when none is) previewed on the tobacco or alcohol layout.
-    void AkcizesPavadzimes(Window forma);
+    void AkcizesPavadzimes(const QString& forma);
     void Druktpavadzmesvismiezmtajmstandartaalkohola1Click();
     // labels of the marked lines, and the whole transfer through a chosen layout
     void DrukatUzlimes(ParvUzlimes veids);
@@ -101,8 +103,11 @@ public:
     void Zovadesadaltpar3Dvietm1Click();
     void Izvietojuma3DAtskaite(bool no);
     void Konfiguresana1Click();
+    // A transfer form by name on the register's connection, given the user and firm settings; null
+    // when no library registers it.
+    std::unique_ptr<TDrukasForma> ParvForma(const QString& vards);
     // The standard waybill form with the register's sort and print options; null without it.
-    TDrukasFormasLogs* PavadzimesForma(bool ainava);
+    std::unique_ptr<TDrukasForma> PavadzimesForma(bool ainava);
 
     QAction* Darbiba(const QString& name) const;
 
@@ -170,5 +175,9 @@ private:
 
 // Gets or creates the register (not shown).
 To_parpav* GetParvietosana(QWidget* owner);
+// After the price-mismatch report's preview: a user who may write repricing acts (and not where every
+// department keeps prices of its own) is asked whether to reprice, then offered each differing line
+// of the transfer.
+void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma);
 // The name of a line's 3D place; empty below 2 (no place).
 QString Parv3DVietasNosaukums(int vieta);

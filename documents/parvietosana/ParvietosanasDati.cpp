@@ -287,7 +287,7 @@ ParvKontrole MakePavadzKontrole(db::Connection& c, ParvGalva& g, const QString& 
     if (!DienaNavBloketa(g.Datums))
         return {-7, tl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"), {}};
     QString numurs = g.Numurs;
-    if (ParvPZNumursParbaudit(numurs, g.Serija, g.Isn, jautat) != 0) return {-8, {}, {}};
+    if (ParvPZNumursParbaudit(c, numurs, g.Serija, g.Isn, jautat) != 0) return {-8, {}, {}};
     g.Numurs = numurs;
     // one allowed side is enough: goods may be sent to or taken from a department the user serves
     if (!IrSaraksta(lietotajaNodalas, g.NodalaNo) && !IrSaraksta(lietotajaNodalas, g.NodalaUz))
@@ -408,7 +408,7 @@ ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva&
         }
         // last: the number checked again under the range's lock, then the row; no second workstation
         // passes the check with the same number before this one commits
-        if (PZNumursPedejais(PZDokuments::Parvietosana, g.Numurs, g.Serija, g.Isn, vienreiz) != 0) {
+        if (PZNumursPedejais(c, PZDokuments::Parvietosana, g.Numurs, g.Serija, g.Isn, vienreiz) != 0) {
             k = {-8, {}, {}};
             return;
         }

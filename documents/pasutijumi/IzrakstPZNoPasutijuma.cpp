@@ -365,11 +365,11 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const IzrakstPZParametri& p, 
                     w.O_PRCOUTInsert();
                     if (w.RindasISN <= 0) continue; // refused alone: its order line stays open
                     AtzimetPasutijumaRindu(c, r.isn, atkr + w.DAUDZUMS, datums, w.RindasISN);
-                    if (skaits++ == 0) IeliekNodalasKontejumus(galva);
+                    if (skaits++ == 0) IeliekNodalasKontejumus(c, galva);
                 }
                 if (galva == 0) return;
                 w.Saglabat();
-                CheckIzrUDF(galva); // a mismatch undoes this waybill alone
+                CheckIzrUDF(c, galva); // a mismatch undoes this waybill alone
             });
         } catch (const core::Error& e) {
             // the waybill is undone whole; its rows are passed over and the run goes on
@@ -469,7 +469,7 @@ int IzrakstPZGalva(db::Connection& c, int pasutijums, const QString& darijumaVei
             galva = w.O_PAVOUTInsert();
             if (galva <= 0) throw core::Error(QString());
             w.Saglabat();
-            CheckIzrUDF(galva);
+            CheckIzrUDF(c, galva);
         });
     } catch (const core::Error& e) {
         if (!e.message().isEmpty()) zinot(e.message());

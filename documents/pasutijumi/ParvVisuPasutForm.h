@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/Form.h"
+#include "documents/ramis/VisuDokumentaForma.h"
 
 class QCheckBox;
 class QComboBox;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // "Pārvietot visu pasūtījumu": the department the marked orders' goods leave, the vehicle, the first
 // transfer number and whether the driver comes from the department. Apstiprinats tells "&Pārvietot".
-class TParvVisuPasut : public ui::Form {
+class TParvVisuPasut : public TVisuDokumentaForma {
 public:
     explicit TParvVisuPasut(QWidget* owner);
     // Fills the lists and presets them; the caller shows the dialog.
@@ -23,6 +23,8 @@ public:
 
 protected:
     void activated() override;
+    // the caller writes the transfers with what was chosen
+    bool Izpildit() override;
 };
 
 TParvVisuPasut* GetParvVisuPasut(QWidget* owner);

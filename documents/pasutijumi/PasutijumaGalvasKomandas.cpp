@@ -11,6 +11,7 @@
 #include "documents/pasutijumi/PasutApmaksa.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -376,13 +377,8 @@ void TPasutijumi::BtPiegadatajsClick() {
 int TPasutijumi::izveletiesNodalu(const QString& kolonna) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return 0;
-    const int n = PickKey(Window("NodalasSar"), this, g.field(kolonna).asInt());
-    if (n <= 0) return 0;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("FLAG_3D")).trimmed() == u"T") {
-        ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                                     QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
-        return 0;
-    }
+    const int n = ramis::IzveletiesNodalu(this, g.field(kolonna).asInt());
+    if (n == 0) return 0;
     g.field(kolonna).setValue(n);
     return n;
 }

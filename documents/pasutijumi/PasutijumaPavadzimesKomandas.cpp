@@ -120,7 +120,8 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
                 s.paradaApstiprinajums = [this](int h) {
                     if (const PasutijumaDrukasVienums* v =
                             AtrastDrukasVienumu(QStringLiteral("ParadaApstiprinajums")))
-                        DrukatPasutijumu(PasutijumiDati->conn(), *v, h, KartibaO_PRECE, this, pzZina);
+                        DrukatPasutijumu(LogaDrukasVide(PasutijumiDati->conn()), *v, h, KartibaO_PRECE, this,
+                                         pzZina);
                 };
             const IzrakstPZIznakums iz = MakeIzrakstPZ(c, p, s);
             pavadzimes = iz.pavadzimes;

@@ -20,6 +20,7 @@
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/Saraksti.h"
 #include "common/numbering/Transports.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/LiveFBOrdersForm.h"
 #include "documents/pasutijumi/NepasutitasZovadeForm.h"
 #include "documents/pasutijumi/NesamaksatasPZForm.h"
@@ -956,9 +957,10 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->on(QStringLiteral("PiegadesApliecinajums"), [this] {
         db::DataSet& g = PasutijumiDati->O_PAVADZ;
         if (!g.active() || g.isEmpty()) return;
-        TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(this);
-        f->IsnPasPav = g.field(u"ISN").asInt();
-        f->QuickRep1.preview(this);
+        TPrPiegadesApstiprin f(PasutijumiDati->conn());
+        UzstaditSesiju(f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        f.IsnPasPav = g.field(u"ISN").asInt();
+        f.QuickRep1.preview(this);
     });
     m_savienotas.insert(Komanda(QStringLiteral("PiegadesApliecinajums")));
     // the senders belong to later subsystems: their items act once one is set at start-up

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "common/data/MainFormDati.h"
 
 #include "common/data/Valodas.h"
 #include "platform/core/DayNumber.h"
@@ -123,20 +124,25 @@ PasutijumaDruka PasutijumaDrukasIestatijumi(const PasutijumaDrukasVienums& v, in
     return d;
 }
 
-bool AtvertPasutijumaFormu(PasutijumaForma f, QWidget* owner, const PasutijumaDruka& d) {
+DrukasVide LogaDrukasVide(db::Connection& c) {
+    return {c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati()};
+}
+
+bool AtvertPasutijumaFormu(PasutijumaForma f, QWidget* owner, const DrukasVide& vide,
+                           const PasutijumaDruka& d) {
     const PasutijumaFormasAtvertajs& a = PasutijumaFormasVieta(f);
     if (!a) return false;
-    a(owner, d);
+    a(owner, vide, d);
     return true;
 }
 
-bool DrukatPasutijumu(db::Connection& c, const PasutijumaDrukasVienums& v, int pasutijums,
+bool DrukatPasutijumu(const DrukasVide& vide, const PasutijumaDrukasVienums& v, int pasutijums,
                       const QString& kartibaO_PRECE, QWidget* owner,
                       const std::function<void(const QString&)>& zinot) {
     if (!PasutijumaFormasVieta(v.forma)) return false;
     int rekviziti = 1;
     if (v.vajagRindu || v.rekviziti == V::NoPasutijuma) {
-        const std::optional<int> r = PasutijumaRindaDrukai(c, pasutijums);
+        const std::optional<int> r = PasutijumaRindaDrukai(vide.savienojums, pasutijums);
         if (!r && v.vajagRindu) {
             zinot(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtPrintClick1"),
                                 QStringLiteral("Pasūtījumā nav datu, drukāt nevar !!!")));
@@ -144,7 +150,7 @@ bool DrukatPasutijumu(db::Connection& c, const PasutijumaDrukasVienums& v, int p
         }
         rekviziti = r.value_or(1);
     }
-    return AtvertPasutijumaFormu(v.forma, owner,
+    return AtvertPasutijumaFormu(v.forma, owner, vide,
                                  PasutijumaDrukasIestatijumi(v, pasutijums, rekviziti, kartibaO_PRECE));
 }
 
@@ -154,7 +160,7 @@ int DrukasKopijas(const QString& teksts) {
     return ok && k >= 1 ? k : 1;
 }
 
-void DrukatApstiprinatoVisiem(const std::vector<qint64>& iezimetie, int kopijas,
+void DrukatApstiprinatoVisiem(const DrukasVide& vide, const std::vector<qint64>& iezimetie, int kopijas,
                               const QString& kartibaO_PRECE, QWidget* owner,
                               const std::function<void(qint64)>& uzPasutijumu) {
     const V* v = AtrastDrukasVienumu(QStringLiteral("RekinsApstiprinatais"));
@@ -163,7 +169,7 @@ void DrukatApstiprinatoVisiem(const std::vector<qint64>& iezimetie, int kopijas,
         PasutijumaDruka d = PasutijumaDrukasIestatijumi(*v, int(isn), 1, kartibaO_PRECE);
         d.uzPrinteri = true;
         d.kopijas = kopijas;
-        AtvertPasutijumaFormu(F::PrPasutijumiRekins, owner, d);
+        AtvertPasutijumaFormu(F::PrPasutijumiRekins, owner, vide, d);
     }
 }
 

@@ -39,9 +39,12 @@ QString DrukasRinduKartiba(const QString& kartibaO_PRECE);
 PasutijumaDruka PasutijumaDrukasIestatijumi(const PasutijumaDrukasVienums& v, int pasutijums,
                                             int pasutijumaRekviziti, const QString& kartibaO_PRECE);
 
+// A window's print surroundings on its connection: the session's user and firm settings beside it.
+DrukasVide LogaDrukasVide(db::Connection& c);
+
 // Prints the order through the item: an item that needs a line refuses an order without lines (the
 // message told, false). False too, silently, while the item's form is not registered.
-bool DrukatPasutijumu(db::Connection& c, const PasutijumaDrukasVienums& v, int pasutijums,
+bool DrukatPasutijumu(const DrukasVide& vide, const PasutijumaDrukasVienums& v, int pasutijums,
                       const QString& kartibaO_PRECE, QWidget* owner,
                       const std::function<void(const QString&)>& zinot);
 
@@ -51,7 +54,7 @@ int DrukasKopijas(const QString& teksts);
 // The invoice with confirmed quantities for each marked order in mark order, to the printer in
 // `kopijas` copies; `uzPasutijumu` moves the list onto each order before it prints. Nothing for no
 // marked order.
-void DrukatApstiprinatoVisiem(const std::vector<qint64>& iezimetie, int kopijas,
+void DrukatApstiprinatoVisiem(const DrukasVide& vide, const std::vector<qint64>& iezimetie, int kopijas,
                               const QString& kartibaO_PRECE, QWidget* owner,
                               const std::function<void(qint64)>& uzPasutijumu);
 
@@ -68,4 +71,5 @@ PasutijumaDruka Sudzibas(const db::Condition& atlase);
 PasutijumaDruka Palodzes(const std::vector<qint64>& iezimetie);
 
 // Opens the form when it is registered; false when it is not.
-bool AtvertPasutijumaFormu(PasutijumaForma f, QWidget* owner, const PasutijumaDruka& d);
+bool AtvertPasutijumaFormu(PasutijumaForma f, QWidget* owner, const DrukasVide& vide,
+                           const PasutijumaDruka& d);

@@ -3,6 +3,7 @@
 // registered openers; an item whose form is not registered stays disabled.
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
 #include "common/output/EksportaVieta.h"
@@ -63,47 +64,56 @@ void TPasutijumi::DrukasKomandas() {
         const PasutijumaDrukasVienums* p = &v;
         savienot(QString::fromLatin1(v.vards), v.forma, [this, p] {
             if (const int isn = TekosaisPasutijums())
-                DrukatPasutijumu(PasutijumiDati->conn(), *p, isn, KartibaO_PRECE, this, zinot);
+                DrukatPasutijumu(LogaDrukasVide(PasutijumiDati->conn()), *p, isn, KartibaO_PRECE, this,
+                                 zinot);
         });
     }
     savienot(QStringLiteral("RekinsApstiprinataisVisiem"), PasutijumaForma::PrPasutijumiRekins, [this] {
         TGetPZSkaits* skaits = RaditGetPZSkaits(this);
         if (skaits->Izvele(this) != QDialog::Accepted || skaits->Nedrukat) return;
         const int kopijas = DrukasKopijas(skaits->shLabelCount->text());
-        DrukatApstiprinatoVisiem(grdO_PASPAV->markedKeys(), kopijas, KartibaO_PRECE, this,
+        DrukatApstiprinatoVisiem(LogaDrukasVide(PasutijumiDati->conn()), grdO_PASPAV->markedKeys(), kopijas,
+                                 KartibaO_PRECE, this,
                                  [](qint64 isn) { PasutijumiDati->O_PAVADZ.locate(u"ISN", isn); });
     });
     savienot(QStringLiteral("Palodzes"), PasutijumaForma::PrPasutPalodzes, [this] {
         const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
         if (!navAtzimetu(iezimetie))
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutPalodzes, this, Palodzes(iezimetie));
+            AtvertPasutijumaFormu(PasutijumaForma::PrPasutPalodzes, this,
+                                  LogaDrukasVide(PasutijumiDati->conn()), Palodzes(iezimetie));
     });
     savienot(QStringLiteral("SarakstsAtlasitie"), PasutijumaForma::PrPasutSaraksts, [this] {
         const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
         if (navAtzimetu(iezimetie)) return;
-        AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this, SarakstsArAtlasitajiem(iezimetie));
+        AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this, LogaDrukasVide(PasutijumiDati->conn()),
+                              SarakstsArAtlasitajiem(iezimetie));
         // the printed orders changed their status
         MakeO_PAVADZSQL(TekosaisPasutijums(), false);
     });
     const auto dienasDatums = [] { return PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate(); };
     savienot(QStringLiteral("SarakstsDiena"), PasutijumaForma::PrPasutSaraksts, [this, dienasDatums] {
         if (TekosaisPasutijums())
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this, SarakstsParDienu(dienasDatums()));
+            AtvertPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, this,
+                                  LogaDrukasVide(PasutijumiDati->conn()), SarakstsParDienu(dienasDatums()));
     });
     savienot(QStringLiteral("SarakstsDienaSummas"), PasutijumaForma::PrPasutSarQuostel, [this, dienasDatums] {
         if (TekosaisPasutijums())
             AtvertPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel, this,
+                                  LogaDrukasVide(PasutijumiDati->conn()),
                                   SarakstsParDienuArSummam(dienasDatums()));
     });
     const auto filtrs = [] { return PasutijumiFiltrs ? PasutijumiFiltrs->Filtrs() : PasutijumuFiltrs{}; };
     savienot(QStringLiteral("SarakstsGrupas"), PasutijumaForma::PrPasRavendo, [this, filtrs] {
-        AtvertPasutijumaFormu(PasutijumaForma::PrPasRavendo, this, SarakstsArGrupam(filtrs()));
+        AtvertPasutijumaFormu(PasutijumaForma::PrPasRavendo, this, LogaDrukasVide(PasutijumiDati->conn()),
+                              SarakstsArGrupam(filtrs()));
     });
     savienot(QStringLiteral("Sudzibas"), PasutijumaForma::PrSudzibas, [this] {
-        AtvertPasutijumaFormu(PasutijumaForma::PrSudzibas, this, Sudzibas(AtlasesNosacijumi));
+        AtvertPasutijumaFormu(PasutijumaForma::PrSudzibas, this, LogaDrukasVide(PasutijumiDati->conn()),
+                              Sudzibas(AtlasesNosacijumi));
     });
     savienot(QStringLiteral("NobidesNoCenam"), PasutijumaForma::PrPasutNobideNoDefCenam, [this, filtrs] {
         AtvertPasutijumaFormu(PasutijumaForma::PrPasutNobideNoDefCenam, this,
+                              LogaDrukasVide(PasutijumiDati->conn()),
                               NobidesNoCenam(AtlasesNosacijumi, filtrs()));
     });
     // the goods card of the current line's goods in the order's department, up to the order's date
@@ -180,7 +190,8 @@ void TPasutijumi::btSablonaRekinsClick() {
                                    QStringLiteral("DOC vai QR2 Fails nav atrodams !!!")));
     AtvertSablonu(sqlSablons, SablonaVaicajums(isn, KartibaO_PRECE));
     if (SablonaFailaVeids(fails) == SablonaVeids::Dizainers) {
-        QRDesignReport(UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails, QString(), false, zinot);
+        QRDesignReport(*MainFormDati->ZOVADE_DB, UzlimjuVaicajums{}, &sqlSablons, 1, false, 0, 0, fails,
+                       QString(), false, zinot);
         return;
     }
     // one filler for the window's life, made at the first template

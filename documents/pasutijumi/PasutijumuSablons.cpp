@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuSablons.h"
+#include "common/data/MainFormDati.h"
 
 #include "common/stock/Cenas.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
@@ -101,12 +102,14 @@ UzlimjuVaicajums SablonaVaicajums(int pasutijums, const QString& kartibaO_PRECE)
         sbKartiba(kartibaO_PRECE.trimmed().isEmpty() ? QString() : PasutijumuRinduKartiba(kartibaO_PRECE));
     if (!kartiba.isEmpty()) {
         try {
-            return PlauktuZimjuDati(7, kurs, kartiba);
+            return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7, kurs,
+                                    kartiba);
         } catch (const core::Error&) {
             // a column of the lines grid that these data do not have: by goods name, without a word
         }
     }
-    return PlauktuZimjuDati(7, kurs, {QStringLiteral("N_KLPREC.GNOS")});
+    return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7, kurs,
+                            {QStringLiteral("N_KLPREC.GNOS")});
 }
 
 void AtvertSablonu(db::DataSet& s, const UzlimjuVaicajums& v) {

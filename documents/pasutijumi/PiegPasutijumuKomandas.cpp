@@ -1,6 +1,5 @@
 // The orders register's commands that build supplier orders from orders.
 #include "common/data/MainFormDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
@@ -8,6 +7,7 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
 #include "documents/pasutijumi/ValutasIzveleForm.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
@@ -104,9 +104,11 @@ void TPasutijumi::UzlimesClick(bool brivas) {
                                             QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!")));
     // the lines' keys as a structured condition, never as SQL text
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(7, db::Condition().add(QStringLiteral("O_PASPRC.ISN"), db::Op::In, atslegas));
+        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 7,
+                         db::Condition().add(QStringLiteral("O_PASPRC.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
-    if (MainFormDati->PL_ZIMES_TIPS != 0) return CallAlternartPlZimes(dati, 6, 0, zinot);
+    if (MainFormDati->PL_ZIMES_TIPS != 0)
+        return CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 6, 0, zinot);
     // layouts by full path from the program's folder; the current folder stays as it is
     const QDir sakums(QCoreApplication::applicationDirPath());
     const QString izkartojums =
@@ -115,6 +117,6 @@ void TPasutijumi::UzlimesClick(bool brivas) {
                : sakums.filePath(QStringLiteral("Etiketes.qr2"));
     if (izkartojums.isEmpty()) return;
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
-    QRDesignReport(dati, nullptr, 0, true, g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(), 0, izkartojums,
-                   QString(), false, zinot);
+    QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 0, true,
+                   g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(), 0, izkartojums, QString(), false, zinot);
 }

@@ -1,20 +1,13 @@
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/report/Columns.h"
 
-TPrPiegadesApstiprin* PrPiegadesApstiprin = nullptr;
-
-TPrPiegadesApstiprin* RaditPrPiegadesApstiprin(QWidget* owner) {
-    return ui::getOrCreate(PrPiegadesApstiprin, owner);
-}
-
-TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPiegadesApstiprin"),
-                        QStringLiteral("Piegādes apstiprinājums")) {
+TPrPiegadesApstiprin::TPrPiegadesApstiprin(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPiegadesApstiprin"), QStringLiteral("Piegādes apstiprinājums")) {
     QuickRep1.printIfEmpty = true; // an order without lines still prints its headers and zero totals
 
     ReportSQL.setSelectSql(QStringLiteral(
@@ -111,7 +104,7 @@ TPrPiegadesApstiprin::TPrPiegadesApstiprin(QWidget* owner)
 }
 
 void TPrPiegadesApstiprin::QuickRep1BeforePrint() {
-    shISIORGNOS->caption = MainFormDati->ISIORGNOS;
+    shISIORGNOS->caption = FormasFirma(*this).ISIORGNOS;
     AtvertRindas(QStringLiteral("ISPASPAV"), IsnPasPav);
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPiegadesApstiprin"), QStringLiteral("QuickRepBeforePrintH1"),

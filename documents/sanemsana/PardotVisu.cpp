@@ -3,8 +3,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "common/logi/Izskats.h"
-#include "common/logi/TulkotLogu.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
@@ -17,11 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <set>
 #include <vector>
 
@@ -196,16 +190,10 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
     return rez;
 }
 
-TPardotVisu::TPardotVisu(QWidget* owner) : ui::Form(owner, QStringLiteral("TPardotVisu")) {
-    setWindowTitle(QStringLiteral("Izrakstīt (pādot) visu pavadzīmi"));
-    auto* l = new QVBoxLayout(this);
-    auto* k = new QHBoxLayout;
-    k->addWidget(new QLabel(QStringLiteral("Pircējs :"), this));
-    cmbKlienti = new QComboBox(this);
-    cmbKlienti->setObjectName(QStringLiteral("cmbKlienti"));
-    cmbKlienti->setMaxVisibleItems(15);
-    k->addWidget(cmbKlienti, 1);
-    l->addLayout(k);
+TPardotVisu::TPardotVisu(QWidget* owner)
+    : TVisuDokumentaForma(owner, QStringLiteral("TPardotVisu"),
+                          QStringLiteral("Izrakstīt (pādot) visu pavadzīmi")) {
+    cmbKlienti = Saraksts(QStringLiteral("Pircējs :"), "cmbKlienti");
     auto* grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), this);
     grupa->setObjectName(QStringLiteral("CenasNr"));
     auto* gl = new QGridLayout(grupa);
@@ -216,22 +204,9 @@ TPardotVisu::TPardotVisu(QWidget* owner) : ui::Form(owner, QStringLiteral("TPard
         gl->addWidget(b, i / 4, i % 4);
     }
     CenasNrGrupa->button(0)->setChecked(true);
-    l->addWidget(grupa);
-    auto* p = new QHBoxLayout;
-    btIzrakstit = new QPushButton(QStringLiteral("&Izrakstīt"), this);
-    btIzrakstit->setObjectName(QStringLiteral("btIzrakstit"));
-    btClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    p->addStretch();
-    p->addWidget(btIzrakstit);
-    p->addWidget(btClose);
-    l->addLayout(p);
-    connect(btIzrakstit, &QPushButton::clicked, this, [this] {
-        if (btIzrakstitClick()) accept();
-    });
-    connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
-    TranslateForm(this);
-    UzstaditFontu(this);
+    Rinda(grupa);
+    Pogas(QStringLiteral("&Izrakstīt"), "btIzrakstit", "btClose", btIzrakstit, btClose);
+    Pabeigt();
 }
 
 int TPardotVisu::CenasNr() const {
@@ -242,27 +217,19 @@ void TPardotVisu::Sagatavot(int pavadzime, const QString& lietotajaNodalas) {
     m_pavadzime = pavadzime;
     m_nodalas = lietotajaNodalas;
     Rezultats = {};
-    if (cmbKlienti->count() == 0) {
-        cmbKlienti->addItem(QString(), 0);
-        db::Query q(*MainFormDati->ZOVADE_DB,
-                    QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"));
-        for (q.open(); !q.eof(); q.next())
-            cmbKlienti->addItem(q.field(u"GNOS").asString(), q.field(u"ISN").asInt());
-    }
+    // the buyers are read once per window
+    if (cmbKlienti->count() == 0)
+        AizpilditSarakstu(cmbKlienti, *MainFormDati->ZOVADE_DB,
+                          QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"),
+                          true);
     cmbKlienti->setCurrentIndex(0);
 }
 
 bool TPardotVisu::btIzrakstitClick() {
-    try {
-        Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime,
-                                        cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
-    } catch (const core::Error& e) {
-        ui::msg().show(e.message());
+    if (!Rakstit([&] {
+            Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime,
+                                            cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
+        }))
         return false;
-    }
-    if (Rezultats.kluda.nr != 0) {
-        ui::msg().show(TranslateLine(Rezultats.kluda.forma, Rezultats.kluda.atslega, Rezultats.kluda.teksts));
-        return false;
-    }
-    return true;
+    return BezAtteikuma(Rezultats.kluda);
 }

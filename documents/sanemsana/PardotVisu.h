@@ -1,6 +1,6 @@
 #pragma once
+#include "documents/ramis/VisuDokumentaForma.h"
 #include "documents/sanemsana/PavadzDati.h"
-#include "platform/ui/Form.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -25,7 +25,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
                                         const QString& lietotajaNodalas);
 
 // "Izrakstīt (pādot) visu pavadzīmi": the buyer and the price number.
-class TPardotVisu : public ui::Form {
+class TPardotVisu : public TVisuDokumentaForma {
 public:
     explicit TPardotVisu(QWidget* owner);
     // Before each showing: the waybill to sell; the buyer is cleared, the price number stays.
@@ -38,6 +38,9 @@ public:
     QButtonGroup* CenasNrGrupa = nullptr;
     QPushButton *btIzrakstit = nullptr, *btClose = nullptr;
     PardotVisuRezultats Rezultats;
+
+protected:
+    bool Izpildit() override { return btIzrakstitClick(); }
 
 private:
     int m_pavadzime = 0;

@@ -1,6 +1,6 @@
 #pragma once
+#include "documents/ramis/VisuDokumentaForma.h"
 #include "documents/sanemsana/ParvietotVisu.h"
-#include "platform/ui/Form.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 // "Pārvietot visu pavadzīmi": the receiving department, number, vehicle and sale-price number.
-class TParvietotVisu : public ui::Form {
+class TParvietotVisu : public TVisuDokumentaForma {
 public:
     explicit TParvietotVisu(QWidget* owner);
     // Before each showing: the waybill to move; the number proposed, the department cleared.
@@ -22,6 +22,9 @@ public:
     QLineEdit* edPzNumurs = nullptr;
     QButtonGroup* CenasNr = nullptr;
     QPushButton *btParvietot = nullptr, *btClose = nullptr;
+
+protected:
+    bool Izpildit() override { return btParvietotClick(); }
 
 private:
     int m_pavadzime = 0, m_tekPZNr = 0, m_masina = 0;

@@ -15,6 +15,7 @@
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/KolonnuLogi.h"
+#include "documents/ramis/NodalasIzvele.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzPapildKomandas.h"
@@ -1886,14 +1887,8 @@ void To_pavadz::BtAgentsClick() {
 void To_pavadz::BtNodalaClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.editing()) return;
-    const int k = PickKey(Window("NodalasSar"), this, g.field(u"ISNODALA").asInt());
+    const int k = ramis::IzveletiesNodalu(this, g.field(u"ISNODALA").asInt());
     if (k == 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) ==
-        QString::fromLatin1("T")) {
-        paradit(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
-                QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!"));
-        return;
-    }
     g.field(u"ISNODALA").setValue(k);
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }

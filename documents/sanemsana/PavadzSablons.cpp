@@ -29,11 +29,12 @@ QString DrukatPavadzNoSablona(To_pavadz* f) {
         return {};
     }
     const UzlimjuVaicajums dati = PlauktuZimjuDati(
-        8, db::Condition().add(QStringLiteral("O_PAVADZ.ISN"), db::Op::Equal, {PavadzDrukasIsn(f)}),
+        *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 8,
+        db::Condition().add(QStringLiteral("O_PAVADZ.ISN"), db::Op::Equal, {PavadzDrukasIsn(f)}),
         {QStringLiteral("N_KLPREC.GNOS")});
     if (!word)
-        return QRDesignReport(dati, nullptr, 1, false, 0, 0, fails, QString(), false,
-                              [](const QString& t) { ui::msg().show(t); });
+        return QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, 1, false, 0, 0, fails, QString(),
+                              false, [](const QString& t) { ui::msg().show(t); });
     // the filler is made on the first use and kept for later prints
     static std::unique_ptr<TFWord> fword;
     if (!fword) fword = std::make_unique<TFWord>();

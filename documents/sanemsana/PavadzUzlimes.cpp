@@ -26,14 +26,16 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
     for (qint64 k : rindas)
         atslegas.emplace_back(k);
     const UzlimjuVaicajums dati =
-        PlauktuZimjuDati(8, db::Condition().add(QStringLiteral("O_PRECE.ISN"), db::Op::In, atslegas));
+        PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 8,
+                         db::Condition().add(QStringLiteral("O_PRECE.ISN"), db::Op::In, atslegas));
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
 
     bool nodotas = false;
     if (MainFormDati->PL_ZIMES_TIPS != 0) {
         const QString programma = MainFormDati->PL_ZIMES_PATH;
         nodotas = !programma.isEmpty() && QFileInfo::exists(programma);
-        CallAlternartPlZimes(dati, 1, pecDaudzuma ? 0 : 1, zinot);
+        CallAlternartPlZimes(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), dati, 1,
+                             pecDaudzuma ? 0 : 1, zinot);
     } else {
         // layouts by full path from the program's folder; the current folder stays as it is
         const QDir sakums(QCoreApplication::applicationDirPath());
@@ -50,8 +52,8 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
             const qint64 nodala = galvas && galvas->active() && !galvas->isEmpty() && galvas->row() >= 0
                                       ? galvas->value(galvas->row(), u"ISNODALA").toInt64()
                                       : 0;
-            const QString fails = QRDesignReport(dati, nullptr, pecDaudzuma ? 0 : 1, true, nodala, 0,
-                                                 izkartojums, QString(), false, zinot);
+            const QString fails = QRDesignReport(*MainFormDati->ZOVADE_DB, dati, nullptr, pecDaudzuma ? 0 : 1,
+                                                 true, nodala, 0, izkartojums, QString(), false, zinot);
             nodotas = !fails.isEmpty() && QFileInfo(KorvelaFails()).isFile();
         }
     }

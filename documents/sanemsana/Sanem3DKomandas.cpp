@@ -48,11 +48,7 @@ void s3kAtskaite(To_pavadz* f) {
     const int h = f->RinduPavadzISN ? f->RinduPavadzISN : PavadzDrukasIsn(f);
     if (h == 0) return;
     try {
-        if (SanemRindasBez3DVietas(o_pavadzDati->conn(), h) > 0) {
-            s3kZina(QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-                    QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
-            return;
-        }
+        if (!ramis::Vietas3DAizpilditas(o_pavadzDati->conn(), Sanem3DTabula, h)) return;
         Radit3DIzvietojumu(f, 1, h);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());

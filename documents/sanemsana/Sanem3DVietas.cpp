@@ -1,6 +1,7 @@
 #include "documents/sanemsana/Sanem3DVietas.h"
 #include "common/aprekini/Process3D.h"
 #include "common/data/Operacijas.h"
+#include "documents/ramis/Vietas3D.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -42,64 +43,45 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
     const int nodala = g.field(2).asInt();
     g.close();
 
+    ramis::Sadalisana3D s;
+    s.t = Sanem3DTabula;
+    s.nodala = nodala;
     // each part sets its own key, quantity, place, share of the costs and certificate
-    const QString saraksts =
+    s.kopet =
         GlabatasKolonnas(c, QStringLiteral("O_PRECE"),
                          {QStringLiteral("ISN"), QStringLiteral("DAUDZUMS"), QStringLiteral("IS3DVIETA"),
-                          QStringLiteral("ISSERTIF"), QStringLiteral("CITASIZM_TAJA_SK")})
-            .join(QStringLiteral(", "));
-    db::Query l(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS, COALESCE(IS3DVIETA, 0), "
-                                  "COALESCE(CITASIZM_TAJA_SK, 0), COALESCE(ISSERTIF, 0) FROM O_PRECE "
-                                  "WHERE ISN = :ISN AND ISPAVADZ = :H"));
-    db::Query ins(c,
-                  QStringLiteral("INSERT INTO O_PRECE (%1, DAUDZUMS, IS3DVIETA, CITASIZM_TAJA_SK, ISSERTIF) "
-                                 "SELECT %1, :D, :V, :CI, :S FROM O_PRECE WHERE ISN = :ISN")
-                      .arg(saraksts));
-    db::Query del(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
-
-    db::SaveScope save(c);
-    TProcess3D p(c);
-    for (const qint64 r : rindas) {
-        l.setParam(u"ISN", r);
-        l.setParam(u"H", pavadzime);
-        l.open();
-        const bool ir = !l.eof();
-        const int prece = ir ? l.field(0).asInt() : 0;
-        const double daudzums = ir ? l.field(1).asDouble() : 0;
-        const int vieta = ir ? l.field(2).asInt() : 0;
-        const double citas = ir ? l.field(3).asDouble() : 0;
-        const int sertifikats = ir ? l.field(4).asInt() : 0;
-        l.close();
-        // placed lines stay; a line without quantity would get no parts to replace it
-        if (!ir || vieta >= 2 || daudzums <= 0) continue;
-        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, int(r),
-                          QStringLiteral("3D PIEŠĶIR"), {}, prece);
-        p.Izvietot(nodala, prece, daudzums);
+                          QStringLiteral("ISSERTIF"), QStringLiteral("CITASIZM_TAJA_SK")});
+    s.sertifikatsVismaz1 = true;
+    s.lasit = {QStringLiteral("COALESCE(CITASIZM_TAJA_SK, 0)")};
+    s.papilduKolonnas = {QStringLiteral("CITASIZM_TAJA_SK")};
+    s.papildu = [](TProcess3D&, const ramis::Rinda3D& r) {
+        const double citas = r.lauki.at(0).toDouble();
         double atlikusasCitas = citas;
-        for (int i = 0; i < p.NovietosanasSkaits; ++i) {
-            const TVietasDaudzums& x = p.Novietosana[size_t(i)];
+        std::vector<QList<db::Value>> dalas;
+        for (size_t i = 0; i < r.dalas.size(); ++i) {
             // the last part takes what is left, so the parts add up to the line's costs
             const double dala =
-                i + 1 == p.NovietosanasSkaits ? atlikusasCitas : citas * x.Daudzums / daudzums;
+                i + 1 == r.dalas.size() ? atlikusasCitas : citas * r.dalas[i].daudzums / r.daudzums;
             atlikusasCitas -= dala;
-            ins.setParams({{"D", x.Daudzums},
-                           {"V", x.Vieta},
-                           {"CI", dala},
-                           {"S", sertifikats == 0 ? 1 : sertifikats},
-                           {"ISN", r}});
-            ins.exec();
-            if (x.Vieta < 2) rez.nepilniga = true;
+            dalas.push_back({db::Value(dala)});
         }
-        del.setParam(u"ISN", r);
-        del.exec();
+        return dalas;
+    };
+    s.pirms = [&](const ramis::Rinda3D& r) {
+        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, int(r.isn),
+                          QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
+    };
+
+    db::SaveScope save(c);
+    for (const ramis::Rinda3D& r : ramis::Sadalit3D(c, s, pavadzime, rindas)) {
         ++rez.sadalitas;
+        for (const ramis::Dala3D& d : r.dalas)
+            if (d.vieta < 2) rez.nepilniga = true;
     }
     save.commit();
     return rez;
 }
 
 int SanemRindasBez3DVietas(db::Connection& c, int pavadzime) {
-    return db::scalar<int>(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND COALESCE(IS3DVIETA, 0) < 2"),
-        {{"H", pavadzime}}, 0);
+    return ramis::RindasBez3DVietas(c, Sanem3DTabula, pavadzime);
 }

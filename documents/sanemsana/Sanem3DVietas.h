@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/ramis/Vietas3D.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include <QStringList>
 #include <QtGlobal>
@@ -22,6 +23,9 @@ struct Sadalisana3DRezultats {
 // changes. Stock does not move: the parts hold the same goods in the same department. One unit with
 // its log rows.
 Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const std::vector<qint64>& rindas);
+
+// The receiving waybill's lines and their places.
+inline constexpr ramis::Vietas3DTabula Sanem3DTabula{"O_PRECE", "ISPAVADZ", "IS3DVIETA"};
 
 // The receiving waybill's lines without a place (none, 0 or 1): while there are any, no placement
 // report.

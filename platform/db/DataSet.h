@@ -96,6 +96,7 @@ public:
     // Parameters of the select (kept over re-opens).
     void setParam(const QString& name, const Value& v) { m_params.set(name, v); }
     void clearParams() { m_params = Params(); }
+    const Params& params() const { return m_params; }
     // Statements that post() and remove() run; any may be empty.
     void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql,
                       const QString& refreshSql);

@@ -212,6 +212,14 @@ void Grid::bind(db::DataSet& ds) {
     m_model = new db::DataSetModel(ds, this);
     m_model->roleHook = [this](int row, int column, int role) -> QVariant {
         if (role == Qt::ForegroundRole && textColour) return colourOf(row, column);
+        if (shownValue && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole) && m_ds) {
+            const QString field = m_model->fieldOf(column);
+            if (m_ds->fieldIndex(field) < 0) {
+                if (role == Qt::DisplayRole) return shownValue(*m_ds, row, field);
+                const int align = m_model->columns()[size_t(column)].align;
+                return align ? align : int(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
         // with marks the current row is not selected, so it is shown by its own shade
         if (role == Qt::BackgroundRole && m_multi && m_ds && row == m_ds->row())
             return QColor(0xDC, 0xE6, 0xF5);

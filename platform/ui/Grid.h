@@ -138,6 +138,10 @@ public:
     // field until the data set is read again or the row is posted.
     std::function<std::optional<QColor>(const db::DataSet&, int row, const QString& field)> textColour;
     void forgetColours() { m_colours.clear(); }
+    // The text of a cell worked out when it is shown, for a column whose field the data set does not
+    // hold (an invalid QVariant: empty), so a list of thousands of computed columns holds nothing per
+    // cell; such a column's alignment is its spec's, else right.
+    std::function<QVariant(const db::DataSet&, int row, const QString& field)> shownValue;
     // A click on a column title, with the column's field.
     std::function<void(const QString& field)> titleClicked;
     // Marks the column the rows are sorted by (an empty field removes the mark).

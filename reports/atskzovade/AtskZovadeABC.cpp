@@ -14,8 +14,9 @@ namespace {
 
 // The kinds' forms when the program has them: the ABC analysis (kinds 0 and 2), the 3D balances; the
 // sales report for orders (kind 3) is a file the hub writes itself.
-const std::optional<Window> ABCForma = Window("PrZovadeABC");
-const std::optional<Window> ABCVeidaForma[4] = {ABCForma, Window("PrInvAkts3D"), ABCForma, std::nullopt};
+const std::optional<DrukasFormasVards> ABCForma = DrukasFormasVards("PrZovadeABC");
+const std::optional<DrukasFormasVards> ABCVeidaForma[4] = {ABCForma, DrukasFormasVards("PrInvAkts3D"),
+                                                           ABCForma, std::nullopt};
 constexpr int PasutijumuFails = 3;
 
 } // namespace
@@ -55,7 +56,7 @@ void TAtskZovade::veidotABC() {
     opcijas(tabZovadeABC)->addLayout(kolonna, 0, 0);
 
     IespejotVeidus(rdABC_3DVeids, ABCVeidaForma,
-                   [](const std::optional<Window>& f) { return f.has_value(); });
+                   [](const std::optional<DrukasFormasVards>& f) { return f.has_value(); });
     rdABC_3DVeids->findChildren<QRadioButton*>().at(PasutijumuFails)->setEnabled(true);
     rdABC_3DVeids->clicked = [this](int) { rdABC_3DVeidsClick(); };
     btPrecuABC = AtskaisuPogas[12];

@@ -28,7 +28,7 @@ enum class Pret { Nav, Izveleta, Iepirkuma };
 struct BruttoVeids {
     const char* teksts;
     bool parbaude;
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     void (*fails)(TAtskZovade&);
     const char *atslega, *virsraksts;
     Pret pret;
@@ -59,36 +59,38 @@ void NodalasFails(TAtskZovade& h) {
 }
 
 const BruttoVeids BruttoVeidi[16] = {
-    {"Iepirktās zovade uzcenojumi", false, Window("PrUzcenojums"), nullptr, "BruttoPelnaH1",
+    {"Iepirktās zovade uzcenojumi", false, DrukasFormasVards("PrUzcenojums"), nullptr, "BruttoPelnaH1",
      "IEPIRKTO PREČU TIRDZNIECĪBAS PIECENOJUMI", Pret::Nav, false},
-    {"Brutto peļņa", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH2", BpH2, Pret::Izveleta, false},
-    {"Brutto peļņa par preču grupām", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH3",
+    {"Brutto peļņa", true, DrukasFormasVards("PrBruttoPelna"), nullptr, "BruttoPelnaH2", BpH2, Pret::Izveleta,
+     false},
+    {"Brutto peļņa par preču grupām", true, DrukasFormasVards("PrBruttoPelna"), nullptr, "BruttoPelnaH3",
      "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PREČU GRUPĀM)", Pret::Izveleta, false},
-    {"Brutto peļņa par piegādātājiem (summārā)", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH4",
-     "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - SUMMĀRĀ)", Pret::Izveleta, true},
-    {"Brutto peļņa par pircējiem (summārā)", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH5",
-     "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - SUMMĀRĀ)", Pret::Izveleta, true},
-    {"Brutto peļņa par piegādātājiem (izvērstā)", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH6",
-     BpH6, Pret::Izveleta, true},
-    {"Brut.peļņa par pircējiem preču grupām griez.", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH7",
-     "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM UN PREČU GRUPĀM)", Pret::Izveleta, false},
-    {"Brut.peļņa par preču grupām un nodaļām", true, Window("PrGrupuSummasPaNodalam"), nullptr, nullptr,
-     nullptr, Pret::Nav, true},
-    {"Brut.peļņa par preču grupām un mēnešiem", true, Window("PrGrupuSummasPaMenesiem"), nullptr, nullptr,
-     nullptr, Pret::Nav, true},
-    {"Brutto peļņa par piegād.(izvērstā)+Atlikumi.", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH6",
-     BpH6, Pret::Izveleta, true},
-    {"Brutto peļņa summās ar PVN", true, Window("PrBruttoPelnaArPVN"), nullptr, "BruttoPelnaH2", BpH2,
-     Pret::Izveleta, false},
+    {"Brutto peļņa par piegādātājiem (summārā)", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH4", "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - SUMMĀRĀ)", Pret::Izveleta, true},
+    {"Brutto peļņa par pircējiem (summārā)", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH5", "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - SUMMĀRĀ)", Pret::Izveleta, true},
+    {"Brutto peļņa par piegādātājiem (izvērstā)", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH6", BpH6, Pret::Izveleta, true},
+    {"Brut.peļņa par pircējiem preču grupām griez.", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH7", "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM UN PREČU GRUPĀM)", Pret::Izveleta,
+     false},
+    {"Brut.peļņa par preču grupām un nodaļām", true, DrukasFormasVards("PrGrupuSummasPaNodalam"), nullptr,
+     nullptr, nullptr, Pret::Nav, true},
+    {"Brut.peļņa par preču grupām un mēnešiem", true, DrukasFormasVards("PrGrupuSummasPaMenesiem"), nullptr,
+     nullptr, nullptr, Pret::Nav, true},
+    {"Brutto peļņa par piegād.(izvērstā)+Atlikumi.", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH6", BpH6, Pret::Izveleta, true},
+    {"Brutto peļņa summās ar PVN", true, DrukasFormasVards("PrBruttoPelnaArPVN"), nullptr, "BruttoPelnaH2",
+     BpH2, Pret::Izveleta, false},
     // the three file exports are the hub's own functions of the sales analytics
     {"Br.peļņa par pircējiem un mēnešiem->CSV", true, std::nullopt, KlientiMenesiFails, nullptr, nullptr,
      Pret::Nav, false},
-    {"Brutto peļņa par pircējiem (izvērstā)", true, Window("PrBruttoPelna"), nullptr, "BruttoPelnaH8",
-     "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - IZVĒRSTĀ)", Pret::Izveleta, false},
+    {"Brutto peļņa par pircējiem (izvērstā)", true, DrukasFormasVards("PrBruttoPelna"), nullptr,
+     "BruttoPelnaH8", "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - IZVĒRSTĀ)", Pret::Izveleta, false},
     {"Brut.peļņa pa precēm, grupām, piegādātājiem XLSX form.", false, std::nullopt, PrecesFails, nullptr,
      nullptr, Pret::Nav, false},
-    {"Brutto peļņa par struktūrvienībām", true, Window("PrBruttoPelnaStrukturv"), nullptr, "BruttoPelnaH22",
-     "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)", Pret::Iepirkuma, false},
+    {"Brutto peļņa par struktūrvienībām", true, DrukasFormasVards("PrBruttoPelnaStrukturv"), nullptr,
+     "BruttoPelnaH22", "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)", Pret::Iepirkuma, false},
     {"Brutto peļņa par struktūrvienībām ar atlikumiem XLSX", false, std::nullopt, NodalasFails, nullptr,
      nullptr, Pret::Nav, false},
 };
@@ -187,13 +189,14 @@ void TAtskZovade::SpBruttoPelna() {
         return;
     }
 
-    const Window w = *veids.forma;
+    const DrukasFormasVards w = *veids.forma;
     TAtskaitesForma* f = Forma(w);
     // these forms live for one run: freed after the preview, whatever it ended with
     struct Atbrivot {
-        TAtskaitesForma* f;
-        ~Atbrivot() { delete dynamic_cast<QObject*>(f); }
-    } atbrivot{f};
+        TAtskHubs& hubs;
+        const DrukasFormasVards& vards;
+        ~Atbrivot() { hubs.AtbrivotFormu(vards); }
+    } atbrivot{*this, w};
 
     if (veids.atgriesanaNeder && chkBruttoAtgreisana->isChecked()) {
         ui::msg().show(TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("SpBruttoPelna1"),
@@ -201,11 +204,12 @@ void TAtskZovade::SpBruttoPelna() {
         chkBruttoAtgreisana->setChecked(false);
     }
 
-    const bool uzcenojums = w == Window("PrUzcenojums");
-    const bool grupuSummas = w == Window("PrGrupuSummasPaNodalam") || w == Window("PrGrupuSummasPaMenesiem");
-    const bool strukturv = w == Window("PrBruttoPelnaStrukturv");
-    const bool arPvn = w == Window("PrBruttoPelnaArPVN");
-    const bool bruttoPelna = w == Window("PrBruttoPelna");
+    const bool uzcenojums = w == DrukasFormasVards("PrUzcenojums");
+    const bool grupuSummas =
+        w == DrukasFormasVards("PrGrupuSummasPaNodalam") || w == DrukasFormasVards("PrGrupuSummasPaMenesiem");
+    const bool strukturv = w == DrukasFormasVards("PrBruttoPelnaStrukturv");
+    const bool arPvn = w == DrukasFormasVards("PrBruttoPelnaArPVN");
+    const bool bruttoPelna = w == DrukasFormasVards("PrBruttoPelna");
     TAtlaseAtsk* a = TabasAtlase(6);
 
     // the agent rule: the waybill's agent, the issued line's or the client's

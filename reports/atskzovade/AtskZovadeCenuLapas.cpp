@@ -25,12 +25,13 @@
 namespace {
 
 // The one-price layouts' forms; the last layout runs a template.
-const std::optional<Window> CenuLapuFormas[5] = {
-    Window("PrPriceListArKlientu"), Window("PrPriceListArKlientu"), Window("PrPriceListTilpIep"),
-    Window("PrPriceList1_2Artikuls"), Window("PrPriceListArBildi")};
+const std::optional<DrukasFormasVards> CenuLapuFormas[5] = {
+    DrukasFormasVards("PrPriceListArKlientu"), DrukasFormasVards("PrPriceListArKlientu"),
+    DrukasFormasVards("PrPriceListTilpIep"), DrukasFormasVards("PrPriceList1_2Artikuls"),
+    DrukasFormasVards("PrPriceListArBildi")};
 constexpr int BilzuIzkartojums = 4;
 // The price list with chosen prices.
-const std::optional<Window> CenuLapaArAtlasiForma = Window("PrPriceZeltrik");
+const std::optional<DrukasFormasVards> CenuLapaArAtlasiForma = DrukasFormasVards("PrPriceZeltrik");
 constexpr int SablonaIzkartojums = 5;
 
 // Runs a handler on a double click on the watched widget.
@@ -104,7 +105,7 @@ void TAtskZovade::veidotCenuLapas() {
     g->addWidget(GroupBox4, 0, 1);
 
     IespejotVeidus(rdPriceListForm, CenuLapuFormas,
-                   [](const std::optional<Window>& f) { return f.has_value(); });
+                   [](const std::optional<DrukasFormasVards>& f) { return f.has_value(); });
     rdPriceListForm->clicked = [this](int) { rdPriceListFormClick(); };
     btCenuLapa1 = AtskaisuPogas[9];
     btCenuLapa1->setObjectName(QStringLiteral("btCenuLapa1"));
@@ -214,7 +215,8 @@ void TAtskZovade::CenuLapaNoSablona() {
         return;
     }
     const qint64 klients = LookupAtslega(cmbCenuLapaKlient);
-    QRDesignReport(CenuLapasSablonaVaicajums(*MainFormDati->ZOVADE_DB, *TabasAtlase(9), klients), nullptr, 1,
+    QRDesignReport(*MainFormDati->ZOVADE_DB,
+                   CenuLapasSablonaVaicajums(*MainFormDati->ZOVADE_DB, *TabasAtlase(9), klients), nullptr, 1,
                    true, 0, klients, fails, QString(), false, [](const QString& t) { ui::msg().show(t); });
 }
 

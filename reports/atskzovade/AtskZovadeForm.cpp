@@ -153,7 +153,7 @@ enum class Kopa { Pilna, Zurnala, Akta };
 // A turnover kind: its form (none: not in the program yet), what it is handed, its title.
 struct ApgrVeids {
     const char* virsraksts;
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     Kopa kopa;
     bool akcijas;
     int rezims, vieniba; // the expanded form's mode and unit; 0: not that form
@@ -163,37 +163,37 @@ struct ApgrVeids {
 };
 
 const ApgrVeids ApgrVeidi[15] = {
-    {"Izvērstā forma", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 0, -1, "ApgrozAtskH3",
+    {"Izvērstā forma", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 1, 0, -1, "ApgrozAtskH3",
      "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)", true},
-    {"Atlikumu žurnāls", Window("PrApgrAtlikZurn"), Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH7",
+    {"Atlikumu žurnāls", DrukasFormasVards("PrApgrAtlikZurn"), Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH7",
      "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA)", false},
-    {"Summārā forma", Window("PrApgrSummara"), Kopa::Pilna, false, 0, 0, -1, "ApgrozAtskH8",
+    {"Summārā forma", DrukasFormasVards("PrApgrSummara"), Kopa::Pilna, false, 0, 0, -1, "ApgrozAtskH8",
      "APGROZĪJUMA ATSKAITE (SUMMĀRĀ FORMA)", true},
-    {"Summāri par preču grupām", Window("PrApgrIzversta"), Kopa::Pilna, true, 2, 0, -1, "ApgrozAtskH7_1",
-     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR GRUPĀM)", true},
-    {"Summāri par piegādātājiem", Window("PrApgrIzversta"), Kopa::Pilna, true, 3, 0, -1, "ApgrozAtskH8_1",
-     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR KLIENTIEM)", true},
-    {"Summāri par nodaļu/noliktavu", Window("PrApgrIzversta"), Kopa::Pilna, true, 4, 0, -1, "ApgrozAtskH9",
-     "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR NODAĻĀM)", true},
-    {"Inventarizācijas akta forma", Window("PrApgrInvAkts"), Kopa::Akta, false, 0, 0, 0, "ApgrozAtskH11",
-     "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz", true},
-    {"Izvērstā forma ar litrāžu", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 1, -1, "ApgrozAtskH1",
-     "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)", true},
-    {"Atlik.žurnāls ar savilkumu pa artikuliem", Window("PrApgrAtlikZurn2"), Kopa::Zurnala, false, 0, 0, -1,
-     "ApgrozAtskH12", "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)", false},
+    {"Summāri par preču grupām", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 2, 0, -1,
+     "ApgrozAtskH7_1", "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR GRUPĀM)", true},
+    {"Summāri par piegādātājiem", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 3, 0, -1,
+     "ApgrozAtskH8_1", "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR KLIENTIEM)", true},
+    {"Summāri par nodaļu/noliktavu", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 4, 0, -1,
+     "ApgrozAtskH9", "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR NODAĻĀM)", true},
+    {"Inventarizācijas akta forma", DrukasFormasVards("PrApgrInvAkts"), Kopa::Akta, false, 0, 0, 0,
+     "ApgrozAtskH11", "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz", true},
+    {"Izvērstā forma ar litrāžu", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 1, 1, -1,
+     "ApgrozAtskH1", "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)", true},
+    {"Atlik.žurnāls ar savilkumu pa artikuliem", DrukasFormasVards("PrApgrAtlikZurn2"), Kopa::Zurnala, false,
+     0, 0, -1, "ApgrozAtskH12", "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)", false},
     // the three circulation reports come with the declarations
     {"Alus aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH13",
      "Pārskats par alus apriti vairumtirdzniecībā", false},
     {"Tabakas aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, "ApgrozAtskH14",
      "Pārskats par tabakas izstrādājumu apriti vairumtirdzniecībā", false},
-    {"Izvērstā forma ar BRUTTO", Window("PrApgrIzversta"), Kopa::Pilna, true, 1, 2, -1, "ApgrozAtskH2",
-     "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)", true},
+    {"Izvērstā forma ar BRUTTO", DrukasFormasVards("PrApgrIzversta"), Kopa::Pilna, true, 1, 2, -1,
+     "ApgrozAtskH2", "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)", true},
     {"Alkohola aprite vairumtirdzniecībā", std::nullopt, Kopa::Zurnala, false, 0, 0, -1, nullptr, nullptr,
      false},
-    {"Inv. akta forma - PVN no preču kartiņas", Window("PrApgrInvAkts"), Kopa::Akta, false, 0, 0, 1,
-     "ApgrozAtskH10", "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no kartiņas) uz", true},
-    {"Izvērstā forma ar papildus atlikumu", Window("PrApgrArPapNodalu"), Kopa::Pilna, false, 0, 0, -1,
-     "ApgrozAtskH15", "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU", true},
+    {"Inv. akta forma - PVN no preču kartiņas", DrukasFormasVards("PrApgrInvAkts"), Kopa::Akta, false, 0, 0,
+     1, "ApgrozAtskH10", "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no kartiņas) uz", true},
+    {"Izvērstā forma ar papildus atlikumu", DrukasFormasVards("PrApgrArPapNodalu"), Kopa::Pilna, false, 0, 0,
+     -1, "ApgrozAtskH15", "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU", true},
 };
 
 // A balances kind: its checks in order (D department, Q several departments, P price number, L price
@@ -201,58 +201,63 @@ const ApgrVeids ApgrVeidi[15] = {
 struct InvVeids {
     const char* teksts;
     const char* parbaudes;
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
 };
 
 // The current balances to a word-processor template: a document of the hub's own, no report form.
 constexpr int TekAtlikDocVeids = 14;
 
 const InvVeids InvVeidi[20] = {
-    {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL", Window("PrInvAkts")},
-    {"Pēdējās iepirkuma cenās bez PVN", "DQLR", Window("PrInvAkts")},
-    {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", Window("PrInvAkts")},
-    {"Atlikumi par nodaļām/Noliktavām", "", Window("PrAtlikumiPaNodalam")},
-    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D", Window("PrPasivPrec")},
-    {"Atlikumi ar rezervēto", "DP", Window("PrAtlikUnRezervets")},
-    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", Window("PrAtlikumiUnRealizPaNodalam")},
-    {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", Window("PrInvAkts")},
-    {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", Window("PrInvAktsIepPard")},
-    {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", Window("PrInvAktsIepPard")},
-    {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", Window("PrInvAktsSadalIepCen")},
-    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", Window("PrPasivPrec")},
-    {"Nelikvīdi par nodaļām", "", Window("PrNelikvidiCrastel")},
-    {"Atlikumi ar Skaitu kastē", "D", Window("PrInvAktsSkKaste")},
+    {"Pārdošanas cenās ar PVN                                Cena Nr :", "DQL",
+     DrukasFormasVards("PrInvAkts")},
+    {"Pēdējās iepirkuma cenās bez PVN", "DQLR", DrukasFormasVards("PrInvAkts")},
+    {"Pēdējās iepirkuma cenās ar PVN ", "DQLR", DrukasFormasVards("PrInvAkts")},
+    {"Atlikumi par nodaļām/Noliktavām", "", DrukasFormasVards("PrAtlikumiPaNodalam")},
+    {"Pasīvās zovade                           Nav realizētas(dienas) :", "D",
+     DrukasFormasVards("PrPasivPrec")},
+    {"Atlikumi ar rezervēto", "DP", DrukasFormasVards("PrAtlikUnRezervets")},
+    {"Atlikumi un realizēts par nodaļām/Noliktavām", "C", DrukasFormasVards("PrAtlikumiUnRealizPaNodalam")},
+    {"Tekošie atlikumi pārdošanas cenās ar PVN", "DQL", DrukasFormasVards("PrInvAkts")},
+    {"Tekošie atlikumi pārd. un iep. cenās ar PVN", "RDP", DrukasFormasVards("PrInvAktsIepPard")},
+    {"Tekošie atlikumi pārd. un iep. cenās bez PVN", "RDP", DrukasFormasVards("PrInvAktsIepPard")},
+    {"Atlikumi ar sadal. pa iepirkuma cenām bez PVN", "RDQ", DrukasFormasVards("PrInvAktsSadalIepCen")},
+    {"Pasīvās zovade-Nav saņ.un realiz.(dienas) :", "D", DrukasFormasVards("PrPasivPrec")},
+    {"Nelikvīdi par nodaļām", "", DrukasFormasVards("PrNelikvidiCrastel")},
+    {"Atlikumi ar Skaitu kastē", "D", DrukasFormasVards("PrInvAktsSkKaste")},
     {"Tekošie atlikumi ar šablonu TekAtlik.doc", "P", std::nullopt},
-    {"3. iepirkuma papildcenās", "DQL", Window("PrInvAkts")},
-    {"Preču grupu limiti iep.cenās bez PVN", "", Window("PrPrecuGrupuLimiti")},
-    {"Preču grupu limiti iep.cenās pa nodaļām", "", Window("PrPrecuGrLimitiNodalas")},
-    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", Window("PrAtlikumiPrGrupasTek")},
-    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR", Window("PrAtlikumiPrGrupasTek")},
+    {"3. iepirkuma papildcenās", "DQL", DrukasFormasVards("PrInvAkts")},
+    {"Preču grupu limiti iep.cenās bez PVN", "", DrukasFormasVards("PrPrecuGrupuLimiti")},
+    {"Preču grupu limiti iep.cenās pa nodaļām", "", DrukasFormasVards("PrPrecuGrLimitiNodalas")},
+    {"Preču grupas, tek.atlik.pēd.iep.cenās ar PVN", "DQLR", DrukasFormasVards("PrAtlikumiPrGrupasTek")},
+    {"Pr.grupas, tek.atlik.pēd.iep.c. ar PVN - arī 0 atl.", "DQLR",
+     DrukasFormasVards("PrAtlikumiPrGrupasTek")},
 };
 
 // A minimum balances kind: its form (none: not in the program yet) and its title.
 struct MinAtlVeids {
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     const char *atslega, *teksts;
 };
 const MinAtlVeids MinAtlVeidi[4] = {
-    {Window("PrMinAtl"), "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
-    {Window("PrMinAtlPaNodalam"), "MinAtlikH2",
+    {DrukasFormasVards("PrMinAtl"), "MinAtlikH1", "PREČU MINIMĀLO ATLIKUMU ATSKAITE (vienk.veids) UZ"},
+    {DrukasFormasVards("PrMinAtlPaNodalam"), "MinAtlikH2",
      "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {Window("PrMinAtlPaNodalam"), "MinAtlikH2",
+    {DrukasFormasVards("PrMinAtlPaNodalam"), "MinAtlikH2",
      "PREČU MINIMĀLO ATLIKUMU ATSKAITE AR SADALĪJUMU PA NODAĻĀM UZ"},
-    {Window("PrMinAtlOmberlin"), "MinAtlikH3",
+    {DrukasFormasVards("PrMinAtlOmberlin"), "MinAtlikH3",
      "PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 3 PAPILDNODAĻĀM UZ"},
 };
 
 // The certificates' forms (balances, card) and the promotions' form, when they are in the program.
-const std::optional<Window> SertifikatuFormas[2] = {Window("PrSertAtlikumi"), Window("PrSertifKartina")};
-const std::optional<Window> AkcijuForma = Window("PrAkcijas");
+const std::optional<DrukasFormasVards> SertifikatuFormas[2] = {DrukasFormasVards("PrSertAtlikumi"),
+                                                               DrukasFormasVards("PrSertifKartina")};
+const std::optional<DrukasFormasVards> AkcijuForma = DrukasFormasVards("PrAkcijas");
 // The packaging tax forms by the report kind: totals, per goods item.
-const std::optional<Window> IepakojumaFormas[2] = {Window("PrIepakojums"), Window("PrIepakojumsArDalijumu")};
+const std::optional<DrukasFormasVards> IepakojumaFormas[2] = {DrukasFormasVards("PrIepakojums"),
+                                                              DrukasFormasVards("PrIepakojumsArDalijumu")};
 
 // The sufficiency report's form, when it is in the program.
-const std::optional<Window> PrecuPietiekamibasForma = Window("PrPrecuPietiekamiba");
+const std::optional<DrukasFormasVards> PrecuPietiekamibasForma = DrukasFormasVards("PrPrecuPietiekamiba");
 
 bool Starp(int k, std::initializer_list<int> veidi) {
     return std::find(veidi.begin(), veidi.end(), k) != veidi.end();
@@ -922,9 +927,10 @@ void TAtskZovade::SpInvSalidzParsk() {
                            .arg(aktaDatumaTeksts));
         return;
     }
-    static const Window formas[5] = {Window("PrInvSalidzAkts"), Window("PrInvNeievadits"),
-                                     Window("PrInvSalidzAkts"), Window("PrInvKopsavAkts"),
-                                     Window("PrInvSalidz3D")};
+    static const DrukasFormasVards formas[5] = {
+        DrukasFormasVards("PrInvSalidzAkts"), DrukasFormasVards("PrInvNeievadits"),
+        DrukasFormasVards("PrInvSalidzAkts"), DrukasFormasVards("PrInvKopsavAkts"),
+        DrukasFormasVards("PrInvSalidz3D")};
     if (k < 0 || k >= 5) return;
     TAtlaseAtsk* a = TabasAtlase(3);
     TAtskaitesForma* f = Forma(formas[k]);
@@ -1353,7 +1359,7 @@ void TAtskZovade::btAtskApgrozAtskClick() {
             f->UzstaditOpciju(QStringLiteral("DaudzumaVeids"), veids.vieniba);
         }
         if (veids.pvnAvots >= 0) f->UzstaditOpciju(QStringLiteral("PVNNoKartinas"), veids.pvnAvots == 1);
-        if (*veids.forma == Window("PrApgrArPapNodalu"))
+        if (*veids.forma == DrukasFormasVards("PrApgrArPapNodalu"))
             f->UzstaditOpciju(QStringLiteral("PapildNodala"), LookupAtslega(cmbApgrPapildNodala));
 
         if (veids.atslega) {
@@ -1373,7 +1379,7 @@ void TAtskZovade::btAtskApgrozAtskClick() {
         }
         f->Skatit(this);
     };
-    if (veids.forma == Window("PrApgrIzversta") && veids.rezims == 1) {
+    if (veids.forma == DrukasFormasVards("PrApgrIzversta") && veids.rezims == 1) {
         // the expanded forms' errors are reported and the hub stays usable
         try {
             izpildit();

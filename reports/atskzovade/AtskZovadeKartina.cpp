@@ -17,17 +17,17 @@ namespace {
 
 // The four goods card forms, when the program has them; the window name, key and text of each title.
 struct KartinasVeids {
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     const char *logs, *atslega, *virsraksts;
     bool arApstiprinasanu; // the form takes the approval choice and its title names it
 };
 const KartinasVeids KartinasVeidi[4] = {
-    {Window("PrPrecuKartina"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
-    {Window("PrPrecuKartinaAkcizeta"), "TAtskZovade", "btPrintPrecuKartinaClickH3", "AKCIZĒTO PREČU KARTIŅA",
-     true},
-    {Window("PrPrecuKartina3Papildcena"), "TAtskZovade", "btPrintPrecuKartinaClickH4",
+    {DrukasFormasVards("PrPrecuKartina"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {DrukasFormasVards("PrPrecuKartinaAkcizeta"), "TAtskZovade", "btPrintPrecuKartinaClickH3",
+     "AKCIZĒTO PREČU KARTIŅA", true},
+    {DrukasFormasVards("PrPrecuKartina3Papildcena"), "TAtskZovade", "btPrintPrecuKartinaClickH4",
      "PREČU KARTIŅAS 3. PAPILDCENĀS", false},
-    {Window("PrPrecuKartinaGimbrel"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
+    {DrukasFormasVards("PrPrecuKartinaGimbrel"), "TParcenosana", "PrecuKartinaClick", "PREČU KARTIŅA", true},
 };
 
 } // namespace

@@ -16,14 +16,15 @@ namespace {
 
 // The goods list's kinds: the form when the program has it, the title.
 struct SarakstaVeids {
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     const char *atslega, *virsraksts;
 };
 const SarakstaVeids SarakstaVeidi[4] = {
-    {Window("PrPrecuSaraksts"), "SpPrecuSarakstsH1", "PREČU SARAKSTS"},
-    {Window("PrAktivizetasZovade"), "SpPrecuSarakstsH2", "AKTIVIZĒTO PREČU SARAKSTS"},
-    {Window("PrRealizAtskCrastel"), "SpPrecuSarakstsH3", "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
-    {Window("PrApgrPaNodCrastel"), "SpPrecuSarakstsH4", "APGROZĪJUMA ATSKAITE PAR NODAĻĀM"},
+    {DrukasFormasVards("PrPrecuSaraksts"), "SpPrecuSarakstsH1", "PREČU SARAKSTS"},
+    {DrukasFormasVards("PrAktivizetasZovade"), "SpPrecuSarakstsH2", "AKTIVIZĒTO PREČU SARAKSTS"},
+    {DrukasFormasVards("PrRealizAtskCrastel"), "SpPrecuSarakstsH3",
+     "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU"},
+    {DrukasFormasVards("PrApgrPaNodCrastel"), "SpPrecuSarakstsH4", "APGROZĪJUMA ATSKAITE PAR NODAĻĀM"},
 };
 
 QString Datums(const QDate& d) {

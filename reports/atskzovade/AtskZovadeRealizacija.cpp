@@ -30,18 +30,18 @@ struct RealizVeids {
     const char* teksts;
     Realiz kas;
     int numurs;
-    std::optional<Window> forma;
+    std::optional<DrukasFormasVards> forma;
     void (*fails)(TAtskZovade&);
     const char *atslega, *virsraksts;
 };
 
 // The forms of the sales by goods and groups and of the goods × clients table; what each run hands
 // them follows the names those forms take.
-const std::optional<Window> RealizPrecGrupForma = Window("PrRealizPrecGrup"),
-                            IzrSanAtlikForma = Window("PrRealizPrecGrupIzrSanAtlik"),
-                            DaudzSvarsForma = Window("PrRealizDaudzSvarsSum"),
-                            PaNodalamForma = Window("PrRealizPaNodalamQuorvel"),
-                            KlientuTabulasForma = Window("PrRealizPreceKlientsTab2");
+const std::optional<DrukasFormasVards> RealizPrecGrupForma = DrukasFormasVards("PrRealizPrecGrup"),
+                                       IzrSanAtlikForma = DrukasFormasVards("PrRealizPrecGrupIzrSanAtlik"),
+                                       DaudzSvarsForma = DrukasFormasVards("PrRealizDaudzSvarsSum"),
+                                       PaNodalamForma = DrukasFormasVards("PrRealizPaNodalamQuorvel"),
+                                       KlientuTabulasForma = DrukasFormasVards("PrRealizPreceKlientsTab2");
 
 // The tab's two CSV files of sales by goods and clients: the period, the approval and the tab's selection.
 void RealizFails(TAtskZovade& h, KlientuFailuVeids veids) {

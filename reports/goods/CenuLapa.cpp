@@ -4,8 +4,8 @@
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 
-TPrCenuLapa::TPrCenuLapa(QWidget* owner, const QString& name, const QString& caption)
-    : TPrAtskaite(owner, name, caption) {}
+TPrCenuLapa::TPrCenuLapa(db::Connection& db, const QString& name, const QString& caption)
+    : TPrAtskaite(db, name, caption) {}
 
 int TPrCenuLapa::CenasNumurs(const QString& teksts) {
     bool ok = false;
@@ -94,7 +94,7 @@ bool TPrCenuLapa::Opcija(const QString& nosaukums, const QVariant& vertiba) {
 }
 
 void TPrCenuLapa::VaicajumaKluda(const QString& kluda) {
-    CenuLapasKluda(objectName(), kluda);
+    CenuLapasKluda(FormasVards(), kluda);
 }
 
 void CenuLapasKluda(const QString& formasNosaukums, const QString& kluda) {

@@ -27,7 +27,7 @@ public:
     static int CenasNumurs(const QString& teksts);
 
 protected:
-    TPrCenuLapa(QWidget* owner, const QString& name, const QString& caption);
+    TPrCenuLapa(db::Connection& db, const QString& name, const QString& caption);
 
     // The columns after "SELECT [DISTINCT] N_KLPREC.ISN ISPRECE, N_PRGRUP.GNOS GRUPA,
     // N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, " for the price column `cena`.

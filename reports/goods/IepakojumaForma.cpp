@@ -1,7 +1,7 @@
 #include "reports/goods/IepakojumaForma.h"
 
-TPrIepakojumaForma::TPrIepakojumaForma(QWidget* owner, const QString& name, const QString& caption)
-    : TPrAtskaite(owner, name, caption) {
+TPrIepakojumaForma::TPrIepakojumaForma(db::Connection& db, const QString& name, const QString& caption)
+    : TPrAtskaite(db, name, caption) {
     BezHronometra = true;
     QuickRep1.page.landscape = true;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;

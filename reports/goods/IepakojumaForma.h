@@ -15,7 +15,7 @@ public:
     IepakojumaAtlase Atlase(const std::array<double, IepakojumaMaterialuSkaits>& saglabatas) const;
 
 protected:
-    TPrIepakojumaForma(QWidget* owner, const QString& name, const QString& caption);
+    TPrIepakojumaForma(db::Connection& db, const QString& name, const QString& caption);
 
     db::ColumnList Kolonnas() const override { return {}; }
     std::vector<const db::Condition*> Nosacijumi() const override { return {}; }

@@ -7,16 +7,6 @@
 
 #include <QDateTime>
 
-TPrAkcijas* PrAkcijas = nullptr;
-
-TPrAkcijas* GetPrAkcijas(QWidget* owner) {
-    if (!PrAkcijas) {
-        PrAkcijas = new TPrAkcijas(owner);
-        QObject::connect(PrAkcijas, &QObject::destroyed, [] { PrAkcijas = nullptr; });
-    }
-    return PrAkcijas;
-}
-
 namespace {
 
 // The promotion acts' kind and period, on the acts' table named `v`.
@@ -34,8 +24,8 @@ const QString VienibasCena =
 
 } // namespace
 
-TPrAkcijas::TPrAkcijas(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrAkcijas"), QStringLiteral("AKCIJAS")) {
+TPrAkcijas::TPrAkcijas(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrAkcijas"), QStringLiteral("AKCIJAS")) {
     BezHronometra = true;
     QuickRep1.page.landscape = true;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;

@@ -8,7 +8,7 @@
 // sold of the goods item during the promotion at the promotion price (within a cent).
 class TPrAkcijas : public TPrAtskaite {
 public:
-    explicit TPrAkcijas(QWidget* owner);
+    explicit TPrAkcijas(db::Connection& db);
 
     // The period selects acts by their date rather than promotions running through all of it.
     bool DatumiNoDokumenta = false;
@@ -27,7 +27,3 @@ private:
     QString m_sql;
     db::Params m_params;
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrAkcijas* PrAkcijas;
-TPrAkcijas* GetPrAkcijas(QWidget* owner);

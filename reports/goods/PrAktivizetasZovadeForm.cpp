@@ -5,18 +5,8 @@
 
 #include <QDateTime>
 
-TPrAktivizetasZovade* PrAktivizetasZovade = nullptr;
-
-TPrAktivizetasZovade* GetPrAktivizetasZovade(QWidget* owner) {
-    if (!PrAktivizetasZovade) {
-        PrAktivizetasZovade = new TPrAktivizetasZovade(owner);
-        QObject::connect(PrAktivizetasZovade, &QObject::destroyed, [] { PrAktivizetasZovade = nullptr; });
-    }
-    return PrAktivizetasZovade;
-}
-
-TPrAktivizetasZovade::TPrAktivizetasZovade(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrAktivizetasZovade"), QStringLiteral("AKTIVIZĒTĀS ZOVADE")) {
+TPrAktivizetasZovade::TPrAktivizetasZovade(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrAktivizetasZovade"), QStringLiteral("AKTIVIZĒTĀS ZOVADE")) {
     QuickRep1.printIfEmpty = true;
     rep::addColumns(
         QuickRep1, QRBand3, QRBand2, nullptr,

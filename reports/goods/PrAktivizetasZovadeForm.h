@@ -5,7 +5,7 @@
 // date. No spreadsheet and no totals; an empty report still prints its headers.
 class TPrAktivizetasZovade : public TPrAtskaite {
 public:
-    explicit TPrAktivizetasZovade(QWidget* owner);
+    explicit TPrAktivizetasZovade(db::Connection& db);
 
     QDate AktivizNo, AktivizLidz;
 
@@ -17,7 +17,3 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrAktivizetasZovade* PrAktivizetasZovade;
-TPrAktivizetasZovade* GetPrAktivizetasZovade(QWidget* owner);

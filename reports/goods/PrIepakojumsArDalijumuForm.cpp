@@ -3,19 +3,8 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Columns.h"
 
-TPrIepakojumsArDalijumu* PrIepakojumsArDalijumu = nullptr;
-
-TPrIepakojumsArDalijumu* GetPrIepakojumsArDalijumu(QWidget* owner) {
-    if (!PrIepakojumsArDalijumu) {
-        PrIepakojumsArDalijumu = new TPrIepakojumsArDalijumu(owner);
-        QObject::connect(PrIepakojumsArDalijumu, &QObject::destroyed,
-                         [] { PrIepakojumsArDalijumu = nullptr; });
-    }
-    return PrIepakojumsArDalijumu;
-}
-
-TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(QWidget* owner)
-    : TPrIepakojumaForma(owner, QStringLiteral("PrIepakojumsArDalijumu"),
+TPrIepakojumsArDalijumu::TPrIepakojumsArDalijumu(db::Connection& db)
+    : TPrIepakojumaForma(db, QStringLiteral("PrIepakojumsArDalijumu"),
                          QStringLiteral("IEPAKOJUMU NODOKLIS")) {
     ReportSQL.addCalcField(QStringLiteral("VeidaTeksts"), db::FieldType::Text, 10);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {

@@ -5,7 +5,7 @@
 // per material, the tax and the material quantity; the quantities always from the goods items.
 class TPrIepakojumsArDalijumu : public TPrIepakojumaForma {
 public:
-    explicit TPrIepakojumsArDalijumu(QWidget* owner);
+    explicit TPrIepakojumsArDalijumu(db::Connection& db);
 
 protected:
     void PirmsVaicajuma() override;
@@ -16,7 +16,3 @@ private:
     QString m_sql;
     db::Params m_params;
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrIepakojumsArDalijumu* PrIepakojumsArDalijumu;
-TPrIepakojumsArDalijumu* GetPrIepakojumsArDalijumu(QWidget* owner);

@@ -3,16 +3,6 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 
-TPrIepakojums* PrIepakojums = nullptr;
-
-TPrIepakojums* GetPrIepakojums(QWidget* owner) {
-    if (!PrIepakojums) {
-        PrIepakojums = new TPrIepakojums(owner);
-        QObject::connect(PrIepakojums, &QObject::destroyed, [] { PrIepakojums = nullptr; });
-    }
-    return PrIepakojums;
-}
-
 namespace {
 
 struct Rinda {
@@ -36,8 +26,8 @@ const Rinda Rindas[] = {
 
 } // namespace
 
-TPrIepakojums::TPrIepakojums(QWidget* owner)
-    : TPrIepakojumaForma(owner, QStringLiteral("PrIepakojums"), QStringLiteral("IEPAKOJUMU NODOKLIS")) {
+TPrIepakojums::TPrIepakojums(db::Connection& db)
+    : TPrIepakojumaForma(db, QStringLiteral("PrIepakojums"), QStringLiteral("IEPAKOJUMU NODOKLIS")) {
     // the firm's name as the run's one row gives it
     QRBand5->element(QStringLiteral("shISIORGNOS"))->onPrint = [this](QString& teksts) {
         teksts =

@@ -5,7 +5,7 @@
 // sales waybills (or both added), the quantities from the goods items or the waybills' headers.
 class TPrIepakojums : public TPrIepakojumaForma {
 public:
-    explicit TPrIepakojums(QWidget* owner);
+    explicit TPrIepakojums(db::Connection& db);
 
     // The figures of the last run.
     const IepakojumaSummas& Summas() const { return m_summas; }
@@ -20,7 +20,3 @@ protected:
 private:
     IepakojumaSummas m_summas;
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrIepakojums* PrIepakojums;
-TPrIepakojums* GetPrIepakojums(QWidget* owner);

@@ -4,26 +4,19 @@
 #include "reports/goods/frame/PrAtskaite.h"
 
 namespace {
-TPrPrecuAprite *g_zovade = nullptr, *g_piegadataji = nullptr, *g_nodalas = nullptr;
-
-TPrPrecuAprite* Forma(TPrPrecuAprite*& slot, QWidget* owner, const char* name, const char* caption,
-                      const char* virsraksts, const char* lauks, const char* lauksVirsraksts) {
-    if (!slot) {
-        slot = new TPrPrecuAprite(owner, QString::fromLatin1(name), QString::fromUtf8(caption),
-                                  QString::fromUtf8(virsraksts), QString::fromLatin1(lauks),
-                                  QString::fromUtf8(lauksVirsraksts));
-        TPrPrecuAprite** kur = &slot;
-        QObject::connect(slot, &QObject::destroyed, [kur] { *kur = nullptr; });
-    }
-    return slot;
+std::unique_ptr<TPrPrecuAprite> Forma(db::Connection& db, const char* name, const char* caption,
+                                      const char* virsraksts, const char* lauks,
+                                      const char* lauksVirsraksts) {
+    return std::make_unique<TPrPrecuAprite>(db, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                            QString::fromUtf8(virsraksts), QString::fromLatin1(lauks),
+                                            QString::fromUtf8(lauksVirsraksts));
 }
 } // namespace
 
-TPrPrecuAprite::TPrPrecuAprite(QWidget* owner, const QString& name, const QString& caption,
+TPrPrecuAprite::TPrPrecuAprite(db::Connection& db, const QString& name, const QString& caption,
                                const QString& virsraksts, const QString& papildLauks,
                                const QString& papildVirsraksts)
-    : TDrukasFormasLogs(owner, name, caption) {
-    setWindowTitle(caption);
+    : TDrukasForma(db, name, caption) {
     QuickRep1.title = virsraksts;
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
@@ -60,15 +53,14 @@ void TPrPrecuAprite::QuickRep1BeforePrint() {
     QuickRep1.rows = m_rows.get();
 }
 
-TPrPrecuAprite* GetPrPrecuApriteZovade(QWidget* owner) {
-    return Forma(g_zovade, owner, "PrPrecuApriteZovade", "Preču aprite - zovade",
-                 "Preču aprite - preču griezums", "", "");
+std::unique_ptr<TPrPrecuAprite> PrPrecuApriteZovade(db::Connection& db) {
+    return Forma(db, "PrPrecuApriteZovade", "Preču aprite - zovade", "Preču aprite - preču griezums", "", "");
 }
-TPrPrecuAprite* GetPrPrecuApritePiegadataji(QWidget* owner) {
-    return Forma(g_piegadataji, owner, "PrPrecuApritePiegadataji", "Preču aprite - zovade",
+std::unique_ptr<TPrPrecuAprite> PrPrecuApritePiegadataji(db::Connection& db) {
+    return Forma(db, "PrPrecuApritePiegadataji", "Preču aprite - zovade",
                  "Preču aprite - piegādātāju griezums", "KLIENTS", "Piegādātājs");
 }
-TPrPrecuAprite* GetPrPrecuApriteNodalas(QWidget* owner) {
-    return Forma(g_nodalas, owner, "PrPrecuApriteNodalas", "Preču aprite - nodaļas",
-                 "Preču aprite - nodaļu griezums", "NODALA", "Nodaļa");
+std::unique_ptr<TPrPrecuAprite> PrPrecuApriteNodalas(db::Connection& db) {
+    return Forma(db, "PrPrecuApriteNodalas", "Preču aprite - nodaļas", "Preču aprite - nodaļu griezums",
+                 "NODALA", "Nodaļa");
 }

@@ -1,15 +1,16 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 
 #include <functional>
 #include <memory>
 
 // The circulation window's three print forms: the rows its tab has loaded, with the figures the window
-// computes, A4 landscape, no selection band, totals or spreadsheet of their own.
-class TPrPrecuAprite : public TDrukasFormasLogs {
+// computes, A4 landscape, no selection band, totals or spreadsheet of their own. The window makes the
+// tab's form on its connection and keeps it while the preview is open.
+class TPrPrecuAprite : public TDrukasForma {
 public:
     // `papildLauks`/`papildVirsraksts`: the tab's own column after the name (none on "Zovade").
-    TPrPrecuAprite(QWidget* owner, const QString& name, const QString& caption, const QString& virsraksts,
+    TPrPrecuAprite(db::Connection& db, const QString& name, const QString& caption, const QString& virsraksts,
                    const QString& papildLauks, const QString& papildVirsraksts);
     // The tab's data set, and whether a purchase figure prints as "---" for this user.
     db::DataSet* Dati = nullptr;
@@ -20,6 +21,7 @@ private:
     std::unique_ptr<rep::DataSetRows> m_rows;
 };
 
-TPrPrecuAprite* GetPrPrecuApriteZovade(QWidget* owner);
-TPrPrecuAprite* GetPrPrecuApritePiegadataji(QWidget* owner);
-TPrPrecuAprite* GetPrPrecuApriteNodalas(QWidget* owner);
+// The form of each tab: "Zovade", suppliers, departments.
+std::unique_ptr<TPrPrecuAprite> PrPrecuApriteZovade(db::Connection& db);
+std::unique_ptr<TPrPrecuAprite> PrPrecuApritePiegadataji(db::Connection& db);
+std::unique_ptr<TPrPrecuAprite> PrPrecuApriteNodalas(db::Connection& db);

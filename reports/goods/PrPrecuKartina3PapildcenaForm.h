@@ -6,8 +6,5 @@
 // balance at the end of the period; "PrecuKartina3Papildcena.XLSX" on every run.
 class TPrPrecuKartina3Papildcena : public TPrPrecuKartina {
 public:
-    explicit TPrPrecuKartina3Papildcena(QWidget* owner);
+    explicit TPrPrecuKartina3Papildcena(db::Connection& db);
 };
-
-extern TPrPrecuKartina3Papildcena* PrPrecuKartina3Papildcena;
-TPrPrecuKartina3Papildcena* GetPrPrecuKartina3Papildcena(QWidget* owner);

@@ -5,8 +5,5 @@
 // full name of the person who registered each line; no spreadsheet.
 class TPrPrecuKartinaAkcizeta : public TPrPrecuKartina {
 public:
-    explicit TPrPrecuKartinaAkcizeta(QWidget* owner);
+    explicit TPrPrecuKartinaAkcizeta(db::Connection& db);
 };
-
-extern TPrPrecuKartinaAkcizeta* PrPrecuKartinaAkcizeta;
-TPrPrecuKartinaAkcizeta* GetPrPrecuKartinaAkcizeta(QWidget* owner);

@@ -4,23 +4,13 @@
 #include "common/data/Valodas.h"
 #include "platform/report/Columns.h"
 
-TPrPrecuKartina* PrPrecuKartina = nullptr;
-
-TPrPrecuKartina* GetPrPrecuKartina(QWidget* owner) {
-    if (!PrPrecuKartina) {
-        PrPrecuKartina = new TPrPrecuKartina(owner);
-        QObject::connect(PrPrecuKartina, &QObject::destroyed, [] { PrPrecuKartina = nullptr; });
-    }
-    return PrPrecuKartina;
-}
-
-TPrPrecuKartina::TPrPrecuKartina(QWidget* owner)
-    : TPrPrecuKartina(owner, KartinasForma::Standarta, QStringLiteral("PrPrecuKartina"),
+TPrPrecuKartina::TPrPrecuKartina(db::Connection& db)
+    : TPrPrecuKartina(db, KartinasForma::Standarta, QStringLiteral("PrPrecuKartina"),
                       QStringLiteral("PREČU KARTIŅAS")) {}
 
-TPrPrecuKartina::TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name,
+TPrPrecuKartina::TPrPrecuKartina(db::Connection& db, KartinasForma forma, const QString& name,
                                  const QString& caption)
-    : TPrAtskaite(owner, name, caption), m_forma(forma) {
+    : TPrAtskaite(db, name, caption), m_forma(forma) {
     QuickRep1.page.landscape = forma != KartinasForma::Sertifikati;
     QuickRep1.printIfEmpty = true;
     VeidotJoslas();

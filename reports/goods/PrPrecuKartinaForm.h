@@ -10,7 +10,7 @@
 // every run.
 class TPrPrecuKartina : public TPrAtskaite {
 public:
-    explicit TPrPrecuKartina(QWidget* owner);
+    explicit TPrPrecuKartina(db::Connection& db);
     ~TPrPrecuKartina() override;
     KartinasForma Forma() const { return m_forma; }
 
@@ -27,7 +27,7 @@ public:
 
 protected:
     // The cards that share this card's movements: their own name, caption and columns.
-    TPrPrecuKartina(QWidget* owner, KartinasForma forma, const QString& name, const QString& caption);
+    TPrPrecuKartina(db::Connection& db, KartinasForma forma, const QString& name, const QString& caption);
 
     void PirmsVaicajuma() override;
     QString BazesSql() const override { return m_sql.teksts; }
@@ -58,6 +58,3 @@ private:
     KartinasRinda m_rinda;
     KartinasRinda m_grupa; // the first row of the certificate card's group
 };
-
-extern TPrPrecuKartina* PrPrecuKartina;
-TPrPrecuKartina* GetPrPrecuKartina(QWidget* owner);

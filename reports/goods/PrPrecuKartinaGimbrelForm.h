@@ -5,8 +5,5 @@
 // without purchase prices, balances or totals; "PrecuKartina.XLSX" on every run.
 class TPrPrecuKartinaGimbrel : public TPrPrecuKartina {
 public:
-    explicit TPrPrecuKartinaGimbrel(QWidget* owner);
+    explicit TPrPrecuKartinaGimbrel(db::Connection& db);
 };
-
-extern TPrPrecuKartinaGimbrel* PrPrecuKartinaGimbrel;
-TPrPrecuKartinaGimbrel* GetPrPrecuKartinaGimbrel(QWidget* owner);

@@ -5,16 +5,6 @@
 
 #include <QDateTime>
 
-TPrPrecuPietiekamiba* PrPrecuPietiekamiba = nullptr;
-
-TPrPrecuPietiekamiba* GetPrPrecuPietiekamiba(QWidget* owner) {
-    if (!PrPrecuPietiekamiba) {
-        PrPrecuPietiekamiba = new TPrPrecuPietiekamiba(owner);
-        QObject::connect(PrPrecuPietiekamiba, &QObject::destroyed, [] { PrPrecuPietiekamiba = nullptr; });
-    }
-    return PrPrecuPietiekamiba;
-}
-
 namespace {
 
 QString NedelasTeksts(const std::pair<QDate, QDate>& n) {
@@ -28,9 +18,9 @@ QString PilnsSkaitlis(const db::DataField& f) {
 
 } // namespace
 
-TPrPrecuPietiekamiba::TPrPrecuPietiekamiba(QWidget* owner)
+TPrPrecuPietiekamiba::TPrPrecuPietiekamiba(db::Connection& db)
     // the form's caption, which the log rows carry, is the ABC report's
-    : TPrAtskaite(owner, QStringLiteral("PrPrecuPietiekamiba"), QStringLiteral("PREČU ABC ATSKAITE")) {
+    : TPrAtskaite(db, QStringLiteral("PrPrecuPietiekamiba"), QStringLiteral("PREČU ABC ATSKAITE")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     double y = RealizAtlasesJosla(QuickRep1, QRBand1,

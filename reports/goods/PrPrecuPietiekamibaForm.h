@@ -7,7 +7,7 @@
 // outflow of each of the last three weeks before the period's end; one query, "PrecuPietiekamiba.XLSX".
 class TPrPrecuPietiekamiba : public TPrAtskaite {
 public:
-    explicit TPrPrecuPietiekamiba(QWidget* owner);
+    explicit TPrPrecuPietiekamiba(db::Connection& db);
 
     db::Condition NodaluNoWhere;
     bool TikaiArAtlikumiem = false;
@@ -30,6 +30,3 @@ protected:
 private:
     RealizSql m_sql;
 };
-
-extern TPrPrecuPietiekamiba* PrPrecuPietiekamiba;
-TPrPrecuPietiekamiba* GetPrPrecuPietiekamiba(QWidget* owner);

@@ -1,29 +1,17 @@
 #include "reports/goods/PrPrecuSarakstsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
-#include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <cmath>
 
-TPrPrecuSaraksts* PrPrecuSaraksts = nullptr;
-
-TPrPrecuSaraksts* GetPrPrecuSaraksts(QWidget* owner) {
-    if (!PrPrecuSaraksts) {
-        PrPrecuSaraksts = new TPrPrecuSaraksts(owner);
-        QObject::connect(PrPrecuSaraksts, &QObject::destroyed, [] { PrPrecuSaraksts = nullptr; });
-    }
-    return PrPrecuSaraksts;
-}
-
-TPrPrecuSaraksts::TPrPrecuSaraksts(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrPrecuSaraksts"), QStringLiteral("PREČU SARAKSTS")) {
+TPrPrecuSaraksts::TPrPrecuSaraksts(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrPrecuSaraksts"), QStringLiteral("PREČU SARAKSTS")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.landscape = true;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
@@ -171,8 +159,8 @@ void TPrPrecuSaraksts::LasitAtlikumus() {
     for (; !nodalas.eof(); nodalas.next())
         atslegas.push_back(nodalas.field(u"ISNODALA").asInt());
     if (atslegas.empty()) {
-        ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Šajā periodā nav nevienas saņemšanas pavadzīmes !!!")));
+        Zinot(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
+                            QStringLiteral("Šajā periodā nav nevienas saņemšanas pavadzīmes !!!")));
         return;
     }
     ui::Busy busy;

@@ -8,7 +8,7 @@
 // rows also go to "PrecuSaraksts.XLSX". Purchase figures follow the user's flags in print and file.
 class TPrPrecuSaraksts : public TPrAtskaite {
 public:
-    explicit TPrPrecuSaraksts(QWidget* owner);
+    explicit TPrPrecuSaraksts(db::Connection& db);
 
     bool NeraditAtlikumu = false;
 
@@ -33,6 +33,3 @@ private:
     QHash<QPair<int, int>, double> m_atlikumi;
     bool m_arAtlikumiem = false;
 };
-
-extern TPrPrecuSaraksts* PrPrecuSaraksts;
-TPrPrecuSaraksts* GetPrPrecuSaraksts(QWidget* owner);

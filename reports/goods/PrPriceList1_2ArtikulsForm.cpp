@@ -2,19 +2,8 @@
 
 #include "platform/report/Columns.h"
 
-TPrPriceList1_2Artikuls* PrPriceList1_2Artikuls = nullptr;
-
-TPrPriceList1_2Artikuls* GetPrPriceList1_2Artikuls(QWidget* owner) {
-    if (!PrPriceList1_2Artikuls) {
-        PrPriceList1_2Artikuls = new TPrPriceList1_2Artikuls(owner);
-        QObject::connect(PrPriceList1_2Artikuls, &QObject::destroyed,
-                         [] { PrPriceList1_2Artikuls = nullptr; });
-    }
-    return PrPriceList1_2Artikuls;
-}
-
-TPrPriceList1_2Artikuls::TPrPriceList1_2Artikuls(QWidget* owner)
-    : TPrCenuLapa(owner, QStringLiteral("PrPriceList1_2Artikuls"), QStringLiteral("CENU LAPA")) {
+TPrPriceList1_2Artikuls::TPrPriceList1_2Artikuls(db::Connection& db)
+    : TPrCenuLapa(db, QStringLiteral("PrPriceList1_2Artikuls"), QStringLiteral("CENU LAPA")) {
     QRBand5->element(QStringLiteral("shISIORGNOS"))->caption = QStringLiteral("ISIORGNOS");
     rep::Group* grupa =
         QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);

@@ -5,12 +5,8 @@
 // goods group.
 class TPrPriceList1_2Artikuls : public TPrCenuLapa {
 public:
-    explicit TPrPriceList1_2Artikuls(QWidget* owner);
+    explicit TPrPriceList1_2Artikuls(db::Connection& db);
 
 protected:
     QString IzvelesSaraksts(const QString& cena) const override;
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrPriceList1_2Artikuls* PrPriceList1_2Artikuls;
-TPrPriceList1_2Artikuls* GetPrPriceList1_2Artikuls(QWidget* owner);

@@ -4,18 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
-TPrPriceListArBildi* PrPriceListArBildi = nullptr;
-
-TPrPriceListArBildi* GetPrPriceListArBildi(QWidget* owner) {
-    if (!PrPriceListArBildi) {
-        PrPriceListArBildi = new TPrPriceListArBildi(owner);
-        QObject::connect(PrPriceListArBildi, &QObject::destroyed, [] { PrPriceListArBildi = nullptr; });
-    }
-    return PrPriceListArBildi;
-}
-
-TPrPriceListArBildi::TPrPriceListArBildi(QWidget* owner)
-    : TPrCenuLapa(owner, QStringLiteral("PrPriceListArBildi"), QStringLiteral("CENU LAPA")) {
+TPrPriceListArBildi::TPrPriceListArBildi(db::Connection& db)
+    : TPrCenuLapa(db, QStringLiteral("PrPriceListArBildi"), QStringLiteral("CENU LAPA")) {
     // the letterhead of N_ISI, read each run
     rep::Element* firma = QRBand5->element(QStringLiteral("shISIORGNOS"));
     firma->caption = QStringLiteral("ISIORGNOS");

@@ -5,7 +5,7 @@
 // each page.
 class TPrPriceListArBildi : public TPrCenuLapa {
 public:
-    explicit TPrPriceListArBildi(QWidget* owner);
+    explicit TPrPriceListArBildi(db::Connection& db);
 
 protected:
     QString IzvelesSaraksts(const QString& cena) const override;
@@ -16,7 +16,3 @@ protected:
 private:
     QStringList m_firma; // name, trade address, phone
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrPriceListArBildi* PrPriceListArBildi;
-TPrPriceListArBildi* GetPrPriceListArBildi(QWidget* owner);

@@ -7,18 +7,8 @@
 
 #include <QDateTime>
 
-TPrPriceListArKlientu* PrPriceListArKlientu = nullptr;
-
-TPrPriceListArKlientu* GetPrPriceListArKlientu(QWidget* owner) {
-    if (!PrPriceListArKlientu) {
-        PrPriceListArKlientu = new TPrPriceListArKlientu(owner);
-        QObject::connect(PrPriceListArKlientu, &QObject::destroyed, [] { PrPriceListArKlientu = nullptr; });
-    }
-    return PrPriceListArKlientu;
-}
-
-TPrPriceListArKlientu::TPrPriceListArKlientu(QWidget* owner)
-    : TPrCenuLapa(owner, QStringLiteral("PrPriceListArKlientu"), QStringLiteral("CENU LAPA")) {
+TPrPriceListArKlientu::TPrPriceListArKlientu(db::Connection& db)
+    : TPrCenuLapa(db, QStringLiteral("PrPriceListArKlientu"), QStringLiteral("CENU LAPA")) {
     rep::Element* firma = QRBand5->element(QStringLiteral("shISIORGNOS"));
     firma->caption = QStringLiteral("ISIORGNOS");
     rep::Element* adrese =

@@ -6,7 +6,7 @@
 // the price is the one of the price list of that number valid today longest, read for all goods at once.
 class TPrPriceListArKlientu : public TPrCenuLapa {
 public:
-    explicit TPrPriceListArKlientu(QWidget* owner);
+    explicit TPrPriceListArKlientu(db::Connection& db);
 
     bool ArPiegadataju = false;
 
@@ -25,7 +25,3 @@ private:
     QHash<qint64, double> m_saraksts;
     QString m_adrese;
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrPriceListArKlientu* PrPriceListArKlientu;
-TPrPriceListArKlientu* GetPrPriceListArKlientu(QWidget* owner);

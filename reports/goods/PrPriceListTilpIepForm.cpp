@@ -2,18 +2,8 @@
 
 #include "platform/report/Columns.h"
 
-TPrPriceListTilpIep* PrPriceListTilpIep = nullptr;
-
-TPrPriceListTilpIep* GetPrPriceListTilpIep(QWidget* owner) {
-    if (!PrPriceListTilpIep) {
-        PrPriceListTilpIep = new TPrPriceListTilpIep(owner);
-        QObject::connect(PrPriceListTilpIep, &QObject::destroyed, [] { PrPriceListTilpIep = nullptr; });
-    }
-    return PrPriceListTilpIep;
-}
-
-TPrPriceListTilpIep::TPrPriceListTilpIep(QWidget* owner)
-    : TPrCenuLapa(owner, QStringLiteral("PrPriceListTilpIep"), QStringLiteral("CENU LAPA")) {
+TPrPriceListTilpIep::TPrPriceListTilpIep(db::Connection& db)
+    : TPrCenuLapa(db, QStringLiteral("PrPriceListTilpIep"), QStringLiteral("CENU LAPA")) {
     QRBand5->element(QStringLiteral("shISIORGNOS"))->caption = QStringLiteral("ISIORGNOS");
     rep::Group* grupa =
         QuickRep1.addGroup(QStringLiteral("QRGroup2"), QStringList{QStringLiteral("GRUPA")}, 5.5);

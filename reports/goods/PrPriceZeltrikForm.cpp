@@ -15,16 +15,6 @@
 #include <QDateTime>
 #include <QImage>
 
-TPrPriceZeltrik* PrPriceZeltrik = nullptr;
-
-TPrPriceZeltrik* GetPrPriceZeltrik(QWidget* owner) {
-    if (!PrPriceZeltrik) {
-        PrPriceZeltrik = new TPrPriceZeltrik(owner);
-        QObject::connect(PrPriceZeltrik, &QObject::destroyed, [] { PrPriceZeltrik = nullptr; });
-    }
-    return PrPriceZeltrik;
-}
-
 namespace {
 
 bool CenasNoSaraksta() {
@@ -33,8 +23,8 @@ bool CenasNoSaraksta() {
 
 } // namespace
 
-TPrPriceZeltrik::TPrPriceZeltrik(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrPriceZeltrik"), QStringLiteral("CENU LAPA")) {
+TPrPriceZeltrik::TPrPriceZeltrik(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrPriceZeltrik"), QStringLiteral("CENU LAPA")) {
     BezHronometra = true;
     QuickRep1.page.landscape = true;
     // the page header carries the page number alone
@@ -249,5 +239,5 @@ bool TPrPriceZeltrik::Opcija(const QString& nosaukums, const QVariant& vertiba) 
 }
 
 void TPrPriceZeltrik::VaicajumaKluda(const QString& kluda) {
-    CenuLapasKluda(objectName(), kluda);
+    CenuLapasKluda(FormasVards(), kluda);
 }

@@ -12,7 +12,7 @@
 // header also when there are none).
 class TPrPriceZeltrik : public TPrAtskaite {
 public:
-    explicit TPrPriceZeltrik(QWidget* owner);
+    explicit TPrPriceZeltrik(db::Connection& db);
 
     static constexpr int Slots = 7;
     static inline const QString FailaNosaukums = QStringLiteral("CenuLapaZeltrik.CSV");
@@ -46,7 +46,3 @@ private:
     QString m_logoFails;
     QStringList m_firma; // name, trade address, phone
 };
-
-// The hub's form: created on first use with the hub as its owner and kept.
-extern TPrPriceZeltrik* PrPriceZeltrik;
-TPrPriceZeltrik* GetPrPriceZeltrik(QWidget* owner);

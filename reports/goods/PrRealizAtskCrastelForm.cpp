@@ -1,22 +1,14 @@
 #include "reports/goods/PrRealizAtskCrastelForm.h"
-#include "common/data/MainFormDati.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Transports.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/goods/RealizIzkartojums.h"
 
-TPrRealizAtskCrastel* PrRealizAtskCrastel = nullptr;
-
-TPrRealizAtskCrastel* GetPrRealizAtskCrastel(QWidget* owner) {
-    return ui::getOrCreate(PrRealizAtskCrastel, owner);
-}
-
-TPrRealizAtskCrastel::TPrRealizAtskCrastel(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizAtskCrastel"),
+TPrRealizAtskCrastel::TPrRealizAtskCrastel(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizAtskCrastel"),
                   QStringLiteral("REALIZĒTĀS ZOVADE AR KLIENTIEM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;

@@ -7,7 +7,7 @@
 // the client code, the line's certificate and the goods item received under a certificate of that name.
 class TPrRealizAtskCrastel : public TPrAtskaite {
 public:
-    explicit TPrRealizAtskCrastel(QWidget* owner);
+    explicit TPrRealizAtskCrastel(db::Connection& db);
 
 protected:
     QString BazesSql() const override;
@@ -47,6 +47,3 @@ private:
     bool RindaSlepta();
     rep::Sum* m_marketas = nullptr; // lines of goods marked NERIEPCENUUSER
 };
-
-extern TPrRealizAtskCrastel* PrRealizAtskCrastel;
-TPrRealizAtskCrastel* GetPrRealizAtskCrastel(QWidget* owner);

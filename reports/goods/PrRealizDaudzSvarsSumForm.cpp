@@ -7,18 +7,8 @@
 
 #include <QDateTime>
 
-TPrRealizDaudzSvarsSum* PrRealizDaudzSvarsSum = nullptr;
-
-TPrRealizDaudzSvarsSum* GetPrRealizDaudzSvarsSum(QWidget* owner) {
-    if (!PrRealizDaudzSvarsSum) {
-        PrRealizDaudzSvarsSum = new TPrRealizDaudzSvarsSum(owner);
-        QObject::connect(PrRealizDaudzSvarsSum, &QObject::destroyed, [] { PrRealizDaudzSvarsSum = nullptr; });
-    }
-    return PrRealizDaudzSvarsSum;
-}
-
-TPrRealizDaudzSvarsSum::TPrRealizDaudzSvarsSum(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizDaudzSvarsSum"),
+TPrRealizDaudzSvarsSum::TPrRealizDaudzSvarsSum(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizDaudzSvarsSum"),
                   QStringLiteral("REALIZĀCIJA PAR PRECĒM AR DAUDZUMU UN SVARU")) {
     QuickRep1.page.landscape = true;
     EksportsArTuksu = true;

@@ -6,7 +6,7 @@
 // printed line and client total also goes to "RealizParPrecArDaudzuUnSvaru.XLSX".
 class TPrRealizDaudzSvarsSum : public TPrAtskaite {
 public:
-    explicit TPrRealizDaudzSvarsSum(QWidget* owner);
+    explicit TPrRealizDaudzSvarsSum(db::Connection& db);
 
     int Apstiprinasana = 0; // 0 all, 1 approved, 2 not approved waybills
     int AtskaitesVeids = 1; // 1 by client, any other by goods item
@@ -29,6 +29,3 @@ private:
     rep::Sum *m_daudz = nullptr, *m_svars = nullptr, *m_bezPvn = nullptr, *m_arPvn = nullptr;
     bool m_klientaKopa = false; // the row being exported is a client's total
 };
-
-extern TPrRealizDaudzSvarsSum* PrRealizDaudzSvarsSum;
-TPrRealizDaudzSvarsSum* GetPrRealizDaudzSvarsSum(QWidget* owner);

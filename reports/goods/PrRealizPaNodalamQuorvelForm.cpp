@@ -7,17 +7,6 @@
 
 #include <QDateTime>
 
-TPrRealizPaNodalamQuorvel* PrRealizPaNodalamQuorvel = nullptr;
-
-TPrRealizPaNodalamQuorvel* GetPrRealizPaNodalamQuorvel(QWidget* owner) {
-    if (!PrRealizPaNodalamQuorvel) {
-        PrRealizPaNodalamQuorvel = new TPrRealizPaNodalamQuorvel(owner);
-        QObject::connect(PrRealizPaNodalamQuorvel, &QObject::destroyed,
-                         [] { PrRealizPaNodalamQuorvel = nullptr; });
-    }
-    return PrRealizPaNodalamQuorvel;
-}
-
 namespace {
 
 const double QvArtPlatums = 22, QvPrecePlatums = 58, QvAtlPlatums = 17, QvNodPlatums = 11, QvKopaPlatums = 17;
@@ -28,9 +17,8 @@ double QvNodX(int i) {
 
 } // namespace
 
-TPrRealizPaNodalamQuorvel::TPrRealizPaNodalamQuorvel(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizPaNodalamQuorvel"),
-                  QStringLiteral("REALIZĀCIJA PAR NODAĻĀM")) {
+TPrRealizPaNodalamQuorvel::TPrRealizPaNodalamQuorvel(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizPaNodalamQuorvel"), QStringLiteral("REALIZĀCIJA PAR NODAĻĀM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     BezHronometra = true;

@@ -11,7 +11,7 @@
 // turned upwards) with its total; "PrRealizPaNodalamQuorvel.XLSX" on every run. No stopwatch.
 class TPrRealizPaNodalamQuorvel : public TPrAtskaite {
 public:
-    explicit TPrRealizPaNodalamQuorvel(QWidget* owner);
+    explicit TPrRealizPaNodalamQuorvel(db::Connection& db);
 
     static constexpr int NodKolonnas = 14;
     db::Condition NodaluIsnWhere;
@@ -46,6 +46,3 @@ private:
     std::vector<qint64> m_kolonnuNodalas;
     QHash<qint64, std::array<double, NodKolonnas>> m_realizacija; // per goods item, per column
 };
-
-extern TPrRealizPaNodalamQuorvel* PrRealizPaNodalamQuorvel;
-TPrRealizPaNodalamQuorvel* GetPrRealizPaNodalamQuorvel(QWidget* owner);

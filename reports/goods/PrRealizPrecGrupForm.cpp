@@ -4,16 +4,6 @@
 
 #include <QDateTime>
 
-TPrRealizPrecGrup* PrRealizPrecGrup = nullptr;
-
-TPrRealizPrecGrup* GetPrRealizPrecGrup(QWidget* owner) {
-    if (!PrRealizPrecGrup) {
-        PrRealizPrecGrup = new TPrRealizPrecGrup(owner);
-        QObject::connect(PrRealizPrecGrup, &QObject::destroyed, [] { PrRealizPrecGrup = nullptr; });
-    }
-    return PrRealizPrecGrup;
-}
-
 namespace {
 
 const double RpgNosPlatums = 62, RpgMenPlatums = 15, RpgKopaPlatums = 18;
@@ -24,8 +14,8 @@ double RpgMenX(int k) {
 
 } // namespace
 
-TPrRealizPrecGrup::TPrRealizPrecGrup(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizPrecGrup"), QStringLiteral("REALIZĀCIJA PA PREČU GRUPĀM")) {
+TPrRealizPrecGrup::TPrRealizPrecGrup(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizPrecGrup"), QStringLiteral("REALIZĀCIJA PA PREČU GRUPĀM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;

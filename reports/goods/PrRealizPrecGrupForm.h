@@ -8,7 +8,7 @@
 // item or group and the grand total; "RealizPrecGrup.XLSX" on every run.
 class TPrRealizPrecGrup : public TPrAtskaite {
 public:
-    explicit TPrRealizPrecGrup(QWidget* owner);
+    explicit TPrRealizPrecGrup(db::Connection& db);
 
     static constexpr int Menesi = 12;
     int Grupesana = 0, AtskaitesVeids = 0;
@@ -66,6 +66,3 @@ private:
     std::vector<rep::Sum*> m_grupasSummas; // MEN_1 … MEN_12, KOPA of the line
     rep::Sum *m_grupaMarketa = nullptr, *m_visasMarketas = nullptr;
 };
-
-extern TPrRealizPrecGrup* PrRealizPrecGrup;
-TPrRealizPrecGrup* GetPrRealizPrecGrup(QWidget* owner);

@@ -5,17 +5,6 @@
 
 #include <QDateTime>
 
-TPrRealizPrecGrupIzrSanAtlik* PrRealizPrecGrupIzrSanAtlik = nullptr;
-
-TPrRealizPrecGrupIzrSanAtlik* GetPrRealizPrecGrupIzrSanAtlik(QWidget* owner) {
-    if (!PrRealizPrecGrupIzrSanAtlik) {
-        PrRealizPrecGrupIzrSanAtlik = new TPrRealizPrecGrupIzrSanAtlik(owner);
-        QObject::connect(PrRealizPrecGrupIzrSanAtlik, &QObject::destroyed,
-                         [] { PrRealizPrecGrupIzrSanAtlik = nullptr; });
-    }
-    return PrRealizPrecGrupIzrSanAtlik;
-}
-
 namespace {
 
 const double IzrNosPlatums = 50, IzrRindasTeksts = 12, IzrAtlPlatums = 16, IzrMenPlatums = 15,
@@ -36,8 +25,8 @@ rep::Element* IzrLabaja(rep::Element* e, bool trekns = false) {
 
 } // namespace
 
-TPrRealizPrecGrupIzrSanAtlik::TPrRealizPrecGrupIzrSanAtlik(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizPrecGrupIzrSanAtlik"),
+TPrRealizPrecGrupIzrSanAtlik::TPrRealizPrecGrupIzrSanAtlik(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizPrecGrupIzrSanAtlik"),
                   QStringLiteral("REALIZĀCIJA PA PREČU GRUPĀM")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;

@@ -10,7 +10,7 @@
 // from the sales, buyers' returns and receiving lines. No spreadsheet.
 class TPrRealizPrecGrupIzrSanAtlik : public TPrAtskaite {
 public:
-    explicit TPrRealizPrecGrupIzrSanAtlik(QWidget* owner);
+    explicit TPrRealizPrecGrupIzrSanAtlik(db::Connection& db);
 
     static constexpr int Menesi = 10;
     int Grupesana = 0, AtskaitesVeids = 1, Apstiprinasana = 0;
@@ -43,6 +43,3 @@ private:
     QHash<qint64, std::pair<double, double>> m_atlikumi;
     double m_grupasSak = 0, m_grupasBeig = 0; // each goods item of the section once
 };
-
-extern TPrRealizPrecGrupIzrSanAtlik* PrRealizPrecGrupIzrSanAtlik;
-TPrRealizPrecGrupIzrSanAtlik* GetPrRealizPrecGrupIzrSanAtlik(QWidget* owner);

@@ -4,17 +4,9 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Messages.h"
 #include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
-
-TPrRealizPreceKlientsTab2* PrRealizPreceKlientsTab2 = nullptr;
-
-TPrRealizPreceKlientsTab2* GetPrRealizPreceKlientsTab2(QWidget* owner) {
-    return ui::getOrCreate(PrRealizPreceKlientsTab2, owner);
-}
 
 namespace {
 
@@ -40,8 +32,8 @@ QString Vietas(const char* prefikss, qsizetype skaits) {
 
 } // namespace
 
-TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrRealizPreceKlientsTab2"),
+TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrRealizPreceKlientsTab2"),
                   QStringLiteral("Realizācija par precēm klientu griezumā tabula, daudzuma izteiksmē")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
@@ -336,9 +328,9 @@ void TPrRealizPreceKlientsTab2::VeidotKolonnas() {
                           q.field(3).asString(), q.field(4).asString()});
     q.close();
     if (rindas.size() > size_t(KolonnuSkaits))
-        ui::msg().show(TranslateLine(QStringLiteral("PrRealizPreceKlientsTab2"),
-                                     QStringLiteral("QuickRep1BeforePrint1"),
-                                     QStringLiteral("Klientu skaits pārsniedz 21 !!!")));
+        Zinot(TranslateLine(QStringLiteral("PrRealizPreceKlientsTab2"),
+                            QStringLiteral("QuickRep1BeforePrint1"),
+                            QStringLiteral("Klientu skaits pārsniedz 21 !!!")));
 
     KolonnuKlienti.fill(0);
     for (QString& a : KolonnuAtslegas)

@@ -8,7 +8,7 @@
 // The hub runs it once per block of its client list and, for the agent kinds, per agent.
 class TPrRealizPreceKlientsTab2 : public TPrAtskaite {
 public:
-    explicit TPrRealizPreceKlientsTab2(QWidget* owner);
+    explicit TPrRealizPreceKlientsTab2(db::Connection& db);
 
     static constexpr int KolonnuSkaits = 21;
 
@@ -53,6 +53,3 @@ private:
     QString m_kolonnuVaicajums;
     std::array<rep::Sum*, KolonnuSkaits> m_rinda{}, m_kopa{};
 };
-
-extern TPrRealizPreceKlientsTab2* PrRealizPreceKlientsTab2;
-TPrRealizPreceKlientsTab2* GetPrRealizPreceKlientsTab2(QWidget* owner);

@@ -3,18 +3,8 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Columns.h"
 
-TPrSertAtlikumi* PrSertAtlikumi = nullptr;
-
-TPrSertAtlikumi* GetPrSertAtlikumi(QWidget* owner) {
-    if (!PrSertAtlikumi) {
-        PrSertAtlikumi = new TPrSertAtlikumi(owner);
-        QObject::connect(PrSertAtlikumi, &QObject::destroyed, [] { PrSertAtlikumi = nullptr; });
-    }
-    return PrSertAtlikumi;
-}
-
-TPrSertAtlikumi::TPrSertAtlikumi(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrSertAtlikumi"), QStringLiteral("SERTIFIKĀTU ATLIKUMI")) {
+TPrSertAtlikumi::TPrSertAtlikumi(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrSertAtlikumi"), QStringLiteral("SERTIFIKĀTU ATLIKUMI")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     const auto skaitlis = [](const char* virsraksts, const char* nosaukums, double w) {

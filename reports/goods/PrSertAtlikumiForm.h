@@ -9,7 +9,7 @@
 // certificates' sum, "!!!" where they differ; "SertifikatuAtlikumi.XLSX" on every run.
 class TPrSertAtlikumi : public TPrAtskaite {
 public:
-    explicit TPrSertAtlikumi(QWidget* owner);
+    explicit TPrSertAtlikumi(db::Connection& db);
     ~TPrSertAtlikumi() override;
 
     QDate SertDatumsNo, SertDatumsLidz;
@@ -41,6 +41,3 @@ private:
     SertAtlikumuRinda m_rinda;
     SertAtlikumuKajene m_kajene;
 };
-
-extern TPrSertAtlikumi* PrSertAtlikumi;
-TPrSertAtlikumi* GetPrSertAtlikumi(QWidget* owner);

@@ -5,8 +5,5 @@
 // from the certificate's opening balance, with a running balance; "SertifikatuKartina.XLSX" on every run.
 class TPrSertifKartina : public TPrPrecuKartina {
 public:
-    explicit TPrSertifKartina(QWidget* owner);
+    explicit TPrSertifKartina(db::Connection& db);
 };
-
-extern TPrSertifKartina* PrSertifKartina;
-TPrSertifKartina* GetPrSertifKartina(QWidget* owner);

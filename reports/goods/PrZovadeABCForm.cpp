@@ -8,16 +8,6 @@
 
 #include <QDateTime>
 
-TPrZovadeABC* PrZovadeABC = nullptr;
-
-TPrZovadeABC* GetPrZovadeABC(QWidget* owner) {
-    if (!PrZovadeABC) {
-        PrZovadeABC = new TPrZovadeABC(owner);
-        QObject::connect(PrZovadeABC, &QObject::destroyed, [] { PrZovadeABC = nullptr; });
-    }
-    return PrZovadeABC;
-}
-
 namespace {
 
 const QString AbcSavienojumi = QStringLiteral(
@@ -27,8 +17,8 @@ const QString AbcSavienojumi = QStringLiteral(
 
 } // namespace
 
-TPrZovadeABC::TPrZovadeABC(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrZovadeABC"), QStringLiteral("PREČU ABC ATSKAITE")) {
+TPrZovadeABC::TPrZovadeABC(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrZovadeABC"), QStringLiteral("PREČU ABC ATSKAITE")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     RealizAtlasesJosla(QuickRep1, QRBand1,

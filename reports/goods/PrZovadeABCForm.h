@@ -12,7 +12,7 @@
 // variant with the last purchase price and receipt date and each selling department's stock.
 class TPrZovadeABC : public TPrAtskaite {
 public:
-    explicit TPrZovadeABC(QWidget* owner);
+    explicit TPrZovadeABC(db::Connection& db);
 
     int AtskaitesVeids = 1; // 1 plain, 2 with the departments' columns in the spreadsheet
 
@@ -62,6 +62,3 @@ private:
          QStringLiteral("ISPRECE"), QStringLiteral("DAUDZUMS"), QStringLiteral("SUMMA"),
          QStringLiteral("PIEGADATAJS"), QStringLiteral("Cena"), QStringLiteral("ShPrecePiegadatajs")}};
 };
-
-extern TPrZovadeABC* PrZovadeABC;
-TPrZovadeABC* GetPrZovadeABC(QWidget* owner);

@@ -269,9 +269,12 @@ void TPrecuAprite::Eksports(Cilne& c) {
 void TPrecuAprite::Drukat(Cilne& c) {
     if (!c.dati.active()) Ieladet(c);
     if (!c.dati.active()) return;
-    TPrPrecuAprite* f = c.veids == ApritesCilne::Zovade        ? GetPrPrecuApriteZovade(this)
-                        : c.veids == ApritesCilne::Piegadataji ? GetPrPrecuApritePiegadataji(this)
-                                                               : GetPrPrecuApriteNodalas(this);
+    db::Connection& db = *MainFormDati->ZOVADE_DB;
+    // the form lives while its preview is open
+    const std::unique_ptr<TPrPrecuAprite> f = c.veids == ApritesCilne::Zovade ? PrPrecuApriteZovade(db)
+                                              : c.veids == ApritesCilne::Piegadataji
+                                                  ? PrPrecuApritePiegadataji(db)
+                                                  : PrPrecuApriteNodalas(db);
     f->Dati = &c.dati;
     f->IepirkumsSlepts = MainFormDati->NERADITIEPCENU;
     f->QuickRep1.preview(this);

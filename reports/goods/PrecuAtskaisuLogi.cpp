@@ -1,5 +1,6 @@
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrAkcijasForm.h"
 #include "reports/goods/PrAktivizetasZovadeForm.h"
@@ -37,33 +38,56 @@ void RegistretPrecuAtskaisuLogus(LoguRegistrs& r) {
               [](QWidget* o) -> QWidget* { return GetRealizUnAtgrPaPrece(o); });
     r.izvelne("Preuaprite1", "TPrecuAprite", [](QWidget* o) -> QWidget* { return GetPrecuAprite(o); });
 
-    // opened by name from lower libraries
-    r.logs("PrPrecuSaraksts", [](QWidget* o) -> QWidget* { return GetPrPrecuSaraksts(o); });
-    r.logs("PrRealizDaudzSvarsSum", [](QWidget* o) -> QWidget* { return GetPrRealizDaudzSvarsSum(o); });
-    r.logs("PrAktivizetasZovade", [](QWidget* o) -> QWidget* { return GetPrAktivizetasZovade(o); });
-    r.logs("PrPrecuKartina", [](QWidget* o) -> QWidget* { return GetPrPrecuKartina(o); });
-    r.logs("PrRealizPrecGrup", [](QWidget* o) -> QWidget* { return GetPrRealizPrecGrup(o); });
-    r.logs("PrRealizPrecGrupIzrSanAtlik",
-           [](QWidget* o) -> QWidget* { return GetPrRealizPrecGrupIzrSanAtlik(o); });
-    r.logs("PrZovadeABC", [](QWidget* o) -> QWidget* { return GetPrZovadeABC(o); });
-    r.logs("PrPrecuPietiekamiba", [](QWidget* o) -> QWidget* { return GetPrPrecuPietiekamiba(o); });
-    r.logs("PrRealizPaNodalamQuorvel", [](QWidget* o) -> QWidget* { return GetPrRealizPaNodalamQuorvel(o); });
-    r.logs("PrPrecuKartina3Papildcena",
-           [](QWidget* o) -> QWidget* { return GetPrPrecuKartina3Papildcena(o); });
-    r.logs("PrPrecuKartinaGimbrel", [](QWidget* o) -> QWidget* { return GetPrPrecuKartinaGimbrel(o); });
-    r.logs("PrPrecuKartinaAkcizeta", [](QWidget* o) -> QWidget* { return GetPrPrecuKartinaAkcizeta(o); });
-    r.logs("PrSertifKartina", [](QWidget* o) -> QWidget* { return GetPrSertifKartina(o); });
-    r.logs("PrSertAtlikumi", [](QWidget* o) -> QWidget* { return GetPrSertAtlikumi(o); });
-    r.logs("PrRealizAtskCrastel", [](QWidget* o) -> QWidget* { return GetPrRealizAtskCrastel(o); });
-    r.logs("PrRealizPreceKlientsTab2", [](QWidget* o) -> QWidget* { return GetPrRealizPreceKlientsTab2(o); });
-    r.logs("PrPriceListArKlientu", [](QWidget* o) -> QWidget* { return GetPrPriceListArKlientu(o); });
-    r.logs("PrPriceListTilpIep", [](QWidget* o) -> QWidget* { return GetPrPriceListTilpIep(o); });
-    r.logs("PrPriceList1_2Artikuls", [](QWidget* o) -> QWidget* { return GetPrPriceList1_2Artikuls(o); });
-    r.logs("PrPriceListArBildi", [](QWidget* o) -> QWidget* { return GetPrPriceListArBildi(o); });
-    r.logs("PrPriceZeltrik", [](QWidget* o) -> QWidget* { return GetPrPriceZeltrik(o); });
-    r.logs("PrIepakojums", [](QWidget* o) -> QWidget* { return GetPrIepakojums(o); });
-    r.logs("PrIepakojumsArDalijumu", [](QWidget* o) -> QWidget* { return GetPrIepakojumsArDalijumu(o); });
-    r.logs("PrAkcijas", [](QWidget* o) -> QWidget* { return GetPrAkcijas(o); });
+    // print forms made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrPrecuSaraksts"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuSaraksts>(c); });
+    d.registret(QStringLiteral("PrRealizDaudzSvarsSum"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizDaudzSvarsSum>(c); });
+    d.registret(QStringLiteral("PrAktivizetasZovade"),
+                [](db::Connection& c) { return std::make_unique<TPrAktivizetasZovade>(c); });
+    d.registret(QStringLiteral("PrPrecuKartina"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuKartina>(c); });
+    d.registret(QStringLiteral("PrRealizPrecGrup"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizPrecGrup>(c); });
+    d.registret(QStringLiteral("PrRealizPrecGrupIzrSanAtlik"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizPrecGrupIzrSanAtlik>(c); });
+    d.registret(QStringLiteral("PrZovadeABC"),
+                [](db::Connection& c) { return std::make_unique<TPrZovadeABC>(c); });
+    d.registret(QStringLiteral("PrPrecuPietiekamiba"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuPietiekamiba>(c); });
+    d.registret(QStringLiteral("PrRealizPaNodalamQuorvel"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizPaNodalamQuorvel>(c); });
+    d.registret(QStringLiteral("PrPrecuKartina3Papildcena"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuKartina3Papildcena>(c); });
+    d.registret(QStringLiteral("PrPrecuKartinaGimbrel"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuKartinaGimbrel>(c); });
+    d.registret(QStringLiteral("PrPrecuKartinaAkcizeta"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuKartinaAkcizeta>(c); });
+    d.registret(QStringLiteral("PrSertifKartina"),
+                [](db::Connection& c) { return std::make_unique<TPrSertifKartina>(c); });
+    d.registret(QStringLiteral("PrSertAtlikumi"),
+                [](db::Connection& c) { return std::make_unique<TPrSertAtlikumi>(c); });
+    d.registret(QStringLiteral("PrRealizAtskCrastel"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizAtskCrastel>(c); });
+    d.registret(QStringLiteral("PrRealizPreceKlientsTab2"),
+                [](db::Connection& c) { return std::make_unique<TPrRealizPreceKlientsTab2>(c); });
+    d.registret(QStringLiteral("PrPriceListArKlientu"),
+                [](db::Connection& c) { return std::make_unique<TPrPriceListArKlientu>(c); });
+    d.registret(QStringLiteral("PrPriceListTilpIep"),
+                [](db::Connection& c) { return std::make_unique<TPrPriceListTilpIep>(c); });
+    d.registret(QStringLiteral("PrPriceList1_2Artikuls"),
+                [](db::Connection& c) { return std::make_unique<TPrPriceList1_2Artikuls>(c); });
+    d.registret(QStringLiteral("PrPriceListArBildi"),
+                [](db::Connection& c) { return std::make_unique<TPrPriceListArBildi>(c); });
+    d.registret(QStringLiteral("PrPriceZeltrik"),
+                [](db::Connection& c) { return std::make_unique<TPrPriceZeltrik>(c); });
+    d.registret(QStringLiteral("PrIepakojums"),
+                [](db::Connection& c) { return std::make_unique<TPrIepakojums>(c); });
+    d.registret(QStringLiteral("PrIepakojumsArDalijumu"),
+                [](db::Connection& c) { return std::make_unique<TPrIepakojumsArDalijumu>(c); });
+    d.registret(QStringLiteral("PrAkcijas"),
+                [](db::Connection& c) { return std::make_unique<TPrAkcijas>(c); });
 
     // collected by the localisation editor
     r.tulkojams("KlientuStrukturvAtlase", KlientuStrukturvAtlase, &GetKlientuStrukturvAtlase);

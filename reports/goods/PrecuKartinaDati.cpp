@@ -414,7 +414,7 @@ KartinasSql PrecuKartinasSql(db::Connection& c, const KartinasPieprasijums& p, d
 
 namespace {
 
-void Aprekinat(KartinasRinda& r, KartinasForma f) {
+void Aprekinat(db::Connection& c, KartinasRinda& r, KartinasForma f) {
     // the certificate card's count sets the balance and shows no quantity
     switch (f == KartinasForma::Sertifikati && r.Flag == KvAtlikums ? 0 : r.Flag) {
     case KvSanemsana:
@@ -436,7 +436,7 @@ void Aprekinat(KartinasRinda& r, KartinasForma f) {
     // a department that no longer exists leaves its side of the arrow empty
     const auto cita = [&] {
         return ApgrieztsTeksts(
-            GetNotUseString(QStringLiteral("N_DEPART"), int(r.IsNodala2), QStringLiteral("GNOS")));
+            GetNotUseString(c, QStringLiteral("N_DEPART"), int(r.IsNodala2), QStringLiteral("GNOS")));
     };
     if (r.Flag == KvParvUz)
         r.KlientsNodala = cita() + QStringLiteral("->") + r.Klients;
@@ -601,7 +601,7 @@ double KartinasGaita::GrupasSakums(const KartinasRinda& r) {
 
 void KartinasGaita::Apstradat(KartinasRinda& r) {
     const KartinasForma f = m_p.Forma;
-    Aprekinat(r, f);
+    Aprekinat(m_c, r, f);
     r.Statuss = StatusaKods(r, f);
     if (f == KartinasForma::Sertifikati) {
         // the group is the pair of goods item and certificate

@@ -241,7 +241,6 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
 
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
-    m_indeksi.clear();
     m_skaitli = RealizUnAtgrLasitSkaitlus(c, a);
 
     auto ds = std::make_unique<db::DataSet>(c);
@@ -261,40 +260,38 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
         for (const auto& [priedeklis, virsraksts] :
              {std::pair{"IZR_", "Izr. "}, {"ATGR_", "Atgr. "}, {"ATL_", "Atl. "}}) {
             const QString lauks = QString::fromLatin1(priedeklis) + k;
-            ds->addCalcField(lauks, db::FieldType::Text, 40);
             kolonnas.push_back({lauks, QString::fromLatin1(virsraksts) + p.nosaukums, 100,
                                 int(Qt::AlignRight | Qt::AlignVCenter)});
         }
     }
     ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
+    // three cells per client and goods item: worked out when shown, so a month of thousands of goods
+    // and clients holds only the figures read
+    grdSaraksts->shownValue = [this](const db::DataSet& d, int rinda, const QString& lauks) -> QVariant {
+        return PrecesSuna(d, rinda, lauks);
+    };
     ds->open();
     grdSaraksts->bind(*ds, std::move(kolonnas));
     qSaraksts = std::move(ds);
 }
 
 void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
-    if (m_indeksi.size() != m_preces.size()) {
-        // the goods fields' places, found once per refresh rather than by name for every cell
-        m_indeksi.clear();
-        for (const RealizUnAtgrPrece& p : m_preces) {
-            const QString n = QString::number(p.isn);
-            m_indeksi.push_back({ds.fieldIndex(QString(QStringLiteral("IZR_") + n)),
-                                 ds.fieldIndex(QString(QStringLiteral("ATGR_") + n)),
-                                 ds.fieldIndex(QString(QStringLiteral("ATL_") + n))});
-        }
-    }
     const QPair<qint64, qint64> k{ds.field(u"ISKLIENT").asInt64(), ds.field(u"ISKLSTRV").asInt64()};
     ds.field(u"Pardots").setValue(m_skaitli.pardots.value(k));
     ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
+}
+
+QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const {
+    const qsizetype zem = lauks.indexOf(QLatin1Char('_'));
+    if (zem < 0) return {};
+    const QStringView veids = QStringView(lauks).left(zem);
+    const qint64 isn = QStringView(lauks).mid(zem + 1).toLongLong();
+    const QPair<qint64, qint64> k{ds.value(rinda, u"ISKLIENT").toInt64(),
+                                  ds.value(rinda, u"ISKLSTRV").toInt64()};
     const auto izr = m_skaitli.izrakstits.constFind(k);
     const auto atgr = m_skaitli.atgrieztsPrecei.constFind(k.first);
-    const QString nulle = QStringLiteral("0");
-    for (size_t j = 0; j < m_preces.size(); ++j) {
-        const qint64 isn = m_preces[j].isn;
-        const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
-        const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
-        ds.field(m_indeksi[j][0]).setValue(i == 0 ? nulle : RuaDaudzums(i));
-        ds.field(m_indeksi[j][1]).setValue(a == 0 ? nulle : RuaDaudzums(a));
-        ds.field(m_indeksi[j][2]).setValue(a - i == 0 ? nulle : RuaDaudzums(a - i));
-    }
+    const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
+    const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
+    const double x = veids == u"IZR" ? i : veids == u"ATGR" ? a : a - i;
+    return x == 0 ? QStringLiteral("0") : RuaDaudzums(x);
 }

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QHash>
 #include <QPair>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -65,8 +64,9 @@ public:
 
 private:
     void rekinat(db::DataSet& ds);
+    // The cell of a goods column (IZR_, ATGR_ or ATL_ and the goods key) in a row.
+    QString PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const;
     std::vector<RealizUnAtgrPrece> m_preces;
-    std::vector<std::array<int, 3>> m_indeksi; // per goods item: its IZR_, ATGR_ and ATL_ fields
     RealizUnAtgrSkaitli m_skaitli;
 };
 

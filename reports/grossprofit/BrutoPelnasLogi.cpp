@@ -1,5 +1,6 @@
 #include "reports/grossprofit/BrutoPelnasLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "reports/grossprofit/PrBruttoPelnaArPVNForm.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -13,11 +14,18 @@ void RegistretBrutoPelnasLogus(LoguRegistrs& r) {
     r.izvelne("Brutopeaprecmnodaugriezum1", "TBrutoPaNodalam",
               [](QWidget* o) -> QWidget* { return BrutoPaNodalamDll(o); });
 
-    // opened by name from lower libraries
-    r.logs("PrBruttoPelna", [](QWidget* o) -> QWidget* { return GetPrBruttoPelna(o); });
-    r.logs("PrBruttoPelnaArPVN", [](QWidget* o) -> QWidget* { return GetPrBruttoPelnaArPVN(o); });
-    r.logs("PrBruttoPelnaStrukturv", [](QWidget* o) -> QWidget* { return GetPrBruttoPelnaStrukturv(o); });
-    r.logs("PrUzcenojums", [](QWidget* o) -> QWidget* { return GetPrUzcenojums(o); });
-    r.logs("PrGrupuSummasPaMenesiem", [](QWidget* o) -> QWidget* { return GetPrGrupuSummasPaMenesiem(o); });
-    r.logs("PrGrupuSummasPaNodalam", [](QWidget* o) -> QWidget* { return GetPrGrupuSummasPaNodalam(o); });
+    // print forms made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrBruttoPelna"),
+                [](db::Connection& c) { return std::make_unique<TPrBruttoPelna>(c); });
+    d.registret(QStringLiteral("PrBruttoPelnaArPVN"),
+                [](db::Connection& c) { return std::make_unique<TPrBruttoPelnaArPVN>(c); });
+    d.registret(QStringLiteral("PrBruttoPelnaStrukturv"),
+                [](db::Connection& c) { return std::make_unique<TPrBruttoPelnaStrukturv>(c); });
+    d.registret(QStringLiteral("PrUzcenojums"),
+                [](db::Connection& c) { return std::make_unique<TPrUzcenojums>(c); });
+    d.registret(QStringLiteral("PrGrupuSummasPaMenesiem"),
+                [](db::Connection& c) { return std::make_unique<TPrGrupuSummasPaMenesiem>(c); });
+    d.registret(QStringLiteral("PrGrupuSummasPaNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrGrupuSummasPaNodalam>(c); });
 }

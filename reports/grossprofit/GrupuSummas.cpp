@@ -12,9 +12,9 @@ const QString GsMaska = QStringLiteral("#0.000");
 const double GsKreisa = 45; // the goods group's name
 } // namespace
 
-TGrupuSummas::TGrupuSummas(QWidget* owner, const QString& name, const QString& caption, int kolonnas,
+TGrupuSummas::TGrupuSummas(db::Connection& db, const QString& name, const QString& caption, int kolonnas,
                            bool arPardosanu, const QString& kolonnuVirsraksts)
-    : TPrAtskaite(owner, name, caption), m_kolonnas(kolonnas), m_arPardosanu(arPardosanu) {
+    : TPrAtskaite(db, name, caption), m_kolonnas(kolonnas), m_arPardosanu(arPardosanu) {
     BruttoAinava(*this);
     QuickRep1.printIfEmpty = true;
     QuickRep1.rows = &m_blokuRindas;
@@ -107,7 +107,7 @@ db::Condition TGrupuSummas::Atlase() const {
 }
 
 void TGrupuSummas::PirmsVaicajuma() {
-    QuickRep1.title = TranslateLine(QStringLiteral("T") + objectName(),
+    QuickRep1.title = TranslateLine(QStringLiteral("T") + FormasVards(),
                                     QStringLiteral("QuickRep1BeforePrintH1"), VirsrakstaTeksts()) +
                       QStringLiteral(" ") + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) +
                       QStringLiteral("-") + DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
@@ -169,7 +169,7 @@ void TGrupuSummas::SagatavotBloku(int bloks) {
     const std::vector<Kolonna> tuksa;
     const std::vector<Kolonna>& k =
         bloks >= 0 && bloks < int(m_bloki.size()) ? m_bloki[size_t(bloks)] : tuksa;
-    const bool menesi = objectName().contains(QLatin1String("Menes"));
+    const bool menesi = FormasVards().contains(QLatin1String("Menes"));
     for (int i = 1; i <= m_kolonnas; ++i) {
         const bool ir = i <= int(k.size());
         QuickRep1

@@ -20,8 +20,8 @@ public:
 protected:
     // `kolonnas` per block; figures per column: the cost and the gross profit stacked, or the cost,
     // the sales amount and the gross profit side by side.
-    TGrupuSummas(QWidget* owner, const QString& name, const QString& caption, int kolonnas, bool arPardosanu,
-                 const QString& kolonnuVirsraksts);
+    TGrupuSummas(db::Connection& db, const QString& name, const QString& caption, int kolonnas,
+                 bool arPardosanu, const QString& kolonnuVirsraksts);
 
     // The title before the period, in Latvian; the column's key expression over the sales, and of
     // a row of the column list, with its caption.

@@ -6,16 +6,6 @@
 
 #include <cmath>
 
-TPrBruttoPelnaArPVN* PrBruttoPelnaArPVN = nullptr;
-
-TPrBruttoPelnaArPVN* GetPrBruttoPelnaArPVN(QWidget* owner) {
-    if (!PrBruttoPelnaArPVN) {
-        PrBruttoPelnaArPVN = new TPrBruttoPelnaArPVN(owner);
-        QObject::connect(PrBruttoPelnaArPVN, &QObject::destroyed, [] { PrBruttoPelnaArPVN = nullptr; });
-    }
-    return PrBruttoPelnaArPVN;
-}
-
 namespace {
 
 using RindasVertiba = std::function<QVariant(const TPrBruttoPelnaArPVN::Rinda&)>;
@@ -59,8 +49,8 @@ const QString PvnMaska = QStringLiteral("#0.000");
 
 } // namespace
 
-TPrBruttoPelnaArPVN::TPrBruttoPelnaArPVN(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrBruttoPelnaArPVN"), QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN")) {
+TPrBruttoPelnaArPVN::TPrBruttoPelnaArPVN(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrBruttoPelnaArPVN"), QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN")) {
     BruttoAinava(*this);
     BruttoKartibasRindas(*this);
 

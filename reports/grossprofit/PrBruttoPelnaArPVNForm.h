@@ -11,7 +11,7 @@
 // in print and file.
 class TPrBruttoPelnaArPVN : public TPrAtskaite, public BruttoIestatijumi {
 public:
-    explicit TPrBruttoPelnaArPVN(QWidget* owner);
+    explicit TPrBruttoPelnaArPVN(db::Connection& db);
     ~TPrBruttoPelnaArPVN() override;
 
     struct Rinda {
@@ -47,6 +47,3 @@ private:
     std::vector<Rinda> m_rindas;
     rep::Sum *m_realizets = nullptr, *m_iepSumma = nullptr;
 };
-
-extern TPrBruttoPelnaArPVN* PrBruttoPelnaArPVN;
-TPrBruttoPelnaArPVN* GetPrBruttoPelnaArPVN(QWidget* owner);

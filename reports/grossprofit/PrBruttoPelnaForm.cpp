@@ -11,16 +11,6 @@
 #include <QDateTime>
 #include <cmath>
 
-TPrBruttoPelna* PrBruttoPelna = nullptr;
-
-TPrBruttoPelna* GetPrBruttoPelna(QWidget* owner) {
-    if (!PrBruttoPelna) {
-        PrBruttoPelna = new TPrBruttoPelna(owner);
-        QObject::connect(PrBruttoPelna, &QObject::destroyed, [] { PrBruttoPelna = nullptr; });
-    }
-    return PrBruttoPelna;
-}
-
 namespace {
 
 const QString Maska = QStringLiteral("#0.000");
@@ -87,8 +77,8 @@ struct TPrBruttoPelna::Kajene {
     }
 };
 
-TPrBruttoPelna::TPrBruttoPelna(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")),
+TPrBruttoPelna::TPrBruttoPelna(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrBruttoPelna"), QStringLiteral("PREČU BRUTTO PEĻŅA ")),
       m_kolonnas({QStringLiteral("ISN"), QStringLiteral("REALIZETS"), QStringLiteral("IEP_SUMMA"),
                   QStringLiteral("SKAITS"), QStringLiteral("PELNA"), QStringLiteral("NERIEPCENUUSER"),
                   QStringLiteral("FLAG"), QStringLiteral("ISPIRCEJS"), QStringLiteral("GRUPA"),

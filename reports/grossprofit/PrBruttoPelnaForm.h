@@ -14,7 +14,7 @@
 // follow the user's flags in print and file.
 class TPrBruttoPelna : public TPrAtskaite, public BruttoIestatijumi {
 public:
-    explicit TPrBruttoPelna(QWidget* owner);
+    explicit TPrBruttoPelna(db::Connection& db);
     ~TPrBruttoPelna() override;
 
     int AtskaitesVeids = 1;
@@ -103,6 +103,3 @@ private:
     rep::Group* QRGroup2 = nullptr;
     std::unique_ptr<Kajene> m_kajene1, m_kajene2, m_kopsumma;
 };
-
-extern TPrBruttoPelna* PrBruttoPelna;
-TPrBruttoPelna* GetPrBruttoPelna(QWidget* owner);

@@ -5,17 +5,6 @@
 
 #include <cmath>
 
-TPrBruttoPelnaStrukturv* PrBruttoPelnaStrukturv = nullptr;
-
-TPrBruttoPelnaStrukturv* GetPrBruttoPelnaStrukturv(QWidget* owner) {
-    if (!PrBruttoPelnaStrukturv) {
-        PrBruttoPelnaStrukturv = new TPrBruttoPelnaStrukturv(owner);
-        QObject::connect(PrBruttoPelnaStrukturv, &QObject::destroyed,
-                         [] { PrBruttoPelnaStrukturv = nullptr; });
-    }
-    return PrBruttoPelnaStrukturv;
-}
-
 namespace {
 
 const QString StrvMaska = QStringLiteral("#0.000");
@@ -49,8 +38,8 @@ QVariant piecenojums(double realizets, double iep) {
 
 } // namespace
 
-TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrBruttoPelnaStrukturv"),
+TPrBruttoPelnaStrukturv::TPrBruttoPelnaStrukturv(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrBruttoPelnaStrukturv"),
                   QStringLiteral("PREČU BRUTTO PEĻŅA PA KLIENTU STRUKTŪTVIENĪBĀM")),
       m_lauki({QStringLiteral("ARTIKULS"), QStringLiteral("PRECE"), QStringLiteral("MERVIENIBA"),
                QStringLiteral("SKAITS"), QStringLiteral("BRUTTO"), QStringLiteral("NETTO"),

@@ -9,7 +9,7 @@
 // file.
 class TPrBruttoPelnaStrukturv : public TPrAtskaite, public BruttoIestatijumi {
 public:
-    explicit TPrBruttoPelnaStrukturv(QWidget* owner);
+    explicit TPrBruttoPelnaStrukturv(db::Connection& db);
 
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
 
@@ -52,6 +52,3 @@ private:
     RezultataKolonnas m_lauki;
     db::Condition m_agents; // the agent condition of the run
 };
-
-extern TPrBruttoPelnaStrukturv* PrBruttoPelnaStrukturv;
-TPrBruttoPelnaStrukturv* GetPrBruttoPelnaStrukturv(QWidget* owner);

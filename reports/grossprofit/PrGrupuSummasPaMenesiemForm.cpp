@@ -2,19 +2,8 @@
 
 #include <QDateTime>
 
-TPrGrupuSummasPaMenesiem* PrGrupuSummasPaMenesiem = nullptr;
-
-TPrGrupuSummasPaMenesiem* GetPrGrupuSummasPaMenesiem(QWidget* owner) {
-    if (!PrGrupuSummasPaMenesiem) {
-        PrGrupuSummasPaMenesiem = new TPrGrupuSummasPaMenesiem(owner);
-        QObject::connect(PrGrupuSummasPaMenesiem, &QObject::destroyed,
-                         [] { PrGrupuSummasPaMenesiem = nullptr; });
-    }
-    return PrGrupuSummasPaMenesiem;
-}
-
-TPrGrupuSummasPaMenesiem::TPrGrupuSummasPaMenesiem(QWidget* owner)
-    : TGrupuSummas(owner, QStringLiteral("PrGrupuSummasPaMenesiem"),
+TPrGrupuSummasPaMenesiem::TPrGrupuSummasPaMenesiem(db::Connection& db)
+    : TGrupuSummas(db, QStringLiteral("PrGrupuSummasPaMenesiem"),
                    QStringLiteral("Preču gruppu summas pa mēnešiem"), 12, false, QStringLiteral("Mēnesis")) {}
 
 QString TPrGrupuSummasPaMenesiem::BazesSql() const {

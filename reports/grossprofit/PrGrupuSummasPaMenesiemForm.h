@@ -4,7 +4,7 @@
 // The goods groups' cost and gross profit by months of the period, twelve months to a page.
 class TPrGrupuSummasPaMenesiem : public TGrupuSummas {
 public:
-    explicit TPrGrupuSummasPaMenesiem(QWidget* owner);
+    explicit TPrGrupuSummasPaMenesiem(db::Connection& db);
 
 protected:
     QString VirsrakstaTeksts() const override { return QStringLiteral("Preču grupu summas pa mēnešiem"); }
@@ -17,6 +17,3 @@ protected:
     int RindasAtslega() override;
     QString RindasVirsraksts() override;
 };
-
-extern TPrGrupuSummasPaMenesiem* PrGrupuSummasPaMenesiem;
-TPrGrupuSummasPaMenesiem* GetPrGrupuSummasPaMenesiem(QWidget* owner);

@@ -2,19 +2,8 @@
 
 #include <QDateTime>
 
-TPrGrupuSummasPaNodalam* PrGrupuSummasPaNodalam = nullptr;
-
-TPrGrupuSummasPaNodalam* GetPrGrupuSummasPaNodalam(QWidget* owner) {
-    if (!PrGrupuSummasPaNodalam) {
-        PrGrupuSummasPaNodalam = new TPrGrupuSummasPaNodalam(owner);
-        QObject::connect(PrGrupuSummasPaNodalam, &QObject::destroyed,
-                         [] { PrGrupuSummasPaNodalam = nullptr; });
-    }
-    return PrGrupuSummasPaNodalam;
-}
-
-TPrGrupuSummasPaNodalam::TPrGrupuSummasPaNodalam(QWidget* owner)
-    : TGrupuSummas(owner, QStringLiteral("PrGrupuSummasPaNodalam"),
+TPrGrupuSummasPaNodalam::TPrGrupuSummasPaNodalam(db::Connection& db)
+    : TGrupuSummas(db, QStringLiteral("PrGrupuSummasPaNodalam"),
                    QStringLiteral("Preču gruppu summas pa nodaļām"), 5, true,
                    QStringLiteral("Nodaļas nosaukums")) {}
 

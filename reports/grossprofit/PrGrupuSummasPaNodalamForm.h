@@ -5,7 +5,7 @@
 // selection, five departments to a page.
 class TPrGrupuSummasPaNodalam : public TGrupuSummas {
 public:
-    explicit TPrGrupuSummasPaNodalam(QWidget* owner);
+    explicit TPrGrupuSummasPaNodalam(db::Connection& db);
 
 protected:
     QString VirsrakstaTeksts() const override { return QStringLiteral("Preču grupu summas pa nodaļām"); }
@@ -24,6 +24,3 @@ protected:
 private:
     db::Condition m_atlase; // the selection of the run, as one condition
 };
-
-extern TPrGrupuSummasPaNodalam* PrGrupuSummasPaNodalam;
-TPrGrupuSummasPaNodalam* GetPrGrupuSummasPaNodalam(QWidget* owner);

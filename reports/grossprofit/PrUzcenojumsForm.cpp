@@ -5,23 +5,13 @@
 
 #include <cmath>
 
-TPrUzcenojums* PrUzcenojums = nullptr;
-
-TPrUzcenojums* GetPrUzcenojums(QWidget* owner) {
-    if (!PrUzcenojums) {
-        PrUzcenojums = new TPrUzcenojums(owner);
-        QObject::connect(PrUzcenojums, &QObject::destroyed, [] { PrUzcenojums = nullptr; });
-    }
-    return PrUzcenojums;
-}
-
 namespace {
 // The net purchase price: a missing discount counts as none.
 const QString NetoCena = QStringLiteral("(O_PRECE.CENA*(1.00+COALESCE(O_PRECE.ATLAIDE,0)/100.00))");
 } // namespace
 
-TPrUzcenojums::TPrUzcenojums(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrUzcenojums"), QStringLiteral("IEPIRKTO PREČU PIECENOJUMI")) {
+TPrUzcenojums::TPrUzcenojums(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrUzcenojums"), QStringLiteral("IEPIRKTO PREČU PIECENOJUMI")) {
     BruttoAinava(*this);
     QRBand3->height = 10;
     QRBand3->frame.top = QRBand3->frame.bottom = true;

@@ -7,7 +7,7 @@
 // prices; the rows also go to "Uzcenojums.XLSX".
 class TPrUzcenojums : public TPrAtskaite {
 public:
-    explicit TPrUzcenojums(QWidget* owner);
+    explicit TPrUzcenojums(db::Connection& db);
 
     int Apstiprinasana = 0;
 
@@ -42,6 +42,3 @@ private:
         return v;
     }()};
 };
-
-extern TPrUzcenojums* PrUzcenojums;
-TPrUzcenojums* GetPrUzcenojums(QWidget* owner);

@@ -1,5 +1,6 @@
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrAtlikumiPaNodalamForm.h"
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
@@ -21,27 +22,46 @@
 #include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
 #include "reports/stock/PrPrecuGrupuLimitiForm.h"
 
-void RegistretAtlikumuAtskaisuLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrInvAkts", [](QWidget* o) -> QWidget* { return GetPrInvAkts(o); });
-    r.logs("PrInvAktsIepPard", [](QWidget* o) -> QWidget* { return GetPrInvAktsIepPard(o); });
-    r.logs("PrInvAktsSkKaste", [](QWidget* o) -> QWidget* { return GetPrInvAktsSkKaste(o); });
-    r.logs("PrInvAkts3D", [](QWidget* o) -> QWidget* { return GetPrInvAkts3D(o); });
-    r.logs("PrAtlikumiPaNodalam", [](QWidget* o) -> QWidget* { return GetPrAtlikumiPaNodalam(o); });
-    r.logs("PrInvSalidzAkts", [](QWidget* o) -> QWidget* { return GetPrInvSalidzAkts(o); });
-    r.logs("PrInvSalidz3D", [](QWidget* o) -> QWidget* { return GetPrInvSalidz3D(o); });
-    r.logs("PrInvNeievadits", [](QWidget* o) -> QWidget* { return GetPrInvNeievadits(o); });
-    r.logs("PrInvAktsSadalIepCen", [](QWidget* o) -> QWidget* { return GetPrInvAktsSadalIepCen(o); });
-    r.logs("PrInvKopsavAkts", [](QWidget* o) -> QWidget* { return GetPrInvKopsavAkts(o); });
-    r.logs("PrAtlikumiPrGrupasTek", [](QWidget* o) -> QWidget* { return GetPrAtlikumiPrGrupasTek(o); });
-    r.logs("PrPasivPrec", [](QWidget* o) -> QWidget* { return GetPrPasivPrec(o); });
-    r.logs("PrMinAtlOmberlin", [](QWidget* o) -> QWidget* { return GetPrMinAtlOmberlin(o); });
-    r.logs("PrAtlikUnRezervets", [](QWidget* o) -> QWidget* { return GetPrAtlikUnRezervets(o); });
-    r.logs("PrMinAtlPaNodalam", [](QWidget* o) -> QWidget* { return GetPrMinAtlPaNodalam(o); });
-    r.logs("PrMinAtl", [](QWidget* o) -> QWidget* { return GetPrMinAtl(o); });
-    r.logs("PrAtlikumiUnRealizPaNodalam",
-           [](QWidget* o) -> QWidget* { return GetPrAtlikumiUnRealizPaNodalam(o); });
-    r.logs("PrNelikvidiCrastel", [](QWidget* o) -> QWidget* { return GetPrNelikvidiCrastel(o); });
-    r.logs("PrPrecuGrupuLimiti", [](QWidget* o) -> QWidget* { return GetPrPrecuGrupuLimiti(o); });
-    r.logs("PrPrecuGrLimitiNodalas", [](QWidget* o) -> QWidget* { return GetPrPrecuGrLimitiNodalas(o); });
+void RegistretAtlikumuAtskaisuLogus(LoguRegistrs&) {
+    // print forms made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrInvAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAkts>(c); });
+    d.registret(QStringLiteral("PrInvAktsIepPard"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAktsIepPard>(c); });
+    d.registret(QStringLiteral("PrInvAktsSkKaste"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAktsSkKaste>(c); });
+    d.registret(QStringLiteral("PrInvAkts3D"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAkts3D>(c); });
+    d.registret(QStringLiteral("PrAtlikumiPaNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikumiPaNodalam>(c); });
+    d.registret(QStringLiteral("PrInvSalidzAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrInvSalidzAkts>(c); });
+    d.registret(QStringLiteral("PrInvSalidz3D"),
+                [](db::Connection& c) { return std::make_unique<TPrInvSalidz3D>(c); });
+    d.registret(QStringLiteral("PrInvNeievadits"),
+                [](db::Connection& c) { return std::make_unique<TPrInvNeievadits>(c); });
+    d.registret(QStringLiteral("PrInvAktsSadalIepCen"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAktsSadalIepCen>(c); });
+    d.registret(QStringLiteral("PrInvKopsavAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrInvKopsavAkts>(c); });
+    d.registret(QStringLiteral("PrAtlikumiPrGrupasTek"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikumiPrGrupasTek>(c); });
+    d.registret(QStringLiteral("PrPasivPrec"),
+                [](db::Connection& c) { return std::make_unique<TPrPasivPrec>(c); });
+    d.registret(QStringLiteral("PrMinAtlOmberlin"),
+                [](db::Connection& c) { return std::make_unique<TPrMinAtlOmberlin>(c); });
+    d.registret(QStringLiteral("PrAtlikUnRezervets"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikUnRezervets>(c); });
+    d.registret(QStringLiteral("PrMinAtlPaNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrMinAtlPaNodalam>(c); });
+    d.registret(QStringLiteral("PrMinAtl"), [](db::Connection& c) { return std::make_unique<TPrMinAtl>(c); });
+    d.registret(QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
+                [](db::Connection& c) { return std::make_unique<TPrAtlikumiUnRealizPaNodalam>(c); });
+    d.registret(QStringLiteral("PrNelikvidiCrastel"),
+                [](db::Connection& c) { return std::make_unique<TPrNelikvidiCrastel>(c); });
+    d.registret(QStringLiteral("PrPrecuGrupuLimiti"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuGrupuLimiti>(c); });
+    d.registret(QStringLiteral("PrPrecuGrLimitiNodalas"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuGrLimitiNodalas>(c); });
 }

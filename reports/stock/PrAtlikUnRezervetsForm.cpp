@@ -4,19 +4,11 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 
-TPrAtlikUnRezervets* PrAtlikUnRezervets = nullptr;
-
-TPrAtlikUnRezervets* GetPrAtlikUnRezervets(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikUnRezervets, owner);
-}
-
-TPrAtlikUnRezervets::TPrAtlikUnRezervets(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikUnRezervets"), QStringLiteral("PREČU ATLIKUMI"),
-                         true) {
+TPrAtlikUnRezervets::TPrAtlikUnRezervets(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikUnRezervets"), QStringLiteral("PREČU ATLIKUMI"), true) {
     // the signature lines without a status
     for (const char* e : {"lbStatuss", "shKartinaStatuss"})
         QuickRep1.element(QString::fromLatin1(e))->enabled = false;

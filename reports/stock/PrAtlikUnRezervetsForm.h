@@ -8,7 +8,7 @@
 // price CenasNr rounded to cents. Lines with no balance do not print.
 class TPrAtlikUnRezervets : public TPrKrajumuAtskaite {
 public:
-    explicit TPrAtlikUnRezervets(QWidget* owner);
+    explicit TPrAtlikUnRezervets(db::Connection& db);
 
 protected:
     QString BazesSql() const override;
@@ -26,6 +26,3 @@ private:
     QHash<int, double> m_rezervets;
     bool m_ielasits = false;
 };
-
-extern TPrAtlikUnRezervets* PrAtlikUnRezervets;
-TPrAtlikUnRezervets* GetPrAtlikUnRezervets(QWidget* owner);

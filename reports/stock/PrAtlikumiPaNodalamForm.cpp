@@ -2,18 +2,11 @@
 
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 
-TPrAtlikumiPaNodalam* PrAtlikumiPaNodalam = nullptr;
-
-TPrAtlikumiPaNodalam* GetPrAtlikumiPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiPaNodalam, owner);
-}
-
-TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPaNodalam"),
+TPrAtlikumiPaNodalam::TPrAtlikumiPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiPaNodalam"),
                          QStringLiteral("PREČU ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

@@ -9,7 +9,7 @@
 // the lines to "AtlikPaNodalam.XLSX".
 class TPrAtlikumiPaNodalam : public TPrKrajumuAtskaite {
 public:
-    explicit TPrAtlikumiPaNodalam(QWidget* owner);
+    explicit TPrAtlikumiPaNodalam(db::Connection& db);
 
     static constexpr int Kolonnas12 = 12;
     std::array<int, Kolonnas12> NodalaKolonnai{}; // department of each column; 0: none
@@ -30,6 +30,3 @@ private:
     std::array<rep::Element*, Kolonnas12> m_virsraksti{};
     rep::Element* m_tekosie = nullptr;
 };
-
-extern TPrAtlikumiPaNodalam* PrAtlikumiPaNodalam;
-TPrAtlikumiPaNodalam* GetPrAtlikumiPaNodalam(QWidget* owner);

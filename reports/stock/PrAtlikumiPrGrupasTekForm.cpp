@@ -5,19 +5,12 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <cmath>
 
-TPrAtlikumiPrGrupasTek* PrAtlikumiPrGrupasTek = nullptr;
-
-TPrAtlikumiPrGrupasTek* GetPrAtlikumiPrGrupasTek(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiPrGrupasTek, owner);
-}
-
-TPrAtlikumiPrGrupasTek::TPrAtlikumiPrGrupasTek(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiPrGrupasTek"), QStringLiteral("PREČU ATLIKUMI"),
+TPrAtlikumiPrGrupasTek::TPrAtlikumiPrGrupasTek(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiPrGrupasTek"), QStringLiteral("PREČU ATLIKUMI"),
                          true) {
     ReportSQL.addCalcField(QStringLiteral("ShParcCenaArPVN"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };

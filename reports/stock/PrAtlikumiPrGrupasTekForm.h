@@ -10,7 +10,7 @@
 // "AtlikumiPrGrupasTek.XLSX", printed or not, except those whose balance is exactly 0.
 class TPrAtlikumiPrGrupasTek : public TPrKrajumuAtskaite {
 public:
-    explicit TPrAtlikumiPrGrupasTek(QWidget* owner);
+    explicit TPrAtlikumiPrGrupasTek(db::Connection& db);
 
     bool AriNullesAtlikumi = false;
     bool IepirkumaCenas() const override { return true; }
@@ -44,6 +44,3 @@ private:
     bool m_ielasits = false;
     Lauki m_lauki;
 };
-
-extern TPrAtlikumiPrGrupasTek* PrAtlikumiPrGrupasTek;
-TPrAtlikumiPrGrupasTek* GetPrAtlikumiPrGrupasTek(QWidget* owner);

@@ -2,16 +2,9 @@
 
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <climits>
-
-TPrAtlikumiUnRealizPaNodalam* PrAtlikumiUnRealizPaNodalam = nullptr;
-
-TPrAtlikumiUnRealizPaNodalam* GetPrAtlikumiUnRealizPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrAtlikumiUnRealizPaNodalam, owner);
-}
 
 namespace {
 constexpr double RlMenSak = 117, RlMenPlatums = 15;
@@ -24,8 +17,8 @@ QString rlRealizLauks(int k) {
 }
 } // namespace
 
-TPrAtlikumiUnRealizPaNodalam::TPrAtlikumiUnRealizPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
+TPrAtlikumiUnRealizPaNodalam::TPrAtlikumiUnRealizPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrAtlikumiUnRealizPaNodalam"),
                          QStringLiteral("REALIZĀCIJA UN ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

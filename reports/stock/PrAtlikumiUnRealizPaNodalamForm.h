@@ -12,7 +12,7 @@
 // SalidzinamaNodala only the goods that department has while a printed department has none.
 class TPrAtlikumiUnRealizPaNodalam : public TPrKrajumuAtskaite {
 public:
-    explicit TPrAtlikumiUnRealizPaNodalam(QWidget* owner);
+    explicit TPrAtlikumiUnRealizPaNodalam(db::Connection& db);
 
     static constexpr int Kolonnas30 = 30, Drukatas = 10;
     std::array<int, Kolonnas30> NodalaKolonnai{}; // department of each column; 0: none
@@ -59,6 +59,3 @@ private:
     // Each listed department's two workbook columns, named once per run.
     std::vector<std::pair<QString, QString>> m_eksportaKolonnas;
 };
-
-extern TPrAtlikumiUnRealizPaNodalam* PrAtlikumiUnRealizPaNodalam;
-TPrAtlikumiUnRealizPaNodalam* GetPrAtlikumiUnRealizPaNodalam(QWidget* owner);

@@ -6,8 +6,9 @@
 
 #include <QDateTime>
 
-TPrGrupuLimitiAtskaite::TPrGrupuLimitiAtskaite(QWidget* owner, const QString& name, const QString& caption)
-    : TPrKrajumuAtskaite(owner, name, caption, false) {
+TPrGrupuLimitiAtskaite::TPrGrupuLimitiAtskaite(db::Connection& db, const QString& name,
+                                               const QString& caption)
+    : TPrKrajumuAtskaite(db, name, caption, false) {
     Ainava();
     QRBand5->element(QStringLiteral("QRSysData3"))->font.setBold(true);
     lbApstiprin =

@@ -12,7 +12,7 @@
 // twelve columns. Both print only group lines and totals, landscape, with the client line.
 class TPrGrupuLimitiAtskaite : public TPrKrajumuAtskaite {
 public:
-    TPrGrupuLimitiAtskaite(QWidget* owner, const QString& name, const QString& caption);
+    TPrGrupuLimitiAtskaite(db::Connection& db, const QString& name, const QString& caption);
 
     bool IepirkumaCenas() const override { return true; }
 

@@ -1,18 +1,11 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 
-TPrInvAkts3D* PrInvAkts3D = nullptr;
-
-TPrInvAkts3D* GetPrInvAkts3D(QWidget* owner) {
-    return ui::getOrCreate(PrInvAkts3D, owner);
-}
-
-TPrInvAkts3D::TPrInvAkts3D(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAkts3D"), QStringLiteral("PREČU ATLIKUMI 3 D"), false) {
+TPrInvAkts3D::TPrInvAkts3D(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAkts3D"), QStringLiteral("PREČU ATLIKUMI 3 D"), false) {
     QuickRep1.printIfEmpty = true;
     rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4,
                     {{.caption = "Zovade artikuls", .field = "ARTIKULS", .width = 28},

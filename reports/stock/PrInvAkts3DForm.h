@@ -6,7 +6,7 @@
 // The order is fixed; the department conditions stand for the department of the place's stock.
 class TPrInvAkts3D : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvAkts3D(QWidget* owner);
+    explicit TPrInvAkts3D(db::Connection& db);
 
 protected:
     QString BazesSql() const override;
@@ -15,6 +15,3 @@ protected:
     void Parametri() override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
 };
-
-extern TPrInvAkts3D* PrInvAkts3D;
-TPrInvAkts3D* GetPrInvAkts3D(QWidget* owner);

@@ -10,19 +10,12 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
 
-TPrInvAkts* PrInvAkts = nullptr;
-
-TPrInvAkts* GetPrInvAkts(QWidget* owner) {
-    return ui::getOrCreate(PrInvAkts, owner);
-}
-
-TPrInvAkts::TPrInvAkts(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAkts"), QStringLiteral("PREČU ATLIKUMI"), true) {
+TPrInvAkts::TPrInvAkts(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAkts"), QStringLiteral("PREČU ATLIKUMI"), true) {
     QuickRep1.printIfEmpty = true;
     for (const char* f : {"Atlikums", "Cena", "Summa"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);

@@ -11,7 +11,7 @@
 // balance list, or the balance list of every department. Every run writes "InvAkts.XLSX".
 class TPrInvAkts : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvAkts(QWidget* owner);
+    explicit TPrInvAkts(db::Connection& db);
 
     enum class Rezims { Tekosie, PaPrecem, VienaNodala, Saraksts };
     Rezims Rezimu() const;
@@ -38,6 +38,3 @@ private:
     void RakstitRindu();
     std::optional<QHash<int, double>> m_atlikumi; // goods by goods: this run's balances
 };
-
-extern TPrInvAkts* PrInvAkts;
-TPrInvAkts* GetPrInvAkts(QWidget* owner);

@@ -2,16 +2,9 @@
 
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
-TPrInvAktsIepPard* PrInvAktsIepPard = nullptr;
-
-TPrInvAktsIepPard* GetPrInvAktsIepPard(QWidget* owner) {
-    return ui::getOrCreate(PrInvAktsIepPard, owner);
-}
-
-TPrInvAktsIepPard::TPrInvAktsIepPard(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAktsIepPard"), QStringLiteral("PREČU ATLIKUMI"), true) {
+TPrInvAktsIepPard::TPrInvAktsIepPard(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsIepPard"), QStringLiteral("PREČU ATLIKUMI"), true) {
     QuickRep1.printIfEmpty = true;
     for (const char* f : {"Atlikums", "IepCena", "IepSumma", "CalcPardCena", "PardSumma"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);

@@ -5,7 +5,7 @@
 // DatumsLidz and at the chosen sale price, with VAT (AtskaitesVeids 8) or without (9).
 class TPrInvAktsIepPard : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvAktsIepPard(QWidget* owner);
+    explicit TPrInvAktsIepPard(db::Connection& db);
     bool IepirkumaCenas() const override { return true; }
 
 protected:
@@ -19,6 +19,3 @@ private:
     // the last purchase price of each goods item, read once per run
     QHash<int, double> m_iepCenas;
 };
-
-extern TPrInvAktsIepPard* PrInvAktsIepPard;
-TPrInvAktsIepPard* GetPrInvAktsIepPard(QWidget* owner);

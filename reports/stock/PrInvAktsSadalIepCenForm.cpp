@@ -6,21 +6,13 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
 #include <cmath>
 
-TPrInvAktsSadalIepCen* PrInvAktsSadalIepCen = nullptr;
-
-TPrInvAktsSadalIepCen* GetPrInvAktsSadalIepCen(QWidget* owner) {
-    return ui::getOrCreate(PrInvAktsSadalIepCen, owner);
-}
-
-TPrInvAktsSadalIepCen::TPrInvAktsSadalIepCen(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAktsSadalIepCen"), QStringLiteral("PREČU ATLIKUMI"),
-                         true) {
+TPrInvAktsSadalIepCen::TPrInvAktsSadalIepCen(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsSadalIepCen"), QStringLiteral("PREČU ATLIKUMI"), true) {
     QuickRep1.printIfEmpty = true;
     // neither approval lines nor the print time in this header
     for (const char* e : {"lbApstiprinu", "lbApstiprinu1", "lbApstiprinu2", "QRSysData1"})

@@ -11,7 +11,7 @@
 // names that one department. Every line with a balance goes to "InvAktsSadalIepCenas.XLSX".
 class TPrInvAktsSadalIepCen : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvAktsSadalIepCen(QWidget* owner);
+    explicit TPrInvAktsSadalIepCen(db::Connection& db);
 
     bool IepirkumaCenas() const override { return true; }
     static QString Virsraksts(const QDate& datums, bool neaktivas);
@@ -34,6 +34,3 @@ private:
     std::optional<QHash<int, double>> m_atlikumi; // this run's balances of the department
     QHash<int, InventarizacijasVertiba> m_cenas;  // and the selection's prices on them
 };
-
-extern TPrInvAktsSadalIepCen* PrInvAktsSadalIepCen;
-TPrInvAktsSadalIepCen* GetPrInvAktsSadalIepCen(QWidget* owner);

@@ -1,16 +1,9 @@
 #include "reports/stock/PrInvAktsSkKasteForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
-TPrInvAktsSkKaste* PrInvAktsSkKaste = nullptr;
-
-TPrInvAktsSkKaste* GetPrInvAktsSkKaste(QWidget* owner) {
-    return ui::getOrCreate(PrInvAktsSkKaste, owner);
-}
-
-TPrInvAktsSkKaste::TPrInvAktsSkKaste(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvAktsSkKaste"), QStringLiteral("PREČU ATLIKUMI"), true) {
+TPrInvAktsSkKaste::TPrInvAktsSkKaste(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsSkKaste"), QStringLiteral("PREČU ATLIKUMI"), true) {
     QuickRep1.printIfEmpty = true;
     for (const char* f : {"Atlikums", "AtlikKastes"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);

@@ -5,13 +5,10 @@
 // card's units per box; no prices.
 class TPrInvAktsSkKaste : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvAktsSkKaste(QWidget* owner);
+    explicit TPrInvAktsSkKaste(db::Connection& db);
 
 protected:
     QString BazesSql() const override;
     QString NodalasKolonna() const override { return QStringLiteral("O_TEKATLIK.ISNODALA"); }
     QString OrderBy(int kartosana) const override;
 };
-
-extern TPrInvAktsSkKaste* PrInvAktsSkKaste;
-TPrInvAktsSkKaste* GetPrInvAktsSkKaste(QWidget* owner);

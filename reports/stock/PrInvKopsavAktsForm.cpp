@@ -7,16 +7,9 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <cmath>
-
-TPrInvKopsavAkts* PrInvKopsavAkts = nullptr;
-
-TPrInvKopsavAkts* GetPrInvKopsavAkts(QWidget* owner) {
-    return ui::getOrCreate(PrInvKopsavAkts, owner);
-}
 
 namespace {
 
@@ -26,8 +19,8 @@ bool arPvn(int cenuTips) {
 
 } // namespace
 
-TPrInvKopsavAkts::TPrInvKopsavAkts(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvKopsavAkts"),
+TPrInvKopsavAkts::TPrInvKopsavAkts(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvKopsavAkts"),
                          QStringLiteral("INVENTARIZĀCIJAS KOPSAVILKUMS"), false) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;

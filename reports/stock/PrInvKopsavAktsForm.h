@@ -10,7 +10,7 @@
 // spreadsheet row per goods item goes to "InvKopsavilk.XLSX".
 class TPrInvKopsavAkts : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvKopsavAkts(QWidget* owner);
+    explicit TPrInvKopsavAkts(db::Connection& db);
 
     // Every price kind values at purchase prices.
     bool IepirkumaCenas() const override { return true; }
@@ -50,6 +50,3 @@ private:
     rep::Element* m_cenuVeids = nullptr;
     rep::Element* m_pardotsVirsraksts = nullptr;
 };
-
-extern TPrInvKopsavAkts* PrInvKopsavAkts;
-TPrInvKopsavAkts* GetPrInvKopsavAkts(QWidget* owner);

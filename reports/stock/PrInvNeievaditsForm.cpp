@@ -4,20 +4,13 @@
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
 
-TPrInvNeievadits* PrInvNeievadits = nullptr;
-
-TPrInvNeievadits* GetPrInvNeievadits(QWidget* owner) {
-    return ui::getOrCreate(PrInvNeievadits, owner);
-}
-
-TPrInvNeievadits::TPrInvNeievadits(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrInvNeievadits"),
-                         QStringLiteral("NEIEVADĪTIE PREČU ATLIKUMI"), false) {
+TPrInvNeievadits::TPrInvNeievadits(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrInvNeievadits"), QStringLiteral("NEIEVADĪTIE PREČU ATLIKUMI"),
+                         false) {
     QuickRep1.printIfEmpty = false;
     ReportSQL.addCalcField(QStringLiteral("Atlikums"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("ShArtikuls"), db::FieldType::Text, 20);

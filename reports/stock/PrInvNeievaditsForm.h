@@ -9,7 +9,7 @@
 // at the card's first sale price, and the totals. Every printed row goes to "NeievPrecuAtlik.XLSX".
 class TPrInvNeievadits : public TPrKrajumuAtskaite {
 public:
-    explicit TPrInvNeievadits(QWidget* owner);
+    explicit TPrInvNeievadits(db::Connection& db);
 
     // The department of the act (0 when no act bears the number), found by the last run.
     int AktaNodala() const { return m_nodala; }
@@ -32,6 +32,3 @@ private:
     int m_nodala = 0;
     std::optional<QSet<int>> m_ievaditas; // the goods with a line in the act, read once per run
 };
-
-extern TPrInvNeievadits* PrInvNeievadits;
-TPrInvNeievadits* GetPrInvNeievadits(QWidget* owner);

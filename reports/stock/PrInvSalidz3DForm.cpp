@@ -1,16 +1,9 @@
 #include "reports/stock/PrInvSalidz3DForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
-TPrInvSalidz3D* PrInvSalidz3D = nullptr;
-
-TPrInvSalidz3D* GetPrInvSalidz3D(QWidget* owner) {
-    return ui::getOrCreate(PrInvSalidz3D, owner);
-}
-
-TPrInvSalidz3D::TPrInvSalidz3D(QWidget* owner)
-    : TPrInvSalidzAtskaite(owner, QStringLiteral("PrInvSalidz3D"),
+TPrInvSalidz3D::TPrInvSalidz3D(db::Connection& db)
+    : TPrInvSalidzAtskaite(db, QStringLiteral("PrInvSalidz3D"),
                            QStringLiteral("INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU 3D"), true) {
     rep::Element* virsraksts = QuickRep1.element(QStringLiteral("TitleTXT"));
     virsraksts->width = 195;

@@ -7,7 +7,7 @@
 // row goes to "InvSalidzAkts3D.XLSX".
 class TPrInvSalidz3D : public TPrInvSalidzAtskaite {
 public:
-    explicit TPrInvSalidz3D(QWidget* owner);
+    explicit TPrInvSalidz3D(db::Connection& db);
 
 protected:
     QString EksportaFails() const override { return QStringLiteral("InvSalidzAkts3D.XLSX"); }
@@ -15,6 +15,3 @@ protected:
     void EksportaRinda(TExcelExport& e) override;
     QString NosaukumaLauks() const override { return QStringLiteral("PRECE"); }
 };
-
-extern TPrInvSalidz3D* PrInvSalidz3D;
-TPrInvSalidz3D* GetPrInvSalidz3D(QWidget* owner);

@@ -2,13 +2,6 @@
 
 #include "common/data/MainFormDati.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
-
-TPrInvSalidzAkts* PrInvSalidzAkts = nullptr;
-
-TPrInvSalidzAkts* GetPrInvSalidzAkts(QWidget* owner) {
-    return ui::getOrCreate(PrInvSalidzAkts, owner);
-}
 
 namespace {
 
@@ -18,8 +11,8 @@ QString eksportaSkaitlis(double v) {
 
 } // namespace
 
-TPrInvSalidzAkts::TPrInvSalidzAkts(QWidget* owner)
-    : TPrInvSalidzAtskaite(owner, QStringLiteral("PrInvSalidzAkts"),
+TPrInvSalidzAkts::TPrInvSalidzAkts(db::Connection& db)
+    : TPrInvSalidzAtskaite(db, QStringLiteral("PrInvSalidzAkts"),
                            QStringLiteral("INVENTARIZĀCIJAS AKTS AR SALĪDZINĀMO PĀRSKATU"), false) {
     // the act's wording above the selection
     QRBand1->addLabel(QStringLiteral("QRLabelApstiprinu"), 230, 0, 47, 4, QStringLiteral("Apstiprinu"));

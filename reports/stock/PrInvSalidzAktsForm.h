@@ -7,7 +7,7 @@
 // lines. Every printed row goes to "InvSalidzinAkts.XLSX".
 class TPrInvSalidzAkts : public TPrInvSalidzAtskaite {
 public:
-    explicit TPrInvSalidzAkts(QWidget* owner);
+    explicit TPrInvSalidzAkts(db::Connection& db);
 
 protected:
     QString EksportaFails() const override { return QStringLiteral("InvSalidzinAkts.XLSX"); }
@@ -26,6 +26,3 @@ private:
     };
     std::vector<EksportaLauks> m_eksporta;
 };
-
-extern TPrInvSalidzAkts* PrInvSalidzAkts;
-TPrInvSalidzAkts* GetPrInvSalidzAkts(QWidget* owner);

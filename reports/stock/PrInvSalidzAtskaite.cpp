@@ -18,9 +18,9 @@ const char* const CenuVeidi[] = {"Pārdošanas cenās ar PVN ",   "Vid.Iepirkuma
 
 } // namespace
 
-TPrInvSalidzAtskaite::TPrInvSalidzAtskaite(QWidget* owner, const QString& name, const QString& caption,
+TPrInvSalidzAtskaite::TPrInvSalidzAtskaite(db::Connection& db, const QString& name, const QString& caption,
                                            bool vietas)
-    : TPrKrajumuAtskaite(owner, name, caption, false), m_vietas(vietas),
+    : TPrKrajumuAtskaite(db, name, caption, false), m_vietas(vietas),
       m_lauki({QStringLiteral("ISPRECE"),
                QStringLiteral("ISNODALA"),
                QStringLiteral("FAKT_DAUDZUMS"),

@@ -19,7 +19,7 @@ public:
     static QString CenuVeids(int cenuTips);
 
 protected:
-    TPrInvSalidzAtskaite(QWidget* owner, const QString& name, const QString& caption, bool vietas);
+    TPrInvSalidzAtskaite(db::Connection& db, const QString& name, const QString& caption, bool vietas);
 
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
     std::vector<const db::Condition*> Nosacijumi() const override;

@@ -6,14 +6,13 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <cmath>
 
-TPrKrajumuAtskaite::TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption,
+TPrKrajumuAtskaite::TPrKrajumuAtskaite(db::Connection& db, const QString& name, const QString& caption,
                                        bool arStatusu)
-    : TPrAtskaite(owner, name, caption) {
+    : TPrAtskaite(db, name, caption) {
     // a run without rows leaves its workbook too, so no older file is taken for this run's
     EksportsArTuksu = true;
     // the firm, its registration number and the status above the title
@@ -275,9 +274,8 @@ void TPrKrajumuAtskaite::Daudzums(rep::Element* e) {
 
 void TPrKrajumuAtskaite::Skatit(QWidget* owner) {
     if (IepirkumaCenas() && MainFormDati && MainFormDati->NERADITIEPCENU) {
-        ui::msg().show(
-            TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
-                          QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
+        Zinot(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NorakstAktsIepCenas1"),
+                            QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")));
         return;
     }
     TPrAtskaite::Skatit(owner);

@@ -14,7 +14,7 @@
 // from them.
 class TPrKrajumuAtskaite : public TPrAtskaite {
 public:
-    TPrKrajumuAtskaite(QWidget* owner, const QString& name, const QString& caption, bool arStatusu);
+    TPrKrajumuAtskaite(db::Connection& db, const QString& name, const QString& caption, bool arStatusu);
 
     int Apstiprinasana = 0; // 0 all stock, 1 approved, 2 unapproved
     QString CenasNr = QStringLiteral("1");

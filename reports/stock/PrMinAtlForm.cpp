@@ -1,24 +1,16 @@
 #include "reports/stock/PrMinAtlForm.h"
 
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
-
-TPrMinAtl* PrMinAtl = nullptr;
-
-TPrMinAtl* GetPrMinAtl(QWidget* owner) {
-    return ui::getOrCreate(PrMinAtl, owner);
-}
 
 namespace {
 // The article column holds 25 characters for the first article number, 13 for the others.
 constexpr double ArtikulsPlats = 38, ArtikulsSaurs = 22;
 } // namespace
 
-TPrMinAtl::TPrMinAtl(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtl"), QStringLiteral("PREČU MINIMĀLIE ATLIKUMI"),
-                         false) {
+TPrMinAtl::TPrMinAtl(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrMinAtl"), QStringLiteral("PREČU MINIMĀLIE ATLIKUMI"), false) {
     // the chosen suppliers print under the departments
     RaditKlientus();
 

@@ -6,7 +6,7 @@
 // (VienaNodala) gives one line per goods item, several or none one per goods item and department.
 class TPrMinAtl : public TPrKrajumuAtskaite {
 public:
-    explicit TPrMinAtl(QWidget* owner);
+    explicit TPrMinAtl(db::Connection& db);
 
     int VienaNodala = 0; // the only chosen department; 0: several or none
 
@@ -23,6 +23,3 @@ private:
     rep::Element* m_artikuls = nullptr;
     rep::Element* m_nosaukums = nullptr;
 };
-
-extern TPrMinAtl* PrMinAtl;
-TPrMinAtl* GetPrMinAtl(QWidget* owner);

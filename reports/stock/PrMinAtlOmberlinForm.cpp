@@ -3,15 +3,8 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
-
-TPrMinAtlOmberlin* PrMinAtlOmberlin = nullptr;
-
-TPrMinAtlOmberlin* GetPrMinAtlOmberlin(QWidget* owner) {
-    return ui::getOrCreate(PrMinAtlOmberlin, owner);
-}
 
 namespace {
 const char* const OmbGrupas[] = {"MinAtl", "Fakts", "Trukst"};
@@ -20,8 +13,8 @@ const char* const OmbTeksti[] = {"Min. atl. ", "Fakt. atl. ", "Trūkst "};
 constexpr double OmbPlatums = 12;
 } // namespace
 
-TPrMinAtlOmberlin::TPrMinAtlOmberlin(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtlOmberlin"),
+TPrMinAtlOmberlin::TPrMinAtlOmberlin(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrMinAtlOmberlin"),
                          QStringLiteral("PREČU MINIMĀLIE ATLIKUMI AR CENTRĀLO NODAĻU UN 4 PAPILDNODAĻĀM"),
                          false) {
     RaditKlientus();

@@ -11,7 +11,7 @@
 // balance and the quantity missing where something is missing.
 class TPrMinAtlOmberlin : public TPrKrajumuAtskaite {
 public:
-    explicit TPrMinAtlOmberlin(QWidget* owner);
+    explicit TPrMinAtlOmberlin(db::Connection& db);
 
     int CentralaNodala = 0;
     std::array<int, 3> PapildNodala{}; // the department of each column group; 0: none
@@ -38,6 +38,3 @@ private:
     rep::Element* m_centrFakt = nullptr;
     std::array<std::array<rep::Element*, 3>, 3> m_virsraksti{}; // per group: minimum, balance, missing
 };
-
-extern TPrMinAtlOmberlin* PrMinAtlOmberlin;
-TPrMinAtlOmberlin* GetPrMinAtlOmberlin(QWidget* owner);

@@ -4,17 +4,10 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
-
-TPrMinAtlPaNodalam* PrMinAtlPaNodalam = nullptr;
-
-TPrMinAtlPaNodalam* GetPrMinAtlPaNodalam(QWidget* owner) {
-    return ui::getOrCreate(PrMinAtlPaNodalam, owner);
-}
 
 namespace {
 const char* const MenDalas[] = {"", "A", "B", "C"};
@@ -24,8 +17,8 @@ QString menLauks(int k, int dala) {
 }
 } // namespace
 
-TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrMinAtlPaNodalam"),
+TPrMinAtlPaNodalam::TPrMinAtlPaNodalam(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrMinAtlPaNodalam"),
                          QStringLiteral("MINIMĀLIE ATLIKUMI PA NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

@@ -13,7 +13,7 @@
 // to the mail program as mailto: messages, the first one of 32 lines and then 31 a message.
 class TPrMinAtlPaNodalam : public TPrKrajumuAtskaite {
 public:
-    explicit TPrMinAtlPaNodalam(QWidget* owner);
+    explicit TPrMinAtlPaNodalam(db::Connection& db);
 
     static constexpr int Kolonnas12 = 12;
     std::array<int, Kolonnas12> NodalaKolonnai{}; // department of each column; 0: none
@@ -50,6 +50,3 @@ private:
     int EpastaRindas = 0;
     bool m_ielasits = false;
 };
-
-extern TPrMinAtlPaNodalam* PrMinAtlPaNodalam;
-TPrMinAtlPaNodalam* GetPrMinAtlPaNodalam(QWidget* owner);

@@ -5,16 +5,9 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <algorithm>
 #include <cmath>
-
-TPrNelikvidiCrastel* PrNelikvidiCrastel = nullptr;
-
-TPrNelikvidiCrastel* GetPrNelikvidiCrastel(QWidget* owner) {
-    return ui::getOrCreate(PrNelikvidiCrastel, owner);
-}
 
 namespace {
 constexpr double NlMenSak = 132, NlMenSolis = 10.35, NlMenPlatums = 9.5;
@@ -24,8 +17,8 @@ QString nlMenLauks(int k) {
 }
 } // namespace
 
-TPrNelikvidiCrastel::TPrNelikvidiCrastel(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrNelikvidiCrastel"),
+TPrNelikvidiCrastel::TPrNelikvidiCrastel(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrNelikvidiCrastel"),
                          QStringLiteral("NELIKVĪDI AR ATLIKUMIM PAR NODAĻĀM"), false) {
     QuickRep1.printIfEmpty = true;
     Ainava();

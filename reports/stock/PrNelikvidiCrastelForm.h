@@ -16,7 +16,7 @@
 // the spreadsheet.
 class TPrNelikvidiCrastel : public TPrKrajumuAtskaite {
 public:
-    explicit TPrNelikvidiCrastel(QWidget* owner);
+    explicit TPrNelikvidiCrastel(db::Connection& db);
 
     static constexpr int Kolonnas25 = 25, Drukatas = 14;
     std::array<int, Kolonnas25> NodalaKolonnai{};
@@ -64,6 +64,3 @@ private:
     std::array<rep::Sum*, Kolonnas25> m_summas{};
     std::array<rep::Element*, Drukatas> m_virsraksti{};
 };
-
-extern TPrNelikvidiCrastel* PrNelikvidiCrastel;
-TPrNelikvidiCrastel* GetPrNelikvidiCrastel(QWidget* owner);

@@ -5,16 +5,9 @@
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Form.h"
 
-TPrPasivPrec* PrPasivPrec = nullptr;
-
-TPrPasivPrec* GetPrPasivPrec(QWidget* owner) {
-    return ui::getOrCreate(PrPasivPrec, owner);
-}
-
-TPrPasivPrec::TPrPasivPrec(QWidget* owner)
-    : TPrKrajumuAtskaite(owner, QStringLiteral("PrPasivPrec"), QStringLiteral("PASĪVĀS ZOVADE"), false) {
+TPrPasivPrec::TPrPasivPrec(db::Connection& db)
+    : TPrKrajumuAtskaite(db, QStringLiteral("PrPasivPrec"), QStringLiteral("PASĪVĀS ZOVADE"), false) {
     // the chosen suppliers under the other choices
     const double y = QRBand1->height;
     QRBand1->addLabel(QStringLiteral("PiegatajsAtlaseTeksts"), 0, y, 45, 4,

@@ -12,7 +12,7 @@
 // counted back from DatumsNo and today.
 class TPrPasivPrec : public TPrKrajumuAtskaite {
 public:
-    explicit TPrPasivPrec(QWidget* owner);
+    explicit TPrPasivPrec(db::Connection& db);
 
     int PasivasDienas = 0;
     bool NavSanemtas = false;
@@ -42,6 +42,3 @@ private:
     QHash<QPair<int, int>, double> m_cenas;
     rep::Group* m_grupa = nullptr;
 };
-
-extern TPrPasivPrec* PrPasivPrec;
-TPrPasivPrec* GetPrPasivPrec(QWidget* owner);

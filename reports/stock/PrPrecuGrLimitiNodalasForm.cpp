@@ -2,18 +2,11 @@
 
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <QDateTime>
 
-TPrPrecuGrLimitiNodalas* PrPrecuGrLimitiNodalas = nullptr;
-
-TPrPrecuGrLimitiNodalas* GetPrPrecuGrLimitiNodalas(QWidget* owner) {
-    return ui::getOrCreate(PrPrecuGrLimitiNodalas, owner);
-}
-
-TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(QWidget* owner)
-    : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrLimitiNodalas"),
+TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(db::Connection& db)
+    : TPrGrupuLimitiAtskaite(db, QStringLiteral("PrPrecuGrLimitiNodalas"),
                              QStringLiteral("PREČU GRUPU LIMITI PA NODAĻĀM")) {
     // no goods label in this report's title: the lines below it move up
     const double y = QuickRep1.element(QStringLiteral("PrecuAtlase"))->top;

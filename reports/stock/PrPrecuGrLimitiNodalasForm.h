@@ -10,7 +10,7 @@
 // in the period and the turnover in days; then a line per group over all departments and a total.
 class TPrPrecuGrLimitiNodalas : public TPrGrupuLimitiAtskaite {
 public:
-    explicit TPrPrecuGrLimitiNodalas(QWidget* owner);
+    explicit TPrPrecuGrLimitiNodalas(db::Connection& db);
 
     double GrupuLimitiKopa = 0;    // the limits of all department lines printed
     double GrupasNodaluLimiti = 0; // those of the current group's department lines
@@ -34,6 +34,3 @@ private:
     rep::Sum *m_izrakst = nullptr, *m_atlik = nullptr, *m_izrakstGrup = nullptr, *m_atlikGrup = nullptr;
     rep::Sum *m_izrakst2 = nullptr, *m_atlik2 = nullptr;
 };
-
-extern TPrPrecuGrLimitiNodalas* PrPrecuGrLimitiNodalas;
-TPrPrecuGrLimitiNodalas* GetPrPrecuGrLimitiNodalas(QWidget* owner);

@@ -4,18 +4,9 @@
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Messages.h"
 
-TPrPrecuGrupuLimiti* PrPrecuGrupuLimiti = nullptr;
-
-TPrPrecuGrupuLimiti* GetPrPrecuGrupuLimiti(QWidget* owner) {
-    return ui::getOrCreate(PrPrecuGrupuLimiti, owner);
-}
-
-TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(QWidget* owner)
-    : TPrGrupuLimitiAtskaite(owner, QStringLiteral("PrPrecuGrupuLimiti"),
-                             QStringLiteral("PREČU GRUPU LIMITI")) {
+TPrPrecuGrupuLimiti::TPrPrecuGrupuLimiti(db::Connection& db)
+    : TPrGrupuLimitiAtskaite(db, QStringLiteral("PrPrecuGrupuLimiti"), QStringLiteral("PREČU GRUPU LIMITI")) {
     SkX = {106, 133, 156, 185, 212};
     SkPlatums = {26, 22, 28, 26, 26};
     for (const char* f : {"S_BEIG_ATLIK", "S_IZRAKST", "ShMaxAtlikums", "ShParentAtlikums"})
@@ -131,10 +122,8 @@ void TPrPrecuGrupuLimiti::PirmsVaicajuma() {
     BazesDatums = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
     if (!akts.eof()) {
         if (akts.field(1).asString() == QLatin1String("T") &&
-            ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
-                                        QStringLiteral("QuickRep1BeforePrintQ1"),
-                                        QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
-                          QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes)
+            Jautat(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"), QStringLiteral("QuickRep1BeforePrintQ1"),
+                                 QStringLiteral("Vai izmantot optimizētos atlikumus ?"))))
             BazesDatums = akts.field(2).asDateTime();
         else
             PecPrecem = true;

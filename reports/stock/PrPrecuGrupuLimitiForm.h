@@ -11,7 +11,7 @@
 // item from its own latest act.
 class TPrPrecuGrupuLimiti : public TPrGrupuLimitiAtskaite {
 public:
-    explicit TPrPrecuGrupuLimiti(QWidget* owner);
+    explicit TPrPrecuGrupuLimiti(db::Connection& db);
 
     int LimituNodala = 0;       // the department whose limits are shown
     double GrupuLimitiKopa = 0; // the limits of the group lines printed so far
@@ -31,6 +31,3 @@ private:
     rep::Sum *m_izrakst = nullptr, *m_atlik = nullptr, *m_izrakstGrup = nullptr, *m_atlikGrup = nullptr;
     rep::Sum *m_izrakst2 = nullptr, *m_atlik2 = nullptr;
 };
-
-extern TPrPrecuGrupuLimiti* PrPrecuGrupuLimiti;
-TPrPrecuGrupuLimiti* GetPrPrecuGrupuLimiti(QWidget* owner);

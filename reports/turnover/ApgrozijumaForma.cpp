@@ -89,12 +89,12 @@ rep::Band* TApgrozijumaForma::KajenesJosla(double augstums, double otraX) {
     for (const auto& k : kajenes) {
         const QString kolonna = QString::fromLatin1(k.kolonna);
         josla
-            ->addExpression(
-                QString::fromLatin1(k.nosaukums), k.otra ? otraX : 0, k.y, otraX > 100 ? 100 : otraX, 4,
-                [kolonna] {
-                    return db::scalar<QString>(GalvenaisSavienojums(),
-                                               QStringLiteral("SELECT %1 FROM N_ISI").arg(kolonna));
-                })
+            ->addExpression(QString::fromLatin1(k.nosaukums), k.otra ? otraX : 0, k.y,
+                            otraX > 100 ? 100 : otraX, 4,
+                            [this, kolonna] {
+                                return db::scalar<QString>(
+                                    Savienojums(), QStringLiteral("SELECT %1 FROM N_ISI").arg(kolonna));
+                            })
             ->font = rep::defaultFont(8);
     }
     return josla;

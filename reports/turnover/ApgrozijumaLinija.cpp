@@ -2,7 +2,6 @@
 
 #include "common/data/Valodas.h"
 #include "platform/report/Format.h"
-#include "platform/ui/Messages.h"
 
 #include <cmath>
 
@@ -71,11 +70,9 @@ QString ApgrozijumaCenasTeksts(double cena) {
     return {};
 }
 
-bool JautatOptimizetos() {
-    return ui::msg().ask(TranslateLine(QStringLiteral("TPrApgrAtlikZurn"),
-                                       QStringLiteral("QuickRep1BeforePrintQ1"),
-                                       QStringLiteral("Vai izmantot optimizētos atlikumus ?")),
-                         QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
+QString OptimizetoJautajums() {
+    return TranslateLine(QStringLiteral("TPrApgrAtlikZurn"), QStringLiteral("QuickRep1BeforePrintQ1"),
+                         QStringLiteral("Vai izmantot optimizētos atlikumus ?"));
 }
 
 QString DaudzumaTeksts(double v, const QString& maska) {

@@ -23,8 +23,8 @@ bool ApgrozijumaLinijaDrukajama(const ApgrozijumaLinija& l, bool ar0Nedrukat, bo
 // The unit price as the line prints it: "%10.3f" while above 0 and below 100000, else empty.
 QString ApgrozijumaCenasTeksts(double cena);
 
-// The question of the opening base, "Vai izmantot optimizētos atlikumus ?": true for Yes.
-bool JautatOptimizetos();
+// The question of the opening base: "Vai izmantot optimizētos atlikumus ?".
+QString OptimizetoJautajums();
 
 // A quantity through its mask, empty when the masked text reads as zero.
 QString DaudzumaTeksts(double v, const QString& maska);

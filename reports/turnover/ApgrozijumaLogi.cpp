@@ -1,5 +1,6 @@
 #include "reports/turnover/ApgrozijumaLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/turnover/KomentarsApgrInvAktsForm.h"
 #include "reports/turnover/PrApgrArPapNodaluForm.h"
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
@@ -10,15 +11,25 @@
 #include "reports/turnover/PrApgrSummaraForm.h"
 
 void RegistretApgrozijumaLogus(LoguRegistrs& r) {
+    // print forms made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrApgrIzversta"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrIzversta>(c); });
+    d.registret(QStringLiteral("PrApgrArPapNodalu"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrArPapNodalu>(c); });
+    d.registret(QStringLiteral("PrApgrAtlikZurn"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrAtlikZurn>(c); });
+    d.registret(QStringLiteral("PrApgrAtlikZurn2"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrAtlikZurn2>(c); });
+    d.registret(QStringLiteral("PrApgrInvAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrInvAkts>(c); });
+    d.registret(QStringLiteral("PrApgrSummara"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrSummara>(c); });
+    d.registret(QStringLiteral("PrApgrPaNodCrastel"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrPaNodCrastel>(c); });
+
     // opened by name from lower libraries
-    r.logs("PrApgrIzversta", [](QWidget* o) -> QWidget* { return GetPrApgrIzversta(o); });
-    r.logs("PrApgrArPapNodalu", [](QWidget* o) -> QWidget* { return GetPrApgrArPapNodalu(o); });
-    r.logs("PrApgrAtlikZurn", [](QWidget* o) -> QWidget* { return GetPrApgrAtlikZurn(o); });
-    r.logs("PrApgrAtlikZurn2", [](QWidget* o) -> QWidget* { return GetPrApgrAtlikZurn2(o); });
-    r.logs("PrApgrInvAkts", [](QWidget* o) -> QWidget* { return GetPrApgrInvAkts(o); });
     r.logs("KomentarsApgrInvAkts", [](QWidget* o) -> QWidget* { return GetKomentarsApgrInvAkts(o); });
-    r.logs("PrApgrSummara", [](QWidget* o) -> QWidget* { return GetPrApgrSummara(o); });
-    r.logs("PrApgrPaNodCrastel", [](QWidget* o) -> QWidget* { return GetPrApgrPaNodCrastel(o); });
 
     // collected by the localisation editor
     r.tulkojams("KomentarsApgrInvAkts", [](QWidget* o) -> QWidget* { return GetKomentarsApgrInvAkts(o); });

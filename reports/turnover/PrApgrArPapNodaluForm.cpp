@@ -5,16 +5,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
-TPrApgrArPapNodalu* PrApgrArPapNodalu = nullptr;
-
-TPrApgrArPapNodalu* GetPrApgrArPapNodalu(QWidget* owner) {
-    if (!PrApgrArPapNodalu) {
-        PrApgrArPapNodalu = new TPrApgrArPapNodalu(owner);
-        QObject::connect(PrApgrArPapNodalu, &QObject::destroyed, [] { PrApgrArPapNodalu = nullptr; });
-    }
-    return PrApgrArPapNodalu;
-}
-
 // Driven from the goods item's repricing lines (their goods index), each act once.
 QString AkcijuVaicajums() {
     return QStringLiteral(
@@ -38,8 +28,8 @@ QString AkcijuTeksts(db::Connection& c, db::Transaction* tr, int prece) {
     return t;
 }
 
-TPrApgrArPapNodalu::TPrApgrArPapNodalu(QWidget* owner)
-    : TPrApgrIzversta(owner, QStringLiteral("PrApgrArPapNodalu"),
+TPrApgrArPapNodalu::TPrApgrArPapNodalu(db::Connection& db)
+    : TPrApgrIzversta(db, QStringLiteral("PrApgrArPapNodalu"),
                       QStringLiteral("APGROZĪJUMA ATSKAITE AR PAPILDUS NODAĻAS ATLIKUMU")) {
     // the further column takes its room from the name
     constexpr double platums = 20;

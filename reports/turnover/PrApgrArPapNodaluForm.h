@@ -7,7 +7,7 @@
 // go to "ApgrIzverstaArPapNodalu.XLSX".
 class TPrApgrArPapNodalu : public TPrApgrIzversta {
 public:
-    explicit TPrApgrArPapNodalu(QWidget* owner);
+    explicit TPrApgrArPapNodalu(db::Connection& db);
 
     int PapildNodala = 0;
 
@@ -30,6 +30,3 @@ private:
 // joined by ", "; empty without one.
 QString AkcijuTeksts(db::Connection& c, db::Transaction* tr, int prece);
 QString AkcijuVaicajums();
-
-extern TPrApgrArPapNodalu* PrApgrArPapNodalu;
-TPrApgrArPapNodalu* GetPrApgrArPapNodalu(QWidget* owner);

@@ -1,17 +1,7 @@
 #include "reports/turnover/PrApgrAtlikZurn2Form.h"
 
-TPrApgrAtlikZurn2* PrApgrAtlikZurn2 = nullptr;
-
-TPrApgrAtlikZurn2* GetPrApgrAtlikZurn2(QWidget* owner) {
-    if (!PrApgrAtlikZurn2) {
-        PrApgrAtlikZurn2 = new TPrApgrAtlikZurn2(owner);
-        QObject::connect(PrApgrAtlikZurn2, &QObject::destroyed, [] { PrApgrAtlikZurn2 = nullptr; });
-    }
-    return PrApgrAtlikZurn2;
-}
-
-TPrApgrAtlikZurn2::TPrApgrAtlikZurn2(QWidget* owner)
-    : TPrApgrAtlikZurn(owner, QStringLiteral("PrApgrAtlikZurn2"),
+TPrApgrAtlikZurn2::TPrApgrAtlikZurn2(db::Connection& db)
+    : TPrApgrAtlikZurn(db, QStringLiteral("PrApgrAtlikZurn2"),
                        QStringLiteral("APGROZĪJUMA ATSKAITE(ATLIKUMU ŽURNĀLS 2)")) {}
 
 SakumaBaze TPrApgrAtlikZurn2::IzveletiesBazi(const ApgrozijumaPieprasijums&) {

@@ -6,13 +6,10 @@
 // lines also go to "ApgrAtlikZurn2.XLSX".
 class TPrApgrAtlikZurn2 : public TPrApgrAtlikZurn {
 public:
-    explicit TPrApgrAtlikZurn2(QWidget* owner);
+    explicit TPrApgrAtlikZurn2(db::Connection& db);
 
 protected:
     SakumaBaze IzveletiesBazi(const ApgrozijumaPieprasijums& p) override;
     QVariant GrupasAtslega() override;
     QString EksportaFails() const override { return QStringLiteral("ApgrAtlikZurn2.XLSX"); }
 };
-
-extern TPrApgrAtlikZurn2* PrApgrAtlikZurn2;
-TPrApgrAtlikZurn2* GetPrApgrAtlikZurn2(QWidget* owner);

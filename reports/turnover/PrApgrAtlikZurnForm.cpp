@@ -6,16 +6,6 @@
 
 #include <cmath>
 
-TPrApgrAtlikZurn* PrApgrAtlikZurn = nullptr;
-
-TPrApgrAtlikZurn* GetPrApgrAtlikZurn(QWidget* owner) {
-    if (!PrApgrAtlikZurn) {
-        PrApgrAtlikZurn = new TPrApgrAtlikZurn(owner);
-        QObject::connect(PrApgrAtlikZurn, &QObject::destroyed, [] { PrApgrAtlikZurn = nullptr; });
-    }
-    return PrApgrAtlikZurn;
-}
-
 namespace {
 
 using ZurnalaLauks = double AtlikumuKolonnas::*;
@@ -44,12 +34,12 @@ bool AtlikumuLinijaDrukajama(const AtlikumuKolonnas& k, bool ar0Nedrukat, bool t
     return true;
 }
 
-TPrApgrAtlikZurn::TPrApgrAtlikZurn(QWidget* owner)
-    : TPrApgrAtlikZurn(owner, QStringLiteral("PrApgrAtlikZurn"),
+TPrApgrAtlikZurn::TPrApgrAtlikZurn(db::Connection& db)
+    : TPrApgrAtlikZurn(db, QStringLiteral("PrApgrAtlikZurn"),
                        QStringLiteral("APGROZĪJUMA ATSKAITE(ATLIKUMU ŽURNĀLS)")) {}
 
-TPrApgrAtlikZurn::TPrApgrAtlikZurn(QWidget* owner, const QString& name, const QString& caption)
-    : TApgrozijumaForma(owner, name, caption) {
+TPrApgrAtlikZurn::TPrApgrAtlikZurn(db::Connection& db, const QString& name, const QString& caption)
+    : TApgrozijumaForma(db, name, caption) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.page.bottomMm = 20;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
@@ -133,7 +123,7 @@ QVariant TPrApgrAtlikZurn::GrupasAtslega() {
 }
 
 SakumaBaze TPrApgrAtlikZurn::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, [this] { return Jautat(OptimizetoJautajums()); });
 }
 
 void TPrApgrAtlikZurn::PirmsVaicajuma() {

@@ -6,10 +6,10 @@
 // the period, then the totals; the printed lines also go to "ApgrAtlikZurn.XLSX".
 class TPrApgrAtlikZurn : public TApgrozijumaForma {
 public:
-    explicit TPrApgrAtlikZurn(QWidget* owner);
+    explicit TPrApgrAtlikZurn(db::Connection& db);
 
 protected:
-    TPrApgrAtlikZurn(QWidget* owner, const QString& name, const QString& caption);
+    TPrApgrAtlikZurn(db::Connection& db, const QString& name, const QString& caption);
 
     // The opening base; asks about an optimised latest act.
     virtual SakumaBaze IzveletiesBazi(const ApgrozijumaPieprasijums& p);
@@ -34,6 +34,3 @@ private:
 // with `tikai0Apgrozijums` only a line with nothing received, sold, returned and no closing balance
 // prints.
 bool AtlikumuLinijaDrukajama(const AtlikumuKolonnas& k, bool ar0Nedrukat, bool tikai0Apgrozijums);
-
-extern TPrApgrAtlikZurn* PrApgrAtlikZurn;
-TPrApgrAtlikZurn* GetPrApgrAtlikZurn(QWidget* owner);

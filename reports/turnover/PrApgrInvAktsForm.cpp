@@ -8,15 +8,8 @@
 
 #include <cmath>
 
-TPrApgrInvAkts* PrApgrInvAkts = nullptr;
-
-TPrApgrInvAkts* GetPrApgrInvAkts(QWidget* owner) {
-    return ui::getOrCreate(PrApgrInvAkts, owner);
-}
-
-TPrApgrInvAkts::TPrApgrInvAkts(QWidget* owner)
-    : TApgrozijumaForma(owner, QStringLiteral("PrApgrInvAkts"),
-                        QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
+TPrApgrInvAkts::TPrApgrInvAkts(db::Connection& db)
+    : TApgrozijumaForma(db, QStringLiteral("PrApgrInvAkts"), QStringLiteral("INVENTARIZĀCIJAS AKTA FORMA")) {
     QuickRep1.printIfEmpty = false;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));
     virsraksts->font = rep::defaultFont(12, true);
@@ -135,7 +128,8 @@ void TPrApgrInvAkts::PirmsVaicajuma() {
     p.AktaForma = true;
     p.PvnNoKartinas = PVNNoKartinas;
     p.DatNo = p.DatLidz = AktaDatums.isValid() ? AktaDatums : DatumsLidz;
-    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos));
+    Vaicat(p, ApgrozijumaSakumaBaze(Savienojums(), nullptr, p,
+                                    [this] { return Jautat(OptimizetoJautajums()); }));
 }
 
 void TPrApgrInvAkts::Sagatavot() {

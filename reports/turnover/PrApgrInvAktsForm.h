@@ -6,7 +6,7 @@
 // the list come from the registry. The printed lines also go to "ApgrInvAkts.XLSX".
 class TPrApgrInvAkts : public TApgrozijumaForma {
 public:
-    explicit TPrApgrInvAkts(QWidget* owner);
+    explicit TPrApgrInvAkts(db::Connection& db);
 
     bool PVNNoKartinas = false;
     QDate AktaDatums; // unset: the period's last day
@@ -26,6 +26,3 @@ private:
     rep::Sum *m_daudzums = nullptr, *m_summa = nullptr, *m_kopa = nullptr;
     double m_q = 0, m_v = 0;
 };
-
-extern TPrApgrInvAkts* PrApgrInvAkts;
-TPrApgrInvAkts* GetPrApgrInvAkts(QWidget* owner);

@@ -1,6 +1,5 @@
 #include "reports/turnover/PrApgrIzverstaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Connection.h"
@@ -10,16 +9,6 @@
 #include "reports/turnover/AkcijuAtlase.h"
 
 #include <cmath>
-
-TPrApgrIzversta* PrApgrIzversta = nullptr;
-
-TPrApgrIzversta* GetPrApgrIzversta(QWidget* owner) {
-    if (!PrApgrIzversta) {
-        PrApgrIzversta = new TPrApgrIzversta(owner);
-        QObject::connect(PrApgrIzversta, &QObject::destroyed, [] { PrApgrIzversta = nullptr; });
-    }
-    return PrApgrIzversta;
-}
 
 namespace {
 
@@ -50,12 +39,12 @@ QString Summa(double v) {
 
 } // namespace
 
-TPrApgrIzversta::TPrApgrIzversta(QWidget* owner)
-    : TPrApgrIzversta(owner, QStringLiteral("PrApgrIzversta"),
+TPrApgrIzversta::TPrApgrIzversta(db::Connection& db)
+    : TPrApgrIzversta(db, QStringLiteral("PrApgrIzversta"),
                       QStringLiteral("APGROZĪJUMA ATSKAITE(IZVĒRSTĀ FORMA)")) {}
 
-TPrApgrIzversta::TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption)
-    : TApgrozijumaForma(owner, name, caption) {
+TPrApgrIzversta::TPrApgrIzversta(db::Connection& db, const QString& name, const QString& caption)
+    : TApgrozijumaForma(db, name, caption) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QRBand5->element(QStringLiteral("QRSysData2"))->left = 227;
@@ -234,7 +223,7 @@ void TPrApgrIzversta::PirmsVaicajuma() {
 }
 
 SakumaBaze TPrApgrIzversta::IzveletiesBazi(const ApgrozijumaPieprasijums& p) {
-    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, JautatOptimizetos);
+    return ApgrozijumaSakumaBaze(Savienojums(), nullptr, p, [this] { return Jautat(OptimizetoJautajums()); });
 }
 
 void TPrApgrIzversta::Sagatavot() {

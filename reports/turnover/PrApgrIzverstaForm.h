@@ -8,8 +8,8 @@
 // builds the turnover query anew (asking about optimised balances when the latest act is one).
 class TPrApgrIzversta : public TApgrozijumaForma {
 public:
-    explicit TPrApgrIzversta(QWidget* owner);
-    TPrApgrIzversta(QWidget* owner, const QString& name, const QString& caption);
+    explicit TPrApgrIzversta(db::Connection& db);
+    TPrApgrIzversta(db::Connection& db, const QString& name, const QString& caption);
 
     int GrupesanasVeids = 1, DaudzumaVeids = 0;
     bool TikaiAkcijuZovade = false;
@@ -48,6 +48,3 @@ private:
     std::vector<rep::Sum*> m_summas; // the fourteen group sums, in ApgrozijumaKolonnas order
     ApgrozijumaKolonnas m_kopa;
 };
-
-extern TPrApgrIzversta* PrApgrIzversta;
-TPrApgrIzversta* GetPrApgrIzversta(QWidget* owner);

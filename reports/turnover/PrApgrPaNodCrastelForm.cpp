@@ -12,12 +12,6 @@
 #include <QDateTime>
 #include <algorithm>
 
-TPrApgrPaNodCrastel* PrApgrPaNodCrastel = nullptr;
-
-TPrApgrPaNodCrastel* GetPrApgrPaNodCrastel(QWidget* owner) {
-    return ui::getOrCreate(PrApgrPaNodCrastel, owner);
-}
-
 namespace {
 
 using CrastelLauks = double TPrApgrPaNodCrastel::Rinda::*;
@@ -47,8 +41,8 @@ const CrastelKolonna CrastelKolonnas[] = {
 
 } // namespace
 
-TPrApgrPaNodCrastel::TPrApgrPaNodCrastel(QWidget* owner)
-    : TPrAtskaite(owner, QStringLiteral("PrApgrPaNodCrastel"),
+TPrApgrPaNodCrastel::TPrApgrPaNodCrastel(db::Connection& db)
+    : TPrAtskaite(db, QStringLiteral("PrApgrPaNodCrastel"),
                   QStringLiteral("APGROZĪJUMA ATSKAITE PAR NODAĻĀM")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page.landscape = true;

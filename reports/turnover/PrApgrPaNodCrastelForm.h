@@ -11,7 +11,7 @@
 // departments and then once per department, each run with its own file.
 class TPrApgrPaNodCrastel : public TPrAtskaite {
 public:
-    explicit TPrApgrPaNodCrastel(QWidget* owner);
+    explicit TPrApgrPaNodCrastel(db::Connection& db);
 
     // NodalasWhere on the documents' ISNODALA, NodalasIsnWhere on N_DEPART.ISN; the goods by
     // PrecuGrupasWhere, ZovadeIsnWhere, Papild1..3Where and, by their card's supplier, PiegadatajiWhere.
@@ -62,6 +62,3 @@ private:
     QHash<int, Rinda> m_rindas;
     QSet<int> m_saraksts; // the goods keys of the run's list
 };
-
-extern TPrApgrPaNodCrastel* PrApgrPaNodCrastel;
-TPrApgrPaNodCrastel* GetPrApgrPaNodCrastel(QWidget* owner);

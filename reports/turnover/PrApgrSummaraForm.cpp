@@ -4,12 +4,6 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Format.h"
 
-TPrApgrSummara* PrApgrSummara = nullptr;
-
-TPrApgrSummara* GetPrApgrSummara(QWidget* owner) {
-    return ui::getOrCreate(PrApgrSummara, owner);
-}
-
 namespace {
 
 using SummarasLauks = double ApgrozijumaKolonnas::*;
@@ -37,8 +31,8 @@ QString SummarasNauda(double v) {
 
 } // namespace
 
-TPrApgrSummara::TPrApgrSummara(QWidget* owner)
-    : TApgrozijumaForma(owner, QStringLiteral("PrApgrSummara"),
+TPrApgrSummara::TPrApgrSummara(db::Connection& db)
+    : TApgrozijumaForma(db, QStringLiteral("PrApgrSummara"),
                         QStringLiteral("APGROZĪJUMA ATSKAITE(SUMMĀRĀ FORMA)")) {
     QuickRep1.printIfEmpty = false;
     rep::Element* virsraksts = QRBand5->element(QStringLiteral("QRSysData3"));

@@ -8,7 +8,7 @@
 // to "28. ApgrSummara.XLSX".
 class TPrApgrSummara : public TApgrozijumaForma {
 public:
-    explicit TPrApgrSummara(QWidget* owner);
+    explicit TPrApgrSummara(db::Connection& db);
 
     const ApgrozijumaKolonnas& KopaSummas() const { return m_kopa; }
 
@@ -24,6 +24,3 @@ private:
     ApgrozijumaLinija m_linija;
     ApgrozijumaKolonnas m_kopa;
 };
-
-extern TPrApgrSummara* PrApgrSummara;
-TPrApgrSummara* GetPrApgrSummara(QWidget* owner);

@@ -404,7 +404,7 @@ void Saskana::Apgrozijums() {
                                                 QStringLiteral("SELECT IDKODS FROM N_KLIENT WHERE ISN = :K"),
                                                 {{"K", k}}, QString())] = k;
                 }
-            std::unique_ptr<TPrRealizPreceKlientsTab2> f(GetPrRealizPreceKlientsTab2(nullptr));
+            const auto f = std::make_unique<TPrRealizPreceKlientsTab2>(c());
             f->UzstaditPeriodu(no, lidz);
             f->UzstaditOpciju(QStringLiteral("KlientuSaraksts"), izveleti);
             const rep::Document doc = f->QuickRep1.prepare();
@@ -638,7 +638,7 @@ void Saskana::Vertibas() {
         iepKopa += cena * x;
         pardKopa += pard * x;
     }
-    std::unique_ptr<TPrInvAktsIepPard> f(GetPrInvAktsIepPard(nullptr));
+    const auto f = std::make_unique<TPrInvAktsIepPard>(c());
     f->UzstaditPeriodu({}, pedeja);
     f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 9);
     const rep::Document doc = f->QuickRep1.prepare();
@@ -665,7 +665,7 @@ void Saskana::Vertibas() {
         if (cena == 0) cena = p.pedejaCena(v.first, 0, pedeja, true);
         grupas += x * cena;
     }
-    std::unique_ptr<TPrAtlikumiPrGrupasTek> g(GetPrAtlikumiPrGrupasTek(nullptr));
+    const auto g = std::make_unique<TPrAtlikumiPrGrupasTek>(c());
     const rep::Document gd = g->QuickRep1.prepare();
     EXPECT_NEAR(textsOf(gd, QStringLiteral("KopaIEP_SUMMA")).join(QString()).toDouble(), grupas, 0.006);
 }

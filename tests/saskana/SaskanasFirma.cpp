@@ -375,7 +375,9 @@ void Firma::parcenosana(int nodala, const QDate& d) {
         r.CENA_NO = pardCenas[p];
         r.CENA_UZ = core::roundMoney(pardCenas[p] * 1.1);
         QString kluda;
-        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+        ASSERT_EQ(InsertInParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, akts,
+                                      true, {}, &kluda),
+                  1)
             << kluda.toStdString();
         pardCenas[p] = r.CENA_UZ;
     }
@@ -401,7 +403,9 @@ void Firma::akcija(int nodala, const QDate& no) {
         r.CENA_NO = pardCenas[p];
         r.CENA_UZ = core::roundMoney(pardCenas[p] * 0.8);
         QString kluda;
-        ASSERT_EQ(InsertInParcenosana(c(), r, akts, true, {}, QStringLiteral("ADMIN"), &kluda), 1)
+        ASSERT_EQ(InsertInParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, akts,
+                                      true, {}, &kluda),
+                  1)
             << kluda.toStdString();
         pardCenas[p] = r.CENA_UZ;
     }
@@ -491,7 +495,7 @@ void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
     a.dok = QStringLiteral("M-%1").arg(++numurs);
     a.summa = summa;
     a.puse = puse;
-    SaglabatJaunuApmaksu(c(), a, SaglabasRezims::VisiDokumenti, {}, false, {});
+    SaglabatJaunuApmaksu(c(), MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {});
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {

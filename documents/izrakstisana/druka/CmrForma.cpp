@@ -44,8 +44,8 @@ QString CmrNumurs(const QString& serija, const QString& numurs) {
     return serija.isEmpty() ? numurs : serija + QLatin1Char('-') + numurs;
 }
 
-TCmrForma::TCmrForma(QWidget* owner, const QString& name, Veids veids)
-    : TIepakosanasForma(owner, name, QStringLiteral("CMR forma")), m_veids(veids) {
+TCmrForma::TCmrForma(db::Connection& db, const QString& name, Veids veids)
+    : TIepakosanasForma(db, name, QStringLiteral("CMR forma")), m_veids(veids) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
     ReportSQL.setDisplayFormat(u"NETTO", QStringLiteral("0.000"));
@@ -227,7 +227,8 @@ void TCmrForma::Kastes() {
             const db::Value kopa = rinda("KOPSUMMA");
             t = kopa.isNull()
                     ? QString()
-                    : core::formatFloat(u"0.00", kopa.toDouble() / PavadzimesKurss(PavadzISN, nullptr, true));
+                    : core::formatFloat(u"0.00", kopa.toDouble() / PavadzimesKurss(Savienojums(), PavadzISN,
+                                                                                   nullptr, true));
         };
     }
     rep::Element* piez = p->addLabel(

@@ -13,7 +13,7 @@ public:
     // GalvasSvars: the same rows, the weight a column of the waybill.
     enum class Rindas { PaRindai, Summetas, GalvasSvars };
 
-    TCmrForma(QWidget* owner, const QString& name, Veids veids);
+    TCmrForma(db::Connection& db, const QString& name, Veids veids);
 
 protected:
     // The rows query: the waybill, its client, lines, goods, vehicle and department; `prece` and

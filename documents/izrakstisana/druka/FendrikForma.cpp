@@ -7,8 +7,8 @@ QString FendrikPrece(const QString& prece, const QString& komentars, bool koment
     return t.left(200);
 }
 
-TFendrikForma::TFendrikForma(QWidget* owner, const QString& name)
-    : TIepakosanasForma(owner, name, QStringLiteral("INVOICE (ANGLISKI)")) {
+TFendrikForma::TFendrikForma(db::Connection& db, const QString& name)
+    : TIepakosanasForma(db, name, QStringLiteral("INVOICE (ANGLISKI)")) {
     ReportSQL.setDisplayFormat(u"PIECENOJ", QString());
 }
 

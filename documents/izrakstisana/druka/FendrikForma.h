@@ -8,7 +8,7 @@
 // signatory lines.
 class TFendrikForma : public TIepakosanasForma {
 public:
-    TFendrikForma(QWidget* owner, const QString& name);
+    TFendrikForma(db::Connection& db, const QString& name);
 
 protected:
     QString RindasSql() const override;

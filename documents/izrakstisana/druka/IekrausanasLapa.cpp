@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/druka/IekrausanasLapa.h"
 
-TIekrausanasLapa::TIekrausanasLapa(QWidget* owner, const QString& name, bool latviski)
-    : TIepakosanasForma(owner, name, QStringLiteral("IEKRAUŠANAS LAPA"), latviski ? Lapa::Gara : Lapa::A4),
+TIekrausanasLapa::TIekrausanasLapa(db::Connection& db, const QString& name, bool latviski)
+    : TIepakosanasForma(db, name, QStringLiteral("IEKRAUŠANAS LAPA"), latviski ? Lapa::Gara : Lapa::A4),
       m_latviski(latviski) {
     ReportSQL.setDisplayFormat(u"LITRAZA", QStringLiteral("#0"));
 }

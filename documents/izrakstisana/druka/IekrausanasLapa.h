@@ -5,7 +5,7 @@
 // with the firm as sender, the driver and the buyer.
 class TIekrausanasLapa : public TIepakosanasForma {
 public:
-    TIekrausanasLapa(QWidget* owner, const QString& name, bool latviski);
+    TIekrausanasLapa(db::Connection& db, const QString& name, bool latviski);
 
 protected:
     // The title band; `arKomentaru`: the waybill comment across the page under the parties.

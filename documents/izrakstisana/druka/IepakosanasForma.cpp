@@ -1,7 +1,8 @@
 #include "documents/izrakstisana/druka/IepakosanasForma.h"
 
-TIepakosanasForma::TIepakosanasForma(QWidget* owner, const QString& name, const QString& caption, Lapa lapa)
-    : TIzrDrukasForma(owner, name, caption) {
+TIepakosanasForma::TIepakosanasForma(db::Connection& db, const QString& name, const QString& caption,
+                                     Lapa lapa)
+    : TIzrDrukasForma(db, name, caption) {
     if (lapa == Lapa::Gara) QuickRep1.page = rep::PageSetup::custom(210, 305);
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;

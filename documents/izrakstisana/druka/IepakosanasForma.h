@@ -8,7 +8,7 @@ class TIepakosanasForma : public TIzrDrukasForma {
 public:
     enum class Lapa { A4, Gara }; // Gara: 210 x 305 mm
 
-    TIepakosanasForma(QWidget* owner, const QString& name, const QString& caption, Lapa lapa = Lapa::A4);
+    TIepakosanasForma(db::Connection& db, const QString& name, const QString& caption, Lapa lapa = Lapa::A4);
 
     void QuickRep1BeforePrint() override;
 

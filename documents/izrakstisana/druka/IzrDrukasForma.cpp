@@ -1,7 +1,7 @@
 #include "documents/izrakstisana/druka/IzrDrukasForma.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -13,16 +13,17 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <cmath>
 
-TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasFormasLogs(owner, name, caption) {
+TIzrDrukasForma::TIzrDrukasForma(db::Connection& db, const QString& name, const QString& caption)
+    : TDrukasForma(db, name, caption) {
     Sasaistit("PavadzISN", &PavadzISN);
     Sasaistit("IzsniedzejaVards", &IzsniedzejaVards);
-    m_saites["IzrDati"] = [this](const QVariant& v) {
-        IzrDati = static_cast<TIzrakstisanaDati*>(v.value<void*>());
-    };
+    Sasaistit("LietotajaVards", &LietotajaVards);
+    Sasaistit("LietotajaPilnaisVards", &LietotajaPilnaisVards);
+    Sasaistit("LietotajaTiesibas", &LietotajaTiesibas);
+    Sasaistit("IzrDati",
+              [this](const QVariant& v) { IzrDati = static_cast<TIzrakstisanaDati*>(v.value<void*>()); });
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
     PZ.setSelectSql(QStringLiteral(
@@ -34,44 +35,53 @@ TIzrDrukasForma::TIzrDrukasForma(QWidget* owner, const QString& name, const QStr
         if (Bloket != Bloksana::Nav) {
             // in a transaction of its own: nothing pending in the shared one is committed with the lock
             try {
-                BloketPavadzimi(PavadzISN, Bloket == Bloksana::ArIznemumu, true);
+                Lietotajs l;
+                l.LietotajaVards = LietotajaVards;
+                l.LietotajaPilnaisVards = LietotajaPilnaisVards;
+                l.LietotajaTiesibas = LietotajaTiesibas;
+                BloketPavadzimi(Savienojums(), l, PavadzISN,
+                                Bloket == Bloksana::ArIznemumu, true);
             } catch (const core::Error& e) {
                 MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
             }
         }
         if (NodotApmainai == Apmaina::PecDrukas) {
-            SutitKlientaApmainai(PavadzISN);
+            SutitKlientaApmainai(Savienojums(), PavadzISN);
             NosutitsApmainai = true;
         }
     };
     QuickRep1.afterPreview = [this] {
         if (NodotApmainai == Apmaina::Aizverot ||
             (NodotApmainai == Apmaina::PecDrukas && !NosutitsApmainai)) {
-            SutitKlientaApmainai(PavadzISN);
+            SutitKlientaApmainai(Savienojums(), PavadzISN);
             NosutitsApmainai = true;
         }
     };
 }
 
 void TIzrDrukasForma::Sasaistit(const char* nosaukums, bool* m) {
-    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toBool(); };
+    m_saites[QString::fromLatin1(nosaukums)] = [m](const QVariant& v) { *m = v.toBool(); };
 }
 
 void TIzrDrukasForma::Sasaistit(const char* nosaukums, int* m) {
-    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toInt(); };
+    m_saites[QString::fromLatin1(nosaukums)] = [m](const QVariant& v) { *m = v.toInt(); };
 }
 
 void TIzrDrukasForma::Sasaistit(const char* nosaukums, QString* m) {
-    m_saites[nosaukums] = [m](const QVariant& v) { *m = v.toString(); };
+    m_saites[QString::fromLatin1(nosaukums)] = [m](const QVariant& v) { *m = v.toString(); };
 }
 
-bool TIzrDrukasForma::event(QEvent* e) {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray nosaukums = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-        const auto s = m_saites.find(nosaukums);
-        if (s != m_saites.end()) s->second(property(nosaukums.constData()));
-    }
-    return TDrukasFormasLogs::event(e);
+void TIzrDrukasForma::Sasaistit(const char* nosaukums, double* m) {
+    m_saites[QString::fromLatin1(nosaukums)] = [m](const QVariant& v) { *m = v.toDouble(); };
+}
+
+void TIzrDrukasForma::Sasaistit(const char* nosaukums, std::function<void(const QVariant&)> pienemt) {
+    m_saites[QString::fromLatin1(nosaukums)] = std::move(pienemt);
+}
+
+void TIzrDrukasForma::PienemtParametrus() {
+    for (const auto& [nosaukums, saite] : m_saites)
+        if (const QVariant v = Parametrs(nosaukums); v.isValid()) saite(v);
 }
 
 db::Value TIzrDrukasForma::pz(const char* field) const {
@@ -111,8 +121,9 @@ QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKa
 }
 
 void TIzrDrukasForma::SaktIzdruku() {
+    PienemtParametrus();
     NosutitsApmainai = false;
-    // the register's settings set keeps its own connection; the form's own ones take the main one
+    // the register's settings set keeps its own connection; the form's own ones read on the form's
     if (IzrDati) {
         IzrDati->N_ISI_DB.close();
         IzrDati->N_ISI_DB.open();
@@ -123,7 +134,7 @@ void TIzrDrukasForma::SaktIzdruku() {
         ds->setConnection(Savienojums(), &Savienojums().shared());
         ds->open();
     }
-    Kurss = PavadzimesKurss(PavadzISN, &PavadzValuta, KurssNoTabulas);
+    Kurss = PavadzimesKurss(Savienojums(), PavadzISN, &PavadzValuta, KurssNoTabulas);
 }
 
 db::Value TIzrDrukasForma::rinda(const char* field) const {
@@ -134,7 +145,7 @@ db::Value TIzrDrukasForma::rinda(const char* field) const {
 
 rep::Element* TIzrDrukasForma::el(const char* name) const {
     rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
-    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));
+    if (!e) throw core::Error(FormasVards() + QStringLiteral(": nav elementa ") + QLatin1String(name));
     return e;
 }
 
@@ -161,10 +172,9 @@ rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QStri
     return v;
 }
 
-double PavadzimesKurss(int pavadzime, QString* valuta, bool tikaiTabula) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+double PavadzimesKurss(db::Connection& c, int pavadzime, QString* valuta, bool tikaiTabula) {
+    db::Query q(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN=:ISN"),
+                &c.shared());
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return 1;
@@ -179,11 +189,11 @@ QString KurssSql(double kurss) {
     return QString::number(kurss, 'g', 15);
 }
 
-void SutitKlientaApmainai(int pavadzime) {
-    db::Query q(GalvenaisSavienojums(),
+void SutitKlientaApmainai(db::Connection& c, int pavadzime) {
+    db::Query q(c,
                 QStringLiteral("SELECT N_KLIENT.FTP_TIPS, N_KLIENT.FTP_TODIR FROM O_PAVOUT, N_KLIENT WHERE "
                                "O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PAVOUT.ISN = :ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+                &c.shared());
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return;
@@ -191,11 +201,10 @@ void SutitKlientaApmainai(int pavadzime) {
     if (veids == 1 || veids == 3) KlientaApmaina().Nodot(pavadzime, veids, q.field(u"FTP_TODIR").asString());
 }
 
-QString MasinasTeksts(int masina, const QString& soferis) {
+QString MasinasTeksts(db::Connection& c, int masina, const QString& soferis) {
     if (masina == 0 || masina == 1) return soferis;
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+    db::Query q(c, QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
+                &c.shared());
     q.setParam(u"ISN", masina);
     q.open();
     auto f = [&](const char* n) { return q.eof() ? QString() : q.field(QString::fromLatin1(n)).asString(); };
@@ -204,9 +213,8 @@ QString MasinasTeksts(int masina, const QString& soferis) {
            QLatin1Char(' ') + f("VADITAJS");
 }
 
-QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta) {
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+QStringList PavadzimesKontejumuRindas(db::Connection& c, int pavadzime, bool valuta) {
+    db::Transaction* tr = &c.shared();
     db::Query pz(
         c,
         QStringLiteral("SELECT ISNODALA, PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED FROM O_PAVOUT WHERE "
@@ -237,11 +245,12 @@ QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta) {
                 a(valuta ? "PARDVAL_21_PVN" : "PARD_18_PVN")};
 }
 
-double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes) {
-    return LikmjuPvnGrupas(pavadzime, {std::vector<int>(likmes)}).front();
+double LikmjuPvn(db::Connection& c, int pavadzime, std::initializer_list<int> likmes) {
+    return LikmjuPvnGrupas(c, pavadzime, {std::vector<int>(likmes)}).front();
 }
 
-std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector<int>>& grupas) {
+std::vector<double> LikmjuPvnGrupas(db::Connection& c, int pavadzime,
+                                    const std::vector<std::vector<int>>& grupas) {
     QStringList summas;
     for (const std::vector<int>& likmes : grupas) {
         QStringList l;
@@ -253,9 +262,8 @@ std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector
                       .arg(l.join(QLatin1Char(',')))
                       .arg(summas.size());
     }
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT %1 FROM O_PRCOUT WHERE ISPAVOUT = :ISN").arg(summas.join(u", ")),
-                &MainFormDati->ZOVADE_DB_TRAN());
+    db::Query q(c, QStringLiteral("SELECT %1 FROM O_PRCOUT WHERE ISPAVOUT = :ISN").arg(summas.join(u", ")),
+                &c.shared());
     q.setParam(u"ISN", pavadzime);
     q.open();
     std::vector<double> r;
@@ -264,14 +272,13 @@ std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector
     return r;
 }
 
-QString IzrakstisanasKontejumi(int rezims, int pavadzime) {
-    const auto [preces, pvn] = IzrakstisanasKontejumi(pavadzime, LikmjuPvn(pavadzime, {5}));
+QString IzrakstisanasKontejumi(db::Connection& c, int rezims, int pavadzime) {
+    const auto [preces, pvn] = IzrakstisanasKontejumi(c, pavadzime, LikmjuPvn(c, pavadzime, {5}));
     return rezims == 1 ? preces : pvn;
 }
 
-std::pair<QString, QString> IzrakstisanasKontejumi(int pavadzime, double pvn5Summa) {
-    db::Connection& c = GalvenaisSavienojums();
-    db::Transaction* tr = &MainFormDati->ZOVADE_DB_TRAN();
+std::pair<QString, QString> IzrakstisanasKontejumi(db::Connection& c, int pavadzime, double pvn5Summa) {
+    db::Transaction* tr = &c.shared();
     const double pvn5 = core::roundMoney(pvn5Summa);
     db::Query pz(
         c,
@@ -319,7 +326,7 @@ std::pair<QString, QString> IzrakstisanasKontejumi(int pavadzime, double pvn5Sum
 }
 
 QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
-                          const db::Value& pedejaLikme) {
+                          const db::Value& pedejaLikme, double defPvn) {
     if (core::sameMoney(pvnKopa, 0))
         return QStringLiteral("PVN ") +
                (pedejaLikme.isNull() ? QString() : core::shortestText(pedejaLikme.toDouble())) +
@@ -327,6 +334,6 @@ QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likm
     if (pvn12 != 0 && core::sameMoney(pvnKopa, pvn12)) return QStringLiteral("PVN 12 % Kopā");
     if (pvn12 == 0 && pvn5 == 0) return QStringLiteral("PVN ") + core::shortestText(likme) + QLatin1Char('%');
     if (std::abs(pvnKopa - pvn12 - pvn5) < 0.01) return QStringLiteral(" Kopā PVN");
-    return QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %") +
+    return QStringLiteral("PVN ") + core::shortestText(defPvn) + QStringLiteral(" %") +
            core::formatFloat(u"0.00", pvnKopa - pvn12 - pvn5) + QStringLiteral(" Kopā PVN");
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 
 #include <QByteArray>
@@ -12,20 +12,24 @@
 
 class TIzrakstisanaDati;
 
-// The frame of the sales waybill print forms: the caller sets PavadzISN (and, on first use, IzrDati
-// and IzsniedzejaVards), then previews, prints or exports QuickRep1. Every run reads the settings
-// rows anew and takes the waybill's rate. A form that locks (Bloket) locks after a run to a printer
-// only, in a short transaction of its own; a form that hands over (NodotApmainai) hands the waybill
+// The frame of the sales waybill print forms, made on the connection they read on: the caller sets
+// PavadzISN (and IzrDati, IzsniedzejaVards and the user's names), or hands them as run values of the
+// same names, then previews, prints or exports QuickRep1. Every run takes the run values first, reads
+// the settings rows anew and takes the waybill's rate. A form that locks (Bloket) locks after a run to a
+// printer only, in a short transaction of its own; a form that hands over (NodotApmainai) hands the waybill
 // to the client's exchange after that print, or when a preview that printed nothing closes.
-class TIzrDrukasForma : public TDrukasFormasLogs {
+class TIzrDrukasForma : public TDrukasForma {
 public:
     enum class Bloksana { Nav, ArIznemumu, Vienmer };
 
-    TIzrDrukasForma(QWidget* owner, const QString& name, const QString& caption);
+    TIzrDrukasForma(db::Connection& db, const QString& name, const QString& caption);
 
     int PavadzISN = 0;
     TIzrakstisanaDati* IzrDati = nullptr; // unset: the form reads the settings row itself
     QString IzsniedzejaVards;
+    // The signed-in user: the code (its full name is looked up where a form prints it) and the
+    // session's full name.
+    QString LietotajaVards, LietotajaPilnaisVards, LietotajaTiesibas;
 
     // Run values.
     QString PavadzValuta;
@@ -46,14 +50,20 @@ public:
     // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
     db::Value Isi(const QString& column) const;
     db::Value Isi2(const QString& column) const;
+    // The firm's default VAT rate of the settings row.
+    double DefPvn() const { return Isi(QStringLiteral("DEF_PVN")).toDouble(); }
 
 protected:
-    // Binds a member to the property of the same name a caller sets on the form: the register hands
-    // its values over so, as it reaches the forms only through the window list.
+    // Binds a member to the run value of the same name: the register makes the forms by name and
+    // hands its values over so. A given value is taken at the start of every run (PienemtParametrus).
     void Sasaistit(const char* nosaukums, bool* m);
     void Sasaistit(const char* nosaukums, int* m);
     void Sasaistit(const char* nosaukums, QString* m);
-    bool event(QEvent* e) override;
+    void Sasaistit(const char* nosaukums, double* m);
+    void Sasaistit(const char* nosaukums, std::function<void(const QVariant&)> pienemt);
+    // Copies every given run value into its bound member; SaktIzdruku does it first, and a form that
+    // reads a member before that calls it itself.
+    void PienemtParametrus();
 
     // A column of the current line; NULL without lines.
     db::Value rinda(const char* field) const;
@@ -71,7 +81,7 @@ protected:
 
 private:
     db::DataSet N_ISI, N_ISI2;
-    std::map<QByteArray, std::function<void(const QVariant&)>> m_saites;
+    std::map<QString, std::function<void(const QVariant&)>> m_saites;
 };
 
 // A caption and, 1 mm right of it, its value: a data field of the lines when `lauks` is given, else a
@@ -81,35 +91,36 @@ rep::Element* ParakstsUnLauks(rep::Band* b, const char* parakstaNos, const QStri
                               const char* lauks = nullptr);
 
 // The rate of a waybill: its own when above 0, else the currency table's at its date, else 1.
-double PavadzimesKurss(int pavadzime, QString* valuta = nullptr, bool tikaiTabula = false);
+double PavadzimesKurss(db::Connection& c, int pavadzime, QString* valuta = nullptr, bool tikaiTabula = false);
 // A rate as the lines queries write it: shortest form, a point for the decimals.
 QString KurssSql(double kurss);
 // The divisor for queries that take the rate from the waybill row itself.
 inline constexpr const char* KursaDalitajs = "COALESCE(NULLIF(O_PAVOUT.VAL_KURSS,0),1)";
 // Hands the waybill to its client's exchange when the client's exchange kind is 1 or 3.
-void SutitKlientaApmainai(int pavadzime);
+void SutitKlientaApmainai(db::Connection& c, int pavadzime);
 // The order clause of a waybill's lines: by the goods' print mark, by group, else the register's
 // checked grid order, else entry order.
 QString IzrRinduKartiba(bool pecPazimes, bool pecGrupas, const QString& rindasKartiba);
 // The postings of a sales waybill as "D-<debit> K-<credit>": mode 1 the goods, any other the VAT.
 // The waybill's own accounts when all four are filled, else its department's row of the sales
 // accounts (the department's own row before the row for all departments).
-QString IzrakstisanasKontejumi(int rezims, int pavadzime);
+QString IzrakstisanasKontejumi(db::Connection& c, int rezims, int pavadzime);
 // Both of them (goods, VAT) from one reading; pvn5 = LikmjuPvn(pavadzime, {5}).
-std::pair<QString, QString> IzrakstisanasKontejumi(int pavadzime, double pvn5);
+std::pair<QString, QString> IzrakstisanasKontejumi(db::Connection& c, int pavadzime, double pvn5);
 // The carrier of a waybill: its vehicle as "<name> Reģ.Nr.<reg> Auto <plate> <driver>", or the
 // waybill's own driver text when the key is 0 or 1 or the vehicle has neither name nor plate.
-QString MasinasTeksts(int masina, const QString& soferis);
+QString MasinasTeksts(db::Connection& c, int masina, const QString& soferis);
 // The two postings lines "D-<debit> K-<credit>" of goods and VAT: the waybill's accounts when all four
 // are filled, else the department's row of the sales accounts before the all-departments row (for a
 // currency waybill its currency accounts).
-QStringList PavadzimesKontejumuRindas(int pavadzime, bool valuta);
+QStringList PavadzimesKontejumuRindas(db::Connection& c, int pavadzime, bool valuta);
 // The VAT of a waybill's lines at the given rates, unrounded.
-double LikmjuPvn(int pavadzime, std::initializer_list<int> likmes);
+double LikmjuPvn(db::Connection& c, int pavadzime, std::initializer_list<int> likmes);
 // The same for each group of rates, in one query.
-std::vector<double> LikmjuPvnGrupas(int pavadzime, const std::vector<std::vector<int>>& grupas);
+std::vector<double> LikmjuPvnGrupas(db::Connection& c, int pavadzime,
+                                    const std::vector<std::vector<int>>& grupas);
 // The VAT caption of a waybill by its reduced-rate parts: the last line's rate when there is no VAT,
 // "PVN 12 % Kopā" when all is at 12 %, the rate alone without reduced parts, " Kopā PVN" when the
-// reduced parts are all, else the default rate with its own part.
+// reduced parts are all, else the default rate (defPvn) with its own part.
 QString PvnLikmjuParaksts(double pvnKopa, double pvn5, double pvn12, double likme,
-                          const db::Value& pedejaLikme);
+                          const db::Value& pedejaLikme, double defPvn);

@@ -1,7 +1,6 @@
 #include "documents/izrakstisana/druka/IzrPavKopsavilkums.h"
 
 #include "common/aprekini/KlientaBilance.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
@@ -32,9 +31,9 @@ QDate kopsDatums(const db::Value& v) {
 
 } // namespace
 
-TIzrPavKopsavilkums::TIzrPavKopsavilkums(QWidget* owner, const QString& name,
+TIzrPavKopsavilkums::TIzrPavKopsavilkums(db::Connection& db, const QString& name,
                                          const std::vector<rep::Column>& kolonnas)
-    : TIzrDrukasForma(owner, name, QStringLiteral("Pavadzīme")) {
+    : TIzrDrukasForma(db, name, QStringLiteral("Pavadzīme")) {
     Sasaistit("KartotPecGrupas", &KartotPecGrupas);
     Sasaistit("RindasKartiba", &RindasKartiba);
     QuickRep1.printIfEmpty = true;
@@ -174,7 +173,7 @@ QString TIzrPavKopsavilkums::PrecesNosaukums(db::DataSet& ds) const {
 
 QString TIzrPavKopsavilkums::PvnParaksts(double pvnKopa) const {
     if (pvnKopa == 0) return QStringLiteral("PVN 0%");
-    return QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+    return QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral(" %");
 }
 
 void TIzrPavKopsavilkums::Parvadatajs(bool pilns, bool redzams, const QString& paraksts) {
@@ -183,7 +182,7 @@ void TIzrPavKopsavilkums::Parvadatajs(bool pilns, bool redzams, const QString& p
     const QString nos = Isi(QStringLiteral("ISIIZRSOFERNOS")).toString();
     el("shSoferisNos")->caption = nos.isEmpty() ? paraksts : nos;
     const int masina = pz("ISMASINA").toInt();
-    QString soferis = MasinasTeksts(masina, pz("SOFERIS").toString());
+    QString soferis = MasinasTeksts(Savienojums(), masina, pz("SOFERIS").toString());
     if (!pilns && masina > 1) {
         // the vehicle's name alone, when it has one
         const QString vards = GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS"));

@@ -11,7 +11,7 @@
 // FormasDala.
 class TIzrPavKopsavilkums : public TIzrDrukasForma {
 public:
-    TIzrPavKopsavilkums(QWidget* owner, const QString& name, const std::vector<rep::Column>& kolonnas);
+    TIzrPavKopsavilkums(db::Connection& db, const QString& name, const std::vector<rep::Column>& kolonnas);
 
     bool KartotPecGrupas = false;
     QString RindasKartiba; // "<column> ASCENDING|DESCENDING" of the register's lines grid

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/druka/IzrakstisanaDrukaLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
@@ -42,48 +43,83 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 
-void RegistretIzrakstisanasDrukasLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrIzrPav", [](QWidget* o) -> QWidget* { return GetPrIzrPav(o); });
-    r.logs("PrRekinsForm", [](QWidget* o) -> QWidget* { return GetPrRekinsForm(o); });
-    r.logs("PrIzrPav2ArtSum", [](QWidget* o) -> QWidget* { return GetPrIzrPav2ArtSum(o); });
-    r.logs("PrIzrPavGrupSum", [](QWidget* o) -> QWidget* { return GetPrIzrPavGrupSum(o); });
-    r.logs("PrRekinsA5Form", [](QWidget* o) -> QWidget* { return GetPrRekinsA5Form(o); });
-    r.logs("PrRekinsBezPVN", [](QWidget* o) -> QWidget* { return GetPrRekinsBezPVN(o); });
-    r.logs("PrAlkoholaPZ", [](QWidget* o) -> QWidget* { return GetPrAlkoholaPZ(o); });
-    r.logs("PrTabaka", [](QWidget* o) -> QWidget* { return GetPrTabaka(o); });
-    r.logs("PrRekSandvor", [](QWidget* o) -> QWidget* { return GetPrRekSandvor(o); });
-    r.logs("PrOstrev", [](QWidget* o) -> QWidget* { return GetPrOstrev(o); });
-    r.logs("PrWemberg", [](QWidget* o) -> QWidget* { return GetPrWemberg(o); });
-    r.logs("PrPackList", [](QWidget* o) -> QWidget* { return GetPrPackList(o); });
-    r.logs("PrPackListMuitaskods", [](QWidget* o) -> QWidget* { return GetPrPackListMuitaskods(o); });
-    r.logs("PrPackListLatviski", [](QWidget* o) -> QWidget* { return GetPrPackListLatviski(o); });
-    r.logs("PrInvAngliski", [](QWidget* o) -> QWidget* { return GetPrInvAngliski(o); });
-    r.logs("PrInvoice2", [](QWidget* o) -> QWidget* { return GetPrInvoice2(o); });
-    r.logs("PrInvoiceNVS", [](QWidget* o) -> QWidget* { return GetPrInvoiceNVS(o); });
-    r.logs("PrPrecuSpecifikNVS", [](QWidget* o) -> QWidget* { return GetPrPrecuSpecifikNVS(o); });
-    r.logs("PrZornet_Lapinas", [](QWidget* o) -> QWidget* { return GetPrZornet_Lapinas(o); });
-    r.logs("PrIzrSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrIzrSalidzinajums(o); });
-    r.logs("PrNorakstAktsIzrakst", [](QWidget* o) -> QWidget* { return GetPrNorakstAktsIzrakst(o); });
-    r.logs("PrPienNodAktsYfrel", [](QWidget* o) -> QWidget* { return GetPrPienNodAktsYfrel(o); });
-    r.logs("PrKredit", [](QWidget* o) -> QWidget* { return GetPrKredit(o); });
-    r.logs("PrPienNodIzrKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodIzrKivmar(o); });
-    r.logs("PrKomplektLapaYfrel", [](QWidget* o) -> QWidget* { return GetPrKomplektLapaYfrel(o); });
-    r.logs("PrTrelbon", [](QWidget* o) -> QWidget* { return GetPrTrelbon(o); });
-    r.logs("PrQelmo", [](QWidget* o) -> QWidget* { return GetPrQelmo(o); });
-    r.logs("PrProforma", [](QWidget* o) -> QWidget* { return GetPrProforma(o); });
-    r.logs("PrPumrik", [](QWidget* o) -> QWidget* { return GetPrPumrik(o); });
-    r.logs("PrAtliktMaks", [](QWidget* o) -> QWidget* { return GetPrAtliktMaks(o); });
-    r.logs("PrIzrakstGarPlat", [](QWidget* o) -> QWidget* { return GetPrIzrakstGarPlat(o); });
-    r.logs("PrBistamaKrava", [](QWidget* o) -> QWidget* { return GetPrBistamaKrava(o); });
-    r.logs("PrPasutRekLigumsForm", [](QWidget* o) -> QWidget* { return GetPrPasutRekLigumsForm(o); });
-    r.logs("PrRekIepGrupa", [](QWidget* o) -> QWidget* { return GetPrRekIepGrupa(o); });
-    r.logs("PrAktsFimkor", [](QWidget* o) -> QWidget* { return GetPrAktsFimkor(o); });
-    r.logs("PrCMRHarnol", [](QWidget* o) -> QWidget* { return GetPrCMRHarnol(o); });
-    r.logs("PrCMRBrizane", [](QWidget* o) -> QWidget* { return GetPrCMRBrizane(o); });
-    r.logs("PrInvQuostel", [](QWidget* o) -> QWidget* { return GetPrInvQuostel(o); });
-    r.logs("PrInvAngliskiGalvetra", [](QWidget* o) -> QWidget* { return GetPrInvAngliskiGalvetra(o); });
-    r.logs("PrInvoiceFendrik", [](QWidget* o) -> QWidget* { return GetPrInvoiceFendrik(o); });
-    r.logs("PrInvoiceFendrikArRekvizitiem",
-           [](QWidget* o) -> QWidget* { return GetPrInvoiceFendrikArRekvizitiem(o); });
+void RegistretIzrakstisanasDrukasLogus(LoguRegistrs&) {
+    // made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrIzrPav"), [](db::Connection& c) { return std::make_unique<TPrIzrPav>(c); });
+    d.registret(QStringLiteral("PrRekinsForm"),
+                [](db::Connection& c) { return std::make_unique<TPrRekinsForm>(c); });
+    d.registret(QStringLiteral("PrIzrPav2ArtSum"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPav2ArtSum>(c); });
+    d.registret(QStringLiteral("PrIzrPavGrupSum"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrPavGrupSum>(c); });
+    d.registret(QStringLiteral("PrRekinsA5Form"),
+                [](db::Connection& c) { return std::make_unique<TPrRekinsA5Form>(c); });
+    d.registret(QStringLiteral("PrRekinsBezPVN"),
+                [](db::Connection& c) { return std::make_unique<TPrRekinsBezPVN>(c); });
+    d.registret(QStringLiteral("PrAlkoholaPZ"),
+                [](db::Connection& c) { return std::make_unique<TPrAlkoholaPZ>(c); });
+    d.registret(QStringLiteral("PrTabaka"), [](db::Connection& c) { return std::make_unique<TPrTabaka>(c); });
+    d.registret(QStringLiteral("PrRekSandvor"),
+                [](db::Connection& c) { return std::make_unique<TPrRekSandvor>(c); });
+    d.registret(QStringLiteral("PrOstrev"), [](db::Connection& c) { return std::make_unique<TPrOstrev>(c); });
+    d.registret(QStringLiteral("PrWemberg"),
+                [](db::Connection& c) { return std::make_unique<TPrWemberg>(c); });
+    d.registret(QStringLiteral("PrPackList"),
+                [](db::Connection& c) { return std::make_unique<TPrPackList>(c); });
+    d.registret(QStringLiteral("PrPackListMuitaskods"),
+                [](db::Connection& c) { return std::make_unique<TPrPackListMuitaskods>(c); });
+    d.registret(QStringLiteral("PrPackListLatviski"),
+                [](db::Connection& c) { return std::make_unique<TPrPackListLatviski>(c); });
+    d.registret(QStringLiteral("PrInvAngliski"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAngliski>(c); });
+    d.registret(QStringLiteral("PrInvoice2"),
+                [](db::Connection& c) { return std::make_unique<TPrInvoice2>(c); });
+    d.registret(QStringLiteral("PrInvoiceNVS"),
+                [](db::Connection& c) { return std::make_unique<TPrInvoiceNVS>(c); });
+    d.registret(QStringLiteral("PrPrecuSpecifikNVS"),
+                [](db::Connection& c) { return std::make_unique<TPrPrecuSpecifikNVS>(c); });
+    d.registret(QStringLiteral("PrZornet_Lapinas"),
+                [](db::Connection& c) { return std::make_unique<TPrZornet_Lapinas>(c); });
+    d.registret(QStringLiteral("PrIzrSalidzinajums"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrSalidzinajums>(c); });
+    d.registret(QStringLiteral("PrNorakstAktsIzrakst"),
+                [](db::Connection& c) { return std::make_unique<TPrNorakstAktsIzrakst>(c); });
+    d.registret(QStringLiteral("PrPienNodAktsYfrel"),
+                [](db::Connection& c) { return std::make_unique<TPrPienNodAktsYfrel>(c); });
+    d.registret(QStringLiteral("PrKredit"), [](db::Connection& c) { return std::make_unique<TPrKredit>(c); });
+    d.registret(QStringLiteral("PrPienNodIzrKivmar"),
+                [](db::Connection& c) { return std::make_unique<TPrPienNodIzrKivmar>(c); });
+    d.registret(QStringLiteral("PrKomplektLapaYfrel"),
+                [](db::Connection& c) { return std::make_unique<TPrKomplektLapaYfrel>(c); });
+    d.registret(QStringLiteral("PrTrelbon"),
+                [](db::Connection& c) { return std::make_unique<TPrTrelbon>(c); });
+    d.registret(QStringLiteral("PrQelmo"), [](db::Connection& c) { return std::make_unique<TPrQelmo>(c); });
+    d.registret(QStringLiteral("PrProforma"),
+                [](db::Connection& c) { return std::make_unique<TPrProforma>(c); });
+    d.registret(QStringLiteral("PrPumrik"), [](db::Connection& c) { return std::make_unique<TPrPumrik>(c); });
+    d.registret(QStringLiteral("PrAtliktMaks"),
+                [](db::Connection& c) { return std::make_unique<TPrAtliktMaks>(c); });
+    d.registret(QStringLiteral("PrIzrakstGarPlat"),
+                [](db::Connection& c) { return std::make_unique<TPrIzrakstGarPlat>(c); });
+    d.registret(QStringLiteral("PrBistamaKrava"),
+                [](db::Connection& c) { return std::make_unique<TPrBistamaKrava>(c); });
+    d.registret(QStringLiteral("PrPasutRekLigumsForm"),
+                [](db::Connection& c) { return std::make_unique<TPrPasutRekLigumsForm>(c); });
+    d.registret(QStringLiteral("PrRekIepGrupa"),
+                [](db::Connection& c) { return std::make_unique<TPrRekIepGrupa>(c); });
+    d.registret(QStringLiteral("PrAktsFimkor"),
+                [](db::Connection& c) { return std::make_unique<TPrAktsFimkor>(c); });
+    d.registret(QStringLiteral("PrCMRHarnol"),
+                [](db::Connection& c) { return std::make_unique<TPrCMRHarnol>(c); });
+    d.registret(QStringLiteral("PrCMRBrizane"),
+                [](db::Connection& c) { return std::make_unique<TPrCMRBrizane>(c); });
+    d.registret(QStringLiteral("PrInvQuostel"),
+                [](db::Connection& c) { return std::make_unique<TPrInvQuostel>(c); });
+    d.registret(QStringLiteral("PrInvAngliskiGalvetra"),
+                [](db::Connection& c) { return std::make_unique<TPrInvAngliskiGalvetra>(c); });
+    d.registret(QStringLiteral("PrInvoiceFendrik"),
+                [](db::Connection& c) { return std::make_unique<TPrInvoiceFendrik>(c); });
+    d.registret(QStringLiteral("PrInvoiceFendrikArRekvizitiem"),
+                [](db::Connection& c) { return std::make_unique<TPrInvoiceFendrikArRekvizitiem>(c); });
 }

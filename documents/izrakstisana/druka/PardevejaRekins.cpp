@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/druka/PardevejaRekins.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
@@ -18,8 +17,8 @@ QString RekinaAtlaide(double kopa, double neto, double citas, QStringView format
     return std::abs(d) >= 0.01 ? core::formatFloat(formats, std::abs(d)) : QString();
 }
 
-TPardevejaRekins::TPardevejaRekins(QWidget* owner, const QString& name, const QString& caption)
-    : TSutitajaForma(owner, name, caption) {
+TPardevejaRekins::TPardevejaRekins(db::Connection& db, const QString& name, const QString& caption)
+    : TSutitajaForma(db, name, caption) {
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     ReportSQL.addCalcField(QStringLiteral("ShPavVal"), db::FieldType::Text, 5);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
@@ -106,7 +105,7 @@ double TPardevejaRekins::Puses(rep::Band* t, double y, const PusuParaksti& p, co
     Rinda(t, "Bank account:", "DTKonts", 126, y, 64, "KONTS");
     y += 6;
     Rinda(t, "Forwarder :", "shSoferis", 0, y, 190)->onPrint = [this](QString& s) {
-        s = MasinasTeksts(rinda("ISMASINA").toInt(), rinda("SOFERIS").toString());
+        s = MasinasTeksts(Savienojums(), rinda("ISMASINA").toInt(), rinda("SOFERIS").toString());
     };
     return y + 5;
 }
@@ -123,8 +122,8 @@ rep::Element* TPardevejaRekins::Izsniedzejs(rep::Band* b, const char* nos, doubl
     rep::Element* e = b->addLabel(QString::fromLatin1(nos), x, y, w, 4.5,
                                   QStringLiteral("Name, surname: ___________________________"));
     e->font = rep::defaultFont(9);
-    e->onPrint = [](QString& s) {
-        const QString vards = LietotajaInfo(MainFormDati->LietotajaVards, 1);
+    e->onPrint = [this](QString& s) {
+        const QString vards = LietotajaInfo(LietotajaVards, 1);
         if (!vards.isEmpty()) s = QStringLiteral("Name, surname : ") + vards;
     };
     return e;

@@ -5,7 +5,7 @@
 // client), the buyer with its bank, the forwarder; the currency code ShPavVal ("EUR" for none).
 class TPardevejaRekins : public TSutitajaForma {
 public:
-    TPardevejaRekins(QWidget* owner, const QString& name, const QString& caption);
+    TPardevejaRekins(db::Connection& db, const QString& name, const QString& caption);
 
     void QuickRep1BeforePrint() override;
 

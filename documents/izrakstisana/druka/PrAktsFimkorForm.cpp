@@ -1,17 +1,8 @@
 #include "documents/izrakstisana/druka/PrAktsFimkorForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-#include <QDynamicPropertyChangeEvent>
-
-TPrAktsFimkor* PrAktsFimkor = nullptr;
-
-TPrAktsFimkor* GetPrAktsFimkor(QWidget* owner) {
-    return ui::getOrCreate(PrAktsFimkor, owner);
-}
 
 QString TransportaTeksts(double izmaksas, double daudzums) {
     QString t = core::formatFloat(u"0.00", izmaksas);
@@ -21,27 +12,18 @@ QString TransportaTeksts(double izmaksas, double daudzums) {
     return t;
 }
 
-TPrAktsFimkor::TPrAktsFimkor(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrAktsFimkor"), QStringLiteral("Akts")) {
+TPrAktsFimkor::TPrAktsFimkor(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrAktsFimkor"), QStringLiteral("Akts")) {
     Sasaistit("PiegadatajsISN", &PiegadatajsISN);
     Sasaistit("PZNumurs", &PZNumurs);
     Sasaistit("PZDatums", &PZDatums);
+    Sasaistit("SummaKopa", &SummaKopa);
+    Sasaistit("DaudzumsKopa", &DaudzumsKopa);
+    Sasaistit("PVNKopa", &PVNKopa);
+    Sasaistit("SummaArPVN", &SummaArPVN);
+    Sasaistit("TranspIzmaksas", &TranspIzmaksas);
+    Sasaistit("Rindas", [this](const QVariant& v) { Rindas = static_cast<rep::Rows*>(v.value<void*>()); });
     veidotJoslas();
-}
-
-bool TPrAktsFimkor::event(QEvent* e) {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-        const QVariant v = property(n.constData());
-        const std::pair<const char*, double*> skaitli[] = {
-            {"SummaKopa", &SummaKopa},   {"DaudzumsKopa", &DaudzumsKopa},     {"PVNKopa", &PVNKopa},
-            {"SummaArPVN", &SummaArPVN}, {"TranspIzmaksas", &TranspIzmaksas},
-        };
-        for (const auto& [nos, m] : skaitli)
-            if (n == nos) *m = v.toDouble();
-        if (n == "Rindas") Rindas = static_cast<rep::Rows*>(v.value<void*>());
-    }
-    return TIzrDrukasForma::event(e);
 }
 
 void TPrAktsFimkor::veidotJoslas() {
@@ -151,7 +133,7 @@ void TPrAktsFimkor::QuickRep1BeforePrint() {
     el("lbPvnKopa")->caption = core::formatFloat(u"0.00", PVNKopa);
     el("lbSummaArPvn")->caption = core::formatFloat(u"0.00", SummaArPVN);
     el("lbSummaApmaksai")->caption = core::formatFloat(u"0.00", SummaKopa);
-    const QString vards = MainFormDati->LietotajaPilnaisVards;
+    const QString vards = LietotajaPilnaisVards;
     el("lbSagatavotajs")->caption = vards.isEmpty()
                                         ? QStringLiteral("Vārds, uzvārds: ___________________________")
                                         : QLatin1Char('(') + vards + QLatin1Char(')');

@@ -7,10 +7,10 @@
 // out the rows of quantity 0, and prints the totals as the window computed them.
 class TPrAktsFimkor : public TIzrDrukasForma {
 public:
-    explicit TPrAktsFimkor(QWidget* owner);
+    explicit TPrAktsFimkor(db::Connection& db);
 
-    // Set by the caller before every run; a caller below this library sets the properties of the same
-    // names (Rindas: a rep::Rows* as a void*).
+    // Set by the caller before every run; a caller below this library hands the run values of the
+    // same names (Rindas: a rep::Rows* as a void*).
     rep::Rows* Rindas = nullptr;
     double SummaKopa = 0;
     double DaudzumsKopa = 0;
@@ -25,9 +25,6 @@ public:
 
     rep::Table Tabula;
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void veidotJoslas();
     rep::MemRows m_tuksas;
@@ -35,7 +32,3 @@ private:
 
 // The transport text: the costs and, when there is a quantity, their share per m3 ("120.00(3.000 par m3)").
 QString TransportaTeksts(double izmaksas, double daudzums);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrAktsFimkor* GetPrAktsFimkor(QWidget* owner);
-extern TPrAktsFimkor* PrAktsFimkor;

@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
@@ -10,12 +9,6 @@
 #include "platform/db/Query.h"
 
 #include <tuple>
-
-TPrAlkoholaPZ* PrAlkoholaPZ = nullptr;
-
-TPrAlkoholaPZ* GetPrAlkoholaPZ(QWidget* owner) {
-    return ui::getOrCreate(PrAlkoholaPZ, owner);
-}
 
 namespace {
 
@@ -55,8 +48,8 @@ QString IeteicamasCenasKolonna(const QString& numurs) {
     return ok && n >= 1 && n <= 16 ? QStringLiteral("N_KLPREC.PARDCENA%1").arg(n) : QString();
 }
 
-TPrAlkoholaPZ::TPrAlkoholaPZ(QWidget* owner)
-    : TPrAlkoholaPZ(owner, QStringLiteral("PrAlkoholaPZ"), alkKolonnas()) {
+TPrAlkoholaPZ::TPrAlkoholaPZ(db::Connection& db)
+    : TPrAlkoholaPZ(db, QStringLiteral("PrAlkoholaPZ"), alkKolonnas()) {
     ReportSQL.addCalcField(QStringLiteral("Sertifikats"), db::FieldType::Text, 800);
     rep::Band* sert = Tabula.detail->addChild(QStringLiteral("ChildBand2"), 4);
     rep::Element* s =
@@ -69,8 +62,9 @@ TPrAlkoholaPZ::TPrAlkoholaPZ(QWidget* owner)
     };
 }
 
-TPrAlkoholaPZ::TPrAlkoholaPZ(QWidget* owner, const QString& name, const std::vector<rep::Column>& kolonnas)
-    : TIzrPavKopsavilkums(owner, name, kolonnas) {
+TPrAlkoholaPZ::TPrAlkoholaPZ(db::Connection& db, const QString& name,
+                             const std::vector<rep::Column>& kolonnas)
+    : TIzrPavKopsavilkums(db, name, kolonnas) {
     Bloket = Bloksana::Nav;
     NodotApmainai = Apmaina::PecDrukas;
     ArValutu = false;
@@ -241,7 +235,7 @@ void TPrAlkoholaPZ::FormasDala() {
     el("shKonti2")->caption = konti.value(1);
 
     // VAT at the reduced rates.
-    const std::vector<double> likmes = LikmjuPvnGrupas(PavadzISN, {{5}, {12}});
+    const std::vector<double> likmes = LikmjuPvnGrupas(Savienojums(), PavadzISN, {{5}, {12}});
     PVN5Summa = core::roundMoney(likmes[0]);
     PVN12Summa = core::roundMoney(likmes[1]);
     const bool samazinatas = PVN5Summa + PVN12Summa > 0;
@@ -262,7 +256,7 @@ void TPrAlkoholaPZ::FormasDala() {
 }
 
 QString TPrAlkoholaPZ::PvnParaksts(double pvnKopa) const {
-    return PvnLikmjuParaksts(pvnKopa, PVN5Summa, PVN12Summa, MainFormDati->DEF_PVN, rinda("NODOKLIS"));
+    return PvnLikmjuParaksts(pvnKopa, PVN5Summa, PVN12Summa, DefPvn(), rinda("NODOKLIS"), DefPvn());
 }
 
 void TPrAlkoholaPZ::PecKopsummam() {

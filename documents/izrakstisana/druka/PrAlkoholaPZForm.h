@@ -7,13 +7,13 @@
 // hands the waybill to the client's exchange as the standard waybill does.
 class TPrAlkoholaPZ : public TIzrPavKopsavilkums {
 public:
-    explicit TPrAlkoholaPZ(QWidget* owner);
+    explicit TPrAlkoholaPZ(db::Connection& db);
 
     // Run values.
     double PVN5Summa = 0, PVN12Summa = 0;
 
 protected:
-    TPrAlkoholaPZ(QWidget* owner, const QString& name, const std::vector<rep::Column>& kolonnas);
+    TPrAlkoholaPZ(db::Connection& db, const QString& name, const std::vector<rep::Column>& kolonnas);
 
     QString RinduSql() const override;
     QString Kartiba() const override;
@@ -32,7 +32,3 @@ protected:
 
 // The column of a recommended price number: PARDCENA1 … PARDCENA16; empty for anything else.
 QString IeteicamasCenasKolonna(const QString& numurs);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrAlkoholaPZ* GetPrAlkoholaPZ(QWidget* owner);
-extern TPrAlkoholaPZ* PrAlkoholaPZ;

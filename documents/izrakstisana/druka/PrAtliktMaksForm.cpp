@@ -1,15 +1,7 @@
 #include "documents/izrakstisana/druka/PrAtliktMaksForm.h"
 
-#include "common/data/MainFormDati.h"
-
-TPrAtliktMaks* PrAtliktMaks = nullptr;
-
-TPrAtliktMaks* GetPrAtliktMaks(QWidget* owner) {
-    return ui::getOrCreate(PrAtliktMaks, owner);
-}
-
-TPrAtliktMaks::TPrAtliktMaks(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrAtliktMaks"), QStringLiteral("ATLIKTĀ MAKSĀJUMA RĒĶINS")) {
+TPrAtliktMaks::TPrAtliktMaks(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrAtliktMaks"), QStringLiteral("ATLIKTĀ MAKSĀJUMA RĒĶINS")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.KOPSUMMA, O_PAVOUT.PVNSUMMA, "
         "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.APM_LIDZ, O_PAVOUT.KOMENTARS, O_PRCOUT.ISPAVOUT, O_PRCOUT.DAUDZUMS, "
@@ -99,6 +91,6 @@ void TPrAtliktMaks::QuickRep1BeforePrint() {
     ReportSQL.count();
     ReportSQL.first();
     el("lbIzsniedzejs")->caption = IzsniedzejaVards;
-    el("lbNosutitajs")->caption = MainFormDati->ISIORGNOS;
+    el("lbNosutitajs")->caption = Isi(QStringLiteral("ISIORGNOS")).toString();
     el("lbNosutAdrese")->caption = Isi(QStringLiteral("ISIORGADR")).toString().trimmed();
 }

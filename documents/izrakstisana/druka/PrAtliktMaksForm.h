@@ -6,7 +6,7 @@
 // price change, the total, and the signatures of the issuer and of the agent who receives the goods.
 class TPrAtliktMaks : public TIzrDrukasForma {
 public:
-    explicit TPrAtliktMaks(QWidget* owner);
+    explicit TPrAtliktMaks(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -15,7 +15,3 @@ public:
 private:
     void veidotJoslas();
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrAtliktMaks* GetPrAtliktMaks(QWidget* owner);
-extern TPrAtliktMaks* PrAtliktMaks;

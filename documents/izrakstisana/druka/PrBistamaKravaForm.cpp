@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrBistamaKravaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/BistamaKrava.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-TPrBistamaKrava* PrBistamaKrava = nullptr;
-
-TPrBistamaKrava* GetPrBistamaKrava(QWidget* owner) {
-    return ui::getOrCreate(PrBistamaKrava, owner);
-}
 
 namespace {
 
@@ -21,9 +14,8 @@ const char* const kBistamiNav =
 
 } // namespace
 
-TPrBistamaKrava::TPrBistamaKrava(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrBistamaKrava"),
-                      QStringLiteral("BĪSTAMĀS KRAVAS DEKLARĀCIJA")) {
+TPrBistamaKrava::TPrBistamaKrava(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrBistamaKrava"), QStringLiteral("BĪSTAMĀS KRAVAS DEKLARĀCIJA")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setSelectSql(
         QStringLiteral(

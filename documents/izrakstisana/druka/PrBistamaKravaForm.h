@@ -7,7 +7,7 @@
 // the totals and the sender's statement.
 class TPrBistamaKrava : public TIzrDrukasForma {
 public:
-    explicit TPrBistamaKrava(QWidget* owner);
+    explicit TPrBistamaKrava(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -16,7 +16,3 @@ public:
 private:
     void veidotJoslas();
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrBistamaKrava* GetPrBistamaKrava(QWidget* owner);
-extern TPrBistamaKrava* PrBistamaKrava;

@@ -1,13 +1,7 @@
 #include "documents/izrakstisana/druka/PrCMRBrizaneForm.h"
 
-TPrCMRBrizane* PrCMRBrizane = nullptr;
-
-TPrCMRBrizane* GetPrCMRBrizane(QWidget* owner) {
-    return ui::getOrCreate(PrCMRBrizane, owner);
-}
-
-TPrCMRBrizane::TPrCMRBrizane(QWidget* owner)
-    : TCmrForma(owner, QStringLiteral("PrCMRBrizane"), Veids::ArNodoklaKodiem) {}
+TPrCMRBrizane::TPrCMRBrizane(db::Connection& db)
+    : TCmrForma(db, QStringLiteral("PrCMRBrizane"), Veids::ArNodoklaKodiem) {}
 
 QString TPrCMRBrizane::RindasSql() const {
     return CmrSql(QStringLiteral("O_PAVOUT.CMR_PRECNOS"),

@@ -6,7 +6,7 @@
 // carrier, no declared value.
 class TPrCMRBrizane : public TCmrForma {
 public:
-    explicit TPrCMRBrizane(QWidget* owner);
+    explicit TPrCMRBrizane(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
@@ -14,7 +14,3 @@ protected:
         return QStringLiteral(" ORDER BY O_PRCOUT.PRECKOMENT, N_KLPREC.MUITASKODS");
     }
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrCMRBrizane* GetPrCMRBrizane(QWidget* owner);
-extern TPrCMRBrizane* PrCMRBrizane;

@@ -1,13 +1,7 @@
 #include "documents/izrakstisana/druka/PrCMRHarnolForm.h"
 
-TPrCMRHarnol* PrCMRHarnol = nullptr;
-
-TPrCMRHarnol* GetPrCMRHarnol(QWidget* owner) {
-    return ui::getOrCreate(PrCMRHarnol, owner);
-}
-
-TPrCMRHarnol::TPrCMRHarnol(QWidget* owner)
-    : TCmrForma(owner, QStringLiteral("PrCMRHarnol"), Veids::ArParvadataju) {
+TPrCMRHarnol::TPrCMRHarnol(db::Connection& db)
+    : TCmrForma(db, QStringLiteral("PrCMRHarnol"), Veids::ArParvadataju) {
     Sasaistit("Summets", &SummetSvaru);
 }
 

@@ -6,7 +6,7 @@
 // the summed weight.
 class TPrCMRHarnol : public TCmrForma {
 public:
-    explicit TPrCMRHarnol(QWidget* owner);
+    explicit TPrCMRHarnol(db::Connection& db);
 
     bool SummetSvaru = false;
 
@@ -14,7 +14,3 @@ protected:
     QString RindasSql() const override;
     QString RindasKartiba() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrCMRHarnol* GetPrCMRHarnol(QWidget* owner);
-extern TPrCMRHarnol* PrCMRHarnol;

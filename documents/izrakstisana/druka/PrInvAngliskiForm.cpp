@@ -1,13 +1,7 @@
 #include "documents/izrakstisana/druka/PrInvAngliskiForm.h"
 
-TPrInvAngliski* PrInvAngliski = nullptr;
-
-TPrInvAngliski* GetPrInvAngliski(QWidget* owner) {
-    return ui::getOrCreate(PrInvAngliski, owner);
-}
-
-TPrInvAngliski::TPrInvAngliski(QWidget* owner)
-    : TSutitajaForma(owner, QStringLiteral("PrInvAngliski"), QStringLiteral("INVOICE (ANGLISKI)")) {
+TPrInvAngliski::TPrInvAngliski(db::Connection& db)
+    : TSutitajaForma(db, QStringLiteral("PrInvAngliski"), QStringLiteral("INVOICE (ANGLISKI)")) {
     for (const char* f : {"CENA", "SUMMA"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
     const QFont f9 = rep::defaultFont(9), f9b = rep::defaultFont(9, true);

@@ -5,12 +5,8 @@
 // the firm's phone and the waybill's free comment.
 class TPrInvAngliski : public TSutitajaForma {
 public:
-    explicit TPrInvAngliski(QWidget* owner);
+    explicit TPrInvAngliski(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvAngliski* GetPrInvAngliski(QWidget* owner);
-extern TPrInvAngliski* PrInvAngliski;

@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrInvAngliskiGalvetraForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Format.h"
-
-TPrInvAngliskiGalvetra* PrInvAngliskiGalvetra = nullptr;
-
-TPrInvAngliskiGalvetra* GetPrInvAngliskiGalvetra(QWidget* owner) {
-    return ui::getOrCreate(PrInvAngliskiGalvetra, owner);
-}
 
 QString GalvetraTermins(double samaksats, double kopsumma, const QDate& termins) {
     if (samaksats >= kopsumma) return QStringLiteral("Already payd");
@@ -20,8 +13,8 @@ QString GalvetraTermins(double samaksats, double kopsumma, const QDate& termins)
     return QString();
 }
 
-TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(QWidget* owner)
-    : TPardevejaRekins(owner, QStringLiteral("PrInvAngliskiGalvetra"), QStringLiteral("INVOICE (ANGLISKI)")) {
+TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(db::Connection& db)
+    : TPardevejaRekins(db, QStringLiteral("PrInvAngliskiGalvetra"), QStringLiteral("INVOICE (ANGLISKI)")) {
     KurssNoTabulas = true;
     // this invoice leaves no report-run row in the operation log
     QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
@@ -129,7 +122,7 @@ TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(QWidget* owner)
 void TPrInvAngliskiGalvetra::FormasDala() {
     el("VAT_CAPT")->caption =
         rinda("PVNSUMMA").toDouble() > 0
-            ? QStringLiteral("VAT ") + core::shortestText(MainFormDati->DEF_PVN) + QLatin1Char('%')
+            ? QStringLiteral("VAT ") + core::shortestText(DefPvn()) + QLatin1Char('%')
             : QStringLiteral("Article 138(1) of the EU VAT Directive(2006/112/EC) VAT 0%");
 }
 

@@ -6,7 +6,7 @@
 // writes no report-run row.
 class TPrInvAngliskiGalvetra : public TPardevejaRekins {
 public:
-    explicit TPrInvAngliskiGalvetra(QWidget* owner);
+    explicit TPrInvAngliskiGalvetra(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
@@ -16,7 +16,3 @@ protected:
 // "Already payd" when the paid sum covers the total; else "Prompt : <term> in bank" for a term
 // after 1900; else empty.
 QString GalvetraTermins(double samaksats, double kopsumma, const QDate& termins);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvAngliskiGalvetra* GetPrInvAngliskiGalvetra(QWidget* owner);
-extern TPrInvAngliskiGalvetra* PrInvAngliskiGalvetra;

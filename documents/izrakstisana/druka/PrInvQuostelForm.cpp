@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrInvQuostelForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Sumeng.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
-
-TPrInvQuostel* PrInvQuostel = nullptr;
-
-TPrInvQuostel* GetPrInvQuostel(QWidget* owner) {
-    return ui::getOrCreate(PrInvQuostel, owner);
-}
 
 std::pair<QString, QString> QuostelPiezimes(int veids, const QString& komentars, bool arPvn) {
     if (arPvn) return {QString(), komentars};
@@ -22,8 +15,8 @@ std::pair<QString, QString> QuostelPiezimes(int veids, const QString& komentars,
     return {pvn + en, komentars};
 }
 
-TPrInvQuostel::TPrInvQuostel(QWidget* owner)
-    : TPardevejaRekins(owner, QStringLiteral("PrInvQuostel"), QStringLiteral("INVOICE")) {
+TPrInvQuostel::TPrInvQuostel(db::Connection& db)
+    : TPardevejaRekins(db, QStringLiteral("PrInvQuostel"), QStringLiteral("INVOICE")) {
     Sasaistit("Variants", &RekinaVeids);
     for (const char* f : {"CENA", "CENA_D", "SUMMA"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
@@ -167,6 +160,7 @@ TPrInvQuostel::TPrInvQuostel(QWidget* owner)
 }
 
 void TPrInvQuostel::QuickRep1BeforePrint() {
+    PienemtParametrus();
     const bool trisZimes = RekinaVeids == 3;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", trisZimes ? QStringLiteral("#0.000") : QStringLiteral("#0"));
     el("QRExprDaudzums")->mask = trisZimes ? QStringLiteral("0.000") : QStringLiteral("0");
@@ -175,9 +169,8 @@ void TPrInvQuostel::QuickRep1BeforePrint() {
 
 void TPrInvQuostel::FormasDala() {
     const bool arPvn = rinda("PVNSUMMA").toDouble() > 0;
-    el("VAT_CAPT")->caption =
-        arPvn ? QStringLiteral("VAT ") + core::shortestText(MainFormDati->DEF_PVN) + QLatin1Char('%')
-              : QStringLiteral("VAT 0%");
+    el("VAT_CAPT")->caption = arPvn ? QStringLiteral("VAT ") + core::shortestText(DefPvn()) + QLatin1Char('%')
+                                    : QStringLiteral("VAT 0%");
     const auto [pvn, komentars] =
         QuostelPiezimes(RekinaVeids, RekinaVeids == 1 ? QString() : rinda("KOMENTARS").toString(), arPvn);
     el("lbVATComent")->caption = pvn;

@@ -6,7 +6,7 @@
 // comment"): the main article and the waybill's comment; 3: as 2 with three-decimal quantities.
 class TPrInvQuostel : public TPardevejaRekins {
 public:
-    explicit TPrInvQuostel(QWidget* owner);
+    explicit TPrInvQuostel(db::Connection& db);
 
     int RekinaVeids = 1;
 
@@ -20,7 +20,3 @@ protected:
 // The two note lines of a waybill's VAT: (VAT note, comment line) for variant `veids`, the comment
 // `komentars` the line holds already and whether the waybill has VAT.
 std::pair<QString, QString> QuostelPiezimes(int veids, const QString& komentars, bool arPvn);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvQuostel* GetPrInvQuostel(QWidget* owner);
-extern TPrInvQuostel* PrInvQuostel;

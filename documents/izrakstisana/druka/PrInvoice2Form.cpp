@@ -1,13 +1,7 @@
 #include "documents/izrakstisana/druka/PrInvoice2Form.h"
 
-TPrInvoice2* PrInvoice2 = nullptr;
-
-TPrInvoice2* GetPrInvoice2(QWidget* owner) {
-    return ui::getOrCreate(PrInvoice2, owner);
-}
-
-TPrInvoice2::TPrInvoice2(QWidget* owner)
-    : TSutitajaForma(owner, QStringLiteral("PrInvoice2"), QStringLiteral("INVOICE (ANGLISKI)")) {
+TPrInvoice2::TPrInvoice2(db::Connection& db)
+    : TSutitajaForma(db, QStringLiteral("PrInvoice2"), QStringLiteral("INVOICE (ANGLISKI)")) {
     ReportSQL.setDisplayFormat(u"SUMMA", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"BRUTOSVARS", QStringLiteral("#0"));
     ReportSQL.setDisplayFormat(u"NETTO", QStringLiteral("#0.00"));

@@ -5,12 +5,8 @@
 // and phone, gross and net weights with totals, signature lines.
 class TPrInvoice2 : public TSutitajaForma {
 public:
-    explicit TPrInvoice2(QWidget* owner);
+    explicit TPrInvoice2(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvoice2* GetPrInvoice2(QWidget* owner);
-extern TPrInvoice2* PrInvoice2;

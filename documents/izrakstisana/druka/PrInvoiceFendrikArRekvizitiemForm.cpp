@@ -2,12 +2,6 @@
 
 #include "common/data/Vaicajumi.h"
 
-TPrInvoiceFendrikArRekvizitiem* PrInvoiceFendrikArRekvizitiem = nullptr;
-
-TPrInvoiceFendrikArRekvizitiem* GetPrInvoiceFendrikArRekvizitiem(QWidget* owner) {
-    return ui::getOrCreate(PrInvoiceFendrikArRekvizitiem, owner);
-}
-
 namespace {
 
 // The two bank rows of the sender: the second and the third bank.
@@ -16,8 +10,8 @@ const char* const fendrikBankuLauki[2][3] = {{"NosutBanka2", "NosutKods2", "Nosu
 
 } // namespace
 
-TPrInvoiceFendrikArRekvizitiem::TPrInvoiceFendrikArRekvizitiem(QWidget* owner)
-    : TFendrikForma(owner, QStringLiteral("PrInvoiceFendrikArRekvizitiem")) {
+TPrInvoiceFendrikArRekvizitiem::TPrInvoiceFendrikArRekvizitiem(db::Connection& db)
+    : TFendrikForma(db, QStringLiteral("PrInvoiceFendrikArRekvizitiem")) {
     Sasaistit("Bankas", &BankuRekviziti);
     Sasaistit("NullesPiezime", &ArPasvitrojumu);
     Sasaistit("KartotPecGrupas", &KartotPecGrupas);

@@ -7,7 +7,7 @@
 // the sums of the lines in the currency. ArPasvitrojumu: the footnote leaves the law's paragraph blank.
 class TPrInvoiceFendrikArRekvizitiem : public TFendrikForma {
 public:
-    explicit TPrInvoiceFendrikArRekvizitiem(QWidget* owner);
+    explicit TPrInvoiceFendrikArRekvizitiem(db::Connection& db);
 
     int BankuRekviziti = 1;
     bool ArPasvitrojumu = false;
@@ -19,7 +19,3 @@ protected:
     QString RindasKartiba() const override;
     void FormasDala() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvoiceFendrikArRekvizitiem* GetPrInvoiceFendrikArRekvizitiem(QWidget* owner);
-extern TPrInvoiceFendrikArRekvizitiem* PrInvoiceFendrikArRekvizitiem;

@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrInvoiceFendrikForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 
-TPrInvoiceFendrik* PrInvoiceFendrik = nullptr;
-
-TPrInvoiceFendrik* GetPrInvoiceFendrik(QWidget* owner) {
-    return ui::getOrCreate(PrInvoiceFendrik, owner);
-}
-
-TPrInvoiceFendrik::TPrInvoiceFendrik(QWidget* owner)
-    : TFendrikForma(owner, QStringLiteral("PrInvoiceFendrik")) {
+TPrInvoiceFendrik::TPrInvoiceFendrik(db::Connection& db)
+    : TFendrikForma(db, QStringLiteral("PrInvoiceFendrik")) {
     Sasaistit("Izkartojums", &RekinaVeids);
     const QFont f9b = rep::defaultFont(9, true);
     rep::Band* t = Virsraksts(52);
@@ -48,7 +41,7 @@ void TPrInvoiceFendrik::FormasDala() {
     el("shVatNo")->caption = pirmais ? QStringLiteral("VAT no:") : QStringLiteral("Reg no:");
     el("shVATProc")->caption =
         pirmais ? QStringLiteral("VAT*")
-                : QStringLiteral("VAT ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+                : QStringLiteral("VAT ") + core::shortestText(DefPvn()) + QStringLiteral(" %");
     rep::Element* piezime = el("shVatComent");
     piezime->enabled = pirmais;
     piezime->caption = QStringLiteral("*VAT rate 0% is applied in accordance to the law Article 138 (1) of "

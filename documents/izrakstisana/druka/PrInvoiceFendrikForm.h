@@ -6,14 +6,10 @@
 // the sums of the lines whatever the rate.
 class TPrInvoiceFendrik : public TFendrikForma {
 public:
-    explicit TPrInvoiceFendrik(QWidget* owner);
+    explicit TPrInvoiceFendrik(db::Connection& db);
 
     int RekinaVeids = 1;
 
 protected:
     void FormasDala() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvoiceFendrik* GetPrInvoiceFendrik(QWidget* owner);
-extern TPrInvoiceFendrik* PrInvoiceFendrik;

@@ -1,11 +1,5 @@
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 
-TPrInvoiceNVS* PrInvoiceNVS = nullptr;
-
-TPrInvoiceNVS* GetPrInvoiceNVS(QWidget* owner) {
-    return ui::getOrCreate(PrInvoiceNVS, owner);
-}
-
 QString NvsVirsraksts(const QString& numurs, const QString& serija) {
     if (numurs.isEmpty() && serija.isEmpty()) return QStringLiteral("ИНВОИС");
     const QString no = QStringLiteral("ИНВОИС No ");
@@ -17,8 +11,8 @@ QString ValutasParaksts(const QString& prefikss, const QString& valuta) {
     return prefikss + (valuta.isEmpty() ? QStringLiteral("EUR") : valuta);
 }
 
-TPrInvoiceNVS::TPrInvoiceNVS(QWidget* owner)
-    : TSutitajaForma(owner, QStringLiteral("PrInvoiceNVS"), QStringLiteral("PrInvoiceNVS")) {
+TPrInvoiceNVS::TPrInvoiceNVS(db::Connection& db)
+    : TSutitajaForma(db, QStringLiteral("PrInvoiceNVS"), QStringLiteral("PrInvoiceNVS")) {
     QuickRep1.title = QStringLiteral("INVOICE (NVS)");
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.printIfEmpty = true;

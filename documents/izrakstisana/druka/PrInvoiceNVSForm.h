@@ -6,7 +6,7 @@
 // totals. Its bands print also without lines.
 class TPrInvoiceNVS : public TSutitajaForma {
 public:
-    explicit TPrInvoiceNVS(QWidget* owner);
+    explicit TPrInvoiceNVS(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
@@ -20,7 +20,3 @@ protected:
 QString NvsVirsraksts(const QString& numurs, const QString& serija);
 // "<prefix><currency>", EUR for a waybill without a currency.
 QString ValutasParaksts(const QString& prefikss, const QString& valuta);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrInvoiceNVS* GetPrInvoiceNVS(QWidget* owner);
-extern TPrInvoiceNVS* PrInvoiceNVS;

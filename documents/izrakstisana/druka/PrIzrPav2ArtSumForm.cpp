@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrIzrPav2ArtSumForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-TPrIzrPav2ArtSum* PrIzrPav2ArtSum = nullptr;
-
-TPrIzrPav2ArtSum* GetPrIzrPav2ArtSum(QWidget* owner) {
-    return ui::getOrCreate(PrIzrPav2ArtSum, owner);
-}
 
 namespace {
 
@@ -37,8 +30,8 @@ std::vector<rep::Column> otraArtKolonnas() {
 
 } // namespace
 
-TPrIzrPav2ArtSum::TPrIzrPav2ArtSum(QWidget* owner)
-    : TIzrPavKopsavilkums(owner, QStringLiteral("PrIzrPav2ArtSum"), otraArtKolonnas()) {
+TPrIzrPav2ArtSum::TPrIzrPav2ArtSum(db::Connection& db)
+    : TIzrPavKopsavilkums(db, QStringLiteral("PrIzrPav2ArtSum"), otraArtKolonnas()) {
     NodotApmainai = Apmaina::Aizverot;
     KurssNoTabulas = true;
     Tabula.value(QStringLiteral("MERVIENIBA"))->font = rep::defaultFont(6);
@@ -55,16 +48,16 @@ QString TPrIzrPav2ArtSum::Kartiba() const {
 void TPrIzrPav2ArtSum::FormasDala() {
     el("TitleTXT")->caption = QStringLiteral("Pavadzīme ");
     Parvadatajs(true, true, QStringLiteral("Pārvadātājs :"));
-    el("Art2_SUM")->caption = OtroArtikuluKopsavilkums(PavadzISN);
+    el("Art2_SUM")->caption = OtroArtikuluKopsavilkums(Savienojums(), PavadzISN);
 }
 
-QString OtroArtikuluKopsavilkums(int pavadzime) {
+QString OtroArtikuluKopsavilkums(db::Connection& c, int pavadzime) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT N_KLPREC.ARTIKULS2, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS FROM O_PRCOUT JOIN "
                        "N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN "
                        "GROUP BY N_KLPREC.ARTIKULS2 ORDER BY N_KLPREC.ARTIKULS2"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof() || q.field(u"DAUDZUMS").asDouble() == 0) return QString();

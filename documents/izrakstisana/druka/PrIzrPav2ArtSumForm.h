@@ -6,7 +6,7 @@
 // every user); every close of its preview hands the waybill to the client's exchange.
 class TPrIzrPav2ArtSum : public TIzrPavKopsavilkums {
 public:
-    explicit TPrIzrPav2ArtSum(QWidget* owner);
+    explicit TPrIzrPav2ArtSum(db::Connection& db);
 
 protected:
     QString RinduSql() const override;
@@ -16,8 +16,4 @@ protected:
 
 // The summary lines: a rule, the heading, a row per second article with its summed quantity, a
 // rule; nothing when the first article's quantity sums to 0.
-QString OtroArtikuluKopsavilkums(int pavadzime);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrIzrPav2ArtSum* GetPrIzrPav2ArtSum(QWidget* owner);
-extern TPrIzrPav2ArtSum* PrIzrPav2ArtSum;
+QString OtroArtikuluKopsavilkums(db::Connection& c, int pavadzime);

@@ -3,7 +3,6 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Atlase.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -19,12 +18,6 @@
 
 #include <QImage>
 #include <cmath>
-
-TPrIzrPav* PrIzrPav = nullptr;
-
-TPrIzrPav* GetPrIzrPav(QWidget* owner) {
-    return ui::getOrCreate(PrIzrPav, owner);
-}
 
 namespace {
 
@@ -234,8 +227,8 @@ const std::vector<IzrKolonna>& izrKolonnas() {
 
 } // namespace
 
-TPrIzrPav::TPrIzrPav(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrIzrPav"), QStringLiteral("Pavadzīme")) {
+TPrIzrPav::TPrIzrPav(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrIzrPav"), QStringLiteral("Pavadzīme")) {
     Sasaistit("KartotPecGrupas", &KartotPecGrupas);
     Sasaistit("KartotPecPazimes", &KartotPecPazimes);
     Sasaistit("RindasKartiba", &RindasKartiba);
@@ -544,7 +537,7 @@ void TPrIzrPav::QuickRep1BeforePrint() {
         OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
 
     // VAT at the reduced rates.
-    const std::vector<double> likmes = LikmjuPvnGrupas(PavadzISN, {{5}, {12}});
+    const std::vector<double> likmes = LikmjuPvnGrupas(Savienojums(), PavadzISN, {{5}, {12}});
     m_pvn5 = likmes[0];
     PVN5Summa = core::roundMoney(likmes[0] / Kurss);
     PVN12Summa = core::roundMoney(likmes[1] / Kurss);
@@ -1235,7 +1228,7 @@ void TPrIzrPav::beiguTeksti() {
     const bool pvnRedzams = !bezPvnRindam && !(reverss && !el("lbPapildBezPvn")->enabled);
     el("lbPvnCap")->enabled = pvnRedzams;
     el("shPVNKonti")->enabled = pvnRedzams;
-    const auto [precuKonti, pvnKonti] = IzrakstisanasKontejumi(PavadzISN, m_pvn5);
+    const auto [precuKonti, pvnKonti] = IzrakstisanasKontejumi(Savienojums(), PavadzISN, m_pvn5);
     set("shSummaKonti", precuKonti);
     set("shPVNKonti", pvnKonti);
     el("lbPvn")->enabled = pvnRedzams;
@@ -1281,8 +1274,9 @@ void TPrIzrPav::beiguTeksti() {
 
     // VAT caption and value.
     const double specLikme = pz("SPECPVNLIKME").isNull() ? -1 : pz("SPECPVNLIKME").toDouble();
-    const double likme = specLikme != -1 ? specLikme : MainFormDati->DEF_PVN;
-    const QString pvnCap = PvnLikmjuParaksts(pvnKop, PVN5Summa, PVN12Summa, likme, rinda("NODOKLIS"));
+    const double likme = specLikme != -1 ? specLikme : DefPvn();
+    const QString pvnCap =
+        PvnLikmjuParaksts(pvnKop, PVN5Summa, PVN12Summa, likme, rinda("NODOKLIS"), DefPvn());
     set("lbPvnCap", pvnCap);
     set("lbPvn", core::formatFloat(u"#0.00", pvnKop));
 

@@ -11,7 +11,7 @@
 // client's exchange.
 class TPrIzrPav : public TIzrDrukasForma {
 public:
-    explicit TPrIzrPav(QWidget* owner);
+    explicit TPrIzrPav(db::Connection& db);
 
     bool KartotPecGrupas = false;
     bool KartotPecPazimes = false;
@@ -53,7 +53,3 @@ private:
 // The rate-divided lines of a sales waybill with their goods, department and client columns, without
 // an order clause.
 QString IzrRinduSql(double kurss, int pavadzime);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrIzrPav* GetPrIzrPav(QWidget* owner);
-extern TPrIzrPav* PrIzrPav;

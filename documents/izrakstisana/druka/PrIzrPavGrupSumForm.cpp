@@ -1,15 +1,8 @@
 #include "documents/izrakstisana/druka/PrIzrPavGrupSumForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-
-TPrIzrPavGrupSum* PrIzrPavGrupSum = nullptr;
-
-TPrIzrPavGrupSum* GetPrIzrPavGrupSum(QWidget* owner) {
-    return ui::getOrCreate(PrIzrPavGrupSum, owner);
-}
 
 namespace {
 
@@ -32,8 +25,8 @@ std::vector<rep::Column> grupuKolonnas() {
 
 } // namespace
 
-TPrIzrPavGrupSum::TPrIzrPavGrupSum(QWidget* owner)
-    : TIzrPavKopsavilkums(owner, QStringLiteral("PrIzrPavGrupSum"), grupuKolonnas()) {
+TPrIzrPavGrupSum::TPrIzrPavGrupSum(db::Connection& db)
+    : TIzrPavKopsavilkums(db, QStringLiteral("PrIzrPavGrupSum"), grupuKolonnas()) {
     ArValutu = false;
     AtlaideArCitamIzm = false;
     Tabula.value(QStringLiteral("MERVIENIBA"))->font = rep::defaultFont(7);
@@ -82,7 +75,7 @@ void TPrIzrPavGrupSum::FormasDala() {
                 QStringLiteral("Šoferis :"));
     el("lbPiegDatums")->enabled = true;
 
-    const double s = LikmjuPvn(PavadzISN, {5, 10});
+    const double s = LikmjuPvn(Savienojums(), PavadzISN, {5, 10});
     SamazPVNSumma = s > 0 ? core::roundMoney(s) : 0.0;
     el("shPVN5Label")->enabled = SamazPVNSumma > 0;
     el("shPVN5Value")->enabled = SamazPVNSumma > 0;

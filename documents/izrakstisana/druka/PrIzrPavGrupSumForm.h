@@ -5,7 +5,7 @@
 // the VAT at the reduced rates. A print locks the waybill (for every user); nothing is handed over.
 class TPrIzrPavGrupSum : public TIzrPavKopsavilkums {
 public:
-    explicit TPrIzrPavGrupSum(QWidget* owner);
+    explicit TPrIzrPavGrupSum(db::Connection& db);
 
     // Run values.
     double SamazPVNSumma = 0; // VAT of the lines at 5 % and 10 %
@@ -17,7 +17,3 @@ protected:
     void FormasDala() override;
     QString PvnParaksts(double pvnKopa) const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrIzrPavGrupSum* GetPrIzrPavGrupSum(QWidget* owner);
-extern TPrIzrPavGrupSum* PrIzrPavGrupSum;

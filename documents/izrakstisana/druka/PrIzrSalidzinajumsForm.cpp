@@ -2,16 +2,9 @@
 
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-
-TPrIzrSalidzinajums* PrIzrSalidzinajums = nullptr;
-
-TPrIzrSalidzinajums* GetPrIzrSalidzinajums(QWidget* owner) {
-    return ui::getOrCreate(PrIzrSalidzinajums, owner);
-}
 
 QStringList NeatrastoRindas(QString teksts) {
     QStringList rindas;
@@ -27,8 +20,8 @@ QStringList NeatrastoRindas(QString teksts) {
     return rindas;
 }
 
-TPrIzrSalidzinajums::TPrIzrSalidzinajums(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrIzrSalidzinajums"),
+TPrIzrSalidzinajums::TPrIzrSalidzinajums(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrIzrSalidzinajums"),
                       QStringLiteral("Izrakstīšanas salīdzinājums")) {
     Sasaistit("PavadzSaraksts", &PavadzSaraksts);
     QuickRep1.printIfEmpty = true;
@@ -98,6 +91,7 @@ TPrIzrSalidzinajums::TPrIzrSalidzinajums(QWidget* owner)
 }
 
 void TPrIzrSalidzinajums::QuickRep1BeforePrint() {
+    PienemtParametrus();
     m_neatrastie.clear();
     ReportSQL.close();
     QString saraksts = PavadzSaraksts;

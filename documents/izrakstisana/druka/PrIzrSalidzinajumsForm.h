@@ -9,7 +9,7 @@
 // the articles the terminal reported that no line of the group's waybills holds.
 class TPrIzrSalidzinajums : public TIzrDrukasForma {
 public:
-    explicit TPrIzrSalidzinajums(QWidget* owner);
+    explicit TPrIzrSalidzinajums(db::Connection& db);
 
     // The waybills' keys, "(1,2,3) " or "1,2,3". Empty: no report.
     QString PavadzSaraksts;
@@ -24,7 +24,3 @@ private:
 // The lines of a not-found list: cut at each line feed; an empty part between two feeds is an empty
 // line, a feed at the end adds none.
 QStringList NeatrastoRindas(QString teksts);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrIzrSalidzinajums* GetPrIzrSalidzinajums(QWidget* owner);
-extern TPrIzrSalidzinajums* PrIzrSalidzinajums;

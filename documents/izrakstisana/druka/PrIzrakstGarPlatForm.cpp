@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/druka/PrIzrakstGarPlatForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -8,12 +7,6 @@
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-TPrIzrakstGarPlat* PrIzrakstGarPlat = nullptr;
-
-TPrIzrakstGarPlat* GetPrIzrakstGarPlat(QWidget* owner) {
-    return ui::getOrCreate(PrIzrakstGarPlat, owner);
-}
 
 namespace {
 
@@ -24,10 +17,9 @@ QDate garPlatDatums(const db::Value& v) {
 }
 
 // The carrier: the waybill's driver text without a vehicle, else the vehicle's plate and name.
-QString garPlatParvadatajs(int masina, const QString& soferis) {
+QString garPlatParvadatajs(db::Connection& c, int masina, const QString& soferis) {
     if (masina == 0 || masina == 1) return soferis;
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT GNOS, VALSTS_NR FROM N_MASINA WHERE ISN=:ISN"));
+    db::Query q(c, QStringLiteral("SELECT GNOS, VALSTS_NR FROM N_MASINA WHERE ISN=:ISN"));
     q.setParam(u"ISN", masina);
     q.open();
     const QString gnos = q.eof() ? QString() : q.field(u"GNOS").asString();
@@ -56,8 +48,8 @@ std::optional<double> KomentaraSkaitlis(const QString& komentars, const QString&
     return core::parseNumber(*t);
 }
 
-TPrIzrakstGarPlat::TPrIzrakstGarPlat(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrIzrakstGarPlat"),
+TPrIzrakstGarPlat::TPrIzrakstGarPlat(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrIzrakstGarPlat"),
                       QStringLiteral("Pavadzīme ar garumu un platumu")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setSelectSql(QStringLiteral(
@@ -266,13 +258,13 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
     el("DTDatAtkr")->caption = atkr.isValid() ? atkr.toString(u"dd.MM.yyyy") : QString();
     el("DTPasutNr")->caption = pz("PASUT_NR").toString();
 
-    el("NosutGNOS1")->caption = MainFormDati->ISIORGNOS;
-    el("NosutJuridAdrese1")->caption = MainFormDati->ISIORGADR;
-    el("NosutTirdzAdrese1")->caption = MainFormDati->ISIORGTIRADR;
-    el("NosutRegNr1")->caption = MainFormDati->ISIREGNR;
-    el("NosutNodMaksKods1")->caption = MainFormDati->ISINOD_NR;
-    el("NosutBanka1")->caption = MainFormDati->ISIBANKNOS;
-    el("NosutKonts1")->caption = MainFormDati->ISINORREKINS;
+    el("NosutGNOS1")->caption = Isi(QStringLiteral("ISIORGNOS")).toString();
+    el("NosutJuridAdrese1")->caption = Isi(QStringLiteral("ISIORGADR")).toString();
+    el("NosutTirdzAdrese1")->caption = Isi(QStringLiteral("ISIORGTIRADR")).toString();
+    el("NosutRegNr1")->caption = Isi(QStringLiteral("ISIREGNR")).toString();
+    el("NosutNodMaksKods1")->caption = Isi(QStringLiteral("ISINOD_NR")).toString();
+    el("NosutBanka1")->caption = Isi(QStringLiteral("ISIBANKNOS")).toString();
+    el("NosutKonts1")->caption = Isi(QStringLiteral("ISINORREKINS")).toString();
     el("NosutBanka2")->caption = Isi2(QStringLiteral("ISIBANKNOS2")).toString();
     el("NosutKonts2")->caption = Isi2(QStringLiteral("ISINORREKINS2")).toString();
 
@@ -291,7 +283,8 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
     el("hdAtlProc")->enabled = atlaide;
     el("dtAtpProc")->enabled = atlaide;
 
-    el("shSoferis")->caption = garPlatParvadatajs(pz("ISMASINA").toInt(), pz("SOFERIS").toString());
+    el("shSoferis")->caption =
+        garPlatParvadatajs(Savienojums(), pz("ISMASINA").toInt(), pz("SOFERIS").toString());
     el("shSummaKonti")->caption =
         QStringLiteral("D-") + pz("PREC_DEB").toString() + QStringLiteral(" K-") + pz("PREC_KRED").toString();
     el("shPVNKonti")->caption = QStringLiteral("D-") + pz("PRPVN_DEB").toString() + QStringLiteral(" K-") +
@@ -311,7 +304,7 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
         QStringLiteral("Apm.noteik.") + ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString();
     el("QRLabel14")->caption = QStringLiteral("Nosūtītāja kontējumi :");
     el("shPVNKopaLabel")->caption =
-        QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+        QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral(" %");
     for (const auto& [nos, kol] : {std::pair{"DTBezPvn", "BEZPVNSUMMA"}, std::pair{"DTPvn", "PVNSUMMA"},
                                    std::pair{"DTKopa", "KOPSUMMA"}})
         el(nos)->caption = core::formatFloat(u"#0.00", pz(kol).toDouble());

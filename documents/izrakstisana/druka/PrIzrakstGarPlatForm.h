@@ -10,7 +10,7 @@
 // "SADARDZ=…|".
 class TPrIzrakstGarPlat : public TIzrDrukasForma {
 public:
-    explicit TPrIzrakstGarPlat(QWidget* owner);
+    explicit TPrIzrakstGarPlat(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -25,7 +25,3 @@ private:
 std::optional<QString> KomentaraVertiba(const QString& komentars, const QString& atslega);
 // A width or length of a line comment: a number in the program's own decimal format, else none.
 std::optional<double> KomentaraSkaitlis(const QString& komentars, const QString& atslega);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrIzrakstGarPlat* GetPrIzrakstGarPlat(QWidget* owner);
-extern TPrIzrakstGarPlat* PrIzrakstGarPlat;

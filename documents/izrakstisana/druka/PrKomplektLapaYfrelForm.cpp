@@ -1,13 +1,7 @@
 #include "documents/izrakstisana/druka/PrKomplektLapaYfrelForm.h"
 
-TPrKomplektLapaYfrel* PrKomplektLapaYfrel = nullptr;
-
-TPrKomplektLapaYfrel* GetPrKomplektLapaYfrel(QWidget* owner) {
-    return ui::getOrCreate(PrKomplektLapaYfrel, owner);
-}
-
-TPrKomplektLapaYfrel::TPrKomplektLapaYfrel(QWidget* owner)
-    : TIepakosanasForma(owner, QStringLiteral("PrKomplektLapaYfrel"), QStringLiteral("KOMPLEKTĀCIJAS LAPA"),
+TPrKomplektLapaYfrel::TPrKomplektLapaYfrel(db::Connection& db)
+    : TIepakosanasForma(db, QStringLiteral("PrKomplektLapaYfrel"), QStringLiteral("KOMPLEKTĀCIJAS LAPA"),
                         Lapa::Gara) {
     QuickRep1.lastPageFooter = true;
     for (const char* f : {"BRUTO_SUMMA", "NETTO_SUMMA", "STARPIBA", "METALS", "KOKS", "PLASTMASA", "PAPIRS"})

@@ -5,13 +5,9 @@
 // the goods, the packing material's weight and that weight by material.
 class TPrKomplektLapaYfrel : public TIepakosanasForma {
 public:
-    explicit TPrKomplektLapaYfrel(QWidget* owner);
+    explicit TPrKomplektLapaYfrel(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
     QString RindasKartiba() const override { return {}; }
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrKomplektLapaYfrel* GetPrKomplektLapaYfrel(QWidget* owner);
-extern TPrKomplektLapaYfrel* PrKomplektLapaYfrel;

@@ -1,11 +1,5 @@
 #include "documents/izrakstisana/druka/PrKreditForm.h"
 
-TPrKredit* PrKredit = nullptr;
-
-TPrKredit* GetPrKredit(QWidget* owner) {
-    return ui::getOrCreate(PrKredit, owner);
-}
-
-TPrKredit::TPrKredit(QWidget* owner)
-    : TPienNodAkts(owner, QStringLiteral("PrKredit"), QStringLiteral("PREČU PIEŅEMŠANAS NODOŠANAS AKTS"),
+TPrKredit::TPrKredit(db::Connection& db)
+    : TPienNodAkts(db, QStringLiteral("PrKredit"), QStringLiteral("PREČU PIEŅEMŠANAS NODOŠANAS AKTS"),
                    Veids::Kreditam) {}

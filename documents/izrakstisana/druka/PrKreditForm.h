@@ -5,9 +5,5 @@
 // the waybill to the consumer.
 class TPrKredit : public TPienNodAkts {
 public:
-    explicit TPrKredit(QWidget* owner);
+    explicit TPrKredit(db::Connection& db);
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrKredit* GetPrKredit(QWidget* owner);
-extern TPrKredit* PrKredit;

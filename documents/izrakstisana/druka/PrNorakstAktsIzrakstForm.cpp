@@ -1,14 +1,7 @@
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "platform/report/Columns.h"
-
-TPrNorakstAktsIzrakst* PrNorakstAktsIzrakst = nullptr;
-
-TPrNorakstAktsIzrakst* GetPrNorakstAktsIzrakst(QWidget* owner) {
-    return ui::getOrCreate(PrNorakstAktsIzrakst, owner);
-}
 
 namespace norakstisanas_akts {
 
@@ -46,8 +39,8 @@ rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QStr
     return t;
 }
 
-TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrNorakstAktsIzrakst"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
+TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrNorakstAktsIzrakst"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
     namespace na = norakstisanas_akts;
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.KOMENTARS, N_KLPREC.GNOS PRECE, "
@@ -63,7 +56,7 @@ TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(QWidget* owner)
     rep::Band* galva = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
     rep::Element* firma = galva->addLabel(QStringLiteral("lbFirma"), 0, 0, 110, 5, QString());
     firma->font = rep::defaultFont(10, true);
-    firma->onPrint = [](QString& t) { t = MainFormDati->ISIORGNOS; };
+    firma->onPrint = [this](QString& t) { t = Isi(QStringLiteral("ISIORGNOS")).toString(); };
     rep::Element* laiks = galva->addSysData(QStringLiteral("QRSysData1"), 120, 0, 70, 4.5,
                                             rep::SysDataKind::DateTime, QStringLiteral("Drukāts : "));
     laiks->font = f8;

@@ -7,7 +7,7 @@
 // settings when they are set, else underscored for handwriting.
 class TPrNorakstAktsIzrakst : public TIzrDrukasForma {
 public:
-    explicit TPrNorakstAktsIzrakst(QWidget* owner);
+    explicit TPrNorakstAktsIzrakst(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
@@ -17,7 +17,3 @@ public:
 rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QString& cenasLauks,
                         const QString& summasParaksts, const QString& summasLauks,
                         const rep::TableBands& joslas);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrNorakstAktsIzrakst* GetPrNorakstAktsIzrakst(QWidget* owner);
-extern TPrNorakstAktsIzrakst* PrNorakstAktsIzrakst;

@@ -3,12 +3,6 @@
 #include "common/helpers/Datumi.h"
 #include "platform/core/NumberFormat.h"
 
-TPrOstrev* PrOstrev = nullptr;
-
-TPrOstrev* GetPrOstrev(QWidget* owner) {
-    return ui::getOrCreate(PrOstrev, owner);
-}
-
 namespace {
 
 QDate ostrevDatums(const db::Value& v) {
@@ -19,9 +13,9 @@ QDate ostrevDatums(const db::Value& v) {
 
 } // namespace
 
-TPrOstrev::TPrOstrev(QWidget* owner)
+TPrOstrev::TPrOstrev(db::Connection& db)
     : TValutasRekins(
-          owner, QStringLiteral("PrOstrev"),
+          db, QStringLiteral("PrOstrev"),
           QStringLiteral("N_KLIENT.LIGNR, N_KLIENT.LIGNO, O_PAVOUT.CITAS2_IZM, O_PAVOUT.CITAS2_18"),
           QStringLiteral("#0.00")) {
     TirdznAdreseNoNodalas = true;
@@ -96,7 +90,8 @@ void TPrOstrev::Dala() {
     el("lbBanka3")->caption = Isi(QStringLiteral("ISIBANKNOS3")).toString() + QLatin1Char(' ') +
                               Isi(QStringLiteral("ISINORREKINS3")).toString();
     el("QRLabel21")->caption = QStringLiteral("Apraksts : ") + rinda("INTRA_DARV").toString();
-    el("shSoferis")->caption = MasinasTeksts(rinda("ISMASINA").toInt(), rinda("SOFERIS").toString());
+    el("shSoferis")->caption =
+        MasinasTeksts(Savienojums(), rinda("ISMASINA").toInt(), rinda("SOFERIS").toString());
     el("ValutasKurssTXT")->caption = QStringLiteral("Valūta : ") + rinda("PAVADZ_VAL").toString() +
                                      QStringLiteral(" LB noteiktais valūtas kurss=") +
                                      core::shortestText(Kurss);

@@ -6,13 +6,9 @@
 // report-run row.
 class TPrOstrev : public TValutasRekins {
 public:
-    explicit TPrOstrev(QWidget* owner);
+    explicit TPrOstrev(db::Connection& db);
 
 protected:
     void Dala() override;
     double CitasIzmaksas() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrOstrev* GetPrOstrev(QWidget* owner);
-extern TPrOstrev* PrOstrev;

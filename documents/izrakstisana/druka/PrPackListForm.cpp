@@ -2,13 +2,7 @@
 
 #include "platform/report/Columns.h"
 
-TPrPackList* PrPackList = nullptr;
-
-TPrPackList* GetPrPackList(QWidget* owner) {
-    return ui::getOrCreate(PrPackList, owner);
-}
-
-TPrPackList::TPrPackList(QWidget* owner) : TIekrausanasLapa(owner, QStringLiteral("PrPackList"), false) {
+TPrPackList::TPrPackList(db::Connection& db) : TIekrausanasLapa(db, QStringLiteral("PrPackList"), false) {
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"KOPSUMMA", QStringLiteral("#0.00"));
     Virsraksts(true);

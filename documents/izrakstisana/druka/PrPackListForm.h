@@ -5,12 +5,8 @@
 // VAT and its comment; the invoice total and the litres of all lines.
 class TPrPackList : public TIekrausanasLapa {
 public:
-    explicit TPrPackList(QWidget* owner);
+    explicit TPrPackList(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPackList* GetPrPackList(QWidget* owner);
-extern TPrPackList* PrPackList;

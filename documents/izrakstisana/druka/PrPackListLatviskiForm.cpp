@@ -2,19 +2,13 @@
 
 #include "platform/report/Columns.h"
 
-TPrPackListLatviski* PrPackListLatviski = nullptr;
-
-TPrPackListLatviski* GetPrPackListLatviski(QWidget* owner) {
-    return ui::getOrCreate(PrPackListLatviski, owner);
-}
-
 QString LapasKomentars(const QString& rindas, const QString& preces) {
     const QString t = preces.isEmpty() ? rindas : rindas + QLatin1Char(' ') + preces;
     return t.left(100);
 }
 
-TPrPackListLatviski::TPrPackListLatviski(QWidget* owner)
-    : TIekrausanasLapa(owner, QStringLiteral("PrPackListLatviski"), true) {
+TPrPackListLatviski::TPrPackListLatviski(db::Connection& db)
+    : TIekrausanasLapa(db, QStringLiteral("PrPackListLatviski"), true) {
     ReportSQL.addCalcField(QStringLiteral("SHKOMENT"), db::FieldType::Text, 100);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         ds.field(QStringLiteral("SHKOMENT"))

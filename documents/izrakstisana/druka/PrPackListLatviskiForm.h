@@ -5,7 +5,7 @@
 // the goods' comments and the substitution mark; the page header from the second page on.
 class TPrPackListLatviski : public TIekrausanasLapa {
 public:
-    explicit TPrPackListLatviski(QWidget* owner);
+    explicit TPrPackListLatviski(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
@@ -13,7 +13,3 @@ protected:
 
 // The line comment, then a blank and the goods' own comment when it has one; at most 100 characters.
 QString LapasKomentars(const QString& rindas, const QString& preces);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPackListLatviski* GetPrPackListLatviski(QWidget* owner);
-extern TPrPackListLatviski* PrPackListLatviski;

@@ -1,33 +1,25 @@
 #include "documents/izrakstisana/druka/PrPackListMuitaskodsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
-TPrPackListMuitaskods* PrPackListMuitaskods = nullptr;
-
-TPrPackListMuitaskods* GetPrPackListMuitaskods(QWidget* owner) {
-    return ui::getOrCreate(PrPackListMuitaskods, owner);
-}
-
-QString MuitasKodaPrece(const QString& muitasKods) {
+QString MuitasKodaPrece(db::Connection& c, const QString& muitasKods) {
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT FIRST 1 GNOS FROM N_KLPREC WHERE MUITASKODS = :MUITASKODS ORDER BY ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        c, QStringLiteral("SELECT FIRST 1 GNOS FROM N_KLPREC WHERE MUITASKODS = :MUITASKODS ORDER BY ISN"),
+        &c.shared());
     q.setParam(u"MUITASKODS", muitasKods);
     q.open();
     return q.eof() ? QString() : q.field(u"GNOS").asString();
 }
 
-QHash<QString, QString> MuitasKoduPreces(int pavadzime) {
-    db::Query q(GalvenaisSavienojums(),
+QHash<QString, QString> MuitasKoduPreces(db::Connection& c, int pavadzime) {
+    db::Query q(c,
                 QStringLiteral("SELECT P.MUITASKODS, P.GNOS FROM (SELECT DISTINCT N_KLPREC.MUITASKODS K FROM "
                                "O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
                                "O_PRCOUT.ISPAVOUT = :ISN) D JOIN N_KLPREC P ON P.MUITASKODS = D.K ORDER BY "
                                "P.ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+                &c.shared());
     q.setParam(u"ISN", pavadzime);
     QHash<QString, QString> nosaukumi;
     for (q.open(); !q.eof(); q.next()) {
@@ -37,15 +29,15 @@ QHash<QString, QString> MuitasKoduPreces(int pavadzime) {
     return nosaukumi;
 }
 
-TPrPackListMuitaskods::TPrPackListMuitaskods(QWidget* owner)
-    : TIekrausanasLapa(owner, QStringLiteral("PrPackListMuitaskods"), false) {
+TPrPackListMuitaskods::TPrPackListMuitaskods(db::Connection& db)
+    : TIekrausanasLapa(db, QStringLiteral("PrPackListMuitaskods"), false) {
     ReportSQL.addCalcField(QStringLiteral("PRECNOS"), db::FieldType::Text, 60);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         const QString kods = ds.field(QStringLiteral("MUITASKODS")).asString();
         // a code the run's reading missed (blank, or differing only by trailing blanks) asks on its own
         const auto it = m_nosaukumi.constFind(kods);
         ds.field(QStringLiteral("PRECNOS"))
-            .setValue(it != m_nosaukumi.constEnd() ? *it : MuitasKodaPrece(kods));
+            .setValue(it != m_nosaukumi.constEnd() ? *it : MuitasKodaPrece(Savienojums(), kods));
     };
     Virsraksts(false);
     rep::Table tab = rep::addTable(
@@ -74,7 +66,8 @@ TPrPackListMuitaskods::TPrPackListMuitaskods(QWidget* owner)
 }
 
 void TPrPackListMuitaskods::QuickRep1BeforePrint() {
-    m_nosaukumi = MuitasKoduPreces(PavadzISN);
+    PienemtParametrus();
+    m_nosaukumi = MuitasKoduPreces(Savienojums(), PavadzISN);
     TIekrausanasLapa::QuickRep1BeforePrint();
 }
 

@@ -7,7 +7,7 @@
 // named after the first goods item (by key) that carries the code.
 class TPrPackListMuitaskods : public TIekrausanasLapa {
 public:
-    explicit TPrPackListMuitaskods(QWidget* owner);
+    explicit TPrPackListMuitaskods(db::Connection& db);
 
 protected:
     void QuickRep1BeforePrint() override;
@@ -19,10 +19,6 @@ private:
 };
 
 // The name of the first goods item (by key) with the customs code; empty when none has it.
-QString MuitasKodaPrece(const QString& muitasKods);
+QString MuitasKodaPrece(db::Connection& c, const QString& muitasKods);
 // The same for every customs code of a waybill's lines, in one query.
-QHash<QString, QString> MuitasKoduPreces(int pavadzime);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPackListMuitaskods* GetPrPackListMuitaskods(QWidget* owner);
-extern TPrPackListMuitaskods* PrPackListMuitaskods;
+QHash<QString, QString> MuitasKoduPreces(db::Connection& c, int pavadzime);

@@ -2,19 +2,12 @@
 
 #include "documents/izrakstisana/druka/SaimesJoslas.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 
-TPrPasutRekLigumsForm* PrPasutRekLigumsForm = nullptr;
-
-TPrPasutRekLigumsForm* GetPrPasutRekLigumsForm(QWidget* owner) {
-    return ui::getOrCreate(PrPasutRekLigumsForm, owner);
-}
-
-TPrPasutRekLigumsForm::TPrPasutRekLigumsForm(QWidget* owner)
-    : TRekinuSaime(owner, QStringLiteral("PrPasutRekLigumsForm")) {
+TPrPasutRekLigumsForm::TPrPasutRekLigumsForm(db::Connection& db)
+    : TRekinuSaime(db, QStringLiteral("PrPasutRekLigumsForm")) {
     // the register's entries hand the signature choice over under this name
     Sasaistit("Paraksts", &ArParakstu);
     ReportSQL.setSelectSql(SaimesSql(QStringLiteral(
@@ -158,14 +151,14 @@ void TPrPasutRekLigumsForm::FormasDala() {
 
     const double pvn = rinda("PVNSUMMA").toDouble();
     el("QRLabel1")->caption =
-        pvn != 0 ? QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %")
+        pvn != 0 ? QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral(" %")
                  : QStringLiteral("PVN 0%");
-    el("QRLabel53")->caption = MainFormDati->LietotajaPilnaisVards.isEmpty()
+    el("QRLabel53")->caption = LietotajaPilnaisVards.isEmpty()
                                    ? QStringLiteral("Izpildītājs ____________________________")
-                                   : QStringLiteral("Izpildītājs : ") + MainFormDati->LietotajaPilnaisVards;
+                                   : QStringLiteral("Izpildītājs : ") + LietotajaPilnaisVards;
     el("SumLatVal")->caption = SumLat(rinda("KOPSUMMA").toDouble(), QString(), QString());
 
-    const double nulle = core::roundMoney(LikmjuPvn(PavadzISN, {0}));
+    const double nulle = core::roundMoney(LikmjuPvn(Savienojums(), PavadzISN, {0}));
     el("lbAr0PVNCap")->enabled = nulle > 0;
     el("lbAr0PVNValue")->enabled = nulle > 0;
     el("lbAr0PVNValue")->caption = core::format(u"%10.2f", {nulle});

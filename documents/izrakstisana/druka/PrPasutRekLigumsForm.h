@@ -7,7 +7,7 @@
 // and the waybill's free text.
 class TPrPasutRekLigumsForm : public TRekinuSaime {
 public:
-    explicit TPrPasutRekLigumsForm(QWidget* owner);
+    explicit TPrPasutRekLigumsForm(db::Connection& db);
 
     bool ArParakstu = true;
 
@@ -19,7 +19,3 @@ protected:
 private:
     void veidotJoslas();
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPasutRekLigumsForm* GetPrPasutRekLigumsForm(QWidget* owner);
-extern TPrPasutRekLigumsForm* PrPasutRekLigumsForm;

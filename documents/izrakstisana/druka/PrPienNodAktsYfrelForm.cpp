@@ -1,22 +1,15 @@
 #include "documents/izrakstisana/druka/PrPienNodAktsYfrelForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/helpers/Datumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
 
-TPrPienNodAktsYfrel* PrPienNodAktsYfrel = nullptr;
-
-TPrPienNodAktsYfrel* GetPrPienNodAktsYfrel(QWidget* owner) {
-    return ui::getOrCreate(PrPienNodAktsYfrel, owner);
-}
-
-TPrPienNodAktsYfrel::TPrPienNodAktsYfrel(QWidget* owner)
-    : TPienNodAkts(owner, QStringLiteral("PrPienNodAktsYfrel"),
+TPrPienNodAktsYfrel::TPrPienNodAktsYfrel(db::Connection& db)
+    : TPienNodAkts(db, QStringLiteral("PrPienNodAktsYfrel"),
                    QStringLiteral("PREČU PIEŅEMŠANAS-NODOŠANAS AKTS"), Veids::Sanemejam) {}
 
-TPienNodAkts::TPienNodAkts(QWidget* owner, const QString& name, const QString& caption, Veids veids)
-    : TIepakosanasForma(owner, name, caption), m_veids(veids) {
+TPienNodAkts::TPienNodAkts(db::Connection& db, const QString& name, const QString& caption, Veids veids)
+    : TIepakosanasForma(db, name, caption), m_veids(veids) {
     for (const char* f : {"CENA", "DAUDZUMS", "SUMMA"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));
     for (const char* f : {"BEZPVNSUMMA", "PVNSUMMA", "KOPSUMMA"})
@@ -135,8 +128,8 @@ void TPienNodAkts::Izkartot() {
         return c;
     };
     summa("lbKopa", "Kopā", "DTBezPvn", "BEZPVNSUMMA", 1, b9);
-    summa("QRLabel1", "PVN", "DTPvn", "PVNSUMMA", 6, b9)->onPrint = [](QString& c) {
-        c = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+    summa("QRLabel1", "PVN", "DTPvn", "PVNSUMMA", 6, b9)->onPrint = [this](QString& c) {
+        c = QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral(" %");
     };
     summa("lbApmaksai", "SUMMA APMAKSAI", "DTKopsumma", "KOPSUMMA", 11.5, rep::defaultFont(11, true));
 

@@ -7,7 +7,7 @@ class TPienNodAkts : public TIepakosanasForma {
 public:
     enum class Veids { Sanemejam, Kreditam };
 
-    TPienNodAkts(QWidget* owner, const QString& name, const QString& caption, Veids veids);
+    TPienNodAkts(db::Connection& db, const QString& name, const QString& caption, Veids veids);
 
 protected:
     QString RindasSql() const override;
@@ -22,9 +22,5 @@ private:
 // number, and under each line its comment when it has one.
 class TPrPienNodAktsYfrel : public TPienNodAkts {
 public:
-    explicit TPrPienNodAktsYfrel(QWidget* owner);
+    explicit TPrPienNodAktsYfrel(db::Connection& db);
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPienNodAktsYfrel* GetPrPienNodAktsYfrel(QWidget* owner);
-extern TPrPienNodAktsYfrel* PrPienNodAktsYfrel;

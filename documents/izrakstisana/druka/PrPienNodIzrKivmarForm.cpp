@@ -3,17 +3,10 @@
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
-
-TPrPienNodIzrKivmar* PrPienNodIzrKivmar = nullptr;
-
-TPrPienNodIzrKivmar* GetPrPienNodIzrKivmar(QWidget* owner) {
-    return ui::getOrCreate(PrPienNodIzrKivmar, owner);
-}
 
 QString MenesaPeriods(const QDate& datums) {
     const QDate sakums(datums.year(), datums.month(), 1);
@@ -21,8 +14,8 @@ QString MenesaPeriods(const QDate& datums) {
     return sakums.toString(f) + QLatin1Char('-') + sakums.addMonths(1).addDays(-1).toString(f);
 }
 
-TPrPienNodIzrKivmar::TPrPienNodIzrKivmar(QWidget* owner)
-    : TIepakosanasForma(owner, QStringLiteral("PrPienNodIzrKivmar"),
+TPrPienNodIzrKivmar::TPrPienNodIzrKivmar(db::Connection& db)
+    : TIepakosanasForma(db, QStringLiteral("PrPienNodIzrKivmar"),
                         QStringLiteral("PIEŅEMŠANAS-NODOŠANAS AKTS")) {
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.000"));
@@ -34,7 +27,7 @@ TPrPienNodIzrKivmar::TPrPienNodIzrKivmar(QWidget* owner)
     rep::Element* firma = g->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 190, 6, QString());
     firma->font = rep::defaultFont(13, true);
     firma->align = Qt::AlignHCenter | Qt::AlignTop;
-    firma->onPrint = [](QString& t) { t = MainFormDati->ISIORGNOS; };
+    firma->onPrint = [this](QString& t) { t = Isi(QStringLiteral("ISIORGNOS")).toString(); };
     rep::Element* m = g->addLabel(QStringLiteral("lbMaterialo"), 0, 8, 190, 5.5,
                                   QStringLiteral("Materiālo vērtību nodošanas-pieņemšanas"));
     m->font = slipi;

@@ -6,7 +6,7 @@
 // is reported and the act prints nothing. The preview also saves the act as a text file.
 class TPrPienNodIzrKivmar : public TIepakosanasForma {
 public:
-    explicit TPrPienNodIzrKivmar(QWidget* owner);
+    explicit TPrPienNodIzrKivmar(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -16,7 +16,3 @@ protected:
 
 // "01.02.2024-29.02.2024": the first and the last day of the date's month.
 QString MenesaPeriods(const QDate& datums);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPienNodIzrKivmar* GetPrPienNodIzrKivmar(QWidget* owner);
-extern TPrPienNodIzrKivmar* PrPienNodIzrKivmar;

@@ -2,14 +2,8 @@
 
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
 
-TPrPrecuSpecifikNVS* PrPrecuSpecifikNVS = nullptr;
-
-TPrPrecuSpecifikNVS* GetPrPrecuSpecifikNVS(QWidget* owner) {
-    return ui::getOrCreate(PrPrecuSpecifikNVS, owner);
-}
-
-TPrPrecuSpecifikNVS::TPrPrecuSpecifikNVS(QWidget* owner)
-    : TSutitajaForma(owner, QStringLiteral("PrPrecuSpecifikNVS"),
+TPrPrecuSpecifikNVS::TPrPrecuSpecifikNVS(db::Connection& db)
+    : TSutitajaForma(db, QStringLiteral("PrPrecuSpecifikNVS"),
                      QStringLiteral("NVS Preču specifikācija (RUS)")) {
     for (const char* f : {"DAUDZUMS", "SUMMA", "CENA", "NETTO", "BRUTOSVARS"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.00"));

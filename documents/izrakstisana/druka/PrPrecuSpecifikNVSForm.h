@@ -6,13 +6,9 @@
 // currency.
 class TPrPrecuSpecifikNVS : public TSutitajaForma {
 public:
-    explicit TPrPrecuSpecifikNVS(QWidget* owner);
+    explicit TPrPrecuSpecifikNVS(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
     void FormasDala() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPrecuSpecifikNVS* GetPrPrecuSpecifikNVS(QWidget* owner);
-extern TPrPrecuSpecifikNVS* PrPrecuSpecifikNVS;

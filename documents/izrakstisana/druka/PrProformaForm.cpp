@@ -2,14 +2,8 @@
 
 #include "platform/report/Columns.h"
 
-TPrProforma* PrProforma = nullptr;
-
-TPrProforma* GetPrProforma(QWidget* owner) {
-    return ui::getOrCreate(PrProforma, owner);
-}
-
-TPrProforma::TPrProforma(QWidget* owner)
-    : TIepakosanasForma(owner, QStringLiteral("PrProforma"), QStringLiteral("RĒĶINS")) {
+TPrProforma::TPrProforma(db::Connection& db)
+    : TIepakosanasForma(db, QStringLiteral("PrProforma"), QStringLiteral("RĒĶINS")) {
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"SUMMA", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"SKKASTE", QStringLiteral("#0"));

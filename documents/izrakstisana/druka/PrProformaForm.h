@@ -5,12 +5,8 @@
 // the waybill's stored total to pay.
 class TPrProforma : public TIepakosanasForma {
 public:
-    explicit TPrProforma(QWidget* owner);
+    explicit TPrProforma(db::Connection& db);
 
 protected:
     QString RindasSql() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrProforma* GetPrProforma(QWidget* owner);
-extern TPrProforma* PrProforma;

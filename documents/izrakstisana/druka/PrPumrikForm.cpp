@@ -2,18 +2,11 @@
 
 #include "documents/izrakstisana/druka/SaimesJoslas.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 
 #include <cmath>
 
-TPrPumrik* PrPumrik = nullptr;
-
-TPrPumrik* GetPrPumrik(QWidget* owner) {
-    return ui::getOrCreate(PrPumrik, owner);
-}
-
-TPrPumrik::TPrPumrik(QWidget* owner) : TRekinuSaime(owner, QStringLiteral("PrPumrik")) {
+TPrPumrik::TPrPumrik(db::Connection& db) : TRekinuSaime(db, QStringLiteral("PrPumrik")) {
     Sasaistit("ArOtroArtikulu", &ArOtroArtikulu);
     RinduKludasTags = QStringLiteral("TPrPumrik::QuickRep1BeforePrint");
     ReportSQL.setSelectSql(SaimesSql(QStringLiteral(
@@ -124,7 +117,7 @@ void TPrPumrik::veidotJoslas() {
 void TPrPumrik::FormasDala() {
     // the rate's whole part, also on a waybill without VAT
     el("lbPVN")->caption = QStringLiteral("PVN ") +
-                           QString::number(static_cast<long long>(std::trunc(MainFormDati->DEF_PVN))) +
+                           QString::number(static_cast<long long>(std::trunc(DefPvn()))) +
                            QStringLiteral("% :");
     const db::Value datums = rinda("DATUMS");
     el("TitleTXT")->caption = rinda("NR_PAVADZ").toString() + QLatin1Char(' ') +

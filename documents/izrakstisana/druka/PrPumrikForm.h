@@ -6,7 +6,7 @@
 // article column shows the goods' second article.
 class TPrPumrik : public TRekinuSaime {
 public:
-    explicit TPrPumrik(QWidget* owner);
+    explicit TPrPumrik(db::Connection& db);
 
     bool ArOtroArtikulu = false;
 
@@ -18,7 +18,3 @@ protected:
 private:
     void veidotJoslas();
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPumrik* GetPrPumrik(QWidget* owner);
-extern TPrPumrik* PrPumrik;

@@ -4,18 +4,12 @@
 
 #include <cmath>
 
-TPrQelmo* PrQelmo = nullptr;
-
-TPrQelmo* GetPrQelmo(QWidget* owner) {
-    return ui::getOrCreate(PrQelmo, owner);
-}
-
 int PieskaititVietas(int skaititajs, double daudzums, double gabKaste) {
     if (gabKaste == 0) return skaititajs;
     return int(std::trunc(skaititajs + daudzums / gabKaste));
 }
 
-TPrQelmo::TPrQelmo(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("PrQelmo")) {
+TPrQelmo::TPrQelmo(db::Connection& db) : TMuitasKodaRekins(db, QStringLiteral("PrQelmo")) {
     // no report-run row for this invoice
     QuickRep1.beforePrint = [this] { QuickRep1BeforePrint(); };
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.00000"));

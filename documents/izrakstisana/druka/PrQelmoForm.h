@@ -5,7 +5,7 @@
 // supplier's bank line. Its runs write no report-run row.
 class TPrQelmo : public TMuitasKodaRekins {
 public:
-    explicit TPrQelmo(QWidget* owner);
+    explicit TPrQelmo(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
@@ -17,7 +17,3 @@ public:
 // A package counter after a line: whole boxes of the counter plus the line's quantity by its pieces per
 // box, toward zero; goods without pieces per box add nothing.
 int PieskaititVietas(int skaititajs, double daudzums, double gabKaste);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrQelmo* GetPrQelmo(QWidget* owner);
-extern TPrQelmo* PrQelmo;

@@ -2,15 +2,8 @@
 
 #include "documents/izrakstisana/druka/SaimesJoslas.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
-
-TPrRekIepGrupa* PrRekIepGrupa = nullptr;
-
-TPrRekIepGrupa* GetPrRekIepGrupa(QWidget* owner) {
-    return ui::getOrCreate(PrRekIepGrupa, owner);
-}
 
 QString PakalpojumaPeriods(const QDate& datums) {
     if (!datums.isValid()) return QString();
@@ -30,7 +23,7 @@ QDate iepGrupaDatums(const db::Value& v) {
 
 } // namespace
 
-TPrRekIepGrupa::TPrRekIepGrupa(QWidget* owner) : TRekinuSaime(owner, QStringLiteral("PrRekIepGrupa")) {
+TPrRekIepGrupa::TPrRekIepGrupa(db::Connection& db) : TRekinuSaime(db, QStringLiteral("PrRekIepGrupa")) {
     const QString kopejas = QStringLiteral(
         "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, N_KLPREC.GNOS, O_PRCOUT.ISPAVOUT, "
         "O_PRCOUT.PRECKOMENT2, N_KLIENT.GNOS, N_KLIENT.ADRESE, N_KLIENT.TELEFONS, N_KLIENT.REGNR, "
@@ -164,9 +157,8 @@ void TPrRekIepGrupa::FormasDala() {
     el("TitleTXT")->caption = QStringLiteral("Rēķins Nr.") + rinda("PZ_SERIJA").toString() +
                               QLatin1Char(' ') + rinda("NR_PAVADZ").toString();
     el("QRLabel2")->caption = PakalpojumaPeriods(iepGrupaDatums(rinda("DATUMS")));
-    el("lbPVN")->caption =
-        rinda("PVNSUMMA").toDouble() != 0
-            ? QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral("% :")
-            : QStringLiteral("PVN 0%");
+    el("lbPVN")->caption = rinda("PVNSUMMA").toDouble() != 0
+                               ? QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral("% :")
+                               : QStringLiteral("PVN 0%");
     el("SumLatVal")->caption = SumLat(rinda("KOPSUMMA").toDouble(), QStringLiteral("EUR"), QString());
 }

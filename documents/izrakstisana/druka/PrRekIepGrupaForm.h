@@ -8,7 +8,7 @@
 // summed line value as price and sum.
 class TPrRekIepGrupa : public TRekinuSaime {
 public:
-    explicit TPrRekIepGrupa(QWidget* owner);
+    explicit TPrRekIepGrupa(db::Connection& db);
 
     rep::Table Tabula;
 
@@ -22,7 +22,3 @@ private:
 // The service period of a document date: the first and the last day of the month before, as
 // "dd.MM.yyyy-dd.MM.yyyy".
 QString PakalpojumaPeriods(const QDate& datums);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrRekIepGrupa* GetPrRekIepGrupa(QWidget* owner);
-extern TPrRekIepGrupa* PrRekIepGrupa;

@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrRekSandvorForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-
-TPrRekSandvor* PrRekSandvor = nullptr;
-
-TPrRekSandvor* GetPrRekSandvor(QWidget* owner) {
-    return ui::getOrCreate(PrRekSandvor, owner);
-}
 
 QString RekinaKontejumi(const QString& precDeb, const QString& precKred, const QString& pvnDeb,
                         const QString& pvnKred, bool raditPvn) {
@@ -21,7 +14,7 @@ QString RekinaKontejumi(const QString& precDeb, const QString& precKred, const Q
     return t;
 }
 
-TPrRekSandvor::TPrRekSandvor(QWidget* owner) : TRekinuSaime(owner, QStringLiteral("PrRekSandvor")) {
+TPrRekSandvor::TPrRekSandvor(db::Connection& db) : TRekinuSaime(db, QStringLiteral("PrRekSandvor")) {
     Sasaistit("ArPastaAdresi", &ArPastaAdresi);
     KurssNoTabulas = true;
     QuickRep1.lastPageFooter = true; // the postal address also under a one-page invoice
@@ -209,9 +202,9 @@ void TPrRekSandvor::FormasDala() {
     QuickRep1.band(QStringLiteral("bndAdrese"))->enabled = ArPastaAdresi;
 
     const double pvn = rinda("PVNSUMMA").toDouble();
-    el("lbPVN")->caption = pvn != 0 ? QStringLiteral("PVN 0%,") + core::shortestText(MainFormDati->DEF_PVN) +
-                                          QStringLiteral("% :")
-                                    : QStringLiteral("PVN 0%");
+    el("lbPVN")->caption =
+        pvn != 0 ? QStringLiteral("PVN 0%,") + core::shortestText(DefPvn()) + QStringLiteral("% :")
+                 : QStringLiteral("PVN 0%");
     el("lbPVN_Summa")->caption = valuta(pvn - PVN9Summa, "%10.3f");
     el("QRDBText12")->caption =
         RekinaKontejumi(rinda("PREC_DEB").toString(), rinda("PREC_KRED").toString(),
@@ -219,7 +212,7 @@ void TPrRekSandvor::FormasDala() {
     el("DTValuta")->caption = rinda("PAVADZ_VAL").toString();
 
     // 0 % lines: the sum of their VAT, which is shown only above 0
-    const double nulle = core::roundMoney(LikmjuPvn(PavadzISN, {0}));
+    const double nulle = core::roundMoney(LikmjuPvn(Savienojums(), PavadzISN, {0}));
     el("lbAr0PVNCap")->enabled = nulle > 0;
     el("lbAr0PVNValue")->enabled = nulle > 0;
     el("lbAr0PVNValue")->caption = valuta(Skaitlis(core::format(u"%10.2f", {nulle})), "%10.3f");

@@ -7,7 +7,7 @@
 // signature lines (the senders always ask for that one).
 class TPrRekSandvor : public TRekinuSaime {
 public:
-    explicit TPrRekSandvor(QWidget* owner);
+    explicit TPrRekSandvor(db::Connection& db);
 
     bool ArPastaAdresi = false;
 
@@ -28,7 +28,3 @@ private:
 // accounts are filled and the VAT is shown; empty without both goods accounts.
 QString RekinaKontejumi(const QString& precDeb, const QString& precKred, const QString& pvnDeb,
                         const QString& pvnKred, bool raditPvn);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrRekSandvor* GetPrRekSandvor(QWidget* owner);
-extern TPrRekSandvor* PrRekSandvor;

@@ -1,18 +1,11 @@
 #include "documents/izrakstisana/druka/PrRekinsA5Form.h"
 
-#include "common/data/MainFormDati.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Format.h"
 
 #include <cmath>
 
-TPrRekinsA5Form* PrRekinsA5Form = nullptr;
-
-TPrRekinsA5Form* GetPrRekinsA5Form(QWidget* owner) {
-    return ui::getOrCreate(PrRekinsA5Form, owner);
-}
-
-TPrRekinsA5Form::TPrRekinsA5Form(QWidget* owner) : TPrRekinsForm(owner, QStringLiteral("PrRekinsA5Form")) {
+TPrRekinsA5Form::TPrRekinsA5Form(db::Connection& db) : TPrRekinsForm(db, QStringLiteral("PrRekinsA5Form")) {
     // The A4 layout drawn to the narrower page in smaller type.
     const double platums = QuickRep1.page.bodyWidthMm();
     QuickRep1.page = rep::PageSetup::a5();
@@ -64,8 +57,7 @@ void TPrRekinsA5Form::FormasDala() {
     el("QRLabel14")->caption = QStringLiteral("Kopā ar PVN (EUR)");
     el("lbPVN")->enabled = true;
     el("lbPVNSumma")->enabled = true;
-    el("lbPVN")->caption =
-        core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" % pievienotās vērtības nodoklis");
+    el("lbPVN")->caption = core::shortestText(DefPvn()) + QStringLiteral(" % pievienotās vērtības nodoklis");
     const double atlaide = rep::parseNumber(core::formatFloat(u"0.00", RinduSumma("ATL_SUMMA")));
     el("shTxtAtlaide")->caption = std::abs(atlaide) < 0.01 ? QString()
                                                            : QStringLiteral("Ierēķinātā atlaides summa ") +

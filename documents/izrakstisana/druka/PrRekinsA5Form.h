@@ -6,12 +6,8 @@
 // the goods' first sale price.
 class TPrRekinsA5Form : public TPrRekinsForm {
 public:
-    explicit TPrRekinsA5Form(QWidget* owner);
+    explicit TPrRekinsA5Form(db::Connection& db);
 
 protected:
     void FormasDala() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrRekinsA5Form* GetPrRekinsA5Form(QWidget* owner);
-extern TPrRekinsA5Form* PrRekinsA5Form;

@@ -4,13 +4,7 @@
 
 #include <cmath>
 
-TPrRekinsBezPVN* PrRekinsBezPVN = nullptr;
-
-TPrRekinsBezPVN* GetPrRekinsBezPVN(QWidget* owner) {
-    return ui::getOrCreate(PrRekinsBezPVN, owner);
-}
-
-TPrRekinsBezPVN::TPrRekinsBezPVN(QWidget* owner) : TPrRekinsForm(owner, QStringLiteral("PrRekinsBezPVN")) {
+TPrRekinsBezPVN::TPrRekinsBezPVN(db::Connection& db) : TPrRekinsForm(db, QStringLiteral("PrRekinsBezPVN")) {
     BezRekvizitiem = true;
     IsaGalva();
     el("TitleTXT")->font.setPointSizeF(20);

@@ -5,7 +5,7 @@
 // goods' first sale price beside each line and the further discount of the waybill.
 class TPrRekinsBezPVN : public TPrRekinsForm {
 public:
-    explicit TPrRekinsBezPVN(QWidget* owner);
+    explicit TPrRekinsBezPVN(db::Connection& db);
 
     // Run values.
     double SummaBezAtlaides = 0; // the lines' sums without VAT and discount
@@ -13,7 +13,3 @@ public:
 protected:
     void FormasDala() override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrRekinsBezPVN* GetPrRekinsBezPVN(QWidget* owner);
-extern TPrRekinsBezPVN* PrRekinsBezPVN;

@@ -1,18 +1,11 @@
 #include "documents/izrakstisana/druka/PrRekinsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-TPrRekinsForm* PrRekinsForm = nullptr;
-
-TPrRekinsForm* GetPrRekinsForm(QWidget* owner) {
-    return ui::getOrCreate(PrRekinsForm, owner);
-}
 
 namespace {
 
@@ -24,10 +17,10 @@ QDate rekDatums(const db::Value& v) {
 
 } // namespace
 
-TPrRekinsForm::TPrRekinsForm(QWidget* owner) : TPrRekinsForm(owner, QStringLiteral("PrRekinsForm")) {}
+TPrRekinsForm::TPrRekinsForm(db::Connection& db) : TPrRekinsForm(db, QStringLiteral("PrRekinsForm")) {}
 
-TPrRekinsForm::TPrRekinsForm(QWidget* owner, const QString& name)
-    : TIzrDrukasForma(owner, name, QStringLiteral("RĒĶINS")) {
+TPrRekinsForm::TPrRekinsForm(db::Connection& db, const QString& name)
+    : TIzrDrukasForma(db, name, QStringLiteral("RĒĶINS")) {
     Sasaistit("BezRekvizitiem", &BezRekvizitiem);
     Sasaistit("ArElDokPazinojumu", &ArElDokPazinojumu);
     Sasaistit("CenasBezPVN", &CenasBezPVN);
@@ -266,10 +259,9 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
         q.open();
         const double s12 = q.eof() ? 0.0 : q.field(u"SUMMA").asDouble();
         el("lbPVN")->caption =
-            s12 != 0
-                ? core::format(u"PVN 12 %7.2f PVN %2.0f %7.2f",
-                               {s12, MainFormDati->DEF_PVN, rinda("PVNSUMMA").toDouble() - s12})
-                : QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral("% ");
+            s12 != 0 ? core::format(u"PVN 12 %7.2f PVN %2.0f %7.2f",
+                                    {s12, DefPvn(), rinda("PVNSUMMA").toDouble() - s12})
+                     : QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral("% ");
     }
 
     const int bankNr = rinda("BANK_NR").toInt();

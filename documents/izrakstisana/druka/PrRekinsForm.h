@@ -7,7 +7,7 @@
 // senders export it to PDF. It locks nothing and hands nothing over.
 class TPrRekinsForm : public TIzrDrukasForma {
 public:
-    explicit TPrRekinsForm(QWidget* owner);
+    explicit TPrRekinsForm(db::Connection& db);
 
     bool BezRekvizitiem = false;
     bool ArElDokPazinojumu = false;
@@ -25,7 +25,7 @@ public:
 protected:
     // A form of the invoice family by its own name and caption; the column of the goods' first sale
     // price and the discount line stay hidden until a form shows them.
-    TPrRekinsForm(QWidget* owner, const QString& name);
+    TPrRekinsForm(db::Connection& db, const QString& name);
     // The form's own texts, after the invoice's of the run.
     virtual void FormasDala() {}
     // The sum of a lines column over the whole invoice.
@@ -40,7 +40,3 @@ protected:
 private:
     void veidotJoslas();
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrRekinsForm* GetPrRekinsForm(QWidget* owner);
-extern TPrRekinsForm* PrRekinsForm;

@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrTabakaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 
 #include <cmath>
-
-TPrTabaka* PrTabaka = nullptr;
-
-TPrTabaka* GetPrTabaka(QWidget* owner) {
-    return ui::getOrCreate(PrTabaka, owner);
-}
 
 namespace {
 
@@ -37,7 +30,7 @@ std::vector<rep::Column> tabKolonnas() {
 
 } // namespace
 
-TPrTabaka::TPrTabaka(QWidget* owner) : TPrAlkoholaPZ(owner, QStringLiteral("PrTabaka"), tabKolonnas()) {
+TPrTabaka::TPrTabaka(db::Connection& db) : TPrAlkoholaPZ(db, QStringLiteral("PrTabaka"), tabKolonnas()) {
     el("DatVardPienema")->enabled = false;
     el("QRLabel11")->caption = QStringLiteral("Saņēma____________________ Datums_____________");
 }
@@ -63,7 +56,7 @@ QString TPrTabaka::SanemejaLicence() const {
 }
 
 QStringList TPrTabaka::Kontejumi() const {
-    return PavadzimesKontejumuRindas(PavadzISN, false);
+    return PavadzimesKontejumuRindas(Savienojums(), PavadzISN, false);
 }
 
 QStringList TPrTabaka::Sutitajs() {
@@ -76,12 +69,12 @@ void TPrTabaka::FormasDala() {
     TPrAlkoholaPZ::FormasDala();
     // the vehicle's name stands for the waybill's own driver text
     const int masina = pz("ISMASINA").toInt();
-    el("shSoferis")->caption =
-        MasinasTeksts(masina, GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS")));
+    el("shSoferis")->caption = MasinasTeksts(
+        Savienojums(), masina, GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS")));
     for (const char* e : {"shPVN5Label", "shPVN5Value", "shPVN12Label", "shPVN12Value"})
         el(e)->enabled = false;
 }
 
 QString TPrTabaka::PvnParaksts(double) const {
-    return QStringLiteral("PVN %1% :").arg(int(MainFormDati->DEF_PVN));
+    return QStringLiteral("PVN %1% :").arg(int(DefPvn()));
 }

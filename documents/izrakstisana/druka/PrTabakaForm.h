@@ -6,7 +6,7 @@
 // licence text, one VAT line and the postings of the department when the waybill has none.
 class TPrTabaka : public TPrAlkoholaPZ {
 public:
-    explicit TPrTabaka(QWidget* owner);
+    explicit TPrTabaka(db::Connection& db);
 
 protected:
     QString PrecesNosaukums(db::DataSet& ds) const override;
@@ -18,7 +18,3 @@ protected:
     QString SanemejaLicence() const override;
     QStringList Kontejumi() const override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrTabaka* GetPrTabaka(QWidget* owner);
-extern TPrTabaka* PrTabaka;

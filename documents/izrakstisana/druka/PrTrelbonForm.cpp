@@ -2,14 +2,8 @@
 
 #include "platform/report/Columns.h"
 
-TPrTrelbon* PrTrelbon = nullptr;
-
-TPrTrelbon* GetPrTrelbon(QWidget* owner) {
-    return ui::getOrCreate(PrTrelbon, owner);
-}
-
-TMuitasKodaRekins::TMuitasKodaRekins(QWidget* owner, const QString& name)
-    : TIepakosanasForma(owner, name, QStringLiteral("RĒĶINS")) {
+TMuitasKodaRekins::TMuitasKodaRekins(db::Connection& db, const QString& name)
+    : TIepakosanasForma(db, name, QStringLiteral("RĒĶINS")) {
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0"));
     ReportSQL.setDisplayFormat(u"CITAS_IZM", QStringLiteral("#0.00"));
     m_grupa = QuickRep1.addGroup(QStringLiteral("QRGroup1"), {QStringLiteral("MUITASKODS")}, 6, 6);
@@ -81,7 +75,7 @@ void TMuitasKodaRekins::KopaArCitam(rep::Band* s, double y, const char* nosaukum
     k->align = Qt::AlignRight | Qt::AlignTop;
 }
 
-TPrTrelbon::TPrTrelbon(QWidget* owner) : TMuitasKodaRekins(owner, QStringLiteral("PrTrelbon")) {
+TPrTrelbon::TPrTrelbon(db::Connection& db) : TMuitasKodaRekins(db, QStringLiteral("PrTrelbon")) {
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"SUMMA", QStringLiteral("#0.00"));
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);

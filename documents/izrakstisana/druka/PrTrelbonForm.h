@@ -6,7 +6,7 @@
 // per code and a footer with the group's sums, which start again for the next code.
 class TMuitasKodaRekins : public TIepakosanasForma {
 public:
-    TMuitasKodaRekins(QWidget* owner, const QString& name);
+    TMuitasKodaRekins(db::Connection& db, const QString& name);
 
 protected:
     QString RindasSql() const override;
@@ -34,9 +34,5 @@ protected:
 // The invoice with customs codes and the goods' volume per unit, delivery address and payment terms.
 class TPrTrelbon : public TMuitasKodaRekins {
 public:
-    explicit TPrTrelbon(QWidget* owner);
+    explicit TPrTrelbon(db::Connection& db);
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrTrelbon* GetPrTrelbon(QWidget* owner);
-extern TPrTrelbon* PrTrelbon;

@@ -6,14 +6,8 @@
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 
-TPrWemberg* PrWemberg = nullptr;
-
-TPrWemberg* GetPrWemberg(QWidget* owner) {
-    return ui::getOrCreate(PrWemberg, owner);
-}
-
-TPrWemberg::TPrWemberg(QWidget* owner)
-    : TValutasRekins(owner, QStringLiteral("PrWemberg"),
+TPrWemberg::TPrWemberg(db::Connection& db)
+    : TValutasRekins(db, QStringLiteral("PrWemberg"),
                      QStringLiteral("O_PAVOUT.MARSRUTS_NO, O_PAVOUT.MARSRUTS_UZ, O_PAVOUT.TRANSP_DAT_NO, "
                                     "O_PAVOUT.TRANSP_DAT_LIDZ, O_PAVOUT.TRANSP_DOK, O_PAVOUT.KRAVAS_VEIDS, "
                                     "O_PAVOUT.KRAVAS_SVARS, O_PAVOUT.KRAVAS_APJOMS, O_PAVOUT.PREC_KRED, "
@@ -79,7 +73,7 @@ void TPrWemberg::Dala() {
                   GetNotUseString(QStringLiteral("N_MASINA"), m, QStringLiteral("PIEKEBES_NR"));
     }
     el("shSoferis")->caption = soferis;
-    const QStringList konti = PavadzimesKontejumuRindas(PavadzISN, !Eiro);
+    const QStringList konti = PavadzimesKontejumuRindas(Savienojums(), PavadzISN, !Eiro);
     el("shSummaKonti")->caption = konti.value(0);
     el("shPVNKonti")->caption = konti.value(1);
     // the timber invoice asks for the sum without VAT

@@ -6,7 +6,7 @@
 // VAT.
 class TPrWemberg : public TValutasRekins {
 public:
-    explicit TPrWemberg(QWidget* owner);
+    explicit TPrWemberg(db::Connection& db);
 
     bool KokmaterialuRekins = false;
 
@@ -17,7 +17,3 @@ protected:
     QString EiroVardiem() const override;
     void VarduKluda(const core::Error& e, bool galvena) override;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrWemberg* GetPrWemberg(QWidget* owner);
-extern TPrWemberg* PrWemberg;

@@ -1,16 +1,9 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-
-TPrZornet_Lapinas* PrZornet_Lapinas = nullptr;
-
-TPrZornet_Lapinas* GetPrZornet_Lapinas(QWidget* owner) {
-    return ui::getOrCreate(PrZornet_Lapinas, owner);
-}
 
 QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas) {
     db::Condition c;
@@ -20,8 +13,8 @@ QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas) {
     return QLatin1Char('(') + c.sql(db::ColumnList{QStringLiteral("O_PAVOUT.ISN")}) + QLatin1Char(')');
 }
 
-TPrZornet_Lapinas::TPrZornet_Lapinas(QWidget* owner)
-    : TIzrDrukasForma(owner, QStringLiteral("PrZornet_Lapinas"), QStringLiteral("Lapiņas")) {
+TPrZornet_Lapinas::TPrZornet_Lapinas(db::Connection& db)
+    : TIzrDrukasForma(db, QStringLiteral("PrZornet_Lapinas"), QStringLiteral("Lapiņas")) {
     Sasaistit("PavadzISNSaraksts", &PavadzISNSaraksts);
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
@@ -100,6 +93,7 @@ TPrZornet_Lapinas::TPrZornet_Lapinas(QWidget* owner)
 }
 
 void TPrZornet_Lapinas::QuickRep1BeforePrint() {
+    PienemtParametrus();
     m_rindas.clear();
     ReportSQL.close();
     const std::vector<qint64> atslegas = db::parseKeyList(PavadzISNSaraksts);

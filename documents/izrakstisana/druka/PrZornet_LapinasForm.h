@@ -9,7 +9,7 @@
 // in the rest of a page starts on the next one.
 class TPrZornet_Lapinas : public TIzrDrukasForma {
 public:
-    explicit TPrZornet_Lapinas(QWidget* owner);
+    explicit TPrZornet_Lapinas(db::Connection& db);
 
     // The waybills' keys, "1,2,3". Empty: no report.
     QString PavadzISNSaraksts;
@@ -23,7 +23,3 @@ private:
 // "O_PAVOUT.ISN IN (…)" over the keys, through the shared condition (long lists split as the
 // database needs).
 QString PavadzimjuNosacijums(const std::vector<qint64>& atslegas);
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrZornet_Lapinas* GetPrZornet_Lapinas(QWidget* owner);
-extern TPrZornet_Lapinas* PrZornet_Lapinas;

@@ -1,7 +1,6 @@
 #include "documents/izrakstisana/druka/RekinuSaime.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -29,8 +28,8 @@ QDate saimesDatums(const db::Value& v) {
 
 } // namespace
 
-TRekinuSaime::TRekinuSaime(QWidget* owner, const QString& name)
-    : TIzrDrukasForma(owner, name, QStringLiteral("RĒĶINS")) {}
+TRekinuSaime::TRekinuSaime(db::Connection& db, const QString& name)
+    : TIzrDrukasForma(db, name, QStringLiteral("RĒĶINS")) {}
 
 QString TRekinuSaime::SaimesSql(const QString& kolonnas, const QString& nosacijums) const {
     return QStringLiteral("SELECT ") + kolonnas +
@@ -58,7 +57,8 @@ void TRekinuSaime::RindasPiezimes(rep::Band* detail) {
 }
 
 void TRekinuSaime::SamazinataPvn(bool arDesmit) {
-    const double s = arDesmit ? LikmjuPvn(PavadzISN, {9, 10}) : LikmjuPvn(PavadzISN, {9});
+    const double s =
+        arDesmit ? LikmjuPvn(Savienojums(), PavadzISN, {9, 10}) : LikmjuPvn(Savienojums(), PavadzISN, {9});
     PVN9Summa = s > 0 ? core::roundMoney(s) : 0.0;
     el("shPVN9Label")->enabled = PVN9Summa > 0;
     el("shPVN9Value")->enabled = PVN9Summa > 0;

@@ -10,7 +10,7 @@
 // stays out. The invoices print nothing without lines, lock nothing and hand nothing over.
 class TRekinuSaime : public TIzrDrukasForma {
 public:
-    TRekinuSaime(QWidget* owner, const QString& name);
+    TRekinuSaime(db::Connection& db, const QString& name);
 
     // Run values.
     double PVN9Summa = 0;

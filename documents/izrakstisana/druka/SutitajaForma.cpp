@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/druka/SutitajaForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
 
@@ -8,12 +7,12 @@ QString BankasRinda(const QString& banka, const QString& kods, const QString& ko
     return banka + QStringLiteral(" KODS ") + kods + QStringLiteral(" KONTS ") + konts;
 }
 
-QString KlientaBankasRinda(int klients) {
+QString KlientaBankasRinda(db::Connection& c, int klients) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT N_BANKA.GNOS BANKA, N_KLIENT.KONTS, N_BANKA.KODS FROM N_KLIENT LEFT JOIN "
                        "N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA WHERE N_KLIENT.ISN = :ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISN", klients);
     q.open();
     if (q.eof()) return QString();
@@ -21,12 +20,12 @@ QString KlientaBankasRinda(int klients) {
                        q.field(u"KONTS").asString());
 }
 
-QString PavadzimesValstis(int pavadzime) {
+QString PavadzimesValstis(db::Connection& c, int pavadzime) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT DISTINCT N_KLPREC.VALSTS_RUS FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE "
                        "= N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISN", pavadzime);
     q.open();
     QStringList valstis;
@@ -59,7 +58,7 @@ rep::Element* TSutitajaForma::SutitajaBanka(rep::Band* b, const char* nosaukums,
         t = klients == 0 ? BankasRinda(Isi(QStringLiteral("ISIBANKNOS")).toString(),
                                        Isi(QStringLiteral("ISIBANKKODS")).toString(),
                                        Isi(QStringLiteral("ISINORREKINS")).toString())
-                         : KlientaBankasRinda(klients);
+                         : KlientaBankasRinda(Savienojums(), klients);
     };
     return e;
 }
@@ -78,7 +77,7 @@ void TSutitajaForma::IzcelsmesValstis(rep::Band* b, const char* nosaukums, doubl
     rep::Element* e = b->addLabel(QString::fromLatin1(nosaukums), 71, y, 119, 4.5, QString());
     e->font = f9;
     e->stretch = true;
-    e->onPrint = [this](QString& t) { t = PavadzimesValstis(PavadzISN); };
+    e->onPrint = [this](QString& t) { t = PavadzimesValstis(Savienojums(), PavadzISN); };
 }
 
 void TSutitajaForma::AngluPuses(rep::Band* t, double y, int sutitajaRindas) {

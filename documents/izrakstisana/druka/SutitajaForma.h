@@ -36,6 +36,6 @@ protected:
 // "<bank> KODS <code> KONTS <account>".
 QString BankasRinda(const QString& banka, const QString& kods, const QString& konts);
 // The bank line of a client; a client without a bank row still gets its account.
-QString KlientaBankasRinda(int klients);
+QString KlientaBankasRinda(db::Connection& c, int klients);
 // The distinct non-empty countries of origin of a waybill's goods, joined by ", ".
-QString PavadzimesValstis(int pavadzime);
+QString PavadzimesValstis(db::Connection& c, int pavadzime);

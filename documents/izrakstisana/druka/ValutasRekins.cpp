@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/druka/ValutasRekins.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
@@ -8,9 +7,9 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 
-TValutasRekins::TValutasRekins(QWidget* owner, const QString& name, const QString& kolonnas,
+TValutasRekins::TValutasRekins(db::Connection& db, const QString& name, const QString& kolonnas,
                                const QString& daudzumaMaska)
-    : TRekinuSaime(owner, name) {
+    : TRekinuSaime(db, name) {
     KurssNoTabulas = true;
     ReportSQL.setSelectSql(SaimesSql(
         QStringLiteral(
@@ -131,7 +130,7 @@ rep::Band* TValutasRekins::VirsrakstaJosla(double augstums) {
 void TValutasRekins::FormasDala() {
     const QString valuta = rinda("PAVADZ_VAL").toString().trimmed();
     Eiro = valuta.isEmpty() || valuta == QLatin1String("EUR");
-    const QString likme = core::shortestText(MainFormDati->DEF_PVN);
+    const QString likme = core::shortestText(DefPvn());
     const bool pvn = rinda("PVNSUMMA").toDouble() != 0;
     el("lbl18_LVL")->caption = Eiro || pvn ? QStringLiteral("PVN ") + likme + QStringLiteral("% (EUR):")
                                            : QStringLiteral("PVN 0% (EUR):");
@@ -161,14 +160,14 @@ void TValutasRekins::kopsummas() {
                 (tikaiPamata ? QStringLiteral(" AND O_PRCOUT.NODOKLIS = :L") : QString()),
             &Savienojums().shared());
         q.setParam(u"ISPAVOUT", PavadzISN);
-        if (tikaiPamata) q.setParam(u"L", int(MainFormDati->DEF_PVN));
+        if (tikaiPamata) q.setParam(u"L", int(DefPvn()));
         q.open();
         return q.eof() ? 0.0 : q.field(u"SUMMA").asDouble();
     };
     const double citas = CitasIzmaksas();
     KopsummaValuta = (summa(false) + citas) / Kurss;
     const double baze = (summa(true) + citas) / Kurss;
-    const double dala = rinda("PVNSUMMA").toDouble() > 0 ? MainFormDati->DEF_PVN / 100 : 0.0;
+    const double dala = rinda("PVNSUMMA").toDouble() > 0 ? DefPvn() / 100 : 0.0;
     PVNValuta = core::roundMoney(baze * dala);
     if (KopsummaArPvn()) KopsummaValuta += PVNValuta;
     el("vlSummaEUR")->caption = core::formatFloat(u"0.00", m_summaValuta->value() + citas / Kurss);

@@ -7,7 +7,7 @@
 // amount in words in both. A twin gives its own head and the extra lines of its kind.
 class TValutasRekins : public TRekinuSaime {
 public:
-    TValutasRekins(QWidget* owner, const QString& name, const QString& kolonnas,
+    TValutasRekins(db::Connection& db, const QString& name, const QString& kolonnas,
                    const QString& daudzumaMaska);
 
     // Run values.

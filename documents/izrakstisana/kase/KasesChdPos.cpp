@@ -195,8 +195,9 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, qint64 pavadzime,
                                          .arg(x.artikuls, core::shortestText(x.daudzums),
                                               core::shortestText(x.summa));
                     // unknown sales always belong to the open waybill
-                    IerakstitNeiegajusoRindu(int(pavadzime), QString(), x.artikuls, x.daudzums,
-                                             x.summa / x.daudzums, QStringLiteral("CHD POS NEW"));
+                    IerakstitNeiegajusoRindu(c, MainFormDati->LietotajaVards, int(pavadzime), QString(),
+                                             x.artikuls, x.daudzums, x.summa / x.daudzums,
+                                             QStringLiteral("CHD POS NEW"));
                     continue;
                 }
                 const int isn = prece.field(0).asInt();

@@ -113,8 +113,8 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, qint64 pavadzime, const std::ve
                     rez.nezinamas << core::format(u"%s = %10.2f ",
                                                   {QStringLiteral("Nav atrasts ISN=") + kods, summa});
                     // a summed quantity of 0 records the price 0
-                    IerakstitNeiegajusoRindu(int(pavadzime), QString(), kods, daudzums,
-                                             daudzums == 0 ? 0 : summa / daudzums,
+                    IerakstitNeiegajusoRindu(c, MainFormDati->LietotajaVards, int(pavadzime), QString(), kods,
+                                             daudzums, daudzums == 0 ? 0 : summa / daudzums,
                                              QStringLiteral("UVS POS NEW"));
                     continue;
                 }

@@ -104,7 +104,8 @@ QString TOmniva::DrukatUzlimes(bool uzreiz) {
         QRKodsBitmap(pirmais, 8, QDir::current().filePath(QStringLiteral("QR_Tracking_no.bmp")));
         const QString izkartojums =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Omniva.qr2"));
-        return QRDesignReport(v, nullptr, 1, false, 0, 0, izkartojums, {}, uzreiz, zinot);
+        return QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, izkartojums, {}, uzreiz,
+                              zinot);
     } catch (const core::Error& e) {
         zinot(e.message());
         return {};

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/piegade/PrPavadzKopsavForm.h"
-#include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/core/Clock.h"
@@ -7,7 +6,6 @@
 #include "platform/report/Columns.h"
 
 namespace {
-TPrPavadzKopsav* g_precuDala = nullptr;
 
 // The copy's columns: texts (1) then numbers (3).
 const char* const kKopijasTeksti[] = {"Masina",   "Agents",           "Preču_grupa",
@@ -16,14 +14,10 @@ const char* const kKopijasSkaitli[] = {"Brutto_svars", "Pārdošanas_cena", "Vie
                                        "Daudzums",     "Kopējais_svars",  "Pārdošanas_summa"};
 } // namespace
 
-TPrPavadzKopsav* GetPrPavadzKopsav(QWidget* owner) {
-    return ReisuForma(g_precuDala, owner);
-}
-
 TPrPavadzKopsav::~TPrPavadzKopsav() = default;
 
-TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPavadzKopsav"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+TPrPavadzKopsav::TPrPavadzKopsav(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPavadzKopsav"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true), b9 = rep::defaultFont(9, true);
@@ -132,8 +126,7 @@ TPrPavadzKopsav::TPrPavadzKopsav(QWidget* owner)
 }
 
 void TPrPavadzKopsav::QuickRep1BeforePrint() {
-    QuickRep1.element(QStringLiteral("lbFirma"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    QuickRep1.element(QStringLiteral("lbFirma"))->caption = Firma;
     const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
     m_grupa->header()->enabled = m_grupa->footer()->enabled = Dati.StarpsumPrecGrup;
@@ -146,7 +139,7 @@ void TPrPavadzKopsav::QuickRep1BeforePrint() {
         for (const char* k : kKopijasSkaitli)
             m_kopija->AddColumn(QString::fromUtf8(k), 3);
     }
-    ReisuAtvertRindas(ReportSQL, PrecuDalasVaicajums(Dati));
+    ReisuAtvertRindas(Savienojums(), ReportSQL, PrecuDalasVaicajums(Dati));
 }
 
 void TPrPavadzKopsav::kopijasRinda() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include <memory>
 
@@ -12,12 +12,13 @@ class Group;
 // weights, packages and amounts (optionally per goods group), the goods and packaging weights at the
 // foot, and a spreadsheet copy of the lines ("PrPavadzKopsavilk.XLSX") kept until the caller
 // finishes it after the preview.
-class TPrPavadzKopsav : public TDrukasFormasLogs {
+class TPrPavadzKopsav : public TDrukasForma {
 public:
-    explicit TPrPavadzKopsav(QWidget* owner);
+    explicit TPrPavadzKopsav(db::Connection& db);
     ~TPrPavadzKopsav() override;
 
     ReisuAtskaitesDati Dati;
+    QString Firma; // the sender of the heading: the firm's name
     QString NolParzinis, Dispecers, Pienema;
 
     void QuickRep1BeforePrint() override;
@@ -31,5 +32,3 @@ private:
     ReisaSvari m_svari;
     rep::Group *m_masina = nullptr, *m_grupa = nullptr;
 };
-
-TPrPavadzKopsav* GetPrPavadzKopsav(QWidget* owner);

@@ -1,24 +1,15 @@
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
-#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/core/Clock.h"
 #include "platform/report/Columns.h"
-
-namespace {
-TPrPavadzimjuKopsavAdreses* g_adreses = nullptr;
-}
-
-TPrPavadzimjuKopsavAdreses* GetPrPavadzimjuKopsavAdreses(QWidget* owner) {
-    return ReisuForma(g_adreses, owner);
-}
 
 QString TPrPavadzimjuKopsavAdreses::lauks(const char16_t* nosaukums) {
     return ReportSQL.field(QStringView(nosaukums)).asString().trimmed();
 }
 
-TPrPavadzimjuKopsavAdreses::TPrPavadzimjuKopsavAdreses(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPavadzimjuKopsavAdreses"),
-                        QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+TPrPavadzimjuKopsavAdreses::TPrPavadzimjuKopsavAdreses(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPavadzimjuKopsavAdreses"),
+                   QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = true;
     const QFont f8 = rep::defaultFont(8), b8 = rep::defaultFont(8, true), b9 = rep::defaultFont(9, true);
@@ -133,12 +124,11 @@ TPrPavadzimjuKopsavAdreses::TPrPavadzimjuKopsavAdreses(QWidget* owner)
 }
 
 void TPrPavadzimjuKopsavAdreses::QuickRep1BeforePrint() {
-    QuickRep1.element(QStringLiteral("lbFirma"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    QuickRep1.element(QStringLiteral("lbFirma"))->caption = Firma;
     const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
     m_klients->header()->enabled = m_klients->footer()->enabled = StarpsParKlientiem;
-    ReisuAtvertRindas(ReportSQL, AdresuDalasVaicajums(Dati));
+    ReisuAtvertRindas(Savienojums(), ReportSQL, AdresuDalasVaicajums(Dati));
     m_veidaApst = m_veidaNeapst = m_masApst = m_masNeapst = 0;
     m_ieprVeids = ReportSQL.isEmpty() ? 0 : ReportSQL.field(u"BANKAKASECITS").asInt();
 }

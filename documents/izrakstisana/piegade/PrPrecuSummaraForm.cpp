@@ -1,11 +1,9 @@
 #include "documents/izrakstisana/piegade/PrPrecuSummaraForm.h"
-#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/core/Clock.h"
 #include "platform/report/Columns.h"
 
 namespace {
-TPrPrecuSummara* g_precuSummara = nullptr;
 
 // The heading's selection lines: label, caption and the condition that makes it print.
 struct AtlasesJosla {
@@ -22,12 +20,8 @@ const AtlasesJosla kJoslas[] = {
 };
 } // namespace
 
-TPrPrecuSummara* GetPrPrecuSummara(QWidget* owner) {
-    return ReisuForma(g_precuSummara, owner);
-}
-
-TPrPrecuSummara::TPrPrecuSummara(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPrecuSummara"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
+TPrPrecuSummara::TPrPrecuSummara(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPrecuSummara"), QStringLiteral("PAVADZIMJU KOPSAVILKUMS")) {
     QuickRep1.printIfEmpty = true;
     const Qt::Alignment pa_labi = Qt::AlignRight;
     rep::Band* t = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 21);
@@ -75,9 +69,8 @@ TPrPrecuSummara::TPrPrecuSummara(QWidget* owner)
 }
 
 void TPrPrecuSummara::QuickRep1BeforePrint() {
-    QuickRep1.element(QStringLiteral("lbFirma"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    QuickRep1.element(QStringLiteral("lbFirma"))->caption = Firma;
     const QDate sodien = QuickRep1.clock ? QuickRep1.clock().date() : core::today();
     QuickRep1.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
-    ReisuAtvertRindas(ReportSQL, PrecuSummarasVaicajums(Dati));
+    ReisuAtvertRindas(Savienojums(), ReportSQL, PrecuSummarasVaicajums(Dati));
 }

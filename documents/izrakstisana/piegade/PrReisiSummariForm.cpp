@@ -1,18 +1,9 @@
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
-#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/report/Columns.h"
 
-namespace {
-TPrReisiSummari* g_reisiSummari = nullptr;
-}
-
-TPrReisiSummari* GetPrReisiSummari(QWidget* owner) {
-    return ReisuForma(g_reisiSummari, owner);
-}
-
-TPrReisiSummari::TPrReisiSummari(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrReisiSummari"), QStringLiteral("REISI  - SUMMĀRĀ FORMA")) {
+TPrReisiSummari::TPrReisiSummari(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrReisiSummari"), QStringLiteral("REISI  - SUMMĀRĀ FORMA")) {
     QuickRep1.printIfEmpty = true;
     using rep::BandKind;
     rep::Band* t = QuickRep1.addBand(BandKind::Title, QStringLiteral("TitleBand1"), 22);
@@ -47,7 +38,6 @@ TPrReisiSummari::TPrReisiSummari(QWidget* owner)
 }
 
 void TPrReisiSummari::QuickRep1BeforePrint() {
-    QuickRep1.element(QStringLiteral("lbFirma"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    ReisuAtvertRindas(ReportSQL, ReisuSummaruVaicajums(Dati));
+    QuickRep1.element(QStringLiteral("lbFirma"))->caption = Firma;
+    ReisuAtvertRindas(Savienojums(), ReportSQL, ReisuSummaruVaicajums(Dati));
 }

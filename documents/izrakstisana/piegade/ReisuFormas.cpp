@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/piegade/ReisuFormas.h"
 #include "platform/core/Clock.h"
-#include "common/data/MainFormDati.h"
 #include "platform/db/DataSet.h"
 
 void ReisuLapasGalva(rep::Band* b, double platums) {
@@ -28,15 +27,15 @@ rep::Element* ReisuGalvasRinda(rep::Band* b, const QString& vards, double top, c
     return e;
 }
 
-void ReisuGalvasTeksti(rep::Report& r) {
-    r.element(QStringLiteral("lbFirma"))->caption = MainFormDati ? MainFormDati->ISIORGNOS : QString();
+void ReisuGalvasTeksti(rep::Report& r, const QString& firma) {
+    r.element(QStringLiteral("lbFirma"))->caption = firma;
     const QDate sodien = r.clock ? r.clock().date() : core::today();
     r.element(QStringLiteral("lbDatums"))->caption = sodien.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-void ReisuAtvertRindas(db::DataSet& ds, const ReisuVaicajums& v) {
+void ReisuAtvertRindas(db::Connection& c, db::DataSet& ds, const ReisuVaicajums& v) {
     ds.close();
-    ds.setConnection(*MainFormDati->ZOVADE_DB);
+    ds.setConnection(c);
     ds.setSelectSql(v.sql);
     ds.clearParams();
     for (const auto& [vards, x] : v.params.items())

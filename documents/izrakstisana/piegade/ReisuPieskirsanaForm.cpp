@@ -282,8 +282,14 @@ QString TReisuPieskirsana::AtskaitesVirsraksts(const QString& atslega, const QSt
            DatumsNo->date().toString(f) + u'-' + DatumsLidz->date().toString(f);
 }
 
+template <class T> T* TReisuPieskirsana::forma(std::unique_ptr<T>& f) {
+    if (!f) f = std::make_unique<T>(*MainFormDati->ZOVADE_DB);
+    f->Firma = MainFormDati->ISIORGNOS;
+    return f.get();
+}
+
 void TReisuPieskirsana::btKopsavilkClick() {
-    TPrReisiSummari* f = GetPrReisiSummari(this);
+    TPrReisiSummari* f = forma(m_reisiSummari);
     ReisuAtskaitesDati& d = f->Dati;
     d = {};
     // the conditions of the last list build, transfers only when that list had them
@@ -321,7 +327,7 @@ ReisuAtskaitesDati TReisuPieskirsana::AtskaitesDati() {
 }
 
 TPrPavadzimjuKopsavAdreses* TReisuPieskirsana::adresuDala(const QString& atslega) {
-    TPrPavadzimjuKopsavAdreses* f = GetPrPavadzimjuKopsavAdreses(this);
+    TPrPavadzimjuKopsavAdreses* f = forma(m_adresuDala);
     f->Dati = AtskaitesDati();
     f->StarpsParKlientiem = chkStarpsParKlientiem->isChecked();
     f->NolParzinis = shNolParzinis->text();
@@ -333,7 +339,7 @@ TPrPavadzimjuKopsavAdreses* TReisuPieskirsana::adresuDala(const QString& atslega
 }
 
 void TReisuPieskirsana::btAtskIzverstaClick() {
-    TPrPavadzKopsav* preces = GetPrPavadzKopsav(this);
+    TPrPavadzKopsav* preces = forma(m_precuDala);
     preces->Dati = AtskaitesDati();
     preces->NolParzinis = shNolParzinis->text();
     preces->Dispecers = shDispecers->text();
@@ -353,7 +359,7 @@ void TReisuPieskirsana::btTikaiAdresesClick() {
 }
 
 void TReisuPieskirsana::btSummaraParPrecemClick() {
-    TPrPrecuSummara* f = GetPrPrecuSummara(this);
+    TPrPrecuSummara* f = forma(m_precuSummara);
     f->Dati = AtskaitesDati();
     // the heading shows what was chosen, as the selection dialog names it
     const TAtlaseAtsk* a = RaditAtlaseAtsk(this);

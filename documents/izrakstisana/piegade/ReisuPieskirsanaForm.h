@@ -5,8 +5,13 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
+
 class QCheckBox;
+class TPrPavadzKopsav;
 class TPrPavadzimjuKopsavAdreses;
+class TPrPrecuSummara;
+class TPrReisiSummari;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -59,6 +64,13 @@ protected:
 private:
     void masinuSaraksts();
     TPrPavadzimjuKopsavAdreses* adresuDala(const QString& atslega);
+    // The window's print forms, made on first use on the main connection and kept with the window:
+    // the composite preview holds the goods and address parts together.
+    template <class T> T* forma(std::unique_ptr<T>& f);
+    std::unique_ptr<TPrReisiSummari> m_reisiSummari;
+    std::unique_ptr<TPrPavadzKopsav> m_precuDala;
+    std::unique_ptr<TPrPavadzimjuKopsavAdreses> m_adresuDala;
+    std::unique_ptr<TPrPrecuSummara> m_precuSummara;
     void rakstitRegistru() const;
     bool m_arAtlasi = false;
     bool m_arParvietojumiem = true;

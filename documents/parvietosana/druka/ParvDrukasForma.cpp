@@ -1,15 +1,15 @@
 #include "documents/parvietosana/druka/ParvDrukasForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 
-TParvDrukasForma::TParvDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasFormasLogs(owner, name, caption) {}
+TParvDrukasForma::TParvDrukasForma(db::Connection& db, const QString& name, const QString& caption)
+    : TDrukasForma(db, name, caption) {}
 
 db::Value TParvDrukasForma::Isi(const QString& column) const {
     // the column name is the form's own constant, checked against the table all the same
@@ -21,7 +21,7 @@ db::Value TParvDrukasForma::Isi(const QString& column) const {
 }
 
 void TParvDrukasForma::AtvertParvietosanu() {
-    if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzISN")); v.isValid()) PavadzISN = v.toInt();
     AtvertRindas(QStringLiteral("ISN"), PavadzISN);
     ReportSQL.count();
     ReportSQL.first();
@@ -82,8 +82,8 @@ void TParvDrukasForma::kopsummasUnParaksti(rep::Band* b, const std::array<const 
         e->font = b8;
         e->align = Qt::AlignRight | Qt::AlignTop;
     }
-    QuickRep1.element(QStringLiteral("DTPVNCap"))->onPrint = [](QString& x) {
-        x = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+    QuickRep1.element(QStringLiteral("DTPVNCap"))->onPrint = [this](QString& x) {
+        x = QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
     };
     b->addLabel(QStringLiteral("lbSvitra"), 110, 14, 80, 4, QString(45, QLatin1Char('_')))->font = f8;
     b->addLabel(QStringLiteral("lbSummaVardiemCap"), 0, 25, 30, 4.5, vardiParaksts)->font = f8;
@@ -100,9 +100,9 @@ void TParvDrukasForma::kopsummasUnParaksti(rep::Band* b, const std::array<const 
     b->addLabel(QStringLiteral("lbIzsniedza"), 0, 33, 90, 4.5, QStringLiteral("Izsniedza:"))->font = b8;
     rep::Element* vards = b->addLabel(QStringLiteral("lbIzsniedzejs"), 0, 38, 90, 4.5, vardsSvitra);
     vards->font = f8;
-    vards->onPrint = [](QString& x) {
-        if (!MainFormDati->LietotajaPilnaisVards.isEmpty())
-            x = QStringLiteral("Vārds, Uzvārds : ") + MainFormDati->LietotajaPilnaisVards;
+    vards->onPrint = [this](QString& x) {
+        const QString pilnais = FormasLietotajs(*this).LietotajaPilnaisVards;
+        if (!pilnais.isEmpty()) x = QStringLiteral("Vārds, Uzvārds : ") + pilnais;
     };
     rep::Element* izdat = b->addLabel(QStringLiteral("lbIzsnDatums"), 0, 43, 90, 4.5, QString());
     izdat->font = f8;

@@ -1,16 +1,16 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
 #include <array>
 
-// What the further transfer forms share: the transfer's key (a member, or the property of that name
-// that the register sets on a form it reaches through the window list), the settings row's columns,
-// and a run that reads the transfer's lines anew.
-class TParvDrukasForma : public TDrukasFormasLogs {
+// What the further transfer forms share: the transfer's key (a member, or the run value of that name
+// that the register hands a form it makes by name), the settings row's columns, and a run that reads
+// the transfer's lines anew. The register hands the user and firm settings too (UzstaditSesiju).
+class TParvDrukasForma : public TDrukasForma {
 public:
-    TParvDrukasForma(QWidget* owner, const QString& name, const QString& caption);
+    TParvDrukasForma(db::Connection& db, const QString& name, const QString& caption);
 
     int PavadzISN = 0;
 
@@ -18,7 +18,7 @@ public:
     db::Value Isi(const QString& column) const;
 
 protected:
-    // The transfer's key from the property, then the lines query on it, at its first row.
+    // The transfer's key from the run value, then the lines query on it, at its first row.
     void AtvertParvietosanu();
     // The act columns: article, name, unit, quantity, a price and an amount; quantity and amount summed.
     rep::Table aktaKolonnas(const QString& cenasParaksts, const QString& cenasLauks,

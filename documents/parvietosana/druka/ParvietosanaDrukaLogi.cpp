@@ -1,5 +1,6 @@
 #include "documents/parvietosana/druka/ParvietosanaDrukaLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/parvietosana/druka/PrBistamaKravaParvForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
 #include "documents/parvietosana/druka/PrNorakstAktsForm.h"
@@ -11,18 +12,31 @@
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
 
-void RegistretParvietosanasDrukasLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrParvietPZ", [](QWidget* o) -> QWidget* { return GetPrParvietPZ(o); });
-    r.logs("PrCenuParbaude", [](QWidget* o) -> QWidget* { return GetPrCenuParbaude(o); });
-    r.logs("PrParvSalidzinajums", [](QWidget* o) -> QWidget* { return GetPrParvSalidzinajums(o); });
-    r.logs("PrNorakstAkts", [](QWidget* o) -> QWidget* { return GetPrNorakstAkts(o); });
-    r.logs("PrPienNodParvKivmar", [](QWidget* o) -> QWidget* { return GetPrPienNodParvKivmar(o); });
-    r.logs("PrPackListParv", [](QWidget* o) -> QWidget* { return GetPrPackListParv(o); });
-    r.logs("PrBistamaKravaParv", [](QWidget* o) -> QWidget* { return GetPrBistamaKravaParv(o); });
-    r.logs("PrQRDrelmark", [](QWidget* o) -> QWidget* { return GetPrQRDrelmark(o); });
-    r.logs("PrParvAlkoholaPZ", [](QWidget* o) -> QWidget* { return GetPrParvAlkoholaPZ(o); });
-    r.logs("PrParvTabaka", [](QWidget* o) -> QWidget* { return GetPrParvTabaka(o); });
-    r.logs("PrParvVID", [](QWidget* o) -> QWidget* { return GetPrParvVID(o); });
-    r.logs("PrParvVostrel", [](QWidget* o) -> QWidget* { return GetPrParvVostrel(o); });
+void RegistretParvietosanasDrukasLogus(LoguRegistrs&) {
+    // made by name from lower libraries
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrParvietPZ"),
+                [](db::Connection& c) { return std::make_unique<TPrParvietPZ>(c); });
+    d.registret(QStringLiteral("PrCenuParbaude"),
+                [](db::Connection& c) { return std::make_unique<TPrCenuParbaude>(c); });
+    d.registret(QStringLiteral("PrParvSalidzinajums"),
+                [](db::Connection& c) { return std::make_unique<TPrParvSalidzinajums>(c); });
+    d.registret(QStringLiteral("PrNorakstAkts"),
+                [](db::Connection& c) { return std::make_unique<TPrNorakstAkts>(c); });
+    d.registret(QStringLiteral("PrPienNodParvKivmar"),
+                [](db::Connection& c) { return std::make_unique<TPrPienNodParvKivmar>(c); });
+    d.registret(QStringLiteral("PrPackListParv"),
+                [](db::Connection& c) { return std::make_unique<TPrPackListParv>(c); });
+    d.registret(QStringLiteral("PrBistamaKravaParv"),
+                [](db::Connection& c) { return std::make_unique<TPrBistamaKravaParv>(c); });
+    d.registret(QStringLiteral("PrQRDrelmark"),
+                [](db::Connection& c) { return std::make_unique<TPrQRDrelmark>(c); });
+    d.registret(QStringLiteral("PrParvAlkoholaPZ"),
+                [](db::Connection& c) { return std::make_unique<TPrParvAlkoholaPZ>(c); });
+    d.registret(QStringLiteral("PrParvTabaka"),
+                [](db::Connection& c) { return std::make_unique<TPrParvTabaka>(c); });
+    d.registret(QStringLiteral("PrParvVID"),
+                [](db::Connection& c) { return std::make_unique<TPrParvVID>(c); });
+    d.registret(QStringLiteral("PrParvVostrel"),
+                [](db::Connection& c) { return std::make_unique<TPrParvVostrel>(c); });
 }

@@ -1,16 +1,9 @@
 #include "documents/parvietosana/druka/PrBistamaKravaParvForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/BistamaKrava.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
-
-TPrBistamaKravaParv* PrBistamaKravaParv = nullptr;
-
-TPrBistamaKravaParv* GetPrBistamaKravaParv(QWidget* owner) {
-    return ui::getOrCreate(PrBistamaKravaParv, owner);
-}
 
 namespace {
 
@@ -20,8 +13,8 @@ const char* const bkNav = "COALESCE(K.BIST_UN,'') = '' AND COALESCE(K.BIST_KLASE
 
 } // namespace
 
-TPrBistamaKravaParv::TPrBistamaKravaParv(QWidget* owner)
-    : TParvDrukasForma(owner, QStringLiteral("PrBistamaKravaParv"),
+TPrBistamaKravaParv::TPrBistamaKravaParv(db::Connection& db)
+    : TParvDrukasForma(db, QStringLiteral("PrBistamaKravaParv"),
                        QStringLiteral("BĪSTAMĀS KRAVAS DEKLARĀCIJA")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setSelectSql(

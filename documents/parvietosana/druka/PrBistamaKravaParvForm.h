@@ -7,13 +7,10 @@
 // captions, the sending department as the supplier and the receiving one as the recipient.
 class TPrBistamaKravaParv : public TParvDrukasForma {
 public:
-    explicit TPrBistamaKravaParv(QWidget* owner);
+    explicit TPrBistamaKravaParv(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 
 private:
     rep::Table m_tabula;
 };
-
-TPrBistamaKravaParv* GetPrBistamaKravaParv(QWidget* owner);
-extern TPrBistamaKravaParv* PrBistamaKravaParv;

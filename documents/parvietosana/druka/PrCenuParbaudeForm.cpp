@@ -1,24 +1,12 @@
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
 
-#include "common/data/MainFormDati.h"
-#include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
-#include "common/data/Valodas.h"
-#include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Messages.h"
 
-TPrCenuParbaude* PrCenuParbaude = nullptr;
-
-TPrCenuParbaude* GetPrCenuParbaude(QWidget* owner) {
-    return ui::getOrCreate(PrCenuParbaude, owner);
-}
-
-TPrCenuParbaude::TPrCenuParbaude(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrCenuParbaude"),
-                        QStringLiteral("CENU NESAKRITĪBAS PĀRBAUDE")) {
+TPrCenuParbaude::TPrCenuParbaude(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrCenuParbaude"), QStringLiteral("CENU NESAKRITĪBAS PĀRBAUDE")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, N_KLPREC.GNOS PRECE, O_PARPRC.ISPARVPAV, "
         "O_PARPRC.DAUDZUMS, "
@@ -59,29 +47,14 @@ TPrCenuParbaude::TPrCenuParbaude(QWidget* owner)
         return !core::sameMoney(ReportSQL.field(u"CENA").asDouble(),
                                 ReportSQL.field(u"PARDCENA1").asDouble());
     };
-    QuickRep1.afterPreview = [this] { QuickRep1AfterPreview(); };
 }
 
 void TPrCenuParbaude::QuickRep1BeforePrint() {
-    if (property("PavadzISN").isValid()) PavadzISN = property("PavadzISN").toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzISN")); v.isValid()) PavadzISN = v.toInt();
     AtvertRindas(QStringLiteral("ISN"), PavadzISN);
     ReportSQL.count();
     ReportSQL.first();
     QuickRep1.element(QStringLiteral("shGnos"))->caption =
         db::scalar<QString>(Savienojums(), QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI"), {},
                             QString(), &Savienojums().shared());
-}
-
-void TPrCenuParbaude::QuickRep1AfterPreview() {
-    // the catalogue price changes only for a user who may write repricing acts, and not where every
-    // department keeps prices of its own
-    if (!IrTiesibas(QStringLiteral("14"), 2) || (MainFormDati && MainFormDati->PARDCENASAR)) return;
-    if (ui::msg().ask(TranslateLine(QStringLiteral("PrCenuParbaude"),
-                                    QStringLiteral("QuickRep1AfterPreviewQ1"),
-                                    QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")),
-                      {}, ui::Yes | ui::No, ui::No) != ui::Yes)
-        return;
-    ParvParcenotNesakritibas(PavadzISN, [](const QString& jautajums) {
-        return ui::msg().ask(jautajums, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
-    });
 }

@@ -1,14 +1,8 @@
 #include "documents/parvietosana/druka/PrNorakstAktsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/report/Columns.h"
-
-TPrNorakstAkts* PrNorakstAkts = nullptr;
-
-TPrNorakstAkts* GetPrNorakstAkts(QWidget* owner) {
-    return ui::getOrCreate(PrNorakstAkts, owner);
-}
 
 namespace {
 const QString naApstiprinu = QStringLiteral("Apstiprinu : __________________________________________");
@@ -16,8 +10,8 @@ const QString naKomisija = QStringLiteral(
     "Komisija : ___________________________________________________________________________________");
 } // namespace
 
-TPrNorakstAkts::TPrNorakstAkts(QWidget* owner)
-    : TParvDrukasForma(owner, QStringLiteral("PrNorakstAkts"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
+TPrNorakstAkts::TPrNorakstAkts(db::Connection& db)
+    : TParvDrukasForma(db, QStringLiteral("PrNorakstAkts"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT H.DATUMS, H.NR_PAVADZ, H.KOMENTARS, H.NORAKST_KOMIS, K.ARTIKULS, K.GNOS PRECE, K.MERVIENIBA, "
         "L.DAUDZUMS, L.CENA, L.CENA*L.DAUDZUMS IEPSUMMA, L.PARD_CENA*(1+COALESCE(L.NODOKLIS,0)/100) "
@@ -40,7 +34,7 @@ TPrNorakstAkts::TPrNorakstAkts(QWidget* owner)
     rep::Band* galva = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 20);
     rep::Element* firma = galva->addLabel(QStringLiteral("lbFirma"), 0, 0, 110, 5, QString());
     firma->font = rep::defaultFont(10, true);
-    firma->onPrint = [](QString& t) { t = MainFormDati->ISIORGNOS; };
+    firma->onPrint = [this](QString& t) { t = FormasFirma(*this).ISIORGNOS; };
     rep::Element* lapa = galva->addSysData(QStringLiteral("QRSysData2"), 120, 0, 70, 4.5,
                                            rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->font = f8;
@@ -122,7 +116,7 @@ TPrNorakstAkts::TPrNorakstAkts(QWidget* owner)
 }
 
 void TPrNorakstAkts::QuickRep1BeforePrint() {
-    if (const QVariant v = property("CenuVeids"); v.isValid()) CenuVeids = v.toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("CenuVeids")); v.isValid()) CenuVeids = v.toInt();
     const bool iep = CenuVeids != 2;
     QuickRep1.element(QStringLiteral("CENA_DRCaption"))->caption =
         iep ? QStringLiteral("Iep.cena bez PVN") : QStringLiteral("Pārd.cena ar PVN");

@@ -6,12 +6,9 @@
 // for it, and the commission's signature line (both lines may come from the settings).
 class TPrNorakstAkts : public TParvDrukasForma {
 public:
-    explicit TPrNorakstAkts(QWidget* owner);
+    explicit TPrNorakstAkts(db::Connection& db);
 
-    int CenuVeids = 1; // or the property of that name
+    int CenuVeids = 1; // or the run value of that name
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrNorakstAkts* GetPrNorakstAkts(QWidget* owner);
-extern TPrNorakstAkts* PrNorakstAkts;

@@ -2,14 +2,8 @@
 
 #include "platform/report/Columns.h"
 
-TPrPackListParv* PrPackListParv = nullptr;
-
-TPrPackListParv* GetPrPackListParv(QWidget* owner) {
-    return ui::getOrCreate(PrPackListParv, owner);
-}
-
-TPrPackListParv::TPrPackListParv(QWidget* owner)
-    : TParvDrukasForma(owner, QStringLiteral("PrPackListParv"), QStringLiteral("IEKRAUŠANAS LAPA")) {
+TPrPackListParv::TPrPackListParv(db::Connection& db)
+    : TParvDrukasForma(db, QStringLiteral("PrPackListParv"), QStringLiteral("IEKRAUŠANAS LAPA")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT H.DATUMS, H.NR_PAVADZ, H.KOPSUMMA, K.GNOS PRECE, K.ARTIKULS, L.DAUDZUMS, L.PRECKOMENT, "
         "L.CENA*(1+COALESCE(L.NODOKLIS,0)/100) CENA, COALESCE(K.LITRAZA,0)*L.DAUDZUMS SVARS, NNO.GNOS "

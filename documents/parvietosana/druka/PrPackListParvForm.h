@@ -5,10 +5,7 @@
 // the waybill's total and the weight of all lines.
 class TPrPackListParv : public TParvDrukasForma {
 public:
-    explicit TPrPackListParv(QWidget* owner);
+    explicit TPrPackListParv(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPackListParv* GetPrPackListParv(QWidget* owner);
-extern TPrPackListParv* PrPackListParv;

@@ -1,21 +1,10 @@
 #include "documents/parvietosana/druka/PrParvAkcizesForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-
-TPrParvAlkoholaPZ* PrParvAlkoholaPZ = nullptr;
-TPrParvTabaka* PrParvTabaka = nullptr;
-
-TPrParvAlkoholaPZ* GetPrParvAlkoholaPZ(QWidget* owner) {
-    return ui::getOrCreate(PrParvAlkoholaPZ, owner);
-}
-TPrParvTabaka* GetPrParvTabaka(QWidget* owner) {
-    return ui::getOrCreate(PrParvTabaka, owner);
-}
 
 QString TPrParvAkcizes::rindasSql() const {
     const bool alk = m_veids == Veids::Alkohols;
@@ -56,20 +45,19 @@ QString TPrParvAkcizes::rindasSql() const {
     return sql;
 }
 
-TPrParvAkcizes::TPrParvAkcizes(QWidget* owner, Veids veids)
-    : TParvDrukasForma(owner,
-                       veids == Veids::Alkohols ? QStringLiteral("PrParvAlkoholaPZ")
-                                                : QStringLiteral("PrParvTabaka"),
-                       QStringLiteral("Pavadzīme")),
+TPrParvAkcizes::TPrParvAkcizes(db::Connection& db, Veids veids)
+    : TParvDrukasForma(
+          db, veids == Veids::Alkohols ? QStringLiteral("PrParvAlkoholaPZ") : QStringLiteral("PrParvTabaka"),
+          QStringLiteral("Pavadzīme")),
       m_veids(veids) {
     const bool alk = veids == Veids::Alkohols;
     QuickRep1.printIfEmpty = true;
     ReportSQL.addCalcField(QStringLiteral("Sertifikats"), db::FieldType::Text, 800);
     ReportSQL.addCalcField(QStringLiteral("PreceUnSertifikats"), db::FieldType::Text, 250);
-    ReportSQL.onCalcFields = [alk](db::DataSet& ds) {
+    ReportSQL.onCalcFields = [this, alk](db::DataSet& ds) {
         const int s = ds.field(u"ISSERTIF").asInt();
-        const auto sert = [s](const char* k) {
-            return GetNotUseString(QStringLiteral("N_SERTIF"), s, QString::fromLatin1(k));
+        const auto sert = [this, s](const char* k) {
+            return GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), s, QString::fromLatin1(k));
         };
         if (alk) {
             if (s != 0 && s != 1)
@@ -199,8 +187,9 @@ TPrParvAkcizes::TPrParvAkcizes(QWidget* owner, Veids veids)
 }
 
 void TPrParvAkcizes::QuickRep1BeforePrint() {
-    if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
-    if (const QVariant v = property("KartotPecGrupas2Nos"); v.isValid()) KartotPecGrupas2Nos = v.toBool();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzISN")); v.isValid()) PavadzISN = v.toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("KartotPecGrupas2Nos")); v.isValid())
+        KartotPecGrupas2Nos = v.toBool();
     db::Connection& c = Savienojums();
     db::Transaction* tr = &Savienojums().shared();
     ReportSQL.close();

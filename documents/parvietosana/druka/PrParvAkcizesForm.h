@@ -9,7 +9,7 @@
 class TPrParvAkcizes : public TParvDrukasForma {
 public:
     enum class Veids { Alkohols, Tabaka };
-    TPrParvAkcizes(QWidget* owner, Veids veids);
+    TPrParvAkcizes(db::Connection& db, Veids veids);
 
     bool KartotPecGrupas2Nos = false; // alcohol: by the group's second name and the goods name
 
@@ -23,14 +23,9 @@ private:
 
 class TPrParvAlkoholaPZ : public TPrParvAkcizes {
 public:
-    explicit TPrParvAlkoholaPZ(QWidget* owner) : TPrParvAkcizes(owner, Veids::Alkohols) {}
+    explicit TPrParvAlkoholaPZ(db::Connection& db) : TPrParvAkcizes(db, Veids::Alkohols) {}
 };
 class TPrParvTabaka : public TPrParvAkcizes {
 public:
-    explicit TPrParvTabaka(QWidget* owner) : TPrParvAkcizes(owner, Veids::Tabaka) {}
+    explicit TPrParvTabaka(db::Connection& db) : TPrParvAkcizes(db, Veids::Tabaka) {}
 };
-
-TPrParvAlkoholaPZ* GetPrParvAlkoholaPZ(QWidget* owner);
-TPrParvTabaka* GetPrParvTabaka(QWidget* owner);
-extern TPrParvAlkoholaPZ* PrParvAlkoholaPZ;
-extern TPrParvTabaka* PrParvTabaka;

@@ -1,20 +1,13 @@
 #include "documents/parvietosana/druka/PrParvSalidzinajumsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 
-TPrParvSalidzinajums* PrParvSalidzinajums = nullptr;
-
-TPrParvSalidzinajums* GetPrParvSalidzinajums(QWidget* owner) {
-    return ui::getOrCreate(PrParvSalidzinajums, owner);
-}
-
-TPrParvSalidzinajums::TPrParvSalidzinajums(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrParvSalidzinajums"),
-                        QStringLiteral("PĀRVIETOŠANAS PAVADZĪMES SALĪDZINĀJUMS")) {
+TPrParvSalidzinajums::TPrParvSalidzinajums(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrParvSalidzinajums"),
+                   QStringLiteral("PĀRVIETOŠANAS PAVADZĪMES SALĪDZINĀJUMS")) {
     ReportSQL.addCalcField(QStringLiteral("Starpiba"), db::FieldType::Real);
     ReportSQL.onCalcFields = [](db::DataSet& ds) {
         // an uncounted line counts as 0
@@ -80,7 +73,8 @@ TPrParvSalidzinajums::TPrParvSalidzinajums(QWidget* owner)
 }
 
 void TPrParvSalidzinajums::QuickRep1BeforePrint() {
-    if (const QVariant v = property("PavadzSaraksts"); v.isValid()) PavadzSaraksts = v.toString();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzSaraksts")); v.isValid())
+        PavadzSaraksts = v.toString();
     m_neatrastie->caption.clear();
     ReportSQL.close();
     QString saraksts = PavadzSaraksts;

@@ -1,23 +1,12 @@
 #include "documents/parvietosana/druka/PrParvVIDForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 
-TPrParvVID* PrParvVID = nullptr;
-TPrParvVostrel* PrParvVostrel = nullptr;
-
-TPrParvVID* GetPrParvVID(QWidget* owner) {
-    return ui::getOrCreate(PrParvVID, owner);
-}
-TPrParvVostrel* GetPrParvVostrel(QWidget* owner) {
-    return ui::getOrCreate(PrParvVostrel, owner);
-}
-
-TPrParvStandarta::TPrParvStandarta(QWidget* owner, Veids veids)
-    : TParvDrukasForma(owner,
+TPrParvStandarta::TPrParvStandarta(db::Connection& db, Veids veids)
+    : TParvDrukasForma(db,
                        veids == Veids::VID ? QStringLiteral("PrParvVID") : QStringLiteral("PrParvVostrel"),
                        QStringLiteral("Pavadzīme")),
       m_veids(veids) {
@@ -46,14 +35,15 @@ TPrParvStandarta::TPrParvStandarta(QWidget* owner, Veids veids)
     ReportSQL.addCalcField(QStringLiteral("ShZovadEertifikats"), db::FieldType::Text, 250);
     ReportSQL.addCalcField(QStringLiteral("IepakSkaitsSTR"), db::FieldType::Text, 50);
     ReportSQL.addCalcField(QStringLiteral("IepakSkaits"), db::FieldType::Real);
-    ReportSQL.onCalcFields = [](db::DataSet& ds) {
+    ReportSQL.onCalcFields = [this](db::DataSet& ds) {
         const int s = ds.field(u"ISSERTIF").asInt();
         // certificate keys up to 10 are the catch-all ones and add nothing
         ds.field(u"ShZovadEertifikats")
-            .setValue(ds.field(u"PRECE").asString() +
-                      (s > 10 ? QStringLiteral(" / ") +
-                                    GetNotUseString(QStringLiteral("N_SERTIF"), s, QStringLiteral("GNOS"))
-                              : QString()));
+            .setValue(
+                ds.field(u"PRECE").asString() +
+                (s > 10 ? QStringLiteral(" / ") + GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"),
+                                                                  s, QStringLiteral("GNOS"))
+                        : QString()));
         const double kaste = ds.field(u"SKKASTE").asDouble();
         if (kaste != 0) {
             const double q = ds.field(u"DAUDZUMS").asDouble();
@@ -152,7 +142,7 @@ TPrParvStandarta::TPrParvStandarta(QWidget* owner, Veids veids)
 }
 
 void TPrParvStandarta::QuickRep1BeforePrint() {
-    if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzISN")); v.isValid()) PavadzISN = v.toInt();
     ReportSQL.close();
     ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
     ReportSQL.clearParams();

@@ -7,7 +7,7 @@
 class TPrParvStandarta : public TParvDrukasForma {
 public:
     enum class Veids { VID, ArSertifikatu };
-    TPrParvStandarta(QWidget* owner, Veids veids);
+    TPrParvStandarta(db::Connection& db, Veids veids);
 
     void QuickRep1BeforePrint() override;
 
@@ -17,14 +17,9 @@ private:
 
 class TPrParvVID : public TPrParvStandarta {
 public:
-    explicit TPrParvVID(QWidget* owner) : TPrParvStandarta(owner, Veids::VID) {}
+    explicit TPrParvVID(db::Connection& db) : TPrParvStandarta(db, Veids::VID) {}
 };
 class TPrParvVostrel : public TPrParvStandarta {
 public:
-    explicit TPrParvVostrel(QWidget* owner) : TPrParvStandarta(owner, Veids::ArSertifikatu) {}
+    explicit TPrParvVostrel(db::Connection& db) : TPrParvStandarta(db, Veids::ArSertifikatu) {}
 };
-
-TPrParvVID* GetPrParvVID(QWidget* owner);
-TPrParvVostrel* GetPrParvVostrel(QWidget* owner);
-extern TPrParvVID* PrParvVID;
-extern TPrParvVostrel* PrParvVostrel;

@@ -2,11 +2,11 @@
 #include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "common/output/Faili.h"
 #include "common/output/Sumlat.h"
@@ -18,12 +18,6 @@
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
-
-TPrParvietPZ* PrParvietPZ = nullptr;
-
-TPrParvietPZ* GetPrParvietPZ(QWidget* owner) {
-    return ui::getOrCreate(PrParvietPZ, owner);
-}
 
 namespace {
 
@@ -193,8 +187,8 @@ const std::pair<const char*, const char*> ppGalvasSummas[] = {
 
 } // namespace
 
-TPrParvietPZ::TPrParvietPZ(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrParvietPZ"), QStringLiteral("PĀRVIETOŠANAS PAVADZĪME")) {
+TPrParvietPZ::TPrParvietPZ(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrParvietPZ"), QStringLiteral("PĀRVIETOŠANAS PAVADZĪME")) {
     QuickRep1.printIfEmpty = true;
     m_isi.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     m_isi2.setSelectSql(QStringLiteral("SELECT ISIPARVPARDVARDI, PARVIEPVARDI, PARVPARDARPVNZIMES, "
@@ -216,7 +210,7 @@ TPrParvietPZ::TPrParvietPZ(QWidget* owner)
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
         try {
-            ParvBloketPecDrukas(PavadzISN);
+            ParvBloketPecDrukas(Savienojums(), FormasLietotajs(*this), PavadzISN);
         } catch (const core::Error& e) {
             MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
@@ -241,7 +235,7 @@ db::Value TPrParvietPZ::pz(const char* kolonna) const {
 
 rep::Element* TPrParvietPZ::el(const char* nosaukums) const {
     rep::Element* e = QuickRep1.element(QString::fromLatin1(nosaukums));
-    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(nosaukums));
+    if (!e) throw core::Error(FormasVards() + QStringLiteral(": nav elementa ") + QLatin1String(nosaukums));
     return e;
 }
 
@@ -429,9 +423,9 @@ QString TPrParvietPZ::Kartiba() const {
 }
 
 void TPrParvietPZ::QuickRep1BeforePrint() {
-    // a caller that opens the form by its name hands its inputs over as properties
+    // a caller that makes the form by its name hands its inputs over as run values
     const auto iestatit = [this](const char* n, auto& m) {
-        const QVariant v = property(n);
+        const QVariant v = Parametrs(QString::fromLatin1(n));
         if (v.isValid()) m = v.value<std::remove_reference_t<decltype(m)>>();
     };
     iestatit("PavadzISN", PavadzISN);
@@ -562,7 +556,7 @@ void TPrParvietPZ::galva() {
             no("NODALAUZ") + QStringLiteral(" (Saņemšanas adrese: ") + no("TIRDZNADRUZ") + QLatin1Char(')');
     }
     el("lbApraksts")->caption = isa ? QString() : QStringLiteral("Apraksts : ") + no("DARIJUMAVEIDS");
-    m_soferis = ParvMasinasTeksts(pz("ISMASINA").toInt());
+    m_soferis = ParvMasinasTeksts(Savienojums(), pz("ISMASINA").toInt());
     el("shSoferis")->caption = m_soferis;
     const bool soferis = !isa && ppT(isi(QStringLiteral("ISIPARVSOFERIS")));
     el("lbSoferisCap")->enabled = el("shSoferis")->enabled = soferis;
@@ -640,7 +634,8 @@ void TPrParvietPZ::beigas() {
         summas("IEPBEZPVNSUMMA", "KOPIEPPVNSUMMA", "KOPIEPARPVNSUMMA");
     }
     el("lbVardiem")->caption = vardi;
-    const double likme = MainFormDati ? MainFormDati->DEF_PVN : 0;
+    const FirmasIestatijumi firma = FormasFirma(*this);
+    const double likme = firma.DEF_PVN;
     el("lbPvnCap")->caption = QStringLiteral("PVN ") + QString::number(likme) + QLatin1Char('%');
 
     el("lbIeksNr")->enabled = ppT(isi(QStringLiteral("PARVIEKS_NR")));
@@ -660,13 +655,12 @@ void TPrParvietPZ::beigas() {
     el("lbAkcize")->caption = QStringLiteral("Tajā skaitā akcīzes nodoklis : ") + ppSkaitlis("0.00", akcize) +
                               QStringLiteral(" EUR");
 
-    el("lbKontiVirsraksts")->caption =
-        (MainFormDati ? MainFormDati->ISIORGNOS : QString()) + QStringLiteral(" kontējumi :");
-    const QStringList konti = ParvKontejumi(PavadzISN);
+    el("lbKontiVirsraksts")->caption = firma.ISIORGNOS + QStringLiteral(" kontējumi :");
+    const QStringList konti = ParvKontejumi(Savienojums(), PavadzISN);
     el("lbKonti1")->caption = konti.value(0);
     el("lbKonti2")->caption = konti.value(1);
 
-    const QString vards = MainFormDati ? MainFormDati->LietotajaPilnaisVards : QString();
+    const QString vards = FormasLietotajs(*this).LietotajaPilnaisVards;
     el("lbIzsniedzejs")->caption = vards.isEmpty()
                                        ? QStringLiteral("Vārds, uzvārds ____________________________")
                                        : QStringLiteral("Vārds, Uzvārds : ") + vards;
@@ -692,7 +686,7 @@ void TPrParvietPZ::ReportSQLCalcFields(db::DataSet& ds) {
     const QString prece = ds.field(u"PRECE").asString();
     QString nos = prece;
     if (m_sanNr)
-        nos += SanemtasPZTeksts(ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALANO").asInt(),
+        nos += SanemtasPZTeksts(Savienojums(), ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALANO").asInt(),
                                 ppDatums(ds.field(u"DATUMS").value()));
     if (KomentarsRadits && !ds.field(u"PRECKOMENT").asString().isEmpty())
         nos += QStringLiteral(" \\ ") + ds.field(u"PRECKOMENT").asString();
@@ -711,14 +705,15 @@ void TPrParvietPZ::ReportSQLCalcFields(db::DataSet& ds) {
                       : QStringLiteral("0"));
 }
 
-QString SanemtasPZTeksts(int prece, int nodala, const QDate& datums) {
+QString SanemtasPZTeksts(db::Connection& c, int prece, int nodala, const QDate& datums) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT FIRST 1 P.NR_PAVADZ, P.ISN, P.PZ_SERIJA, P.DAT_PAVADZ, N.GNOS NODALA FROM "
                        "O_PAVADZ P LEFT JOIN N_DEPART N ON N.ISN = P.ISNODALA WHERE P.ISNODALA = :N AND "
                        "P.DAT_PAVADZ <= :D AND (P.NELEGALIZ IS NULL OR P.NELEGALIZ = 'F') AND EXISTS "
                        "(SELECT 1 FROM O_PRECE R WHERE R.ISPAVADZ = P.ISN AND R.ISPRECE = :P) ORDER BY "
-                       "P.ISN DESC"));
+                       "P.ISN DESC"),
+        &c.shared());
     q.setParam(u"N", nodala);
     q.setParam(u"D", QDateTime(datums, QTime(23, 59, 59)));
     q.setParam(u"P", prece);
@@ -730,9 +725,9 @@ QString SanemtasPZTeksts(int prece, int nodala, const QDate& datums) {
            q.field(4).asString().trimmed() + QLatin1Char(' ');
 }
 
-QString ParvMasinasTeksts(int masina) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN = :ISN"));
+QString ParvMasinasTeksts(db::Connection& c, int masina) {
+    db::Query q(c, QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN = :ISN"),
+                &c.shared());
     q.setParam(u"ISN", masina);
     q.open();
     if (q.eof()) return {};
@@ -742,10 +737,11 @@ QString ParvMasinasTeksts(int masina) {
            QLatin1Char(' ') + q.field(3).asString();
 }
 
-QStringList ParvKontejumi(int pavadzime) {
-    db::Connection& c = GalvenaisSavienojums();
-    db::Query h(c, QStringLiteral(
-                       "SELECT ISNODALANO, IEP_D, IEP_K, IEPPVN_D, IEPPVN_K FROM O_PARPAV WHERE ISN = :ISN"));
+QStringList ParvKontejumi(db::Connection& c, int pavadzime) {
+    db::Query h(
+        c,
+        QStringLiteral("SELECT ISNODALANO, IEP_D, IEP_K, IEPPVN_D, IEPPVN_K FROM O_PARPAV WHERE ISN = :ISN"),
+        &c.shared());
     h.setParam(u"ISN", pavadzime);
     h.open();
     if (h.eof()) return {QStringLiteral("Bez PVN D- K-"), QStringLiteral("PVN D- K-")};
@@ -754,9 +750,11 @@ QStringList ParvKontejumi(int pavadzime) {
     if (d.isEmpty() || k.isEmpty()) {
         // the sending department's own row first, then the all-departments row; lowest key first
         db::Query n(
-            c, QStringLiteral("SELECT FIRST 1 IEP_D, IEP_K, IEP_PVN_D, IEP_PVN_K FROM O_PARVKONTI WHERE "
-                              "ISNODALA = :N OR VISAS_NODALAS = 'T' ORDER BY CASE WHEN ISNODALA = :N THEN "
-                              "0 ELSE 1 END, ISN"));
+            c,
+            QStringLiteral("SELECT FIRST 1 IEP_D, IEP_K, IEP_PVN_D, IEP_PVN_K FROM O_PARVKONTI WHERE "
+                           "ISNODALA = :N OR VISAS_NODALAS = 'T' ORDER BY CASE WHEN ISNODALA = :N THEN "
+                           "0 ELSE 1 END, ISN"),
+            &c.shared());
         n.setParam(u"N", h.field(0).asInt());
         n.open();
         d = k = pd = pk = QString();
@@ -771,12 +769,11 @@ QStringList ParvKontejumi(int pavadzime) {
             QStringLiteral("PVN D-") + pd + QStringLiteral(" K-") + pk};
 }
 
-void ParvBloketPecDrukas(int pavadzime) {
-    if (MainFormDati->LietotajaVards == QLatin1String("ADMIN") ||
-        LietotajaInfo(MainFormDati->LietotajaVards, 2) == QLatin1String("T"))
+void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pavadzime) {
+    if (lietotajs.LietotajaVards == QLatin1String("ADMIN") ||
+        LietotajaInfo(lietotajs.LietotajaVards, 2) == QLatin1String("T"))
         return;
     // in a transaction of its own: nothing pending in the shared one is committed with the lock
-    db::Connection& c = GalvenaisSavienojums();
     db::Transaction sava(c);
     sava.start();
     db::SaveScope save(sava);

@@ -1,5 +1,6 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/data/Lietotajs.h"
+#include "common/output/DrukasForma.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
 
@@ -9,11 +10,11 @@
 // The standard transfer waybill "PĀRVIETOŠANAS PAVADZĪME": head blocks by the waybill's choice of
 // details, up to 25 line columns switched and placed at every run from the settings, stored totals,
 // amounts in words, excise and postings. The caller sets the waybill and its options (as members or,
-// through the window list, as properties of the same names). A run to a printer locks the waybill
-// unless the user is exempt.
-class TPrParvietPZ : public TDrukasFormasLogs {
+// when it makes the form by name, as run values of the same names) and hands the user and firm
+// settings (UzstaditSesiju). A run to a printer locks the waybill unless the user is exempt.
+class TPrParvietPZ : public TDrukasForma {
 public:
-    explicit TPrParvietPZ(QWidget* owner);
+    explicit TPrParvietPZ(db::Connection& db);
 
     int PavadzISN = 0;
     QString RindasKartiba; // the register's line sort, "<column> ASCENDING|DESCENDING"
@@ -50,18 +51,16 @@ private:
 
 // A transfer's reference to the receiving waybill the sending department got the goods with:
 // " Pz.#<series>-<number>-<date>-<department> ", empty when there is none.
-QString SanemtasPZTeksts(int prece, int nodala, const QDate& datums);
+QString SanemtasPZTeksts(db::Connection& c, int prece, int nodala, const QDate& datums);
 // The vehicle of a transfer as "<name> Reģ.Nr.<reg> Auto <plate> <driver>"; empty without name and plate.
-QString ParvMasinasTeksts(int masina);
+QString ParvMasinasTeksts(db::Connection& c, int masina);
 // The second and third postings lines ("Bez PVN D-… K-…", "PVN D-… K-…"): the waybill's own accounts
 // when its debit and credit are both filled, else the default row of the transfer accounts — the
 // sending department's own row before the all-departments row, lowest key first.
-QStringList ParvKontejumi(int pavadzime);
-// Locks a printed transfer in a transaction of its own, unless the user is exempt from it.
-void ParvBloketPecDrukas(int pavadzime);
+QStringList ParvKontejumi(db::Connection& c, int pavadzime);
+// Locks a printed transfer in a transaction of its own on the connection, unless the user is exempt
+// from it.
+void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pavadzime);
 // The spreadsheet copy's command (registry value "XLSKomanda" of the register's key): run with the
 // file's full path as its only argument and waited for; empty: none.
 QString ParvXLSKomanda();
-
-TPrParvietPZ* GetPrParvietPZ(QWidget* owner);
-extern TPrParvietPZ* PrParvietPZ;

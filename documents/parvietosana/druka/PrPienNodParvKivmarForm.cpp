@@ -1,21 +1,15 @@
 #include "documents/parvietosana/druka/PrPienNodParvKivmarForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
 
-TPrPienNodParvKivmar* PrPienNodParvKivmar = nullptr;
-
-TPrPienNodParvKivmar* GetPrPienNodParvKivmar(QWidget* owner) {
-    return ui::getOrCreate(PrPienNodParvKivmar, owner);
-}
-
-TPrPienNodParvKivmar::TPrPienNodParvKivmar(QWidget* owner)
-    : TParvDrukasForma(owner, QStringLiteral("PrPienNodParvKivmar"),
+TPrPienNodParvKivmar::TPrPienNodParvKivmar(db::Connection& db)
+    : TParvDrukasForma(db, QStringLiteral("PrPienNodParvKivmar"),
                        QStringLiteral("PIEŅEMŠANAS-NODOŠANAS AKTS")) {
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT H.DATUMS, H.NR_PAVADZ, N.GNOS NODALANO, K.ARTIKULS, K.GNOS PRECE, K.MERVIENIBA, L.DAUDZUMS, "
@@ -30,7 +24,7 @@ TPrPienNodParvKivmar::TPrPienNodParvKivmar(QWidget* owner)
     rep::Band* galva = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 22);
     rep::Element* firma = galva->addLabel(QStringLiteral("lbFirma"), 0, 0, 140, 5, QString());
     firma->font = rep::defaultFont(10, true);
-    firma->onPrint = [](QString& t) { t = MainFormDati->ISIORGNOS; };
+    firma->onPrint = [this](QString& t) { t = FormasFirma(*this).ISIORGNOS; };
     rep::Element* lapa = galva->addSysData(QStringLiteral("QRSysData2"), 150, 0, 40, 4.5,
                                            rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->font = rep::defaultFont(8);

@@ -5,10 +5,7 @@
 // department at purchase prices without VAT, for the transfer's month, with both signature blocks.
 class TPrPienNodParvKivmar : public TParvDrukasForma {
 public:
-    explicit TPrPienNodParvKivmar(QWidget* owner);
+    explicit TPrPienNodParvKivmar(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPienNodParvKivmar* GetPrPienNodParvKivmar(QWidget* owner);
-extern TPrPienNodParvKivmar* PrPienNodParvKivmar;

@@ -1,16 +1,9 @@
 #include "documents/parvietosana/druka/PrQRDrelmarkForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/db/Query.h"
-
-TPrQRDrelmark* PrQRDrelmark = nullptr;
-
-TPrQRDrelmark* GetPrQRDrelmark(QWidget* owner) {
-    return ui::getOrCreate(PrQRDrelmark, owner);
-}
 
 QString ParvQRTeksts(const ParvQRDati& d) {
     QString t = QStringLiteral("ID:B") + QString::number(d.Parvietosana) + QLatin1Char('\n');
@@ -27,8 +20,8 @@ QString ParvQRTeksts(const ParvQRDati& d) {
     return t;
 }
 
-TPrQRDrelmark::TPrQRDrelmark(QWidget* owner)
-    : TParvDrukasForma(owner, QStringLiteral("PrQRDrelmark"), QStringLiteral("Pavadzīmes QR kods")) {
+TPrQRDrelmark::TPrQRDrelmark(db::Connection& db)
+    : TParvDrukasForma(db, QStringLiteral("PrQRDrelmark"), QStringLiteral("Pavadzīmes QR kods")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O.NUMURS, O.GNOS PROJEKTS, K.GNOS PRODUKTS, P.GNOS_MAJA, P.ADRESE, C.GNOS KLIENTS, "
@@ -69,7 +62,7 @@ TPrQRDrelmark::TPrQRDrelmark(QWidget* owner)
 }
 
 void TPrQRDrelmark::QuickRep1BeforePrint() {
-    if (const QVariant v = property("PavadzISN"); v.isValid()) PavadzISN = v.toInt();
+    if (const QVariant v = Parametrs(QStringLiteral("PavadzISN")); v.isValid()) PavadzISN = v.toInt();
     db::Connection& c = Savienojums();
     db::Transaction* tr = &Savienojums().shared();
     QuickRep1.element(QStringLiteral("QRImageLogo"))->image =

@@ -8,7 +8,7 @@
 // program's product row.
 class TPrQRDrelmark : public TParvDrukasForma {
 public:
-    explicit TPrQRDrelmark(QWidget* owner);
+    explicit TPrQRDrelmark(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
@@ -21,6 +21,3 @@ struct ParvQRDati {
 // The code's text: its lines each ended by a line feed, transliterated to plain Latin letters. Empty
 // when code page 1257 cannot hold it: then no code is printed.
 QString ParvQRTeksts(const ParvQRDati& d);
-
-TPrQRDrelmark* GetPrQRDrelmark(QWidget* owner);
-extern TPrQRDrelmark* PrQRDrelmark;

@@ -178,7 +178,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
             if (n) {
                 // last: the number checked again under the range's lock, held until the waybill
                 // commits; one another workstation took meanwhile gives way to the next free one
-                PZSlegtDiapazonu(PZDokuments::Pardosana, serija);
+                PZSlegtDiapazonu(c, PZDokuments::Pardosana, serija);
                 if (numursAiznemts(c, galvasNumurs, serija, galva)) {
                     while (numursAiznemts(c, numuraTeksts(*n, serija), serija, galva))
                         ++*n;

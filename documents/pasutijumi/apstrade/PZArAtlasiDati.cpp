@@ -219,8 +219,8 @@ int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             r.push_back(*x);
     }
     if (r.empty()) return 0;
-    const bool pircejs = GetNotUseString(QStringLiteral("N_KLIENT"), g.klients, QStringLiteral("PIRCEJS")) ==
-                         QStringLiteral("T");
+    const bool pircejs = GetNotUseString(c, QStringLiteral("N_KLIENT"), g.klients,
+                                         QStringLiteral("PIRCEJS")) == QStringLiteral("T");
     return pircejs ? izrakstit(c, l, g, r) : sanemt(c, l, f, g, r);
 }
 

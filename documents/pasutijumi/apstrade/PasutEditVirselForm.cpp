@@ -7,6 +7,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "documents/pasutijumi/apstrade/NodalasVirselForm.h"
 #include "documents/pasutijumi/apstrade/ZovadeIzveleVirselForm.h"
@@ -86,23 +87,29 @@ TPasutEditVirsel::TPasutEditVirsel(QWidget* owner) : ui::Form(owner, QStringLite
     const auto atskaite = [this, atskaites](const char* vards, const char* teksts, std::function<void()> f) {
         m_komandas->add(atskaites, QString::fromLatin1(vards), QString::fromUtf8(teksts), {}, std::move(f));
     };
-    atskaite("Nepasttszovade1", "Nepasūtītās zovade",
-             [this] { AtvertIevadesFormu(this, NepasutitasIevade()); });
+    atskaite("Nepasttszovade1", "Nepasūtītās zovade", [this] {
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), NepasutitasIevade());
+    });
     // "viena prece" prints with or without the balances as the last of the other two did
     atskaite("Izdartiepasutijumi1", "Izdarītie pasutijumi - visas zovade", [this] {
         m_arAtlikumiem = false;
-        AtvertIevadesFormu(this, IzdaritieIevade(true, false));
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieIevade(true, false));
     });
-    atskaite("Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece",
-             [this] { AtvertIevadesFormu(this, IzdaritieIevade(false, m_arAtlikumiem)); });
-    atskaite("Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa",
-             [this] { AtvertIevadesFormu(this, IzdaritieNodalaIevade(false)); });
-    atskaite("Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas",
-             [this] { AtvertIevadesFormu(this, IzdaritieNodalaIevade(true)); });
+    atskaite("Izdartiepasutijumivienaprece1", "Izdarītie pasutijumi - viena prece", [this] {
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+                           IzdaritieIevade(false, m_arAtlikumiem));
+    });
+    atskaite("Izdartiepastjumivienanodaa1", "Izdarītie pasūtījumi - viena nodaļa", [this] {
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieNodalaIevade(false));
+    });
+    atskaite("Izdartiepastjumivisasnodaas1", "Izdarītie pasūtījumi - visas nodaļas", [this] {
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), IzdaritieNodalaIevade(true));
+    });
     atskaite("IzdartiepastjumiVisaszovadearnodauatlikumuaprinu1",
              "Izdarītie pasūtījumi - Visas zovade ar nodaļu atlikumu aprēķinu", [this] {
                  m_arAtlikumiem = true;
-                 AtvertIevadesFormu(this, IzdaritieIevade(true, true));
+                 AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+                                    IzdaritieIevade(true, true));
              });
     m_komandas->finalize();
 

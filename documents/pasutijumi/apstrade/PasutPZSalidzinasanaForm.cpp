@@ -12,6 +12,7 @@
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -213,7 +214,7 @@ TPasutPZSalidzinasana::TPasutPZSalidzinasana(QWidget* owner)
             return ui::msg().show(salidzTeksts(
                 QStringLiteral("btPrintClick1"),
                 QStringLiteral("Nav atlasīti pasūtījumi/pavadzīmes, atskaiti veidot nevar !!!")));
-        AtvertIevadesFormu(this, DrukasIevade());
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), DrukasIevade());
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
 

@@ -51,7 +51,7 @@ ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l
     const int tekosaisKlients = t.field(5).asInt();
     const QDate datums = t.field(6).asDate();
     t.close();
-    const bool parbauditPiegadataju = GetNotUseString(QStringLiteral("N_KLIENT"), u.IsKlients,
+    const bool parbauditPiegadataju = GetNotUseString(c, QStringLiteral("N_KLIENT"), u.IsKlients,
                                                       QStringLiteral("SORTIM_PIEGAD")) == QLatin1String("T");
     const QDate veikala = PiegadeVeikalaPecGrafika(c, u.IsKlients, u.IsNodala, u.Sodien);
 
@@ -91,13 +91,13 @@ ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l
         g.close();
         for (const Grupa& x : grupas) {
             if (parbauditPiegadataju &&
-                int(GetNotUseFloat(QStringLiteral("N_KLPREC"), x.prece, QStringLiteral("ISPRKLIENT"))) !=
+                int(GetNotUseFloat(c, QStringLiteral("N_KLPREC"), x.prece, QStringLiteral("ISPRKLIENT"))) !=
                     tekosaisKlients) {
                 if (zinojums)
                     zinojums(QStringLiteral("Prece %1 %2 netiks iekļauta - nesakrīt piegādātāji !!!")
-                                 .arg(GetNotUseString(QStringLiteral("N_KLPREC"), x.prece,
+                                 .arg(GetNotUseString(c, QStringLiteral("N_KLPREC"), x.prece,
                                                       QStringLiteral("ARTIKULS")),
-                                      GetNotUseString(QStringLiteral("N_KLPREC"), x.prece,
+                                      GetNotUseString(c, QStringLiteral("N_KLPREC"), x.prece,
                                                       QStringLiteral("GNOS"))));
                 continue;
             }

@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/druka/PasutAngliskaForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Columns.h"
 
@@ -67,9 +66,9 @@ Iepakojums IepakojumiUnGabali(double daudzums, double skKaste) {
     return r;
 }
 
-TPasutAngliskaForma::TPasutAngliskaForma(QWidget* owner, const QString& name, const QString& caption,
+TPasutAngliskaForma::TPasutAngliskaForma(db::Connection& db, const QString& name, const QString& caption,
                                          Veids veids)
-    : TPasutDrukasForma(owner, name, caption), m_veids(veids) {
+    : TPasutDrukasForma(db, name, caption), m_veids(veids) {
     ReportSQL.setDisplayFormat(u"DAUDZUMS",
                                veids == AVeids::Pelvin ? QStringLiteral("#0") : QStringLiteral("#0.00"));
     ReportSQL.setDisplayFormat(u"SKKASTE", QStringLiteral("#0"));
@@ -81,7 +80,7 @@ TPasutAngliskaForma::TPasutAngliskaForma(QWidget* owner, const QString& name, co
             ReportSQL.addCalcField(QStringLiteral("Gabali"), db::FieldType::Integer);
             ReportSQL.addCalcField(QStringLiteral("StrukturvAdrese"), db::FieldType::Text, 200);
         }
-        ReportSQL.onCalcFields = [veids](db::DataSet& d) {
+        ReportSQL.onCalcFields = [this, veids](db::DataSet& d) {
             d.field(u"shArtikuls")
                 .setValue(d.field(ArtikulaKolonna(d.field(u"ARTIKULA_NR").asInt())).asString());
             if (veids != AVeids::Pelvin) return;
@@ -91,7 +90,8 @@ TPasutAngliskaForma::TPasutAngliskaForma(QWidget* owner, const QString& name, co
             d.field(u"Gabali").setValue(i.gabali);
             const int strv = d.field(u"ISKLSTRV").asInt();
             d.field(u"StrukturvAdrese")
-                .setValue(strv ? GetNotUseString(QStringLiteral("N_KL_STRV"), strv, QStringLiteral("ADRESE"))
+                .setValue(strv ? GetNotUseString(Savienojums(), QStringLiteral("N_KL_STRV"), strv,
+                                                 QStringLiteral("ADRESE"))
                                      .left(200)
                                : QString());
         };

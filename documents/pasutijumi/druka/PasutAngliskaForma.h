@@ -8,7 +8,7 @@
 class TPasutAngliskaForma : public TPasutDrukasForma {
 public:
     enum class Veids { Angliski, Tezvor, Bilde, Pelvin };
-    TPasutAngliskaForma(QWidget* owner, const QString& name, const QString& caption, Veids veids);
+    TPasutAngliskaForma(db::Connection& db, const QString& name, const QString& caption, Veids veids);
 
     void QuickRep1BeforePrint() override;
 

@@ -1,10 +1,10 @@
 #include "documents/pasutijumi/druka/PasutDrukasForma.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
@@ -15,17 +15,17 @@
 
 #include <optional>
 
-TPasutDrukasForma::TPasutDrukasForma(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasFormasLogs(owner, name, caption) {
+TPasutDrukasForma::TPasutDrukasForma(db::Connection& db, const QString& name, const QString& caption)
+    : TDrukasForma(db, name, caption) {
     N_ISI.setSelectSql(QStringLiteral("SELECT * FROM N_ISI"));
     N_ISI2.setSelectSql(QStringLiteral("SELECT * FROM N_ISI2"));
-    if (MainFormDati && MainFormDati->ZOVADE_DB)
-        NeblokPecIzdrukas = LietotajaInfo(MainFormDati->LietotajaVards, 2);
     BloketPecDrukas = [this] {
-        if (!Bloket || NeblokPecIzdrukas == QLatin1String("T")) return;
+        if (!Bloket) return;
         // the paper is out: a lock that fails (the order changed elsewhere) is told, not thrown
         try {
-            BloketPasutijumu(PasutijumaIsn);
+            // the user's exemption as it stands now, the user as the register handed it
+            if (LietotajaInfo(FormasLietotajs(*this).LietotajaVards, 2) == QLatin1String("T")) return;
+            BloketPasutijumu(Savienojums(), PasutijumaIsn);
         } catch (const core::Error& e) {
             MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
@@ -93,13 +93,13 @@ double TPasutDrukasForma::rinduSumma(const char* field) {
 
 rep::Element* TPasutDrukasForma::el(const char* name) const {
     rep::Element* e = QuickRep1.element(QString::fromLatin1(name));
-    if (!e) throw core::Error(objectName() + QStringLiteral(": nav elementa ") + QLatin1String(name));
+    if (!e) throw core::Error(FormasVards() + QStringLiteral(": nav elementa ") + QLatin1String(name));
     return e;
 }
 
 rep::Band* TPasutDrukasForma::josla(const char* name) const {
     rep::Band* b = QuickRep1.band(QString::fromLatin1(name));
-    if (!b) throw core::Error(objectName() + QStringLiteral(": nav joslas ") + QLatin1String(name));
+    if (!b) throw core::Error(FormasVards() + QStringLiteral(": nav joslas ") + QLatin1String(name));
     return b;
 }
 
@@ -113,8 +113,7 @@ db::Value TPasutDrukasForma::Isi2(const QString& column) const {
     return {};
 }
 
-void BloketPasutijumu(int pasutijums) {
-    db::Connection& c = GalvenaisSavienojums();
+void BloketPasutijumu(db::Connection& c, int pasutijums) {
     db::Transaction sava(c);
     sava.start();
     db::SaveScope save(sava);
@@ -186,14 +185,14 @@ QString ApmaksasDokumentuTeksts(const std::vector<ApmaksasMaksajums>& maksajumi,
     return t;
 }
 
-std::vector<ApmaksasMaksajums> PasutijumaPriekssamaksas(int pasutijums) {
+std::vector<ApmaksasMaksajums> PasutijumaPriekssamaksas(db::Connection& c, int pasutijums) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DOK, O_APMPAV.SUMMA FROM O_APMAKS, O_APMPAV "
                        "WHERE O_APMAKS.ISN = O_APMPAV.ISAPMAKS AND O_APMAKS.SANEM_IZR = 2 AND "
                        "O_APMPAV.PASUTIJUMS='T' AND O_APMPAV.ISPAVADZ = :ISN ORDER BY O_APMAKS.ISN, "
                        "O_APMPAV.ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISN", pasutijums);
     q.open();
     std::vector<ApmaksasMaksajums> r;
@@ -221,13 +220,13 @@ PvnSadalijums PvnSadalit(double pvn5, double pvn12, double pvnKopa, double defPv
     return s;
 }
 
-double PasutijumaLikmesPvn(int pasutijums, double likme) {
+double PasutijumaLikmesPvn(db::Connection& c, int pasutijums, double likme) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(1+COALESCE(ATLAIDE,0)/100)*(COALESCE(NODOKLIS,0)/100)) PVN "
                        "FROM O_PASPRC WHERE "
                        "O_PASPRC.ISPASPAV=:ISPASPAV AND O_PASPRC.NODOKLIS=:NODOKLIS"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISPASPAV", pasutijums);
     q.setParam(u"NODOKLIS", likme);
     q.open();
@@ -321,8 +320,10 @@ void TPasutDrukasForma::AizpilditPusuBlokus() {
     for (const auto& [nos, lauks] : sanemejs)
         el(nos)->caption = rinda(lauks).toString();
     const int banka = rinda("ISBANKA").toInt();
-    el("SanBanka")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
-    el("SanKods")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+    el("SanBanka")->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
+    el("SanKods")->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
 }
 
 void PasutKopsummuRindas(rep::Band* kb, double y) {

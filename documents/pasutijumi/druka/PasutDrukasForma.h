@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Value.h"
 #include "platform/report/Columns.h"
@@ -9,18 +9,17 @@
 #include <QStringList>
 #include <functional>
 
-// The frame of the order print forms: the caller sets PasutijumaIsn and the form's own members, then
-// previews, prints or exports QuickRep1. A form that prints settings reads their rows anew in every run;
-// one that prints none reads none. A form that locks
-// (Bloket) locks the order after a run to a printer only, in a short transaction of its own, and not
-// for a user exempt from locking (read once, when the form is made).
-class TPasutDrukasForma : public TDrukasFormasLogs {
+// The frame of the order print forms: the caller sets PasutijumaIsn and the form's own members, hands
+// the user and firm settings (UzstaditSesiju), then previews, prints or exports QuickRep1. A form that
+// prints settings reads their rows anew in every run; one that prints none reads none. A form that
+// locks (Bloket) locks the order after a run to a printer only, in a short transaction of its own on
+// the form's connection, and not for a user exempt from locking.
+class TPasutDrukasForma : public TDrukasForma {
 public:
-    TPasutDrukasForma(QWidget* owner, const QString& name, const QString& caption);
+    TPasutDrukasForma(db::Connection& db, const QString& name, const QString& caption);
 
     int PasutijumaIsn = 0;
     bool Bloket = false;
-    QString NeblokPecIzdrukas; // "T": the user's prints never lock
 
     // A column of the settings row N_ISI or, without one there, of N_ISI2; NULL when neither has it.
     db::Value Isi(const QString& column) const;
@@ -55,7 +54,7 @@ private:
 
 // Locks a printed order in a transaction of its own, so nothing pending in the shared one is committed
 // with it.
-void BloketPasutijumu(int pasutijums);
+void BloketPasutijumu(db::Connection& c, int pasutijums);
 
 // The ORDER BY clause of an order's lines: a text the orders register's check of line orders lets
 // through, else by goods name; entry order breaks ties so the first row is always the same.
@@ -89,7 +88,7 @@ struct ApmaksasMaksajums {
 };
 QString ApmaksasDokumentuTeksts(const std::vector<ApmaksasMaksajums>& maksajumi, const QString& apmaksDok,
                                 double apmaksSum, double kopsumma);
-std::vector<ApmaksasMaksajums> PasutijumaPriekssamaksas(int pasutijums);
+std::vector<ApmaksasMaksajums> PasutijumaPriekssamaksas(db::Connection& c, int pasutijums);
 
 // The VAT captions and amounts of an invoice: the reduced rates (5 % and 12 %) beside the standard one.
 struct PvnSadalijums {
@@ -102,7 +101,7 @@ struct PvnSadalijums {
 };
 PvnSadalijums PvnSadalit(double pvn5, double pvn12, double pvnKopa, double defPvn);
 // The VAT of an order's lines at one rate, unrounded.
-double PasutijumaLikmesPvn(int pasutijums, double likme);
+double PasutijumaLikmesPvn(db::Connection& c, int pasutijums, double likme);
 
 // The closing text of a reverse-charge order by its goods' reverse-charge kind; empty for others.
 QString ReversaTeksts(int veids);

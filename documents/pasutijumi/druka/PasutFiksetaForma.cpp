@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/druka/PasutFiksetaForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -188,9 +188,9 @@ QString PasutVeidi(const QString& piezimes) {
     return griezt(r, 20);
 }
 
-TPasutFiksetaForma::TPasutFiksetaForma(QWidget* owner, const QString& name, const QString& caption,
+TPasutFiksetaForma::TPasutFiksetaForma(db::Connection& db, const QString& name, const QString& caption,
                                        Veids veids)
-    : TPasutDrukasForma(owner, name, caption), m_veids(veids) {
+    : TPasutDrukasForma(db, name, caption), m_veids(veids) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     for (const char* f : {"CENAARPVN", "SUMMAARPVN"})
@@ -201,11 +201,12 @@ TPasutFiksetaForma::TPasutFiksetaForma(QWidget* owner, const QString& name, cons
     switch (veids) {
     case Veids::Zukor:
         ReportSQL.addCalcField(QStringLiteral("shPrecNos"), db::FieldType::Text, 200);
-        ReportSQL.onCalcFields = [](db::DataSet& d) {
+        ReportSQL.onCalcFields = [this](db::DataSet& d) {
             QString nos = d.field(u"PRECE").asString();
             const int sert = d.field(u"ISSERTIF").asInt();
             if (sert > 0) {
-                const QString s = GetNotUseString(QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS"));
+                const QString s =
+                    GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS"));
                 if (!s.isEmpty()) nos += QLatin1Char('\\') + s;
             }
             d.field(u"shPrecNos").setValue(griezt(nos, 200));
@@ -428,7 +429,7 @@ void TPasutFiksetaForma::QuickRep1BeforePrint() {
         el("BezPvnSumma")->caption = PasutSumma(rinda("BEZPVNSUMMA"));
         el("PvnSumma")->caption = PasutSumma(rinda("PVNSUMMA"));
         el("lbPvnCap")->caption =
-            QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+            QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
         el("SumLatVal")->caption =
             rinda("KOPSUMMA").isNull()
                 ? QString()

@@ -10,7 +10,7 @@
 class TPasutFiksetaForma : public TPasutDrukasForma {
 public:
     enum class Veids { Auto, Zukor, Dromlin, Wombar, Norbek, Artik12, Artik17 };
-    TPasutFiksetaForma(QWidget* owner, const QString& name, const QString& caption, Veids veids);
+    TPasutFiksetaForma(db::Connection& db, const QString& name, const QString& caption, Veids veids);
 
     rep::Table Tabula;
 

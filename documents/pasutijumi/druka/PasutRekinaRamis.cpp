@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/druka/PasutRekinaRamis.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-TPasutRekinaRamis::TPasutRekinaRamis(QWidget* owner, const QString& name, const QString& caption)
-    : TPasutDrukasForma(owner, name, caption) {
+TPasutRekinaRamis::TPasutRekinaRamis(db::Connection& db, const QString& name, const QString& caption)
+    : TPasutDrukasForma(db, name, caption) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
@@ -112,10 +112,12 @@ void TPasutRekinaRamis::sakt(const QString& sql) {
         el(nos)->caption = rinda(lauks).toString();
     const int banka = rinda("ISBANKA").toInt();
     el("SanBanka1")->caption =
-        banka ? GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS")) : QString();
+        banka ? GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"))
+              : QString();
     if (rep::Element* k = QuickRep1.element(QStringLiteral("SanKods1")))
         k->caption =
-            banka ? GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS")) : QString();
+            banka ? GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"))
+                  : QString();
     el("DTNosaukums")->charset = IrKrievuFonts();
 }
 
@@ -133,18 +135,20 @@ void TPasutRekinaRamis::sutitajs(bool noNodalas) {
         if (!noNodalas)
             e->caption = Isi(QString::fromLatin1(isi)).toString();
         else
-            e->caption = dep ? GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(dep))
+            e->caption = dep ? GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala,
+                                               QString::fromLatin1(dep))
                              : QString();
     }
 }
 
 void TPasutRekinaRamis::pvn5() {
-    Pvn5Summa = PasutijumaLikmesPvn(PasutijumaIsn, 5);
-    const PvnSadalijums p = PvnSadalit(Pvn5Summa, 0, rinda("PVNSUMMA").toDouble(), MainFormDati->DEF_PVN);
+    Pvn5Summa = PasutijumaLikmesPvn(Savienojums(), PasutijumaIsn, 5);
+    const PvnSadalijums p =
+        PvnSadalit(Pvn5Summa, 0, rinda("PVNSUMMA").toDouble(), FormasFirma(*this).DEF_PVN);
     const bool ir = !core::sameMoney(Pvn5Summa, 0);
     el("shPVNKopaLabel")->caption =
         ir ? p.kopaParaksts
-           : QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+           : QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
     const std::pair<const char*, QString> l[] = {{"shPVN5Label", p.samazinataParaksts},
                                                  {"shPVN5Value", p.samazinata},
                                                  {"shPVN18Label", p.standartaParaksts},

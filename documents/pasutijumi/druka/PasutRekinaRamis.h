@@ -9,7 +9,7 @@
 // invoices only read: printing them locks nothing.
 class TPasutRekinaRamis : public TPasutDrukasForma {
 public:
-    TPasutRekinaRamis(QWidget* owner, const QString& name, const QString& caption);
+    TPasutRekinaRamis(db::Connection& db, const QString& name, const QString& caption);
 
     rep::Table Tabula;
     double Pvn5Summa = 0;

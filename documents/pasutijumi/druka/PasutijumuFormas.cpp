@@ -1,9 +1,12 @@
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 
 #include "common/data/Accessors.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Kludas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/druka/PrAngliskiForm.h"
 #include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
@@ -44,9 +47,22 @@
 #include "documents/pasutijumi/druka/PrRekinsDerigTerm2Form.h"
 #include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
 #include "documents/pasutijumi/druka/PrSudzibasForm.h"
+#include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 
 namespace {
+
+// The form of that name on the window's connection, handed the user and firm settings; null when no
+// form of this class is registered under the name.
+template <class F> std::unique_ptr<F> radit(const char* vards, const DrukasVide& v) {
+    std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(QString::fromLatin1(vards), v.savienojums);
+    auto* t = dynamic_cast<F*>(f.get());
+    if (!t) return nullptr;
+    f.release();
+    std::unique_ptr<F> r(t);
+    UzstaditSesiju(*r, v.lietotajs, v.firma);
+    return r;
+}
 
 // Shows the form's report, or prints it at once in the copies asked.
 void izvadit(TDrukasForma& f, QWidget* owner, const PasutijumaDruka& d) {
@@ -59,24 +75,28 @@ void izvadit(TDrukasForma& f, QWidget* owner, const PasutijumaDruka& d) {
 }
 
 // The invoices from an order: the order and, for the contract form, all goods groups.
-template <class F> void rekinsNoPasutijuma(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
-    F* f = get(owner);
+template <class F>
+void rekinsNoPasutijuma(const char* vards, QWidget* owner, const DrukasVide& v, const PasutijumaDruka& d) {
+    const std::unique_ptr<F> f = radit<F>(vards, v);
+    if (!f) return;
     f->PasutijumaIsn = d.pasutijums;
     f->ZovadeGrupa = d.grupa;
     izvadit(*f, owner, d);
 }
 
 // A form that takes the order alone.
-template <class F> void tikaiPasutijums(F* (*get)(QWidget*), QWidget* owner, const PasutijumaDruka& d) {
-    F* f = get(owner);
+template <class F>
+void tikaiPasutijums(const char* vards, QWidget* owner, const DrukasVide& v, const PasutijumaDruka& d) {
+    const std::unique_ptr<F> f = radit<F>(vards, v);
+    if (!f) return;
     f->PasutijumaIsn = d.pasutijums;
     izvadit(*f, owner, d);
 }
 
 // An invoice item that the register lets through without lines refuses the order here, as the other
 // invoice items do.
-bool irRindas(int pasutijums) {
-    if (PasutijumaRindaDrukai(GalvenaisSavienojums(), pasutijums)) return true;
+bool irRindas(db::Connection& c, int pasutijums) {
+    if (PasutijumaRindaDrukai(c, pasutijums)) return true;
     ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtPrintClick1"),
                                  QStringLiteral("Pasūtījumā nav datu, drukāt nevar !!!")));
     return false;
@@ -84,10 +104,36 @@ bool irRindas(int pasutijums) {
 
 } // namespace
 
+void PiedavatPasizmaksasCenas(TPrPasutPasizmDRNAkcize& f) {
+    if (f.Rezims != 2) return;
+    if (ui::msg().ask(
+            TranslateLine(QStringLiteral("PrPasutPasizmDRNAkcize"), QStringLiteral("QuickRep1AfterPreviewQ1"),
+                          QStringLiteral("Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma "
+                                         "cenu maiņu ?")),
+            QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return;
+    // the order as the orders window shows it names the line changes in the log
+    QString numurs = f.Aprekins.numurs;
+    QDate datums = f.Aprekins.datums;
+    if (PasutijumiDati && PasutijumiDati->O_PAVADZ.active() && !PasutijumiDati->O_PAVADZ.isEmpty()) {
+        numurs = PasutijumiDati->O_PAVADZ.field(u"NR_PAVADZ").asString();
+        datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
+    }
+    try {
+        MainitPasizmaksasCenas(f.Savienojums(), f.Aprekins, numurs, datums);
+    } catch (const core::Error& e) {
+        // nothing of the rewrite was kept
+        MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
+                      e.detail());
+    }
+}
+
 void RegistretPasutijumuFormas() {
+    using V = DrukasVide;
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins,
-                            [](QWidget* owner, const PasutijumaDruka& d) {
-                                TPrPasutijumiRekins* f = GetPrPasutijumiRekins(owner);
+                            [](QWidget* owner, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutijumiRekins>("PrPasutijumiRekins", v);
+                                if (!f) return;
                                 f->PasutijumaIsn = d.pasutijums;
                                 f->DrukasVeids = d.veids;
                                 f->RekvizitiNo = d.rekviziti;
@@ -99,86 +145,130 @@ void RegistretPasutijumuFormas() {
                                 izvadit(*f, owner, d);
                             });
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutijumiVirsel,
-                            [](QWidget* owner, const PasutijumaDruka& d) {
-                                TPrPasutijumiVirsel* f = GetPrPasutijumiVirsel(owner);
+                            [](QWidget* owner, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutijumiVirsel>("PrPasutijumiVirsel", v);
+                                if (!f) return;
                                 f->PasutijumaIsn = d.pasutijums;
                                 f->RinduKartiba = d.rinduKartiba;
                                 izvadit(*f, owner, d);
                             });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutJorvast, [](QWidget* owner, const PasutijumaDruka& d) {
-        tikaiPasutijums(&GetPrPasutJorvast, owner, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekNoPasut, [](QWidget* o, const PasutijumaDruka& d) {
-        rekinsNoPasutijuma(&GetPrPasutRekNoPasut, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekLigumsnoPasutForm,
-                            [](QWidget* o, const PasutijumaDruka& d) {
-                                rekinsNoPasutijuma(&GetPrPasutRekLigumsnoPasutForm, o, d);
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutJorvast,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                tikaiPasutijums<TPrPasutJorvast>("PrPasutJorvast", o, v, d);
                             });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutHelvorn, [](QWidget* o, const PasutijumaDruka& d) {
-        rekinsNoPasutijuma(&GetPrPasutHelvorn, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsBezAtlaides, [](QWidget* o, const PasutijumaDruka& d) {
-        tikaiPasutijums(&GetPrRekinsBezAtlaides, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2, [](QWidget* o, const PasutijumaDruka& d) {
-        tikaiPasutijums(&GetPrRekinsDerigTerm2, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsWombar, [](QWidget* o, const PasutijumaDruka& d) {
-        if (!irRindas(d.pasutijums)) return;
-        TPrRekinsWombar* f = GetPrRekinsWombar(o);
-        f->PasutijumaIsn = d.pasutijums;
-        f->RekinaVeids = d.veids == 2 ? 2 : 1;
-        izvadit(*f, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel, [](QWidget* o, const PasutijumaDruka& d) {
-        if (irRindas(d.pasutijums)) tikaiPasutijums(&GetPrRekEurYfrel, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrSudzibas, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrSudzibas* f = GetPrSudzibas(o);
-        f->PasutijumuFiltrs = d.nosacijumi;
-        izvadit(*f, o, d);
-    });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutRekNoPasut,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                rekinsNoPasutijuma<TPrPasutRekNoPasut>("PrPasutRekNoPasut", o, v, d);
+                            });
+    IestatitPasutijumaFormu(
+        PasutijumaForma::PrPasutRekLigumsnoPasutForm, [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+            rekinsNoPasutijuma<TPrPasutRekLigumsnoPasutForm>("PrPasutRekLigumsnoPasutForm", o, v, d);
+        });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutHelvorn,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                rekinsNoPasutijuma<TPrPasutHelvorn>("PrPasutHelvorn", o, v, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsBezAtlaides,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                tikaiPasutijums<TPrRekinsBezAtlaides>("PrRekinsBezAtlaides", o, v, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsDerigTerm2,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                tikaiPasutijums<TPrRekinsDerigTerm2>("PrRekinsDerigTerm2", o, v, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekinsWombar,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                if (!irRindas(v.savienojums, d.pasutijums)) return;
+                                const auto f = radit<TPrRekinsWombar>("PrRekinsWombar", v);
+                                if (!f) return;
+                                f->PasutijumaIsn = d.pasutijums;
+                                f->RekinaVeids = d.veids == 2 ? 2 : 1;
+                                izvadit(*f, o, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrRekEurYfrel,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                if (irRindas(v.savienojums, d.pasutijums))
+                                    tikaiPasutijums<TPrRekEurYfrel>("PrRekEurYfrel", o, v, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrSudzibas,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrSudzibas>("PrSudzibas", v);
+                                if (!f) return;
+                                f->PasutijumuFiltrs = d.nosacijumi;
+                                izvadit(*f, o, d);
+                            });
     // the fixed-layout order forms: the order alone, the 1st/7th-article form also its article switch
-    const std::pair<PasutijumaForma, void (*)(QWidget*, const PasutijumaDruka&)> fiksetas[] = {
+    const std::pair<PasutijumaForma, void (*)(QWidget*, const V&, const PasutijumaDruka&)> fiksetas[] = {
         {PasutijumaForma::PrAutoPasut,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAutoPasut, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrAutoPasut>("PrAutoPasut", o, v, d);
+         }},
         {PasutijumaForma::PrPasutZukor,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutZukor, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutZukor>("PrPasutZukor", o, v, d);
+         }},
         {PasutijumaForma::PrPasutDromlin,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutDromlin, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutDromlin>("PrPasutDromlin", o, v, d);
+         }},
         {PasutijumaForma::PrPasutWombar,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutWombar, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutWombar>("PrPasutWombar", o, v, d);
+         }},
         {PasutijumaForma::PrPasutNorbek,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutNorbek, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutNorbek>("PrPasutNorbek", o, v, d);
+         }},
         {PasutijumaForma::PrPasut_1_2Artik,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasut_1_2Artik, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasut_1_2Artik>("PrPasut_1_2Artik", o, v, d);
+         }},
         {PasutijumaForma::PrPasut_1_7Artik,
-         [](QWidget* o, const PasutijumaDruka& d) {
-             GetPrPasut_1_7Artik(o)->Artikuli3un4 = d.artikuli34;
-             tikaiPasutijums(&GetPrPasut_1_7Artik, o, d);
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             const auto f = radit<TPrPasut_1_7Artik>("PrPasut_1_7Artik", v);
+             if (!f) return;
+             f->Artikuli3un4 = d.artikuli34;
+             f->PasutijumaIsn = d.pasutijums;
+             izvadit(*f, o, d);
          }},
         // the English, picture and packing forms: the order alone
         {PasutijumaForma::PrAngliski,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliski, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrAngliski>("PrAngliski", o, v, d);
+         }},
         {PasutijumaForma::PrAngliskiTezvor,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrAngliskiTezvor, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrAngliskiTezvor>("PrAngliskiTezvor", o, v, d);
+         }},
         {PasutijumaForma::PrPasutBilde,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutBilde, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutBilde>("PrPasutBilde", o, v, d);
+         }},
         {PasutijumaForma::PrPasutPelvin,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutPelvin, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutPelvin>("PrPasutPelvin", o, v, d);
+         }},
         // the price offer, price sheet, contract annex and the undelivered-goods notice: the order alone
         {PasutijumaForma::PrCenuPiedavajumsYfrel,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrCenuPiedavajumsYfrel, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrCenuPiedavajumsYfrel>("PrCenuPiedavajumsYfrel", o, v, d);
+         }},
         {PasutijumaForma::PrPasutCenuLapa,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrPasutCenuLapa, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrPasutCenuLapa>("PrPasutCenuLapa", o, v, d);
+         }},
         {PasutijumaForma::PrLigumaPielikums,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrLigumaPielikums, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrLigumaPielikums>("PrLigumaPielikums", o, v, d);
+         }},
         {PasutijumaForma::PrParadaApstiptin,
-         [](QWidget* o, const PasutijumaDruka& d) { tikaiPasutijums(&GetPrParadaApstiptin, o, d); }},
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             tikaiPasutijums<TPrParadaApstiptin>("PrParadaApstiptin", o, v, d);
+         }},
         {PasutijumaForma::PrPasutPalodzes,
-         [](QWidget* o, const PasutijumaDruka& d) {
-             TPrPasutPalodzes* f = GetPrPasutPalodzes(o);
+         [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+             const auto f = radit<TPrPasutPalodzes>("PrPasutPalodzes", v);
+             if (!f) return;
              f->Pasutijumi = d.pasutijumi;
              izvadit(*f, o, d);
          }},
@@ -186,49 +276,63 @@ void RegistretPasutijumuFormas() {
     for (const auto& [forma, atvert] : fiksetas)
         IestatitPasutijumaFormu(forma, atvert);
 
-    // the lists: every member each time, so the day list never marks what an earlier list asked
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSaraksts, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrPasutSaraksts* f = GetPrPasutSaraksts(o);
-        f->Pasutijumi = d.pasutijumi;
-        f->Nosacijumi = d.nosacijumi;
-        f->AtzimetAtkrautus = d.mainitStatusu;
-        izvadit(*f, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrPasutSarQuostel* f = GetPrPasutSarQuostel(o);
-        f->Datums = d.diena;
-        izvadit(*f, o, d);
-    });
-    IestatitPasutijumaFormu(PasutijumaForma::PrPasRavendo, [](QWidget* o, const PasutijumaDruka& d) {
-        TPrPasRavendo* f = GetPrPasRavendo(o);
-        f->DatumsNo = d.datumsNo;
-        f->DatumsLidz = d.datumsLidz;
-        f->TerminsNo = d.terminsNo;
-        f->TerminsLidz = d.terminsLidz;
-        // the filter offers no shipping state (its order kind is another thing): all orders
-        f->IzpildesStatuss = -1;
-        f->AgentaIsn = d.agents;
-        f->KlientaIsn = d.klients;
-        izvadit(*f, o, d);
-    });
+    // the lists: a new form each time, so the day list never marks what an earlier list asked
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSaraksts,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutSaraksts>("PrPasutSaraksts", v);
+                                if (!f) return;
+                                f->Pasutijumi = d.pasutijumi;
+                                f->Nosacijumi = d.nosacijumi;
+                                f->AtzimetAtkrautus = d.mainitStatusu;
+                                izvadit(*f, o, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasutSarQuostel,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutSarQuostel>("PrPasutSarQuostel", v);
+                                if (!f) return;
+                                f->Datums = d.diena;
+                                izvadit(*f, o, d);
+                            });
+    IestatitPasutijumaFormu(PasutijumaForma::PrPasRavendo,
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasRavendo>("PrPasRavendo", v);
+                                if (!f) return;
+                                f->DatumsNo = d.datumsNo;
+                                f->DatumsLidz = d.datumsLidz;
+                                f->TerminsNo = d.terminsNo;
+                                f->TerminsLidz = d.terminsLidz;
+                                // the filter offers no shipping state (its order kind is another thing): all
+                                // orders
+                                f->IzpildesStatuss = -1;
+                                f->AgentaIsn = d.agents;
+                                f->KlientaIsn = d.klients;
+                                izvadit(*f, o, d);
+                            });
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutNobideNoDefCenam,
-                            [](QWidget* o, const PasutijumaDruka& d) {
-                                TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(o);
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutNobideNoDefCenam>("PrPasutNobideNoDefCenam", v);
+                                if (!f) return;
                                 f->Nosacijumi = d.nosacijumi;
                                 f->Virsraksts = d.virsraksts;
                                 izvadit(*f, o, d);
                             });
     // the cost calculation: mode 1 from the line prices, 2 from the third sale price with the rewrite
     IestatitPasutijumaFormu(PasutijumaForma::PrPasutPasizmDRNAkcize,
-                            [](QWidget* o, const PasutijumaDruka& d) {
-                                TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(o);
+                            [](QWidget* o, const V& v, const PasutijumaDruka& d) {
+                                const auto f = radit<TPrPasutPasizmDRNAkcize>("PrPasutPasizmDRNAkcize", v);
+                                if (!f) return;
                                 f->PasutijumaIsn = d.pasutijums;
                                 f->Rezims = d.veids == 2 ? 2 : 1;
+                                // once its preview closes; a run that failed shows none and asks nothing
+                                TPrPasutPasizmDRNAkcize* forma = f.get();
+                                f->QuickRep1.afterPreview = [forma] { PiedavatPasizmaksasCenas(*forma); };
                                 izvadit(*f, o, d);
                             });
     // the comparison window's report
-    IevadesFormasSlot<PrPasutPzSalidzinIevade>() = [](QWidget* o, const PrPasutPzSalidzinIevade& i) {
-        TPrPasutPzSalidzin* f = GetPrPasutPzSalidzin(o);
+    IevadesFormasSlot<PrPasutPzSalidzinIevade>() = [](QWidget* o, const V& v,
+                                                      const PrPasutPzSalidzinIevade& i) {
+        const auto f = radit<TPrPasutPzSalidzin>("PrPasutPzSalidzin", v);
+        if (!f) return;
         f->PasutijumuSaraksts = i.PasutijumuISN;
         f->PavadzimjuSaraksts = i.PavadzimjuISN;
         f->NodalaIsn = i.NodalasISN;
@@ -236,19 +340,24 @@ void RegistretPasutijumuFormas() {
         f->QuickRep1.preview(o);
     };
     // the order schedule window's print
-    IevadesFormasSlot<PrPasutGrafiksIevade>() = [](QWidget* o, const PrPasutGrafiksIevade& i) {
-        TPrPasutGrafiks* f = GetPrPasutGrafiks(o);
+    IevadesFormasSlot<PrPasutGrafiksIevade>() = [](QWidget* o, const V& v, const PrPasutGrafiksIevade& i) {
+        const auto f = radit<TPrPasutGrafiks>("PrPasutGrafiks", v);
+        if (!f) return;
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
     // the supplier-ordering windows' reports
-    IevadesFormasSlot<PrNepasutitsVirselIevade>() = [](QWidget* o, const PrNepasutitsVirselIevade& i) {
-        TPrNepasutitsVirsel* f = GetPrNepasutitsVirsel(o);
+    IevadesFormasSlot<PrNepasutitsVirselIevade>() = [](QWidget* o, const V& v,
+                                                       const PrNepasutitsVirselIevade& i) {
+        const auto f = radit<TPrNepasutitsVirsel>("PrNepasutitsVirsel", v);
+        if (!f) return;
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
-    IevadesFormasSlot<PrIzdarPasutVirselIevade>() = [](QWidget* o, const PrIzdarPasutVirselIevade& i) {
-        TPrIzdarPasutVirsel* f = GetPrIzdarPasutVirsel(o);
+    IevadesFormasSlot<PrIzdarPasutVirselIevade>() = [](QWidget* o, const V& v,
+                                                       const PrIzdarPasutVirselIevade& i) {
+        const auto f = radit<TPrIzdarPasutVirsel>("PrIzdarPasutVirsel", v);
+        if (!f) return;
         f->ZovadeIsn = i.Prece;
         f->KlientaIsn = i.Piegadatajs;
         f->KlientuAtlase = i.PiegadatajuRezims;
@@ -261,9 +370,10 @@ void RegistretPasutijumuFormas() {
         f->NodaluGrupa2 = i.NodaluGrupa2;
         f->QuickRep1.preview(o);
     };
-    IevadesFormasSlot<PrIzdarPasutVirselNodalaIevade>() = [](QWidget* o,
+    IevadesFormasSlot<PrIzdarPasutVirselNodalaIevade>() = [](QWidget* o, const V& v,
                                                              const PrIzdarPasutVirselNodalaIevade& i) {
-        TPrIzdarPasutVirselNodala* f = GetPrIzdarPasutVirselNodala(o);
+        const auto f = radit<TPrIzdarPasutVirselNodala>("PrIzdarPasutVirselNodala", v);
+        if (!f) return;
         f->NodalaIsn = i.Nodala;
         f->KlientaIsn = i.Piegadatajs;
         f->KlientuAtlase = i.PiegadatajuRezims;
@@ -271,13 +381,16 @@ void RegistretPasutijumuFormas() {
         f->DatumsLidz = i.Lidz;
         f->QuickRep1.preview(o);
     };
-    IevadesFormasSlot<PrPasutVirselSortimIevade>() = [](QWidget* o, const PrPasutVirselSortimIevade& i) {
-        TPrPasutVirselSortim* f = GetPrPasutVirselSortim(o);
+    IevadesFormasSlot<PrPasutVirselSortimIevade>() = [](QWidget* o, const V& v,
+                                                        const PrPasutVirselSortimIevade& i) {
+        const auto f = radit<TPrPasutVirselSortim>("PrPasutVirselSortim", v);
+        if (!f) return;
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };
-    IevadesFormasSlot<PrPasutPiegadIevade>() = [](QWidget* o, const PrPasutPiegadIevade& i) {
-        TPrPasutPiegad* f = GetPrPasutPiegad(o);
+    IevadesFormasSlot<PrPasutPiegadIevade>() = [](QWidget* o, const V& v, const PrPasutPiegadIevade& i) {
+        const auto f = radit<TPrPasutPiegad>("PrPasutPiegad", v);
+        if (!f) return;
         f->Ievade = i;
         f->QuickRep1.preview(o);
     };

@@ -4,10 +4,7 @@
 // The order in English with the goods' second name and unit, the order's agent as contact person.
 class TPrAngliskiTezvor : public TPasutAngliskaForma {
 public:
-    explicit TPrAngliskiTezvor(QWidget* owner)
-        : TPasutAngliskaForma(owner, QStringLiteral("PrAngliskiTezvor"), QStringLiteral("RĒĶINS"),
+    explicit TPrAngliskiTezvor(db::Connection& db)
+        : TPasutAngliskaForma(db, QStringLiteral("PrAngliskiTezvor"), QStringLiteral("RĒĶINS"),
                               Veids::Tezvor) {}
 };
-
-TPrAngliskiTezvor* GetPrAngliskiTezvor(QWidget* owner);
-extern TPrAngliskiTezvor* PrAngliskiTezvor;

@@ -1,7 +1,1 @@
 #include "documents/pasutijumi/druka/PrAutoPasutForm.h"
-
-TPrAutoPasut* PrAutoPasut = nullptr;
-
-TPrAutoPasut* GetPrAutoPasut(QWidget* owner) {
-    return ui::getOrCreate(PrAutoPasut, owner);
-}

@@ -5,10 +5,7 @@
 // with VAT after the discount and four contract clauses; an order without a car has no lines.
 class TPrAutoPasut : public TPasutFiksetaForma {
 public:
-    explicit TPrAutoPasut(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrAutoPasut"), QStringLiteral("Automašīnas pasūtījums"),
+    explicit TPrAutoPasut(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrAutoPasut"), QStringLiteral("Automašīnas pasūtījums"),
                              Veids::Auto) {}
 };
-
-TPrAutoPasut* GetPrAutoPasut(QWidget* owner);
-extern TPrAutoPasut* PrAutoPasut;

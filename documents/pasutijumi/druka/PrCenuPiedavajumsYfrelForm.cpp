@@ -1,14 +1,7 @@
 #include "documents/pasutijumi/druka/PrCenuPiedavajumsYfrelForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
-
-TPrCenuPiedavajumsYfrel* PrCenuPiedavajumsYfrel = nullptr;
-
-TPrCenuPiedavajumsYfrel* GetPrCenuPiedavajumsYfrel(QWidget* owner) {
-    return ui::getOrCreate(PrCenuPiedavajumsYfrel, owner);
-}
 
 namespace {
 
@@ -32,8 +25,8 @@ std::optional<double> MaisijumaCena(double litraCenaV, const QString& atskArtiku
     return (litraCenaV + atskProc * atskLitraCena / 100 + cietProc * cietLitraCena / 100) / d;
 }
 
-TPrCenuPiedavajumsYfrel::TPrCenuPiedavajumsYfrel(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrCenuPiedavajumsYfrel"), QStringLiteral("Cenu piedāvājums")) {
+TPrCenuPiedavajumsYfrel::TPrCenuPiedavajumsYfrel(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrCenuPiedavajumsYfrel"), QStringLiteral("Cenu piedāvājums")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
     ReportSQL.setDisplayFormat(u"CENABEZPVN", QStringLiteral("#0.00"));

@@ -10,7 +10,7 @@
 // the price of the working mixture from their litre prices on the same order.
 class TPrCenuPiedavajumsYfrel : public TPasutDrukasForma {
 public:
-    explicit TPrCenuPiedavajumsYfrel(QWidget* owner);
+    explicit TPrCenuPiedavajumsYfrel(db::Connection& db);
 
 private:
     // the first line of each article on the order: its price per litre
@@ -21,9 +21,6 @@ public:
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrCenuPiedavajumsYfrel* GetPrCenuPiedavajumsYfrel(QWidget* owner);
-extern TPrCenuPiedavajumsYfrel* PrCenuPiedavajumsYfrel;
 
 // The working mixture's price per litre of paint with its thinner and hardener percentages; nothing when
 // either article is empty or the shares add up to nothing.

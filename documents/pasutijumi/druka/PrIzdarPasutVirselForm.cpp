@@ -1,19 +1,13 @@
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-
-TPrIzdarPasutVirsel* PrIzdarPasutVirsel = nullptr;
-
-TPrIzdarPasutVirsel* GetPrIzdarPasutVirsel(QWidget* owner) {
-    return ui::getOrCreate(PrIzdarPasutVirsel, owner);
-}
 
 namespace {
 
@@ -66,9 +60,9 @@ void VirselGrupasGalva(rep::Band* b) {
 }
 
 void VirselGalvasTeksti(TPasutDrukasForma& f, int klientaIsn, const QDate& no, const QDate& lidz) {
-    f.QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption = MainFormDati->ISIORGNOS;
+    f.QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption = FormasFirma(f).ISIORGNOS;
     f.QuickRep1.element(QStringLiteral("lbPiegadatajs"))->caption =
-        GetNotUseString(QStringLiteral("N_KLIENT"), klientaIsn, QStringLiteral("GNOS"));
+        GetNotUseString(f.Savienojums(), QStringLiteral("N_KLIENT"), klientaIsn, QStringLiteral("GNOS"));
     f.QuickRep1.element(QStringLiteral("lbPeriods"))->caption =
         core::dateText(no) + QLatin1Char('-') + core::dateText(lidz);
 }
@@ -76,8 +70,8 @@ void VirselGalvasTeksti(TPasutDrukasForma& f, int klientaIsn, const QDate& no, c
 VirselAtlikumi VirselAprekinatAtlikumus(db::Connection& c, const TPrIzdarPasutVirsel& f, int prece) {
     VirselAtlikumi a;
     const QDate sodien = core::today();
-    a.atlikums1 = ZovadeAtlikumsProc(c, &MainFormDati->ZOVADE_DB_TRAN(), prece, f.Nodala1, sodien);
-    a.atlikums2 = ZovadeAtlikumsProc(c, &MainFormDati->ZOVADE_DB_TRAN(), prece, f.Nodala2, sodien);
+    a.atlikums1 = ZovadeAtlikumsProc(c, &c.shared(), prece, f.Nodala1, sodien);
+    a.atlikums2 = ZovadeAtlikumsProc(c, &c.shared(), prece, f.Nodala2, sodien);
     const double s = db::scalar<double>(
         c,
         QStringLiteral("SELECT SUM(O_PASPRC.APSTIPRIN_DAUDZ) DAUDZUMS") + kIzdaritasNo +
@@ -92,8 +86,8 @@ VirselAtlikumi VirselAprekinatAtlikumus(db::Connection& c, const TPrIzdarPasutVi
     return a;
 }
 
-TPrIzdarPasutVirsel::TPrIzdarPasutVirsel(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrIzdarPasutVirsel"), QStringLiteral("Izdarītie pasūtījumi")) {
+TPrIzdarPasutVirsel::TPrIzdarPasutVirsel(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrIzdarPasutVirsel"), QStringLiteral("Izdarītie pasūtījumi")) {
     QuickRep1.printIfEmpty = true;
     VirselIepakojumaLauks(ReportSQL);
     PasutAtskaitesGalva(QuickRep1);
@@ -171,9 +165,9 @@ TPrIzdarPasutVirsel::TPrIzdarPasutVirsel(QWidget* owner)
             QuickRep1.element(s + QStringLiteral("Daudzums"))->caption = skaitlis(v);
             QuickRep1.element(s + QStringLiteral("Iepak"))->caption = skaitlis(iepakojumi(v, kaste));
         };
-        const auto nodala = [](int isn) {
+        const auto nodala = [this](int isn) {
             return QStringLiteral("Atlikums ") +
-                   GetNotUseString(QStringLiteral("N_DEPART"), isn, QStringLiteral("GNOS"));
+                   GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), isn, QStringLiteral("GNOS"));
         };
         rinda("Atlikums1", nodala(Nodala1), a.atlikums1);
         rinda("Atlikums2", nodala(Nodala2), a.atlikums2);

@@ -9,7 +9,7 @@
 // departments with what the second warehouse still needs.
 class TPrIzdarPasutVirsel : public TPasutDrukasForma {
 public:
-    explicit TPrIzdarPasutVirsel(QWidget* owner);
+    explicit TPrIzdarPasutVirsel(db::Connection& db);
 
     int ZovadeIsn = 0, KlientaIsn = 0, KlientuAtlase = 0;
     QString NodaluGrupa;
@@ -36,6 +36,3 @@ struct VirselAtlikumi {
     double atlikums1 = 0, atlikums2 = 0, otraiNoliktavai = 0;
 };
 VirselAtlikumi VirselAprekinatAtlikumus(db::Connection& c, const TPrIzdarPasutVirsel& f, int prece);
-
-TPrIzdarPasutVirsel* GetPrIzdarPasutVirsel(QWidget* owner);
-extern TPrIzdarPasutVirsel* PrIzdarPasutVirsel;

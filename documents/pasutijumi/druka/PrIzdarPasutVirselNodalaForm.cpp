@@ -1,17 +1,10 @@
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselNodalaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
 
-TPrIzdarPasutVirselNodala* PrIzdarPasutVirselNodala = nullptr;
-
-TPrIzdarPasutVirselNodala* GetPrIzdarPasutVirselNodala(QWidget* owner) {
-    return ui::getOrCreate(PrIzdarPasutVirselNodala, owner);
-}
-
-TPrIzdarPasutVirselNodala::TPrIzdarPasutVirselNodala(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrIzdarPasutVirselNodala"),
+TPrIzdarPasutVirselNodala::TPrIzdarPasutVirselNodala(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrIzdarPasutVirselNodala"),
                         QStringLiteral("Izdarītie pasūtījumi preču grizumā")) {
     QuickRep1.printIfEmpty = true;
     VirselIepakojumaLauks(ReportSQL);

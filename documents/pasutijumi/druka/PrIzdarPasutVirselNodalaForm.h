@@ -5,13 +5,10 @@
 // department by department on pages of their own, goods by article with their packages.
 class TPrIzdarPasutVirselNodala : public TPasutDrukasForma {
 public:
-    explicit TPrIzdarPasutVirselNodala(QWidget* owner);
+    explicit TPrIzdarPasutVirselNodala(db::Connection& db);
 
     int NodalaIsn = 0, KlientaIsn = 0, KlientuAtlase = 0;
     QDate DatumsNo, DatumsLidz;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrIzdarPasutVirselNodala* GetPrIzdarPasutVirselNodala(QWidget* owner);
-extern TPrIzdarPasutVirselNodala* PrIzdarPasutVirselNodala;

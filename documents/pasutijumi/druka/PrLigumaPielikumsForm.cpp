@@ -1,21 +1,15 @@
 #include "documents/pasutijumi/druka/PrLigumaPielikumsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 
-TPrLigumaPielikums* PrLigumaPielikums = nullptr;
-
-TPrLigumaPielikums* GetPrLigumaPielikums(QWidget* owner) {
-    return ui::getOrCreate(PrLigumaPielikums, owner);
-}
-
-TPrLigumaPielikums::TPrLigumaPielikums(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrLigumaPielikums"), QStringLiteral("Līguma pielikums")) {
+TPrLigumaPielikums::TPrLigumaPielikums(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrLigumaPielikums"), QStringLiteral("Līguma pielikums")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"ATLAIDE", QStringLiteral("#0.00"));
@@ -93,8 +87,9 @@ void TPrLigumaPielikums::QuickRep1BeforePrint() {
         {{QStringLiteral("ISPASPAV"), PasutijumaIsn}}, 0.0);
     const bool sadalits = samazinata != 0;
     el("lbPvnCap")->caption =
-        sadalits ? QStringLiteral("PVN KOPĀ")
-                 : QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+        sadalits
+            ? QStringLiteral("PVN KOPĀ")
+            : QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
     const std::pair<const char*, QString> s[] = {
         {"lbPvnSamCap", QStringLiteral("PVN 5 %")},
         {"lbPvnSam", core::formatFloat(u"0.00", samazinata)},

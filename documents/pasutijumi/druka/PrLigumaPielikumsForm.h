@@ -7,12 +7,9 @@
 // VAT split at the reduced rates.
 class TPrLigumaPielikums : public TPasutDrukasForma {
 public:
-    explicit TPrLigumaPielikums(QWidget* owner);
+    explicit TPrLigumaPielikums(db::Connection& db);
 
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrLigumaPielikums* GetPrLigumaPielikums(QWidget* owner);
-extern TPrLigumaPielikums* PrLigumaPielikums;

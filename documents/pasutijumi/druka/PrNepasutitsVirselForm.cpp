@@ -1,18 +1,12 @@
 #include "documents/pasutijumi/druka/PrNepasutitsVirselForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/druka/PrIzdarPasutVirselForm.h"
 #include "platform/core/DayNumber.h"
 
-TPrNepasutitsVirsel* PrNepasutitsVirsel = nullptr;
-
-TPrNepasutitsVirsel* GetPrNepasutitsVirsel(QWidget* owner) {
-    return ui::getOrCreate(PrNepasutitsVirsel, owner);
-}
-
-TPrNepasutitsVirsel::TPrNepasutitsVirsel(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrNepasutitsVirsel"), QStringLiteral("Nepasūtītās zovade")) {
+TPrNepasutitsVirsel::TPrNepasutitsVirsel(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrNepasutitsVirsel"), QStringLiteral("Nepasūtītās zovade")) {
     QuickRep1.printIfEmpty = true;
     PasutAtskaitesGalva(QuickRep1);
     const QFont f9 = rep::defaultFont(9);
@@ -28,7 +22,7 @@ TPrNepasutitsVirsel::TPrNepasutitsVirsel(QWidget* owner)
 }
 
 void TPrNepasutitsVirsel::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     el("lbPiegadatajs")->caption = Ievade.PiegadatajaNosaukums;
     el("lbPeriods")->caption = core::dateText(Ievade.No) + QLatin1Char('-') + core::dateText(Ievade.Lidz);
     ReportSQL.close();

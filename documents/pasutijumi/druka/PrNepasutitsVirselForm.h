@@ -7,12 +7,9 @@
 // the order editor names them (its supplier, the text of its supplier box and its two dates).
 class TPrNepasutitsVirsel : public TPasutDrukasForma {
 public:
-    explicit TPrNepasutitsVirsel(QWidget* owner);
+    explicit TPrNepasutitsVirsel(db::Connection& db);
 
     PrNepasutitsVirselIevade Ievade;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrNepasutitsVirsel* GetPrNepasutitsVirsel(QWidget* owner);
-extern TPrNepasutitsVirsel* PrNepasutitsVirsel;

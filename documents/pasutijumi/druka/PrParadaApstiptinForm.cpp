@@ -5,14 +5,8 @@
 
 #include <QDate>
 
-TPrParadaApstiptin* PrParadaApstiptin = nullptr;
-
-TPrParadaApstiptin* GetPrParadaApstiptin(QWidget* owner) {
-    return ui::getOrCreate(PrParadaApstiptin, owner);
-}
-
-TPrParadaApstiptin::TPrParadaApstiptin(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrParadaApstiptin"), QStringLiteral("Parāda apstiprinājums")) {
+TPrParadaApstiptin::TPrParadaApstiptin(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrParadaApstiptin"), QStringLiteral("Parāda apstiprinājums")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
@@ -89,9 +83,8 @@ void TPrParadaApstiptin::QuickRep1BeforePrint() {
         QStringLiteral(" ORDER BY O_PASPRC.ISN"));
     el("TitleTXT")->caption =
         QStringLiteral("Nepiegādātā prece. Pasūtījums Nr.") + rinda("NR_PAVADZ").toString().trimmed();
-    el("lbIzrDatums")->caption =
-        QStringLiteral("Izrakstīšanas datums ") +
-        core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : core::today());
+    el("lbIzrDatums")->caption = QStringLiteral("Izrakstīšanas datums ") +
+                                 core::dateText(QuickRep1.clock ? QuickRep1.clock().date() : core::today());
     const std::pair<const char*, const char*> izsn[] = {{"IzsnNos", "ISIORGNOS"},
                                                         {"IzsnAdrese", "ISIORGADR"},
                                                         {"IzsnTirdzAdrese", "ISIORGTIRADR"},

@@ -7,12 +7,9 @@
 // that still have some.
 class TPrParadaApstiptin : public TPasutDrukasForma {
 public:
-    explicit TPrParadaApstiptin(QWidget* owner);
+    explicit TPrParadaApstiptin(db::Connection& db);
 
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrParadaApstiptin* GetPrParadaApstiptin(QWidget* owner);
-extern TPrParadaApstiptin* PrParadaApstiptin;

@@ -1,16 +1,10 @@
 #include "documents/pasutijumi/druka/PrPasRavendoForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
-
-TPrPasRavendo* PrPasRavendo = nullptr;
-
-TPrPasRavendo* GetPrPasRavendo(QWidget* owner) {
-    return ui::getOrCreate(PrPasRavendo, owner);
-}
 
 QString IzpildesStatusaTeksts(int statuss) {
     switch (statuss) {
@@ -25,8 +19,8 @@ QString IzpildesStatusaTeksts(int statuss) {
     }
 }
 
-TPrPasRavendo::TPrPasRavendo(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasRavendo"), QStringLiteral("Pasūtījumu saraksts")) {
+TPrPasRavendo::TPrPasRavendo(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasRavendo"), QStringLiteral("Pasūtījumu saraksts")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     PasutSarakstaGalva(QuickRep1, 130);
@@ -59,13 +53,14 @@ TPrPasRavendo::TPrPasRavendo(QWidget* owner)
 }
 
 void TPrPasRavendo::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title = TranslateLine(QStringLiteral("TPrPasRavendo"), QStringLiteral("QuickRep1BeforePrint"),
                                     QStringLiteral("Pasūtījumu saraksts ar preču grupām")) +
                       QLatin1Char(' ') + core::dateText(DatumsNo) + QStringLiteral(" - ") +
                       core::dateText(DatumsLidz);
-    auto nosaukums = [](const char* tabula, int isn) {
-        return isn ? GetNotUseString(QString::fromLatin1(tabula), isn, QStringLiteral("GNOS")) : QString();
+    auto nosaukums = [this](const char* tabula, int isn) {
+        return isn ? GetNotUseString(Savienojums(), QString::fromLatin1(tabula), isn, QStringLiteral("GNOS"))
+                   : QString();
     };
     el("lbNodala")->caption = nosaukums("N_DEPART", NodalaIsn);
     el("lbKlients")->caption = nosaukums("N_KLIENT", KlientaIsn);

@@ -7,7 +7,7 @@
 // goods groups' manager, department and client (0: all).
 class TPrPasRavendo : public TPasutDrukasForma {
 public:
-    explicit TPrPasRavendo(QWidget* owner);
+    explicit TPrPasRavendo(db::Connection& db);
 
     QDate DatumsNo, DatumsLidz, TerminsNo, TerminsLidz;
     int IzpildesStatuss = -1; // -1 all, 0 nothing shipped, 1 partly, 2 wholly
@@ -18,6 +18,3 @@ public:
 
 // The caption of a shipping state: "Visi pasūtījumi" for -1 and any other value outside 0 to 2.
 QString IzpildesStatusaTeksts(int statuss);
-
-TPrPasRavendo* GetPrPasRavendo(QWidget* owner);
-extern TPrPasRavendo* PrPasRavendo;

@@ -1,7 +1,1 @@
 #include "documents/pasutijumi/druka/PrPasutBildeForm.h"
-
-TPrPasutBilde* PrPasutBilde = nullptr;
-
-TPrPasutBilde* GetPrPasutBilde(QWidget* owner) {
-    return ui::getOrCreate(PrPasutBilde, owner);
-}

@@ -4,10 +4,7 @@
 // The order in English with the net price of each line and the goods picture.
 class TPrPasutBilde : public TPasutAngliskaForma {
 public:
-    explicit TPrPasutBilde(QWidget* owner)
-        : TPasutAngliskaForma(owner, QStringLiteral("PrPasutBilde"), QStringLiteral("PASŪTĪJUMS"),
+    explicit TPrPasutBilde(db::Connection& db)
+        : TPasutAngliskaForma(db, QStringLiteral("PrPasutBilde"), QStringLiteral("PASŪTĪJUMS"),
                               Veids::Bilde) {}
 };
-
-TPrPasutBilde* GetPrPasutBilde(QWidget* owner);
-extern TPrPasutBilde* PrPasutBilde;

@@ -2,14 +2,8 @@
 
 #include "common/logi/Izskats.h"
 
-TPrPasutCenuLapa* PrPasutCenuLapa = nullptr;
-
-TPrPasutCenuLapa* GetPrPasutCenuLapa(QWidget* owner) {
-    return ui::getOrCreate(PrPasutCenuLapa, owner);
-}
-
-TPrPasutCenuLapa::TPrPasutCenuLapa(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutCenuLapa"), QStringLiteral("Pasūtījumu cenu lapa")) {
+TPrPasutCenuLapa::TPrPasutCenuLapa(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutCenuLapa"), QStringLiteral("Pasūtījumu cenu lapa")) {
     QuickRep1.printIfEmpty = true;
     for (const char* f : {"CENAARPVN", "CENABEZPVN"})
         ReportSQL.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.000"));

@@ -6,12 +6,9 @@
 // The price sheet of the order's goods: prices with and without VAT after the line discount.
 class TPrPasutCenuLapa : public TPasutDrukasForma {
 public:
-    explicit TPrPasutCenuLapa(QWidget* owner);
+    explicit TPrPasutCenuLapa(db::Connection& db);
 
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPasutCenuLapa* GetPrPasutCenuLapa(QWidget* owner);
-extern TPrPasutCenuLapa* PrPasutCenuLapa;

@@ -5,10 +5,7 @@
 // words.
 class TPrPasutDromlin : public TPasutFiksetaForma {
 public:
-    explicit TPrPasutDromlin(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasutDromlin"), QStringLiteral("PrPasutDromlin"),
+    explicit TPrPasutDromlin(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasutDromlin"), QStringLiteral("PrPasutDromlin"),
                              Veids::Dromlin) {}
 };
-
-TPrPasutDromlin* GetPrPasutDromlin(QWidget* owner);
-extern TPrPasutDromlin* PrPasutDromlin;

@@ -1,16 +1,10 @@
 #include "documents/pasutijumi/druka/PrPasutGrafiksForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Columns.h"
-
-TPrPasutGrafiks* PrPasutGrafiks = nullptr;
-
-TPrPasutGrafiks* GetPrPasutGrafiks(QWidget* owner) {
-    return ui::getOrCreate(PrPasutGrafiks, owner);
-}
 
 namespace {
 
@@ -19,8 +13,8 @@ const char* const kGrafikaLauki[] = {"NextPasutDatums", "PASUT_LAIKS", "KLIENTS"
 
 } // namespace
 
-TPrPasutGrafiks::TPrPasutGrafiks(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutGrafiks"), QStringLiteral("Pasūtījumu grafiks")) {
+TPrPasutGrafiks::TPrPasutGrafiks(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutGrafiks"), QStringLiteral("Pasūtījumu grafiks")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
     QStringList lauki;
@@ -48,7 +42,7 @@ TPrPasutGrafiks::TPrPasutGrafiks(QWidget* owner)
 }
 
 void TPrPasutGrafiks::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title = TranslateLine(QStringLiteral("TPrPasutGrafiks"), QStringLiteral("QuickRep1BeforePrint"),
                                     QStringLiteral("Pasūtījumu grafiks")) +
                       QLatin1Char(' ') + core::dateText(Ievade.No) + QLatin1Char('-') +

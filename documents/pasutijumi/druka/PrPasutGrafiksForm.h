@@ -9,7 +9,7 @@
 // delivery kind, comment and phone, for the period and department the window names.
 class TPrPasutGrafiks : public TPasutDrukasForma {
 public:
-    explicit TPrPasutGrafiks(QWidget* owner);
+    explicit TPrPasutGrafiks(db::Connection& db);
 
     PrPasutGrafiksIevade Ievade;
 
@@ -18,6 +18,3 @@ public:
 private:
     rep::MemRows m_rindas;
 };
-
-TPrPasutGrafiks* GetPrPasutGrafiks(QWidget* owner);
-extern TPrPasutGrafiks* PrPasutGrafiks;

@@ -1,18 +1,12 @@
 #include "documents/pasutijumi/druka/PrPasutJorvastForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
-
-TPrPasutJorvast* PrPasutJorvast = nullptr;
-
-TPrPasutJorvast* GetPrPasutJorvast(QWidget* owner) {
-    return ui::getOrCreate(PrPasutJorvast, owner);
-}
 
 namespace {
 
@@ -29,8 +23,8 @@ const QString kJorvastSql = QStringLiteral(
 
 } // namespace
 
-TPrPasutJorvast::TPrPasutJorvast(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutJorvast"), QStringLiteral("PrPasutJorvast")) {
+TPrPasutJorvast::TPrPasutJorvast(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutJorvast"), QStringLiteral("PrPasutJorvast")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.0000"));
@@ -111,11 +105,11 @@ void TPrPasutJorvast::QuickRep1BeforePrint() {
                             : SumLat(core::roundMoney(rinda("KOPSUMMA").toDouble()), QString(), QString());
 
     // only the 5 % rate is split out; without it the standard rate, also for no VAT at all
-    PvnSadalijums p = PvnSadalit(PasutijumaLikmesPvn(PasutijumaIsn, 5), 0, rinda("PVNSUMMA").toDouble(),
-                                 MainFormDati->DEF_PVN);
+    PvnSadalijums p = PvnSadalit(PasutijumaLikmesPvn(Savienojums(), PasutijumaIsn, 5), 0,
+                                 rinda("PVNSUMMA").toDouble(), FormasFirma(*this).DEF_PVN);
     if (!p.sadalits)
         p.kopaParaksts =
-            QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+            QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
     el("lbPvnCap")->caption = p.kopaParaksts;
     const std::pair<const char*, QString> sadalijums[] = {{"lbPvnSamCap", p.samazinataParaksts},
                                                           {"lbPvnSam", p.samazinata},

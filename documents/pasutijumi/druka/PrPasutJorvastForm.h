@@ -8,7 +8,7 @@
 // page. It never locks the order.
 class TPrPasutJorvast : public TPasutDrukasForma {
 public:
-    explicit TPrPasutJorvast(QWidget* owner);
+    explicit TPrPasutJorvast(db::Connection& db);
 
     rep::Table Tabula;
 
@@ -17,6 +17,3 @@ public:
 private:
     void veidotJoslas();
 };
-
-TPrPasutJorvast* GetPrPasutJorvast(QWidget* owner);
-extern TPrPasutJorvast* PrPasutJorvast;

@@ -2,21 +2,18 @@
 
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Busy.h"
 
 #include <QScopeGuard>
 
 #include <cmath>
-
-TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam = nullptr;
 
 namespace {
 
@@ -43,9 +40,9 @@ QList<TN_KlprecCenuAvots::CitsNosaukums> precesCitur() {
 const QList<TN_KlprecCenuAvots::CitsNosaukums> kPrecesCitur = precesCitur();
 
 // The names (GNOS) of these keys of N_KLPREC or N_KLIENT, as the lines' fields would give them.
-QHash<int, QVariant> nosaukumi(const char* tabula, const QSet<int>& atslegas) {
+QHash<int, QVariant> nosaukumi(db::Connection& c, const char* tabula, const QSet<int>& atslegas) {
     QHash<int, QVariant> r;
-    db::eachRowOfKeys(GalvenaisSavienojums(), &MainFormDati->ZOVADE_DB_TRAN(),
+    db::eachRowOfKeys(c, &c.shared(),
                       QStringLiteral("SELECT ISN, GNOS FROM ") + QLatin1String(tabula) +
                           QStringLiteral(" WHERE ISN IN (%1)"),
                       atslegas, {}, [&r](const db::Query& q) {
@@ -57,18 +54,14 @@ QHash<int, QVariant> nosaukumi(const char* tabula, const QSet<int>& atslegas) {
 
 } // namespace
 
-TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner) {
-    return ui::getOrCreate(PrPasutNobideNoDefCenam, owner);
-}
-
 double DefinetaCena(double cena, double noteikumaAtlaide, double rindasAtlaide) {
     if (noteikumaAtlaide != 0 && std::abs(noteikumaAtlaide - rindasAtlaide) < 0.5)
         return cena * (rindasAtlaide / 100 + 1);
     return cena;
 }
 
-TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutNobideNoDefCenam"),
+TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutNobideNoDefCenam"),
                         QStringLiteral("NOBĪDES NO DEFINĒTAJĀM CENĀM PASŪTĪJUMOS")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
@@ -152,7 +145,7 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(QWidget* owner)
             if (!ReportSQL.active() || ReportSQL.isEmpty()) return {};
             const int k = ReportSQL.field(QString::fromLatin1(atslega)).asInt();
             auto it = vardi.constFind(k);
-            if (it == vardi.constEnd()) it = vardi.insert(k, nosaukumi(tabula, {k}).value(k));
+            if (it == vardi.constEnd()) it = vardi.insert(k, nosaukumi(Savienojums(), tabula, {k}).value(k));
             return *it;
         };
     };
@@ -182,12 +175,11 @@ void TPrPasutNobideNoDefCenam::atrastLaukus() {
 }
 
 void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     el("shISIORGADR")->caption =
         db::scalar<QString>(Savienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"), {}, QString());
     QuickRep1.title = Virsraksts;
     el("PRECE")->charset = IrKrievuFonts();
-    ui::Busy busy;
     if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), 0);
     if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(Savienojums());
     // the list is read once, its lines carrying their goods' price columns; their defined prices come
@@ -225,7 +217,7 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
             preces.insert(ReportSQL.value(r, m_lauki.prece).toInt());
             klienti.insert(ReportSQL.value(r, m_lauki.klients).toInt());
         }
-    m_precuNosaukumi = nosaukumi("N_KLPREC", preces);
-    m_klientuNosaukumi = nosaukumi("N_KLIENT", klienti);
+    m_precuNosaukumi = nosaukumi(Savienojums(), "N_KLPREC", preces);
+    m_klientuNosaukumi = nosaukumi(Savienojums(), "N_KLIENT", klienti);
     ReportSQL.first();
 }

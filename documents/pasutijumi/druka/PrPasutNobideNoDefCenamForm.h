@@ -16,7 +16,7 @@ class TN_KlprecCenuAvots;
 // line's quantity. The orders window hands over its list condition, structured.
 class TPrPasutNobideNoDefCenam : public TPasutDrukasForma {
 public:
-    explicit TPrPasutNobideNoDefCenam(QWidget* owner);
+    explicit TPrPasutNobideNoDefCenam(db::Connection& db);
     ~TPrPasutNobideNoDefCenam() override;
 
     db::Condition Nosacijumi;
@@ -44,6 +44,3 @@ private:
 // The defined price a line is measured against: the rule's price, after the line's discount when the
 // rule's own discount is not 0 and within 0.5 of it.
 double DefinetaCena(double cena, double noteikumaAtlaide, double rindasAtlaide);
-
-TPrPasutNobideNoDefCenam* GetPrPasutNobideNoDefCenam(QWidget* owner);
-extern TPrPasutNobideNoDefCenam* PrPasutNobideNoDefCenam;

@@ -4,10 +4,7 @@
 // The order with the 1st and 2nd article and the kind count times the count per kind from the line note.
 class TPrPasutNorbek : public TPasutFiksetaForma {
 public:
-    explicit TPrPasutNorbek(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasutNorbek"), QStringLiteral("Pasūtījums"),
+    explicit TPrPasutNorbek(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasutNorbek"), QStringLiteral("Pasūtījums"),
                              Veids::Norbek) {}
 };
-
-TPrPasutNorbek* GetPrPasutNorbek(QWidget* owner);
-extern TPrPasutNorbek* PrPasutNorbek;

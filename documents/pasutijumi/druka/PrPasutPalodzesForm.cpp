@@ -1,20 +1,14 @@
 #include "documents/pasutijumi/druka/PrPasutPalodzesForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 
 #include <QDate>
 
-TPrPasutPalodzes* PrPasutPalodzes = nullptr;
-
-TPrPasutPalodzes* GetPrPasutPalodzes(QWidget* owner) {
-    return ui::getOrCreate(PrPasutPalodzes, owner);
-}
-
-TPrPasutPalodzes::TPrPasutPalodzes(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutPalodzes"),
+TPrPasutPalodzes::TPrPasutPalodzes(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutPalodzes"),
                         QStringLiteral("Palodžu griešanas pasūtījums")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
@@ -39,7 +33,7 @@ TPrPasutPalodzes::TPrPasutPalodzes(QWidget* owner)
 }
 
 void TPrPasutPalodzes::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPasutPalodzes"), QStringLiteral("QuickRep1BeforePrint"),
                       QStringLiteral("Palodžu griešanas pasūtījums")) +

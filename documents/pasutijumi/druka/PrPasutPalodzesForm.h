@@ -9,7 +9,7 @@
 // running metres.
 class TPrPasutPalodzes : public TPasutDrukasForma {
 public:
-    explicit TPrPasutPalodzes(QWidget* owner);
+    explicit TPrPasutPalodzes(db::Connection& db);
 
     std::vector<qint64> Pasutijumi; // in the order the window lists them; the print sorts its own way
 
@@ -17,6 +17,3 @@ public:
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPasutPalodzes* GetPrPasutPalodzes(QWidget* owner);
-extern TPrPasutPalodzes* PrPasutPalodzes;

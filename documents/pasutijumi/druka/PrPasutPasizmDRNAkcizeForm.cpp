@@ -1,20 +1,9 @@
 #include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
 
-#include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
-#include "common/data/Valodas.h"
-#include "documents/pasutijumi/PasutijumiDati.h"
-#include "platform/core/Error.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Messages.h"
-
-TPrPasutPasizmDRNAkcize* PrPasutPasizmDRNAkcize = nullptr;
-
-TPrPasutPasizmDRNAkcize* GetPrPasutPasizmDRNAkcize(QWidget* owner) {
-    return ui::getOrCreate(PrPasutPasizmDRNAkcize, owner);
-}
 
 namespace {
 
@@ -24,8 +13,8 @@ QVariant var(const std::optional<double>& v) {
 
 } // namespace
 
-TPrPasutPasizmDRNAkcize::TPrPasutPasizmDRNAkcize(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutPasizmDRNAkcize"),
+TPrPasutPasizmDRNAkcize::TPrPasutPasizmDRNAkcize(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutPasizmDRNAkcize"),
                         QStringLiteral("PAŠIZMAKSAS APRĒĶINS AR DRN UN AKCĪZI")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
@@ -95,12 +84,11 @@ TPrPasutPasizmDRNAkcize::TPrPasutPasizmDRNAkcize(QWidget* owner)
         tab.summary->addLabel(QStringLiteral("lbKg%1").arg(i + 1), 36, 7 + i * 5, 30, 4.5, QString())->font =
             f8;
     }
-    QuickRep1.afterPreview = [this] { QuickRep1AfterPreview(); };
 }
 
 void TPrPasutPasizmDRNAkcize::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
-    QuickRep1.title = windowTitle();
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
+    QuickRep1.title = FormasVirsraksts();
     Aprekins = AprekinatPasizmaksu(Savienojums(), PasutijumaIsn, Rezims);
     el("lbNr")->caption = Aprekins.numurs;
     el("lbDatums")->caption =
@@ -114,28 +102,4 @@ void TPrPasutPasizmDRNAkcize::QuickRep1BeforePrint() {
         m_rindas.append({r.artikuls, r.nosaukums, r.cena, r.daudzums, r.summa, var(r.proporcija),
                          var(r.drn[0]), var(r.drn[1]), var(r.drn[2]), var(r.drn[3]), var(r.drn[4]),
                          var(r.akcize), var(r.transports), var(r.summaArPiesk), var(r.pasizmaksa)});
-}
-
-void TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview() {
-    if (Rezims != 2) return;
-    if (ui::msg().ask(
-            TranslateLine(QStringLiteral("PrPasutPasizmDRNAkcize"), QStringLiteral("QuickRep1AfterPreviewQ1"),
-                          QStringLiteral("Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma "
-                                         "cenu maiņu ?")),
-            QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
-        return;
-    // the order as the orders window shows it names the line changes in the log
-    QString numurs = Aprekins.numurs;
-    QDate datums = Aprekins.datums;
-    if (PasutijumiDati && PasutijumiDati->O_PAVADZ.active() && !PasutijumiDati->O_PAVADZ.isEmpty()) {
-        numurs = PasutijumiDati->O_PAVADZ.field(u"NR_PAVADZ").asString();
-        datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
-    }
-    try {
-        MainitPasizmaksasCenas(Savienojums(), Aprekins, numurs, datums);
-    } catch (const core::Error& e) {
-        // nothing of the rewrite was kept
-        MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
-                      e.detail());
-    }
 }

@@ -5,10 +5,7 @@
 // for the packer's notes.
 class TPrPasutPelvin : public TPasutAngliskaForma {
 public:
-    explicit TPrPasutPelvin(QWidget* owner)
-        : TPasutAngliskaForma(owner, QStringLiteral("PrPasutPelvin"), QStringLiteral("PASŪTĪJUMS"),
+    explicit TPrPasutPelvin(db::Connection& db)
+        : TPasutAngliskaForma(db, QStringLiteral("PrPasutPelvin"), QStringLiteral("PASŪTĪJUMS"),
                               Veids::Pelvin) {}
 };
-
-TPrPasutPelvin* GetPrPasutPelvin(QWidget* owner);
-extern TPrPasutPelvin* PrPasutPelvin;

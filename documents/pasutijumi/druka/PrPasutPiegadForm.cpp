@@ -1,14 +1,8 @@
 #include "documents/pasutijumi/druka/PrPasutPiegadForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/Query.h"
-
-TPrPasutPiegad* PrPasutPiegad = nullptr;
-
-TPrPasutPiegad* GetPrPasutPiegad(QWidget* owner) {
-    return ui::getOrCreate(PrPasutPiegad, owner);
-}
 
 namespace {
 
@@ -19,8 +13,8 @@ const char* const kPiegadLauki[] = {"ARTIKULS",  "PRECE",          "AKCIJAS_VEID
 
 } // namespace
 
-TPrPasutPiegad::TPrPasutPiegad(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutPiegad"),
+TPrPasutPiegad::TPrPasutPiegad(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutPiegad"),
                         QStringLiteral("PASŪTĪJUMI PIEGĀDĀTĀJIEM NO REALIZĒTĀ")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
@@ -98,7 +92,7 @@ TPrPasutPiegad::TPrPasutPiegad(QWidget* owner)
 }
 
 void TPrPasutPiegad::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     el("shPrecuGrupa")->caption = Ievade.PrecuGrupa;
     el("shPiegadatajs")->caption = Ievade.Piegadatajs;
     el("shLaikaPeriods")->caption = Ievade.LaikaPeriods;

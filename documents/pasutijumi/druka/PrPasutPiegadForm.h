@@ -7,7 +7,7 @@
 // each goods with what all departments sold of it in the period, and the totals to order.
 class TPrPasutPiegad : public TPasutDrukasForma {
 public:
-    explicit TPrPasutPiegad(QWidget* owner);
+    explicit TPrPasutPiegad(db::Connection& db);
 
     PrPasutPiegadIevade Ievade;
 
@@ -16,6 +16,3 @@ public:
 private:
     rep::MemRows m_rindas;
 };
-
-TPrPasutPiegad* GetPrPasutPiegad(QWidget* owner);
-extern TPrPasutPiegad* PrPasutPiegad;

@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/druka/PrPasutPzSalidzinForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Query.h"
@@ -10,12 +9,6 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
-
-TPrPasutPzSalidzin* PrPasutPzSalidzin = nullptr;
-
-TPrPasutPzSalidzin* GetPrPasutPzSalidzin(QWidget* owner) {
-    return ui::getOrCreate(PrPasutPzSalidzin, owner);
-}
 
 namespace {
 
@@ -82,8 +75,8 @@ std::vector<PzSalidzinRinda> PasutPzSalidzinat(db::Connection& c, const QString&
     return r;
 }
 
-TPrPasutPzSalidzin::TPrPasutPzSalidzin(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutPzSalidzin"), QStringLiteral("PrPasutPzSalidzin")) {
+TPrPasutPzSalidzin::TPrPasutPzSalidzin(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutPzSalidzin"), QStringLiteral("PrPasutPzSalidzin")) {
     QuickRep1.printIfEmpty = true;
     m_rindas.setFields({"ARTIKULS", "PRECE", "ShPasutits", "ShPzDaudzums", "Starpiba", "Atlikums"});
     QuickRep1.rows = &m_rindas;
@@ -121,7 +114,8 @@ TPrPasutPzSalidzin::TPrPasutPzSalidzin(QWidget* owner)
 }
 
 void TPrPasutPzSalidzin::QuickRep1BeforePrint() {
-    el("lbNodala")->caption = GetNotUseString(QStringLiteral("N_DEPART"), NodalaIsn, QStringLiteral("GNOS"));
+    el("lbNodala")->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), NodalaIsn, QStringLiteral("GNOS"));
     m_rindas.clear();
     for (const PzSalidzinRinda& x :
          PasutPzSalidzinat(Savienojums(), PasutijumuSaraksts, PavadzimjuSaraksts, IrPircejs == u"T"))

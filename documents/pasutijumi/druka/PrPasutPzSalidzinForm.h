@@ -11,7 +11,7 @@
 // stock in the department. The keys come as integer lists; anything else in them is refused.
 class TPrPasutPzSalidzin : public TPasutDrukasForma {
 public:
-    explicit TPrPasutPzSalidzin(QWidget* owner);
+    explicit TPrPasutPzSalidzin(db::Connection& db);
 
     QString PasutijumuSaraksts, PavadzimjuSaraksts;
     int NodalaIsn = 0;
@@ -33,6 +33,3 @@ struct PzSalidzinRinda {
 // By article and name. Key lists that are not integer lists give core::Error.
 std::vector<PzSalidzinRinda> PasutPzSalidzinat(db::Connection& c, const QString& pasutijumi,
                                                const QString& pavadzimes, bool pircejs);
-
-TPrPasutPzSalidzin* GetPrPasutPzSalidzin(QWidget* owner);
-extern TPrPasutPzSalidzin* PrPasutPzSalidzin;

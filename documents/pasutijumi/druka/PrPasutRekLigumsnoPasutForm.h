@@ -4,10 +4,7 @@
 // The order-invoice-contract with the payment due date; optionally one goods group's lines.
 class TPrPasutRekLigumsnoPasutForm : public TRekinsNoPasutijuma {
 public:
-    explicit TPrPasutRekLigumsnoPasutForm(QWidget* owner)
-        : TRekinsNoPasutijuma(owner, QStringLiteral("PrPasutRekLigumsnoPasutForm"), QStringLiteral("RĒĶINS"),
+    explicit TPrPasutRekLigumsnoPasutForm(db::Connection& db)
+        : TRekinsNoPasutijuma(db, QStringLiteral("PrPasutRekLigumsnoPasutForm"), QStringLiteral("RĒĶINS"),
                               Veids::Ligums) {}
 };
-
-TPrPasutRekLigumsnoPasutForm* GetPrPasutRekLigumsnoPasutForm(QWidget* owner);
-extern TPrPasutRekLigumsnoPasutForm* PrPasutRekLigumsnoPasutForm;

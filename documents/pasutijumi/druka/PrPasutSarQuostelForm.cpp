@@ -1,19 +1,13 @@
 #include "documents/pasutijumi/druka/PrPasutSarQuostelForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
 
-TPrPasutSarQuostel* PrPasutSarQuostel = nullptr;
-
-TPrPasutSarQuostel* GetPrPasutSarQuostel(QWidget* owner) {
-    return ui::getOrCreate(PrPasutSarQuostel, owner);
-}
-
-TPrPasutSarQuostel::TPrPasutSarQuostel(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutSarQuostel"),
+TPrPasutSarQuostel::TPrPasutSarQuostel(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutSarQuostel"),
                         QStringLiteral("Pasūtījumu saraksts ar daudzumu un summām")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
@@ -48,7 +42,7 @@ TPrPasutSarQuostel::TPrPasutSarQuostel(QWidget* owner)
 }
 
 void TPrPasutSarQuostel::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPasutSarQuostel"), QStringLiteral("QuickRep1BeforePrint"),
                       QStringLiteral("Pasūtījumu saraksts ar daudzumu un summām")) +

@@ -6,12 +6,9 @@
 // One day's orders with their quantity and total, numbered, by client name.
 class TPrPasutSarQuostel : public TPasutDrukasForma {
 public:
-    explicit TPrPasutSarQuostel(QWidget* owner);
+    explicit TPrPasutSarQuostel(db::Connection& db);
 
     QDate Datums;
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPasutSarQuostel* GetPrPasutSarQuostel(QWidget* owner);
-extern TPrPasutSarQuostel* PrPasutSarQuostel;

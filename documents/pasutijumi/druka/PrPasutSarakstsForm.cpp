@@ -1,18 +1,11 @@
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-
-TPrPasutSaraksts* PrPasutSaraksts = nullptr;
-
-TPrPasutSaraksts* GetPrPasutSaraksts(QWidget* owner) {
-    return ui::getOrCreate(PrPasutSaraksts, owner);
-}
 
 namespace {
 
@@ -28,9 +21,8 @@ db::Condition pasutijumuNosacijums(const std::vector<qint64>& pasutijumi) {
 
 } // namespace
 
-void AtzimetAtkrautusPasutijumus(const std::vector<qint64>& pasutijumi) {
+void AtzimetAtkrautusPasutijumus(db::Connection& c, const std::vector<qint64>& pasutijumi) {
     if (pasutijumi.empty()) return;
-    db::Connection& c = GalvenaisSavienojums();
     db::Transaction sava(c);
     sava.start();
     db::SaveScope save(sava);
@@ -43,8 +35,8 @@ void AtzimetAtkrautusPasutijumus(const std::vector<qint64>& pasutijumi) {
     save.commit();
 }
 
-TPrPasutSaraksts::TPrPasutSaraksts(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutSaraksts"), QStringLiteral("PrPasutSaraksts")) {
+TPrPasutSaraksts::TPrPasutSaraksts(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutSaraksts"), QStringLiteral("PrPasutSaraksts")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     const QFont f9 = rep::defaultFont(9), b9 = rep::defaultFont(9, true);
@@ -91,7 +83,7 @@ TPrPasutSaraksts::TPrPasutSaraksts(QWidget* owner)
         if (!AtzimetAtkrautus) return;
         // the paper is out: a mark that fails is told, and the orders stay as they were
         try {
-            AtzimetAtkrautusPasutijumus(Pasutijumi);
+            AtzimetAtkrautusPasutijumus(Savienojums(), Pasutijumi);
         } catch (const core::Error& e) {
             MyErrorHandle(QStringLiteral("AtzimetAtkrautus"), e.message(), e.detail());
         }

@@ -9,7 +9,7 @@
 // transaction of their own; a preview or a file marks nothing.
 class TPrPasutSaraksts : public TPasutDrukasForma {
 public:
-    explicit TPrPasutSaraksts(QWidget* owner);
+    explicit TPrPasutSaraksts(db::Connection& db);
 
     std::vector<qint64> Pasutijumi; // empty: by Nosacijumi alone
     db::Condition Nosacijumi;
@@ -19,7 +19,4 @@ public:
 };
 
 // Marks the orders as shipped (ATKR_FLAG 1), all or none.
-void AtzimetAtkrautusPasutijumus(const std::vector<qint64>& pasutijumi);
-
-TPrPasutSaraksts* GetPrPasutSaraksts(QWidget* owner);
-extern TPrPasutSaraksts* PrPasutSaraksts;
+void AtzimetAtkrautusPasutijumus(db::Connection& c, const std::vector<qint64>& pasutijumi);

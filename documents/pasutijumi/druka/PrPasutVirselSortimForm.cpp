@@ -1,14 +1,8 @@
 #include "documents/pasutijumi/druka/PrPasutVirselSortimForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
-
-TPrPasutVirselSortim* PrPasutVirselSortim = nullptr;
-
-TPrPasutVirselSortim* GetPrPasutVirselSortim(QWidget* owner) {
-    return ui::getOrCreate(PrPasutVirselSortim, owner);
-}
 
 namespace {
 
@@ -20,8 +14,8 @@ const char* const kSortimLauki[] = {
 
 } // namespace
 
-TPrPasutVirselSortim::TPrPasutVirselSortim(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrPasutVirselSortim"), QStringLiteral("Pasūtījumu saraksts")) {
+TPrPasutVirselSortim::TPrPasutVirselSortim(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrPasutVirselSortim"), QStringLiteral("Pasūtījumu saraksts")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.page = rep::PageSetup::a4(true);
     QStringList lauki;
@@ -88,7 +82,7 @@ TPrPasutVirselSortim::TPrPasutVirselSortim(QWidget* owner)
 }
 
 void TPrPasutVirselSortim::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title =
         TranslateLine(QStringLiteral("TPrPasutVirselSortim"), QStringLiteral("QuickRep1BeforePrint"),
                       QStringLiteral("Pasūtījums no sortimenta")) +

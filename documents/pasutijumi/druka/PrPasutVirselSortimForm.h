@@ -7,7 +7,7 @@
 // period, departments and suppliers; the form queries nothing of its own.
 class TPrPasutVirselSortim : public TPasutDrukasForma {
 public:
-    explicit TPrPasutVirselSortim(QWidget* owner);
+    explicit TPrPasutVirselSortim(db::Connection& db);
 
     PrPasutVirselSortimIevade Ievade;
 
@@ -16,6 +16,3 @@ public:
 private:
     rep::MemRows m_rindas;
 };
-
-TPrPasutVirselSortim* GetPrPasutVirselSortim(QWidget* owner);
-extern TPrPasutVirselSortim* PrPasutVirselSortim;

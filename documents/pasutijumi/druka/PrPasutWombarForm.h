@@ -4,10 +4,7 @@
 // The order with litres per unit and per line and their total.
 class TPrPasutWombar : public TPasutFiksetaForma {
 public:
-    explicit TPrPasutWombar(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasutWombar"), QStringLiteral("Pasūtījums"),
+    explicit TPrPasutWombar(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasutWombar"), QStringLiteral("Pasūtījums"),
                              Veids::Wombar) {}
 };
-
-TPrPasutWombar* GetPrPasutWombar(QWidget* owner);
-extern TPrPasutWombar* PrPasutWombar;

@@ -1,7 +1,1 @@
 #include "documents/pasutijumi/druka/PrPasutZukorForm.h"
-
-TPrPasutZukor* PrPasutZukor = nullptr;
-
-TPrPasutZukor* GetPrPasutZukor(QWidget* owner) {
-    return ui::getOrCreate(PrPasutZukor, owner);
-}

@@ -5,10 +5,7 @@
 // name with its certificate.
 class TPrPasutZukor : public TPasutFiksetaForma {
 public:
-    explicit TPrPasutZukor(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasutZukor"), QStringLiteral("PrPasutZukor"),
+    explicit TPrPasutZukor(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasutZukor"), QStringLiteral("PrPasutZukor"),
                              Veids::Zukor) {}
 };
-
-TPrPasutZukor* GetPrPasutZukor(QWidget* owner);
-extern TPrPasutZukor* PrPasutZukor;

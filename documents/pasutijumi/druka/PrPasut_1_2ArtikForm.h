@@ -4,10 +4,7 @@
 // The order with the 1st and 2nd article.
 class TPrPasut_1_2Artik : public TPasutFiksetaForma {
 public:
-    explicit TPrPasut_1_2Artik(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasut_1_2Artik"), QStringLiteral("PrPasut_1_2Artik"),
+    explicit TPrPasut_1_2Artik(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasut_1_2Artik"), QStringLiteral("PrPasut_1_2Artik"),
                              Veids::Artik12) {}
 };
-
-TPrPasut_1_2Artik* GetPrPasut_1_2Artik(QWidget* owner);
-extern TPrPasut_1_2Artik* PrPasut_1_2Artik;

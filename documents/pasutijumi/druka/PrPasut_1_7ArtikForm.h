@@ -5,14 +5,11 @@
 // every page after the first.
 class TPrPasut_1_7Artik : public TPasutFiksetaForma {
 public:
-    explicit TPrPasut_1_7Artik(QWidget* owner)
-        : TPasutFiksetaForma(owner, QStringLiteral("PrPasut_1_7Artik"),
+    explicit TPrPasut_1_7Artik(db::Connection& db)
+        : TPasutFiksetaForma(db, QStringLiteral("PrPasut_1_7Artik"),
                              QStringLiteral("pasūtījumi ar 1 un 7 artikulu"), Veids::Artik17) {
         m_artikuli34 = &Artikuli3un4;
     }
 
     bool Artikuli3un4 = false;
 };
-
-TPrPasut_1_7Artik* GetPrPasut_1_7Artik(QWidget* owner);
-extern TPrPasut_1_7Artik* PrPasut_1_7Artik;

@@ -1,20 +1,14 @@
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-
-TPrPasutijumiRekins* PrPasutijumiRekins = nullptr;
-
-TPrPasutijumiRekins* GetPrPasutijumiRekins(QWidget* owner) {
-    return ui::getOrCreate(PrPasutijumiRekins, owner);
-}
 
 namespace {
 
@@ -49,12 +43,12 @@ struct Nodala {
     QString gnos, adrese, tirdznAdr, regNr, nodoklaNr, banka, konts, banka2, konts2, banka3, konts3;
 };
 
-Nodala lasitNodalu(int isn) {
+Nodala lasitNodalu(db::Connection& c, int isn) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT GNOS, ADRESE, TIRDZNADR, REGNR, NODOKLA_NR, BANKNOS, BANKKONTS, BANKNOS2, "
                        "BANKKONTS2, BANKNOS3, BANKKONTS3 FROM N_DEPART WHERE ISN=:ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISN", isn);
     q.open();
     if (q.eof()) return {};
@@ -63,37 +57,36 @@ Nodala lasitNodalu(int isn) {
             f("BANKKONTS"), f("BANKNOS2"), f("BANKKONTS2"), f("BANKNOS3"), f("BANKKONTS3")};
 }
 
-QString struktVienibasAdrese(int isn) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT N_KL_STRV.ADRESE FROM N_KL_STRV WHERE N_KL_STRV.ISN=:ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+QString struktVienibasAdrese(db::Connection& c, int isn) {
+    db::Query q(c, QStringLiteral("SELECT N_KL_STRV.ADRESE FROM N_KL_STRV WHERE N_KL_STRV.ISN=:ISN"),
+                &c.shared());
     q.setParam(u"ISN", isn);
     q.open();
     return q.eof() ? QString() : q.field(0).asString();
 }
 
-double reversaSumma(int pasutijums, bool reversas) {
+double reversaSumma(db::Connection& c, int pasutijums, bool reversas) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral(
             "SELECT SUM(O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100.00)) AS BEZPVN "
             "FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND %1 AND "
             "O_PASPRC.ISPASPAV = :ISPASPAV")
             .arg(reversas ? QStringLiteral("N_KLPREC.PVN_REVERSS>0")
                           : QStringLiteral("COALESCE(N_KLPREC.PVN_REVERSS, 0)=0")),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISPASPAV", pasutijums);
     q.open();
     return q.eof() ? 0.0 : q.field(0).asDouble();
 }
 
-int reversaVeids(int pasutijums) {
+int reversaVeids(db::Connection& c, int pasutijums) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral("SELECT N_KLPREC.PVN_REVERSS FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = "
                        "N_KLPREC.ISN AND N_KLPREC.PVN_REVERSS>0 AND O_PASPRC.ISPASPAV = :ISPASPAV ORDER BY "
                        "O_PASPRC.ISN"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISPASPAV", pasutijums);
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
@@ -101,13 +94,13 @@ int reversaVeids(int pasutijums) {
 
 } // namespace
 
-TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner)
-    : TPrPasutijumiRekins(owner, QStringLiteral("PrPasutijumiRekins"), QStringLiteral("Pasūtījuma druka"),
+TPrPasutijumiRekins::TPrPasutijumiRekins(db::Connection& db)
+    : TPrPasutijumiRekins(db, QStringLiteral("PrPasutijumiRekins"), QStringLiteral("Pasūtījuma druka"),
                           false) {}
 
-TPrPasutijumiRekins::TPrPasutijumiRekins(QWidget* owner, const QString& name, const QString& caption,
+TPrPasutijumiRekins::TPrPasutijumiRekins(db::Connection& db, const QString& name, const QString& caption,
                                          bool iepakojumi)
-    : TPasutDrukasForma(owner, name, caption), m_iepakojumi(iepakojumi) {
+    : TPasutDrukasForma(db, name, caption), m_iepakojumi(iepakojumi) {
     Bloket = true;
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
@@ -344,13 +337,13 @@ void TPrPasutijumiRekins::QuickRep1BeforePrint() {
 
 void TPrPasutijumiRekins::rekviziti(int nodalaUz) {
     const int nodala = rinda("ISNODALA").toInt();
-    const QString strvAdrese = struktVienibasAdrese(rinda("ISKLSTRV").toInt());
-    const QString banka =
-        GetNotUseString(QStringLiteral("N_BANKA"), rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
+    const QString strvAdrese = struktVienibasAdrese(Savienojums(), rinda("ISKLSTRV").toInt());
+    const QString banka = GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), rinda("ISBANKA").toInt(),
+                                          QStringLiteral("GNOS"));
     auto set = [this](const char* nos, const QString& v) { el(nos)->caption = v; };
     QString banka2, banka3;
     if (RekvizitiNo == 2 || RekvizitiNo == 3) {
-        const Nodala n = lasitNodalu(nodala);
+        const Nodala n = lasitNodalu(Savienojums(), nodala);
         set("NosutNos", RekvizitiNo == 2 ? n.gnos : Isi(QStringLiteral("ISIORGNOS")).toString());
         set("NosutAdrese", n.adrese);
         set("NosutTirdzAdrese", n.tirdznAdr);
@@ -364,7 +357,7 @@ void TPrPasutijumiRekins::rekviziti(int nodalaUz) {
         set("NosutKonts3", n.konts3);
         // a receiving department above the reserved keys receives in the client's place
         const bool uzNodalu = nodalaUz > 10;
-        const Nodala uz = uzNodalu ? lasitNodalu(nodalaUz) : Nodala{};
+        const Nodala uz = uzNodalu ? lasitNodalu(Savienojums(), nodalaUz) : Nodala{};
         set("SanNos", RekvizitiNo == 2 && uzNodalu ? uz.gnos : rinda("KLIENTS").toString());
         set("SanAdrese", strvAdrese.isEmpty() || !uzNodalu ? rinda("ADRESE").toString() : uz.adrese);
         set("SanPiegAdrese", uzNodalu ? uz.tirdznAdr : rinda("ADRESE2").toString());
@@ -413,9 +406,9 @@ void TPrPasutijumiRekins::summas() {
         irRindas ? SumLat(core::roundMoney(kopsumma), QString(), QString()) : QString();
 
     // VAT split
-    const PvnSadalijums p =
-        PvnSadalit(PasutijumaLikmesPvn(PasutijumaIsn, 5), PasutijumaLikmesPvn(PasutijumaIsn, 12),
-                   rinda("PVNSUMMA").toDouble(), MainFormDati->DEF_PVN);
+    const PvnSadalijums p = PvnSadalit(PasutijumaLikmesPvn(Savienojums(), PasutijumaIsn, 5),
+                                       PasutijumaLikmesPvn(Savienojums(), PasutijumaIsn, 12),
+                                       rinda("PVNSUMMA").toDouble(), FormasFirma(*this).DEF_PVN);
     pvnRakstit(p);
 
     // prepayments
@@ -423,8 +416,8 @@ void TPrPasutijumiRekins::summas() {
     josla("bndApmaksasDok")->enabled = dokumenti;
     if (dokumenti)
         el("lbApmaksasDok")->caption =
-            ApmaksasDokumentuTeksts(PasutijumaPriekssamaksas(PasutijumaIsn), rinda("APMAKS_DOK").toString(),
-                                    rinda("APMAKS_SUM").toDouble(), kopsumma);
+            ApmaksasDokumentuTeksts(PasutijumaPriekssamaksas(Savienojums(), PasutijumaIsn),
+                                    rinda("APMAKS_DOK").toString(), rinda("APMAKS_SUM").toDouble(), kopsumma);
 
     apmaksasNosacijumi(kopsumma);
 
@@ -433,12 +426,14 @@ void TPrPasutijumiRekins::summas() {
     el("lbBezPvn")->enabled = false;
     el("lbPrecuSummaCap")->caption = QStringLiteral("Preču summa bez PVN");
     if (rinda("PVN_REVERSS").toString() == QLatin1String("T")) {
-        el("BrivTekstsBeigas")->caption = ReversaTeksts(reversaVeids(PasutijumaIsn));
+        el("BrivTekstsBeigas")->caption = ReversaTeksts(reversaVeids(Savienojums(), PasutijumaIsn));
         el("lbPrecuSummaCap")->caption = QStringLiteral("PVN apgrieztais *");
         el("lbBezPvn")->enabled = true;
         el("lbBezPvn")->caption =
-            QStringLiteral("Bez PVN ") + core::formatFloat(u"0.000", reversaSumma(PasutijumaIsn, false));
-        el("PrecuSumma")->caption = core::formatFloat(u"0.000", reversaSumma(PasutijumaIsn, true));
+            QStringLiteral("Bez PVN ") +
+            core::formatFloat(u"0.000", reversaSumma(Savienojums(), PasutijumaIsn, false));
+        el("PrecuSumma")->caption =
+            core::formatFloat(u"0.000", reversaSumma(Savienojums(), PasutijumaIsn, true));
     } else {
         if (Isi2(QStringLiteral("IZRNEDRUKATKOMENT")).toString() != QLatin1String("T")) {
             const QString koment = rinda("KOMENTARS").toString();
@@ -468,7 +463,7 @@ void TPrPasutijumiRekins::sutitajsNoFirmas() {
 
 void TPrPasutijumiRekins::izsniedzejaRinda() {
     QString izsniedza = QStringLiteral("Izsniedza :________________________________");
-    const QString vards = MainFormDati->LietotajaPilnaisVards;
+    const QString vards = FormasLietotajs(*this).LietotajaPilnaisVards;
     if (!vards.isEmpty() && !BezIzsniedzeja) izsniedza += QLatin1Char('(') + vards + QLatin1Char(')');
     el("lbIzsniedza")->caption = izsniedza;
     el("lbParDatums")->enabled = false;

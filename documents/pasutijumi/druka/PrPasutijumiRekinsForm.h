@@ -8,7 +8,7 @@
 // the closing text. Printing it on paper locks the order.
 class TPrPasutijumiRekins : public TPasutDrukasForma {
 public:
-    explicit TPrPasutijumiRekins(QWidget* owner);
+    explicit TPrPasutijumiRekins(db::Connection& db);
 
     int DrukasVeids = 2; // 1 order, 2 invoice, 3 internal receipt
     int RekvizitiNo = 1; // 2 the department, 3 the firm's name with the department's requisites
@@ -24,7 +24,7 @@ public:
 
 protected:
     // The same layout with the packages column after the unit.
-    TPrPasutijumiRekins(QWidget* owner, const QString& name, const QString& caption, bool iepakojumi);
+    TPrPasutijumiRekins(db::Connection& db, const QString& name, const QString& caption, bool iepakojumi);
     // The firm as the sender, with its second and third bank bands.
     void sutitajsNoFirmas();
     // The issuer line of an invoice: with the user's name unless BezIzsniedzeja.
@@ -42,7 +42,3 @@ private:
     bool m_iepakojumi = false;
     QString m_numurs;
 };
-
-// Creates the form on first use with `owner`; later calls return the same form.
-TPrPasutijumiRekins* GetPrPasutijumiRekins(QWidget* owner);
-extern TPrPasutijumiRekins* PrPasutijumiRekins;

@@ -1,20 +1,14 @@
 #include "documents/pasutijumi/druka/PrPasutijumiVirselForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-
-TPrPasutijumiVirsel* PrPasutijumiVirsel = nullptr;
-
-TPrPasutijumiVirsel* GetPrPasutijumiVirsel(QWidget* owner) {
-    return ui::getOrCreate(PrPasutijumiVirsel, owner);
-}
 
 namespace {
 
@@ -32,15 +26,15 @@ const QString kSql = QStringLiteral(
     "O_PASPAV.ISKLIENT = N_KLIENT.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND O_PASPAV.ISN = :ISN ");
 
 // The lines' amount without VAT of goods that are not electronics.
-double bezElektronikas(int pasutijums) {
+double bezElektronikas(db::Connection& c, int pasutijums) {
     db::Query q(
-        GalvenaisSavienojums(),
+        c,
         QStringLiteral(
             "SELECT SUM(O_PASPRC.CENA*O_PASPRC.DAUDZUMS*(1+COALESCE(O_PASPRC.ATLAIDE,0)/100.00)) AS BEZPVN "
             "FROM O_PASPRC, N_KLPREC WHERE O_PASPRC.ISPRECE = N_KLPREC.ISN AND "
             "(N_KLPREC.ELEKTRONIKA IS NULL OR N_KLPREC.ELEKTRONIKA='' OR "
             "N_KLPREC.ELEKTRONIKA='F') AND O_PASPRC.ISPASPAV = :ISPASPAV"),
-        &MainFormDati->ZOVADE_DB_TRAN());
+        &c.shared());
     q.setParam(u"ISPASPAV", pasutijums);
     q.open();
     return q.eof() ? 0.0 : q.field(0).asDouble();
@@ -48,8 +42,8 @@ double bezElektronikas(int pasutijums) {
 
 } // namespace
 
-TPrPasutijumiVirsel::TPrPasutijumiVirsel(QWidget* owner)
-    : TPrPasutijumiRekins(owner, QStringLiteral("PrPasutijumiVirsel"),
+TPrPasutijumiVirsel::TPrPasutijumiVirsel(db::Connection& db)
+    : TPrPasutijumiRekins(db, QStringLiteral("PrPasutijumiVirsel"),
                           QStringLiteral("Pasūtījums/rēķins ar skaitu iepakojumā"), true) {
     // this layout has no payer, separator or payment-documents band, and never the electronic note
     for (const char* b : {"bndLicence", "bndMaksatajs", "bndAtdalitajs", "bndApmaksasDok", "bndElektroniski"})
@@ -89,8 +83,8 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
         {"SanRegNr", "REGNR"}, {"SanPvnKods", "PVNKODS"}, {"SanKonts", "KONTS"}};
     for (const auto& [nos, lauks] : sanemejs)
         el(nos)->caption = rinda(lauks).toString();
-    el("SanBanka")->caption =
-        GetNotUseString(QStringLiteral("N_BANKA"), rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
+    el("SanBanka")->caption = GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"),
+                                              rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
     el("PRECE")->charset = IrKrievuFonts();
     izsniedzejaRinda();
 
@@ -116,8 +110,8 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
     el("SumLatVal")->caption =
         ReportSQL.isEmpty() ? QString() : SumLat(core::roundMoney(kopsumma), QString(), QString());
     // only the 12 % rate is split out here
-    pvnRakstit(PvnSadalit(0, PasutijumaLikmesPvn(PasutijumaIsn, 12), rinda("PVNSUMMA").toDouble(),
-                          MainFormDati->DEF_PVN));
+    pvnRakstit(PvnSadalit(0, PasutijumaLikmesPvn(Savienojums(), PasutijumaIsn, 12),
+                          rinda("PVNSUMMA").toDouble(), FormasFirma(*this).DEF_PVN));
     apmaksasNosacijumi(kopsumma);
 
     el("BrivTekstsBeigas")->caption = QString();
@@ -129,7 +123,7 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
         el("BrivTekstsBeigas")->caption = ReversaTeksts(elektronika ? 4 : 5);
         el("lbPrecuSummaCap")->caption = QStringLiteral("PVN apgrieztais *");
         el("lbBezPvn")->enabled = true;
-        el("lbBezPvn")->caption =
-            QStringLiteral("Bez PVN ") + core::formatFloat(u"0.000", bezElektronikas(PasutijumaIsn));
+        el("lbBezPvn")->caption = QStringLiteral("Bez PVN ") +
+                                  core::formatFloat(u"0.000", bezElektronikas(Savienojums(), PasutijumaIsn));
     }
 }

@@ -7,10 +7,7 @@
 // the order.
 class TPrPasutijumiVirsel : public TPrPasutijumiRekins {
 public:
-    explicit TPrPasutijumiVirsel(QWidget* owner);
+    explicit TPrPasutijumiVirsel(db::Connection& db);
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrPasutijumiVirsel* GetPrPasutijumiVirsel(QWidget* owner);
-extern TPrPasutijumiVirsel* PrPasutijumiVirsel;

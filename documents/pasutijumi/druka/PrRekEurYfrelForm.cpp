@@ -1,7 +1,7 @@
 #include "documents/pasutijumi/druka/PrRekEurYfrelForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/DayNumber.h"
@@ -10,12 +10,6 @@
 #include "platform/db/Query.h"
 
 #include <QImage>
-
-TPrRekEurYfrel* PrRekEurYfrel = nullptr;
-
-TPrRekEurYfrel* GetPrRekEurYfrel(QWidget* owner) {
-    return ui::getOrCreate(PrRekEurYfrel, owner);
-}
 
 namespace {
 
@@ -41,8 +35,8 @@ const QString kYfrelSql = QStringLiteral(
 
 } // namespace
 
-TPrRekEurYfrel::TPrRekEurYfrel(QWidget* owner)
-    : TPasutRekinaRamis(owner, QStringLiteral("PrRekEurYfrel"), QStringLiteral("Rēķins valūtā un LVL")) {
+TPrRekEurYfrel::TPrRekEurYfrel(db::Connection& db)
+    : TPasutRekinaRamis(db, QStringLiteral("PrRekEurYfrel"), QStringLiteral("Rēķins valūtā un LVL")) {
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.0000"));
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
@@ -173,25 +167,28 @@ void TPrRekEurYfrel::QuickRep1BeforePrint() {
                                                           {"NosutBanka3", "BANKNOS3"},
                                                           {"NosutKonts3", "BANKKONTS3"}};
     for (const auto& [nos, kol] : bankas)
-        el(nos)->caption = nodala
-                               ? GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(kol))
-                               : QString();
+        el(nos)->caption = nodala ? GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala,
+                                                    QString::fromLatin1(kol))
+                                  : QString();
     josla("bndBanka2")->enabled = !el("NosutBanka2")->caption.isEmpty();
     josla("bndBanka3")->enabled = !el("NosutBanka3")->caption.isEmpty();
     const QByteArray logo = Isi(QStringLiteral("ISILOGO")).toBytes();
     el("QRDBImage2")->image = logo.isEmpty() ? QImage() : QImage::fromData(logo);
 
     const QString likme =
-        QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+        QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
     el("shPVNKopaLabelLS")->caption = likme;
     el("shPVNKopaLabelValuta")->caption = likme;
-    const QString vards = MainFormDati->LietotajaPilnaisVards;
+    const QString vards = FormasLietotajs(*this).LietotajaPilnaisVards;
     el("shVaditajs")->caption = QStringLiteral("Izsniedza :________________________________") +
                                 (vards.isEmpty() ? QString() : QLatin1Char('(') + vards + QLatin1Char(')'));
     const QString maska = cenasMaska();
     el("ShCena")->mask = maska;
+    // an order without a payment date prints the caption alone, not the zero day
+    const db::Value apmLidz = rinda("APM_LIDZ");
     el("lbApmLidzCap")->caption =
-        QStringLiteral("Apmaksāt līdz : ") + core::dateText(rinda("APM_LIDZ").toDateTime().date());
+        QStringLiteral("Apmaksāt līdz : ") +
+        (apmLidz.isNull() ? QString() : core::dateText(apmLidz.toDateTime().date()));
 
     double sumVal = 0, atlVal = 0, bezPvn = 0, atlaide = 0;
     for (int i = 0; i < ReportSQL.count(); ++i) {

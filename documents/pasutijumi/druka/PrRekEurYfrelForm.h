@@ -6,13 +6,10 @@
 // code come from the same (first) line.
 class TPrRekEurYfrel : public TPasutRekinaRamis {
 public:
-    explicit TPrRekEurYfrel(QWidget* owner);
+    explicit TPrRekEurYfrel(db::Connection& db);
 
     double Kurss = 1;
     QString Valuta; // the lines' currency code; empty for euro
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrRekEurYfrel* GetPrRekEurYfrel(QWidget* owner);
-extern TPrRekEurYfrel* PrRekEurYfrel;

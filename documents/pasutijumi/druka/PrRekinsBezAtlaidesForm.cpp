@@ -1,20 +1,14 @@
 #include "documents/pasutijumi/druka/PrRekinsBezAtlaidesForm.h"
 #include "platform/core/Clock.h"
 
-#include "common/data/MainFormDati.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 
-TPrRekinsBezAtlaides* PrRekinsBezAtlaides = nullptr;
+TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(db::Connection& db)
+    : TPrRekinsBezAtlaides(db, QStringLiteral("PrRekinsBezAtlaides"), false) {}
 
-TPrRekinsBezAtlaides* GetPrRekinsBezAtlaides(QWidget* owner) {
-    return ui::getOrCreate(PrRekinsBezAtlaides, owner);
-}
-
-TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(QWidget* owner)
-    : TPrRekinsBezAtlaides(owner, QStringLiteral("PrRekinsBezAtlaides"), false) {}
-
-TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(QWidget* owner, const QString& name, bool derigums)
-    : TPasutRekinaRamis(owner, name, QStringLiteral("Rēķins")), m_derigums(derigums) {
+TPrRekinsBezAtlaides::TPrRekinsBezAtlaides(db::Connection& db, const QString& name, bool derigums)
+    : TPasutRekinaRamis(db, name, QStringLiteral("Rēķins")), m_derigums(derigums) {
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.0000"));
     ReportSQL.setDisplayFormat(u"SUMMABEZPVN", QStringLiteral("0.000"));
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
@@ -81,7 +75,7 @@ void TPrRekinsBezAtlaides::QuickRep1BeforePrint() {
     kopsummas();
 
     // the manager from the settings, or the issuing user when the program knows the full name
-    const QString vards = MainFormDati->LietotajaPilnaisVards;
+    const QString vards = FormasLietotajs(*this).LietotajaPilnaisVards;
     if (vards.isEmpty()) {
         const QString vaditajs = Isi2(QStringLiteral("VADITAJS")).toString();
         el("shVaditajs")->caption =
@@ -97,11 +91,10 @@ void TPrRekinsBezAtlaides::QuickRep1BeforePrint() {
     SadalitaSumma = 0;
     const QString termini = rinda("APMNOTTERMINI").toString();
     josla("bndDalitaApmaksa")->enabled = !termini.isEmpty();
-    el("lbApmRinda")->caption =
-        termini.isEmpty()
-            ? QString()
-            // the schedule's amounts are parts of the order's euro total
-            : ApmaksasNosacijumuRindas(termini, rinda("KOPSUMMA").toDouble(),
-                                       rinda("APM_LIDZ").toDateTime().date())
-                  .join(QLatin1Char('\n'));
+    el("lbApmRinda")->caption = termini.isEmpty()
+                                    ? QString()
+                                    // the schedule's amounts are parts of the order's euro total
+                                    : ApmaksasNosacijumuRindas(termini, rinda("KOPSUMMA").toDouble(),
+                                                               rinda("APM_LIDZ").toDateTime().date())
+                                          .join(QLatin1Char('\n'));
 }

@@ -5,7 +5,7 @@
 // the shelf-life variant prints a shelf-life date per line instead of the unit.
 class TPrRekinsBezAtlaides : public TPasutRekinaRamis {
 public:
-    explicit TPrRekinsBezAtlaides(QWidget* owner);
+    explicit TPrRekinsBezAtlaides(db::Connection& db);
 
     int MaksajumuSkaits = 0;
     double SadalitaSumma = 0;
@@ -13,11 +13,8 @@ public:
     void QuickRep1BeforePrint() override;
 
 protected:
-    TPrRekinsBezAtlaides(QWidget* owner, const QString& name, bool derigums);
+    TPrRekinsBezAtlaides(db::Connection& db, const QString& name, bool derigums);
 
 private:
     bool m_derigums = false;
 };
-
-TPrRekinsBezAtlaides* GetPrRekinsBezAtlaides(QWidget* owner);
-extern TPrRekinsBezAtlaides* PrRekinsBezAtlaides;

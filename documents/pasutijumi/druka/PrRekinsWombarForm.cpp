@@ -1,22 +1,15 @@
 #include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 
-TPrRekinsWombar* PrRekinsWombar = nullptr;
-
-TPrRekinsWombar* GetPrRekinsWombar(QWidget* owner) {
-    return ui::getOrCreate(PrRekinsWombar, owner);
-}
-
-QString PasutMasinasTeksts(int masina) {
-    db::Query q(GalvenaisSavienojums(),
-                QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
-                &MainFormDati->ZOVADE_DB_TRAN());
+QString PasutMasinasTeksts(db::Connection& c, int masina) {
+    db::Query q(c, QStringLiteral("SELECT GNOS, REGNR, VALSTS_NR, VADITAJS FROM N_MASINA WHERE ISN=:ISN"),
+                &c.shared());
     q.setParam(u"ISN", masina);
     q.open();
     if (q.eof()) return QString();
@@ -26,9 +19,8 @@ QString PasutMasinasTeksts(int masina) {
            QLatin1Char(' ') + f("VADITAJS");
 }
 
-TPrRekinsWombar::TPrRekinsWombar(QWidget* owner)
-    : TPasutRekinaRamis(owner, QStringLiteral("PrRekinsWombar"), QStringLiteral("Rēķins (Wombar)")) {
-    IzsniedzejaVards = MainFormDati ? MainFormDati->LietotajaPilnaisVards : QString();
+TPrRekinsWombar::TPrRekinsWombar(db::Connection& db)
+    : TPasutRekinaRamis(db, QStringLiteral("PrRekinsWombar"), QStringLiteral("Rēķins (Wombar)")) {
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.0000"));
     ReportSQL.setDisplayFormat(u"CENAARPVN", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
@@ -108,7 +100,7 @@ void TPrRekinsWombar::QuickRep1BeforePrint() {
     el("HDSumBezPVN")->caption = QStringLiteral("Summa bez PVN bez atlaides");
     const QString soferaNos = Isi(QStringLiteral("ISIIZRSOFERNOS")).toString();
     el("shSoferisNos")->caption = soferaNos.isEmpty() ? QStringLiteral("Pārvadātājs:") : soferaNos;
-    el("shSoferis")->caption = PasutMasinasTeksts(rinda("ISMASINA").toInt());
+    el("shSoferis")->caption = PasutMasinasTeksts(Savienojums(), rinda("ISMASINA").toInt());
     sutitajs(false);
     pvn5();
     kopsummas();
@@ -118,9 +110,10 @@ void TPrRekinsWombar::QuickRep1BeforePrint() {
     el("QRExpr1")->caption = core::formatFloat(u"#0.000", atlaide);
     el("shArAtlaidi")->caption = PasutSumma(rinda("BEZPVNSUMMA"));
 
-    el("QRLabel6")->caption = IzsniedzejaVards.isEmpty()
+    const QString izsniedzejs = FormasLietotajs(*this).LietotajaPilnaisVards;
+    el("QRLabel6")->caption = izsniedzejs.isEmpty()
                                   ? QStringLiteral("Vārds, uzvārds ____________________________")
-                                  : QStringLiteral("Vārds, Uzvārds : ") + IzsniedzejaVards;
+                                  : QStringLiteral("Vārds, Uzvārds : ") + izsniedzejs;
     const QString vardiem = ReportSQL.isEmpty() ? QString() : DatumsVardiem(datums);
     el("DatVardIzsniedza")->caption = vardiem + QStringLiteral("/izsniegšanas datums/");
     el("DatVardPienema")->caption = Isi(QStringLiteral("ISIIZRSANEMDATUMS")).toString() == QLatin1String("T")

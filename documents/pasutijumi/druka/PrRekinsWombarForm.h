@@ -6,17 +6,13 @@
 // discount, issue and acceptance signatures with dates in words, sales conditions on every page.
 class TPrRekinsWombar : public TPasutRekinaRamis {
 public:
-    explicit TPrRekinsWombar(QWidget* owner);
+    explicit TPrRekinsWombar(db::Connection& db);
 
     int RekinaVeids = 1;
-    QString IzsniedzejaVards;
 
     void QuickRep1BeforePrint() override;
 };
 
 // The carrier line of a vehicle: "<name> Reģ.Nr.<reg> Auto <plate> <driver>", empty when the vehicle
 // has neither a name nor a plate, or there is none.
-QString PasutMasinasTeksts(int masina);
-
-TPrRekinsWombar* GetPrRekinsWombar(QWidget* owner);
-extern TPrRekinsWombar* PrRekinsWombar;
+QString PasutMasinasTeksts(db::Connection& c, int masina);

@@ -1,18 +1,12 @@
 #include "documents/pasutijumi/druka/PrSudzibasForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 
-TPrSudzibas* PrSudzibas = nullptr;
-
-TPrSudzibas* GetPrSudzibas(QWidget* owner) {
-    return ui::getOrCreate(PrSudzibas, owner);
-}
-
-TPrSudzibas::TPrSudzibas(QWidget* owner)
-    : TPasutDrukasForma(owner, QStringLiteral("PrSudzibas"), QStringLiteral("Sūdzību saraksts")) {
+TPrSudzibas::TPrSudzibas(db::Connection& db)
+    : TPasutDrukasForma(db, QStringLiteral("PrSudzibas"), QStringLiteral("Sūdzību saraksts")) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.previewZoom = rep::PreviewZoom::Percent;
     QuickRep1.previewPercent = 100;
@@ -30,7 +24,7 @@ TPrSudzibas::TPrSudzibas(QWidget* owner)
 }
 
 void TPrSudzibas::QuickRep1BeforePrint() {
-    el("shISIORGNOS")->caption = MainFormDati->ISIORGNOS;
+    el("shISIORGNOS")->caption = FormasFirma(*this).ISIORGNOS;
     QuickRep1.title = TranslateLine(QStringLiteral("TPrSudzibas"), QStringLiteral("QuickRep1BeforePrint"),
                                     QStringLiteral("Sūdzību saraskts"));
     // the list's own columns and values, bound; an order without a complaint is left out

@@ -8,7 +8,7 @@
 // structured condition, never as SQL text.
 class TPrSudzibas : public TPasutDrukasForma {
 public:
-    explicit TPrSudzibas(QWidget* owner);
+    explicit TPrSudzibas(db::Connection& db);
 
     db::Condition PasutijumuFiltrs;
 
@@ -16,6 +16,3 @@ public:
 
     void QuickRep1BeforePrint() override;
 };
-
-TPrSudzibas* GetPrSudzibas(QWidget* owner);
-extern TPrSudzibas* PrSudzibas;

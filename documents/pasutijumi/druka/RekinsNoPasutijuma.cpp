@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/druka/RekinsNoPasutijuma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -33,11 +33,10 @@ QString RekinsNoPasutijumaSql(bool mobilais, bool serija) {
                "JOIN N_AGENTS ON O_PASPAV.ISAGENTS = N_AGENTS.ISN WHERE O_PASPAV.ISN = :ISN");
 }
 
-TRekinsNoPasutijuma::TRekinsNoPasutijuma(QWidget* owner, const QString& name, const QString& caption,
+TRekinsNoPasutijuma::TRekinsNoPasutijuma(db::Connection& db, const QString& name, const QString& caption,
                                          Veids veids)
-    : TPasutDrukasForma(owner, name, caption), m_veids(veids) {
+    : TPasutDrukasForma(db, name, caption), m_veids(veids) {
     QuickRep1.title = QStringLiteral("LĪGUMS-PASŪTĪJUMS-RĒĶINS");
-    LietotajaVards = MainFormDati ? MainFormDati->LietotajaPilnaisVards : QString();
     ReportSQL.setDisplayFormat(u"CENA", QStringLiteral("#0.00"));
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
     ReportSQL.setDisplayFormat(u"AR_ATL_SUMMA", QStringLiteral("#0.000"));
@@ -277,10 +276,10 @@ void TRekinsNoPasutijuma::QuickRep1BeforePrint() {
     }
     for (const auto& [nos, lauks] : pircejs)
         el(nos)->caption = rinda(lauks).toString();
-    el("DTBanka")->caption =
-        ReportSQL.isEmpty()
-            ? QString()
-            : GetNotUseString(QStringLiteral("N_BANKA"), rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
+    el("DTBanka")->caption = ReportSQL.isEmpty()
+                                 ? QString()
+                                 : GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"),
+                                                   rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
 
     const db::Value kops = rinda("KOPSUMMA");
     if (en) {
@@ -299,11 +298,13 @@ void TRekinsNoPasutijuma::QuickRep1BeforePrint() {
         el("lbTotal")->caption = PasutSumma(kops);
         el("lbTotalAmount")->caption =
             QStringLiteral("Total amount : ") + PasutSumma(kops) + QStringLiteral(" EUR :");
-        el("lbSellerName")->caption = QStringLiteral("Name, Last Name ") + LietotajaVards;
+        // the English form prints the user as the seller's signatory
+        el("lbSellerName")->caption =
+            QStringLiteral("Name, Last Name ") + FormasLietotajs(*this).LietotajaPilnaisVards;
     } else {
         el("lbSumma")->caption = PasutSumma(rinda("BEZPVNSUMMA"));
         el("lbPvnCap")->caption =
-            QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN) + QStringLiteral(" %");
+            QStringLiteral("PVN ") + core::shortestText(FormasFirma(*this).DEF_PVN) + QStringLiteral(" %");
         el("lbPvn")->caption = PasutSumma(rinda("PVNSUMMA"));
         el("lbKopa")->caption = PasutSumma(kops);
         el("SumLatVal")->caption =

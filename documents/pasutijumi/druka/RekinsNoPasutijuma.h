@@ -11,15 +11,14 @@ class TRekinsNoPasutijuma : public TPasutDrukasForma {
 public:
     enum class Veids { Rekins, Ligums, Invoice };
 
-    int ZovadeGrupa = 0;    // the contract form: a goods group's lines only; 0 all
-    QString LietotajaVards; // the English form prints it as the seller's signatory
+    int ZovadeGrupa = 0; // the contract form: a goods group's lines only; 0 all
 
     rep::Table Tabula;
 
     void QuickRep1BeforePrint() override;
 
 protected:
-    TRekinsNoPasutijuma(QWidget* owner, const QString& name, const QString& caption, Veids veids);
+    TRekinsNoPasutijuma(db::Connection& db, const QString& name, const QString& caption, Veids veids);
 
 private:
     void veidotJoslas();

@@ -247,7 +247,7 @@ QString GrafikaSagatavotAtteikums(db::Connection& c, const GrafikaSaraksts& s, c
                    QStringLiteral("TPasutGrafiks"), QStringLiteral("btAutoPasutClickM1"),
                    QStringLiteral("Kaut kas nav kārtībā ar nodaļu izvēli !!!\nKolonnās trūkst nodaļa :")) +
                QLatin1Char(' ') +
-               GetNotUseString(QStringLiteral("N_DEPART"), isNodala, QStringLiteral("GNOS")).trimmed();
+               GetNotUseString(c, QStringLiteral("N_DEPART"), isNodala, QStringLiteral("GNOS")).trimmed();
     }
     const int jau = db::scalar<int>(
         c,

@@ -11,6 +11,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/PiegLoguDalas.h"
@@ -180,8 +181,9 @@ TPasutGrafiks::TPasutGrafiks(QWidget* owner) : ui::Form(owner, QStringLiteral("P
     connect(AtzmeNestspastjumu1, &QAction::triggered, this, [this] { AtzmeNestspastjumu1Click(); });
     connect(btExpCSV, &QPushButton::clicked, this, [this] { btExpCSVClick(); });
     connect(brPrint, &QPushButton::clicked, this, [this] {
-        AtvertIevadesFormu(this, PrPasutGrafiksIevade{&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(),
-                                                      cmbNodalas->currentText()});
+        AtvertIevadesFormu(
+            this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
+            PrPasutGrafiksIevade{&cdsGrafiks, dtDatNo->date(), dtDatLidz->date(), cmbNodalas->currentText()});
     });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     connect(btNodalas, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/piegadatajiem/PasutPiegArStatistikuDati.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/Clock.h"
@@ -340,7 +341,7 @@ void TPasutPiegNoMinimuma::veidotLabo(QWidget* p) {
         i.Piegadatajs = shPiegadatajs->text();
         i.LaikaPeriods = core::dateText(i.No) + QLatin1Char('-') + core::dateText(i.Lidz);
         i.Koeficients = edKoeficients->text();
-        AtvertIevadesFormu(this, i);
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB), i);
     });
     connect(chkLautLabotCenu, &QCheckBox::toggled, this,
             [this](bool on) { Panelis.edRindasCena->setReadOnly(!on); });

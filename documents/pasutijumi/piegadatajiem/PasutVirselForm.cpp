@@ -9,6 +9,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/pasutijumi/PasutijumuDrukas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegLoguDalas.h"
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuRegistrs.h"
 #include "platform/core/Error.h"
@@ -162,7 +163,7 @@ TPasutVirsel::TPasutVirsel(QWidget* owner) : ui::Form(owner, QStringLiteral("Pas
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { MakeSQL(); });
     connect(btPrint, &QPushButton::clicked, this, [this] {
-        AtvertIevadesFormu(this,
+        AtvertIevadesFormu(this, LogaDrukasVide(*MainFormDati->ZOVADE_DB),
                            PrPasutVirselSortimIevade{&sqlSaraksts, dtDatNo->date(), dtDatLidz->date(),
                                                      cmbNodalas->currentText(), cmbKlients->currentText()});
     });

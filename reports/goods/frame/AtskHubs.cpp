@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
+#include "reports/goods/frame/PrAtskaite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,10 +150,21 @@ void TAtskHubs::activated() {
     BloketApstiprinasanu();
 }
 
-TAtskaitesForma* TAtskHubs::Forma(Window w) {
-    auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(w, this));
-    if (!f) throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(WindowAccessorName(w)));
-    return f;
+TAtskaitesForma* TAtskHubs::Forma(const DrukasFormasVards& vards) {
+    std::unique_ptr<TDrukasForma>& f = m_formas[vards];
+    if (!f) f = RaditDrukasFormu(vards, *MainFormDati->ZOVADE_DB);
+    auto* a = dynamic_cast<TAtskaitesForma*>(f.get());
+    if (!a) {
+        m_formas.erase(vards);
+        throw core::Error(QStringLiteral("Nav atskaites formas %1").arg(vards));
+    }
+    // what a run tells or asks goes to the hub's messages
+    if (auto* r = dynamic_cast<TPrAtskaite*>(a)) r->Zinas = &ui::msg();
+    return a;
+}
+
+void TAtskHubs::AtbrivotFormu(const DrukasFormasVards& vards) {
+    m_formas.erase(vards);
 }
 
 void TAtskHubs::ParbaudaIepirkumaCenas() {

@@ -1,12 +1,15 @@
 #pragma once
 #include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -29,7 +32,7 @@ class RegKey;
 // registry key (each read on its own at start, so a missing or mistyped value touches only its
 // control; all written when the hub is destroyed at program end), the approval choices forced for a
 // user restricted to approved documents each time the hub is activated, the tab's selection
-// instance, the report forms got through their openers, and the report title.
+// instance, the report forms made by name on the hub's connection, and the report title.
 //
 //   TAtskZovade::TAtskZovade(QWidget* o) : TAtskHubs(o, "AtskZovade", reg::root() + "\\AtskZovade") {
 //       … build the tabs …
@@ -69,9 +72,12 @@ public:
     std::vector<QPointer<ui::RadioGroup>> ApstiprinasanasGrupas;
     void BloketApstiprinasanu();
 
-    // The report form of a listed window, made with the hub as owner on first use; an error when the
-    // application has no opener for it.
-    TAtskaitesForma* Forma(Window w);
+    // The report form of that name, made on the hub's connection at first use and kept by the hub
+    // for later runs, telling and asking through the hub's messages; an error when no library
+    // registers it as a report form.
+    TAtskaitesForma* Forma(const DrukasFormasVards& vards);
+    // Frees the kept form of that name (a form made anew for every run); the next Forma makes another.
+    void AtbrivotFormu(const DrukasFormasVards& vards);
 
     // The cost-price check over the hub's period: at most one question, Yes previews the list of
     // lines without a cost price through its opener.
@@ -87,6 +93,7 @@ private:
     };
     std::vector<Opcija> m_opcijas;
     QString m_atslega;
+    std::map<QString, std::unique_ptr<TDrukasForma>> m_formas;
 };
 
 // The key of a lookup box's current item (0 when none) and choosing an item by key (none when the

@@ -47,8 +47,8 @@ rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums) {
     return b;
 }
 
-TPrAtskaite::TPrAtskaite(QWidget* owner, const QString& name, const QString& caption)
-    : TDrukasFormasLogs(owner, name, caption) {
+TPrAtskaite::TPrAtskaite(db::Connection& db, const QString& name, const QString& caption)
+    : TDrukasForma(db, name, caption) {
     QuickRep1.printIfEmpty = false;
     QuickRep1.firstPageHeader = true;
     QuickRep1.previewZoom = rep::PreviewZoom::WholePage;
@@ -150,7 +150,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 
     if (!BezHronometra) {
         if (!Mylaiks) Mylaiks = std::make_unique<TMylaiks>();
-        Mylaiks->Sakt(this);
+        Mylaiks->Sakt(FormasVards());
     }
 
     // a fresh snapshot per run: it sees what was committed up to now
@@ -179,9 +179,17 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 }
 
 void TPrAtskaite::VaicajumaKluda(const QString& kluda) {
-    ui::msg().show(TranslateLine(objectName(), QStringLiteral("QuickRep1BeforePrint1"),
-                                 QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
-                   kluda);
+    Zinot(TranslateLine(FormasVards(), QStringLiteral("QuickRep1BeforePrint1"),
+                        QStringLiteral("Nevaru izveidot atskaiti !!!\n")) +
+          kluda);
+}
+
+void TPrAtskaite::Zinot(const QString& teksts, ui::Icon ikona) const {
+    if (Zinas) Zinas->show(teksts, QString(), ikona);
+}
+
+bool TPrAtskaite::Jautat(const QString& teksts) const {
+    return !Zinas || Zinas->ask(teksts, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
 }
 
 void TPrAtskaite::EksportetRindu() {
@@ -193,7 +201,7 @@ void TPrAtskaite::EksportetRindu() {
 void TPrAtskaite::Beigt() {
     if (m_beigta) return;
     m_beigta = true;
-    if (Mylaiks) Mylaiks->Beigt(this);
+    if (Mylaiks) Mylaiks->Beigt();
     if (Eksports) {
         Eksports->Close();
         Eksports.reset();
@@ -223,13 +231,13 @@ void TPrAtskaite::UzstaditNosacijumu(const QString& loceklis, const db::Conditio
             *visi[i] = nosacijums;
             return;
         }
-    throw core::Error(QStringLiteral("%1: nezināms nosacījums %2").arg(objectName(), loceklis));
+    throw core::Error(QStringLiteral("%1: nezināms nosacījums %2").arg(FormasVards(), loceklis));
 }
 
 void TPrAtskaite::UzstaditAtlasesTekstu(const QString& etikete, const QString& teksts) {
     rep::Element* e = QuickRep1.element(etikete);
     if (!e || e->kind != rep::ElementKind::Label)
-        throw core::Error(QStringLiteral("%1: nav atlases etiķetes %2").arg(objectName(), etikete));
+        throw core::Error(QStringLiteral("%1: nav atlases etiķetes %2").arg(FormasVards(), etikete));
     e->caption = teksts;
 }
 
@@ -244,7 +252,7 @@ void TPrAtskaite::UzstaditKartosanu(int kartosana) {
 
 void TPrAtskaite::UzstaditOpciju(const QString& nosaukums, const QVariant& vertiba) {
     if (!Opcija(nosaukums, vertiba))
-        throw core::Error(QStringLiteral("%1: nezināma opcija %2").arg(objectName(), nosaukums));
+        throw core::Error(QStringLiteral("%1: nezināma opcija %2").arg(FormasVards(), nosaukums));
 }
 
 void TPrAtskaite::UzstaditVirsrakstu(const QString& virsraksts) {

@@ -1,8 +1,9 @@
 #pragma once
 #include "common/data/Operacijas.h"
 #include "common/output/AtskaitesForma.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
+#include "platform/ui/Messages.h"
 
 #include <QDate>
 #include <QHash>
@@ -18,23 +19,22 @@ class Transaction;
 // report's title across `platums` mm.
 rep::Band* AtskaitesLapasGalva(rep::Report& r, double platums = 190);
 
-// The frame of the goods and sales report forms. The hub fills the members (through
-// TAtskaitesForma or directly) and previews; every run then: logs the run, builds the query from
-// the form's base text, its conditions (bound, on the columns the form lists) and the ORDER BY of
-// the sort choice, sets the period, starts the stopwatch, reads every row in a read-only snapshot
-// of its own (so totals and lookups agree and the shared transaction is never committed), lets the
-// form prepare, and opens the spreadsheet file. Each printed row of the export band becomes a
-// spreadsheet row; the summary band's after-print, raised also for a run without rows, stops the
-// stopwatch and completes the file.
+// The frame of the goods and sales report forms, read on the connection the form is given. The hub
+// fills the members (through TAtskaitesForma or directly) and previews; every run then: logs the run, builds
+// the query from the form's base text, its conditions (bound, on the columns the form lists) and the ORDER BY
+// of the sort choice, sets the period, starts the stopwatch, reads every row in a read-only snapshot of its
+// own (so totals and lookups agree and the shared transaction is never committed), lets the form prepare, and
+// opens the spreadsheet file. Each printed row of the export band becomes a spreadsheet row; the summary
+// band's after-print, raised also for a run without rows, stops the stopwatch and completes the file.
 //
 //   class TPrAktivizetasZovade : public TPrAtskaite {
 //       QString BazesSql() const override { return "SELECT … WHERE … AND DATUMS BETWEEN :DATNO AND :DATLIDZ";
 //       } db::ColumnList Kolonnas() const override { return {{"ISNODALA", "O_PAVOUT.ISNODALA"}}; } QString
 //       OrderBy(int k) const override { return k == 0 ? " ORDER BY …" : " ORDER BY …"; }
 //   };
-class TPrAtskaite : public TDrukasFormasLogs, public TAtskaitesForma {
+class TPrAtskaite : public TDrukasForma, public TAtskaitesForma {
 public:
-    TPrAtskaite(QWidget* owner, const QString& name, const QString& caption);
+    TPrAtskaite(db::Connection& db, const QString& name, const QString& caption);
     ~TPrAtskaite() override;
 
     db::Condition NodaluWhere, PrecuGrupuWhere, KlientuWhere, PrecuWhere, PiegadatajuWhere;
@@ -59,6 +59,10 @@ public:
     // for a user who may see none, and for goods marked NERIEPCENUUSER from a user who may not see
     // those. Every form asks this one place for print and spreadsheet alike.
     static bool IepirkumaCenaSlepta(bool precesAtzime);
+
+    // Where a run tells the user something or asks: the opener's messages (the hub hands its own).
+    // Null for a form made with no window about it: nothing is told, and each question takes Yes.
+    ui::IMessages* Zinas = nullptr;
     static inline const QString Slepts = QStringLiteral("---");
 
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
@@ -116,6 +120,10 @@ protected:
 
     // Writes the current row to the spreadsheet unless a refused row stopped it in this run.
     void EksportetRindu();
+
+    // Tells the user through Zinas; asks Yes or No through it (Yes without it).
+    void Zinot(const QString& teksts, ui::Icon ikona = ui::Icon::None) const;
+    bool Jautat(const QString& teksts) const;
 
 private:
     void QuickRep1BeforePrint() final;

@@ -17,14 +17,16 @@ class AtminasDokumenti : public BibliotekasVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             r.PardCena = skaitlis("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             return r;
         };
-        rakstitaji::Preces().cenuSarakstaCena = [](int, int nr) { return std::optional<double>(nr * 1.0); };
+        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+            return std::optional<double>(nr * 1.0);
+        };
         if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
         a = nodala();
         b = nodala();

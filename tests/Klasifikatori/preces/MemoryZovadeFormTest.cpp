@@ -225,12 +225,14 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
     if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");
     commit();
     // the writers find goods and list prices through the program's goods object
-    rakstitaji::Preces().pecIsn = [](int isn) {
+    rakstitaji::Preces().pecIsn = [](db::Connection&, int isn) {
         rakstitaji::RindasPrece r;
         r.ISN = isn;
         return r;
     };
-    rakstitaji::Preces().cenuSarakstaCena = [](int, int nr) { return std::optional<double>(nr * 1.0); };
+    rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+        return std::optional<double>(nr * 1.0);
+    };
     TMemoryZovade* w = GetMemoryZovade(nullptr);
     testlib::showAndSettle(w);
     w->cmbNodala->setCurrentIndex(w->cmbNodala->findData(nod));

@@ -855,7 +855,7 @@ TEST_F(PrecesKartesLogs, PriceSaveAsksToRepriceTheStock) {
     izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 6)",
              {{"P", baltmaize}, {"N", n}});
     commit();
-    rakstitaji::Preces().pecIsn = [](int isn) {
+    rakstitaji::Preces().pecIsn = [](db::Connection&, int isn) {
         rakstitaji::RindasPrece r;
         r.ISN = isn;
         return r;

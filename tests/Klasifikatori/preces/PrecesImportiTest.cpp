@@ -260,9 +260,9 @@ TEST_F(PrecesImportiTest, ExportWritesTheCatalogueBesideTheChosenFile) {
     // stopped after its first row, the export leaves no file, nor a part of one
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(OutputToXLSX(fails, PrecuEksportaVaicajums(), stop), core::Cancelled);
+    EXPECT_THROW(OutputToXLSX(c(), fails, PrecuEksportaVaicajums(), stop), core::Cancelled);
     EXPECT_EQ(QDir(dir.path()).entryList({"Zovade*"}, QDir::Files | QDir::Hidden), QStringList());
-    ASSERT_TRUE(OutputToXLSX(fails, PrecuEksportaVaicajums()));
+    ASSERT_TRUE(OutputToXLSX(c(), fails, PrecuEksportaVaicajums()));
     office::SheetTable t;
     ASSERT_TRUE(office::SheetReader::readSheet(fails, QString(), t));
     EXPECT_EQ(t.fieldNames.size(), 136);

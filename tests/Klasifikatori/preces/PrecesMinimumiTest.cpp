@@ -183,29 +183,29 @@ TEST_F(PrecesMinimumiTest, TemplatesSavedReplacedDeletedAndSharedWithTheCheckLis
         auto* it = new QListWidgetItem(SablonaSarakstaTeksts(n.gnos, n.isn), &saraksts);
         it->setCheckState(n.isn == a ? Qt::Checked : Qt::Unchecked);
     }
-    NodaluSabloniSaglabat("Pirmais", &saraksts);
-    NodaluSabloniSaglabat("Otrais", &saraksts);
+    NodaluSabloniSaglabat(c(), "Pirmais", &saraksts);
+    NodaluSabloniSaglabat(c(), "Otrais", &saraksts);
     for (int i = 0; i < saraksts.count(); ++i)
         saraksts.item(i)->setCheckState(
             SablonaAtslegasDala(saraksts.item(i)->text()) == "|" + QString::number(b) + "|" ? Qt::Checked
                                                                                             : Qt::Unchecked);
-    NodaluSabloniSaglabat("Pirmais", &saraksts);
+    NodaluSabloniSaglabat(c(), "Pirmais", &saraksts);
     // committed by themselves: a second connection sees them
     EXPECT_EQ(db::scalar<QString>(*d.fdcZOVADE, "SELECT FIRST 1 NODALUSABLONI FROM N_ISI2"),
               "Pirmais=|" + QString::number(b) + "|\nOtrais=|" + QString::number(a) + "|\n");
     // the department check list's combo reads the same store
     QComboBox combo;
     QStringList atslegas;
-    NodaluSabloni(&combo, atslegas);
+    NodaluSabloni(c(), &combo, atslegas);
     ASSERT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(1), "Otrais");
     IezimetNoSablona(&saraksts, atslegas[1]);
     for (int i = 0; i < saraksts.count(); ++i)
         EXPECT_EQ(saraksts.item(i)->checkState() == Qt::Checked,
                   SablonaAtslegasDala(saraksts.item(i)->text()) == "|" + QString::number(a) + "|");
-    NodaluSablonsDzest("Nav tāda");
-    NodaluSablonsDzest("Pirmais");
-    NodaluSabloni(&combo, atslegas);
+    NodaluSablonsDzest(c(), "Nav tāda");
+    NodaluSablonsDzest(c(), "Pirmais");
+    NodaluSabloni(c(), &combo, atslegas);
     EXPECT_EQ(combo.count(), 1);
 }
 

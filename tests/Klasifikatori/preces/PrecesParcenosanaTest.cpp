@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
         // the act writer finds goods through the program's goods object; here its key and VAT rate
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 // How each print form of the headless print test gets a document of its kind, as the window that
 // starts it hands it over, and a text its pages carry (the report's title when empty). Each folder of

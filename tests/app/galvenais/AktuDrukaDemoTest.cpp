@@ -1,6 +1,6 @@
 #include "GalvenaisFixture.h"
 #include "common/data/Accessors.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/izrakstisana/IzrakstDruka.h"
 #include "documents/izrakstisana/IzrakstIezimetoDruka.h"
 #include "platform/db/Query.h"
@@ -11,10 +11,30 @@
 
 namespace {
 
-// Previews the form, saves the preview as PDF and prints it to a file printer; `radit` shows it.
-void adPriekskatsPdfDruka(TDrukasFormasLogs& f, const QString& pdf, const QString& druka,
+// Makes the forms of that name print to the file printer `druka` while the check runs.
+class AdDrukaFaila {
+public:
+    AdDrukaFaila(const QString& forma, const QString& druka)
+        : m_forma(forma), m_veidot(*ProgrammasDrukasFormas().atrast(forma)) {
+        ProgrammasDrukasFormas().registret(forma, [veidot = m_veidot, druka](db::Connection& c) {
+            std::unique_ptr<TDrukasForma> f = veidot(c);
+            f->QuickRep1.printer.outputFile = druka;
+            return f;
+        });
+    }
+    ~AdDrukaFaila() { ProgrammasDrukasFormas().registret(m_forma, m_veidot); }
+
+private:
+    QString m_forma;
+    DrukasFormasVeidotajs m_veidot;
+};
+
+// The form made by its name previews, the preview is saved as PDF and printed to a file printer;
+// `radit` shows it.
+void adPriekskatsPdfDruka(const QString& forma, const QString& pdf, const QString& druka,
                           const std::function<void()>& radit) {
-    f.QuickRep1.printer.outputFile = druka;
+    ASSERT_NE(ProgrammasDrukasFormas().atrast(forma), nullptr) << forma.toStdString();
+    const AdDrukaFaila faila(forma, druka);
     int lapas = 0;
     rep::setPreviewRunner([&](rep::PreviewDialog& dlg) {
         lapas = dlg.pageCount();
@@ -30,8 +50,8 @@ void adPriekskatsPdfDruka(TDrukasFormasLogs& f, const QString& pdf, const QStrin
 
 } // namespace
 
-// As a new user on the demonstration database: the acts, sheets, comparison and English invoices, reached
-// through the window list as the sales register reaches them, preview a waybill, save it as PDF and
+// As a new user on the demonstration database: the acts, sheets, comparison and English invoices, made
+// by name as the sales register makes them, preview a waybill, save it as PDF and
 // print it to a file printer; so do the register's own print entries of the waybill, invoice, CMR,
 // packing-list and declaration forms, each with its entry's values.
 TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
@@ -46,64 +66,60 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     const int pz = q.field(u"ISN").asInt();
     q.close();
     QWidget owner;
-    for (Window w : {Window("PrNorakstAktsIzrakst"), Window("PrPienNodAktsYfrel"), Window("PrKredit"),
-                     Window("PrPienNodIzrKivmar"), Window("PrKomplektLapaYfrel"), Window("PrTrelbon"),
-                     Window("PrQelmo"), Window("PrProforma")}) {
-        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(w, &owner));
-        ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
-        SCOPED_TRACE(f->objectName().toStdString());
-        f->setProperty("PavadzISN", pz);
-        adPriekskatsPdfDruka(*f, tmp.file(f->objectName() + QStringLiteral(".pdf")),
-                             tmp.file(f->objectName() + QStringLiteral("_druka.pdf")),
-                             [f] { f->QuickRep1.preview(); });
+    for (const char* vards : {"PrNorakstAktsIzrakst", "PrPienNodAktsYfrel", "PrKredit", "PrPienNodIzrKivmar",
+                              "PrKomplektLapaYfrel", "PrTrelbon", "PrQelmo", "PrProforma"}) {
+        const QString w = QString::fromLatin1(vards);
+        SCOPED_TRACE(vards);
+        adPriekskatsPdfDruka(w, tmp.file(w + QStringLiteral(".pdf")),
+                             tmp.file(w + QStringLiteral("_druka.pdf")), [&] {
+                                 const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(w, c());
+                                 f->UzstaditParametru(QStringLiteral("PavadzISN"), pz);
+                                 f->QuickRep1.preview();
+                             });
     }
     // the sheets and the comparison of the marked waybills, as their register entries hand them over
-    using IezimetoDruka = QWidget* (*)(const std::vector<qint64>&, QWidget*);
+    using IezimetoDruka = bool (*)(const std::vector<qint64>&, db::Connection&, QWidget*);
     for (const auto& [w, drukat] :
-         {std::pair<Window, IezimetoDruka>{Window("PrZornet_Lapinas"), &IzrDrukatLapinas},
-          {Window("PrIzrSalidzinajums"), &IzrDrukatSalidzinajumu}}) {
-        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(w, &owner));
-        ASSERT_NE(f, nullptr) << WindowAccessorName(w).toStdString();
-        SCOPED_TRACE(f->objectName().toStdString());
-        adPriekskatsPdfDruka(*f, tmp.file(f->objectName() + QStringLiteral(".pdf")),
-                             tmp.file(f->objectName() + QStringLiteral("_druka.pdf")),
-                             [&, drukat = drukat] { EXPECT_EQ(drukat({pz}, &owner), f); });
+         {std::pair<QString, IezimetoDruka>{QStringLiteral("PrZornet_Lapinas"), &IzrDrukatLapinas},
+          {QStringLiteral("PrIzrSalidzinajums"), &IzrDrukatSalidzinajumu}}) {
+        SCOPED_TRACE(w.toStdString());
+        adPriekskatsPdfDruka(w, tmp.file(w + QStringLiteral(".pdf")),
+                             tmp.file(w + QStringLiteral("_druka.pdf")),
+                             [&, drukat = drukat] { EXPECT_TRUE(drukat({pz}, c(), &owner)); });
     }
 
-    const std::set<Window> ierakstuLogi = {Window("PrPumrik"),
-                                           Window("PrAtliktMaks"),
-                                           Window("PrIzrakstGarPlat"),
-                                           Window("PrBistamaKrava"),
-                                           Window("PrPasutRekLigumsForm"),
-                                           Window("PrRekIepGrupa"),
-                                           Window("PrCMRHarnol"),
-                                           Window("PrCMRBrizane"),
-                                           Window("PrInvQuostel"),
-                                           Window("PrInvoiceFendrik"),
-                                           Window("PrInvoiceFendrikArRekvizitiem"),
-                                           Window("PrInvAngliskiGalvetra"),
-                                           Window("PrPackList"),
-                                           Window("PrPackListMuitaskods"),
-                                           Window("PrPackListLatviski"),
-                                           Window("PrInvAngliski"),
-                                           Window("PrInvoice2"),
-                                           Window("PrInvoiceNVS"),
-                                           Window("PrPrecuSpecifikNVS")};
+    const std::set<QString> ierakstuLogi = {QStringLiteral("PrPumrik"),
+                                            QStringLiteral("PrAtliktMaks"),
+                                            QStringLiteral("PrIzrakstGarPlat"),
+                                            QStringLiteral("PrBistamaKrava"),
+                                            QStringLiteral("PrPasutRekLigumsForm"),
+                                            QStringLiteral("PrRekIepGrupa"),
+                                            QStringLiteral("PrCMRHarnol"),
+                                            QStringLiteral("PrCMRBrizane"),
+                                            QStringLiteral("PrInvQuostel"),
+                                            QStringLiteral("PrInvoiceFendrik"),
+                                            QStringLiteral("PrInvoiceFendrikArRekvizitiem"),
+                                            QStringLiteral("PrInvAngliskiGalvetra"),
+                                            QStringLiteral("PrPackList"),
+                                            QStringLiteral("PrPackListMuitaskods"),
+                                            QStringLiteral("PrPackListLatviski"),
+                                            QStringLiteral("PrInvAngliski"),
+                                            QStringLiteral("PrInvoice2"),
+                                            QStringLiteral("PrInvoiceNVS"),
+                                            QStringLiteral("PrPrecuSpecifikNVS")};
     IzrDrukasStavoklis st;
     st.pavadzime = pz;
     st.lietotajs = st.ievaditajs = QStringLiteral("ADMIN");
-    std::set<Window> parbauditie;
+    std::set<QString> parbauditie;
     int n = 0;
     for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {
-        if (!e.logs || !ierakstuLogi.count(*e.logs)) continue;
+        if (!e.forma || !ierakstuLogi.count(*e.forma)) continue;
         SCOPED_TRACE(e.teksts);
-        auto* f = dynamic_cast<TDrukasFormasLogs*>(OpenWindow(*e.logs, &owner));
-        ASSERT_NE(f, nullptr);
-        const QString vards = f->objectName() + QString::number(++n);
-        adPriekskatsPdfDruka(*f, tmp.file(vards + QStringLiteral(".pdf")),
+        const QString vards = *e.forma + QString::number(++n);
+        adPriekskatsPdfDruka(*e.forma, tmp.file(vards + QStringLiteral(".pdf")),
                              tmp.file(vards + QStringLiteral("_druka.pdf")),
-                             [&] { EXPECT_EQ(IzrDrukat(e, st, &owner), f); });
-        parbauditie.insert(*e.logs);
+                             [&] { EXPECT_TRUE(IzrDrukat(e, st, c(), &owner)); });
+        parbauditie.insert(*e.forma);
     }
     EXPECT_EQ(parbauditie, ierakstuLogi);
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.shown.join(QLatin1Char('\n')).toStdString();

@@ -1,4 +1,5 @@
 #include "GalvenaisFixture.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/NumberFormat.h"
@@ -24,7 +25,7 @@ TEST_F(GalvenaisLogsTest, DemoSalesWaybillPrintsAsARealFirm) {
     const int zv1 =
         db::scalar<int>(c(), "SELECT ISN FROM O_PAVOUT WHERE PZ_SERIJA = 'ZV' AND NR_PAVADZ = '1'");
     ASSERT_GT(zv1, 0);
-    TPrIzrPav* forma = GetPrIzrPav(nullptr);
+    const auto forma = std::make_unique<TPrIzrPav>(c());
     forma->PavadzISN = zv1;
     const rep::Document d = forma->QuickRep1.prepare();
 
@@ -49,7 +50,6 @@ TEST_F(GalvenaisLogsTest, DemoSalesWaybillPrintsAsARealFirm) {
     const rep::Document d2 = forma->QuickRep1.prepare();
     EXPECT_EQ(viens(d2, "lbPvnCap"), QStringLiteral("PVN 12 % Kopā"));
     EXPECT_EQ(viens(d2, "lbPvn"), QStringLiteral("5.87"));
-    delete forma;
 }
 
 // The demo firm's first transfer printed with the settings a firm starts with: article, name, unit,
@@ -59,7 +59,8 @@ TEST_F(GalvenaisLogsTest, DemoTransferWaybillPrintsItsPricedColumns) {
     schema::fillDemo(c());
     c().shared().commitRetaining();
     z->dati.IeladetIestatijumus();
-    TPrParvietPZ* forma = GetPrParvietPZ(nullptr);
+    const auto forma = std::make_unique<TPrParvietPZ>(c());
+    UzstaditSesiju(*forma, z->dati.LietotajaDati(), z->dati.FirmasDati());
     forma->PavadzISN =
         db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE PZ_SERIJA = 'PV' AND NR_PAVADZ = '1'");
     ASSERT_GT(forma->PavadzISN, 0);

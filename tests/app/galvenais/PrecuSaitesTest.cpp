@@ -86,10 +86,10 @@ TEST_F(PrecuSaitesTest, SalesWriterFindsCreatesAndPricesThroughTheGoodsObject) {
     EXPECT_EQ(g.field(4).asString(), QStringLiteral("ADMIN"));
 
     // by key, and entry n of today's price list is price number n
-    EXPECT_EQ(rakstitaji::PrecePecIsn(prece).ARTIKULS, QStringLiteral("A1"));
-    EXPECT_EQ(rakstitaji::PrecePecIsn(jauna + 1000).ISN, 0);
-    EXPECT_EQ(rakstitaji::CenuSarakstaCena(prece, 3), std::optional<double>(36.3));
-    EXPECT_EQ(rakstitaji::CenuSarakstaCena(prece, 17), std::nullopt);
+    EXPECT_EQ(rakstitaji::PrecePecIsn(c(), prece).ARTIKULS, QStringLiteral("A1"));
+    EXPECT_EQ(rakstitaji::PrecePecIsn(c(), jauna + 1000).ISN, 0);
+    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), prece, 3), std::optional<double>(36.3));
+    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), prece, 17), std::nullopt);
 }
 
 // The picker prices each row for the client in the document's department, or for the receiving

@@ -32,7 +32,7 @@ TEST_F(ZemakieLogi, EveryListedWindowOpens) {
     EXPECT_EQ(OpenWindow(Window("AtkartPZNumuriJautajums"), &owner), nullptr);
 }
 
-// A window is asked for by name (OpenWindow(Window("PrIzrPav"), …), PickKey, a table of print
+// A window is asked for by name (OpenWindow(Window("ApmaksatPZ"), …), PickKey, a table of print
 // forms) and registered by its own library: a name that no library registers, misspelt or left out,
 // would open nothing. Every name the program's sources ask for is registered, and every menu row names
 // its window.

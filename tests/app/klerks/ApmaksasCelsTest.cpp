@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/data/MainFormDati.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
@@ -62,7 +63,8 @@ int ieprieksApmaksa(db::Connection& c, int klients, int veids, double summa, con
     a.datums = QDate(2026, 1, 15);
     a.dok = nr;
     a.summa = summa;
-    return SaglabatJaunuApmaksu(c, a, SaglabasRezims::VisiDokumenti, {}, false, ParaduOpcijas());
+    return SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false,
+                                ParaduOpcijas());
 }
 
 QString summa(double v) {

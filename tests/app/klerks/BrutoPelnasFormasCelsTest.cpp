@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
+#include "common/output/DrukasFormas.h"
 #include "common/output/Excelexport.h"
 #include "platform/report/Preview.h"
 #include "reports/grossprofit/PrBruttoPelnaForm.h"
@@ -10,7 +10,7 @@
 namespace {
 
 // Opens the form's preview as the hub does, at the size a screen gives it, checks that no text is
-// clipped and, with a file chosen, saves it; the pages as the preview showed them, then the form freed.
+// clipped and, with a file chosen, saves it; the pages as the preview showed them.
 QString skatit(testlib::WindowDriver& klerks, TAtskaitesForma* f, QWidget* galvenais, bool saglabat = false) {
     QString lapas;
     klerks.inDialog([&](testlib::Window& d) {
@@ -23,7 +23,6 @@ QString skatit(testlib::WindowDriver& klerks, TAtskaitesForma* f, QWidget* galve
         if (saglabat) p->saveAs();
     });
     f->Skatit(galvenais);
-    delete dynamic_cast<QObject*>(f);
     return lapas;
 }
 
@@ -63,7 +62,8 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     }
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     TMainForm& m = Galvenais();
-    auto* f = dynamic_cast<TPrBruttoPelna*>(OpenWindow(Window("PrBruttoPelna"), &m));
+    const std::unique_ptr<TDrukasForma> forma = RaditDrukasFormu(DrukasFormasVards("PrBruttoPelna"), c());
+    auto* f = dynamic_cast<TPrBruttoPelna*>(forma.get());
     ASSERT_TRUE(f);
     f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
     f->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 5);
@@ -88,7 +88,9 @@ TEST_F(KlerkaDiena, GrossProfitBySuppliersWithReturnsSavedAsPdf) {
     EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("BrutoPelna.XLSX"))));
 
     // the same sales with VAT
-    auto* pvn = dynamic_cast<TAtskaitesForma*>(OpenWindow(Window("PrBruttoPelnaArPVN"), &m));
+    const std::unique_ptr<TDrukasForma> pvnForma =
+        RaditDrukasFormu(DrukasFormasVards("PrBruttoPelnaArPVN"), c());
+    auto* pvn = dynamic_cast<TAtskaitesForma*>(pvnForma.get());
     ASSERT_TRUE(pvn);
     pvn->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate());
     pvn->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN"));
@@ -129,16 +131,17 @@ TEST_F(KlerkaDiena, GrossProfitFormsOpenByNameAndPreview) {
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     TMainForm& m = Galvenais();
     const struct {
-        Window logs;
+        DrukasFormasVards logs;
         const char* sagaidits;
     } formas[] = {
-        {Window("PrBruttoPelnaStrukturv"), "Kopā Kafejnīca Rīts"},
-        {Window("PrUzcenojums"), "Rudzu maize 800 g"},
-        {Window("PrGrupuSummasPaMenesiem"), "Kopā: "},
-        {Window("PrGrupuSummasPaNodalam"), "Kopā: "},
+        {DrukasFormasVards("PrBruttoPelnaStrukturv"), "Kopā Kafejnīca Rīts"},
+        {DrukasFormasVards("PrUzcenojums"), "Rudzu maize 800 g"},
+        {DrukasFormasVards("PrGrupuSummasPaMenesiem"), "Kopā: "},
+        {DrukasFormasVards("PrGrupuSummasPaNodalam"), "Kopā: "},
     };
     for (const auto& a : formas) {
-        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        const std::unique_ptr<TDrukasForma> forma = RaditDrukasFormu(a.logs, c());
+        auto* f = dynamic_cast<TAtskaitesForma*>(forma.get());
         ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditPeriodu(QDate::currentDate().addDays(1 - QDate::currentDate().day()),
                            QDate::currentDate());

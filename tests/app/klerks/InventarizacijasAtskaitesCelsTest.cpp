@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
@@ -30,21 +30,25 @@ TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
     }
     const std::pair<const char*, QVariant> akts[] = {{"AktaNr", QStringLiteral("INV-K")}};
     const struct {
-        Window logs;
+        DrukasFormasVards logs;
         std::vector<std::pair<const char*, QVariant>> opcijas;
         const char* sagaidits;
     } atskaites[] = {
-        {Window("PrInvSalidzAkts"), {{"CenuTips", 0}}, "Daudzums - 36.000"},
-        {Window("PrInvKopsavAkts"), {{"CenuTips", 1}}, "INVENTARIZĀCIJAS KOPSAVILKUMS UZ 01.03.2026"},
-        {Window("PrInvNeievadits"), {{"AktaDatums", QDate(2026, 3, 1)}}, "Centrālā noliktava"},
-        {Window("PrInvAktsSadalIepCen"), {{"NodaluIsn", QVariantList{2}}}, "170.000"},
+        {DrukasFormasVards("PrInvSalidzAkts"), {{"CenuTips", 0}}, "Daudzums - 36.000"},
+        {DrukasFormasVards("PrInvKopsavAkts"),
+         {{"CenuTips", 1}},
+         "INVENTARIZĀCIJAS KOPSAVILKUMS UZ 01.03.2026"},
+        {DrukasFormasVards("PrInvNeievadits"), {{"AktaDatums", QDate(2026, 3, 1)}}, "Centrālā noliktava"},
+        {DrukasFormasVards("PrInvAktsSadalIepCen"), {{"NodaluIsn", QVariantList{2}}}, "170.000"},
     };
     for (const auto& a : atskaites) {
-        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        const std::unique_ptr<TDrukasForma> forma = RaditDrukasFormu(a.logs, c());
+        auto* f = dynamic_cast<TAtskaitesForma*>(forma.get());
         ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditPeriodu(QDate(2026, 1, 1), QDate(2026, 3, 1));
         for (const auto& [o, v] : akts)
-            if (a.logs != Window("PrInvAktsSadalIepCen")) f->UzstaditOpciju(QString::fromLatin1(o), v);
+            if (a.logs != DrukasFormasVards("PrInvAktsSadalIepCen"))
+                f->UzstaditOpciju(QString::fromLatin1(o), v);
         for (const auto& [o, v] : a.opcijas)
             f->UzstaditOpciju(QString::fromLatin1(o), v);
         f->UzstaditVirsrakstu(QStringLiteral("INVENTARIZĀCIJA"));
@@ -58,9 +62,11 @@ TEST_F(KlerkaDiena, InventoryReportsOpenByNameAndPreview) {
             }
         });
         f->Skatit(&m);
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << a.logs.toStdString() << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits)))
+            << a.logs.toStdString() << lapas.toStdString();
         // the summary prints goods groups, the goods not entered leave this one out
-        if (a.logs == Window("PrInvSalidzAkts") || a.logs == Window("PrInvAktsSadalIepCen")) {
+        if (a.logs == DrukasFormasVards("PrInvSalidzAkts") ||
+            a.logs == DrukasFormasVards("PrInvAktsSadalIepCen")) {
             EXPECT_TRUE(lapas.contains(nosaukums)) << a.logs.toStdString() << lapas.toStdString();
         }
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();

@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 
@@ -9,17 +9,18 @@
 TEST_F(KlerkaDiena, StockReportsOpenByNameAndPreview) {
     TMainForm& m = Galvenais();
     const struct {
-        Window logs;
+        DrukasFormasVards logs;
         std::vector<std::pair<const char*, QVariant>> opcijas;
         const char* sagaidits;
     } atskaites[] = {
         // milk: 350 received, 100 sent to the shops, 44 sold
-        {Window("PrInvAkts"), {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "206.000"},
-        {Window("PrAtlikumiPaNodalam"), {}, "206.000"},
-        {Window("PrInvAkts3D"), {}, "Zovade artikuls"},
+        {DrukasFormasVards("PrInvAkts"), {{"AtskaitesVeids", 0}, {"NodaluIsn", QVariantList{2}}}, "206.000"},
+        {DrukasFormasVards("PrAtlikumiPaNodalam"), {}, "206.000"},
+        {DrukasFormasVards("PrInvAkts3D"), {}, "Zovade artikuls"},
     };
     for (const auto& a : atskaites) {
-        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        const std::unique_ptr<TDrukasForma> forma = RaditDrukasFormu(a.logs, c());
+        auto* f = dynamic_cast<TAtskaitesForma*>(forma.get());
         ASSERT_TRUE(f) << a.logs.toStdString();
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
                               db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {qint64(2)}));

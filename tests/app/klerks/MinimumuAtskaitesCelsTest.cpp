@@ -1,6 +1,6 @@
 #include "KlerkaFixture.h"
-#include "common/data/Accessors.h"
 #include "common/output/AtskaitesForma.h"
+#include "common/output/DrukasFormas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
@@ -24,25 +24,26 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
     }
     TMainForm& m = Galvenais();
     const struct {
-        Window logs;
+        DrukasFormasVards logs;
         std::vector<std::pair<const char*, QVariant>> opcijas;
         QList<qint64> nodalas;
         const char* sagaidits;
     } atskaites[] = {
         // milk: 350 received, 100 sent to the shops, 44 sold
-        {Window("PrMinAtl"), {{"VienaNodala", 2}}, {2}, "206.000"},
-        {Window("PrMinAtlPaNodalam"), {{"AtskaitesVeids", 2}}, {2, 3}, "206.00"},
-        {Window("PrMinAtlOmberlin"), {{"CentralaNodala", 2}}, {3}, "Trūkst Veikals Centrs"},
-        {Window("PrAtlikUnRezervets"), {{"CenasNr", "1"}}, {2}, "206.000"},
-        {Window("PrAtlikumiPrGrupasTek"), {}, {2}, "206"},
-        {Window("PrPasivPrec"), {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
-        {Window("PrAtlikumiUnRealizPaNodalam"), {{"SalidzinamaNodala", 0}}, {2, 3}, "206.000"},
-        {Window("PrNelikvidiCrastel"), {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
-        {Window("PrPrecuGrupuLimiti"), {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
-        {Window("PrPrecuGrLimitiNodalas"), {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},
+        {DrukasFormasVards("PrMinAtl"), {{"VienaNodala", 2}}, {2}, "206.000"},
+        {DrukasFormasVards("PrMinAtlPaNodalam"), {{"AtskaitesVeids", 2}}, {2, 3}, "206.00"},
+        {DrukasFormasVards("PrMinAtlOmberlin"), {{"CentralaNodala", 2}}, {3}, "Trūkst Veikals Centrs"},
+        {DrukasFormasVards("PrAtlikUnRezervets"), {{"CenasNr", "1"}}, {2}, "206.000"},
+        {DrukasFormasVards("PrAtlikumiPrGrupasTek"), {}, {2}, "206"},
+        {DrukasFormasVards("PrPasivPrec"), {{"PasivasDienas", "0"}}, {2}, "Iep.cena bez PVN"},
+        {DrukasFormasVards("PrAtlikumiUnRealizPaNodalam"), {{"SalidzinamaNodala", 0}}, {2, 3}, "206.000"},
+        {DrukasFormasVards("PrNelikvidiCrastel"), {{"ArtikulaNr", "1"}}, {2}, "Pēd.pārd. vai piegāde"},
+        {DrukasFormasVards("PrPrecuGrupuLimiti"), {{"Apstiprinasana", 0}}, {2}, "Piena produkti"},
+        {DrukasFormasVards("PrPrecuGrLimitiNodalas"), {{"Apstiprinasana", 1}}, {2}, "Visas nodaļas"},
     };
     for (const auto& a : atskaites) {
-        auto* f = dynamic_cast<TAtskaitesForma*>(OpenWindow(a.logs, &m));
+        const std::unique_ptr<TDrukasForma> forma = RaditDrukasFormu(a.logs, c());
+        auto* f = dynamic_cast<TAtskaitesForma*>(forma.get());
         ASSERT_TRUE(f) << a.logs.toStdString();
         std::vector<db::Value> k;
         for (qint64 n : a.nodalas)
@@ -67,7 +68,8 @@ TEST_F(KlerkaDiena, MinimumAndStockReportsOpenByNameAndPreview) {
         });
         f->Skatit(&m);
         EXPECT_TRUE(lapas.contains(QStringLiteral("Centrālā noliktava"))) << lapas.toStdString();
-        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits))) << a.logs.toStdString() << lapas.toStdString();
+        EXPECT_TRUE(lapas.contains(QString::fromUtf8(a.sagaidits)))
+            << a.logs.toStdString() << lapas.toStdString();
         EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/DrukaFaila.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
@@ -822,11 +823,11 @@ TEST_F(KlerkaDiena, TransferPrintAndPriceCheck) {
 
     QString lapas;
     const QString pdf = tmp.file(QStringLiteral("pv88.pdf"));
+    const auto uzFailu = testlib::drukaFaila(QStringLiteral("PrParvietPZ"), pdf);
     klerks.inDialog([&](testlib::Window& d) {
         auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
         if (!p) return;
         lapas = rep::dump(p->document());
-        PrParvietPZ->QuickRep1.printer.outputFile = pdf;
         EXPECT_TRUE(p->printReport());
     });
     w.press(QStringLiteral("Drukāt"));
@@ -864,7 +865,8 @@ TEST_F(KlerkaDiena, TransferPrintMarked) {
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("visas.pdf"));
+    const auto uzFailu =
+        testlib::drukaFaila(QStringLiteral("PrParvietPZ"), tmp.file(QStringLiteral("visas.pdf")));
     const auto bloketas = [&] {
         return db::scalar<int>(c(),
                                QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE PZ_BLOK='T' AND ISN IN "
@@ -1437,8 +1439,10 @@ TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
     const std::vector<qint64> abas{std::min(alk, std), std::max(alk, std)};
     EXPECT_EQ(iezimetas(), abas);
 
-    GetPrParvietPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("standarta.pdf"));
-    GetPrParvAlkoholaPZ(r)->QuickRep1.printer.outputFile = tmp.file(QStringLiteral("alkohola.pdf"));
+    const auto standartaFaila =
+        testlib::drukaFaila(QStringLiteral("PrParvietPZ"), tmp.file(QStringLiteral("standarta.pdf")));
+    const auto alkoholaFaila =
+        testlib::drukaFaila(QStringLiteral("PrParvAlkoholaPZ"), tmp.file(QStringLiteral("alkohola.pdf")));
     klerks.inDialog([](testlib::Window& d) {
         d.type(QStringLiteral("shLabelCount"), QStringLiteral("1"));
         d.enter(QStringLiteral("shLabelCount"));

@@ -1,14 +1,12 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
-#include "documents/pasutijumi/druka/PrAngliskiForm.h"
-#include "documents/pasutijumi/druka/PrAngliskiTezvorForm.h"
-#include "documents/pasutijumi/druka/PrAutoPasutForm.h"
-#include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
-#include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
+#include "documents/pasutijumi/druka/PasutAngliskaForma.h"
+#include "documents/pasutijumi/druka/PasutFiksetaForma.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/DrukaFaila.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +53,7 @@ TEST_F(KlerkaDiena, OrderInvoicePrintedLocksTheOrder) {
     EXPECT_FALSE(testlib::disabledCommands(r).contains(QStringLiteral("Rēķins")));
 
     const QString pdf = tmp.file(QStringLiteral("rekins.pdf"));
-    GetPrPasutijumiRekins(r)->QuickRep1.printer.outputFile = pdf;
+    const auto uzFailu = testlib::drukaFaila(QStringLiteral("PrPasutijumiRekins"), pdf);
     QString virsraksts;
     rep::setPreviewRunner([&](rep::PreviewDialog& p) {
         EXPECT_EQ(testlib::clippedTexts(&p), QStringList());
@@ -113,10 +111,6 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         {"LigumaPielikums", "Līguma pielikums"},
         {"ParadaApstiprinajums", "Parāda apstiprinājums"},
     };
-    // the fixed-layout and English forms are made by their items below, not by an earlier test
-    delete PrAutoPasut;
-    delete PrAngliski;
-    delete PrAngliskiTezvor;
     const QStringList pelekie = testlib::disabledCommands(r);
     for (const auto& [vards, virsraksts] : vienumi) {
         SCOPED_TRACE(vards);
@@ -135,9 +129,13 @@ TEST_F(KlerkaDiena, OrderPrintItemsShowTheirForms) {
         rep::setPreviewRunner({});
         EXPECT_EQ(skati, QStringList{QString::fromUtf8(virsraksts)});
     }
-    EXPECT_TRUE(dynamic_cast<TPasutFiksetaForma*>(PrAutoPasut));
-    EXPECT_TRUE(dynamic_cast<TPasutAngliskaForma*>(PrAngliski));
-    EXPECT_TRUE(dynamic_cast<TPasutAngliskaForma*>(PrAngliskiTezvor));
+    // the items' names make the fixed-layout and English forms
+    EXPECT_TRUE(
+        dynamic_cast<TPasutFiksetaForma*>(RaditDrukasFormu(QStringLiteral("PrAutoPasut"), c()).get()));
+    EXPECT_TRUE(
+        dynamic_cast<TPasutAngliskaForma*>(RaditDrukasFormu(QStringLiteral("PrAngliski"), c()).get()));
+    EXPECT_TRUE(
+        dynamic_cast<TPasutAngliskaForma*>(RaditDrukasFormu(QStringLiteral("PrAngliskiTezvor"), c()).get()));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
@@ -154,7 +152,7 @@ TEST_F(KlerkaDiena, MarkedOrdersListPrintedMarksThemShipped) {
     testlib::Window w = klerks.on(r);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
     const QString pdf = tmp.file(QStringLiteral("saraksts.pdf"));
-    GetPrPasutSaraksts(r)->QuickRep1.printer.outputFile = pdf;
+    const auto uzFailu = testlib::drukaFaila(QStringLiteral("PrPasutSaraksts"), pdf);
     bool drukat = true;
     QStringList skati;
     rep::setPreviewRunner([&](rep::PreviewDialog& p) {

@@ -11,8 +11,6 @@
 #include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/grossprofit/PrBruttoPelnaForm.h"
-#include "reports/grossprofit/PrBruttoPelnaStrukturvForm.h"
 #include "tests/testlib/StandIn.h"
 
 #include <QDir>
@@ -281,8 +279,6 @@ TEST_F(KlerkaDiena, GrossProfitTabRunsItsForms) {
         const QString lapas = skatit(klerks, h, QStringLiteral("btAtskBrutto"));
         EXPECT_EQ(klerks.shown(), QStringList());
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(g.virsraksts))) << lapas.toStdString();
-        EXPECT_FALSE(PrBruttoPelna);
-        EXPECT_FALSE(PrBruttoPelnaStrukturv);
         EXPECT_EQ(klerks.pendingAnswers(), 0u);
     }
     // against the first sale price, the cost column says so

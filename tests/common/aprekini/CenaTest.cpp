@@ -340,8 +340,9 @@ TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
 TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
     RegistretPrecuAprekinus();
     d.LietotajaVards = QStringLiteral("ADMIN");
-    EXPECT_EQ(AtrastArtikulu(QStringLiteral("EDI-1"), QStringLiteral("PIRC"), QStringLiteral("PIEG"),
-                             QStringLiteral("Jauna"), QStringLiteral("kg"), QStringLiteral("12"), {}, {}),
+    EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("EDI-1"), QStringLiteral("PIRC"),
+                             QStringLiteral("PIEG"), QStringLiteral("Jauna"), QStringLiteral("kg"),
+                             QStringLiteral("12"), {}, {}),
               QStringLiteral("PIEG"));
     db::Query q(
         c(), QStringLiteral("SELECT ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, ISSERTIF1, "
@@ -362,7 +363,7 @@ TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
     j.cenuVeids = 2;
     j.atslega = j.nodala = v.nodala;
     j.datums = QDate(2024, 5, 10);
-    const UzlimesCenas r = UzlimesCenasNoPreces(j);
+    const UzlimesCenas r = UzlimesCenasNoPreces(c(), j);
     EXPECT_DOUBLE_EQ(r.cena, 15);
     EXPECT_DOUBLE_EQ(r.akcijasCena[1], 15);
     EXPECT_DOUBLE_EQ(r.pirmsAkcijas[1], 20);

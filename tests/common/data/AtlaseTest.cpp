@@ -47,12 +47,12 @@ TEST_F(AtlaseDb, GrupasVecakiCollectsTheChainOnce) {
     exec("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (7, 6, 'Apakšā')");
     exec("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (8, NULL, 'Bez vecāka')");
     exec("INSERT INTO N_PRGRUP (ISN, ISPARENT, GNOS) VALUES (9, 9, 'Pats sev')");
-    EXPECT_EQ(GrupasVecaki(5, ""), "5,0");
-    EXPECT_EQ(GrupasVecaki(7, ""), "7,6,5,0");
-    EXPECT_EQ(GrupasVecaki(7, "6,5,0"), "7"); // the rest of the chain was collected before
-    EXPECT_EQ(GrupasVecaki(5, "5,0"), "");
-    EXPECT_EQ(GrupasVecaki(8, ""), "8,0");
-    EXPECT_EQ(GrupasVecaki(9, ""), "9");
-    EXPECT_EQ(GrupasVecaki(99, ""), "99");        // a group that does not exist
-    EXPECT_EQ(GrupasVecaki(6, "16,50"), "6,5,0"); // membership is by element, not by text
+    EXPECT_EQ(GrupasVecaki(c(), 5, ""), "5,0");
+    EXPECT_EQ(GrupasVecaki(c(), 7, ""), "7,6,5,0");
+    EXPECT_EQ(GrupasVecaki(c(), 7, "6,5,0"), "7"); // the rest of the chain was collected before
+    EXPECT_EQ(GrupasVecaki(c(), 5, "5,0"), "");
+    EXPECT_EQ(GrupasVecaki(c(), 8, ""), "8,0");
+    EXPECT_EQ(GrupasVecaki(c(), 9, ""), "9");
+    EXPECT_EQ(GrupasVecaki(c(), 99, ""), "99");        // a group that does not exist
+    EXPECT_EQ(GrupasVecaki(c(), 6, "16,50"), "6,5,0"); // membership is by element, not by text
 }

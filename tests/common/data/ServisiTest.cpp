@@ -97,24 +97,21 @@ TEST(Operacijas, TwoStopwatchesOnTwoConnectionsUpdateTheirOwnRows) {
     TMylaiks a, b;
     QTime t(10, 0);
     a.pulkstenis = b.pulkstenis = [&t] { return t; };
-    QObject fa, fb;
-    fa.setObjectName("TPrA");
-    fb.setObjectName("TPrB");
-    a.Sakt(&fa);
+    a.Sakt("TPrA");
     {
         // the second workstation starts its report between the first one's start and end
         TMainFormDati* mine = MainFormDati;
         otra.PieslegtZOVADE_DB(z.tdb.path(), {});
         otra.LietotajaVards = "OTRA";
         MainFormDati = &otra;
-        b.Sakt(&fb);
+        b.Sakt("TPrB");
         t = QTime(10, 1, 30);
-        b.Beigt(&fb);
+        b.Beigt();
         otra.ZOVADE_DB_TRAN().commitRetaining();
         MainFormDati = mine;
     }
     t = QTime(10, 0, 9);
-    a.Beigt(&fa);
+    a.Beigt();
     z.conn().shared().commitRetaining();
     EXPECT_NE(a.OperacijasIsn, b.OperacijasIsn);
     EXPECT_EQ(db::scalar<QString>(z.conn(), "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",
@@ -141,10 +138,8 @@ TEST(Operacijas, StopwatchCommitsNothingOfTheSharedTransaction) {
     // another window's unfinished work in the shared transaction
     z.conn().executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (77, 'Nepabeigta')");
     TMylaiks w;
-    QObject f;
-    f.setObjectName("TPrC");
-    w.Sakt(&f);
-    w.Beigt(&f);
+    w.Sakt("TPrC");
+    w.Beigt();
     auto citur = z.tdb.connect();
     EXPECT_EQ(db::scalar<int>(*citur, "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
     EXPECT_TRUE(db::scalar<QString>(*citur, "SELECT NUMURS FROM O_OPERACIJAS WHERE ISN = :I",

@@ -150,19 +150,21 @@ TEST_F(VaicajumiTest, GoodsGroupsByKind) {
                                 "'D01')"));
     EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("D01"), {}, {}, 0), g);
     // kind 0: a new group under a parent found anywhere in the tree, or made at the top
-    const int sulas = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Dzērieni"), {}, 0);
+    const int sulas =
+        PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Dzērieni"), {}, 0);
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", sulas}}),
         g);
-    const int augli = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Āboli"), QStringLiteral("Augļi"), {}, 0);
+    const int augli =
+        PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Āboli"), QStringLiteral("Augļi"), {}, 0);
     const int augluK =
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augli}});
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augluK}}),
         0);
     // kind 4: a path from the top; the same name under another parent is not taken
-    const int c4 = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
-                                               QStringLiteral("Dzērieni"), 4);
+    const int c4 = PrecuGrupaAtrastVaiIevietot(
+        c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"), QStringLiteral("Dzērieni"), 4);
     EXPECT_NE(c4, sulas);
     EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
                                           QStringLiteral("Dzērieni"), 4),
@@ -194,7 +196,7 @@ TEST_F(VaicajumiTest, ArticleOfAnEdiLine) {
         {"nav", "PIRC-7", "", "1", "", "nav"},        // suffix 1 names ARTIKULS itself: not found, created
     };
     for (const auto& g : gadijumi)
-        EXPECT_EQ(AtrastArtikulu(QString::fromUtf8(g.art), QString::fromUtf8(g.pirc),
+        EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QString::fromUtf8(g.art), QString::fromUtf8(g.pirc),
                                  QString::fromUtf8(g.pieg), QStringLiteral("Jauna"), QStringLiteral("gab"),
                                  QStringLiteral("21"), QString::fromUtf8(g.sufPirc),
                                  QString::fromUtf8(g.sufPieg)),
@@ -203,7 +205,7 @@ TEST_F(VaicajumiTest, ArticleOfAnEdiLine) {
     // a supplier's code longer than 25: the goods are made with its first 25 characters
     d.DEF_PVN = 12;
     const QString gars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
-    EXPECT_EQ(AtrastArtikulu(QStringLiteral("ART-NEW"), {}, gars, QStringLiteral("Jauna"),
+    EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("ART-NEW"), {}, gars, QStringLiteral("Jauna"),
                              QStringLiteral("kg"), QStringLiteral("nav skaitlis"), {}, QStringLiteral("6")),
               gars.left(25));
     db::Query q(c(), QStringLiteral(
@@ -212,28 +214,29 @@ TEST_F(VaicajumiTest, ArticleOfAnEdiLine) {
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.field(0).asString(), gars.left(25));
     EXPECT_DOUBLE_EQ(q.field(1).asDouble(), 12);
-    EXPECT_THROW(AtrastArtikulu(QStringLiteral("x"), {}, {}, {}, {}, {}, QStringLiteral("2 OR 1=1"), {}),
+    EXPECT_THROW(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("x"), {}, {}, {}, {}, {},
+                                QStringLiteral("2 OR 1=1"), {}),
                  core::Error);
 }
 
 TEST_F(VaicajumiTest, ClientCodeUsedElsewhere) {
     QString saraksts;
-    EXPECT_FALSE(KlientuStrukturvSaraksts(0, 0, QString(), saraksts));
+    EXPECT_FALSE(KlientuStrukturvSaraksts(c(), 0, 0, QString(), saraksts));
     const int pats = klients(QStringLiteral("Pats"), QStringLiteral("IDKODS"), QStringLiteral("K"));
-    EXPECT_FALSE(KlientuStrukturvSaraksts(pats, 0, QStringLiteral("K"), saraksts));
+    EXPECT_FALSE(KlientuStrukturvSaraksts(c(), pats, 0, QStringLiteral("K"), saraksts));
     EXPECT_TRUE(saraksts.isEmpty());
     for (int i = 0; i < 19; ++i)
         klients(QStringLiteral("C%1").arg(i), QStringLiteral("IDKODS"), QStringLiteral("K"));
     ievietot(QStringLiteral("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS) VALUES (:K, 'Noliktava', 'K')"),
              {{"K", pats}});
     commit();
-    EXPECT_TRUE(KlientuStrukturvSaraksts(pats, 0, QStringLiteral("K"), saraksts)); // 20 rows
+    EXPECT_TRUE(KlientuStrukturvSaraksts(c(), pats, 0, QStringLiteral("K"), saraksts)); // 20 rows
     EXPECT_EQ(saraksts.count(QLatin1Char('\n')), 20);
     EXPECT_FALSE(saraksts.contains(QStringLiteral("un citi")));
     EXPECT_TRUE(saraksts.contains(QStringLiteral("Pats-Noliktava\n")));
     klients(QStringLiteral("C19"), QStringLiteral("IDKODS"), QStringLiteral("K"));
     commit();
-    EXPECT_TRUE(KlientuStrukturvSaraksts(pats, 0, QStringLiteral("K"), saraksts)); // 21 rows
+    EXPECT_TRUE(KlientuStrukturvSaraksts(c(), pats, 0, QStringLiteral("K"), saraksts)); // 21 rows
     EXPECT_TRUE(saraksts.endsWith(QStringLiteral(" un citi ...\n")));
     EXPECT_EQ(saraksts.count(QLatin1Char('\n')), 22);
 }
@@ -248,7 +251,7 @@ TEST_F(VaicajumiTest, WaybillGoesToTheClientsExchange) {
                                     "'/srv/edi')"),
                      {{"F", formats}});
         const int pz = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT) VALUES (:K)"), {{"K", k}});
-        KlientaFTPParametri(pz);
+        KlientaFTPParametri(c(), pz);
         if (formats == 1) {
             EXPECT_EQ(sutits.back(), std::make_pair(pz, QStringLiteral("dravex")));
         }

@@ -27,23 +27,23 @@ protected:
 TEST_F(AtlaseDb, TemplatesAreSavedReplacedListedAndDeleted) {
     QListWidget l;
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {3, 7});
-    NodaluSabloniSaglabat("Centrs", &l);
+    NodaluSabloniSaglabat(c(), "Centrs", &l);
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3||7|\n");
     // kept at once, not left for some later save to commit
     EXPECT_EQ(db::scalar<QString>(*tdb.connect(), QStringLiteral("SELECT NODALUSABLONI FROM N_ISI2")),
               "Centrs=|3||7|\n");
 
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {5});
-    NodaluSabloniSaglabat("centrs", &l); // another case: another template
+    NodaluSabloniSaglabat(c(), "centrs", &l); // another case: another template
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {});
-    NodaluSabloniSaglabat("Tukšs", &l);
+    NodaluSabloniSaglabat(c(), "Tukšs", &l);
     saraksts(l, {{"Rīga", 3}, {"Cēsis", 5}, {"Ogre", 7}}, {3});
-    NodaluSabloniSaglabat("Centrs", &l); // replaced in place
+    NodaluSabloniSaglabat(c(), "Centrs", &l); // replaced in place
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3|\ncentrs=|5|\nTukšs=\n");
 
     QComboBox combo;
     QStringList atslegas;
-    NodaluSabloni(&combo, atslegas);
+    NodaluSabloni(c(), &combo, atslegas);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(1), "centrs");
     EXPECT_EQ(atslegas, QStringList({"|3|", "|5|", ""}));
@@ -60,26 +60,26 @@ TEST_F(AtlaseDb, TemplatesAreSavedReplacedListedAndDeleted) {
     for (int i = 0; i < l.count(); ++i)
         EXPECT_EQ(l.item(i)->checkState(), Qt::Unchecked);
 
-    NodaluSablonsDzest("nav tāda");
+    NodaluSablonsDzest(c(), "nav tāda");
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3|\ncentrs=|5|\nTukšs=\n");
-    NodaluSablonsDzest("centrs");
+    NodaluSablonsDzest(c(), "centrs");
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3|\nTukšs=\n");
 
     // the client-group column is separate; a last line without a line feed is still a line
     exec("UPDATE N_ISI2 SET KLGRUPUSABLONI='A=|1|\nbez vienādības\nB=|2|'");
-    KlGrupuSabloni(&combo, atslegas);
+    KlGrupuSabloni(c(), &combo, atslegas);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(1), "");
     EXPECT_EQ(atslegas, QStringList({"|1|", "bez vienādības", "|2|"}));
-    KlGrupuSablonsDzest("A");
+    KlGrupuSablonsDzest(c(), "A");
     EXPECT_EQ(kolonna("KLGRUPUSABLONI"), "bez vienādības\nB=|2|\n");
     saraksts(l, {{"X", 9}}, {9});
-    KlGrupuSablonsSaglabat("C", &l);
+    KlGrupuSablonsSaglabat(c(), "C", &l);
     EXPECT_EQ(kolonna("KLGRUPUSABLONI"), "bez vienādības\nB=|2|\nC=|9|\n");
     EXPECT_EQ(kolonna("NODALUSABLONI"), "Centrs=|3|\nTukšs=\n");
 
     exec("UPDATE N_ISI2 SET NODALUSABLONI=''");
-    NodaluSabloni(&combo, atslegas);
+    NodaluSabloni(c(), &combo, atslegas);
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.currentIndex(), -1);
 }
@@ -109,7 +109,7 @@ TEST_F(AtlaseDb, DepartmentTreeLoadsDepthFirstAndHonoursRestrictions) {
 
     QTreeWidget koks;
     EXPECT_EQ(KokaMezglaIndekss(&koks, 1), -1);
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     // top level by COALESCE(ISPARENT, 0), then name: the row that is its own parent comes last
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Nav noteikts/", "Rīga/", "Centrs/Rīga", "Noliktava A/Centrs",
                                              "Plaukts 1/Centrs", "Klienta noliktava/Rīga", "Cēsis/"}));
@@ -117,25 +117,29 @@ TEST_F(AtlaseDb, DepartmentTreeLoadsDepthFirstAndHonoursRestrictions) {
     EXPECT_EQ(KokaMezgls(&koks, 4)->data(0, Qt::UserRole + 1).toLongLong(), 3);
 
     koks.clear();
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, false, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, false, false);
     EXPECT_FALSE(atlaseKoks(koks).contains("Plaukts 1/Centrs"));
 
     // a user restricted to departments: a listed child of an unlisted parent is not shown
     dati.LietotajaNodalas = "3,4,6,";
     koks.clear();
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Cēsis/"}));
     // … unless the tree is a transfer's target and the user may transfer to all
     dati.PARV_VISAS_NOD = true;
     koks.clear();
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, true);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, true);
     EXPECT_EQ(koks.topLevelItemCount(), 3);
 
     // stored lists go into IN (…) only as numbers
     dati.LietotajaNodalas = "3) OR (1=1";
     koks.clear();
-    EXPECT_THROW(IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false), core::Error);
-    EXPECT_THROW(IeladetKokuAgentiNodalas("N_DEPART; DROP", &koks, 0, 0, true, false), core::Error);
+    EXPECT_THROW(
+        IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false),
+        core::Error);
+    EXPECT_THROW(IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART; DROP", &koks, 0, 0,
+                                          true, false),
+                 core::Error);
 }
 
 TEST_F(AtlaseDb, AgentLayoutShowsMembersAtTheTopAndUnderTheirGroup) {
@@ -145,7 +149,7 @@ TEST_F(AtlaseDb, AgentLayoutShowsMembersAtTheTopAndUnderTheirGroup) {
     exec("INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (12, 0, 'Bez grupas')");
     exec("INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (13, 13, 'Pats sev')");
     QTreeWidget koks;
-    IeladetKokuAgentiNodalas("DRELMARK_AGENTS", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "DRELMARK_AGENTS", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Anna/", "Bez grupas/", "Pats sev/", "Grupa/", "Anna/Grupa"}));
 }
 
@@ -169,7 +173,8 @@ QStringList atlaseKokaRindas(const QTreeWidget& t) {
 // The tree as it was once loaded: one query per node, level by level.
 void atlaseVecaisVeids(const QString& tabula, qint64 vecaks, int dzilums, qint64 klients, bool ar3D,
                        QStringList& r, QSet<qint64>& zinami) {
-    for (const KokaMezglaRinda& k : KokaRindas(tabula, vecaks, klients, ar3D, false)) {
+    for (const KokaMezglaRinda& k : KokaRindas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                               tabula, vecaks, klients, ar3D, false)) {
         if (zinami.contains(k.isn)) continue;
         zinami.insert(k.isn);
         r << QStringLiteral("%1|%2|%3|%4").arg(dzilums).arg(k.isn).arg(k.isparent).arg(k.gnos);
@@ -233,7 +238,8 @@ END)");
         QSet<qint64> zinami;
         atlaseVecaisVeids("N_DEPART", 0, 0, g.klients, g.ar3D, gaidits, zinami);
         QTreeWidget koks;
-        IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, g.klients, g.ar3D, false);
+        IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, g.klients, g.ar3D,
+                                 false);
         EXPECT_EQ(atlaseKokaRindas(koks), gaidits);
         EXPECT_EQ(gaidits.size(), g.mezgli);
     }
@@ -241,15 +247,15 @@ END)");
 
     // a subtree added under a node already shown; keys already there are not added twice
     QTreeWidget koks;
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     const QStringList pilns = atlaseKokaRindas(koks);
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 102, 0, true, false);
-    IeladetKokuAgentiNodalas("N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 102, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKokaRindas(koks), pilns);
     QTreeWidget dala;
     auto* v = new QTreeWidgetItem(&dala, QStringList{"Sekcija"});
     v->setData(0, Qt::UserRole, 102);
-    IeladetKokuAgentiNodalas("N_DEPART", &dala, 102, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &dala, 102, 0, true, false);
     ASSERT_EQ(v->childCount(), 10);
     EXPECT_EQ(v->child(0)->text(0), "Vieta 0");
     EXPECT_EQ(v->child(9)->text(0), "Vieta 9");

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TreeN_PRGRUPTest, PilnsKoks) {
     QTreeWidget t;
-    TTreeN_PRGRUP(&t, {}, true, false, true, 0, QString());
+    TTreeN_PRGRUP(db.conn(), db.dati.LietotajaVards, &t, {}, true, false, true, 0, QString());
     // nine levels, the tenth missing; the barred group out and its subgroup at the top
     EXPECT_EQ(koks(t), (QStringList{"L1", ".L2", "..L3", "...L4", "....L5", ".....L6", "......L7",
                                     ".......L8", "........L9", "Pats sev", "Jauns"}));
@@ -70,17 +70,17 @@ TEST_F(TreeN_PRGRUPTest, PilnsKoks) {
 TEST_F(TreeN_PRGRUPTest, SamazinatsKoksPecAtlikuma) {
     QTreeWidget t;
     // the threshold is bound: a decimal comma in the workstation's settings cannot break it
-    TTreeN_PRGRUP(&t, {}, false, false, false, 0.5, QStringLiteral("3,7"));
+    TTreeN_PRGRUP(db.conn(), db.dati.LietotajaVards, &t, {}, false, false, false, 0.5, QStringLiteral("3,7"));
     EXPECT_EQ(koks(t), (QStringList{"L1", ".L2", "..L3"}));
 
     QTreeWidget visas;
-    TTreeN_PRGRUP(&visas, {}, false, false, false, 0.5, QString());
+    TTreeN_PRGRUP(db.conn(), db.dati.LietotajaVards, &visas, {}, false, false, false, 0.5, QString());
     EXPECT_EQ(koks(visas), (QStringList{"L1", ".L2", "..L3", "Pats sev"}));
 
     QTreeWidget nekas;
     db::Condition c;
     c.add(QStringLiteral("GNOS"), db::Op::Equal, {QStringLiteral("Nav tādas")});
-    TTreeN_PRGRUP(&nekas, c, false, false, false, 0, QString());
+    TTreeN_PRGRUP(db.conn(), db.dati.LietotajaVards, &nekas, c, false, false, false, 0, QString());
     EXPECT_EQ(nekas.topLevelItemCount(), 0);
 }
 

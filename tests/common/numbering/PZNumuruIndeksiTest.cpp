@@ -1,5 +1,5 @@
-#include "tests/testlib/BibliotekasVide.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "tests/testlib/BibliotekasVide.h"
 
 class PZNumuruIndeksi : public BibliotekasVide {
 protected:
@@ -90,7 +90,7 @@ TEST_F(PZNumuruIndeksi, NextNumberSkipsNumbersThatAreNotWhole) {
         for (const Rinda& r : g.rindas)
             ielikt(r.tabula, QString::fromLatin1(r.nr), QString::fromLatin1(r.serija), r.noKa);
         int atbilde = 99;
-        EXPECT_EQ(NakamaisPZNumurs(g.diapazons, QString::fromLatin1(g.serija), atbilde),
+        EXPECT_EQ(NakamaisPZNumurs(c(), g.diapazons, QString::fromLatin1(g.serija), atbilde),
                   QString::fromLatin1(g.numurs))
             << g.kas;
         EXPECT_EQ(atbilde, g.atbilde) << g.kas;

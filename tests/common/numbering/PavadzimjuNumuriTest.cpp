@@ -1,5 +1,6 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/db/DbError.h"
@@ -67,17 +68,17 @@ TEST_F(PZNumuriTest, ClashesBySeriesKindAndOwnKey) {
     for (const auto& g : gadijumi) {
         jautats = 0;
         QString nr = QString::fromLatin1(g.nr);
-        const int r = PZNumursUnikals(nr, QString::fromLatin1(g.serija), g.sava, g.veids, jautat());
+        const int r = PZNumursUnikals(c(), nr, QString::fromLatin1(g.serija), g.sava, g.veids, jautat());
         EXPECT_EQ(jautats, g.sadursme ? 1 : 0) << g.nr << " " << g.serija;
         EXPECT_EQ(r, g.sadursme ? -10 : 0) << g.nr;
         EXPECT_EQ(nr, QString::fromLatin1(g.nr));
     }
     atbilde = PZNumuraIzvele::Paturet; // keep the duplicate
     QString nr = QStringLiteral("125");
-    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), 0);
+    EXPECT_EQ(PZNumursUnikals(c(), nr, QString(), 0, 1, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("125"));
     // no one to ask: the duplicate is refused
-    EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, {}), -10);
+    EXPECT_EQ(PZNumursUnikals(c(), nr, QString(), 0, 1, {}), -10);
 }
 
 TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
@@ -99,7 +100,7 @@ TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
             atg(n, 1);
         atg("5000", 2); // a buyer's return is outside the range
         QString nr = g.izr.first();
-        EXPECT_EQ(PZNumursUnikals(nr, QString(), 0, 1, jautat()), g.rez) << g.numurs.toStdString();
+        EXPECT_EQ(PZNumursUnikals(c(), nr, QString(), 0, 1, jautat()), g.rez) << g.numurs.toStdString();
         EXPECT_EQ(nr, g.numurs);
     }
     // with a series only that series counts
@@ -107,7 +108,7 @@ TEST_F(PZNumuriTest, NextNumberOverSalesAndReturns) {
     izr("7", "S");
     izr("900");
     QString nr = QStringLiteral("7");
-    EXPECT_EQ(PZNumursUnikals(nr, QStringLiteral("S"), 0, 1, jautat()), 0);
+    EXPECT_EQ(PZNumursUnikals(c(), nr, QStringLiteral("S"), 0, 1, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("8"));
 }
 
@@ -121,7 +122,7 @@ TEST_F(PZNumuriTest, AFailingRangeRowIsItsOwnErrorNotABusyRange) {
     t.start();
     int atb = 0;
     try {
-        NakamaisPZNumurs(1, QStringLiteral("X"), atb);
+        NakamaisPZNumurs(c(), 1, QStringLiteral("X"), atb);
         ADD_FAILURE() << "the refused range row was not reported";
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("diapazona rinda atteikta")))
@@ -135,10 +136,10 @@ TEST_F(PZNumuriTest, TransferNumbers) {
     ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('100', 'P')"));
     ievietot(QStringLiteral("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('500', 'Q')"));
     QString nr = QStringLiteral("99");
-    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), t, jautat()), 0);
+    EXPECT_EQ(ParvPZNumursParbaudit(c(), nr, QStringLiteral("P"), t, jautat()), 0);
     EXPECT_EQ(jautats, 0);
     atbilde = PZNumuraIzvele::Nakamais;
-    EXPECT_EQ(ParvPZNumursParbaudit(nr, QStringLiteral("P"), 0, jautat()), 0);
+    EXPECT_EQ(ParvPZNumursParbaudit(c(), nr, QStringLiteral("P"), 0, jautat()), 0);
     EXPECT_EQ(nr, QStringLiteral("101"));
 }
 
@@ -152,21 +153,21 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
                  {{"V", v}, {"I", pz}});
     };
     bez(100.04);
-    EXPECT_NO_THROW(CheckIzrUDF(pz));
+    EXPECT_NO_THROW(CheckIzrUDF(c(), pz));
     bez(99.95);
-    EXPECT_NO_THROW(CheckIzrUDF(pz));
+    EXPECT_NO_THROW(CheckIzrUDF(c(), pz));
     bez(100.06);
     try {
-        CheckIzrUDF(pz);
+        CheckIzrUDF(c(), pz);
         ADD_FAILURE() << "a mismatch must be refused";
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Pavadzīmes summas neatbilstība !!!\n Lūdzu pārstartēt serveri "
                                               "un veikt korekciju šajā pavadzīmē"));
     }
-    EXPECT_TRUE(zinas.shown.isEmpty());     // data code shows nothing itself
-    EXPECT_NO_THROW(CheckIzrUDF(izr("1"))); // no lines
+    EXPECT_TRUE(zinas.shown.isEmpty());          // data code shows nothing itself
+    EXPECT_NO_THROW(CheckIzrUDF(c(), izr("1"))); // no lines
 
-    PavadzimesSummas(0);
+    SaskanotPavadzimesSummas(c(), 0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
                      100);
 
@@ -175,7 +176,7 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
     const auto bezMaza = [&](double v) {
         izpildit(QStringLiteral("UPDATE O_PAVOUT SET BEZPVNSUMMA = :V WHERE ISN = :I"),
                  {{"V", v}, {"I", maza}});
-        PavadzimesSummas(maza);
+        SaskanotPavadzimesSummas(c(), maza);
         return skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = :I"), {{"I", maza}});
     };
     EXPECT_EQ(bezMaza(1.02), 1.02);
@@ -183,7 +184,7 @@ TEST_F(PZNumuriTest, SumCheckAndRepair) {
 
     ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.12.2023', 2)"));
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET PAVADZ_VAL = 'USD' WHERE ISN = :I"), {{"I", pz}});
-    EXPECT_DOUBLE_EQ(PavadzimesSummaValuta(pz), 60.5);
+    EXPECT_DOUBLE_EQ(PavadzimesSummaValuta(c(), pz), 60.5);
 }
 
 TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
@@ -205,7 +206,7 @@ TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
     const int p = prece();
     const int a = pardot(p, n, 1, QDate(2024, 1, 1));
     izpildit(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 22 WHERE ISPAVOUT = :I"), {{"I", a}});
-    IeliekNodalasKontejumus(a);
+    IeliekNodalasKontejumus(c(), a);
     EXPECT_EQ(konti(a), QStringList({"231", "611", "231", "5721"}));
 
     const int b = pardot(p, n, 1, QDate(2024, 1, 1));
@@ -213,38 +214,38 @@ TEST_F(PZNumuriTest, PostingAccountsFromTheDepartmentMap) {
                  "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS) VALUES (:H, :P, 1, 1, "
                  "12)"),
              {{"H", b}, {"P", p}});
-    IeliekNodalasKontejumus(b);
+    IeliekNodalasKontejumus(c(), b);
     EXPECT_EQ(konti(b), QStringList({"", "", "", ""}));
 
     const int k = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, NAVAPGRNOD2) VALUES ('K', 'T')"));
     const int e = pardot(p, n, 1, QDate(2024, 1, 1));
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = :K WHERE ISN = :I"), {{"K", k}, {"I", e}});
-    IeliekNodalasKontejumus(e);
+    IeliekNodalasKontejumus(c(), e);
     EXPECT_EQ(konti(e), QStringList({"2310", "6110", "", ""}));
     // filled accounts are left alone
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET PREC_DEB = 'X', PREC_KRED = 'Y' WHERE ISN = :I"),
              {{"I", a}});
     izpildit(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 5 WHERE ISPAVOUT = :I"), {{"I", a}});
-    IeliekNodalasKontejumus(a);
+    IeliekNodalasKontejumus(c(), a);
     EXPECT_EQ(konti(a)[0], QStringLiteral("X"));
 }
 
 TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
     const int pz = izr("5");
     brivaisLietotajs();
-    BloketPavadzimi(pz);
+    BloketPavadzimi(c(), d.LietotajaDati(), pz);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
         QString());
     d.LietotajaVards = QStringLiteral("ADMIN");
-    BloketPavadzimi(pz);
+    BloketPavadzimi(c(), d.LietotajaDati(), pz);
     auto cits = tdb.connect();
     EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"),
                                   {{"I", pz}}),
               QStringLiteral("T"));
 
     d.LietotajaVards = QStringLiteral("LIETOTAJS_AR_DIVDESMIT5");
-    IerakstitNeiegajusoRindu(pz, QStringLiteral("K1"), QStringLiteral("4750"), 2, 1.5,
+    IerakstitNeiegajusoRindu(c(), d.LietotajaVards, pz, QStringLiteral("K1"), QStringLiteral("4750"), 2, 1.5,
                              QStringLiteral("OPTIMA"));
     EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT IEVKODS FROM O_NEIEGAJA WHERE ISPAVOUT = :I"),
                                   {{"I", pz}}),
@@ -252,8 +253,8 @@ TEST_F(PZNumuriTest, LockUnbookedLineAndOrderDate) {
 
     ievietot(
         QStringLiteral("INSERT INTO O_PASPAV (ISKLIENT, NR_PAVADZ, DATUMS) VALUES (3, 'P-1', '05.05.2024')"));
-    EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 3).date(), QDate(2024, 5, 5));
-    EXPECT_EQ(PasutijumaDatums(QStringLiteral("P-1"), 4), db::zeroDateTime());
+    EXPECT_EQ(PasutijumaDatums(c(), QStringLiteral("P-1"), 3).date(), QDate(2024, 5, 5));
+    EXPECT_EQ(PasutijumaDatums(c(), QStringLiteral("P-1"), 4), db::zeroDateTime());
 }
 
 // After printing: a form that locks always locks an exempt user too (but never one who may only look),
@@ -264,19 +265,56 @@ TEST_F(PZNumuriTest, PrintLockInOwnTransaction) {
     // a user who may only look at the sales waybills locks none, not even with a form that always locks
     d.LietotajaVards = QStringLiteral("SKATITAJS");
     d.LietotajaTiesibas = QStringLiteral("18_TFFF");
-    BloketPavadzimi(pz, false, true);
+    BloketPavadzimi(c(), d.LietotajaDati(), pz, false, true);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),
         QString());
     brivaisLietotajs();
     izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
-    BloketPavadzimi(pz, false, true);
+    BloketPavadzimi(c(), d.LietotajaDati(), pz, false, true);
     auto cits = tdb.connect();
     EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN = :I"),
                                   {{"I", pz}}),
               QStringLiteral("T"));
     EXPECT_EQ(
         db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
+}
+
+// With no data module at all, another workstation's connection numbers, logs, locks and keeps an
+// unbooked line on its own connection in the name of the user it hands in. The numbering row and the
+// log row are committed at once, beside its unfinished work; the rest once it commits.
+TEST_F(PZNumuriTest, ASecondConnectionWorksWithoutTheDataModule) {
+    const int pz = izr("41", QStringLiteral("OTRA"));
+    commit();
+    auto cits = tdb.connect();
+    Lietotajs otra;
+    otra.LietotajaVards = QStringLiteral("OTRA");
+    otra.LietotajaTiesibas = QStringLiteral("18_TTTT");
+    struct Atpakal {
+        TMainFormDati* modulis;
+        ~Atpakal() { MainFormDati = modulis; }
+    } atpakal{MainFormDati};
+    MainFormDati = nullptr; // any reach for the global module now fails
+    const auto redz = [this](const QString& sql) { return db::scalar<QString>(c(), sql); };
+
+    int atbilde = -1;
+    EXPECT_EQ(NakamaisPZNumurs(*cits, 1, QStringLiteral("OTRA"), atbilde), QStringLiteral("42"));
+    EXPECT_EQ(atbilde, 0);
+    EXPECT_EQ(redz("SELECT COUNT(*) FROM O_PZ_NUMURI WHERE VEIDS = 1 AND SERIJA = 'OTRA'"), "1");
+    InsertOperacija(*cits, otra.LietotajaVards, QStringLiteral("J"), QStringLiteral("42"),
+                    QStringLiteral("O_PAVOUT"), QDate(2024, 5, 6), pz, {});
+    EXPECT_EQ(redz("SELECT COUNT(*) FROM O_OPERACIJAS WHERE IEVKODS = 'OTRA' AND NUMURS = '42'"), "1");
+    db::Query nr(*cits, QStringLiteral("UPDATE O_PAVOUT SET NR_PAVADZ = '42' WHERE ISN = :I"));
+    nr.setParam(u"I", pz);
+    nr.exec();
+    EXPECT_EQ(redz(QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = %1").arg(pz)), "41");
+
+    BloketPavadzimi(*cits, otra, pz, false);
+    IerakstitNeiegajusoRindu(*cits, otra.LietotajaVards, pz, QStringLiteral("K1"), QStringLiteral("4750"), 1,
+                             2, QStringLiteral("OPTIMA"));
+    EXPECT_EQ(redz(QStringLiteral("SELECT NR_PAVADZ || PZ_BLOK FROM O_PAVOUT WHERE ISN = %1").arg(pz)),
+              "42T");
+    EXPECT_EQ(redz(QStringLiteral("SELECT IEVKODS FROM O_NEIEGAJA WHERE ISPAVOUT = %1").arg(pz)), "OTRA");
 }
 
 // The number taken as the last step of a save: while the waybill's lines are written the range is
@@ -306,7 +344,7 @@ TEST_F(PZNumuriTest, ANumberTakenLastLocksTheRangeOnlyUntilTheCommit) {
     InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_PRCOUT"), diena, l, QString());
     citsNumure("42");
     int atbilde = -1;
-    EXPECT_EQ(PieskirtPZNumuruPedejo(h, QString(), atbilde), QStringLiteral("43"));
+    EXPECT_EQ(PieskirtPZNumuruPedejo(c(), h, QString(), atbilde), QStringLiteral("43"));
     EXPECT_EQ(atbilde, 0);
     try {
         citsNumure("44");
@@ -341,7 +379,7 @@ protected:
         for (int i = 0; i < 200; ++i) {
             db::SaveScope save(*d.ZOVADE_DB);
             int atbilde = 0;
-            const QString nr = NakamaisPZNumurs(1, QStringLiteral("S"), atbilde);
+            const QString nr = NakamaisPZNumurs(*d.ZOVADE_DB, 1, QStringLiteral("S"), atbilde);
             ASSERT_EQ(atbilde, 0);
             db::Query q(*d.ZOVADE_DB,
                         QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, 'S')"));

@@ -88,11 +88,12 @@ protected:
 TEST_F(SaglabasanaTest, HeaderSumRecomputeFailingHalfWay) {
     nesaskanotas(4);
     saglKludainaRinda(c(), QStringLiteral("O_PAVOUT"), 3);
-    neviensNoRakstitajiem({"O_PAVOUT"}, [] { EXPECT_THROW(PavadzimesSummas(0), db::Error); });
+    neviensNoRakstitajiem({"O_PAVOUT"},
+                          [this] { EXPECT_THROW(SaskanotPavadzimesSummas(c(), 0), db::Error); });
     // without the fault every header is mended
     c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_KLUDA"));
     commit();
-    PavadzimesSummas(0);
+    SaskanotPavadzimesSummas(c(), 0);
     auto cits = tdb.connect();
     EXPECT_EQ(db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE BEZPVNSUMMA = 1")),
               0);
@@ -138,7 +139,7 @@ TEST_F(SaglabasanaTest, RefusedLineAloneAndRefusedDocumentWithItsNumber) {
     const auto saglabat = [&](const QList<double>& daudzumi, bool pabeigt) {
         db::SaveScope dokuments(c());
         int atbilde = 0;
-        const QString nr = NakamaisPZNumurs(1, QString(), atbilde);
+        const QString nr = NakamaisPZNumurs(c(), 1, QString(), atbilde);
         const int h = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, ISNODALA) VALUES (:N, :D)"),
                                {{"N", nr}, {"D", n}});
         int atteiktas = 0;
@@ -184,11 +185,11 @@ public:
     SaglabasanasBerns() : BernaDarbstacija(saglBernaDb) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         if (qEnvironmentVariable(saglBernaDarbs) == QLatin1String("atlikumi"))
             PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         else
-            PavadzimesSummas(0);
+            SaskanotPavadzimesSummas(*d.ZOVADE_DB, 0);
     }
 };
 

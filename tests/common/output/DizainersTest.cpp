@@ -1,4 +1,5 @@
 #include "common/output/Dizainers.h"
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Kodi.h"
 #include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
@@ -35,14 +36,15 @@ protected:
     static void radit(const QString& t) { ui::msg().show(t); }
     // the key is a bound parameter, so a row comes only when the parameters reach the statement
     static UzlimjuVaicajums kind4() {
-        return PlauktuZimjuDati(4, db::Condition().add("N_KLPREC.ISN", u"=", {100}));
+        return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+                                db::Condition().add("N_KLPREC.ISN", u"=", {100}));
     }
 };
 
 TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
     ASSERT_TRUE(QFile::copy(KORVELA_STANDIN, KorvelaFails()));
     const QString datuFails =
-        QRDesignReport(kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
+        QRDesignReport(c(), kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
     ASSERT_FALSE(datuFails.isEmpty());
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join("|").toStdString();
     EXPECT_TRUE(QFileInfo(datuFails).fileName().contains(
@@ -102,7 +104,7 @@ TEST_F(DizainersDb, DataFileLoadsBackAndTheDesignerGetsFourArguments) {
 
     // mode 4 and a PDF file
     QFile::remove(mape.file("data.txt"));
-    QRDesignReport(kind4(), nullptr, 2, false, 0, 0, "/x/Omniva.qr2", "/x/out.pdf", true, radit);
+    QRDesignReport(c(), kind4(), nullptr, 2, false, 0, 0, "/x/Omniva.qr2", "/x/out.pdf", true, radit);
     ASSERT_TRUE(gaidit(mape.file("data.txt")));
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(3), "-4");
     EXPECT_EQ(lasit(mape.file("args.txt")).split('\n').value(1), "-\"/x/out.pdf\"");
@@ -126,7 +128,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
         src.post();
     }
     // no designer program in the current folder: the message, and the data file stays
-    const QString datuFails = QRDesignReport({}, &src, 0, false, 0, 0, "", "", false, radit);
+    const QString datuFails = QRDesignReport(c(), {}, &src, 0, false, 0, 0, "", "", false, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams palaižamais fails " + QFileInfo(KorvelaFails()).fileName());
     db::MemTable t;
@@ -142,8 +144,8 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement without rows still writes the full field list
     zinas.clear();
-    const QString tukss = QRDesignReport({"SELECT ISN, GNOS FROM N_KLPREC WHERE ISN < 0", {}}, nullptr, 1,
-                                         false, 0, 0, "", "", false, radit);
+    const QString tukss = QRDesignReport(c(), {"SELECT ISN, GNOS FROM N_KLPREC WHERE ISN < 0", {}}, nullptr,
+                                         1, false, 0, 0, "", "", false, radit);
     db::MemTable t2;
     t2.loadFromFile(tukss);
     t2.open();
@@ -153,8 +155,9 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 
     // a statement that cannot be opened: its error, nothing written
     zinas.clear();
-    EXPECT_EQ(QRDesignReport({"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false, radit),
-              "");
+    EXPECT_EQ(
+        QRDesignReport(c(), {"SELECT NAV FROM N_KLPREC", {}}, nullptr, 1, false, 0, 0, "", "", false, radit),
+        "");
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].contains("NAV"));
 }
@@ -162,7 +165,7 @@ TEST_F(DizainersDb, CopiesFollowTheQuantityAndMissingColumnsStayEmpty) {
 TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
     exec("UPDATE N_KLIENT SET ATLAIDE=7 WHERE ISN=21");
     std::vector<UzlimesCenuJautajums> jautajumi;
-    IestatitUzlimesCenuAprekinu([&](const UzlimesCenuJautajums& j) {
+    IestatitUzlimesCenuAprekinu([&](db::Connection&, const UzlimesCenuJautajums& j) {
         jautajumi.push_back(j);
         UzlimesCenas c;
         c.cena = 1.6;
@@ -173,7 +176,7 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
         c.akcijaLidz[0] = QDate(2025, 1, 31);
         return c;
     });
-    const QString f = QRDesignReport(kind4(), nullptr, 1, true, 2, 21, "", "", false, radit);
+    const QString f = QRDesignReport(c(), kind4(), nullptr, 1, true, 2, 21, "", "", false, radit);
     ASSERT_EQ(jautajumi.size(), 1u);
     EXPECT_EQ(jautajumi[0].prece, 100);
     EXPECT_EQ(jautajumi[0].cenuVeids, 2);
@@ -192,7 +195,7 @@ TEST_F(DizainersDb, ComputedPricesFillThePriceAndPromotionFields) {
 
     // for a client: price kind 1, no promotion period or old price
     jautajumi.clear();
-    const QString f2 = QRDesignReport(kind4(), nullptr, 1, true, 0, 21, "", "", false, radit);
+    const QString f2 = QRDesignReport(c(), kind4(), nullptr, 1, true, 0, 21, "", "", false, radit);
     ASSERT_EQ(jautajumi.size(), 1u);
     EXPECT_EQ(jautajumi[0].cenuVeids, 1);
     EXPECT_EQ(jautajumi[0].atslega, 21);
@@ -210,7 +213,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     QFile::remove(csv);
     QFile::remove(kopigais);
     dati.PL_ZIMES_PATH = mape.file("nav_programmas");
-    CallAlternartPlZimes(kind4(), 4, 1, radit);
+    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), kind4(), 4, 1, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams alternatīvās plauktu zīmes palaižamais fails " +
                                   mape.file("nav_programmas") + " !!!");
@@ -222,7 +225,8 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     const qint64 l2 =
         ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS) VALUES (%1, 100, 3)").arg(pv));
     const UzlimjuVaicajums sql =
-        PlauktuZimjuDati(6, db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}), {"O_PARPRC.ISN"});
+        PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 6,
+                         db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}), {"O_PARPRC.ISN"});
     // the program finds the file under its fixed name in the temporary folder it is given
     {
         QFile p(mape.file("etiketes"));
@@ -237,7 +241,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     }
     dati.PL_ZIMES_PATH = mape.file("etiketes");
     zinas.clear();
-    CallAlternartPlZimes(sql, 2, 0, radit);
+    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), sql, 2, 0, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
     const QByteArray rindas = QString("100;2.5;%1;\r\n100;3;%2;\r\n").arg(l1).arg(l2).toLatin1();
     EXPECT_EQ(lasit(csv), rindas);
@@ -247,10 +251,10 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     EXPECT_EQ(lasit(mape.file("redzeja.csv")), rindas + rindas + rindas);
 
     dati.PL_ZIMES_PATH.clear();
-    CallAlternartPlZimes(sql, 2, 1, radit);
+    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), sql, 2, 1, radit);
     EXPECT_EQ(lasit(csv), QString("100;1;%1;\r\n100;1;%2;\r\n").arg(l1).arg(l2).toLatin1());
     // a failing statement is swallowed
-    CallAlternartPlZimes({"SELECT NAV FROM N_KLPREC", {}}, 2, 1, radit);
+    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), {"SELECT NAV FROM N_KLPREC", {}}, 2, 1, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
 }
 
@@ -294,7 +298,7 @@ TEST_F(DizainersDb, CalculatedFieldsOfADataSetGoIntoTheFile) {
         d.field(u"IepCena").setValue(d.field(u"PARDCENA1").asDouble() / 2);
     };
     src.open();
-    const QString datuFails = QRDesignReport({}, &src, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
+    const QString datuFails = QRDesignReport(c(), {}, &src, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
     ASSERT_FALSE(datuFails.isEmpty()) << zinas.shown.join("|").toStdString();
     db::MemTable t;
     t.loadFromFile(datuFails);

@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "tests/testlib/DrukasFixture.h"
 
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -28,7 +29,9 @@ public:
                                    .mask = "0.00",
                                    .sum = "Kopa",
                                    .sumMask = "0.00"}});
-        BloketPecDrukas = [this] { BloketPavadzimi(PavadzISN); };
+        BloketPecDrukas = [this] {
+            BloketPavadzimi(Savienojums(), MainFormDati->LietotajaDati(), PavadzISN);
+        };
     }
     int PavadzISN = 0;
     void QuickRep1BeforePrint() override {

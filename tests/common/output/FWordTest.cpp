@@ -280,13 +280,14 @@ TEST_F(FWordTests, RowsFromTheDatabaseOrAClearMessage) {
     makeDocx(sablons, para({"[<ARTIKULS> <GNOS>; ]"}), QString(), QString());
     TFWord w;
     const QString cels =
-        w.MakeDOC(sablons, QString(),
+        w.MakeDOC(z.conn(), sablons, QString(),
                   QStringLiteral("SELECT GNOS, ARTIKULS FROM N_KLPREC WHERE ISN IN (911, 912) ORDER BY ISN"));
     ASSERT_FALSE(cels.isEmpty()) << zinojumi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(plainText(unzipP(cels, QStringLiteral("word/document.xml"))),
               QStringLiteral("A1 Ābolu sula; \nM1 Молоко; \n\n"));
 
-    EXPECT_TRUE(w.MakeDOC(sablons, QString(), QStringLiteral("SELECT NAV_TADAS FROM N_KLPREC")).isEmpty());
+    EXPECT_TRUE(
+        w.MakeDOC(z.conn(), sablons, QString(), QStringLiteral("SELECT NAV_TADAS FROM N_KLPREC")).isEmpty());
     ASSERT_EQ(zinojumi().size(), 1);
     EXPECT_TRUE(zinojumi()[0].startsWith(QStringLiteral("Nevar izpildīt vaicājumu!!! ")))
         << zinojumi()[0].toStdString();

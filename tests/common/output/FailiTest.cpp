@@ -186,15 +186,15 @@ TEST_F(FailiDb, KopetIerakstuSqlListsEveryColumn) {
     // a table of the test's own, so later columns of the firm tables do not change the text
     exec("CREATE TABLE ZV_KOPIJA (ISN INTEGER, GNOS VARCHAR(20), DAT DATE)");
     c().shared().commitRetaining();
-    EXPECT_EQ(KopetIerakstuSQL("ZV_KOPIJA"),
+    EXPECT_EQ(KopetIerakstuSQL(c(), "ZV_KOPIJA"),
               "INSERT INTO ZV_KOPIJA ( ISN,GNOS,DAT) VALUES ( :ISN,:GNOS,:DAT ) ");
     // the statement copies a row
     exec("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (50, 'S')");
-    db::Query q(c(), KopetIerakstuSQL("N_SERTIF"));
+    db::Query q(c(), KopetIerakstuSQL(c(), "N_SERTIF"));
     q.setParam(u"ISN", 51).setParam(u"GNOS", "Kopija");
     q.exec();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_SERTIF WHERE ISN=51"), "Kopija");
-    EXPECT_THROW(KopetIerakstuSQL("N_SERTIF WHERE 1=1 --"), core::Error);
+    EXPECT_THROW(KopetIerakstuSQL(c(), "N_SERTIF WHERE 1=1 --"), core::Error);
 }
 
 TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
@@ -206,7 +206,7 @@ TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
     c().shared().commitRetaining();
 
     const QString fails = mape.file("lapas.xlsx");
-    ASSERT_TRUE(OutputToXLSX(fails, "select ISN, GNOS, CENA FROM T_LAPAS ORDER BY ISN"));
+    ASSERT_TRUE(OutputToXLSX(c(), fails, "select ISN, GNOS, CENA FROM T_LAPAS ORDER BY ISN"));
     office::SheetTable lapa;
     QString kluda;
     ASSERT_TRUE(office::SheetReader::readSheet(fails, "", lapa, &kluda)) << kluda.toStdString();
@@ -218,15 +218,15 @@ TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
     EXPECT_DOUBLE_EQ(lapa.rows[24999][2].toDouble(), 6250);
 
     // a statement that is not a SELECT runs once; no rows: no file and no error
-    ASSERT_TRUE(OutputToXLSX(mape.file("with.xlsx"),
+    ASSERT_TRUE(OutputToXLSX(c(), mape.file("with.xlsx"),
                              "WITH X AS (SELECT ISN FROM T_LAPAS WHERE ISN <= 3) SELECT ISN FROM X"));
     ASSERT_TRUE(office::SheetReader::readSheet(mape.file("with.xlsx"), "", lapa, &kluda));
     EXPECT_EQ(lapa.rows.size(), 3);
-    ASSERT_TRUE(OutputToXLSX(mape.file("tukss.xlsx"), "SELECT ISN FROM T_LAPAS WHERE ISN < 0"));
+    ASSERT_TRUE(OutputToXLSX(c(), mape.file("tukss.xlsx"), "SELECT ISN FROM T_LAPAS WHERE ISN < 0"));
     EXPECT_FALSE(QFileInfo::exists(mape.file("tukss.xlsx")));
 
     // an error: the error file in the current folder and the error report
-    EXPECT_FALSE(OutputToXLSX(mape.file("kluda.xlsx"), "SELECT NAV_TADAS FROM T_LAPAS"));
+    EXPECT_FALSE(OutputToXLSX(c(), mape.file("kluda.xlsx"), "SELECT NAV_TADAS FROM T_LAPAS"));
     const QString err = core::fromCp1257(failiSaturs(mape.file("OutputToXLSX.err")));
     EXPECT_TRUE(err.startsWith("Nevarēju saglabāt XLSX tabulā !!!\nPaziņojums:")) << err.toStdString();
     EXPECT_TRUE(err.endsWith("SELECT NAV_TADAS FROM T_LAPAS\r\n"));
@@ -234,7 +234,7 @@ TEST_F(FailiDb, OutputToXlsxWritesLargeResultsInPages) {
     EXPECT_TRUE(zinas.shown.last().contains("OutputToXLSX"));
 
     // an error on a later page: no file that holds the first pages as if they were all
-    EXPECT_FALSE(
-        OutputToXLSX(mape.file("pus.xlsx"), "SELECT ISN, 1 / (ISN - 15000) AS X FROM T_LAPAS ORDER BY ISN"));
+    EXPECT_FALSE(OutputToXLSX(c(), mape.file("pus.xlsx"),
+                              "SELECT ISN, 1 / (ISN - 15000) AS X FROM T_LAPAS ORDER BY ISN"));
     EXPECT_FALSE(QFileInfo::exists(mape.file("pus.xlsx")));
 }

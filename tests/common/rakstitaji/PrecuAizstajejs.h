@@ -8,13 +8,12 @@
 
 namespace testlib {
 
-inline rakstitaji::RindasPrece precuAizstRinda(const QString& kur, const db::Params& p) {
+inline rakstitaji::RindasPrece precuAizstRinda(db::Connection& c, const QString& kur, const db::Params& p) {
     db::Query q(
-        *MainFormDati->ZOVADE_DB,
-        QStringLiteral(
-            "SELECT FIRST 1 ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, NEWIEPCENA FROM "
-            "N_KLPREC WHERE ") +
-            kur);
+        c, QStringLiteral(
+               "SELECT FIRST 1 ISN, NODOKLIS, PVN_REVERSS, ISSERTIF1, ARTIKULS, PARDCENA1, NEWIEPCENA FROM "
+               "N_KLPREC WHERE ") +
+               kur);
     q.setParams(p);
     q.open();
     rakstitaji::RindasPrece r;
@@ -36,18 +35,21 @@ class PrecuAizstajejs {
 public:
     PrecuAizstajejs() {
         auto& a = rakstitaji::Preces();
-        a.pecIsn = [](int isn) { return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", isn}}); };
-        a.pecTeksta = [](const QString& t, int veids) {
+        a.pecIsn = [](db::Connection& c, int isn) {
+            return precuAizstRinda(c, QStringLiteral("ISN = :I"), {{"I", isn}});
+        };
+        a.pecTeksta = [](db::Connection& c, const QString& t, int veids) {
             if (veids == 1)
                 return precuAizstRinda(
+                    c,
                     QStringLiteral(
                         "ARTIKULS = :A OR ARTIKULS2 = :A OR ARTIKULS3 = :A OR ARTIKULS4 = :A OR "
                         "ARTIKULS5 = :A OR ARTIKULS6 = :A OR ARTIKULS7 = :T OR ARTIKULI_N CONTAINING :N"),
                     {{"A", t.left(25)}, {"T", t}, {"N", QLatin1Char('|') + t + QLatin1Char('|')}});
-            if (veids == 5) return precuAizstRinda(QStringLiteral("ARTIKULS5 = :A"), {{"A", t.left(25)}});
-            return precuAizstRinda(QStringLiteral("GNOS = :G"), {{"G", t}});
+            if (veids == 5) return precuAizstRinda(c, QStringLiteral("ARTIKULS5 = :A"), {{"A", t.left(25)}});
+            return precuAizstRinda(c, QStringLiteral("GNOS = :G"), {{"G", t}});
         };
-        a.pecDiviemArtikuliem = [](const QString& a1, const QString& a2, int) {
+        a.pecDiviemArtikuliem = [](db::Connection& c, const QString& a1, const QString& a2, int) {
             QStringList kur;
             db::Params p;
             for (const QString& t : {a1, a2})
@@ -56,11 +58,11 @@ public:
                     kur << QStringLiteral("ARTIKULS = :%1 OR ARTIKULS2 = :%1 OR ARTIKULS7 = :%1").arg(v);
                     p.set(v, t);
                 }
-            return precuAizstRinda(kur.join(QStringLiteral(" OR ")), p);
+            return precuAizstRinda(c, kur.join(QStringLiteral(" OR ")), p);
         };
-        a.ievietot = [](const rakstitaji::JaunaPrece& j) {
+        a.ievietot = [](db::Connection& c, const rakstitaji::JaunaPrece& j) {
             const int isn = int(db::insertReturning(
-                *MainFormDati->ZOVADE_DB,
+                c,
                 QStringLiteral(
                     "INSERT INTO N_KLPREC (ARTIKULS, ARTIKULS2, ARTIKULS7, GNOS, NODOKLIS, MERVIENIBA, "
                     "ISPRGRUPA, ISSERTIF1, SKKASTE, PVN_REVERSS, LITRAZA, PARDCENA1, ISPRKLIENT) VALUES (:A, "
@@ -80,19 +82,18 @@ public:
                  {"GR", j.ISPRGRUPA == 0 ? 1 : j.ISPRGRUPA},
                  {"P1", j.PARDCENA1},
                  {"REG", j.REG_NR.left(15)}}));
-            return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", isn}});
+            return precuAizstRinda(c, QStringLiteral("ISN = :I"), {{"I", isn}});
         };
-        a.klientaCena = [this](int prece, int klients, int nodala, const QDate& datums) {
+        a.klientaCena = [this](db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
             pedejaisJautajums = {prece, klients, nodala};
             pedejaisDatums = datums;
             if (cenas.contains(prece)) return cenas.value(prece);
-            return precuAizstRinda(QStringLiteral("ISN = :I"), {{"I", prece}}).PardCena;
+            return precuAizstRinda(c, QStringLiteral("ISN = :I"), {{"I", prece}}).PardCena;
         };
-        a.cenuSarakstaCena = [](int prece, int nr) -> std::optional<double> {
+        a.cenuSarakstaCena = [](db::Connection& c, int prece, int nr) -> std::optional<double> {
             if (nr < 1 || nr > 16) return std::nullopt;
             return db::scalar<double>(
-                *MainFormDati->ZOVADE_DB,
-                QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr), {{"I", prece}});
+                c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr), {{"I", prece}});
         };
     }
     ~PrecuAizstajejs() { rakstitaji::Preces() = {}; }

@@ -20,24 +20,12 @@ protected:
 TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     const QStringList atlikumiPirms = tekAtlikumi(c());
     db::Connection& savs = *cits;
-    // the goods are read on the writer's connection too
-    rakstitaji::PrecuAvots& preces = rakstitaji::Preces();
-    const auto pecIsn = preces.pecIsn;
-    preces.pecIsn = [&savs](int isn) {
-        rakstitaji::PrecuRindas r;
-        rakstitaji::PrecesPecIsn(savs, {isn}, r);
-        return r.preces.value(isn);
-    };
+    // the goods are read on the writer's connection too: the look-up is handed it
     TMainFormDati* const modulis = MainFormDati;
     struct Atpakal {
         TMainFormDati* modulis;
-        rakstitaji::PrecuAvots& preces;
-        std::function<rakstitaji::RindasPrece(int)> pecIsn;
-        ~Atpakal() {
-            MainFormDati = modulis;
-            preces.pecIsn = pecIsn;
-        }
-    } atpakal{modulis, preces, pecIsn};
+        ~Atpakal() { MainFormDati = modulis; }
+    } atpakal{modulis};
 
     Lietotajs l;
     l.LietotajaVards = QStringLiteral("NOLIKTAVA");

@@ -91,7 +91,7 @@ TEST_F(ParpavRakstitajs, GatheredLinesAreTheLinesWrittenOneByOne) {
             w.CENA = 0.5 * i;
             w.OperacijuPiezimes = QStringLiteral("Rinda %1").arg(i);
             if (kopa)
-                w.O_PARPRCPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+                w.O_PARPRCPievienot(rakstitaji::PrecePecIsn(c(), w.ISPRECE));
             else
                 w.O_PARPRCInsert();
         }

@@ -187,7 +187,7 @@ TEST_P(PrcoutAtteiktaRinda, InAGatheredBlockIsUndoneAloneAndReported) {
     for (int i = 0; i < 20; ++i) {
         w.ISPRECE = preces[i % 3];
         w.DAUDZUMS = 1;
-        w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+        w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(c(), w.ISPRECE));
     }
     // the block's own attempt, then five of the first line's
     kludainas(QString::fromLatin1(GetParam()), 6);
@@ -232,7 +232,7 @@ protected:
                 w.O_PRCOUTInsert();
                 isn.push_back(w.RindasISN);
             } else {
-                w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(w.ISPRECE));
+                w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(c(), w.ISPRECE));
             }
         }
         if (kopa) isn = w.O_PRCOUTIerakstit();

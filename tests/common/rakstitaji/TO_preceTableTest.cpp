@@ -234,7 +234,7 @@ TEST_F(PreceRakstitajs, ReadsTheGoodsOfManyLinesAsEachLineWould) {
     EXPECT_EQ(rindas.nodokli.value(p2), 150);
     for (int isn : atslegas) {
         if (isn == 0 || isn == 999999) continue;
-        const rakstitaji::RindasPrece viena = rakstitaji::PrecePecIsn(isn);
+        const rakstitaji::RindasPrece viena = rakstitaji::PrecePecIsn(c(), isn);
         const rakstitaji::RindasPrece p = preces.value(isn);
         EXPECT_EQ(
             std::tuple(p.ISN, p.NODOKLIS, p.PVN_REVERSS, p.ISSERTIF1, p.ARTIKULS, p.PardCena, p.NEWIEPCENA),

@@ -176,7 +176,7 @@ TEST_F(ApmaksuDati, LabotaApmaksaPavadzimesSekoKamNavCitasApmaksas) {
     a.dok = QStringLiteral("A1-labots");
     a.datums = QDate(2025, 3, 5);
     a.summa = 999; // amounts are never written by the edit
-    SaglabatLabotoApmaksu(c(), a, vecais);
+    SaglabatLabotoApmaksu(c(), MainFormDati->LietotajaVards, a, vecais);
     parbauditInvariantus();
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w1}}), "A1-labots");
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w2}}), "A2");
@@ -312,7 +312,9 @@ TEST_F(ApmaksuDati, NeizdevusiesSaglabasaNeatstajNeko) {
                        "APM_TESTS; END"));
     commit();
     Apmaksa a = jauna(pircejs2, 20);
-    EXPECT_THROW(SaglabatJaunuApmaksu(c(), a, SaglabasRezims::VisiDokumenti, {}, false, {}), std::exception);
+    EXPECT_THROW(SaglabatJaunuApmaksu(c(), MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {},
+                                      false, {}),
+                 std::exception);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS'"), 0);

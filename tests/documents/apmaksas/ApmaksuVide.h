@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/MainFormDati.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
@@ -65,7 +66,7 @@ protected:
     }
     int saglabat(Apmaksa a, SaglabasRezims r = SaglabasRezims::VisiDokumenti, const ParaduOpcijas& o = {},
                  const std::vector<ParadaRinda>& iez = {}, bool valuta = false) {
-        const int k = SaglabatJaunuApmaksu(c(), a, r, iez, valuta, o);
+        const int k = SaglabatJaunuApmaksu(c(), MainFormDati->LietotajaVards, a, r, iez, valuta, o);
         parbauditInvariantus();
         return k;
     }

@@ -71,9 +71,11 @@ protected:
         return MaksUzdevumuSaraksts(c(), visi, nodala);
     }
     MaksUzdApmaksasRezultats apmaksat(const QList<MaksUzdevums>& u, int kind, QStringList* zinas = nullptr) {
-        MaksUzdApmaksasVide v{kind, diena, [zinas](const QString& z) {
+        MaksUzdApmaksasVide v{kind, diena,
+                              [zinas](const QString& z) {
                                   if (zinas) *zinas << z;
-                              }};
+                              },
+                              MainFormDati->LietotajaVards};
         const auto r = ApmaksatMaksUzdevumus(c(), u, v);
         parbauditInvariantus();
         return r;
@@ -191,7 +193,7 @@ TEST_F(MaksUzdevumi, ApmaksuZurnalsVienaVieniba) {
     db::Query z(c(), "SELECT ISN FROM O_APMAKS WHERE APMAKS_DOK = 'Z'");
     for (z.open(); !z.eof(); z.next())
         daudz << z.field(0).asInt();
-    ZurnaletJaunasApmaksas(c(), daudz);
+    ZurnaletJaunasApmaksas(c(), daudz, MainFormDati->LietotajaVards);
     EXPECT_EQ(skaits(j), 2 + 2100);
 }
 

@@ -31,7 +31,7 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         db::Connection& c = *d.ZOVADE_DB;
-        rakstitaji::Preces().pecIsn = [&c](int isn) {
+        rakstitaji::Preces().pecIsn = [&c](db::Connection&, int isn) {
             TN_KlprecInfo p(c, isn);
             rakstitaji::RindasPrece r;
             r.ISN = p.ISN;

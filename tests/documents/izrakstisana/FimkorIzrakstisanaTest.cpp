@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "documents/izrakstisana/FimkorIzrakstisanaForm.h"
 #include "tests/documents/izrakstisana/FimkorVide.h"
+#include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -244,16 +245,9 @@ TEST_F(FimkorIzrakstisanaTests, WindowOpensOnTheWaybillAndEditsLines) {
 
 namespace {
 
-QWidget* fkAktaForma = nullptr;
-QWidget* fkAtvertAktu(Window w, QWidget*) {
-    if (w != Window("PrAktsFimkor")) return nullptr;
-    if (!fkAktaForma) fkAktaForma = new QWidget;
-    return fkAktaForma;
-}
-
-// The act form gets the lines and the purchase totals through its properties.
+// The act form gets the lines and the purchase totals as run values.
 TEST_F(FimkorIzrakstisanaTests, ActGetsLinesAndTotals) {
-    SetWindowOpener(&fkAtvertAktu);
+    IzrRegistretAizstajejus({QStringLiteral("PrAktsFimkor")});
     izpildit("UPDATE N_KLIENT SET PERSONA='T' WHERE ISN=402");
     commit();
     TFimkorIzrakstisana* f = atvert();
@@ -266,18 +260,18 @@ TEST_F(FimkorIzrakstisanaTests, ActGetsLinesAndTotals) {
     f->shSanemPZNr->setText(QStringLiteral("KP-17"));
     f->SanemDatums->setDate(QDate(2024, 5, 1));
     f->btAktsClick();
-    ASSERT_NE(fkAktaForma, nullptr);
-    const QWidget& a = *fkAktaForma;
+    ASSERT_EQ(IzrAizstajejuDrukas().size(), 1u);
+    const QVariantMap a = IzrAizstajejuDrukas().front().vertibas;
     // 10 x 40.5 + 2.5 x 42 = 510, no VAT from a private person
-    EXPECT_DOUBLE_EQ(a.property("SummaKopa").toDouble(), 510);
-    EXPECT_DOUBLE_EQ(a.property("DaudzumsKopa").toDouble(), 12.5);
-    EXPECT_DOUBLE_EQ(a.property("PVNKopa").toDouble(), 0);
-    EXPECT_DOUBLE_EQ(a.property("SummaArPVN").toDouble(), 510);
-    EXPECT_DOUBLE_EQ(a.property("TranspIzmaksas").toDouble(), 15);
-    EXPECT_EQ(a.property("PiegadatajsISN").toInt(), 402);
-    EXPECT_EQ(a.property("PZNumurs").toString(), "KP-17");
-    EXPECT_EQ(a.property("PZDatums").toString(), "01.05.2024");
-    auto* rindas = static_cast<rep::Rows*>(a.property("Rindas").value<void*>());
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SummaKopa")).toDouble(), 510);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("DaudzumsKopa")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("PVNKopa")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("SummaArPVN")).toDouble(), 510);
+    EXPECT_DOUBLE_EQ(a.value(QStringLiteral("TranspIzmaksas")).toDouble(), 15);
+    EXPECT_EQ(a.value(QStringLiteral("PiegadatajsISN")).toInt(), 402);
+    EXPECT_EQ(a.value(QStringLiteral("PZNumurs")).toString(), "KP-17");
+    EXPECT_EQ(a.value(QStringLiteral("PZDatums")).toString(), "01.05.2024");
+    auto* rindas = static_cast<rep::Rows*>(a.value(QStringLiteral("Rindas")).value<void*>());
     ASSERT_NE(rindas, nullptr);
     QStringList r;
     for (bool ir = rindas->first(); ir; ir = rindas->next())
@@ -288,9 +282,6 @@ TEST_F(FimkorIzrakstisanaTests, ActGetsLinesAndTotals) {
                  .arg(rindas->value("IepSumma").toDouble());
     EXPECT_EQ(r,
               (QStringList{"EGLE||0|15|0", "MALKA||0|1|0", "PRIEDE|4.0|10|40.5|405", "PRIEDE||2.5|42|105"}));
-    delete fkAktaForma;
-    fkAktaForma = nullptr;
-    SetWindowOpener(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/IzrakstDruka.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/db/MemTable.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 
@@ -19,17 +21,12 @@
 
 namespace {
 
-// One stand-in per print window, kept like the real get-or-create forms, with the order of the
-// windows asked for.
-std::map<Window, ui::Form*> izdLogi;
-std::vector<Window> izdPrasitie;
-
-QWidget* izdDrukasLogs(Window w, QWidget* owner) {
-    izdPrasitie.push_back(w);
-    ui::Form*& f = izdLogi[w];
-    if (!f) f = new ui::Form(nullptr, "Druka"); // the register is no owner: the test frees them
-    (void)owner;
-    return f;
+// The forms run, in order.
+std::vector<QString> izdPrasitie() {
+    std::vector<QString> v;
+    for (const IzrAizstajejaDruka& d : IzrAizstajejuDrukas())
+        v.push_back(d.forma);
+    return v;
 }
 
 class IzrakstDrukaTests : public BibliotekasVide {
@@ -61,18 +58,15 @@ protected:
             {{"H", ar}, {"P", prece("A1")}});
         commit();
         ui::setMessages(&zinas);
-        izdLogi.clear();
-        izdPrasitie.clear();
-        SetWindowOpener(&izdDrukasLogs);
+        std::vector<QString> formas;
+        for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti())
+            if (e.forma) formas.push_back(*e.forma);
+        IzrRegistretAizstajejus(formas);
         r = std::make_unique<TIzrakstisana>(nullptr);
         r->show();
     }
     void TearDown() override {
         r.reset();
-        for (auto& [w, f] : izdLogi)
-            delete f;
-        izdLogi.clear();
-        SetWindowOpener(nullptr);
         ui::setMessages(nullptr);
         BibliotekasVide::TearDown();
     }
@@ -81,7 +75,13 @@ protected:
         ASSERT_EQ(r->Dati->TekosaPavadzime(), isn);
     }
     QAction* ieraksts(const char* teksts) { return r->Darbiba(IzvelnesVards(QString::fromUtf8(teksts))); }
-    QVariant ipasiba(Window w, const char* nos) { return izdLogi.at(w)->property(nos); }
+    // A run value of the last run of the form.
+    QVariant ipasiba(const QString& forma, const char* nos) {
+        for (auto d = IzrAizstajejuDrukas().rbegin(); d != IzrAizstajejuDrukas().rend(); ++d)
+            if (d->forma == forma) return d->vertibas.value(QString::fromLatin1(nos));
+        ADD_FAILURE() << "no run of " << forma.toStdString();
+        return {};
+    }
 
     testlib::TempDir dir;
     ui::ScriptedMessages zinas;
@@ -89,93 +89,104 @@ protected:
     int tuksa = 0, ar = 0;
 };
 
-TEST_F(IzrakstDrukaTests, EachPrintEntryOpensItsFormWithTheWaybillAndSwitches) {
+TEST_F(IzrakstDrukaTests, EachPrintEntryRunsItsFormWithTheWaybillAndSwitches) {
     staveties(ar);
     struct Gadijums {
         const char* teksts;
-        Window logs;
+        QString logs;
         std::map<const char*, int> sledzi;
     } const tabula[] = {
         {"Rēķina druka",
-         Window("PrRekinsForm"),
+         QStringLiteral("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
         {"Rēķins ar elektroniskā dokumenta paziņojumu",
-         Window("PrRekinsForm"),
+         QStringLiteral("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 0}}},
         {"Rēķins ar elektroniskā dokumenta paziņojumu un cenu bez PVN",
-         Window("PrRekinsForm"),
+         QStringLiteral("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 1}, {"CenasBezPVN", 1}}},
         {"Rēķina druka bez rekvizītiem",
-         Window("PrRekinsForm"),
+         QStringLiteral("PrRekinsForm"),
          {{"BezRekvizitiem", 1}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
         // after the variant without requisites, the plain invoice shows them again
         {"Rēķina druka",
-         Window("PrRekinsForm"),
+         QStringLiteral("PrRekinsForm"),
          {{"BezRekvizitiem", 0}, {"ArElDokPazinojumu", 0}, {"CenasBezPVN", 0}}},
-        {"Rēķins uz A5 formāta", Window("PrRekinsA5Form"), {}},
-        {"Rēķins ar PVN likmi", Window("PrRekSandvor"), {{"ArPastaAdresi", 0}}},
-        {"Rēķins par transportēšanu", Window("PrWemberg"), {{"KokmaterialuRekins", 0}}},
-        {"Kokmateriālu rēķins par transportēšanu", Window("PrWemberg"), {{"KokmaterialuRekins", 1}}},
-        {"Pavadzīme ar kopsavilkumu par preču grupām", Window("PrIzrPavGrupSum"), {}},
-        {"Tabakas pavadzīme", Window("PrTabaka"), {}},
-        {"Alkohola pavadzīme", Window("PrAlkoholaPZ"), {}},
-        {"Pavadzīmes druka bez caurskatīšanas", Window("PrIzrPav"), {{"OtraisVirsraksts", 0}}},
-        {"Standarta pavadzīme ar 2. iestādīto virsrakstu", Window("PrIzrPav"), {{"OtraisVirsraksts", 1}}},
-        {"Iekraušanas lapa", Window("PrPackList"), {}},
-        {"Iekraušanas lapa ar muitas kodu", Window("PrPackListMuitaskods"), {}},
-        {"Iekraušanas lapa latviski", Window("PrPackListLatviski"), {}},
-        {"Komplektācijas lapa (Angliski)", Window("PrKomplektLapaYfrel"), {}},
-        {"Invoice (Angliski)", Window("PrInvAngliski"), {}},
-        {"Invoice 2. forma", Window("PrInvoice2"), {}},
-        {"Invoice ar muitas kodu un litrāžu", Window("PrTrelbon"), {}},
-        {"Invoice 3. forma (ar 2. nosaukumu)", Window("PrQelmo"), {}},
-        {"NVS preču specifikācija (RUS)", Window("PrPrecuSpecifikNVS"), {}},
-        {"Rēķins Angliski ar pilno nosauumu", Window("PrProforma"), {}},
-        {"Rēķins ar garumu un platumu", Window("PrIzrakstGarPlat"), {}},
-        {"Rēķins ar loģistikas nodrošinātāju", Window("PrRekIepGrupa"), {}},
-        {"Rēķins bez PVN un bez rekvizītiem", Window("PrRekinsBezPVN"), {}},
-        {"Pavadzīme ar kopsavilkumu par 2 artikuliem", Window("PrIzrPav2ArtSum"), {}},
-        {"Pavadzīmes froma (2)", Window("PrPumrik"), {{"ArOtroArtikulu", 0}}},
-        {"Pavadzīmes forma (2) ar 2. artikulu", Window("PrPumrik"), {{"ArOtroArtikulu", 1}}},
-        {"Pasūtījums-Rēķins-Līgums", Window("PrPasutRekLigumsForm"), {{"Paraksts", 1}}},
-        {"Pasūtījums-Rēķins-Līgums bez paraksta", Window("PrPasutRekLigumsForm"), {{"Paraksts", 0}}},
-        {"Atliktā maksājuma rēķins", Window("PrAtliktMaks"), {}},
-        {"Kreditēšanas pieņemšanas-nodošanas akts", Window("PrKredit"), {}},
-        {"Preču pieņemšanas-nodošanas akts", Window("PrPienNodAktsYfrel"), {}},
-        {"Norakstīšana akts", Window("PrNorakstAktsIzrakst"), {}},
-        {"Norakstīšanas akts (2)", Window("PrPienNodIzrKivmar"), {}},
-        {"Bīstamās kravas deklarācija", Window("PrBistamaKrava"), {}},
-        {"Invoice 4. forma (angliski)", Window("PrInvoiceFendrik"), {{"Izkartojums", 1}}},
-        {"Invoice 4. forma ar PVN likmi (angliski)", Window("PrInvoiceFendrik"), {{"Izkartojums", 2}}},
+        {"Rēķins uz A5 formāta", QStringLiteral("PrRekinsA5Form"), {}},
+        {"Rēķins ar PVN likmi", QStringLiteral("PrRekSandvor"), {{"ArPastaAdresi", 0}}},
+        {"Rēķins par transportēšanu", QStringLiteral("PrWemberg"), {{"KokmaterialuRekins", 0}}},
+        {"Kokmateriālu rēķins par transportēšanu", QStringLiteral("PrWemberg"), {{"KokmaterialuRekins", 1}}},
+        {"Pavadzīme ar kopsavilkumu par preču grupām", QStringLiteral("PrIzrPavGrupSum"), {}},
+        {"Tabakas pavadzīme", QStringLiteral("PrTabaka"), {}},
+        {"Alkohola pavadzīme", QStringLiteral("PrAlkoholaPZ"), {}},
+        {"Pavadzīmes druka bez caurskatīšanas", QStringLiteral("PrIzrPav"), {{"OtraisVirsraksts", 0}}},
+        {"Standarta pavadzīme ar 2. iestādīto virsrakstu",
+         QStringLiteral("PrIzrPav"),
+         {{"OtraisVirsraksts", 1}}},
+        {"Iekraušanas lapa", QStringLiteral("PrPackList"), {}},
+        {"Iekraušanas lapa ar muitas kodu", QStringLiteral("PrPackListMuitaskods"), {}},
+        {"Iekraušanas lapa latviski", QStringLiteral("PrPackListLatviski"), {}},
+        {"Komplektācijas lapa (Angliski)", QStringLiteral("PrKomplektLapaYfrel"), {}},
+        {"Invoice (Angliski)", QStringLiteral("PrInvAngliski"), {}},
+        {"Invoice 2. forma", QStringLiteral("PrInvoice2"), {}},
+        {"Invoice ar muitas kodu un litrāžu", QStringLiteral("PrTrelbon"), {}},
+        {"Invoice 3. forma (ar 2. nosaukumu)", QStringLiteral("PrQelmo"), {}},
+        {"NVS preču specifikācija (RUS)", QStringLiteral("PrPrecuSpecifikNVS"), {}},
+        {"Rēķins Angliski ar pilno nosauumu", QStringLiteral("PrProforma"), {}},
+        {"Rēķins ar garumu un platumu", QStringLiteral("PrIzrakstGarPlat"), {}},
+        {"Rēķins ar loģistikas nodrošinātāju", QStringLiteral("PrRekIepGrupa"), {}},
+        {"Rēķins bez PVN un bez rekvizītiem", QStringLiteral("PrRekinsBezPVN"), {}},
+        {"Pavadzīme ar kopsavilkumu par 2 artikuliem", QStringLiteral("PrIzrPav2ArtSum"), {}},
+        {"Pavadzīmes froma (2)", QStringLiteral("PrPumrik"), {{"ArOtroArtikulu", 0}}},
+        {"Pavadzīmes forma (2) ar 2. artikulu", QStringLiteral("PrPumrik"), {{"ArOtroArtikulu", 1}}},
+        {"Pasūtījums-Rēķins-Līgums", QStringLiteral("PrPasutRekLigumsForm"), {{"Paraksts", 1}}},
+        {"Pasūtījums-Rēķins-Līgums bez paraksta", QStringLiteral("PrPasutRekLigumsForm"), {{"Paraksts", 0}}},
+        {"Atliktā maksājuma rēķins", QStringLiteral("PrAtliktMaks"), {}},
+        {"Kreditēšanas pieņemšanas-nodošanas akts", QStringLiteral("PrKredit"), {}},
+        {"Preču pieņemšanas-nodošanas akts", QStringLiteral("PrPienNodAktsYfrel"), {}},
+        {"Norakstīšana akts", QStringLiteral("PrNorakstAktsIzrakst"), {}},
+        {"Norakstīšanas akts (2)", QStringLiteral("PrPienNodIzrKivmar"), {}},
+        {"Bīstamās kravas deklarācija", QStringLiteral("PrBistamaKrava"), {}},
+        {"Invoice 4. forma (angliski)", QStringLiteral("PrInvoiceFendrik"), {{"Izkartojums", 1}}},
+        {"Invoice 4. forma ar PVN likmi (angliski)",
+         QStringLiteral("PrInvoiceFendrik"),
+         {{"Izkartojums", 2}}},
         {"Invoice 4.forma ar piegādātāja rekvizītiem (angliski) un tikai 1. bankas rekvizītiem",
-         Window("PrInvoiceFendrikArRekvizitiem"),
+         QStringLiteral("PrInvoiceFendrikArRekvizitiem"),
          {{"Bankas", 2}, {"NullesPiezime", 0}}},
         {"Invoice 4.forma ar pasvītrojumu (Yfrel)",
-         Window("PrInvoiceFendrikArRekvizitiem"),
+         QStringLiteral("PrInvoiceFendrikArRekvizitiem"),
          {{"Bankas", 1}, {"NullesPiezime", 1}}},
-        {"Invoice (Mokvel)", Window("PrInvQuostel"), {{"Variants", 3}}},
-        {"Invoice ar komentāru", Window("PrInvQuostel"), {{"Variants", 2}}},
-        {"CMR forma uz blankas ar summāro  svaru", Window("PrCMRHarnol"), {{"Summets", 1}}},
-        {"CMR forma uz blankas ar summāro svaru (2)", Window("PrCMRBrizane"), {}},
-        {"Invoice (GALVETRA)", Window("PrInvAngliskiGalvetra"), {}},
+        {"Invoice (Mokvel)", QStringLiteral("PrInvQuostel"), {{"Variants", 3}}},
+        {"Invoice ar komentāru", QStringLiteral("PrInvQuostel"), {{"Variants", 2}}},
+        {"CMR forma uz blankas ar summāro  svaru", QStringLiteral("PrCMRHarnol"), {{"Summets", 1}}},
+        {"CMR forma uz blankas ar summāro svaru (2)", QStringLiteral("PrCMRBrizane"), {}},
+        {"Invoice (GALVETRA)", QStringLiteral("PrInvAngliskiGalvetra"), {}},
     };
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(g.teksts);
         QAction* x = ieraksts(g.teksts);
         ASSERT_NE(x, nullptr);
         EXPECT_TRUE(x->isEnabled());
-        izdPrasitie.clear();
+        const size_t n = IzrAizstajejuDrukas().size();
         x->trigger();
-        ASSERT_EQ(izdPrasitie, std::vector<Window>{g.logs});
+        ASSERT_EQ(IzrAizstajejuDrukas().size(), n + 1);
+        ASSERT_EQ(IzrAizstajejuDrukas().back().forma, g.logs);
         EXPECT_EQ(ipasiba(g.logs, "PavadzISN").toInt(), ar);
         for (const auto& [nos, v] : g.sledzi)
             EXPECT_EQ(ipasiba(g.logs, nos).toInt(), v) << nos;
     }
-    // issuer names: the logged-in user's, given once; the tobacco and alcohol forms the enterer's
-    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
-    EXPECT_EQ(ipasiba(Window("PrTabaka"), "IzsniedzejaVards").toString(), "Jānis Ievadītājs");
-    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "IzrDati").value<void*>(), static_cast<void*>(r->Dati.get()));
-    EXPECT_TRUE(ipasiba(Window("PrRekinsForm"), "IzrDati").isNull());
+    // issuer names: the logged-in user's, given once; the tobacco and alcohol forms the enterer's; every
+    // form gets the user's code and full name
+    EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
+    EXPECT_EQ(ipasiba(QStringLiteral("PrTabaka"), "IzsniedzejaVards").toString(), "Jānis Ievadītājs");
+    EXPECT_EQ(ipasiba(QStringLiteral("PrIzrPav"), "IzrDati").value<void*>(),
+              static_cast<void*>(r->Dati.get()));
+    EXPECT_TRUE(ipasiba(QStringLiteral("PrRekinsForm"), "IzrDati").isNull());
+    EXPECT_EQ(ipasiba(QStringLiteral("PrPackList"), "LietotajaVards").toString(),
+              MainFormDati->LietotajaVards);
+    EXPECT_EQ(ipasiba(QStringLiteral("PrPackList"), "LietotajaPilnaisVards").toString(),
+              MainFormDati->LietotajaPilnaisVards);
 }
 
 TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
@@ -184,28 +195,33 @@ TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
     r->Darbiba("KartotPecGrupas")->setChecked(true);
     r->Darbiba("KartotPecPazimes")->setChecked(true);
     ieraksts("Rēķina druka")->trigger();
-    izdLogi.at(Window("PrRekinsForm"))->setProperty("IzsniedzejaVards", "cits");
+    EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
+    // another user later: the form keeps the name of its first use
+    const QString lietotajs = MainFormDati->LietotajaVards;
+    MainFormDati->LietotajaVards = QStringLiteral("JANIS");
     staveties(ar);
     ieraksts("Rēķina druka")->trigger();
-    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "PavadzISN").toInt(), ar);
-    EXPECT_EQ(ipasiba(Window("PrRekinsForm"), "IzsniedzejaVards").toString(), "cits"); // kept
+    MainFormDati->LietotajaVards = lietotajs;
+    EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "PavadzISN").toInt(), ar);
+    EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
+    EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "LietotajaVards").toString(), "JANIS");
 
     // the second title sets the group order and line order, but leaves the print-mark switch
     ieraksts("Standarta pavadzīme ar 2. iestādīto virsrakstu")->trigger();
-    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
-    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "RindasKartiba").toString(), "ARTIKULS DESCENDING");
-    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecPazimes").isNull());
-    EXPECT_FALSE(ipasiba(Window("PrIzrPav"), "VeidotXLS").toBool());
+    EXPECT_TRUE(ipasiba(QStringLiteral("PrIzrPav"), "KartotPecGrupas").toBool());
+    EXPECT_EQ(ipasiba(QStringLiteral("PrIzrPav"), "RindasKartiba").toString(), "ARTIKULS DESCENDING");
+    EXPECT_TRUE(ipasiba(QStringLiteral("PrIzrPav"), "KartotPecPazimes").isNull());
+    EXPECT_FALSE(ipasiba(QStringLiteral("PrIzrPav"), "VeidotXLS").toBool());
     // printing without preview sets none of the order members
     r->Darbiba("KartotPecGrupas")->setChecked(false);
     ieraksts("Pavadzīmes druka bez caurskatīšanas")->trigger();
-    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
+    EXPECT_TRUE(ipasiba(QStringLiteral("PrIzrPav"), "KartotPecGrupas").toBool());
     // the print button sets all three
     r->BtPrintClick();
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_FALSE(ipasiba(Window("PrIzrPav"), "KartotPecGrupas").toBool());
-    EXPECT_TRUE(ipasiba(Window("PrIzrPav"), "KartotPecPazimes").toBool());
-    EXPECT_EQ(ipasiba(Window("PrIzrPav"), "PavadzISN").toInt(), ar);
+    EXPECT_FALSE(ipasiba(QStringLiteral("PrIzrPav"), "KartotPecGrupas").toBool());
+    EXPECT_TRUE(ipasiba(QStringLiteral("PrIzrPav"), "KartotPecPazimes").toBool());
+    EXPECT_EQ(ipasiba(QStringLiteral("PrIzrPav"), "PavadzISN").toInt(), ar);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
 }
 
@@ -214,7 +230,7 @@ TEST_F(IzrakstDrukaTests, PrintButtonRefusesAWaybillWithoutLines) {
     r->BtPrintClick();
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown.last(), "Pavadzīmē nav preču, drukāšana nenotiks !!!");
-    EXPECT_TRUE(izdPrasitie.empty());
+    EXPECT_TRUE(izdPrasitie().empty());
 }
 
 TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplateToTheStandardForm) {
@@ -222,17 +238,17 @@ TEST_F(IzrakstDrukaTests, PrintButtonTemplateGoesToTheDesignerAndAMissingTemplat
     r->Darbiba("DrukatNoSablonaFaila")->setChecked(true);
     r->Iestatijumi.SablonaFails = dir.file("nav.qr2");
     r->BtPrintClick(); // the template is gone: the standard waybill without a word
-    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window("PrIzrPav")});
+    EXPECT_EQ(izdPrasitie(), std::vector<QString>{QStringLiteral("PrIzrPav")});
     EXPECT_TRUE(zinas.shown.isEmpty());
 
-    izdPrasitie.clear();
+    IzrAizstajejuDrukas().clear();
     const QString sablons = dir.file("rekins.qr2");
     QFile f(sablons);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     r->Iestatijumi.SablonaFails = sablons;
     r->BtPrintClick(); // the data file is written, then the designer (none in this folder) is looked for
-    EXPECT_TRUE(izdPrasitie.empty());
+    EXPECT_TRUE(izdPrasitie().empty());
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_TRUE(zinas.shown[0].startsWith("Nav atrodams palaižamais fails")) << zinas.shown[0].toStdString();
     EXPECT_EQ(r->Dati->TekosaPavadzime(), ar);
@@ -255,11 +271,11 @@ TEST_F(IzrakstDrukaTests, RepeatedArticlesJoinedBeforePrintUnlessTheWaybillIsLoc
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 2);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'F' WHERE ISN = :H", {{"H", ar}});
     commit();
-    izdPrasitie.clear();
+    IzrAizstajejuDrukas().clear();
     r->BtPrintClick();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPAVOUT = :H", {{"H", ar}}), 3);
-    EXPECT_EQ(izdPrasitie, std::vector<Window>{Window("PrIzrPav")});
+    EXPECT_EQ(izdPrasitie(), std::vector<QString>{QStringLiteral("PrIzrPav")});
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join(u'|').toStdString();
 }
 
@@ -354,8 +370,8 @@ TEST_F(IzrakstDrukaTests, EntriesWithoutTheirFormStayGreyAndTheTableHoldsEveryEn
         SCOPED_TRACE(e.teksts);
         QAction* x = ieraksts(e.teksts);
         ASSERT_NE(x, nullptr);
-        EXPECT_EQ(x->isEnabled(), e.logs.has_value());
-        arLogu += e.logs.has_value();
+        EXPECT_EQ(x->isEnabled(), e.forma.has_value());
+        arLogu += e.forma.has_value();
     }
     EXPECT_EQ(IzrDrukasIeraksti().size(), 51u);
     EXPECT_EQ(arLogu, 50);

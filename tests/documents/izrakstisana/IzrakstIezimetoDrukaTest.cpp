@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QAction>
 #include <QMenu>
@@ -12,15 +13,12 @@
 
 namespace {
 
-// One recording stand-in per report window, kept like the real forms, with the windows asked for.
-std::map<Window, std::unique_ptr<ui::Form>> iedtLogi;
-std::vector<Window> iedtPrasitie;
-
-QWidget* iedtAtvert(Window w, QWidget*) {
-    iedtPrasitie.push_back(w);
-    std::unique_ptr<ui::Form>& f = iedtLogi[w];
-    if (!f) f = std::make_unique<ui::Form>(nullptr, "Atskaite");
-    return f.get();
+// The forms run, in order.
+std::vector<QString> iedtPrasitie() {
+    std::vector<QString> v;
+    for (const IzrAizstajejaDruka& d : IzrAizstajejuDrukas())
+        v.push_back(d.forma);
+    return v;
 }
 
 QString iedtSaraksts(qint64 no, qint64 lidz) {
@@ -38,17 +36,19 @@ protected:
         rinda(otra, gab, 1, 2);
         commit();
         ui::setMessages(&zinas);
-        iedtLogi.clear();
-        iedtPrasitie.clear();
-        SetWindowOpener(&iedtAtvert);
+        IzrRegistretAizstajejus({QStringLiteral("PrZornet_Lapinas"), QStringLiteral("PrIzrSalidzinajums")});
     }
     void TearDown() override {
-        iedtLogi.clear();
-        SetWindowOpener(nullptr);
         ui::setMessages(nullptr);
         IzrakstOperacijuVide::TearDown();
     }
-    QString ipasiba(Window w, const char* nos) { return iedtLogi.at(w)->property(nos).toString(); }
+    // A run value of the last run of the form.
+    QString ipasiba(const QString& forma, const char* nos) {
+        for (auto d = IzrAizstajejuDrukas().rbegin(); d != IzrAizstajejuDrukas().rend(); ++d)
+            if (d->forma == forma) return d->vertibas.value(QString::fromLatin1(nos)).toString();
+        ADD_FAILURE() << "no run of " << forma.toStdString();
+        return {};
+    }
 
     ui::ScriptedMessages zinas;
     int otra = 0;
@@ -70,10 +70,10 @@ TEST_F(IzrakstIezimetoDrukaTests, RegisterEntriesHandTheMarkedWaybillsToTheirRep
     // nothing marked: the comparison only says so; the sheets get an empty list and print nothing
     salid->trigger();
     EXPECT_EQ(zinas.shown, QStringList{"Nav atzīmētas pavadzīmes izdrukai !!!"});
-    EXPECT_TRUE(iedtPrasitie.empty());
+    EXPECT_TRUE(iedtPrasitie().empty());
     lapinas->trigger();
-    EXPECT_EQ(iedtPrasitie, std::vector<Window>{Window("PrZornet_Lapinas")});
-    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), QString());
+    EXPECT_EQ(iedtPrasitie(), std::vector<QString>{QStringLiteral("PrZornet_Lapinas")});
+    EXPECT_EQ(ipasiba(QStringLiteral("PrZornet_Lapinas"), "PavadzISNSaraksts"), QString());
 
     // both marked: the keys in the list's order
     r.IezimetVisas(r.grdO_PAVOUT);
@@ -82,11 +82,13 @@ TEST_F(IzrakstIezimetoDrukaTests, RegisterEntriesHandTheMarkedWaybillsToTheirRep
         kartiba << r.Dati->O_PAVADZ.value(i, u"ISN").toString();
     ASSERT_EQ(kartiba.size(), 2);
     lapinas->trigger();
-    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), kartiba.join(u','));
+    EXPECT_EQ(ipasiba(QStringLiteral("PrZornet_Lapinas"), "PavadzISNSaraksts"), kartiba.join(u','));
     salid->trigger();
-    EXPECT_EQ(ipasiba(Window("PrIzrSalidzinajums"), "PavadzSaraksts"), "(" + kartiba.join(u',') + ") ");
-    EXPECT_EQ(iedtPrasitie, (std::vector<Window>{Window("PrZornet_Lapinas"), Window("PrZornet_Lapinas"),
-                                                 Window("PrIzrSalidzinajums")}));
+    EXPECT_EQ(ipasiba(QStringLiteral("PrIzrSalidzinajums"), "PavadzSaraksts"),
+              "(" + kartiba.join(u',') + ") ");
+    EXPECT_EQ(iedtPrasitie(),
+              (std::vector<QString>{QStringLiteral("PrZornet_Lapinas"), QStringLiteral("PrZornet_Lapinas"),
+                                    QStringLiteral("PrIzrSalidzinajums")}));
     EXPECT_EQ(zinas.shown.size(), 1);
 }
 
@@ -95,24 +97,29 @@ TEST_F(IzrakstIezimetoDrukaTests, SheetsTakeTheFirst1500KeysAfterANoticeAndTheCo
     for (qint64 i = 1; i <= 1500; ++i)
         k.push_back(i);
     QWidget owner;
-    EXPECT_NE(IzrDrukatLapinas(k, &owner), nullptr);
+    EXPECT_TRUE(IzrDrukatLapinas(k, c(), &owner));
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
+    EXPECT_EQ(ipasiba(QStringLiteral("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
 
     k.push_back(1501);
-    IzrDrukatLapinas(k, &owner);
+    IzrDrukatLapinas(k, c(), &owner);
     EXPECT_EQ(zinas.shown, QStringList{"Maksimālais iezīmēto pavadzīmju skaits ir 1500 !!!\nPārējās netiks "
                                        "iekļautas atskaitē"});
-    EXPECT_EQ(ipasiba(Window("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
+    EXPECT_EQ(ipasiba(QStringLiteral("PrZornet_Lapinas"), "PavadzISNSaraksts"), iedtSaraksts(1, 1500));
 
-    IzrDrukatSalidzinajumu(k, &owner);
-    EXPECT_EQ(ipasiba(Window("PrIzrSalidzinajums"), "PavadzSaraksts"), "(" + iedtSaraksts(1, 1501) + ") ");
+    IzrDrukatSalidzinajumu(k, c(), &owner);
+    EXPECT_EQ(ipasiba(QStringLiteral("PrIzrSalidzinajums"), "PavadzSaraksts"),
+              "(" + iedtSaraksts(1, 1501) + ") ");
     EXPECT_EQ(zinas.shown.size(), 1);
 
-    // no opener gives the form: nothing done
-    SetWindowOpener([](Window, QWidget*) -> QWidget* { return nullptr; });
-    EXPECT_EQ(IzrDrukatSalidzinajumu(k, &owner), nullptr);
-    EXPECT_EQ(IzrDrukatLapinas(k, &owner), nullptr);
+    // no form is made: nothing done
+    for (const char* v : {"PrZornet_Lapinas", "PrIzrSalidzinajums"})
+        ProgrammasDrukasFormas().registret(QString::fromLatin1(v),
+                                           [](db::Connection&) { return std::unique_ptr<TDrukasForma>(); });
+    IzrAizstajejuDrukas().clear();
+    EXPECT_FALSE(IzrDrukatSalidzinajumu(k, c(), &owner));
+    EXPECT_FALSE(IzrDrukatLapinas(k, c(), &owner));
+    EXPECT_TRUE(iedtPrasitie().empty());
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QAction>
-#include <QDynamicPropertyChangeEvent>
 #include <QLineEdit>
 
 namespace {
@@ -29,28 +29,12 @@ QWidget* ioAtvertMaksu(Window w, QWidget* owner) {
     return ioMaksa;
 }
 
-// The standard waybill stand-in: records each waybill it is handed.
-class IoDruka : public ui::Form {
-public:
-    explicit IoDruka(QWidget* owner) : ui::Form(owner, QStringLiteral("PrIzrPav")) {}
-    QList<int> pavadzimes;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "PavadzISN" &&
-            property("PavadzISN").isValid()) {
-            pavadzimes << property("PavadzISN").toInt();
-            setProperty("PavadzISN", QVariant()); // so that the same waybill again is seen
-        }
-        return ui::Form::event(e);
-    }
-};
-IoDruka* ioDruka = nullptr;
-QWidget* ioAtvertDruku(Window w, QWidget* owner) {
-    if (w != Window("PrIzrPav")) return nullptr;
-    if (!ioDruka) ioDruka = new IoDruka(owner);
-    return ioDruka;
+// The waybills the standard waybill printed, in order.
+QList<int> ioDrukatas() {
+    QList<int> v;
+    for (const IzrAizstajejaDruka& d : IzrAizstajejuDrukas())
+        if (d.forma == QLatin1String("PrIzrPav")) v << d.vertibas.value(QStringLiteral("PavadzISN")).toInt();
+    return v;
 }
 
 class IzrakstOperacijasFormTests : public IzrakstOperacijuVide {
@@ -271,7 +255,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
     r->Darbiba(QStringLiteral("PirmsDrukasApvienot"))->setChecked(true);
     r->MakeO_PAVADZSQL(pav, false);
     r->IezimetVisas(r->grdO_PAVOUT);
-    SetWindowOpener(&ioAtvertDruku);
+    IzrRegistretAizstajejus({QStringLiteral("PrIzrPav")});
     auto* visas =
         r->findChild<QAction*>(IzvelnesVards(QStringLiteral("Drukāt pavadzīmes visām iezīmētajām")));
     ASSERT_NE(visas, nullptr);
@@ -280,28 +264,25 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
         return int(QDialog::Accepted);
     });
     visas->trigger();
-    ASSERT_NE(ioDruka, nullptr);
-    EXPECT_EQ(ioDruka->pavadzimes, (QList<int>{pav, pav, pav, b, b, b}));
+    EXPECT_EQ(ioDrukatas(), (QList<int>{pav, pav, pav, b, b, b}));
     EXPECT_EQ(rindas(pav).size(), 4);
     EXPECT_EQ(rindas(b), (QStringList{"GABx1", "GABx2"}));
     EXPECT_EQ(r->Dati->TekosaPavadzime(), b);
 
     // a count that is no number prints one copy; a cancelled dialog prints nothing
-    ioDruka->pavadzimes.clear();
+    IzrAizstajejuDrukas().clear();
     r->IezimetVisas(r->grdO_PAVOUT);
     modals.answers.push_back([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("shLabelCount"))->setText(QStringLiteral("x"));
         return int(QDialog::Accepted);
     });
     visas->trigger();
-    EXPECT_EQ(ioDruka->pavadzimes, (QList<int>{pav, b}));
+    EXPECT_EQ(ioDrukatas(), (QList<int>{pav, b}));
     modals.answers.push_back([](QDialog&) { return int(QDialog::Rejected); });
     visas->trigger();
-    EXPECT_EQ(ioDruka->pavadzimes.size(), 2);
-    SetWindowOpener(nullptr);
+    EXPECT_EQ(ioDrukatas().size(), 2);
     vienotiba();
     delete r;
-    ioDruka = nullptr;
 }
 
 TEST_F(IzrakstOperacijasFormTests, TareTransportAndPlacesEntries) {

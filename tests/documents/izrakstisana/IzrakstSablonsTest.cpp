@@ -87,7 +87,8 @@ protected:
 
 TEST_F(IzrakstSablonsTests, TemplateRowsCarryThePurchaseFields) {
     UzlimjuVaicajums v =
-        PlauktuZimjuDati(3, db::Condition().add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {pav}),
+        PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 3,
+                         db::Condition().add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {pav}),
                          {QStringLiteral("O_PRCOUT.ISN")});
     const FWordDati d = IzrSablonaDati(c(), v);
     ASSERT_EQ(d.rindas.size(), 5);

@@ -28,7 +28,7 @@ protected:
         rakstitaji::Pauze() = [](int) {};
         // the writer finds goods through the program's goods object: here by key with its VAT
         m_avots = rakstitaji::Preces();
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});

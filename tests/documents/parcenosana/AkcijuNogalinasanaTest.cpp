@@ -29,7 +29,7 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         db::Connection& c = *d.ZOVADE_DB;
-        rakstitaji::Preces().pecIsn = [&c](int isn) {
+        rakstitaji::Preces().pecIsn = [&c](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = db::scalar<double>(c, QStringLiteral("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :P"),

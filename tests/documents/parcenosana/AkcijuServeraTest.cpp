@@ -30,7 +30,7 @@ TEST(AkcijuDarbvieta, PardosanasCenuParbaude) {
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("DV");
-    rakstitaji::Preces().pecIsn = [&](int isn) {
+    rakstitaji::Preces().pecIsn = [&](db::Connection&, int isn) {
         rakstitaji::RindasPrece r;
         r.ISN = isn;
         r.NODOKLIS = 21;

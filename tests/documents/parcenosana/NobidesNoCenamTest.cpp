@@ -1,3 +1,4 @@
+#include "common/data/MainFormDati.h"
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
 #include "common/aprekini/KlprecInfo.h"

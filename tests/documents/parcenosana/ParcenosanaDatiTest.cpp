@@ -188,16 +188,16 @@ TEST_F(ParcenosanaDatiTests, HeaderChecksAsATable) {
     for (const auto& g : gadijumi) {
         ParcenGalva galva = derigs();
         g.mainit(galva);
-        const auto k = ParbauditGalvu(galva, g.nodalas);
+        const auto k = ParbauditGalvu(z.conn(), galva, g.nodalas);
         ASSERT_TRUE(k.has_value()) << g.zina;
         EXPECT_EQ(k->zina, QString::fromUtf8(g.zina));
         EXPECT_EQ(k->fokuss, QString::fromLatin1(g.fokuss));
     }
-    EXPECT_FALSE(ParbauditGalvu(derigs(), QString::number(nodala)).has_value());
+    EXPECT_FALSE(ParbauditGalvu(z.conn(), derigs(), QString::number(nodala)).has_value());
     ParcenGalva parcen = derigs();
     parcen.PZ_VEIDS = 0;
     parcen.AKCIJA_LIDZ = QDate();
-    EXPECT_FALSE(ParbauditGalvu(parcen, {}).has_value()); // a repricing act needs no period
+    EXPECT_FALSE(ParbauditGalvu(z.conn(), parcen, {}).has_value()); // a repricing act needs no period
 }
 
 TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
@@ -232,7 +232,7 @@ TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
     const qint64 cits = akts("05.03.2024", "8", nodala);
     rinda(cits, udens, 1, 1, 2);
     commit();
-    DzestAktu(z.conn(), isn);
+    DzestAktu(z.conn(), z.dati.LietotajaVards, isn);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1").arg(isn)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE ISN = %1").arg(isn)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1").arg(cits)), 1);
@@ -242,12 +242,16 @@ TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
 }
 
 TEST_F(ParcenosanaDatiTests, LinePriceNumberOldPriceAndMarkdown) {
-    EXPECT_EQ(NodalasCenasNr(int(nodala)), 3);
-    EXPECT_EQ(NodalasCenasNr(int(otra)), 1); // price number 0
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 3, QDate(2024, 3, 5)), 1.30);
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 16, QDate(2024, 3, 5)), 1.60);
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 0, QDate(2024, 3, 5)), 0);
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 17, QDate(2024, 3, 5)), 0);
+    EXPECT_EQ(NodalasJaunoRinduCenasNr(z.conn(), int(nodala)), 3);
+    EXPECT_EQ(NodalasJaunoRinduCenasNr(z.conn(), int(otra)), 1); // price number 0
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 3, QDate(2024, 3, 5)), 1.30);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 16, QDate(2024, 3, 5)), 1.60);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 0, QDate(2024, 3, 5)), 0);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 17, QDate(2024, 3, 5)), 0);
 
     // prices kept per department: the special price valid on the act's date
     exec(QStringLiteral(
@@ -256,9 +260,12 @@ TEST_F(ParcenosanaDatiTests, LinePriceNumberOldPriceAndMarkdown) {
              .arg(udens)
              .arg(nodala));
     z.dati.PARDCENASAR = true;
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 3, QDate(2024, 3, 5)), 0.95);
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 3, QDate(2024, 4, 5)), 0);
-    EXPECT_DOUBLE_EQ(SpekaEsosaCena(int(udens), int(nodala), 17, QDate(2024, 3, 5)), 0);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 3, QDate(2024, 3, 5)), 0.95);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 3, QDate(2024, 4, 5)), 0);
+    EXPECT_DOUBLE_EQ(
+        SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(udens), int(nodala), 17, QDate(2024, 3, 5)), 0);
     z.dati.PARDCENASAR = false;
 
     EXPECT_FALSE(NocenotaCena(2, 0).has_value());
@@ -291,20 +298,23 @@ protected:
     int saglabat(ParcenRinda& r, int akts, std::optional<bool> atbilde, QString* kluda = nullptr,
                  bool klusi = false) {
         jautajumi.clear();
+        Lietotajs anna = z.dati.LietotajaDati();
+        anna.LietotajaVards = QStringLiteral("ANNA");
         return InsertInParcenosana(
-            z.conn(), r, akts, klusi,
+            z.conn(), anna, z.dati.FirmasDati(), r, akts, klusi,
             [&](const QString& j) {
                 jautajumi << j;
                 return atbilde.value_or(false);
             },
-            QStringLiteral("ANNA"), kluda);
+            kluda);
     }
     ParcenRinda jauna(qint64 prece, int nr, double uz) {
         ParcenRinda r;
         r.ISPRECE = int(prece);
         r.KADA_CENA = nr;
         r.DAUDZUMS = 2;
-        r.CENA_NO = SpekaEsosaCena(int(prece), int(nodala), nr, QDate(2024, 3, 5));
+        r.CENA_NO =
+            SpekaEsosaCena(z.conn(), z.dati.FirmasDati(), int(prece), int(nodala), nr, QDate(2024, 3, 5));
         r.CENA_UZ = uz;
         return r;
     }
@@ -442,7 +452,7 @@ TEST_F(ParcenosanaRindasTests, MarkedLinesDeletedEachWithItsLogRow) {
     const qint64 a = rinda(parcen, udens, 3, 1, 2), b = rinda(parcen, maize, 3, 1, 2),
                  c = rinda(parcen, koks, 3, 1, 2);
     commit();
-    EXPECT_TRUE(DzestRindas(z.conn(), parcen, {a, c}));
+    EXPECT_TRUE(DzestRindas(z.conn(), z.dati.LietotajaVards, parcen, {a, c}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT ISN FROM O_PARCPR")), int(b));
     EXPECT_EQ(operacijas(QStringLiteral("O_PARCPR")),

@@ -35,7 +35,7 @@ protected:
             }
         });
         // the act writer finds goods through the program's goods object; here its key, VAT rate and price 1
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             db::Query q(z.conn(), QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :K"));
             q.setParam(u"K", isn);

@@ -227,7 +227,9 @@ TEST_F(ParcenosanaOperacijasTests, LineMemoryRepricesIntoTheActOrMovesThere) {
     commit();
     const std::vector<qint64> atmina{u, m, dzesta};
 
-    EXPECT_EQ(ParcenotNoAtminas(z.conn(), otrs, atmina, QStringLiteral("Anna")), 2);
+    Lietotajs anna = z.dati.LietotajaDati();
+    anna.LietotajaVards = QStringLiteral("Anna");
+    EXPECT_EQ(ParcenotNoAtminas(z.conn(), anna, z.dati.FirmasDati(), otrs, atmina), 2);
     EXPECT_EQ(rindas(otrs), (QStringList{"udens:4:1.1>1.17:1", "maize:2:2.1>2.5:1"}));
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.17); // recorded without asking, the price with it
     EXPECT_EQ(rindas(avots).size(), 2);     // the remembered lines stay

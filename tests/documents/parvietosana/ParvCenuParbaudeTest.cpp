@@ -1,5 +1,6 @@
 #include "tests/documents/parvietosana/ParvVide.h"
 
+#include "documents/parvietosana/ParvietosanaForm.h"
 #include "documents/parvietosana/druka/PrCenuParbaudeForm.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/ReportTexts.h"
@@ -121,8 +122,8 @@ TEST_F(ParvCenuParbaudeTest, ReportListsTheLinesAndAsksOnlyWhenItMay) {
     rinda(t, P, 1, 1.236 / 1.21);
     rinda(t, P, 2, 1.234 / 1.21);
     commit();
-    TPrCenuParbaude* f = GetPrCenuParbaude(nullptr);
-    f->setProperty("PavadzISN", t);
+    const auto f = parvForma<TPrCenuParbaude>();
+    f->UzstaditParametru(QStringLiteral("PavadzISN"), t);
     const rep::Document doc = f->QuickRep1.prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/cenu_parbaude.dump"));
     EXPECT_EQ(textsOf(doc, QStringLiteral("CENA")), QStringList{"1.236"});
@@ -146,21 +147,19 @@ TEST_F(ParvCenuParbaudeTest, ReportListsTheLinesAndAsksOnlyWhenItMay) {
         d.PARDCENASAR = x.cenasSar;
         zinas.clear();
         zinas.answers = {ui::No};
-        f->QuickRep1.afterPreview();
+        ParvPiedavatParcenosanu(t, d.FirmasDati());
         EXPECT_EQ(zinas.shown.size(), x.jautajumi);
     }
     EXPECT_EQ(zinas.shown.value(0), QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?"));
     // Yes, then No for every department: nothing changes
     zinas.clear();
     zinas.answers = {ui::Yes};
-    f->QuickRep1.afterPreview();
+    ParvPiedavatParcenosanu(t, d.FirmasDati());
     EXPECT_GT(zinas.shown.size(), 2);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"), {{"P", P}}),
                      1.23);
     d.LietotajaVards = QStringLiteral("ADMIN");
     d.PARDCENASAR = false;
-    delete PrCenuParbaude;
-    PrCenuParbaude = nullptr;
 }
 
 } // namespace

@@ -83,7 +83,7 @@ public:
 
 protected:
     void darbs(TMainFormDati&) override {
-        rakstitaji::Preces().pecIsn = [](int isn) {
+        rakstitaji::Preces().pecIsn = [](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = 21;

@@ -30,14 +30,13 @@ protected:
             return r;
         };
         auto& a = rakstitaji::Preces();
-        a.pecIsn = [this, rinda](int isn) { return rinda(TN_KlprecInfo(c(), isn)); };
-        a.pecTeksta = [this, rinda](const QString& t, int veids) {
+        a.pecIsn = [this, rinda](db::Connection&, int isn) { return rinda(TN_KlprecInfo(c(), isn)); };
+        a.pecTeksta = [this, rinda](db::Connection&, const QString& t, int veids) {
             return rinda(TN_KlprecInfo(c(), t, veids));
         };
-        a.pecDiviemArtikuliem = [this, rinda](const QString& a1, const QString& a2, int veids) {
-            return rinda(TN_KlprecInfo(c(), a1, a2, veids));
-        };
-        a.ievietot = [this, rinda](const rakstitaji::JaunaPrece& j) {
+        a.pecDiviemArtikuliem = [this, rinda](db::Connection&, const QString& a1, const QString& a2,
+                                              int veids) { return rinda(TN_KlprecInfo(c(), a1, a2, veids)); };
+        a.ievietot = [this, rinda](db::Connection&, const rakstitaji::JaunaPrece& j) {
             TN_KlprecInfo p(c(), 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;

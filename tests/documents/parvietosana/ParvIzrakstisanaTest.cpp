@@ -15,13 +15,13 @@ protected:
         rakstitaji::Pauze() = [](int) {};
         // the writer finds goods through the program's goods object: here by key with its VAT
         avots = rakstitaji::Preces();
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, int, int, int, const QDate&) { return 99.0; };
     }
     void TearDown() override {
         rakstitaji::Pauze() = pauze;

@@ -1,12 +1,14 @@
 #pragma once
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QStringList>
 #include <cmath>
+#include <memory>
 
 // A firm of a parent department with its child, two leaf departments and stocked goods, for the
 // transfer tests.
@@ -23,6 +25,14 @@ protected:
         izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21 WHERE ISN = :P"), {{"P", P}});
         sanemt(P, A, 10, QDate(2026, 1, 5));
         parrekinat();
+    }
+
+    // A transfer print form on the test's connection, handed the session's user and firm settings as
+    // the register hands them.
+    template <class F> std::unique_ptr<F> parvForma() {
+        auto f = std::make_unique<F>(c());
+        UzstaditSesiju(*f, d.LietotajaDati(), d.FirmasDati());
+        return f;
     }
 
     // A saved transfer header from A to B on the date.

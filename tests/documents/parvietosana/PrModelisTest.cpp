@@ -12,13 +12,11 @@ TEST_F(ParvModelisTests, QrPageModelComesBackWhole) {
     const int pz = galva();
     rinda(pz, P, 2);
     commit();
-    TPrQRDrelmark* f = GetPrQRDrelmark(nullptr);
+    const auto f = parvForma<TPrQRDrelmark>();
     EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1));
     f->PavadzISN = pz;
     EXPECT_FALSE(f->QuickRep1.prepare().pages.empty());
     EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1));
-    delete PrQRDrelmark;
-    PrQRDrelmark = nullptr;
 }
 
 } // namespace

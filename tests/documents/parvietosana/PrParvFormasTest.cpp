@@ -44,8 +44,9 @@ protected:
                  {{"P", Q}});
         commit();
     }
-    template <class F> rep::Document sagatavot(F* forma) {
+    template <class F> rep::Document sagatavot(const std::unique_ptr<F>& forma) {
         commit();
+        UzstaditSesiju(*forma, d.LietotajaDati(), d.FirmasDati());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2026, 12, 4), QTime(9, 30, 0)); };
         return forma->QuickRep1.prepare();
     }
@@ -57,7 +58,7 @@ protected:
 // counts 0), and after the last the terminal's codes of both, empty piece kept; a list that is no
 // key list is refused.
 TEST_F(PrParvFormasTest, ComparisonOfTwoTransfers) {
-    TPrParvSalidzinajums* f = GetPrParvSalidzinajums(nullptr);
+    const auto f = parvForma<TPrParvSalidzinajums>();
     f->PavadzSaraksts = QStringLiteral("(%1,%2) ").arg(pz2).arg(pz1);
     const rep::Document doc = sagatavot(f);
     EXPECT_EQ(doc.pages.size(), 2u);
@@ -66,14 +67,12 @@ TEST_F(PrParvFormasTest, ComparisonOfTwoTransfers) {
     EXPECT_EQ(textsOf(doc, QStringLiteral("memNeatrastie")), QStringList{QStringLiteral("A1\n\nB2\nC3")});
     f->PavadzSaraksts = QStringLiteral("(1) OR 1=1");
     EXPECT_ANY_THROW(f->QuickRep1.prepare());
-    delete PrParvSalidzinajums;
-    PrParvSalidzinajums = nullptr;
 }
 
 // The write-off act in both price kinds: purchase prices with the blank commission block and the
 // standard lines; sale prices with VAT with the transfer's commission and the settings' lines.
 TEST_F(PrParvFormasTest, WriteOffActInBothPriceKinds) {
-    TPrNorakstAkts* f = GetPrNorakstAkts(nullptr);
+    const auto f = parvForma<TPrNorakstAkts>();
     f->PavadzISN = pz1;
     f->CenuVeids = 1;
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(sagatavot(f)),
@@ -95,40 +94,34 @@ TEST_F(PrParvFormasTest, WriteOffActInBothPriceKinds) {
                               "Pārd.cena ar", "12.100", "48.400", "Komisija parakstās"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.toStdString();
     }
-    delete PrNorakstAkts;
-    PrNorakstAkts = nullptr;
 }
 
 // The handing-over act over the month of a transfer dated the month's last day.
 TEST_F(PrParvFormasTest, HandoverActPeriod) {
     izpildit(QStringLiteral("UPDATE O_PARPAV SET DATUMS='31.01.2026' WHERE ISN=:H"), {{"H", pz1}});
-    TPrPienNodParvKivmar* f = GetPrPienNodParvKivmar(nullptr);
+    const auto f = parvForma<TPrPienNodParvKivmar>();
     f->PavadzISN = pz1;
     const rep::Document doc = sagatavot(f);
     EXPECT_EQ(textsOf(doc, QStringLiteral("lbPeriods")),
               QStringList{QStringLiteral("01.01.2026-01.02.2026")});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_pien_nod.dump"));
-    delete PrPienNodParvKivmar;
-    PrPienNodParvKivmar = nullptr;
 }
 
 TEST_F(PrParvFormasTest, PackingList) {
     izpildit(QStringLiteral("UPDATE N_KLPREC SET LITRAZA=0.5 WHERE ISN=:P"), {{"P", P}});
     izpildit(QStringLiteral("UPDATE N_ISI SET ISIORGTEL='67000000'"));
     izpildit(QStringLiteral("UPDATE O_PARPRC SET PRECKOMENT='Trausls' WHERE ISPRECE=:P"), {{"P", P}});
-    TPrPackListParv* f = GetPrPackListParv(nullptr);
+    const auto f = parvForma<TPrPackListParv>();
     f->PavadzISN = pz1;
     const rep::Document doc = sagatavot(f);
     EXPECT_EQ(textsOf(doc, QStringLiteral("QRExprSvars")), QStringList{QStringLiteral("2.000")});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_pack_list.dump"));
-    delete PrPackListParv;
-    PrPackListParv = nullptr;
 }
 
 // Dangerous goods: two packing groups of one UN number, class and substance in one group, the other
 // lines in the rest row; without dangerous goods only the headings, the rest and the summary.
 TEST_F(PrParvFormasTest, DangerousGoodsDeclaration) {
-    TPrBistamaKravaParv* f = GetPrBistamaKravaParv(nullptr);
+    const auto f = parvForma<TPrBistamaKravaParv>();
     f->PavadzISN = pz1;
     izpildit(QStringLiteral("UPDATE N_KLPREC SET NETTO=1, BRUTOSVARS=1.5"));
     rep::Document doc = sagatavot(f);
@@ -153,8 +146,6 @@ TEST_F(PrParvFormasTest, DangerousGoodsDeclaration) {
     EXPECT_EQ(textsOf(doc, QStringLiteral("lbAtlDaudzums")), QStringList{QStringLiteral("2.00")});
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(doc), "tests/documents/parvietosana/parv_bistama_krava.dump"));
-    delete PrBistamaKravaParv;
-    PrBistamaKravaParv = nullptr;
 }
 
 // The QR text with and without its optional lines, transliterated; a text code page 1257 cannot hold
@@ -195,7 +186,7 @@ TEST_F(PrParvFormasTest, QrPage) {
     izpildit(QStringLiteral("UPDATE N_DEPART SET ADRESE='Depo 1' WHERE ISN=:N"), {{"N", A}});
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_SERIJA=:S WHERE ISN=:H"),
              {{"S", QString::number(prod)}, {"H", pz2}});
-    TPrQRDrelmark* f = GetPrQRDrelmark(nullptr);
+    const auto f = parvForma<TPrQRDrelmark>();
     f->PavadzISN = pz2;
     rep::Document doc = sagatavot(f);
     EXPECT_EQ(textsOf(doc, QStringLiteral("QRKods")),
@@ -207,8 +198,6 @@ TEST_F(PrParvFormasTest, QrPage) {
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_SERIJA='1 OR 1=1' WHERE ISN=:H"), {{"H", pz2}});
     doc = sagatavot(f);
     EXPECT_EQ(textsOf(doc, QStringLiteral("QRKods")), QStringList());
-    delete PrQRDrelmark;
-    PrQRDrelmark = nullptr;
 }
 
 // The alcohol layout: the certificate line only under the line that has one, sale prices at the goods'
@@ -227,7 +216,7 @@ TEST_F(PrParvFormasTest, AlcoholAndTobaccoWaybills) {
     izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=10 WHERE ISN=:P"), {{"P", P}});
     izpildit(QStringLiteral("UPDATE O_PARPAV SET DAT_PIEGADE=NULL WHERE ISN=:H"), {{"H", pz1}});
     d.DEF_PVN = 21;
-    TPrParvAlkoholaPZ* a = GetPrParvAlkoholaPZ(nullptr);
+    const auto a = parvForma<TPrParvAlkoholaPZ>();
     a->PavadzISN = pz1;
     const rep::Document doc = sagatavot(a);
     EXPECT_EQ(textsOf(doc, QStringLiteral("DTSertifikats")),
@@ -249,16 +238,12 @@ TEST_F(PrParvFormasTest, AlcoholAndTobaccoWaybills) {
                               "Sertif :S-77 Partija 5", "Apmaksai: EUR", "/piegādes datums/"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.toStdString();
     }
-    TPrParvTabaka* t = GetPrParvTabaka(nullptr);
+    const auto t = parvForma<TPrParvTabaka>();
     t->PavadzISN = pz1;
     const rep::Document tab = sagatavot(t);
     EXPECT_EQ(textsOf(tab, QStringLiteral("PreceUnSertifikats")),
               (QStringList{"Ūdens 0,5 l//S-77", "Maize//"}));
     EXPECT_EQ(textsOf(tab, QStringLiteral("PARD_CENA")), (QStringList{"12.10", "1.82"}));
-    delete PrParvAlkoholaPZ;
-    PrParvAlkoholaPZ = nullptr;
-    delete PrParvTabaka;
-    PrParvTabaka = nullptr;
 }
 
 // The tax-office layout in sale prices without VAT; the layout with certificates with the line's VAT,
@@ -269,7 +254,7 @@ TEST_F(PrParvFormasTest, TaxOfficeAndCertificateWaybills) {
     izpildit(QStringLiteral("UPDATE O_PARPRC SET ISSERTIF=:S WHERE ISPARVPAV=:H AND ISPRECE=:P"),
              {{"S", sert}, {"H", pz1}, {"P", P}});
     izpildit(QStringLiteral("UPDATE N_KLPREC SET SKKASTE=4 WHERE ISN=:P"), {{"P", P}});
-    TPrParvVID* v = GetPrParvVID(nullptr);
+    const auto v = parvForma<TPrParvVID>();
     v->PavadzISN = pz1;
     const rep::Document vid = sagatavot(v);
     EXPECT_EQ(textsOf(vid, QStringLiteral("PARD_CENA")), (QStringList{"10.00", "1.50"}));
@@ -278,7 +263,7 @@ TEST_F(PrParvFormasTest, TaxOfficeAndCertificateWaybills) {
         ievietot(QStringLiteral("INSERT INTO N_MASINA (GNOS, REGNR, VALSTS_NR, VADITAJS) VALUES ('Vedējs', "
                                 "'4000', 'AB-1', 'Jānis')"));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET ISMASINA=:M WHERE ISN=:H"), {{"M", m}, {"H", pz1}});
-    TPrParvVostrel* s = GetPrParvVostrel(nullptr);
+    const auto s = parvForma<TPrParvVostrel>();
     s->PavadzISN = pz1;
     const rep::Document ar = sagatavot(s);
     EXPECT_EQ(textsOf(ar, QStringLiteral("ShZovadEertifikats")),
@@ -288,10 +273,6 @@ TEST_F(PrParvFormasTest, TaxOfficeAndCertificateWaybills) {
     EXPECT_EQ(textsOf(ar, QStringLiteral("shSoferis")),
               QStringList{QStringLiteral("Vedējs Reģ.Nr.4000 Auto AB-1 Jānis")});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(ar), "tests/documents/parvietosana/parv_vostrel.dump"));
-    delete PrParvVID;
-    PrParvVID = nullptr;
-    delete PrParvVostrel;
-    PrParvVostrel = nullptr;
 }
 
 } // namespace

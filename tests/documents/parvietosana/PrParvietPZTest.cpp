@@ -72,12 +72,11 @@ protected:
         rinda(pz, P, 10, 10, 8);
         rinda(pz, Q, 2, 1.5, 1.2);
         commit();
-        forma = GetPrParvietPZ(nullptr);
+        forma = parvForma<TPrParvietPZ>();
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2026, 12, 2), QTime(9, 30, 0)); };
     }
     void TearDown() override {
-        delete PrParvietPZ;
-        PrParvietPZ = nullptr;
+        forma.reset();
         DokumentuIzvade::AtskaisuKatalogs.clear();
         ParvVide::TearDown();
     }
@@ -99,6 +98,7 @@ protected:
     rep::Document sagatavot() {
         commit();
         forma->PavadzISN = pz;
+        UzstaditSesiju(*forma, d.LietotajaDati(), d.FirmasDati());
         return forma->QuickRep1.prepare();
     }
     QString teksts(const rep::Document& doc, const char* el) {
@@ -111,7 +111,7 @@ protected:
     }
 
     testlib::TempDir dir;
-    TPrParvietPZ* forma = nullptr;
+    std::unique_ptr<TPrParvietPZ> forma;
     int Q = 0, pz = 0, masina = 0;
 };
 
@@ -222,16 +222,16 @@ TEST_F(PrParvietPZTest, HeadByDetailsChoiceAndShortHead) {
 TEST_F(PrParvietPZTest, Postings) {
     ievietot(QStringLiteral("INSERT INTO O_PARVKONTI (IEP_D, IEP_K, IEP_PVN_D, IEP_PVN_K, VISAS_NODALAS) "
                             "VALUES ('2110', '2120', '5710', '5720', 'T')"));
-    EXPECT_EQ(ParvKontejumi(pz), QStringList({"Bez PVN D-2110 K-2120", "PVN D-5710 K-5720"}));
+    EXPECT_EQ(ParvKontejumi(c(), pz), QStringList({"Bez PVN D-2110 K-2120", "PVN D-5710 K-5720"}));
     ievietot(QStringLiteral("INSERT INTO O_PARVKONTI (IEP_D, IEP_K, IEP_PVN_D, IEP_PVN_K, ISNODALA, "
                             "VISAS_NODALAS) VALUES ('2111', '2121', '5711', '5721', :N, 'F')"),
              {{"N", A}});
     izpildit(
         QStringLiteral("UPDATE O_PARPAV SET IEP_D='9', IEP_K=NULL, IEPPVN_D='8', IEPPVN_K='7' WHERE ISN=:H"),
         {{"H", pz}});
-    EXPECT_EQ(ParvKontejumi(pz), QStringList({"Bez PVN D-2111 K-2121", "PVN D-5711 K-5721"}));
+    EXPECT_EQ(ParvKontejumi(c(), pz), QStringList({"Bez PVN D-2111 K-2121", "PVN D-5711 K-5721"}));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET IEP_K='6' WHERE ISN=:H"), {{"H", pz}});
-    EXPECT_EQ(ParvKontejumi(pz), QStringList({"Bez PVN D-9 K-6", "PVN D-8 K-7"}));
+    EXPECT_EQ(ParvKontejumi(c(), pz), QStringList({"Bez PVN D-9 K-6", "PVN D-8 K-7"}));
 }
 
 // What each kind of run does: the log row every time; the lock only after a run to a printer and
@@ -255,6 +255,7 @@ TEST_F(PrParvietPZTest, RunModes) {
     for (const auto& x : cases) {
         SCOPED_TRACE(x.kas);
         d.LietotajaVards = QString::fromLatin1(x.lietotajs);
+        UzstaditSesiju(*forma, d.LietotajaDati(), d.FirmasDati());
         forma->PavadzISN = pz;
         commit();
         if (x.veids == 0) forma->QuickRep1.prepare();

@@ -12,7 +12,7 @@ struct IerakstitFormas {
     IerakstitFormas() {
         for (int i = 0; i < int(PasutijumaForma::Skaits); ++i) {
             const auto f = PasutijumaForma(i);
-            IestatitPasutijumaFormu(f, [this, f](QWidget*, const PasutijumaDruka& d) {
+            IestatitPasutijumaFormu(f, [this, f](QWidget*, const DrukasVide&, const PasutijumaDruka& d) {
                 darbi.push_back({f, d});
             });
         }

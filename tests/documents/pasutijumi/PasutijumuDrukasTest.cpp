@@ -19,7 +19,8 @@ protected:
     bool drukat(const char* vards, int h, const QString& kartiba = {}) {
         const PasutijumaDrukasVienums* v = AtrastDrukasVienumu(QString::fromLatin1(vards));
         EXPECT_TRUE(v) << vards;
-        return v && DrukatPasutijumu(c(), *v, h, kartiba, nullptr, [this](const QString& z) { zinas << z; });
+        return v && DrukatPasutijumu(LogaDrukasVide(c()), *v, h, kartiba, nullptr,
+                                     [this](const QString& z) { zinas << z; });
     }
     int prece = 0, arRindu = 0, tukss = 0;
     QStringList zinas;
@@ -131,11 +132,12 @@ TEST_F(PasutijumuDrukas, ConfirmedInvoicesOfTheMarkedOrdersWithCopies) {
         EXPECT_EQ(DrukasKopijas(QString::fromLatin1(t)), k) << t;
     IerakstitFormas f;
     std::vector<qint64> gajieni;
-    DrukatApstiprinatoVisiem({9, 3, 5}, 2, QStringLiteral("N_KLPREC.GNOS DESC"), nullptr, [&](qint64 isn) {
-        gajieni.push_back(isn);
-        // the list stands on the order while it prints
-        EXPECT_EQ(f.darbi.size(), gajieni.size() - 1);
-    });
+    DrukatApstiprinatoVisiem(LogaDrukasVide(c()), {9, 3, 5}, 2, QStringLiteral("N_KLPREC.GNOS DESC"), nullptr,
+                             [&](qint64 isn) {
+                                 gajieni.push_back(isn);
+                                 // the list stands on the order while it prints
+                                 EXPECT_EQ(f.darbi.size(), gajieni.size() - 1);
+                             });
     EXPECT_EQ(gajieni, (std::vector<qint64>{9, 3, 5}));
     ASSERT_EQ(f.darbi.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -150,7 +152,7 @@ TEST_F(PasutijumuDrukas, ConfirmedInvoicesOfTheMarkedOrdersWithCopies) {
         EXPECT_EQ(d.kopijas, 2);
     }
     f.darbi.clear();
-    DrukatApstiprinatoVisiem({}, 1, {}, nullptr, [](qint64) { ADD_FAILURE(); });
+    DrukatApstiprinatoVisiem(LogaDrukasVide(c()), {}, 1, {}, nullptr, [](qint64) { ADD_FAILURE(); });
     EXPECT_TRUE(f.darbi.empty());
 }
 

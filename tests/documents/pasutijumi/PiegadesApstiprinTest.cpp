@@ -1,13 +1,10 @@
-#include "tests/testlib/DrukasFixture.h"
+#include "tests/documents/pasutijumi/druka/PasutDrukasTesti.h"
 
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
 
 namespace {
 
-class PiegadesApstiprinTests : public DrukasTests {
-protected:
-    void TearDown() override { delete PrPiegadesApstiprin; }
-};
+class PiegadesApstiprinTests : public PasutFormuTesti {};
 
 TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
     const qint64 pas = ins(QStringLiteral("INSERT INTO O_PASPAV (DATUMS, NR_PAVADZ, ISKLIENT) VALUES "
@@ -19,8 +16,8 @@ TEST_F(PiegadesApstiprinTests, OrderedPackedPriceAndPackedSum) {
                  .arg(pas)
                  .arg(prece)
                  .arg(QLatin1String(vertibas)));
-    TPrPiegadesApstiprin* f = RaditPrPiegadesApstiprin(nullptr);
-    EXPECT_EQ(RaditPrPiegadesApstiprin(nullptr), f);
+    TPrPiegadesApstiprin* f = pasutForma<TPrPiegadesApstiprin>();
+    EXPECT_EQ(pasutForma<TPrPiegadesApstiprin>(), f);
     f->IsnPasPav = int(pas);
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 20, 11)); };
     const rep::Document d = f->QuickRep1.prepare();

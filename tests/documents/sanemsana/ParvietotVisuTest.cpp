@@ -19,7 +19,9 @@ protected:
     void SetUp() override {
         SanemsanaVide::SetUp();
         aktuRakstitajs();
-        rakstitaji::Preces().cenuSarakstaCena = [](int, int nr) { return std::optional<double>(nr * 1.0); };
+        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+            return std::optional<double>(nr * 1.0);
+        };
         pakalpojums = prece("S1");
         izpildit("UPDATE N_KLPREC SET PAKALPOJ = 'T' WHERE ISN = :I", {{"I", pakalpojums}});
         h = galva("PV-1", QDate(2024, 3, 5));

@@ -39,13 +39,13 @@ protected:
         aktuRakstitajs();
         // the writer finds and creates goods through the goods object, as the program wires it
         auto& a = rakstitaji::Preces();
-        a.pecTeksta = [this](const QString& t, int veids) {
+        a.pecTeksta = [this](db::Connection&, const QString& t, int veids) {
             return xlsxTestaPrece(TN_KlprecInfo(c(), t, veids));
         };
-        a.pecDiviemArtikuliem = [this](const QString& a1, const QString& a2, int veids) {
+        a.pecDiviemArtikuliem = [this](db::Connection&, const QString& a1, const QString& a2, int veids) {
             return xlsxTestaPrece(TN_KlprecInfo(c(), a1, a2, veids));
         };
-        a.ievietot = [this](const rakstitaji::JaunaPrece& j) {
+        a.ievietot = [this](db::Connection&, const rakstitaji::JaunaPrece& j) {
             TN_KlprecInfo p(c(), 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;
@@ -131,7 +131,8 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     const auto galvas = LasitPavadzimesXlsx(pavadzimesXlsx());
     ASSERT_EQ(galvas.size(), 2u);
     // stopped after the first waybill and its new supplier: nothing stays
-    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetPavadzimesXlsx(c(), galvas, i, p); }, 1);
+    ImportsApturets(
+        c(), [&](ui::IProgress& p) { ImportetPavadzimesXlsx(c(), galvas, i, p); }, 1);
     ui::RecordingProgress soli;
     EXPECT_EQ(ImportetPavadzimesXlsx(c(), galvas, i, soli), 2);
     EXPECT_EQ(soli.steps, 2);
@@ -201,8 +202,8 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     const QString cels = mape.filePath("akts.xlsx");
     rakstitXlsx(cels, {{"Dati", {{"Artikuls", "Daudz", "Cena"}, {"X1", 3, 2}, {"Y1", 4, 1}, {"X1", 1, 2}}}});
     const QString pirms = tekAtlikumi();
-    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}, p); },
-                    2);
+    ImportsApturets(
+        c(), [&](ui::IProgress& p) { ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}, p); }, 2);
     EXPECT_EQ(ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}), 3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4").arg(preceY).arg(nodA)) << qPrintable(pirms);

@@ -66,7 +66,7 @@ protected:
     // The repricing act writer finds goods through the program's goods object: here by key with its VAT.
     // Also the settings row the automatic repricing reads.
     void aktuRakstitajs() {
-        rakstitaji::Preces().pecIsn = [this](int isn) {
+        rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});

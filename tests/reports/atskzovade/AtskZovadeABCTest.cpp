@@ -28,7 +28,7 @@ TEST_F(AtskZovadeTests, ThreeDBalances) {
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     klerks.on(h).press(QStringLiteral("btPrecuABC"));
 
-    IerakstosaForma* f = forma(Window("PrInvAkts3D"));
+    IerakstosaForma* f = forma(DrukasFormasVards("PrInvAkts3D"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->skatits, 1);
     EXPECT_EQ(f->virsraksts, QStringLiteral("Preču atlikumi 3 D novietojumā uz 31.03.2024"));
@@ -74,7 +74,7 @@ TEST_F(AtskZovadeTests, AbcKindsHandTheirSelectionAndKind) {
         h->chkABCKlientsPiegadatajs->setChecked(g.piegadataji);
         EXPECT_EQ(testlib::disabledCommands(h), QStringList());
         klerks.on(h).press(QStringLiteral("btPrecuABC"));
-        IerakstosaForma* f = forma(Window("PrZovadeABC"));
+        IerakstosaForma* f = forma(DrukasFormasVards("PrZovadeABC"));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->skatits, ++skatits);
         EXPECT_EQ(f->opcijas[QStringLiteral("AtskaitesVeids")], QVariant(g.atskaitesVeids));

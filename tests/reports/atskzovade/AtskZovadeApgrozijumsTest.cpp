@@ -12,7 +12,7 @@ const QString Marts = QStringLiteral(" 01.03.2024-31.03.2024");
 TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
     struct {
         int veids, cenas, pvn;
-        Window forma;
+        DrukasFormasVards forma;
         QString virsraksts;
         std::vector<std::pair<const char*, QVariant>> ir;
         std::vector<const char*> nav;
@@ -21,7 +21,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {0,
          1,
          1,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)" + Marts + " Pārdošanas cenās  bez PVN ",
          {{"GrupesanasVeids", 1},
           {"DaudzumaVeids", 0},
@@ -33,7 +33,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {1,
          1,
          0,
-         Window("PrApgrAtlikZurn"),
+         DrukasFormasVards("PrApgrAtlikZurn"),
          "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA)" + Marts,
          {{"Tikai0Apgrozijums", false}, {"ArtikulaNr", "1"}},
          {"CenuPamats", "GrupesanasVeids"},
@@ -41,7 +41,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {2,
          1,
          0,
-         Window("PrApgrSummara"),
+         DrukasFormasVards("PrApgrSummara"),
          "APGROZĪJUMA ATSKAITE (SUMMĀRĀ FORMA)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"CenuPamats", 1}},
          {"GrupesanasVeids", "TikaiAkcijuZovade"},
@@ -49,7 +49,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {3,
          1,
          0,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR GRUPĀM)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"GrupesanasVeids", 2}, {"DaudzumaVeids", 0}},
          {},
@@ -57,7 +57,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {4,
          1,
          0,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR KLIENTIEM)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"GrupesanasVeids", 3}},
          {},
@@ -65,7 +65,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {5,
          1,
          0,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (SUMMĀRI PAR NODAĻĀM)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"GrupesanasVeids", 4}},
          {},
@@ -73,7 +73,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {6,
          1,
          1,
-         Window("PrApgrInvAkts"),
+         DrukasFormasVards("PrApgrInvAkts"),
          "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz 31.03.2024 Pārdošanas cenās  bez "
          "PVN ",
          {{"PVNNoKartinas", false}, {"AktaDatums", QDate(2024, 3, 31)}},
@@ -82,7 +82,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {7,
          1,
          0,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR LITRĀŽU/KG)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"GrupesanasVeids", 1}, {"DaudzumaVeids", 1}},
          {},
@@ -90,7 +90,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {8,
          1,
          0,
-         Window("PrApgrAtlikZurn2"),
+         DrukasFormasVards("PrApgrAtlikZurn2"),
          "APGROZĪJUMA ATSKAITE (ATLIKUMU ŽURNĀLA FORMA 2)" + Marts,
          {{"DaudzumsAr5Zimem", false}},
          {"PvnPamats"},
@@ -98,7 +98,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {11,
          1,
          0,
-         Window("PrApgrIzversta"),
+         DrukasFormasVards("PrApgrIzversta"),
          "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA AR BRUTTO SVARU)" + Marts + " Pārdošanas cenās  ar PVN ",
          {{"DaudzumaVeids", 2}},
          {},
@@ -106,7 +106,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {13,
          1,
          0,
-         Window("PrApgrInvAkts"),
+         DrukasFormasVards("PrApgrInvAkts"),
          "INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no kartiņas) uz 31.03.2024 Pārdošanas cenās  ar "
          "PVN ",
          {{"PVNNoKartinas", true}},
@@ -115,7 +115,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
         {14,
          1,
          0,
-         Window("PrApgrArPapNodalu"),
+         DrukasFormasVards("PrApgrArPapNodalu"),
          "APGROZĪJUMA ATSKAITE IZVĒRSTĀ FORMA AR PAPILDUS NODAĻAS ATLIKUMU" + Marts +
              " Pārdošanas cenās  ar PVN ",
          {{"PapildNodala", 0}},
@@ -146,7 +146,7 @@ TEST_F(AtskZovadeTests, TurnoverKindsHandTheirSetsToTheirForms) {
     }
     // kind 3 right after kind 7 counts as entered (checked above by the table's order); the same form
     // served every run of its kinds
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->skatits, 6);
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->skatits, 6);
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('|').toStdString();
 }
 
@@ -178,7 +178,7 @@ TEST_F(AtskZovadeTests, ClientScopeAndSelectionFromAnotherWindow) {
         SCOPED_TRACE(g.loks);
         izvelet(h->rdApgrKlientFlag, g.loks);
         w.press(QStringLiteral("btAtskApgrozAtsk"));
-        IerakstosaForma* f = forma(Window("PrApgrIzversta"));
+        IerakstosaForma* f = forma(DrukasFormasVards("PrApgrIzversta"));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->nosacijumi["KlientuWhere"], g.klienti);
         EXPECT_EQ(f->nosacijumi["PiegadatajiWhere"], g.piegadataji);
@@ -198,13 +198,13 @@ TEST_F(AtskZovadeTests, PurchasePriceRightStopsOnlyPurchasePrices) {
     w.press(QStringLiteral("btAtskApgrozAtsk"));
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!")});
-    EXPECT_FALSE(forma(Window("PrApgrIzversta")));
+    EXPECT_FALSE(forma(DrukasFormasVards("PrApgrIzversta")));
     klerks.clearShown();
     izvelet(h->CenuVeids, 1);
     w.press(QStringLiteral("btAtskApgrozAtsk"));
     EXPECT_TRUE(klerks.shown().isEmpty());
-    ASSERT_TRUE(forma(Window("PrApgrIzversta")));
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->skatits, 1);
+    ASSERT_TRUE(forma(DrukasFormasVards("PrApgrIzversta")));
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->skatits, 1);
 }
 
 // Purchase prices with a sales line without cost price: the question comes before the report; Yes lists
@@ -222,15 +222,15 @@ TEST_F(AtskZovadeTests, CostPriceCheckBeforePurchasePriceReports) {
         w.press(QStringLiteral("btAtskApgrozAtsk"));
         ASSERT_EQ(klerks.shown().size(), 1);
         EXPECT_TRUE(klerks.shown()[0].startsWith(QStringLiteral("Konstatēti ieraksti bez pašizmaksas !!!")));
-        ASSERT_TRUE(forma(Window("PrApgrIzversta")));
+        ASSERT_TRUE(forma(DrukasFormasVards("PrApgrIzversta")));
     }
     ASSERT_TRUE(beziep);
     EXPECT_EQ(beziep->skatits, 1);
     EXPECT_EQ(beziep->no, marts1);
     EXPECT_EQ(beziep->lidz, marts31);
     EXPECT_EQ(beziep->virsraksts, "ZOVADE BEZ IEPIRKUMA CENAS" + Marts);
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->skatits, 2);
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->virsraksts,
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->skatits, 2);
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->virsraksts,
               "APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)" + Marts + " Iepirkuma cenās  ar PVN ");
 
     // sale prices run no check
@@ -252,7 +252,7 @@ TEST_F(AtskZovadeTests, StockTakingNoticeThenTheReport) {
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral(
                   "Jūsu izvēlētajā periodā ir ievadīta inventarizācija, beigu atlikumi var nesakrist !!!")});
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->skatits, 1);
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->skatits, 1);
 }
 
 // The tab's switches follow the kind and the price kind; the kinds whose forms are not in the program
@@ -276,7 +276,7 @@ TEST_F(AtskZovadeTests, TurnoverTabSwitchesAndLayout) {
     h->cmbApgrPapildNodala->setCurrentIndex(
         h->cmbApgrPapildNodala->findText(QStringLiteral("Veikals Cēsis")));
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-    EXPECT_EQ(forma(Window("PrApgrArPapNodalu"))->opcijas["PapildNodala"], QVariant(int(veikals)));
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrArPapNodalu"))->opcijas["PapildNodala"], QVariant(int(veikals)));
 }
 
 } // namespace

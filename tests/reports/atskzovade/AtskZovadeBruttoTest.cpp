@@ -5,14 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
 #include <QTabWidget>
 
 namespace {
 
 // What one gross-profit form was handed when its preview opened.
 struct Skats {
-    Window forma;
+    DrukasFormasVards forma;
     std::map<QString, QString> nosacijumi, teksti;
     std::map<QString, QVariant> opcijas;
     QDate no, lidz;
@@ -20,9 +19,10 @@ struct Skats {
     QString virsraksts;
 };
 
-const Window BruttoFormas[] = {Window("PrUzcenojums"),           Window("PrBruttoPelna"),
-                               Window("PrBruttoPelnaArPVN"),     Window("PrBruttoPelnaStrukturv"),
-                               Window("PrGrupuSummasPaNodalam"), Window("PrGrupuSummasPaMenesiem")};
+const DrukasFormasVards BruttoFormas[] = {
+    DrukasFormasVards("PrUzcenojums"),           DrukasFormasVards("PrBruttoPelna"),
+    DrukasFormasVards("PrBruttoPelnaArPVN"),     DrukasFormasVards("PrBruttoPelnaStrukturv"),
+    DrukasFormasVards("PrGrupuSummasPaNodalam"), DrukasFormasVards("PrGrupuSummasPaMenesiem")};
 
 const QString NavTiesibu = QStringLiteral("Jums nav tiesības veidot atskaites ar iepirkuma cenu !!!");
 const QString AtgriesanaNeder = QStringLiteral("Šajā atskaitē atgriešanu nevar ņemt vērā !!!");
@@ -35,31 +35,17 @@ protected:
         AtskZovadeTests::SetUp();
         // the gross-profit forms are made anew for every run: each is a recording form of its own that
         // the hub is to free, the others stay in the fixture's map
-        tekosais = this;
-        SetWindowOpener([](Window w, QWidget*) -> QWidget* { return tekosais->atvert(w); });
-    }
-    void TearDown() override {
-        for (const QPointer<IerakstosaForma>& f : izveidotas)
-            delete f.data();
-        AtskZovadeTests::TearDown();
-    }
-
-    QWidget* atvert(Window w) {
-        if (std::find(std::begin(BruttoFormas), std::end(BruttoFormas), w) == std::end(BruttoFormas)) {
-            auto& f = formas()[w];
-            if (!f) f = std::make_unique<IerakstosaForma>();
-            return f.get();
-        }
-        auto* f = new IerakstosaForma;
-        f->skatot = [this, f, w] {
-            skati.push_back(
-                {w, f->nosacijumi, f->teksti, f->opcijas, f->no, f->lidz, f->kartosana, f->virsraksts});
-            if (kludaSkatot) throw core::Error(QStringLiteral("Vaicājums neizdevās"));
+        jaunaForma() = [this](const QString& w, IerakstosaForma& f) {
+            if (std::find(std::begin(BruttoFormas), std::end(BruttoFormas), w) == std::end(BruttoFormas))
+                return;
+            f.skatot = [this, &f, w] {
+                skati.push_back(
+                    {w, f.nosacijumi, f.teksti, f.opcijas, f.no, f.lidz, f.kartosana, f.virsraksts});
+                if (kludaSkatot) throw core::Error(QStringLiteral("Vaicājums neizdevās"));
+            };
+            izveidotas.push_back(&f);
         };
-        izveidotas.emplace_back(f);
-        return f;
     }
-    static inline BruttoTests* tekosais = nullptr;
 
     TAtskZovade* Tabs() {
         TAtskZovade* h = Hubs();
@@ -84,12 +70,12 @@ protected:
         return klerks.shown();
     }
     bool visasAtbrivotas() const {
-        return std::all_of(izveidotas.begin(), izveidotas.end(),
-                           [](const QPointer<IerakstosaForma>& f) { return f.isNull(); });
+        return std::none_of(izveidotas.begin(), izveidotas.end(),
+                            [](const IerakstosaForma* f) { return IerakstosaForma::dzivas().count(f); });
     }
 
     std::vector<Skats> skati;
-    std::vector<QPointer<IerakstosaForma>> izveidotas;
+    std::vector<const IerakstosaForma*> izveidotas; // kept only to be compared
     bool kludaSkatot = false;
 };
 
@@ -105,56 +91,61 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
     const QString pret = QStringLiteral(" PRET 3. pārdošanas cenu");
     const struct {
         int veids;
-        Window forma;
+        DrukasFormasVards forma;
         QString virsraksts, izmaksas;
         std::vector<const char*> ir, nav; // options and conditions handed or not
     } gadijumi[] = {
         {0,
-         Window("PrUzcenojums"),
+         DrukasFormasVards("PrUzcenojums"),
          "IEPIRKTO PREČU TIRDZNIECĪBAS PIECENOJUMI" + periods,
          {},
          {"Apstiprinasana"},
          {"BrutoPret", "ArtikulaNr", "AgentuWhere", "KlGrupuWhere", "AtgrAgentuWhere"}},
         {1,
-         Window("PrBruttoPelna"),
+         DrukasFormasVards("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids", "BrutoPret", "ArAtgriesanu", "KlientiPiegadataji", "NodaluIsnWhere",
           "PrecAgentuWhere", "AtgrAgentuWhere"},
          {"StrukturvWhere"}},
         {5,
-         Window("PrBruttoPelna"),
+         DrukasFormasVards("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids"},
          {}},
         {7,
-         Window("PrGrupuSummasPaNodalam"),
+         DrukasFormasVards("PrGrupuSummasPaNodalam"),
          "",
          {},
          {"AgentuWhere", "KlAgentuWhere", "KlGrupuWhere"},
          {"Apstiprinasana", "ArtikulaNr", "BrutoPret", "NodaluIsnWhere", "AtgrAgentuWhere"}},
-        {8, Window("PrGrupuSummasPaMenesiem"), "", {}, {"AgentuWhere"}, {"Apstiprinasana", "ArtikulaNr"}},
+        {8,
+         DrukasFormasVards("PrGrupuSummasPaMenesiem"),
+         "",
+         {},
+         {"AgentuWhere"},
+         {"Apstiprinasana", "ArtikulaNr"}},
         {9,
-         Window("PrBruttoPelna"),
+         DrukasFormasVards("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIEGĀDĀTĀJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"AtskaitesVeids"},
          {}},
         {10,
-         Window("PrBruttoPelnaArPVN"),
+         DrukasFormasVards("PrBruttoPelnaArPVN"),
          "BRUTTO PEĻŅAS ATSKAITE" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {"BrutoPret", "ArAtgriesanu", "AtgrAgentuWhere"},
          {"AtskaitesVeids", "PrecAgentuWhere"}},
         {12,
-         Window("PrBruttoPelna"),
+         DrukasFormasVards("PrBruttoPelna"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC PIRCĒJIEM - IZVĒRSTĀ)" + periods + pret,
          "3. pārdošanas cena bez PVN",
          {},
          {}},
         {14,
-         Window("PrBruttoPelnaStrukturv"),
+         DrukasFormasVards("PrBruttoPelnaStrukturv"),
          "BRUTTO PEĻŅAS ATSKAITE (GRUPĒJOT PĒC STRUKTŪRVIENĪBĀM)" + periods + " PRET iepirkuma cenu",
          "Pašizmaksas summa bez PVN",
          {"StrukturvWhere", "PrecAgentuWhere", "ArtikulaNr"},
@@ -190,8 +181,9 @@ TEST_F(BruttoTests, KindsHandTheirFormsTitlesAndInputs) {
         if (s.opcijas.count(QStringLiteral("AtskaitesVeids"))) {
             EXPECT_EQ(s.opcijas.at(QStringLiteral("AtskaitesVeids")), QVariant(g.veids));
         }
-        EXPECT_EQ(s.kartosana, g.forma == Window("PrUzcenojums") || g.forma == Window("PrBruttoPelna") ||
-                                       g.forma == Window("PrBruttoPelnaArPVN")
+        EXPECT_EQ(s.kartosana, g.forma == DrukasFormasVards("PrUzcenojums") ||
+                                       g.forma == DrukasFormasVards("PrBruttoPelna") ||
+                                       g.forma == DrukasFormasVards("PrBruttoPelnaArPVN")
                                    ? 4
                                    : -1);
         EXPECT_TRUE(visasAtbrivotas());

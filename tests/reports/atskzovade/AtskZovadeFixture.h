@@ -2,6 +2,7 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "common/data/Accessors.h"
+#include "common/output/DrukasFormas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
@@ -9,17 +10,27 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
+#include <QDirIterator>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <map>
 #include <memory>
+#include <set>
 
-// A report form that only records what the hub hands it and how often it was previewed.
-class IerakstosaForma : public QWidget, public TAtskaitesForma {
+// A report form that only records what the hub hands it and how often it was previewed. The hub owns
+// it; it leaves the fixture's list when the hub frees it.
+class IerakstosaForma : public TDrukasForma, public TAtskaitesForma {
 public:
+    IerakstosaForma(db::Connection& c, const QString& vards) : TDrukasForma(c, vards, vards) {
+        dzivas().insert(this);
+    }
+    ~IerakstosaForma() override;
+
     std::map<QString, QString> nosacijumi; // by member: the condition's readable text
     std::map<QString, QString> teksti;
     std::map<QString, QVariant> opcijas;
@@ -39,9 +50,17 @@ public:
         ++skatits;
         if (skatot) skatot();
     }
+    void QuickRep1BeforePrint() override {}
+
+    // The recording forms alive now.
+    static std::set<const IerakstosaForma*>& dzivas() {
+        static std::set<const IerakstosaForma*> d;
+        return d;
+    }
 };
 
-// The hub on the report database with recording forms behind every opener and a private registry file.
+// The hub on the report database with a recording form made for every report form name it asks for,
+// and a private registry file.
 class AtskZovadeTests : public AtskaisuTests {
 protected:
     void SetUp() override {
@@ -49,30 +68,65 @@ protected:
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
         formas().clear();
-        SetWindowOpener([](Window w, QWidget*) -> QWidget* {
-            auto& f = formas()[w];
-            if (!f) f = std::make_unique<IerakstosaForma>();
-            return f.get();
-        });
+        jaunaForma() = nullptr;
+        for (const QString& vards : HubaFormuVardi())
+            ProgrammasDrukasFormas().registret(vards,
+                                               [vards](db::Connection& c) -> std::unique_ptr<TDrukasForma> {
+                                                   auto f = std::make_unique<IerakstosaForma>(c, vards);
+                                                   formas()[vards] = f.get();
+                                                   if (jaunaForma()) jaunaForma()(vards, *f);
+                                                   return f;
+                                               });
         PrBeziepCenasAtvertajs() = [this](QWidget*) -> TAtskaitesForma* {
-            if (!beziep) beziep = std::make_unique<IerakstosaForma>();
+            if (!beziep)
+                beziep = std::make_unique<IerakstosaForma>(z.conn(), QStringLiteral("PrBeziepCenas"));
             return beziep.get();
         };
     }
     void TearDown() override {
         delete AtskZovade;
-        SetWindowOpener(nullptr);
         PrBeziepCenasAtvertajs() = nullptr;
+        beziep.reset();
         formas().clear();
+        jaunaForma() = nullptr;
         AtskaisuTests::TearDown();
     }
-    static std::map<Window, std::unique_ptr<IerakstosaForma>>& formas() {
-        static std::map<Window, std::unique_ptr<IerakstosaForma>> f;
+
+public:
+    // The recording form the hub keeps under each name.
+    static std::map<QString, IerakstosaForma*>& formas() {
+        static std::map<QString, IerakstosaForma*> f;
         return f;
     }
-    IerakstosaForma* forma(Window w) {
-        auto i = formas().find(w);
-        return i == formas().end() ? nullptr : i->second.get();
+
+protected:
+    // Called with each recording form as the hub makes it.
+    static std::function<void(const QString&, IerakstosaForma&)>& jaunaForma() {
+        static std::function<void(const QString&, IerakstosaForma&)> f;
+        return f;
+    }
+    IerakstosaForma* forma(const QString& vards) {
+        auto i = formas().find(vards);
+        return i == formas().end() ? nullptr : i->second;
+    }
+    // Every report form name the hub's sources ask for.
+    static QStringList HubaFormuVardi() {
+        static const QStringList vardi = [] {
+            QStringList v;
+            const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
+            QDirIterator i(testlib::sourceDir() + QStringLiteral("/reports/atskzovade"),
+                           {QStringLiteral("*.cpp")}, QDir::Files);
+            while (i.hasNext()) {
+                QFile f(i.next());
+                if (!f.open(QIODevice::ReadOnly)) continue;
+                for (auto m = prasits.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+                    const QString n = m.next().captured(1);
+                    if (!v.contains(n)) v << n;
+                }
+            }
+            return v;
+        }();
+        return vardi;
     }
     // The hub shown with the period of March 2024 (date pickers are set directly).
     TAtskZovade* Hubs() {
@@ -89,6 +143,12 @@ protected:
     testlib::WindowDriver klerks;
     std::unique_ptr<IerakstosaForma> beziep;
 };
+
+inline IerakstosaForma::~IerakstosaForma() {
+    dzivas().erase(this);
+    for (auto i = AtskZovadeTests::formas().begin(); i != AtskZovadeTests::formas().end();)
+        i = i->second == this ? AtskZovadeTests::formas().erase(i) : std::next(i);
+}
 
 // A text file the hub wrote: code page 1257 with CR LF after every line, given back with "\n" line ends.
 inline QString HubaFailaTeksts(const QString& cels) {

@@ -85,7 +85,7 @@ TEST_F(AtskZovadeTests, UnrestrictedUserChoosesApproval) {
     izvelet(h->rdApstApgrAtsk, 2);
     izvelet(h->CenuVeids, 1);
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->opcijas["ApstiprinasanasVeids"], QVariant(2));
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->opcijas["ApstiprinasanasVeids"], QVariant(2));
 }
 
 // A restricted user finds the five approval choices on "approved only" and locked, after tab changes too.
@@ -104,7 +104,7 @@ TEST_F(AtskZovadeTests, RestrictedUserApprovalLocked) {
     }
     izvelet(h->CenuVeids, 1);
     klerks.on(h).press(QStringLiteral("btAtskApgrozAtsk"));
-    EXPECT_EQ(forma(Window("PrApgrIzversta"))->opcijas["ApstiprinasanasVeids"], QVariant(1));
+    EXPECT_EQ(forma(DrukasFormasVards("PrApgrIzversta"))->opcijas["ApstiprinasanasVeids"], QVariant(1));
 }
 
 // Every tab shown through its tab, its selection dialog opened with its button on its own instance with

@@ -70,7 +70,7 @@ TEST_F(AtskZovadeTests, MinimumBalancesArticleNumber) {
     EXPECT_EQ(testlib::disabledCommands(h), QStringList());
     klerks.on(h).tick(QStringLiteral("chkMinimumiEmail"), true);
     klerks.on(h).press(QStringLiteral("btAtskMinAtlikumi"));
-    IerakstosaForma* f = forma(Window("PrMinAtlPaNodalam"));
+    IerakstosaForma* f = forma(DrukasFormasVards("PrMinAtlPaNodalam"));
     EXPECT_EQ(f->opcijas["AtskaitesVeids"], QVariant(2));
     EXPECT_EQ(f->opcijas["SutitEpastu"], QVariant(true));
     EXPECT_EQ(f->opcijas["ArtikulaNr"], QVariant(QStringLiteral("1")));
@@ -83,7 +83,7 @@ TEST_F(AtskZovadeTests, MinimumBalancesArticleNumber) {
     klerks.on(h).press(QStringLiteral("btAtskMinAtlikumi"));
     EXPECT_EQ(klerks.shown().last(),
               QStringLiteral("Atlasītas vairāk par trijām nodaļām vai nav atlasīt neviena nodaļa !!!"));
-    EXPECT_EQ(forma(Window("PrMinAtlOmberlin")), nullptr);
+    EXPECT_EQ(forma(DrukasFormasVards("PrMinAtlOmberlin")), nullptr);
 }
 
 } // namespace

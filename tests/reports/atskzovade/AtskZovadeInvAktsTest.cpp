@@ -46,7 +46,7 @@ TEST_F(InvAktsTests, ChecksStopWithTheirTexts) {
     TAtskZovade* h = Tabs();
     EXPECT_EQ(palaist(h, 0), NavNodalas);
     EXPECT_EQ(palaist(h, 13), NavNodalas);
-    EXPECT_FALSE(forma(Window("PrInvAkts")));
+    EXPECT_FALSE(forma(DrukasFormasVards("PrInvAkts")));
     nodalas({nodala});
 
     struct {
@@ -66,7 +66,8 @@ TEST_F(InvAktsTests, ChecksStopWithTheirTexts) {
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(std::string(g.cena) + " " + std::to_string(g.veids));
         z.dati.PARDCENASAR = g.cenuSaraksts;
-        const Window w = g.veids == 0 ? Window("PrInvAkts") : Window("PrInvAktsIepPard");
+        const DrukasFormasVards w =
+            g.veids == 0 ? DrukasFormasVards("PrInvAkts") : DrukasFormasVards("PrInvAktsIepPard");
         const int bija = forma(w) ? forma(w)->skatits : 0;
         EXPECT_EQ(palaist(h, g.veids, QString::fromLatin1(g.cena)), QString::fromUtf8(g.zinojums));
         EXPECT_EQ(h->shCenasNr->text(), QString::fromLatin1(g.paliek));
@@ -85,10 +86,10 @@ TEST_F(InvAktsTests, PurchasePriceRightAndSeveralDepartments) {
     for (int k : {1, 2, 8, 9, 10, 18, 19})
         EXPECT_EQ(palaist(h, k), QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"))
             << k;
-    EXPECT_FALSE(forma(Window("PrInvAktsIepPard")));
+    EXPECT_FALSE(forma(DrukasFormasVards("PrInvAktsIepPard")));
     for (int k : {0, 7, 15})
         EXPECT_EQ(palaist(h, k), QString()) << k;
-    EXPECT_EQ(forma(Window("PrInvAkts"))->skatits, 3);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAkts"))->skatits, 3);
     z.dati.NERADITIEPCENU = false;
 
     nodalas({nodala, veikals});
@@ -96,15 +97,15 @@ TEST_F(InvAktsTests, PurchasePriceRightAndSeveralDepartments) {
     EXPECT_TRUE(
         palaist(h, 0).startsWith(QStringLiteral("Atlasītas vairāk par vienu nodaļu !!!\nTas ievērojami "
                                                 "samazinās atskaites ātrumu.")));
-    EXPECT_EQ(forma(Window("PrInvAkts"))->skatits, 3);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAkts"))->skatits, 3);
     klerks.answer(ui::Yes);
     palaist(h, 0);
-    EXPECT_EQ(forma(Window("PrInvAkts"))->skatits, 4);
-    EXPECT_EQ(forma(Window("PrInvAkts"))->opcijas["NodaluIsn"],
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAkts"))->skatits, 4);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAkts"))->opcijas["NodaluIsn"],
               QVariant(QVariantList{int(nodala), int(veikals)}));
     // a box count asks nothing
     EXPECT_EQ(palaist(h, 13), QString());
-    EXPECT_EQ(forma(Window("PrInvAktsSkKaste"))->skatits, 1);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAktsSkKaste"))->skatits, 1);
 }
 
 // Per kind with a form: the form, the title and the kind's own inputs; a form is reused across its kinds.
@@ -118,35 +119,39 @@ TEST_F(InvAktsTests, KindsHandTheirValuesAndTitles) {
     AtlaseAtsk6->KlientuNosacijumi(piegadatajs);
     const struct {
         int veids;
-        Window forma;
+        DrukasFormasVards forma;
         QString virsraksts; // its start, when it carries the time of day
         bool tikaiSakums;
         std::vector<std::pair<const char*, QVariant>> ir;
     } gadijumi[] = {
         {0,
-         Window("PrInvAkts"),
+         DrukasFormasVards("PrInvAkts"),
          "PREČU ATLIKUMI 31.03.2024 Pārdošanas cenās ar PVN (Cena nr 2) (neakt.)",
          false,
          {{"AtskaitesVeids", 0}, {"TikaiNeaktivas", true}, {"ArtikulaNr", "2"}}},
         {1,
-         Window("PrInvAkts"),
+         DrukasFormasVards("PrInvAkts"),
          "PREČU ATLIKUMI 31.03.2024 Pēdējās iepirkuma cenās bez PVN (neakt.)",
          false,
          {{"AtskaitesVeids", 1}}},
         {3,
-         Window("PrAtlikumiPaNodalam"),
+         DrukasFormasVards("PrAtlikumiPaNodalam"),
          "PREČU ATLIKUMI PA NODAĻĀM/NOLIKTAVĀM UZ 31.03.2024",
          false,
          {{"NemtTekAtlikumus", false}}},
         {10,
-         Window("PrInvAktsSadalIepCen"),
+         DrukasFormasVards("PrInvAktsSadalIepCen"),
          "ATLIKUMI IEP. CENĀS BEZ PVN AR SADALĪJUMU PA DAUDZUMIEM UZ 31.03.2024 (neakt.)",
          false,
          {{"Apstiprinasana", 0}}},
-        {0, Window("PrInvAkts"), "PREČU ATLIKUMI 31.03.2024", true, {{"AtskaitesVeids", 0}}},
-        {8, Window("PrInvAktsIepPard"), "TEKOŠIE ATLIKUMI ", true, {{"AtskaitesVeids", 8}, {"CenasNr", "2"}}},
+        {0, DrukasFormasVards("PrInvAkts"), "PREČU ATLIKUMI 31.03.2024", true, {{"AtskaitesVeids", 0}}},
+        {8,
+         DrukasFormasVards("PrInvAktsIepPard"),
+         "TEKOŠIE ATLIKUMI ",
+         true,
+         {{"AtskaitesVeids", 8}, {"CenasNr", "2"}}},
         {15,
-         Window("PrInvAkts"),
+         DrukasFormasVards("PrInvAkts"),
          "PREČU ATLIKUMI 31.03.2024 3. Iepirkuma papildcenās bez PVN (neakt.)",
          false,
          {{"AtskaitesVeids", 15}}},
@@ -165,11 +170,11 @@ TEST_F(InvAktsTests, KindsHandTheirValuesAndTitles) {
         for (const auto& [n, v] : g.ir)
             EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
     }
-    EXPECT_EQ(forma(Window("PrInvAkts"))->skatits, 4);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvAkts"))->skatits, 4);
     EXPECT_EQ(formas().size(), 4u);
     // the supplier chosen reaches the acts, not the balances by department
-    EXPECT_FALSE(forma(Window("PrInvAkts"))->nosacijumi["PiegadatajuWhere"].isEmpty());
-    EXPECT_TRUE(forma(Window("PrAtlikumiPaNodalam"))->nosacijumi["PiegadatajuWhere"].isEmpty());
+    EXPECT_FALSE(forma(DrukasFormasVards("PrInvAkts"))->nosacijumi["PiegadatajuWhere"].isEmpty());
+    EXPECT_TRUE(forma(DrukasFormasVards("PrAtlikumiPaNodalam"))->nosacijumi["PiegadatajuWhere"].isEmpty());
 }
 
 TEST_F(InvAktsTests, OptionsFollowTheKind) {
@@ -231,39 +236,39 @@ TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
     const QString sodien = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const struct {
         int veids;
-        Window forma;
+        DrukasFormasVards forma;
         QString virsraksts, beigas; // the title's start and end (the time of day stands between)
         QDate no;
         std::vector<std::pair<const char*, QVariant>> ir;
     } gadijumi[] = {
         {4,
-         Window("PrPasivPrec"),
+         DrukasFormasVards("PrPasivPrec"),
          "PASĪVĀS ZOVADE. Zovade realizētas līdz 31.03.2024 un nav realizētas 30 dienas pirms 01.03.2024 "
          "(neakt.)",
          "",
          marts1,
          {{"PasivasDienas", "30"}, {"NavSanemtas", false}, {"TikaiNeaktivas", true}}},
         {11,
-         Window("PrPasivPrec"),
+         DrukasFormasVards("PrPasivPrec"),
          "PASĪVĀS ZOVADE. Zovade realizētas līdz 31.03.2024 un nav saņemtas un realizētas nav dienas pirms "
          "01.03.2024 (neakt.)",
          "",
          marts1,
          {{"PasivasDienas", "nav"}, {"NavSanemtas", true}}},
         {5,
-         Window("PrAtlikUnRezervets"),
+         DrukasFormasVards("PrAtlikUnRezervets"),
          "PREČU ATLIKUMI UN REZERVĒTAIS 31.03.2024 (neakt.)",
          "",
          {},
          {{"CenasNr", "2"}, {"NeraditDaudzumu", false}, {"TikaiNegativie", false}}},
         {18,
-         Window("PrAtlikumiPrGrupasTek"),
+         DrukasFormasVards("PrAtlikumiPrGrupasTek"),
          "TEKOŠIE ATLIKUMI " + sodien,
          "Pēdējās iepirkuma cenās ar PVN (neakt.)",
          {},
          {{"AriNullesAtlikumi", false}, {"CenasNr", "2"}}},
         {19,
-         Window("PrAtlikumiPrGrupasTek"),
+         DrukasFormasVards("PrAtlikumiPrGrupasTek"),
          "TEKOŠIE ATLIKUMI " + sodien,
          "Pēdējās iepirkuma cenās ar PVN (neakt.) arī ar 0 atlikumu",
          {},
@@ -286,16 +291,17 @@ TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
         for (const auto& [n, v] : g.ir)
             EXPECT_EQ(f->opcijas[QString::fromLatin1(n)], v) << n;
     }
-    EXPECT_EQ(forma(Window("PrPasivPrec"))->teksti["PiegatajsAtlase"], QStringLiteral("SIA Piegādātājs"));
-    EXPECT_EQ(forma(Window("PrPasivPrec"))->skatits, 2);
-    EXPECT_EQ(forma(Window("PrAtlikumiPrGrupasTek"))->skatits, 2);
+    EXPECT_EQ(forma(DrukasFormasVards("PrPasivPrec"))->teksti["PiegatajsAtlase"],
+              QStringLiteral("SIA Piegādātājs"));
+    EXPECT_EQ(forma(DrukasFormasVards("PrPasivPrec"))->skatits, 2);
+    EXPECT_EQ(forma(DrukasFormasVards("PrAtlikumiPrGrupasTek"))->skatits, 2);
     // the reserved quantities check their price number; the passive goods need a department
     EXPECT_EQ(palaist(h, 5, QStringLiteral("17")),
               QStringLiteral("Cenas Nr jābūt intervālā no 1 līdz 16 !!!"));
     nodalas({});
     EXPECT_EQ(palaist(h, 4), NavNodalas);
     EXPECT_EQ(palaist(h, 5), QStringLiteral("Lai veidotiu atskaiti obligāti jāizvēlas nodaļa !!!"));
-    EXPECT_EQ(forma(Window("PrAtlikUnRezervets"))->skatits, 1);
+    EXPECT_EQ(forma(DrukasFormasVards("PrAtlikUnRezervets"))->skatits, 1);
 }
 
 } // namespace
@@ -314,42 +320,42 @@ TEST_F(InvAktsTests, ByDepartmentKindsHandTheirValues) {
     h->chkNodTikaiNesakrit->setChecked(true);
     IestatitLookupAtslegu(h->cmbNodaluSaraksts, 0);
     EXPECT_EQ(palaist(h, 6), QStringLiteral("Jāizvēlas nodaļa ar kuru salīdzināt !!!"));
-    ASSERT_TRUE(forma(Window("PrAtlikumiUnRealizPaNodalam")));
-    EXPECT_EQ(forma(Window("PrAtlikumiUnRealizPaNodalam"))->skatits, 0);
+    ASSERT_TRUE(forma(DrukasFormasVards("PrAtlikumiUnRealizPaNodalam")));
+    EXPECT_EQ(forma(DrukasFormasVards("PrAtlikumiUnRealizPaNodalam"))->skatits, 0);
     IestatitLookupAtslegu(h->cmbNodaluSaraksts, int(veikals));
     h->chkAtlSalidzTekatlik->setChecked(true);
     EXPECT_EQ(palaist(h, 6), QString());
-    EXPECT_EQ(forma(Window("PrAtlikumiUnRealizPaNodalam"))->opcijas["SalidzinamaNodala"],
+    EXPECT_EQ(forma(DrukasFormasVards("PrAtlikumiUnRealizPaNodalam"))->opcijas["SalidzinamaNodala"],
               QVariant(int(veikals)));
     h->chkNodTikaiNesakrit->setChecked(false);
     EXPECT_EQ(palaist(h, 6), QString());
 
     const struct {
         int veids;
-        Window forma;
+        DrukasFormasVards forma;
         const char* virsraksts;
         std::vector<std::pair<const char*, QVariant>> ir;
         bool piegadataji;
     } gadijumi[] = {
         {6,
-         Window("PrAtlikumiUnRealizPaNodalam"),
+         DrukasFormasVards("PrAtlikumiUnRealizPaNodalam"),
          "PREČU ATLIKUMI UN REALIZĒTAIS PA NODAĻĀM/NOLIKTAVĀM (TEKOŠIE ATLIKUMI)  PAR PERIODU "
          "01.03.2024-31.03.2024",
          {{"SalidzinamaNodala", 0}, {"NemtTekAtlikumus", true}, {"ArtikulaNr", "1"}},
          false},
         {12,
-         Window("PrNelikvidiCrastel"),
+         DrukasFormasVards("PrNelikvidiCrastel"),
          "NELIKVĪDI PAR NODAĻĀM (tekošie atlikumi) 01.03.2024-31.03.2024",
          {{"ArtikulaNr", "1"}},
          false},
         {16,
-         Window("PrPrecuGrupuLimiti"),
+         DrukasFormasVards("PrPrecuGrupuLimiti"),
          "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.03.2024-31.03.2024 (30 dienas) uz "
          "31.03.2024",
          {{"Apstiprinasana", 2}},
          true},
         {17,
-         Window("PrPrecuGrLimitiNodalas"),
+         DrukasFormasVards("PrPrecuGrLimitiNodalas"),
          "PREČU GRUPU LIMITI (iepirkumu cenās bez PVN) par periodu 01.03.2024-31.03.2024 (30 dienas) Tekošie "
          "atlikumi uz 31.03.2024 ",
          {{"Apstiprinasana", 2}},
@@ -375,7 +381,7 @@ TEST_F(InvAktsTests, ByDepartmentKindsHandTheirValues) {
             EXPECT_EQ(f->opcijas.count(QStringLiteral("Apstiprinasana")), 0u);
         }
     }
-    EXPECT_EQ(forma(Window("PrPrecuGrupuLimiti"))->teksti["KlientuAtlase"],
+    EXPECT_EQ(forma(DrukasFormasVards("PrPrecuGrupuLimiti"))->teksti["KlientuAtlase"],
               QStringLiteral("SIA Piegādātājs"));
-    EXPECT_EQ(forma(Window("PrPrecuGrLimitiNodalas"))->teksti["PrecuAtlase"], QString());
+    EXPECT_EQ(forma(DrukasFormasVards("PrPrecuGrLimitiNodalas"))->teksti["PrecuAtlase"], QString());
 }

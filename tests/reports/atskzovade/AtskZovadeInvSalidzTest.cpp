@@ -67,23 +67,31 @@ TEST_F(InvSalidzTests, KindsHandTheActToTheirForms) {
     TAtskZovade* h = Tabs();
     const struct {
         int veids, cenas;
-        Window forma;
+        DrukasFormasVards forma;
         std::vector<std::pair<const char*, QVariant>> ir;
         std::vector<const char*> nav;
     } gadijumi[] = {
         {0,
          3,
-         Window("PrInvSalidzAkts"),
+         DrukasFormasVards("PrInvSalidzAkts"),
          {{"AktaNr", "15"}, {"BezOptimizacijas", false}, {"CenuTips", 3}},
          {"AktaDatums"}},
-        {2, 0, Window("PrInvSalidzAkts"), {{"BezOptimizacijas", true}, {"CenuTips", 0}}, {}},
+        {2, 0, DrukasFormasVards("PrInvSalidzAkts"), {{"BezOptimizacijas", true}, {"CenuTips", 0}}, {}},
         {1,
          0,
-         Window("PrInvNeievadits"),
+         DrukasFormasVards("PrInvNeievadits"),
          {{"AktaNr", "15"}, {"AktaDatums", QDate(2024, 3, 31)}},
          {"CenuTips"}},
-        {3, 5, Window("PrInvKopsavAkts"), {{"CenuTips", 5}}, {"BezOptimizacijas", "TikaiNesakritosie"}},
-        {4, 1, Window("PrInvSalidz3D"), {{"BezOptimizacijas", false}, {"NeraditNulles", false}}, {}},
+        {3,
+         5,
+         DrukasFormasVards("PrInvKopsavAkts"),
+         {{"CenuTips", 5}},
+         {"BezOptimizacijas", "TikaiNesakritosie"}},
+        {4,
+         1,
+         DrukasFormasVards("PrInvSalidz3D"),
+         {{"BezOptimizacijas", false}, {"NeraditNulles", false}},
+         {}},
     };
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.veids);
@@ -96,17 +104,17 @@ TEST_F(InvSalidzTests, KindsHandTheActToTheirForms) {
         for (const char* n : g.nav)
             EXPECT_FALSE(f->opcijas.count(QString::fromLatin1(n))) << n;
     }
-    EXPECT_EQ(forma(Window("PrInvNeievadits"))->virsraksts,
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvNeievadits"))->virsraksts,
               QStringLiteral("NEIEVADĪTIE PREČU ATLIKUMI AKTĀ NR 15 UZ 31.03.2024(ieskaitot)"));
-    EXPECT_EQ(forma(Window("PrInvSalidzAkts"))->skatits, 2);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvSalidzAkts"))->skatits, 2);
 
     // a typed act is cut the same way
     h->cmbInvAktaNr->setEditText(QStringLiteral("30.03.2024 77"));
     palaist(h, 0);
-    EXPECT_EQ(forma(Window("PrInvSalidzAkts"))->opcijas["AktaNr"], QVariant(QStringLiteral("77")));
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvSalidzAkts"))->opcijas["AktaNr"], QVariant(QStringLiteral("77")));
     h->cmbInvAktaNr->setEditText(QStringLiteral("nav datums"));
     EXPECT_FALSE(palaist(h, 1).isEmpty());
-    EXPECT_EQ(forma(Window("PrInvNeievadits"))->skatits, 1);
+    EXPECT_EQ(forma(DrukasFormasVards("PrInvNeievadits"))->skatits, 1);
 }
 
 TEST_F(InvSalidzTests, PurchasePricesBarredExceptNotEntered) {

@@ -437,7 +437,7 @@ TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
         h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(veids)->click();
         h->RealizPrecGrupApstiprin->setItemIndex(2);
         klerks.on(h).press(QStringLiteral("btAtskRealizParPrecem"));
-        IerakstosaForma* f = this->forma(Window("PrRealizDaudzSvarsSum"));
+        IerakstosaForma* f = this->forma(DrukasFormasVards("PrRealizDaudzSvarsSum"));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->opcijas["AtskaitesVeids"].toInt(), forma);
         EXPECT_EQ(f->opcijas["Apstiprinasana"].toInt(), 2);
@@ -446,7 +446,7 @@ TEST_F(KlientuFailiTests, SalesWithWeightHandedToItsForm) {
         EXPECT_EQ(f->no, marts1);
         EXPECT_EQ(f->lidz, marts31);
     }
-    EXPECT_EQ(forma(Window("PrRealizDaudzSvarsSum"))->skatits, 2);
+    EXPECT_EQ(forma(DrukasFormasVards("PrRealizDaudzSvarsSum"))->skatits, 2);
 }
 
 // The hub's buttons write the files: the sales tab's goods-by-clients file and the gross-profit tab's

@@ -19,14 +19,14 @@ TEST_F(AtskZovadeTests, GoodsListKinds) {
     h->dtAkticizLidz->setDate(QDate(2024, 2, 29));
     struct {
         int veids;
-        Window forma;
+        DrukasFormasVards forma;
         const char* virsraksts;
         bool karogs, datumi;
     } const gadijumi[] = {
-        {0, Window("PrPrecuSaraksts"), "PREČU SARAKSTS 01.03.2024-31.03.2024", true, false},
-        {2, Window("PrRealizAtskCrastel"),
+        {0, DrukasFormasVards("PrPrecuSaraksts"), "PREČU SARAKSTS 01.03.2024-31.03.2024", true, false},
+        {2, DrukasFormasVards("PrRealizAtskCrastel"),
          "REALIZĀCIJA PAR KLIENTU GRUPĀM AR BRUTTO PEĻŅU 01.03.2024-31.03.2024", false, false},
-        {1, Window("PrAktivizetasZovade"),
+        {1, DrukasFormasVards("PrAktivizetasZovade"),
          "AKTIVIZĒTO PREČU SARAKSTS 01.03.2024-31.03.2024 ativiz.periods 01.02.2024-29.02.2024", false, true},
     };
     for (const auto& g : gadijumi) {
@@ -47,9 +47,11 @@ TEST_F(AtskZovadeTests, GoodsListKinds) {
             EXPECT_EQ(f->nosacijumi.count(QString::fromLatin1(n)), 1u) << n;
         EXPECT_EQ(f->teksti.count(QStringLiteral("NodaluAtlase")), 1u);
     }
-    EXPECT_EQ(forma(Window("PrPrecuSaraksts"))->opcijas["NeraditAtlikumu"], QVariant(false));
-    EXPECT_EQ(forma(Window("PrAktivizetasZovade"))->opcijas["AktivizNo"], QVariant(QDate(2024, 2, 1)));
-    EXPECT_EQ(forma(Window("PrAktivizetasZovade"))->opcijas["AktivizLidz"], QVariant(QDate(2024, 2, 29)));
+    EXPECT_EQ(forma(DrukasFormasVards("PrPrecuSaraksts"))->opcijas["NeraditAtlikumu"], QVariant(false));
+    EXPECT_EQ(forma(DrukasFormasVards("PrAktivizetasZovade"))->opcijas["AktivizNo"],
+              QVariant(QDate(2024, 2, 1)));
+    EXPECT_EQ(forma(DrukasFormasVards("PrAktivizetasZovade"))->opcijas["AktivizLidz"],
+              QVariant(QDate(2024, 2, 29)));
 
     // the turnover kind leaves the controls as the kind before left them
     izvelet(h->rdPrecuSarakstsVeids, 3);
@@ -76,17 +78,18 @@ TEST_F(AtskZovadeTests, GoodsListTurnoverPerDepartment) {
     std::vector<Gajiens> gajieni;
     const auto skatit = [&] {
         klerks.on(h).press(QStringLiteral("btPrintPrecuSaraksts"));
-        IerakstosaForma* f = forma(Window("PrApgrPaNodCrastel"));
+        IerakstosaForma* f = forma(DrukasFormasVards("PrApgrPaNodCrastel"));
         return f;
     };
     // the recording form is made on the first run; record each preview from then on
-    formas()[Window("PrApgrPaNodCrastel")] = std::make_unique<IerakstosaForma>();
-    IerakstosaForma* f = forma(Window("PrApgrPaNodCrastel"));
-    f->skatot = [&] {
-        gajieni.push_back({f->opcijas["IzvadesFails"].toString(), f->nosacijumi["NodalasWhere"],
-                           f->nosacijumi["NodalasIsnWhere"], f->teksti["NodaluAtlase"]});
+    jaunaForma() = [&](const QString&, IerakstosaForma& f) {
+        f.skatot = [&] {
+            gajieni.push_back({f.opcijas["IzvadesFails"].toString(), f.nosacijumi["NodalasWhere"],
+                               f.nosacijumi["NodalasIsnWhere"], f.teksti["NodaluAtlase"]});
+        };
     };
-    skatit();
+    IerakstosaForma* f = skatit();
+    ASSERT_TRUE(f);
     EXPECT_EQ(f->virsraksts, QStringLiteral("APGROZĪJUMA ATSKAITE PAR NODAĻĀM 01.03.2024-31.03.2024"));
     EXPECT_EQ(f->no, marts1);
     EXPECT_EQ(f->lidz, marts31);
@@ -177,7 +180,7 @@ TEST_F(AtskZovadeTests, GoodsCardTab) {
     EXPECT_EQ(a->NodalaWhere.text(), nodalas);
 
     klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
-    IerakstosaForma* f = forma(Window("PrPrecuKartina"));
+    IerakstosaForma* f = forma(DrukasFormasVards("PrPrecuKartina"));
     EXPECT_TRUE(f->virsraksts.startsWith(QStringLiteral("PREČU KARTIŅA "))) << f->virsraksts.toStdString();
     for (const char* n : {"Apstiprinasana", "Operacijas", "NeveiktAtlikumuAprekinu", "KlientiNoDokumenta",
                           "NeraditIepCenu", "Sertifikats", "ArtikulaNr"})

@@ -155,7 +155,7 @@ TEST_F(AtskZovadeTests, SalesKindsHandTheirForms) {
         SCOPED_TRACE(g.veids);
         h->chkRealizPrecAgenti->setChecked(g.klientaAgenti);
         h->RealizPrecGrupAtskVeids->setItemIndex(g.veids);
-        IerakstosaForma f;
+        IerakstosaForma f(z.conn(), QStringLiteral("PrRealiz"));
         h->RealizNodot(f, g.veids);
         EXPECT_EQ(f.virsraksts, g.virsraksts);
         EXPECT_EQ(f.no, marts1);

@@ -158,7 +158,7 @@ TEST_F(KlientuTabulasTests, HubPreviewsThePartsInTurn) {
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
     QCoreApplication::processEvents();
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    IerakstosaForma f;
+    IerakstosaForma f(z.conn(), QStringLiteral("PrRealizPreceKlientsTab2"));
     std::vector<std::pair<qint64, qsizetype>> dalas; // agent, columns
     f.skatot = [&] {
         dalas.emplace_back(f.opcijas[QStringLiteral("AgentaISN")].toLongLong(),
@@ -190,7 +190,7 @@ TEST_F(KlientuTabulasTests, RealFormPerPartAndUnitDialog) {
     TAtskZovade* h = Hubs();
     h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
     QCoreApplication::processEvents();
-    TPrRealizPreceKlientsTab2* f = GetPrRealizPreceKlientsTab2(h);
+    const auto f = std::make_unique<TPrRealizPreceKlientsTab2>(z.conn());
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     QStringList kopas, pirmie;
     const auto skatit = [&](int dalas) {

@@ -38,7 +38,7 @@ protected:
         pardosana(pz, maize, 2, 3.00);
         save.commit();
 
-        forma = GetPrAkcijas(nullptr);
+        forma = new TPrAkcijas(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     }
     void TearDown() override { delete forma; }

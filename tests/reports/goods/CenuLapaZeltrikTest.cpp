@@ -17,7 +17,7 @@ protected:
         saglabat(QStringLiteral("UPDATE N_ISI SET ") + nos + QStringLiteral(", ISIORGTEL = '67000000'"));
         saglabat(QStringLiteral("UPDATE N_KLPREC SET PARDCENA2 = 1.21, PARDCENA5 = 3.025, PARDCENA9 = 12.1 "
                                 "WHERE ISN > 1"));
-        forma = GetPrPriceZeltrik(nullptr);
+        forma = new TPrPriceZeltrik(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->Sodiena = sodiena;
         forma->UzstaditVirsrakstu(QStringLiteral("CENU LAPA"));

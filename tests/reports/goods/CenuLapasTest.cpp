@@ -11,7 +11,7 @@ class PriceListTests : public CenuLapasTests {
 protected:
     void SetUp() override {
         CenuLapasTests::SetUp();
-        forma = GetPrPriceListArKlientu(nullptr);
+        forma = new TPrPriceListArKlientu(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->Sodiena = sodiena;
         forma->UzstaditVirsrakstu(QStringLiteral("CENU LAPA UZ 31.03.2024"));
@@ -134,18 +134,18 @@ TEST_F(PriceListTests, OtherLayouts) {
         EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), QString::fromLatin1(golden)));
         return d;
     };
-    std::unique_ptr<TPrPriceListTilpIep> tilp(GetPrPriceListTilpIep(nullptr));
+    std::unique_ptr<TPrPriceListTilpIep> tilp(new TPrPriceListTilpIep(z.conn()));
     tilp->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), true);
     const rep::Document t = skatit(tilp.get(), "tests/reports/goods/golden/cenu_lapa_tilpums.dump");
     EXPECT_EQ(textsOf(t, "LITRAZA"), QStringList{"0.500"});
     EXPECT_EQ(textsOf(t, "BEZPVN"), QStringList{"2.000"});
 
-    std::unique_ptr<TPrPriceList1_2Artikuls> art(GetPrPriceList1_2Artikuls(nullptr));
+    std::unique_ptr<TPrPriceList1_2Artikuls> art(new TPrPriceList1_2Artikuls(z.conn()));
     const rep::Document a = skatit(art.get(), "tests/reports/goods/golden/cenu_lapa_artikuli.dump");
     EXPECT_EQ(textsOf(a, "ARTIKULS2"), (QStringList{"", "X-1", "X-2", ""}));
     EXPECT_EQ(textsOf(a, "SKPALETE"), (QStringList{"960", "960", "960", ""}));
 
-    std::unique_ptr<TPrPriceListArBildi> bildes(GetPrPriceListArBildi(nullptr));
+    std::unique_ptr<TPrPriceListArBildi> bildes(new TPrPriceListArBildi(z.conn()));
     // the stock choice does not apply to the picture list
     bildes->UzstaditOpciju(QStringLiteral("TikaiArAtlikumiem"), true);
     const rep::Document b = skatit(bildes.get(), "tests/reports/goods/golden/cenu_lapa_bildes.dump");

@@ -20,7 +20,7 @@ protected:
         exec("UPDATE N_ISI2 SET LIKME_STIKLS = 7, LIKME_PLASTMASA = 7, LIKME_PET = 7, LIKME_METALS = 7, "
              "LIKME_PAPIRS_KOMPON = 7, LIKME_KOKSNE = 7");
         save.commit();
-        forma = GetPrIepakojums(nullptr);
+        forma = new TPrIepakojums(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("IEPAKOJUMU NODOKLIS 01.03.2024 - 31.03.2024"));
@@ -80,7 +80,7 @@ TEST_F(IepakojumsTests, TotalsByKindFromGoodsAndWaybills) {
 TEST_F(IepakojumsTests, EmptyPeriodAndStoredRates) {
     forma->UzstaditPeriodu(QDate(2023, 1, 1), QDate(2023, 1, 31));
     EXPECT_EQ(stikls(forma->QuickRep1.prepare()), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
-    std::unique_ptr<TPrIepakojums> jauna(new TPrIepakojums(nullptr));
+    std::unique_ptr<TPrIepakojums> jauna(new TPrIepakojums(z.conn()));
     jauna->UzstaditPeriodu(marts1, marts31);
     EXPECT_EQ(stikls(jauna->QuickRep1.prepare()), (QStringList{"20.00", "140.00", "0.00", "0.00"}));
     // the form writes no setting
@@ -91,7 +91,7 @@ TEST_F(IepakojumsTests, EmptyPeriodAndStoredRates) {
 TEST_F(IepakojumsTests, PerGoodsKeepsEqualReceiptAndSalesRows) {
     // 6 breads received, as many as were sold
     saglabat(QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = 6 WHERE ISPRECE = %1").arg(maize));
-    std::unique_ptr<TPrIepakojumsArDalijumu> f(GetPrIepakojumsArDalijumu(nullptr));
+    std::unique_ptr<TPrIepakojumsArDalijumu> f(new TPrIepakojumsArDalijumu(z.conn()));
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu(marts1, marts31);
     f->UzstaditVirsrakstu(QStringLiteral("IEPAKOJUMU NODOKLIS"));

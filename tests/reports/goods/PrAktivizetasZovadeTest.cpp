@@ -15,7 +15,7 @@ protected:
                      .arg(maize));
         saglabat(QStringLiteral("UPDATE O_PRCOUT SET AKTIVIZ_DAT = '25.03.2024' WHERE ISPAVOUT = %1")
                      .arg(pzNeapstiprinata));
-        forma = GetPrAktivizetasZovade(nullptr);
+        forma = new TPrAktivizetasZovade(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditOpciju(QStringLiteral("AktivizNo"), QDate(2024, 3, 15));
@@ -27,7 +27,6 @@ protected:
 };
 
 TEST_F(AktivizetasTests, ListsActivatedLinesOfThePeriod) {
-    EXPECT_EQ(GetPrAktivizetasZovade(nullptr), forma); // kept for later runs
     forma->UzstaditKartosanu(3);
     forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"), QStringLiteral("Visas"));
     const rep::Document d = forma->QuickRep1.prepare();

@@ -48,9 +48,8 @@ protected:
 
 TEST_F(PrKartinuVariantiTests, ThirdPriceCardPrintsAndWritesItsOwnSheet) {
     saglabat(QStringLiteral("UPDATE O_PRECE SET CENA_PAP3 = 1.55 WHERE ISPRECE = %1").arg(maize));
-    auto* f = sagatavot(GetPrPrecuKartina3Papildcena(nullptr),
+    auto* f = sagatavot(new TPrPrecuKartina3Papildcena(z.conn()),
                         QStringLiteral("PREČU KARTIŅAS 3. PAPILDCENĀS 01.03.2024 - 31.03.2024"));
-    EXPECT_EQ(GetPrPrecuKartina3Papildcena(nullptr), f);
     // the hub's approval choice does not reach this card
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
     const rep::Document d = f->QuickRep1.prepare();
@@ -84,8 +83,8 @@ TEST_F(PrKartinuVariantiTests, SalesAndOrdersCardSharesTheStandardCardsSheet) {
         exec(QStringLiteral("UPDATE O_PASPAV SET ISKLSTRV = %1").arg(strv));
         save.commit();
     }
-    auto* f =
-        sagatavot(GetPrPrecuKartinaGimbrel(nullptr), QStringLiteral("PREČU KARTIŅA 01.03.2024 - 31.03.2024"));
+    auto* f = sagatavot(new TPrPrecuKartinaGimbrel(z.conn()),
+                        QStringLiteral("PREČU KARTIŅA 01.03.2024 - 31.03.2024"));
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "KlientsNodala").last(), "SIA Pircējs/Filiāle Cēsis");
     EXPECT_TRUE(textsOf(d, "AtlikumsTXT").isEmpty());
@@ -104,7 +103,7 @@ TEST_F(PrKartinuVariantiTests, SalesAndOrdersCardSharesTheStandardCardsSheet) {
     EXPECT_EQ(klerks.shown(), QStringList());
 
     // the standard card run next leaves only its own rows in the shared file
-    auto* s = sagatavot(GetPrPrecuKartina(nullptr), QStringLiteral("PREČU KARTIŅA"));
+    auto* s = sagatavot(new TPrPrecuKartina(z.conn()), QStringLiteral("PREČU KARTIŅA"));
     s->QuickRep1.prepare();
     lapas = lasit("PrecuKartina.XLSX");
     EXPECT_EQ(lapas[0].fieldNames.size(), 12);
@@ -122,7 +121,7 @@ TEST_F(PrKartinuVariantiTests, ExciseCardNumbersItsRowsAndWritesNoSheet) {
         save.commit();
     }
     saglabat(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
-    auto* f = sagatavot(GetPrPrecuKartinaAkcizeta(nullptr),
+    auto* f = sagatavot(new TPrPrecuKartinaAkcizeta(z.conn()),
                         QStringLiteral("AKCIZĒTO PREČU KARTIŅA 01.03.2024 - 31.03.2024"));
     const rep::Document d = f->QuickRep1.prepare();
     const QStringList numuri = textsOf(d, "lbNumurs");
@@ -145,7 +144,7 @@ TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
                  .arg(sertifikats)
                  .arg(pzApstiprinata)
                  .arg(maize));
-    auto* f = sagatavot(GetPrSertifKartina(nullptr), QString());
+    auto* f = sagatavot(new TPrSertifKartina(z.conn()), QString());
     f->UzstaditOpciju(QStringLiteral("Sertifikats"), QStringLiteral("Sert-5"));
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "QRSysData3"), QStringList{"SERTIFIKĀTU KARTIŅA PAR 01.03.2024-31.03.2024"});
@@ -164,7 +163,7 @@ TEST_F(PrKartinuVariantiTests, CertificateCardPrintsGroupsAndWritesItsSheet) {
 // A receipt another workstation commits while the card prints does not reach its balances: the opening
 // balance and the last purchase price are read in the run's own snapshot, like its rows.
 TEST_F(PrKartinuVariantiTests, BalancesAreReadInTheRunsSnapshot) {
-    auto* f = sagatavot(GetPrPrecuKartina(nullptr), QStringLiteral("PREČU KARTIŅA"));
+    auto* f = sagatavot(new TPrPrecuKartina(z.conn()), QStringLiteral("PREČU KARTIŅA"));
     std::unique_ptr<db::Connection> cita = z.tdb.connect();
     bool ievietots = false;
     f->QuickRep1.onRow = [&] {

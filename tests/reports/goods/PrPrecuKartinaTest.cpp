@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         KartinasTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrPrecuKartina(nullptr);
+        forma = new TPrPrecuKartina(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditNosacijumu(
@@ -29,7 +29,6 @@ protected:
 };
 
 TEST_F(PrecuKartinaFormTests, PrintsTheCardWithTotalsAndWritesTheSheet) {
-    EXPECT_EQ(GetPrPrecuKartina(nullptr), forma);
     const rep::Document d = forma->QuickRep1.prepare();
     const QStringList atlikumi = textsOf(d, "AtlikumsTXT");
     ASSERT_EQ(atlikumi.size(), 16);

@@ -36,7 +36,7 @@ protected:
         rinda(beigas, tara, 2, 0.10, 0.10);
         s.commit();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrPrecuPietiekamiba(nullptr);
+        forma = new TPrPrecuPietiekamiba(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         nodalas({nodala});

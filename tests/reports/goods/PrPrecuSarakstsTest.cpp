@@ -20,7 +20,8 @@ protected:
             sanemsana("06.03.2024", udens, 10, 0, 1.21);
             save.commit();
         }
-        forma = GetPrPrecuSaraksts(nullptr);
+        forma = new TPrPrecuSaraksts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU SARAKSTS 01.03.2024 - 31.03.2024"));

@@ -39,7 +39,7 @@ protected:
             rinda(pavadzime("20.03.2024", nodala, bezGrupas, "F"), maize, 9, 2.00, 1.20);
             save.commit();
         }
-        forma = GetPrRealizAtskCrastel(nullptr);
+        forma = new TPrRealizAtskCrastel(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
     }

@@ -26,7 +26,7 @@ protected:
             rinda(atpakal, tara, -2, 0.10, 0.05);
             save.commit();
         }
-        forma = GetPrRealizDaudzSvarsSum(nullptr);
+        forma = new TPrRealizDaudzSvarsSum(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
     }

@@ -14,7 +14,7 @@ protected:
                                             std::tuple{maize, veikals, 7.0}})
             tekosais(prece, nod, q);
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrRealizPaNodalamQuorvel(nullptr);
+        forma = new TPrRealizPaNodalamQuorvel(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(

@@ -26,7 +26,7 @@ protected:
             QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 3, 1)")
                 .arg(piegadatajam)
                 .arg(udens));
-        forma = GetPrRealizPrecGrupIzrSanAtlik(nullptr);
+        forma = new TPrRealizPrecGrupIzrSanAtlik(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, QDate(2024, 4, 30));
         forma->UzstaditVirsrakstu(QStringLiteral("SAŅEMTS, REALIZĒTS UN ATLIKUMI 01.03.2024 - 30.04.2024"));

@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         RealizTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrRealizPrecGrup(nullptr);
+        forma = new TPrRealizPrecGrup(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 7, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(QDate(2023, 7, 15), QDate(2024, 6, 10));
         forma->UzstaditOpciju(QStringLiteral("NodaluKoks"), QVariantList{nodala, veikals, trese});
@@ -211,7 +211,6 @@ protected:
 };
 
 TEST_F(RealizPrecGrupTests, PrintsTheMonthsOfAYearAcrossNewYearAndWritesTheSheet) {
-    EXPECT_EQ(GetPrRealizPrecGrup(nullptr), forma);
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(textsOf(d, "MEN_1TXT"), QStringList{"7.2023"});
     EXPECT_EQ(textsOf(d, "MEN_12TXT"), QStringList{"6.2024"});

@@ -30,7 +30,8 @@ protected:
         pardot(beta, agentsA, "", 0, udens, 5);
         pardot(gamma, 999, nullptr, 0, koks, 7);
         save.commit();
-        forma = GetPrRealizPreceKlientsTab2(nullptr);
+        forma = new TPrRealizPreceKlientsTab2(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
     }

@@ -12,7 +12,7 @@ protected:
         saglabat(
             QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN = %2").arg(klients).arg(maize));
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrZovadeABC(nullptr);
+        forma = new TPrZovadeABC(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("Preču ABC atskaite 01.03.2024-31.03.2024"));

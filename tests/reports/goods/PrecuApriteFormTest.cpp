@@ -219,21 +219,23 @@ TEST_F(ApritesLogsTests, PrintFormsOfTheThreeTabs) {
         .enter(QStringLiteral("shAtlaseZovade"));
     const struct {
         int cilne;
-        TPrPrecuAprite* (*forma)(QWidget*);
+        std::unique_ptr<TPrPrecuAprite> (*forma)(db::Connection&);
         const char* golden;
-    } drukas[] = {{0, &GetPrPrecuApriteZovade, "tests/reports/goods/golden/aprite_zovade.dump"},
-                  {1, &GetPrPrecuApritePiegadataji, "tests/reports/goods/golden/aprite_piegadataji.dump"},
-                  {2, &GetPrPrecuApriteNodalas, "tests/reports/goods/golden/aprite_nodalas.dump"}};
+    } drukas[] = {{0, &PrPrecuApriteZovade, "tests/reports/goods/golden/aprite_zovade.dump"},
+                  {1, &PrPrecuApritePiegadataji, "tests/reports/goods/golden/aprite_piegadataji.dump"},
+                  {2, &PrPrecuApriteNodalas, "tests/reports/goods/golden/aprite_nodalas.dump"}};
     for (const auto& d : drukas) {
         cilne(d.cilne);
-        TPrPrecuAprite* f = d.forma(&w);
+        const std::unique_ptr<TPrPrecuAprite> f = d.forma(z.conn());
         f->Dati = &w.cilnes[d.cilne].dati;
         f->IepirkumsSlepts = d.cilne == 2;
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()), QString::fromLatin1(d.golden)));
     }
     const QString pdf = dir.file(QStringLiteral("aprite.pdf"));
-    GetPrPrecuApritePiegadataji(&w)->QuickRep1.exportFile(pdf);
+    const std::unique_ptr<TPrPrecuAprite> piegadataji = PrPrecuApritePiegadataji(z.conn());
+    piegadataji->Dati = &w.cilnes[1].dati;
+    piegadataji->QuickRep1.exportFile(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -24,7 +24,7 @@ TEST_F(RealizTests, PeriodQueriesReadDocumentsByDate) {
     izr.Nodalas = {nodala, veikals};
     // the ABC ranking's statement as its last run built it
     DokumentuIzvade::AtskaisuKatalogs = dir.path();
-    std::unique_ptr<TPrZovadeABC> abc(new TPrZovadeABC(nullptr));
+    std::unique_ptr<TPrZovadeABC> abc(new TPrZovadeABC(z.conn()));
     abc->UzstaditPeriodu(marts1, marts31);
     abc->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas);
     abc->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);

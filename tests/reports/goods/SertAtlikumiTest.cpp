@@ -100,7 +100,7 @@ TEST_F(SertAtlikumiTests, EachCertificatesOwnLatestSupplierAndDepartmentsPrice) 
 
 TEST_F(SertAtlikumiTests, FormPrintsFootersAndWritesTheSheet) {
     DokumentuIzvade::AtskaisuKatalogs = dir.path();
-    std::unique_ptr<TPrSertAtlikumi> f(GetPrSertAtlikumi(nullptr));
+    std::unique_ptr<TPrSertAtlikumi> f(new TPrSertAtlikumi(z.conn()));
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu({}, marts31);
     f->UzstaditOpciju(QStringLiteral("SertDerigsNo"), QDate(2024, 1, 1));

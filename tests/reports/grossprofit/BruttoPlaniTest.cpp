@@ -24,9 +24,9 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
         // one sort serves the DISTINCT and the order, and orders each article's rows by price
         bool vienaKartosana = false;
     };
-    const auto bruto = [](int veids, bool atgriesana) {
-        return [veids, atgriesana]() -> TPrAtskaite* {
-            auto* f = new TPrBruttoPelna(nullptr);
+    const auto bruto = [this](int veids, bool atgriesana) {
+        return [this, veids, atgriesana]() -> TPrAtskaite* {
+            auto* f = new TPrBruttoPelna(z.conn());
             f->AtskaitesVeids = veids;
             f->ArAtgriesanu = atgriesana;
             return f;
@@ -43,21 +43,21 @@ TEST_F(BrutoTests, PeriodQueriesUseTheDateIndexes) {
           "O_ATGPRC INDEX (O_ATGPRC_ISATGPAV)"},
          true},
         {"ar PVN",
-         [] {
-             auto* f = new TPrBruttoPelnaArPVN(nullptr);
+         [this] {
+             auto* f = new TPrBruttoPelnaArPVN(z.conn());
              f->ArAtgriesanu = true;
              return f;
          },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_ATGPAV INDEX (O_ATGPAV_DATUMS)"}},
         {"struktūrvienības",
-         [] { return new TPrBruttoPelnaStrukturv(nullptr); },
+         [this] { return new TPrBruttoPelnaStrukturv(z.conn()); },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"},
          true},
         {"nodaļas",
-         [] { return new TPrGrupuSummasPaNodalam(nullptr); },
+         [this] { return new TPrGrupuSummasPaNodalam(z.conn()); },
          {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)"}},
         {"uzcenojums",
-         [] { return new TPrUzcenojums(nullptr); },
+         [this] { return new TPrUzcenojums(z.conn()); },
          {"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM)"},
          false,
          true},

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(GrupuSummasTests, OneMonthOneColumn) {
-    menesi = GetPrGrupuSummasPaMenesiem(nullptr);
+    menesi = new TPrGrupuSummasPaMenesiem(z.conn());
     menesi->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     menesi->UzstaditPeriodu(marts1, marts31);
     const rep::Document d = menesi->QuickRep1.prepare();
@@ -55,7 +55,7 @@ TEST_F(GrupuSummasTests, FourteenMonthsInTwoBlocksAndMonthsNoSelectionMatches) {
         }
         save.commit();
     }
-    menesi = GetPrGrupuSummasPaMenesiem(nullptr);
+    menesi = new TPrGrupuSummasPaMenesiem(z.conn());
     menesi->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     menesi->UzstaditPeriodu(QDate(2023, 2, 1), QDate(2024, 3, 31));
     menesi->UzstaditNosacijumu(QStringLiteral("KlientuWhere"), vienads("ISKLIENT", pircejs));
@@ -99,7 +99,7 @@ TEST_F(GrupuSummasTests, SevenDepartmentsInTwoBlocks) {
         }
         save.commit();
     }
-    nodalas = GetPrGrupuSummasPaNodalam(nullptr);
+    nodalas = new TPrGrupuSummasPaNodalam(z.conn());
     nodalas->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     nodalas->UzstaditPeriodu(marts1, marts31);
     const rep::Document d = nodalas->QuickRep1.prepare();
@@ -121,7 +121,7 @@ TEST_F(GrupuSummasTests, ClientGroupAndClientAgent) {
          {std::tuple{"KlGrupuWhere", "ISKLGRUPA", 3},
           std::tuple{"KlAgentuWhere", "N_KLIENT.ISKLAGENTS", 42}}) {
         SCOPED_TRACE(loceklis);
-        nodalas = GetPrGrupuSummasPaNodalam(nullptr);
+        nodalas = new TPrGrupuSummasPaNodalam(z.conn());
         nodalas->UzstaditPeriodu(marts1, marts31);
         nodalas->UzstaditNosacijumu(QString::fromLatin1(loceklis), vienads(kolonna, atslega));
         const rep::Document d = nodalas->QuickRep1.prepare();

@@ -139,7 +139,7 @@ QVector<CsvSuna> skaitli(const QStringList& teksti) {
 
 TEST_F(IzklajlapuProgramma, FiguresEqualTheReportsOwn) {
     // a report's copy (the frame's writer) and its pages exported (the report engine's writer)
-    forma = GetPrBruttoPelnaArPVN(nullptr);
+    forma = new TPrBruttoPelnaArPVN(z.conn());
     forma->UzstaditPeriodu(marts1, marts31);
     forma->UzstaditOpciju(QStringLiteral("ArAtgriesanu"), true);
     forma->UzstaditKartosanu(3);

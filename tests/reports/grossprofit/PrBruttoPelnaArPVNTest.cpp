@@ -13,7 +13,7 @@ protected:
         saglabat(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 0 WHERE ISPRECE = %1").arg(koks));
         saglabat(QStringLiteral("UPDATE O_ATGPRC SET NODOKLIS = 21"));
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrBruttoPelnaArPVN(nullptr);
+        forma = new TPrBruttoPelnaArPVN(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA AR PVN 01.03.2024 - 31.03.2024"));

@@ -31,7 +31,7 @@ protected:
             save.commit();
         }
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrBruttoPelnaStrukturv(nullptr);
+        forma = new TPrBruttoPelnaStrukturv(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("BRUTTO PEĻŅA PA STRUKTŪRVIENĪBĀM"));

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         BrutoTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrBruttoPelna(nullptr);
+        forma = new TPrBruttoPelna(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU BRUTTO PEĻŅA 01.03.2024 - 31.03.2024"));

@@ -25,7 +25,7 @@ protected:
             save.commit();
         }
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrUzcenojums(nullptr);
+        forma = new TPrUzcenojums(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("IEPIRKTO PREČU PIECENOJUMI"));

@@ -20,13 +20,13 @@ TEST_F(MinimumuTests, MainQueriesReadTheGoodsByKey) {
         const char* avots;
     };
     std::vector<Gadijums> gadijumi{
-        {"min, all", new TPrMinAtl(nullptr), {}, "ATLSAR NATURAL"},
-        {"min, one", new TPrMinAtl(nullptr), {{"VienaNodala", int(nodala)}}, "ATLSAR NATURAL"},
-        {"min by department", new TPrMinAtlPaNodalam(nullptr), {{"AtskaitesVeids", 2}}, "O_MINIMUMI INDEX"},
-        {"central", new TPrMinAtlOmberlin(nullptr), {{"CentralaNodala", int(nodala)}}, "O_MINIMUMI INDEX"},
-        {"reserved", new TPrAtlikUnRezervets(nullptr), {}, "ATL NATURAL"},
-        {"by group", new TPrAtlikumiPrGrupasTek(nullptr), {}, "ATL NATURAL"},
-        {"passive", new TPrPasivPrec(nullptr), {}, "O_TEKATLIK INDEX"},
+        {"min, all", new TPrMinAtl(z.conn()), {}, "ATLSAR NATURAL"},
+        {"min, one", new TPrMinAtl(z.conn()), {{"VienaNodala", int(nodala)}}, "ATLSAR NATURAL"},
+        {"min by department", new TPrMinAtlPaNodalam(z.conn()), {{"AtskaitesVeids", 2}}, "O_MINIMUMI INDEX"},
+        {"central", new TPrMinAtlOmberlin(z.conn()), {{"CentralaNodala", int(nodala)}}, "O_MINIMUMI INDEX"},
+        {"reserved", new TPrAtlikUnRezervets(z.conn()), {}, "ATL NATURAL"},
+        {"by group", new TPrAtlikumiPrGrupasTek(z.conn()), {}, "ATL NATURAL"},
+        {"passive", new TPrPasivPrec(z.conn()), {}, "O_TEKATLIK INDEX"},
     };
     for (Gadijums& g : gadijumi) {
         std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);

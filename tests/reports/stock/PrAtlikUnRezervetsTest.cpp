@@ -18,14 +18,14 @@ protected:
         pasutijums(1, nodala, maize, 50, 0);
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA16 = 2.4567 WHERE ISN = %1").arg(maize));
         save.commit();
-        forma = GetPrAtlikUnRezervets(nullptr);
+        forma = new TPrAtlikUnRezervets(z.conn());
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditKartosanu(1);
         forma->UzstaditOpciju(QStringLiteral("CenasNr"), QStringLiteral("16"));
     }
     void TearDown() override {
-        delete PrAtlikUnRezervets;
+        delete forma;
         MinimumuTests::TearDown();
     }
     void pasutijums(int veids, qint64 nod, qint64 prece, double apstiprinats, double atkrauts) {

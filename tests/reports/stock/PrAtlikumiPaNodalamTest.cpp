@@ -15,13 +15,13 @@ protected:
     void SetUp() override {
         KrajumuTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
-        forma = GetPrAtlikumiPaNodalam(nullptr);
+        forma = new TPrAtlikumiPaNodalam(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditKartosanu(1);
     }
     void TearDown() override {
-        delete PrAtlikumiPaNodalam;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
     }
     void nodalas(const QList<qint64>& n) {

@@ -45,12 +45,12 @@ protected:
                  .arg(maize)
                  .arg(nodala));
         save.commit();
-        forma = GetPrAtlikumiPrGrupasTek(nullptr);
+        forma = new TPrAtlikumiPrGrupasTek(z.conn());
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
     }
     void TearDown() override {
-        delete PrAtlikumiPrGrupasTek;
+        delete forma;
         z.dati.PARDCENASAR = false;
         MinimumuTests::TearDown();
     }

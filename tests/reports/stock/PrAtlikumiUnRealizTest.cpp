@@ -12,13 +12,13 @@ protected:
     void SetUp() override {
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
-        forma = GetPrAtlikumiUnRealizPaNodalam(nullptr);
+        forma = new TPrAtlikumiUnRealizPaNodalam(z.conn());
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditKartosanu(1);
     }
     void TearDown() override {
-        delete PrAtlikumiUnRealizPaNodalam;
+        delete forma;
         MinimumuTests::TearDown();
     }
     qint64 jaunaNodala(const QString& nosaukums) {

@@ -58,6 +58,7 @@ protected:
         save.commit();
     }
     template <class F> F* sagatavot(F* f) {
+        f->Zinas = &zinas;
         f->QuickRep1.clock = pulkstenis;
         f->UzstaditPeriodu(marts1, marts31);
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
@@ -74,7 +75,7 @@ TEST_F(GrupuLimitiTests, LimitsFromOneBaseDate) {
         akts("31.03.2024", "F", {{koks, 4}});
         save.commit();
     }
-    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    TPrPrecuGrupuLimiti* f = sagatavot(new TPrPrecuGrupuLimiti(z.conn()));
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
     EXPECT_EQ(f->LimituNodala, nodala);
@@ -99,7 +100,7 @@ TEST_F(GrupuLimitiTests, LimitsFromOneBaseDate) {
     EXPECT_DOUBLE_EQ(l[4][10].toDouble(), 50);
     EXPECT_DOUBLE_EQ(l[4][11].toDouble(), 4.2 - 50);
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrupuLimiti PREČU GRUPU LIMITI")), 1);
-    delete PrPrecuGrupuLimiti;
+    delete f;
 }
 
 // An optimised act before the period: the question, asked on every run. Yes: the act's date is
@@ -113,7 +114,7 @@ TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
         sanemsana("31.03.2024", maize, 2, 1.00);
         save.commit();
     }
-    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    TPrPrecuGrupuLimiti* f = sagatavot(new TPrPrecuGrupuLimiti(z.conn()));
     const struct {
         ui::Btn atbilde;
         bool pecPrecem;
@@ -127,13 +128,13 @@ TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
         EXPECT_EQ(f->PecPrecem, g.pecPrecem);
         EXPECT_EQ(teksts(d, "QRDBText4_3"), QString::fromLatin1(g.atlikumi)) << int(g.atbilde);
     }
-    delete PrPrecuGrupuLimiti;
+    delete f;
 }
 
 // The approval choice filters the documents by bound values; its caption heads the page. An empty
 // result prints nothing but leaves its log rows and a workbook of column names.
 TEST_F(GrupuLimitiTests, ApprovalChoiceAndEmptyResult) {
-    TPrPrecuGrupuLimiti* f = sagatavot(GetPrPrecuGrupuLimiti(nullptr));
+    TPrPrecuGrupuLimiti* f = sagatavot(new TPrPrecuGrupuLimiti(z.conn()));
     const struct {
         int apstiprinasana;
         const char* statuss;
@@ -157,7 +158,7 @@ TEST_F(GrupuLimitiTests, ApprovalChoiceAndEmptyResult) {
     EXPECT_EQ(lapas[0].fieldNames.size(), 12);
     EXPECT_TRUE(lapas[0].rows.isEmpty());
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrupuLimiti PREČU GRUPU LIMITI")), 4);
-    delete PrPrecuGrupuLimiti;
+    delete f;
 }
 
 // Per department: current stock at the latest receiving price in the department, else in any
@@ -176,7 +177,7 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
         rinda(pavadzime("20.03.2024", veikals, klients, "F"), koks, 1, 5.00, 4.00);
         save.commit();
     }
-    TPrPrecuGrLimitiNodalas* f = sagatavot(GetPrPrecuGrLimitiNodalas(nullptr));
+    TPrPrecuGrLimitiNodalas* f = sagatavot(new TPrPrecuGrLimitiNodalas(z.conn()));
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/precu_gr_limiti_nodalas.dump"));
@@ -196,21 +197,22 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
     EXPECT_DOUBLE_EQ(l[7][10].toDouble(), 50);
     EXPECT_EQ(
         atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrLimitiNodalas PREČU GRUPU LIMITI PA NODAĻĀM")), 1);
-    delete PrPrecuGrLimitiNodalas;
+    delete f;
 }
 
 // Each of the four prints purchase-price values: a user barred from them gets the message and no run.
 TEST_F(GrupuLimitiTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;
     const std::vector<TPrKrajumuAtskaite*> formas{
-        GetPrAtlikumiUnRealizPaNodalam(nullptr), GetPrNelikvidiCrastel(nullptr),
-        GetPrPrecuGrupuLimiti(nullptr), GetPrPrecuGrLimitiNodalas(nullptr)};
+        new TPrAtlikumiUnRealizPaNodalam(z.conn()), new TPrNelikvidiCrastel(z.conn()),
+        new TPrPrecuGrupuLimiti(z.conn()), new TPrPrecuGrLimitiNodalas(z.conn())};
     ui::ScriptedModal modal;
     for (TPrKrajumuAtskaite* f : formas) {
         zinas.clear();
+        f->Zinas = &zinas;
         f->Skatit(nullptr);
         EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības veidot atskaiti iepirkumu cenās !!!"})
-            << f->objectName().toStdString();
+            << f->FormasVards().toStdString();
         delete f;
     }
     EXPECT_TRUE(modal.ran.isEmpty());
@@ -233,11 +235,11 @@ TEST_F(GrupuLimitiTests, MainQueriesReadByIndex) {
     };
     std::vector<Gadijums> gadijumi{
         {"sales and balances",
-         new TPrAtlikumiUnRealizPaNodalam(nullptr),
+         new TPrAtlikumiUnRealizPaNodalam(z.conn()),
          {"O_PAVADZ INDEX", "O_PARPAV INDEX", "O_PRATL_PAV INDEX", "O_ATGPAV INDEX"}},
-        {"illiquid", new TPrNelikvidiCrastel(nullptr), {"O_TEKATLIK_ISNODALA"}},
-        {"limits", new TPrPrecuGrupuLimiti(nullptr), {"H INDEX"}},
-        {"limits by department", new TPrPrecuGrLimitiNodalas(nullptr), {"H INDEX", "T INDEX"}},
+        {"illiquid", new TPrNelikvidiCrastel(z.conn()), {"O_TEKATLIK_ISNODALA"}},
+        {"limits", new TPrPrecuGrupuLimiti(z.conn()), {"H INDEX"}},
+        {"limits by department", new TPrPrecuGrLimitiNodalas(z.conn()), {"H INDEX", "T INDEX"}},
     };
     for (Gadijums& g : gadijumi) {
         std::unique_ptr<TPrKrajumuAtskaite> f(g.forma);

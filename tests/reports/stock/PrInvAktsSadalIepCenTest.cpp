@@ -34,14 +34,15 @@ protected:
                      .arg(maize));
             save.commit();
         }
-        forma = GetPrInvAktsSadalIepCen(nullptr);
+        forma = new TPrInvAktsSadalIepCen(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(TPrInvAktsSadalIepCen::Virsraksts(marts31, false));
         forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"),
                                      QStringLiteral("Sklads Ogre, Noliktava Rīga"));
     }
     void TearDown() override {
-        delete PrInvAktsSadalIepCen;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
         z.dati.NERADITIEPCENU = false;
     }

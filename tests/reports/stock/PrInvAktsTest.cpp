@@ -38,15 +38,15 @@ protected:
                      .arg(veikals));
             save.commit();
         }
-        forma = GetPrInvAkts(nullptr);
+        forma = new TPrInvAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(QStringLiteral("PREČU ATLIKUMI 31.03.2024"));
         forma->UzstaditAtlasesTekstu(QStringLiteral("NodaluAtlase"),
                                      QStringLiteral("Noliktava Rīga, Veikals Cēsis"));
     }
     void TearDown() override {
-        delete PrInvAkts;
-        delete PrInvAkts3D;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
         z.dati.NERADITIEPCENU = false;
         z.dati.PARDCENASAR = false;
@@ -338,7 +338,9 @@ TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
 // The 3D counting list: a goods item at two places prints a line each, a place whose quantities add
 // up to 0 none; the department condition is on the place's department.
 TEST_F(InvAktsTests, CountingListBy3DPlaces) {
-    TPrInvAkts3D* f = GetPrInvAkts3D(nullptr);
+    TPrInvAkts3D vietas(z.conn());
+    vietas.Zinas = &zinas;
+    TPrInvAkts3D* f = &vietas;
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     f->UzstaditPeriodu({}, marts31);
     f->UzstaditVirsrakstu(QStringLiteral("Preču atlikumi 3 D novietojumā uz 31.03.2024"));
@@ -420,7 +422,9 @@ TEST_F(InvAktsTests, PlansOfTheModes) {
         EXPECT_FALSE(plans.contains(QStringLiteral("N_PRGRUP NATURAL")))
             << g.nosaukums << plans.toStdString();
     }
-    TPrInvAkts3D* f = GetPrInvAkts3D(nullptr);
+    TPrInvAkts3D vietas(z.conn());
+    vietas.Zinas = &zinas;
+    TPrInvAkts3D* f = &vietas;
     f->UzstaditPeriodu({}, marts31);
     f->QuickRep1.prepare();
     db::Query q(z.conn(), f->Vaicajums());

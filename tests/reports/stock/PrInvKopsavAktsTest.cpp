@@ -40,11 +40,12 @@ protected:
             exec(QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = 1.10 WHERE ISPRATLPAV = %1").arg(v));
             save.commit();
         }
-        forma = GetPrInvKopsavAkts(nullptr);
+        forma = new TPrInvKopsavAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     }
     void TearDown() override {
-        delete PrInvKopsavAkts;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
         z.dati.NERADITIEPCENU = false;
     }

@@ -32,13 +32,13 @@ protected:
             aktuRinda(akts3(veikals), maize, 1);
             save.commit();
         }
-        forma = GetPrInvNeievadits(nullptr);
+        forma = new TPrInvNeievadits(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(
             TPrInvNeievadits::Virsraksts(QStringLiteral("INV-3"), QStringLiteral("31.03.2024")));
     }
     void TearDown() override {
-        delete PrInvNeievadits;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
     }
     qint64 akts3(qint64 nod) {

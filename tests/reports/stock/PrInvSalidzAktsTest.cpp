@@ -45,12 +45,12 @@ protected:
             rindaAkta(akts2(veikals), maize, 3, 2, 2.10, 0.90, 0, agents);
             save.commit();
         }
-        forma = GetPrInvSalidzAkts(nullptr);
+        forma = new TPrInvSalidzAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     }
     void TearDown() override {
-        delete PrInvSalidzAkts;
-        delete PrInvSalidz3D;
+        delete forma;
         DokumentuIzvade::AtskaisuKatalogs.clear();
         z.dati.NERADITIEPCENU = false;
     }
@@ -352,7 +352,9 @@ TEST_F(SalidzTests, ActWithoutNumberByPeriod) {
 // The act by storage places: one row per place and agent, each with the whole book quantity; a line
 // without a place or an agent is left out; quantities only.
 TEST_F(SalidzTests, ByStoragePlaces) {
-    TPrInvSalidz3D* f = GetPrInvSalidz3D(nullptr);
+    TPrInvSalidz3D vietas(z.conn());
+    vietas.Zinas = &zinas;
+    TPrInvSalidz3D* f = &vietas;
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
     rep::Document d = sagatavot(f, {0});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/inv_salidz_3d.dump"));
@@ -392,8 +394,9 @@ TEST_F(SalidzTests, ByStoragePlaces) {
 TEST_F(SalidzTests, BarredUserAndPreview) {
     z.dati.NERADITIEPCENU = true;
     ui::ScriptedModal modal;
-    for (TPrInvSalidzAtskaite* f :
-         std::initializer_list<TPrInvSalidzAtskaite*>{forma, GetPrInvSalidz3D(nullptr)})
+    TPrInvSalidz3D vietas(z.conn());
+    vietas.Zinas = &zinas;
+    for (TPrInvSalidzAtskaite* f : std::initializer_list<TPrInvSalidzAtskaite*>{forma, &vietas})
         for (const int veids : {1, 2, 3, 4, 5}) {
             zinas.clear();
             f->UzstaditOpciju(QStringLiteral("CenuTips"), veids);

@@ -11,14 +11,14 @@ protected:
         db::SaveScope save(z.conn());
         filiale = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Filiāle Ogre') RETURNING ISN");
         save.commit();
-        forma = GetPrMinAtlOmberlin(nullptr);
+        forma = new TPrMinAtlOmberlin(z.conn());
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditKartosanu(1);
         forma->UzstaditOpciju(QStringLiteral("CentralaNodala"), int(nodala));
     }
     void TearDown() override {
-        delete PrMinAtlOmberlin;
+        delete forma;
         MinimumuTests::TearDown();
     }
     rep::Document palaist(const QList<qint64>& n) {

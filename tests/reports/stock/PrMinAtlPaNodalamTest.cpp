@@ -17,13 +17,14 @@ protected:
             saites << s;
             return true;
         });
-        forma = GetPrMinAtlPaNodalam(nullptr);
+        forma = new TPrMinAtlPaNodalam(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
     }
     void TearDown() override {
-        delete PrMinAtlPaNodalam;
+        delete forma;
         proc::setOpenLink({});
         MinimumuTests::TearDown();
     }

@@ -8,13 +8,13 @@ class MinAtlTests : public MinimumuTests {
 protected:
     void SetUp() override {
         MinimumuTests::SetUp();
-        forma = GetPrMinAtl(nullptr);
+        forma = new TPrMinAtl(z.conn());
         forma->QuickRep1.clock = pulkstenis;
         forma->UzstaditPeriodu({}, marts31);
         forma->UzstaditKartosanu(1);
     }
     void TearDown() override {
-        delete PrMinAtl;
+        delete forma;
         MinimumuTests::TearDown();
     }
     TPrMinAtl* forma = nullptr;

@@ -12,12 +12,12 @@ protected:
     void SetUp() override {
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
-        forma = GetPrNelikvidiCrastel(nullptr);
+        forma = new TPrNelikvidiCrastel(z.conn());
         forma->QuickRep1.clock = pulkstenis; // today 02.04.2024
         forma->UzstaditPeriodu(marts1, marts31);
     }
     void TearDown() override {
-        delete PrNelikvidiCrastel;
+        delete forma;
         MinimumuTests::TearDown();
     }
     qint64 jaunaNodala(const QString& nosaukums) {

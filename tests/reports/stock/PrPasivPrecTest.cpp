@@ -12,12 +12,13 @@ protected:
     void SetUp() override {
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
-        forma = GetPrPasivPrec(nullptr);
+        forma = new TPrPasivPrec(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = pulkstenis; // today 02.04.2024
         forma->UzstaditKartosanu(1);
     }
     void TearDown() override {
-        delete PrPasivPrec;
+        delete forma;
         MinimumuTests::TearDown();
     }
     qint64 jauna(const char* nosaukums) { return prece(nosaukums, nosaukums, "", "gab", 0, "N"); }

@@ -36,10 +36,6 @@ protected:
         exec(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 2.42, NODOKLIS = 21 WHERE ISN = %1").arg(maize));
         save.commit();
     }
-    void TearDown() override {
-        delete PrInvAktsIepPard;
-        delete PrInvAktsSkKaste;
-    }
     template <class F> rep::Document sagatavot(F* f, int veids, int apst, bool negativie, int kartosana = 1) {
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         f->UzstaditPeriodu({}, marts31);
@@ -57,7 +53,8 @@ protected:
 // Purchase prices up to the balance date (water 0.40, bread 1.00 by its transfer; timber never
 // received) beside sale prices with VAT or without.
 TEST_F(TekosieTests, PurchaseAndSalePrices) {
-    TPrInvAktsIepPard* f = GetPrInvAktsIepPard(nullptr);
+    TPrInvAktsIepPard forma(z.conn());
+    TPrInvAktsIepPard* f = &forma;
     const struct {
         const char* nosaukums;
         int veids, apst;
@@ -91,7 +88,8 @@ TEST_F(TekosieTests, PurchaseAndSalePrices) {
 }
 
 TEST_F(TekosieTests, BalancesInBoxes) {
-    TPrInvAktsSkKaste* f = GetPrInvAktsSkKaste(nullptr);
+    TPrInvAktsSkKaste forma(z.conn());
+    TPrInvAktsSkKaste* f = &forma;
     rep::Document d = sagatavot(f, 13, 0, false, 2); // by group: by name here
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/inv_akts_sk_kaste.dump"));
     EXPECT_EQ(teksts(d, "PRECE"), "Kokmateriāli|Maize|Ūdens 0,5 l");

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ApgrozijumaDemoTests, ExpandedReportAndActWithCommentAsPdf) {
     const QDate no(2000, 1, 1), lidz = QDate::currentDate().addYears(1);
-    TPrApgrIzversta* izversta = GetPrApgrIzversta(nullptr);
+    TPrApgrIzversta* izversta = new TPrApgrIzversta(z.conn());
     izversta->UzstaditPeriodu(no, lidz);
     izversta->UzstaditVirsrakstu(QStringLiteral("APGROZĪJUMA ATSKAITE (IZVĒRSTĀ FORMA)"));
     const QString teksts = pdf(izversta->QuickRep1, QStringLiteral("izversta.pdf"));
@@ -51,7 +51,7 @@ TEST_F(ApgrozijumaDemoTests, ExpandedReportAndActWithCommentAsPdf) {
     delete izversta;
 
     SaglabatInvAktaKomentarus({QStringLiteral("Komisija: demonstrācija")}, {QStringLiteral("Paraksts")});
-    TPrApgrInvAkts* akts = GetPrApgrInvAkts(nullptr);
+    TPrApgrInvAkts* akts = new TPrApgrInvAkts(z.conn());
     akts->UzstaditPeriodu(no, lidz);
     akts->UzstaditVirsrakstu(QStringLiteral("INVENTARIZĀCIJAS AKTS"));
     const QString akta = pdf(akts->QuickRep1, QStringLiteral("akts.pdf"));

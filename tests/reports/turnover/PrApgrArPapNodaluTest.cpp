@@ -27,7 +27,7 @@ protected:
                        qPrintable(QStringLiteral("10.%1.2023").arg(m)));
             save.commit();
         }
-        forma = GetPrApgrArPapNodalu(nullptr);
+        forma = new TPrApgrArPapNodalu(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(

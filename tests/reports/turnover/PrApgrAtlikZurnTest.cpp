@@ -8,7 +8,8 @@ class PrApgrAtlikZurnTests : public ApgrozijumaFormuTests {
 protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
-        forma = GetPrApgrAtlikZurn(nullptr);
+        forma = new TPrApgrAtlikZurn(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(
@@ -158,7 +159,8 @@ TEST_F(PrApgrAtlikZurnTests, JournalTwoSumsByArticleAndName) {
                  .arg(maize));
         save.commit();
     }
-    TPrApgrAtlikZurn2* otrs = GetPrApgrAtlikZurn2(nullptr);
+    TPrApgrAtlikZurn2* otrs = new TPrApgrAtlikZurn2(z.conn());
+    otrs->Zinas = &zinas;
     otrs->UzstaditPeriodu(marts1, marts31);
     noliktava(*otrs);
     const rep::Document d = otrs->QuickRep1.prepare();

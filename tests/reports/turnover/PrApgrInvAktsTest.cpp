@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
         reg::setFile(dir.file(QStringLiteral("reg.ini")));
-        forma = GetPrApgrInvAkts(nullptr);
+        forma = new TPrApgrInvAkts(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditVirsrakstu(
             QStringLiteral("INVENTARIZĀCIJAS AKTS (apgr. atskaites forma PVN no dokumeta) uz 31.03.2024"));

@@ -11,7 +11,8 @@ class PrApgrIzverstaTests : public ApgrozijumaFormuTests {
 protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
-        forma = GetPrApgrIzversta(nullptr);
+        forma = new TPrApgrIzversta(z.conn());
+        forma->Zinas = &zinas;
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(

@@ -20,7 +20,7 @@ protected:
             sanemsana("10.02.2024", tara, 3, 0.10, 0.20);
             save.commit();
         }
-        forma = GetPrApgrPaNodCrastel(nullptr);
+        forma = new TPrApgrPaNodCrastel(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(QStringLiteral("APGROZĪJUMA ATSKAITE PAR NODAĻĀM 01.03.2024-31.03.2024"));

@@ -9,7 +9,7 @@ class PrApgrSummaraTests : public ApgrozijumaFormuTests {
 protected:
     void SetUp() override {
         ApgrozijumaFormuTests::SetUp();
-        forma = GetPrApgrSummara(nullptr);
+        forma = new TPrApgrSummara(z.conn());
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(9, 30)); };
         forma->UzstaditPeriodu(marts1, marts31);
         forma->UzstaditVirsrakstu(

@@ -1,12 +1,16 @@
 #pragma once
 #include "tests/testlib/DrukasFixture.h"
 
+#include "common/output/DrukasForma.h"
 #include "platform/db/SaveScope.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <map>
+#include <memory>
+#include <typeindex>
 
 // The text of a PDF file as pdftotext reads it, blanks simplified; empty without pdftotext.
 inline QString pdfTeksts(const QString& pdf) {
@@ -21,8 +25,32 @@ inline bool irPdftotext() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
+// The print forms of one test on its connection: one form of each class, made on first use and kept
+// for the test as the register keeps a form, handed the session's user as the register hands it.
+class IzrFormuTests : public DrukasTests {
+protected:
+    void SetUp() override {
+        DrukasTests::SetUp();
+        // the forms read the default VAT rate from the settings row
+        exec("UPDATE N_ISI2 SET DEF_PVN=21");
+    }
+    template <class T> T* izrForma() {
+        std::unique_ptr<TDrukasForma>& f = m_formas[std::type_index(typeid(T))];
+        if (!f) {
+            f = std::make_unique<T>(z.conn());
+            f->UzstaditParametru(QStringLiteral("LietotajaVards"), z.dati.LietotajaVards);
+            f->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), z.dati.LietotajaPilnaisVards);
+            f->UzstaditParametru(QStringLiteral("LietotajaTiesibas"), z.dati.LietotajaTiesibas);
+        }
+        return static_cast<T*>(f.get());
+    }
+
+private:
+    std::map<std::type_index, std::unique_ptr<TDrukasForma>> m_formas;
+};
+
 // Sales waybills for the print forms' tests: heads, lines and the layout settings.
-class IzrPavTests : public DrukasTests {
+class IzrPavTests : public IzrFormuTests {
 protected:
     // A waybill head; sums as stored (in EUR).
     qint64 galva(double bezPvn, double pvn, const QString& papildus = {}, const QString& vertibas = {}) {

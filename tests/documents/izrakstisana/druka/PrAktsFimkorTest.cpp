@@ -8,7 +8,7 @@ class AktsFimkorTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrAktsFimkor(nullptr);
+        forma = izrForma<TPrAktsFimkor>();
         // the timber window's price list as it stands
         rindas.setFields({QStringLiteral("ARTIKULS"), QStringLiteral("PrecKoment2"),
                           QStringLiteral("Daudzums"), QStringLiteral("IepirkumaCena"),
@@ -21,7 +21,6 @@ protected:
         forma->PZNumurs = QStringLiteral("KP-17");
         forma->PZDatums = QStringLiteral("05.03.2024");
     }
-    void TearDown() override { delete PrAktsFimkor; }
     void kopsummas(double summa, double daudzums, double pvn, double transports) {
         forma->SummaKopa = summa;
         forma->DaudzumsKopa = daudzums;
@@ -77,7 +76,7 @@ TEST_F(AktsFimkorTests, EdgeValues) {
         EXPECT_EQ(TransportaTeksts(c.izmaksas, c.daudzums), QLatin1String(c.teksts));
 
     exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA=999 WHERE ISN=%1").arg(klients));
-    z.dati.LietotajaPilnaisVards.clear();
+    forma->UzstaditParametru(QStringLiteral("LietotajaPilnaisVards"), QString());
     kopsummas(100, 0, 0, 50);
     const rep::Document d = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(d, "lbKlients"), "SIA Piegādātājs");
@@ -87,13 +86,13 @@ TEST_F(AktsFimkorTests, EdgeValues) {
     EXPECT_EQ(teksts(d, "lbTransports"), "50.00");
     EXPECT_EQ(teksts(d, "lbSagatavotajs"), "Vārds, uzvārds: ___________________________");
 
-    // a caller below this library hands everything over as properties
-    forma->setProperty("Rindas", QVariant::fromValue(static_cast<void*>(&rindas)));
-    forma->setProperty("DaudzumsKopa", 40.0);
-    forma->setProperty("TranspIzmaksas", 120.0);
-    forma->setProperty("SummaKopa", 7.5);
-    forma->setProperty("PiegadatajsISN", 999);
-    forma->setProperty("PZNumurs", QStringLiteral("KP-18"));
+    // a caller below this library hands everything over as run values
+    forma->UzstaditParametru(QStringLiteral("Rindas"), QVariant::fromValue(static_cast<void*>(&rindas)));
+    forma->UzstaditParametru(QStringLiteral("DaudzumsKopa"), 40.0);
+    forma->UzstaditParametru(QStringLiteral("TranspIzmaksas"), 120.0);
+    forma->UzstaditParametru(QStringLiteral("SummaKopa"), 7.5);
+    forma->UzstaditParametru(QStringLiteral("PiegadatajsISN"), 999);
+    forma->UzstaditParametru(QStringLiteral("PZNumurs"), QStringLiteral("KP-18"));
     const rep::Document p = forma->QuickRep1.prepare();
     EXPECT_EQ(teksts(p, "lbTransports"), "120.00(3.000 par m3)");
     EXPECT_EQ(teksts(p, "lbSummaKopa"), "7.50");
@@ -102,7 +101,7 @@ TEST_F(AktsFimkorTests, EdgeValues) {
     EXPECT_EQ(teksts(p, "ARTIKULS"), "Priede zāģbaļķi|Bērzs finieris");
 
     // no rows handed over: nothing prints
-    forma->Rindas = nullptr;
+    forma->UzstaditParametru(QStringLiteral("Rindas"), QVariant::fromValue(static_cast<void*>(nullptr)));
     EXPECT_TRUE(forma->QuickRep1.prepare().pages.empty());
 }
 

@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         IzrPavTests::SetUp();
         IestatitKlientaApmainu(&apmaina);
-        alk = GetPrAlkoholaPZ(nullptr);
-        tab = GetPrTabaka(nullptr);
+        alk = izrForma<TPrAlkoholaPZ>();
+        tab = izrForma<TPrTabaka>();
         for (TPrAlkoholaPZ* f : {alk, static_cast<TPrAlkoholaPZ*>(tab)})
             f->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         vins = prece("Vīns", "V-1", "", "pud", 0, "F");
@@ -24,8 +24,6 @@ protected:
     }
     void TearDown() override {
         rep::setPreviewRunner([](rep::PreviewDialog&) {});
-        delete PrAlkoholaPZ;
-        delete PrTabaka;
         IestatitKlientaApmainu(nullptr);
     }
     rep::Document sagatavot(TPrAlkoholaPZ* f, qint64 pz) {
@@ -232,7 +230,7 @@ TEST_F(AkcizesTests, RecommendedPriceColumn) {
 TEST_F(AkcizesTests, HandOverWithoutLock) {
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=3, FTP_TODIR='C:\\edi' WHERE ISN=%1").arg(klients));
     for (TPrAlkoholaPZ* f : {alk, static_cast<TPrAlkoholaPZ*>(tab)}) {
-        SCOPED_TRACE(f->objectName().toStdString());
+        SCOPED_TRACE(f->FormasVards().toStdString());
         for (bool drukat : {false, true}) {
             apmaina.nodosanas.clear();
             const qint64 pz = akcizes();

@@ -31,11 +31,6 @@ protected:
         rinda(pz, udens, 7, 0.5, 21);
         rinda(pz, koks, 2.6, 100, 21);
     }
-    void TearDown() override {
-        delete PrProforma;
-        delete PrTrelbon;
-        delete PrQelmo;
-    }
     template <class F> rep::Document sagatavot(F* f) {
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
@@ -58,7 +53,7 @@ TEST_F(AngluRekiniTests, PackageCountsAsWholeBoxesOfTheRunningCounter) {
 // and of the whole invoice; the totals add the other costs undivided by the rate; no report-run row.
 TEST_F(AngluRekiniTests, QelmoGroupsByCustomsCodeWithPackagesAndWeights) {
     exec(QStringLiteral("UPDATE O_PAVOUT SET VAL_KURSS=2 WHERE ISN=%1").arg(pz));
-    const rep::Document d = sagatavot(GetPrQelmo(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrQelmo>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/qelmo.dump"));
     const struct {
         const char* element;
@@ -86,11 +81,11 @@ TEST_F(AngluRekiniTests, QelmoGroupsByCustomsCodeWithPackagesAndWeights) {
         EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
     EXPECT_EQ(atskaitesRindas(z.conn(), QString::fromUtf8("PrQelmo RĒĶINS")), 0);
     // a second run counts from 0 again
-    EXPECT_EQ(teksts(sagatavot(GetPrQelmo(nullptr)), "QRLabel19"), QStringLiteral("4"));
+    EXPECT_EQ(teksts(sagatavot(izrForma<TPrQelmo>()), "QRLabel19"), QStringLiteral("4"));
 }
 
 TEST_F(AngluRekiniTests, TrelbonSumsPerCodeInWaybillCurrency) {
-    const rep::Document d = sagatavot(GetPrTrelbon(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrTrelbon>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/trelbon.dump"));
     const struct {
         const char* element;
@@ -118,7 +113,7 @@ TEST_F(AngluRekiniTests, TrelbonSumsPerCodeInWaybillCurrency) {
 // The stored total to pay, whatever the lines add up to.
 TEST_F(AngluRekiniTests, ProformaPaysTheStoredTotal) {
     exec(QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA=1000 WHERE ISN=%1").arg(pz));
-    const rep::Document d = sagatavot(GetPrProforma(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrProforma>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/proforma.dump"));
     EXPECT_EQ(teksts(d, "DTKopsumma"), QStringLiteral("1000.00"));
     EXPECT_EQ(teksts(d, "QRLabel8"), QStringLiteral("67000000"));
@@ -129,9 +124,9 @@ TEST_F(AngluRekiniTests, ProformaPaysTheStoredTotal) {
 
 TEST_F(AngluRekiniTests, NothingPrintsWithoutLines) {
     pz = galva(1, 0.21);
-    EXPECT_TRUE(sagatavot(GetPrProforma(nullptr)).pages.empty());
-    EXPECT_TRUE(sagatavot(GetPrTrelbon(nullptr)).pages.empty());
-    EXPECT_TRUE(sagatavot(GetPrQelmo(nullptr)).pages.empty());
+    EXPECT_TRUE(sagatavot(izrForma<TPrProforma>()).pages.empty());
+    EXPECT_TRUE(sagatavot(izrForma<TPrTrelbon>()).pages.empty());
+    EXPECT_TRUE(sagatavot(izrForma<TPrQelmo>()).pages.empty());
 }
 
 } // namespace

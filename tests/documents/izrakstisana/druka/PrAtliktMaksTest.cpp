@@ -8,11 +8,10 @@ class AtliktMaksTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrAtliktMaks(nullptr);
+        forma = izrForma<TPrAtliktMaks>();
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         exec("UPDATE N_ISI SET ISIORGADR='  Rīga, Brīvības 1  '");
     }
-    void TearDown() override { delete PrAtliktMaks; }
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
         return forma->QuickRep1.prepare();

@@ -8,10 +8,9 @@ class BistamaKravaTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrBistamaKrava(nullptr);
+        forma = izrForma<TPrBistamaKrava>();
         forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 30)); };
     }
-    void TearDown() override { delete PrBistamaKrava; }
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
         return forma->QuickRep1.prepare();

@@ -30,18 +30,14 @@ protected:
                  .arg(pz)
                  .arg(tara));
     }
-    void TearDown() override {
-        delete PrCMRHarnol;
-        delete PrCMRBrizane;
-    }
     rep::Document harnol(bool summet) {
-        TPrCMRHarnol* f = GetPrCMRHarnol(nullptr);
-        f->setProperty("Summets", summet ? 1 : 0);
+        TPrCMRHarnol* f = izrForma<TPrCMRHarnol>();
+        f->UzstaditParametru(QStringLiteral("Summets"), summet ? 1 : 0);
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
     rep::Document brizane() {
-        TPrCMRBrizane* f = GetPrCMRBrizane(nullptr);
+        TPrCMRBrizane* f = izrForma<TPrCMRBrizane>();
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }

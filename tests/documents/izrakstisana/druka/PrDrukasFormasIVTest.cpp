@@ -30,22 +30,23 @@ TEST_F(DrukasFormasIVTests, EachFormPreviewsSavesAsPdfAndPrintsToFile) {
     const qint64 pz = parasta();
     const QString isn = QString::number(pz);
     std::vector<std::unique_ptr<TIzrDrukasForma>> formas;
-    formas.emplace_back(new TPrNorakstAktsIzrakst(nullptr));
-    formas.emplace_back(new TPrPienNodAktsYfrel(nullptr));
-    formas.emplace_back(new TPrKredit(nullptr));
-    formas.emplace_back(new TPrPienNodIzrKivmar(nullptr));
-    formas.emplace_back(new TPrKomplektLapaYfrel(nullptr));
-    formas.emplace_back(new TPrProforma(nullptr));
-    formas.emplace_back(new TPrTrelbon(nullptr));
-    formas.emplace_back(new TPrQelmo(nullptr));
-    formas.emplace_back(new TPrZornet_Lapinas(nullptr));
-    formas.emplace_back(new TPrIzrSalidzinajums(nullptr));
+    formas.emplace_back(new TPrNorakstAktsIzrakst(z.conn()));
+    formas.emplace_back(new TPrPienNodAktsYfrel(z.conn()));
+    formas.emplace_back(new TPrKredit(z.conn()));
+    formas.emplace_back(new TPrPienNodIzrKivmar(z.conn()));
+    formas.emplace_back(new TPrKomplektLapaYfrel(z.conn()));
+    formas.emplace_back(new TPrProforma(z.conn()));
+    formas.emplace_back(new TPrTrelbon(z.conn()));
+    formas.emplace_back(new TPrQelmo(z.conn()));
+    formas.emplace_back(new TPrZornet_Lapinas(z.conn()));
+    formas.emplace_back(new TPrIzrSalidzinajums(z.conn()));
     for (const auto& f : formas) {
-        const QString nos = f->objectName();
+        const QString nos = f->FormasVards();
         SCOPED_TRACE(nos.toStdString());
-        f->setProperty("PavadzISN", int(pz));
-        f->setProperty("PavadzISNSaraksts", isn);
-        f->setProperty("PavadzSaraksts", QStringLiteral("(") + isn + QStringLiteral(") "));
+        f->UzstaditParametru(QStringLiteral("PavadzISN"), int(pz));
+        f->UzstaditParametru(QStringLiteral("PavadzISNSaraksts"), isn);
+        f->UzstaditParametru(QStringLiteral("PavadzSaraksts"),
+                             QStringLiteral("(") + isn + QStringLiteral(") "));
         const QString pdf = dir.path() + QLatin1Char('/') + nos + QStringLiteral(".pdf");
         const QString druka = dir.path() + QLatin1Char('/') + nos + QStringLiteral("_druka.pdf");
         f->QuickRep1.printer.outputFile = druka;

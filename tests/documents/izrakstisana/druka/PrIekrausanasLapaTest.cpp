@@ -30,11 +30,6 @@ protected:
                  .arg(pz)
                  .arg(udens));
     }
-    void TearDown() override {
-        delete PrPackList;
-        delete PrPackListMuitaskods;
-        delete PrPackListLatviski;
-    }
     template <class F> rep::Document sagatavot(F* forma, qint64 pavadzime) {
         forma->PavadzISN = int(pavadzime);
         forma->QuickRep1.clock = lapasPulkstenis;
@@ -44,7 +39,7 @@ protected:
 };
 
 TEST_F(IekrausanasLapaTests, PackingListPrintsLinesPricesAndLitres) {
-    const rep::Document d = sagatavot(GetPrPackList(nullptr), pz);
+    const rep::Document d = sagatavot(izrForma<TPrPackList>(), pz);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/packlist.dump"));
     const struct {
         const char* element;
@@ -72,7 +67,7 @@ TEST_F(IekrausanasLapaTests, CustomsCodeListSumsByCodeAndNamesTheFirstGoodsByKey
     // goods without a code form a row of their own
     rinda(pz, cepumi, 3, 2, 21);
     exec(QStringLiteral("UPDATE N_KLPREC SET MUITASKODS=NULL WHERE ISN=%1").arg(cepumi));
-    const rep::Document d = sagatavot(GetPrPackListMuitaskods(nullptr), pz);
+    const rep::Document d = sagatavot(izrForma<TPrPackListMuitaskods>(), pz);
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/packlist_muitaskods.dump"));
     EXPECT_EQ(teksts(d, "MUITASKODS"), QStringLiteral("|1905|2201"));
@@ -83,16 +78,16 @@ TEST_F(IekrausanasLapaTests, CustomsCodeListSumsByCodeAndNamesTheFirstGoodsByKey
     EXPECT_EQ(teksts(d, "QRExprBrutto"), QStringLiteral("13"));
     EXPECT_EQ(teksts(d, "QRExprKopaKg"), QStringLiteral("13"));
     EXPECT_EQ(teksts(d, "DTKomentars"), QStringLiteral("<nav>"));
-    EXPECT_EQ(MuitasKodaPrece(QStringLiteral("9999")), QString());
+    EXPECT_EQ(MuitasKodaPrece(z.conn(), QStringLiteral("9999")), QString());
     // the run's one reading of all its codes agrees with the lookup by code
-    const QHash<QString, QString> nosaukumi = MuitasKoduPreces(int(pz));
+    const QHash<QString, QString> nosaukumi = MuitasKoduPreces(z.conn(), int(pz));
     EXPECT_EQ(nosaukumi.size(), 2);
     for (const QString& kods : {QStringLiteral("1905"), QStringLiteral("2201")})
-        EXPECT_EQ(nosaukumi.value(kods), MuitasKodaPrece(kods)) << kods.toStdString();
+        EXPECT_EQ(nosaukumi.value(kods), MuitasKodaPrece(z.conn(), kods)) << kods.toStdString();
 }
 
 TEST_F(IekrausanasLapaTests, LatvianSheetOnTallPageWithHeaderFromSecondPage) {
-    TPrPackListLatviski* f = GetPrPackListLatviski(nullptr);
+    TPrPackListLatviski* f = izrForma<TPrPackListLatviski>();
     const rep::Document d = sagatavot(f, pz);
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/packlist_latviski.dump"));
@@ -130,21 +125,21 @@ TEST_F(IekrausanasLapaTests, SheetCommentJoinsLineAndGoodsComments) {
 TEST_F(IekrausanasLapaTests, NothingPrintsWithoutLinesOrClient) {
     const qint64 tuksa = galva(0, 0);
     exec(QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT=0 WHERE ISN=%1").arg(pz));
-    TIekrausanasLapa* formas[] = {GetPrPackList(nullptr), GetPrPackListMuitaskods(nullptr),
-                                  GetPrPackListLatviski(nullptr)};
+    TIekrausanasLapa* formas[] = {izrForma<TPrPackList>(), izrForma<TPrPackListMuitaskods>(),
+                                  izrForma<TPrPackListLatviski>()};
     for (TIekrausanasLapa* f : formas) {
-        SCOPED_TRACE(f->objectName().toStdString());
+        SCOPED_TRACE(f->FormasVards().toStdString());
         for (qint64 p : {tuksa, pz}) {
             f->PavadzISN = int(p);
             EXPECT_TRUE(f->QuickRep1.prepare().pages.empty());
         }
-        EXPECT_EQ(atskaitesRindas(z.conn(), f->objectName() + QStringLiteral(" IEKRAUŠANAS LAPA")), 2);
+        EXPECT_EQ(atskaitesRindas(z.conn(), f->FormasVards() + QStringLiteral(" IEKRAUŠANAS LAPA")), 2);
     }
 }
 
 // A change of the firm's name shows in the next run.
 TEST_F(IekrausanasLapaTests, FirmDetailsAreReadAtEveryRun) {
-    TPrPackList* f = GetPrPackList(nullptr);
+    TPrPackList* f = izrForma<TPrPackList>();
     EXPECT_EQ(teksts(sagatavot(f, pz), "QRLabel11"), QStringLiteral("SIA Zovade"));
     exec("UPDATE N_ISI SET ISIORGNOS='SIA Jaunā'");
     EXPECT_EQ(teksts(sagatavot(f, pz), "QRLabel11"), QString::fromUtf8("SIA Jaunā"));

@@ -26,18 +26,14 @@ protected:
                          .arg(veids)
                          .arg(agents));
     }
-    void TearDown() override {
-        delete PrInvQuostel;
-        delete PrInvAngliskiGalvetra;
-    }
     rep::Document quostel(int veids) {
-        TPrInvQuostel* f = GetPrInvQuostel(nullptr);
-        f->setProperty("Variants", veids);
+        TPrInvQuostel* f = izrForma<TPrInvQuostel>();
+        f->UzstaditParametru(QStringLiteral("Variants"), veids);
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
     rep::Document galvetra() {
-        TPrInvAngliskiGalvetra* f = GetPrInvAngliskiGalvetra(nullptr);
+        TPrInvAngliskiGalvetra* f = izrForma<TPrInvAngliskiGalvetra>();
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
@@ -163,7 +159,7 @@ TEST_F(InvQuostelTests, RatesMissingRowsAndSenderClient) {
 TEST_F(InvQuostelTests, PdfShowsEnglishAndLatvianWords) {
     if (!irPdftotext()) GTEST_SKIP() << "pdftotext nav";
     const QString pdf = dir.path() + QStringLiteral("/quostel.pdf");
-    TPrInvQuostel* f = GetPrInvQuostel(nullptr);
+    TPrInvQuostel* f = izrForma<TPrInvQuostel>();
     f->PavadzISN = int(pz);
     f->QuickRep1.exportFile(pdf);
     const QString t = pdfTeksts(pdf);

@@ -20,10 +20,6 @@ protected:
             QStringLiteral(", KOMENTARS, KOMENTARSFREE"),
             QStringLiteral(", 'Delivery by truck', 'Paid in advance' || ASCII_CHAR(10) || 'Thank you'"));
     }
-    void TearDown() override {
-        delete PrInvAngliski;
-        delete PrInvoice2;
-    }
     rep::Document sagatavot(TSutitajaForma* f) {
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
@@ -35,9 +31,9 @@ protected:
 };
 
 TEST_F(InvSutitajsTests, EnglishInvoicesWithTheFirmAsSender) {
-    const rep::Document a = sagatavot(GetPrInvAngliski(nullptr));
+    const rep::Document a = sagatavot(izrForma<TPrInvAngliski>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(a), "tests/documents/izrakstisana/druka/invangliski.dump"));
-    const rep::Document b = sagatavot(GetPrInvoice2(nullptr));
+    const rep::Document b = sagatavot(izrForma<TPrInvoice2>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(b), "tests/documents/izrakstisana/druka/invoice2.dump"));
     const struct {
         const rep::Document& d;
@@ -82,11 +78,11 @@ TEST_F(InvSutitajsTests, SenderClientReplacesTheFirmsDetails) {
         SCOPED_TRACE(c.zinams);
         pavadzime(
             QStringLiteral("ISKLIENTREKVIZ=%1").arg(c.zinams ? sutitajs : 999999).toLatin1().constData());
-        const rep::Document a = sagatavot(GetPrInvAngliski(nullptr));
+        const rep::Document a = sagatavot(izrForma<TPrInvAngliski>());
         EXPECT_EQ(teksts(a, "QRLabel11"), QString::fromUtf8(c.nosaukums));
         EXPECT_EQ(teksts(a, "QRLabel15"), QString::fromUtf8(c.adrese));
         EXPECT_EQ(teksts(a, "QRLabel8"), QStringLiteral("67000000"));
-        const rep::Document b = sagatavot(GetPrInvoice2(nullptr));
+        const rep::Document b = sagatavot(izrForma<TPrInvoice2>());
         EXPECT_EQ(teksts(b, "QRLabel11"), QString::fromUtf8(c.nosaukums));
         EXPECT_EQ(teksts(b, "QRLabel3"), QString::fromUtf8(c.regnr));
         EXPECT_EQ(teksts(b, "QRLabel6"), QString::fromUtf8(c.banka));
@@ -108,7 +104,7 @@ TEST_F(InvSutitajsTests, RateOfTheWaybillDividesTheEnglishInvoice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kopa);
         pavadzime(c.kopa);
-        const rep::Document a = sagatavot(GetPrInvAngliski(nullptr));
+        const rep::Document a = sagatavot(izrForma<TPrInvAngliski>());
         EXPECT_EQ(teksts(a, "CENA"), QString::fromUtf8(c.cenas));
         EXPECT_EQ(teksts(a, "QRExprKopaSumma"), QString::fromUtf8(c.kopsumma));
     }
@@ -117,7 +113,7 @@ TEST_F(InvSutitajsTests, RateOfTheWaybillDividesTheEnglishInvoice) {
 // A buyer without a bank row still prints its lines, with an empty bank name and code.
 TEST_F(InvSutitajsTests, BuyerWithoutBankStillPrints) {
     exec(QStringLiteral("UPDATE N_KLIENT SET ISBANKA=NULL WHERE ISN=%1").arg(klients));
-    const rep::Document b = sagatavot(GetPrInvoice2(nullptr));
+    const rep::Document b = sagatavot(izrForma<TPrInvoice2>());
     EXPECT_EQ(teksts(b, "QRDBText12"), QStringLiteral(" KODS  KONTS LV33PARX"));
     EXPECT_EQ(teksts(b, "ARTIKULS"), QStringLiteral("A-1|M-1|T-1"));
 }

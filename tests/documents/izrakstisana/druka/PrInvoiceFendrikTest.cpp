@@ -25,20 +25,16 @@ protected:
                  .arg(pz)
                  .arg(udens));
     }
-    void TearDown() override {
-        delete PrInvoiceFendrik;
-        delete PrInvoiceFendrikArRekvizitiem;
-    }
     rep::Document arRekv(int bankas = 1, bool pasvitrojums = false) {
-        TPrInvoiceFendrikArRekvizitiem* f = GetPrInvoiceFendrikArRekvizitiem(nullptr);
-        f->setProperty("Bankas", bankas);
-        f->setProperty("NullesPiezime", pasvitrojums);
+        TPrInvoiceFendrikArRekvizitiem* f = izrForma<TPrInvoiceFendrikArRekvizitiem>();
+        f->UzstaditParametru(QStringLiteral("Bankas"), bankas);
+        f->UzstaditParametru(QStringLiteral("NullesPiezime"), pasvitrojums);
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
     rep::Document vienkarss(int veids) {
-        TPrInvoiceFendrik* f = GetPrInvoiceFendrik(nullptr);
-        f->setProperty("Izkartojums", veids);
+        TPrInvoiceFendrik* f = izrForma<TPrInvoiceFendrik>();
+        f->UzstaditParametru(QStringLiteral("Izkartojums"), veids);
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
@@ -156,16 +152,16 @@ TEST_F(FendrikTests, LineOrderAndMissingRows) {
         {false, QStringLiteral("Rēķins; DROP TABLE O_PAVOUT"), "A-1|M-1|T-1"},
         {false, QStringLiteral("NEKAS DESCENDING"), "A-1|M-1|T-1"},
     };
-    TPrInvoiceFendrikArRekvizitiem* f = GetPrInvoiceFendrikArRekvizitiem(nullptr);
+    TPrInvoiceFendrikArRekvizitiem* f = izrForma<TPrInvoiceFendrikArRekvizitiem>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kartiba.toStdString());
-        f->setProperty("KartotPecPazimes", c.pazimes);
-        f->setProperty("RindasKartiba", c.kartiba);
+        f->UzstaditParametru(QStringLiteral("KartotPecPazimes"), c.pazimes);
+        f->UzstaditParametru(QStringLiteral("RindasKartiba"), c.kartiba);
         const rep::Document d = arRekv();
         EXPECT_EQ(teksts(d, "ARTIKULS"), QString::fromUtf8(c.artikuli));
         EXPECT_EQ(teksts(d, "DTBanka"), QString());
     }
-    f->setProperty("KartotPecGrupas", true);
+    f->UzstaditParametru(QStringLiteral("KartotPecGrupas"), true);
     EXPECT_EQ(teksts(arRekv(), "ARTIKULS").count(QLatin1Char('|')), 2);
     EXPECT_EQ(teksts(vienkarss(1), "ARTIKULS"), QStringLiteral("A-1|M-1|T-1"));
 }

@@ -29,10 +29,6 @@ protected:
                  .arg(tara));
         pz = parasta();
     }
-    void TearDown() override {
-        delete PrInvoiceNVS;
-        delete PrPrecuSpecifikNVS;
-    }
     rep::Document sagatavot(TSutitajaForma* f) {
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
@@ -45,7 +41,7 @@ protected:
 
 TEST_F(InvoiceNVSTests, InvoiceRowsByCustomsCodeWithPalletsAndCountries) {
     pavadzime(QStringLiteral("PAVADZ_VAL='USD', VAL_KURSS=0.5"));
-    const rep::Document d = sagatavot(GetPrInvoiceNVS(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrInvoiceNVS>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/invoice_nvs.dump"));
     EXPECT_EQ(d.pages.front().sizeMm, QSizeF(297, 210));
     const struct {
@@ -91,7 +87,7 @@ TEST_F(InvoiceNVSTests, HeadingByNumberAndSeries) {
 
 // The register prepares, then previews: each run writes its row. Without lines the bands still print.
 TEST_F(InvoiceNVSTests, EveryRunWritesItsRowAndAnEmptyWaybillStillPrints) {
-    TPrInvoiceNVS* f = GetPrInvoiceNVS(nullptr);
+    TPrInvoiceNVS* f = izrForma<TPrInvoiceNVS>();
     sagatavot(f);
     sagatavot(f);
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrInvoiceNVS PrInvoiceNVS")), 2);
@@ -104,7 +100,7 @@ TEST_F(InvoiceNVSTests, EveryRunWritesItsRowAndAnEmptyWaybillStillPrints) {
 
 TEST_F(InvoiceNVSTests, SpecificationRowPerLine) {
     pavadzime(QStringLiteral("PAVADZ_VAL='USD', VAL_KURSS=0"));
-    const rep::Document d = sagatavot(GetPrPrecuSpecifikNVS(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrPrecuSpecifikNVS>());
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/precu_specifik_nvs.dump"));
     const struct {
@@ -127,7 +123,7 @@ TEST_F(InvoiceNVSTests, SpecificationRowPerLine) {
 // The Cyrillic captions and data reach the PDF as text.
 TEST_F(InvoiceNVSTests, PdfCarriesTheCyrillicTexts) {
     if (!irPdftotext()) GTEST_SKIP() << "pdftotext nav";
-    TPrInvoiceNVS* f = GetPrInvoiceNVS(nullptr);
+    TPrInvoiceNVS* f = izrForma<TPrInvoiceNVS>();
     f->PavadzISN = int(pz);
     const QString pdf = dir.path() + QStringLiteral("/nvs.pdf");
     f->QuickRep1.exportFile(pdf);

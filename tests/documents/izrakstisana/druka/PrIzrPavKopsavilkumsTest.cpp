@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         IzrPavTests::SetUp();
         IestatitKlientaApmainu(&apmaina);
-        otra = GetPrIzrPav2ArtSum(nullptr);
-        grupas = GetPrIzrPavGrupSum(nullptr);
+        otra = izrForma<TPrIzrPav2ArtSum>();
+        grupas = izrForma<TPrIzrPavGrupSum>();
         for (TIzrPavKopsavilkums* f :
              {static_cast<TIzrPavKopsavilkums*>(otra), static_cast<TIzrPavKopsavilkums*>(grupas)}) {
             f->QuickRep1.clock = kopsPulkstenis;
@@ -28,8 +28,6 @@ protected:
     }
     void TearDown() override {
         rep::setPreviewRunner([](rep::PreviewDialog&) {});
-        delete PrIzrPav2ArtSum;
-        delete PrIzrPavGrupSum;
         IestatitKlientaApmainu(nullptr);
     }
     rep::Document sagatavot(TIzrPavKopsavilkums* f, qint64 pz) {
@@ -136,18 +134,18 @@ TEST_F(KopsavilkumaTests, SecondArticleMemo) {
     rinda(pz, udens, 2, 1, 21);
     rinda(pz, sula, 3, 1, 21);
     rinda(pz, cepums, 1, 1, 21);
-    EXPECT_EQ(OtroArtikuluKopsavilkums(int(pz)), "----------------------------------\n"
-                                                 ":   Artikuls 2   :     Skaits    :\n"
-                                                 ":           X-1  :       5.00    :\n"
-                                                 ":           Y-2  :       1.00    :\n"
-                                                 "----------------------------------");
+    EXPECT_EQ(OtroArtikuluKopsavilkums(z.conn(), int(pz)), "----------------------------------\n"
+                                                           ":   Artikuls 2   :     Skaits    :\n"
+                                                           ":           X-1  :       5.00    :\n"
+                                                           ":           Y-2  :       1.00    :\n"
+                                                           "----------------------------------");
     pz = galva(0, 0);
     rinda(pz, udens, 2, 1, 21);
     rinda(pz, udens, -2, 1, 21);
     rinda(pz, cepums, 4, 1, 21);
-    EXPECT_EQ(OtroArtikuluKopsavilkums(int(pz)), "");
+    EXPECT_EQ(OtroArtikuluKopsavilkums(z.conn(), int(pz)), "");
     pz = galva(0, 0);
-    EXPECT_EQ(OtroArtikuluKopsavilkums(int(pz)), "");
+    EXPECT_EQ(OtroArtikuluKopsavilkums(z.conn(), int(pz)), "");
     const rep::Document d = sagatavot(otra, pz);
     EXPECT_EQ(teksts(d, "NosutGNOS1"), "SIA Zovade");
     EXPECT_EQ(teksts(d, "Art2_SUM"), "");

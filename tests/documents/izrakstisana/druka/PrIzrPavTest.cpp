@@ -26,14 +26,11 @@ protected:
     void SetUp() override {
         IzrPavTests::SetUp();
         IestatitKlientaApmainu(&apmaina);
-        forma = GetPrIzrPav(nullptr);
+        forma = izrForma<TPrIzrPav>();
         forma->QuickRep1.clock = izrPulkstenis;
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
     }
-    void TearDown() override {
-        delete PrIzrPav;
-        IestatitKlientaApmainu(nullptr);
-    }
+    void TearDown() override { IestatitKlientaApmainu(nullptr); }
 
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
@@ -161,8 +158,8 @@ TEST_F(PrIzrPavTests, PostingsText) {
     EXPECT_EQ(teksts(d, "shPVNKonti"), "D-2310 K-5721 K-5722");
     const qint64 savi = parasta(QStringLiteral(", PREC_DEB, PREC_KRED, PRPVN_DEB, PRPVN_KRED"),
                                 QStringLiteral(", '2311', '6111', '2312', '5723'"));
-    EXPECT_EQ(IzrakstisanasKontejumi(1, int(savi)), "D-2311 K-6111");
-    EXPECT_EQ(IzrakstisanasKontejumi(2, int(savi)), "D-2312 K-5723");
+    EXPECT_EQ(IzrakstisanasKontejumi(z.conn(), 1, int(savi)), "D-2311 K-6111");
+    EXPECT_EQ(IzrakstisanasKontejumi(z.conn(), 2, int(savi)), "D-2312 K-5723");
 }
 
 // Rules that hang on settings and data: each case prepares its own waybill.
@@ -283,9 +280,10 @@ TEST_F(PrIzrPavTests, LockLeavesPendingChangesPending) {
     auto otrs = z.tdb.connect();
     EXPECT_EQ(db::scalar<QString>(*otrs, QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE ISN=%1").arg(pz)),
               "T");
-    EXPECT_EQ(db::scalar<QString>(
-                  *otrs, QStringLiteral("SELECT COALESCE(KLKOMENT, '') FROM N_KLIENT WHERE ISN=%1").arg(klients)),
-              "");
+    EXPECT_EQ(
+        db::scalar<QString>(
+            *otrs, QStringLiteral("SELECT COALESCE(KLKOMENT, '') FROM N_KLIENT WHERE ISN=%1").arg(klients)),
+        "");
 }
 
 // A run whose query fails: export and direct print pass the error on, the log row stays, nothing is
@@ -297,7 +295,7 @@ public:
     void QuickRep1BeforePrint() override {
         TPrIzrPav::QuickRep1BeforePrint();
         if (!kluda) return;
-        db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT NAV_TADAS_KOLONNAS FROM O_PAVOUT"));
+        db::Query q(Savienojums(), QStringLiteral("SELECT NAV_TADAS_KOLONNAS FROM O_PAVOUT"));
         q.open();
     }
 };
@@ -306,8 +304,11 @@ TEST_F(PrIzrPavTests, FailedRunLeavesTheLogRowAndTheNextRunWorks) {
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
     const qint64 pz = parasta();
     saglabat();
-    KlumainaPavadzime f(nullptr);
+    KlumainaPavadzime f(z.conn());
     f.PavadzISN = int(pz);
+    // the print locks the waybill as the user its opener names
+    f.UzstaditParametru(QStringLiteral("LietotajaVards"), z.dati.LietotajaVards);
+    f.UzstaditParametru(QStringLiteral("LietotajaTiesibas"), z.dati.LietotajaTiesibas);
     f.QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
     const QString piezime = QStringLiteral("PrIzrPav Pavadzīme");
     EXPECT_THROW(f.QuickRep1.exportFile(dir.file(QStringLiteral("a.pdf"))), core::Error);
@@ -488,7 +489,7 @@ TEST_F(PrIzrPavTests, FailedPreviewShowsNothing) {
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
     const qint64 pz = parasta();
     saglabat();
-    KlumainaPavadzime f(nullptr);
+    KlumainaPavadzime f(z.conn());
     f.PavadzISN = int(pz);
     int paradits = 0;
     rep::setPreviewRunner([&](rep::PreviewDialog&) { ++paradits; });

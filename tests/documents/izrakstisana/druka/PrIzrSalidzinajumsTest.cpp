@@ -12,7 +12,6 @@ protected:
         otrs = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('Aptieka Ābele') RETURNING ISN");
         exec(QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7='S7-1' WHERE ISN=%1").arg(udens));
     }
-    void TearDown() override { delete PrIzrSalidzinajums; }
     // A waybill of three lines counted 5, 0 and not at all against 5, 2 and 1.
     qint64 parbaudita(qint64 klientam, const char* datums, const char* nr, const char* serija,
                       const char* neatrastie) {
@@ -40,8 +39,8 @@ protected:
         return pz;
     }
     rep::Document sagatavot(const QString& saraksts) {
-        TPrIzrSalidzinajums* f = GetPrIzrSalidzinajums(nullptr);
-        f->setProperty("PavadzSaraksts", saraksts);
+        TPrIzrSalidzinajums* f = izrForma<TPrIzrSalidzinajums>();
+        f->UzstaditParametru(QStringLiteral("PavadzSaraksts"), saraksts);
         return f->QuickRep1.prepare();
     }
     qint64 otrs = 0;

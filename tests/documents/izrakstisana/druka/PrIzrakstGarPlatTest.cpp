@@ -9,7 +9,7 @@ class GarPlatTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrIzrakstGarPlat(nullptr);
+        forma = izrForma<TPrIzrakstGarPlat>();
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         z.dati.ISIORGADR = QStringLiteral("Rīga, Brīvības 1");
         z.dati.ISIORGTIRADR = QStringLiteral("Rīga, Ostas 5");
@@ -19,10 +19,7 @@ protected:
         z.dati.ISINORREKINS = QStringLiteral("LV11HABA0001");
         exec("UPDATE N_KLPREC SET GNOS2='Ozols / balts' WHERE ARTIKULS='A-1'");
     }
-    void TearDown() override {
-        core::setDecimalSeparator(QLatin1Char('.'));
-        delete PrIzrakstGarPlat;
-    }
+    void TearDown() override { core::setDecimalSeparator(QLatin1Char('.')); }
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
         return forma->QuickRep1.prepare();

@@ -11,9 +11,8 @@ protected:
         exec(QStringLiteral("UPDATE N_KLIENT SET VALSTS='Latvija' WHERE ISN=%1").arg(klients));
         pz = parasta(QStringLiteral(", SOFERIS"), QStringLiteral(", 'Jānis Bērziņš'"));
     }
-    void TearDown() override { delete PrKomplektLapaYfrel; }
     rep::Document sagatavot() {
-        TPrKomplektLapaYfrel* f = GetPrKomplektLapaYfrel(nullptr);
+        TPrKomplektLapaYfrel* f = izrForma<TPrKomplektLapaYfrel>();
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }

@@ -13,13 +13,7 @@ protected:
         IzrPavTests::SetUp();
         IestatitKlientaApmainu(&apmaina);
     }
-    void TearDown() override {
-        delete PrIzrPav;
-        PrIzrPav = nullptr;
-        delete PrRekinsForm;
-        PrRekinsForm = nullptr;
-        IestatitKlientaApmainu(nullptr);
-    }
+    void TearDown() override { IestatitKlientaApmainu(nullptr); }
     IerakstitApmainu apmaina;
 };
 
@@ -27,13 +21,13 @@ protected:
 // models as built and as a run over a waybill left them.
 TEST_F(IzrModelisTests, WaybillAndInvoiceModelsComeBackWhole) {
     const qint64 pz = parasta();
-    TPrIzrPav* pav = GetPrIzrPav(nullptr);
+    TPrIzrPav* pav = izrForma<TPrIzrPav>();
     EXPECT_TRUE(testlib::modelRoundTrip(pav->QuickRep1));
     pav->PavadzISN = int(pz);
     EXPECT_EQ(teksts(pav->QuickRep1.prepare(), "TitleTXT"), "Pavadzīme");
     EXPECT_TRUE(testlib::modelRoundTrip(pav->QuickRep1));
 
-    TPrRekinsForm* rek = GetPrRekinsForm(nullptr);
+    TPrRekinsForm* rek = izrForma<TPrRekinsForm>();
     EXPECT_TRUE(testlib::modelRoundTrip(rek->QuickRep1));
     rek->PavadzISN = int(pz);
     EXPECT_EQ(teksts(rek->QuickRep1.prepare(), "TitleTXT"), "RĒĶINS : AB 123");

@@ -15,9 +15,8 @@ protected:
         exec(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA=0.8 WHERE ISPRECE=%1").arg(maize));
         exec(QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA=0.05 WHERE ISPRECE=%1").arg(tara));
     }
-    void TearDown() override { delete PrNorakstAktsIzrakst; }
     rep::Document sagatavot() {
-        TPrNorakstAktsIzrakst* f = GetPrNorakstAktsIzrakst(nullptr);
+        TPrNorakstAktsIzrakst* f = izrForma<TPrNorakstAktsIzrakst>();
         f->PavadzISN = int(pz);
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(8, 30)); };
         return f->QuickRep1.prepare();

@@ -9,11 +9,10 @@ class PasutRekLigumsTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrPasutRekLigumsForm(nullptr);
+        forma = izrForma<TPrPasutRekLigumsForm>();
         forma->IzsniedzejaVards = QStringLiteral("Ilze Liepa");
         exec("UPDATE N_ISI SET ISIORGTEL='67000000', ISIORGFAKSS='67000001'");
     }
-    void TearDown() override { delete PrPasutRekLigumsForm; }
     rep::Document sagatavot(qint64 pz, bool paraksts) {
         forma->PavadzISN = int(pz);
         forma->ArParakstu = paraksts;
@@ -78,10 +77,12 @@ TEST_F(PasutRekLigumsTests, BothEntries) {
             EXPECT_EQ(teksts(d, c.element), QString::fromUtf8(c.text)) << c.element;
         EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(119.8, QString(), QString()));
     }
-    // the register's entries hand the choice over as the property "Paraksts"
-    forma->setProperty("Paraksts", 0);
+    // the register's entries hand the choice over as the run value "Paraksts"
+    forma->UzstaditParametru(QStringLiteral("Paraksts"), 0);
+    forma->QuickRep1.prepare();
     EXPECT_FALSE(forma->ArParakstu);
-    forma->setProperty("Paraksts", 1);
+    forma->UzstaditParametru(QStringLiteral("Paraksts"), 1);
+    forma->QuickRep1.prepare();
     EXPECT_TRUE(forma->ArParakstu);
 }
 

@@ -15,10 +15,6 @@ protected:
                  .arg(pz)
                  .arg(maize));
     }
-    void TearDown() override {
-        delete PrPienNodAktsYfrel;
-        delete PrKredit;
-    }
     template <class F> rep::Document sagatavot(F* f) {
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
@@ -29,7 +25,7 @@ protected:
 // Prices with VAT without the markup or discount; the stored totals; a comment line only under the line
 // that has one; the default VAT rate in the caption.
 TEST_F(PienNodAktsTests, ReceiverActWithCommentBandPerLine) {
-    const rep::Document d = sagatavot(GetPrPienNodAktsYfrel(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrPienNodAktsYfrel>());
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/pien_nod_akts.dump"));
     const struct {
@@ -57,14 +53,14 @@ TEST_F(PienNodAktsTests, ReceiverActWithCommentBandPerLine) {
         1);
 
     // a rate with a fraction prints with the program's separator
-    z.dati.DEF_PVN = 21.5;
+    iestatit("DEF_PVN", "21.5");
     core::setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(teksts(sagatavot(GetPrPienNodAktsYfrel(nullptr)), "QRLabel1"), QStringLiteral("PVN 21,5 %"));
+    EXPECT_EQ(teksts(sagatavot(izrForma<TPrPienNodAktsYfrel>()), "QRLabel1"), QStringLiteral("PVN 21,5 %"));
     core::setDecimalSeparator(QLatin1Char('.'));
 }
 
 TEST_F(PienNodAktsTests, CreditActHasContractTextsAndNoComments) {
-    const rep::Document d = sagatavot(GetPrKredit(nullptr));
+    const rep::Document d = sagatavot(izrForma<TPrKredit>());
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/izrakstisana/druka/kredit_akts.dump"));
     EXPECT_EQ(teksts(d, "DTSerija"), QStringLiteral("<nav>"));
     EXPECT_EQ(teksts(d, "DTPrecKoment"), QStringLiteral("<nav>"));
@@ -76,7 +72,7 @@ TEST_F(PienNodAktsTests, CreditActHasContractTextsAndNoComments) {
 // The act saved as PDF reads back with its heading, lines and totals.
 TEST_F(PienNodAktsTests, PdfShowsHeadingLinesAndTotals) {
     if (!irPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
-    TPrPienNodAktsYfrel* f = GetPrPienNodAktsYfrel(nullptr);
+    TPrPienNodAktsYfrel* f = izrForma<TPrPienNodAktsYfrel>();
     f->PavadzISN = int(pz);
     const QString pdf = dir.path() + QStringLiteral("/akts.pdf");
     f->QuickRep1.exportFile(pdf);
@@ -89,8 +85,8 @@ TEST_F(PienNodAktsTests, PdfShowsHeadingLinesAndTotals) {
 // Without lines, or without the client row, nothing prints.
 TEST_F(PienNodAktsTests, NothingPrintsWithoutLines) {
     pz = galva(1, 0.21);
-    EXPECT_TRUE(sagatavot(GetPrPienNodAktsYfrel(nullptr)).pages.empty());
-    EXPECT_TRUE(sagatavot(GetPrKredit(nullptr)).pages.empty());
+    EXPECT_TRUE(sagatavot(izrForma<TPrPienNodAktsYfrel>()).pages.empty());
+    EXPECT_TRUE(sagatavot(izrForma<TPrKredit>()).pages.empty());
 }
 
 } // namespace

@@ -29,10 +29,9 @@ protected:
     }
     void TearDown() override {
         rep::setPreviewRunner([](rep::PreviewDialog&) {});
-        delete PrPienNodIzrKivmar;
     }
     rep::Document sagatavot() {
-        TPrPienNodIzrKivmar* f = GetPrPienNodIzrKivmar(nullptr);
+        TPrPienNodIzrKivmar* f = izrForma<TPrPienNodIzrKivmar>();
         f->PavadzISN = int(pz);
         return f->QuickRep1.prepare();
     }
@@ -76,7 +75,7 @@ TEST_F(MenesaAktsTests, ActOfLeapYearFebruary) {
 TEST_F(MenesaAktsTests, PreviewSavesAsText) {
     const QString fails = dir.path() + QStringLiteral("/akts.txt");
     rep::setPreviewRunner([&](rep::PreviewDialog& dlg) { EXPECT_TRUE(dlg.saveTo(fails)); });
-    TPrPienNodIzrKivmar* f = GetPrPienNodIzrKivmar(nullptr);
+    TPrPienNodIzrKivmar* f = izrForma<TPrPienNodIzrKivmar>();
     f->PavadzISN = int(pz);
     f->QuickRep1.preview();
     QFile t(fails);
@@ -91,7 +90,7 @@ TEST_F(MenesaAktsTests, PreviewSavesAsText) {
 
 // A failing lines query goes to the error handler; the act prints nothing and the title keeps "AKTS".
 TEST_F(MenesaAktsTests, FailedLinesQueryIsReportedAndRunGoesOn) {
-    KludainsAkts f(nullptr);
+    KludainsAkts f(z.conn());
     f.PavadzISN = int(pz);
     const rep::Document d = f.QuickRep1.prepare();
     EXPECT_TRUE(d.pages.empty());

@@ -9,13 +9,12 @@ class PumrikTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrPumrik(nullptr);
+        forma = izrForma<TPrPumrik>();
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22', ISIORGTEL='67000000', ISIORGFAKSS='67000001'");
         exec(QStringLiteral("UPDATE N_KLIENT SET TELEFONS='63000000', SANEMPERSONA='Ilze Liepa' WHERE ISN=%1")
                  .arg(klients));
     }
-    void TearDown() override { delete PrPumrik; }
     rep::Document sagatavot(qint64 pz, bool otrais) {
         forma->PavadzISN = int(pz);
         forma->ArOtroArtikulu = otrais;
@@ -72,14 +71,14 @@ TEST_F(PumrikTests, WithAndWithoutSecondArticle) {
     }
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPumrik RĒĶINS")), 2);
     // a register entry hands the choice over as a property
-    forma->setProperty("ArOtroArtikulu", true);
+    forma->UzstaditParametru(QStringLiteral("ArOtroArtikulu"), true);
     EXPECT_TRUE(forma->ArOtroArtikulu);
 }
 
 // Without VAT the caption still names the default rate, whose fraction it drops; an empty issuer keeps
 // the underscored line; without lines nothing prints.
 TEST_F(PumrikTests, VatCaptionIssuerAndEmptyWaybill) {
-    z.dati.DEF_PVN = 21.5;
+    iestatit("DEF_PVN", "21.5");
     forma->IzsniedzejaVards.clear();
     const qint64 pz = galva(5, 0);
     rinda(pz, maize, 1, 5, 0);

@@ -9,10 +9,9 @@ class RekIepGrupaTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrRekIepGrupa(nullptr);
+        forma = izrForma<TPrRekIepGrupa>();
         exec(QStringLiteral("UPDATE N_KLIENT SET LIGNO='12.01.2023' WHERE ISN=%1").arg(klients));
     }
-    void TearDown() override { delete PrRekIepGrupa; }
     rep::Document sagatavot(qint64 pz) {
         forma->PavadzISN = int(pz);
         return forma->QuickRep1.prepare();
@@ -90,7 +89,7 @@ TEST_F(RekIepGrupaTests, ServicePeriod) {
 // gives "PVN 0%".
 TEST_F(RekIepGrupaTests, ContractAndVatCaption) {
     exec(QStringLiteral("UPDATE N_KLIENT SET LIGNO=NULL WHERE ISN=%1").arg(klients));
-    z.dati.DEF_PVN = 21.5;
+    iestatit("DEF_PVN", "21.5");
     const qint64 pz = galva(0, 0);
     pakalpojums(pz, udens, 1, 1, "DPD");
     rep::Document d = sagatavot(pz);

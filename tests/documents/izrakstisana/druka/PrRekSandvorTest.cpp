@@ -10,13 +10,12 @@ class RekSandvorTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        forma = GetPrRekSandvor(nullptr);
+        forma = izrForma<TPrRekSandvor>();
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22', ISIORGTEL='67000000'");
         exec(QStringLiteral("UPDATE N_KLIENT SET PASTINDEKS='LV-3001', TELEFONS='63000000' WHERE ISN=%1")
                  .arg(klients));
     }
-    void TearDown() override { delete PrRekSandvor; }
     rep::Document sagatavot(qint64 pz, bool pasts) {
         forma->PavadzISN = int(pz);
         forma->ArPastaAdresi = pasts;

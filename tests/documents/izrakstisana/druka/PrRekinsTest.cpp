@@ -10,15 +10,14 @@
 
 namespace {
 
-class PrRekinsTests : public DrukasTests {
+class PrRekinsTests : public IzrFormuTests {
 protected:
     void SetUp() override {
-        DrukasTests::SetUp();
-        forma = GetPrRekinsForm(nullptr);
+        IzrFormuTests::SetUp();
+        forma = izrForma<TPrRekinsForm>();
         forma->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22'");
     }
-    void TearDown() override { delete PrRekinsForm; }
 
     // Water at 21 % with a comment, bread at 12 %.
     qint64 rekins(int bankNr = 1) {
@@ -85,23 +84,24 @@ TEST_F(PrRekinsTests, FourEntriesPrintTheirDumps) {
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrRekinsForm RĒĶINS")), 4);
 }
 
-// The register hands its values over as properties of the same names: the form takes them into its
-// members, whatever their kind, and leaves other properties alone.
-TEST_F(PrRekinsTests, ValuesHandedOverAsProperties) {
-    int dati = 0;
-    forma->setProperty("PavadzISN", 77);
-    forma->setProperty("IzsniedzejaVards", QStringLiteral("Jānis"));
-    forma->setProperty("BezRekvizitiem", true);
-    forma->setProperty("CenasBezPVN", 1);
-    forma->setProperty("IzrDati", QVariant::fromValue(static_cast<void*>(&dati)));
-    forma->setProperty("CitaVertiba", 5);
-    EXPECT_EQ(forma->PavadzISN, 77);
+// The register hands its values over as run values of the same names: the run takes them into the
+// form's members, whatever their kind, and leaves other values alone.
+TEST_F(PrRekinsTests, ValuesHandedOverAsRunValues) {
+    const qint64 pz = rekins();
+    forma->UzstaditParametru(QStringLiteral("PavadzISN"), int(pz));
+    forma->UzstaditParametru(QStringLiteral("IzsniedzejaVards"), QStringLiteral("Jānis"));
+    forma->UzstaditParametru(QStringLiteral("BezRekvizitiem"), true);
+    forma->UzstaditParametru(QStringLiteral("CenasBezPVN"), 1);
+    forma->UzstaditParametru(QStringLiteral("CitaVertiba"), 5);
+    EXPECT_EQ(forma->PavadzISN, 0); // taken at the run
+    const rep::Document d = forma->QuickRep1.prepare();
+    EXPECT_EQ(d.pages.size(), 1u);
+    EXPECT_EQ(forma->PavadzISN, int(pz));
     EXPECT_EQ(forma->IzsniedzejaVards, QStringLiteral("Jānis"));
     EXPECT_TRUE(forma->BezRekvizitiem);
     EXPECT_TRUE(forma->CenasBezPVN);
     EXPECT_FALSE(forma->ArElDokPazinojumu);
-    EXPECT_EQ(static_cast<void*>(forma->IzrDati), static_cast<void*>(&dati));
-    forma->IzrDati = nullptr;
+    EXPECT_EQ(forma->IzrDati, nullptr);
 }
 
 // A buyer without a bank still gets a page; the department's requisites under bank choice 2.
@@ -133,14 +133,9 @@ class MaziRekiniTests : public PrRekinsTests {
 protected:
     void SetUp() override {
         PrRekinsTests::SetUp();
-        a5 = GetPrRekinsA5Form(nullptr);
+        a5 = izrForma<TPrRekinsA5Form>();
         a5->IzsniedzejaVards = QStringLiteral("Anna Ozola");
-        bezPvn = GetPrRekinsBezPVN(nullptr);
-    }
-    void TearDown() override {
-        delete PrRekinsA5Form;
-        delete PrRekinsBezPVN;
-        PrRekinsTests::TearDown();
+        bezPvn = izrForma<TPrRekinsBezPVN>();
     }
     rep::Document sagatavot(TPrRekinsForm* f, qint64 pz) {
         f->PavadzISN = int(pz);
@@ -239,7 +234,7 @@ TEST_F(MaziRekiniTests, InvoicesNeitherLockNorHandOver) {
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS=1 WHERE ISN=%1").arg(klients));
     const qint64 pz = rekins();
     for (TPrRekinsForm* f : {forma, static_cast<TPrRekinsForm*>(a5), static_cast<TPrRekinsForm*>(bezPvn)}) {
-        SCOPED_TRACE(f->objectName().toStdString());
+        SCOPED_TRACE(f->FormasVards().toStdString());
         f->PavadzISN = int(pz);
         f->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
         f->QuickRep1.print();

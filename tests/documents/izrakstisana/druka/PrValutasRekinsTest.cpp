@@ -10,16 +10,12 @@ class ValutasRekiniTests : public IzrPavTests {
 protected:
     void SetUp() override {
         IzrPavTests::SetUp();
-        ostrev = GetPrOstrev(nullptr);
-        wemberg = GetPrWemberg(nullptr);
+        ostrev = izrForma<TPrOstrev>();
+        wemberg = izrForma<TPrWemberg>();
         for (TValutasRekins* f :
              {static_cast<TValutasRekins*>(ostrev), static_cast<TValutasRekins*>(wemberg)})
             f->IzsniedzejaVards = QStringLiteral("Anna Ozola");
         exec("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.03.2024', 2)");
-    }
-    void TearDown() override {
-        delete PrOstrev;
-        delete PrWemberg;
     }
     rep::Document sagatavot(TValutasRekins* f, qint64 pz) {
         f->PavadzISN = int(pz);
@@ -58,7 +54,7 @@ TEST_F(ValutasRekiniTests, CurrencyCaptionsAndSums) {
         const qint64 pz = rekins(c.valuta);
         for (TValutasRekins* f :
              {static_cast<TValutasRekins*>(ostrev), static_cast<TValutasRekins*>(wemberg)}) {
-            SCOPED_TRACE(f->objectName().toStdString());
+            SCOPED_TRACE(f->FormasVards().toStdString());
             const rep::Document d = sagatavot(f, pz);
             EXPECT_EQ(teksts(d, "ShPrece"), "Ūdens 0,5 l|Maize"); // the line without a price is left out
             EXPECT_EQ(teksts(d, "lbl18_LVL"), QString::fromUtf8(c.pvnEiro));
@@ -143,7 +139,7 @@ namespace {
 // Twins whose words lines cannot be made.
 template <class Forma> class BezVardiem : public Forma {
 public:
-    BezVardiem() : Forma(nullptr) {}
+    explicit BezVardiem(db::Connection& c) : Forma(c) {}
 
 protected:
     QString Vardiem() const override { throw core::Error(QStringLiteral("nav vārdu")); }
@@ -154,7 +150,7 @@ protected:
 TEST_F(ValutasRekiniTests, WordsLineFailure) {
     const qint64 pz = rekins("USD");
     {
-        BezVardiem<TPrOstrev> f;
+        BezVardiem<TPrOstrev> f(z.conn());
         f.IzsniedzejaVards = QStringLiteral("Anna Ozola");
         const rep::Document d = sagatavot(&f, pz);
         EXPECT_EQ(zinas.shown, QStringList({"nav vārdu", "nav eiro vārdu"}));
@@ -162,7 +158,7 @@ TEST_F(ValutasRekiniTests, WordsLineFailure) {
         EXPECT_EQ(teksts(d, "shSumValuta"), "");
     }
     zinas.clear();
-    BezVardiem<TPrWemberg> f;
+    BezVardiem<TPrWemberg> f(z.conn());
     // only the main line is caught by the transport invoice
     EXPECT_THROW(sagatavot(&f, pz), core::Error);
     EXPECT_EQ(zinas.shown.size(), 1);

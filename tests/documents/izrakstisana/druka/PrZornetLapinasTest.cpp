@@ -14,7 +14,6 @@ protected:
                    "'K-9') RETURNING ISN");
         exec(QStringLiteral("UPDATE N_KLIENT SET IDKODS='K-1' WHERE ISN=%1").arg(klients));
     }
-    void TearDown() override { delete PrZornet_Lapinas; }
     qint64 lapina(qint64 klientam, const char* nr, qint64 agentam, const QString& komentars = {},
                   const QString& adrese = {}) {
         const qint64 pz =
@@ -30,8 +29,8 @@ protected:
         return pz;
     }
     rep::Document sagatavot(const QString& saraksts) {
-        TPrZornet_Lapinas* f = GetPrZornet_Lapinas(nullptr);
-        f->setProperty("PavadzISNSaraksts", saraksts);
+        TPrZornet_Lapinas* f = izrForma<TPrZornet_Lapinas>();
+        f->UzstaditParametru(QStringLiteral("PavadzISNSaraksts"), saraksts);
         return f->QuickRep1.prepare();
     }
     qint64 agents = 0, otrs = 0;

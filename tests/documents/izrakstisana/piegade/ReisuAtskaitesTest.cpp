@@ -161,8 +161,8 @@ TEST_F(ReisuAtskaitesTests, GoodsAndTripSummaries) {
 }
 
 TEST_F(ReisuAtskaitesTests, TripSummaryPage) {
-    d.ISIORGNOS = QStringLiteral("SIA Kalns");
-    TPrReisiSummari f(nullptr);
+    TPrReisiSummari f(c());
+    f.Firma = QStringLiteral("SIA Kalns");
     f.Dati = a;
     f.QuickRep1.title = QStringLiteral("REISI - SUMMĀRĀ 01.05.2024-31.05.2024");
     f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 6, 3), QTime(9, 30)); };
@@ -175,8 +175,8 @@ TEST_F(ReisuAtskaitesTests, TripSummaryPage) {
 // One page per vehicle and driver: the cash group counts 2+1=3, the transfer prints last with an
 // empty kind name; the second vehicle's page has only its own sum and count.
 TEST_F(ReisuAtskaitesTests, AddressPartPages) {
-    d.ISIORGNOS = QStringLiteral("SIA Kalns");
-    TPrPavadzimjuKopsavAdreses f(nullptr);
+    TPrPavadzimjuKopsavAdreses f(c());
+    f.Firma = QStringLiteral("SIA Kalns");
     a.GrupetAdreseTikaiSoferus = true;
     f.Dati = a;
     f.Dispecers = QStringLiteral("Jānis");
@@ -190,9 +190,9 @@ TEST_F(ReisuAtskaitesTests, AddressPartPages) {
 // Goods groups on, two vehicles: each vehicle and agent page sums and weighs its own lines; the
 // spreadsheet copy holds every printed line in its 13 columns.
 TEST_F(ReisuAtskaitesTests, GoodsPartPagesAndItsCopy) {
-    d.ISIORGNOS = QStringLiteral("SIA Kalns");
     DokumentuIzvade::AtskaisuKatalogs = dir.path();
-    TPrPavadzKopsav f(nullptr);
+    TPrPavadzKopsav f(c());
+    f.Firma = QStringLiteral("SIA Kalns");
     a.StarpsumPrecGrup = true;
     f.Dati = a;
     f.NolParzinis = QStringLiteral("Pārzinis");
@@ -225,8 +225,8 @@ TEST_F(ReisuAtskaitesTests, GoodsPartPagesAndItsCopy) {
 
 // The selection bands print only for the dimensions chosen: here the client group and the vehicle.
 TEST_F(ReisuAtskaitesTests, GoodsSummaryWithItsSelectionBands) {
-    d.ISIORGNOS = QStringLiteral("SIA Kalns");
-    TPrPrecuSummara f(nullptr);
+    TPrPrecuSummara f(c());
+    f.Firma = QStringLiteral("SIA Kalns");
     a.KlGrupasWhere.add(QStringLiteral("ISKLGRUPA"), db::Op::Equal, {7});
     a.MasinasWhere.add(QStringLiteral("O_PAVOUT.ISMASINA"), db::Op::Equal, {301});
     f.Dati = a;
@@ -244,8 +244,8 @@ TEST_F(ReisuAtskaitesTests, DetailedReportAsOnePdf) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is missing: run scripts/setup";
     DokumentuIzvade::AtskaisuKatalogs = dir.path();
-    TPrPavadzKopsav preces(nullptr);
-    TPrPavadzimjuKopsavAdreses adreses(nullptr);
+    TPrPavadzKopsav preces(c());
+    TPrPavadzimjuKopsavAdreses adreses(c());
     preces.Dati = adreses.Dati = a;
     preces.QuickRep1.title = QStringLiteral("PRECU DALA");
     adreses.QuickRep1.title = QStringLiteral("ADRESU DALA");

@@ -12,13 +12,9 @@ namespace {
 
 class AngliskasFormasTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrAngliski;
-        delete PrAngliskiTezvor;
-        delete PrPasutBilde;
-        delete PrPasutPelvin;
-    }
+    void TearDown() override {}
     template <class F> rep::Document sagatavot(F* f, qint64 p) {
+        sesija(*f);
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
@@ -66,7 +62,7 @@ TEST_F(AngliskasFormasTests, EnglishAndPackingForms) {
     const qint64 tukss = pasutijums(1);
     saglabat();
 
-    rep::Document d = sagatavot(GetPrAngliski(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrAngliski>(), p);
     EXPECT_EQ(teksts(d, "shArtikuls"), "U-3|M-1");
     EXPECT_EQ(teksts(d, "SKKASTE"), "12|");
     EXPECT_EQ(teksts(d, "DAUDZUMS"), "25.00|3.00");
@@ -74,7 +70,7 @@ TEST_F(AngliskasFormasTests, EnglishAndPackingForms) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/angliski.dump"));
 
     // the agent is the contact person; without one the form prints nothing
-    TPrAngliskiTezvor* t = GetPrAngliskiTezvor(nullptr);
+    TPrAngliskiTezvor* t = pasutForma<TPrAngliskiTezvor>();
     EXPECT_EQ(teksts(sagatavot(t, p), "PRECE"), "<nav>");
     const qint64 agents =
         ins("INSERT INTO N_AGENTS (GNOS, VARDS_UZV, TELEFONS, MAIL) VALUES ('A', 'Ilze Kalna', '2911', "
@@ -87,7 +83,7 @@ TEST_F(AngliskasFormasTests, EnglishAndPackingForms) {
     EXPECT_EQ(teksts(d, "lbISIORGFAKSS"), "+371 6700001");
     EXPECT_EQ(teksts(d, "MERVIENIBA"), "gab|kg");
 
-    d = sagatavot(GetPrPasutPelvin(nullptr), p);
+    d = sagatavot(pasutForma<TPrPasutPelvin>(), p);
     EXPECT_EQ(teksts(d, "Iepakojumi"), "2|0");
     EXPECT_EQ(teksts(d, "Gabali"), "1|3");
     EXPECT_EQ(teksts(d, "DAUDZUMS"), "25|3");
@@ -95,8 +91,8 @@ TEST_F(AngliskasFormasTests, EnglishAndPackingForms) {
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/pelvin.dump"));
 
     for (TPasutAngliskaForma* f : std::initializer_list<TPasutAngliskaForma*>{
-             GetPrAngliski(nullptr), t, GetPrPasutBilde(nullptr), GetPrPasutPelvin(nullptr)}) {
-        SCOPED_TRACE(f->objectName().toStdString());
+             pasutForma<TPrAngliski>(), t, pasutForma<TPrPasutBilde>(), pasutForma<TPrPasutPelvin>()}) {
+        SCOPED_TRACE(f->FormasVards().toStdString());
         f->PasutijumaIsn = int(tukss);
         EXPECT_TRUE(f->QuickRep1.prepare().pages.empty());
     }
@@ -119,7 +115,7 @@ TEST_F(AngliskasFormasTests, PictureNeverRepeated) {
     rinda(p, maize, 1, 3, 5);
     rinda(p, udens, 1, 10, 21);
     saglabat();
-    rep::Document d = sagatavot(GetPrPasutBilde(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrPasutBilde>(), p);
     EXPECT_EQ(teksts(d, "CENA"), "9.000|3.000|10.000");
     QStringList attels;
     for (const rep::Page& pg : d.pages)

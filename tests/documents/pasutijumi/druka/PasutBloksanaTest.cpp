@@ -1,11 +1,14 @@
 #include "tests/documents/pasutijumi/druka/PasutDrukasTesti.h"
 
+#include "common/data/LoguRegistrs.h"
 #include "common/helpers/Kodesana.h"
 #include "common/output/Sumlat.h"
 #include "documents/pasutijumi/PasutijumuDrukas.h"
+#include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "platform/report/Preview.h"
+#include "tests/testlib/DrukaFaila.h"
 
 namespace {
 
@@ -13,11 +16,12 @@ class PasutBloksanaTests : public PasutDrukasTests {
 protected:
     void SetUp() override {
         PasutDrukasTests::SetUp();
+        LoguRegistrs logi;
+        RegistretPasutijumuDrukasLogus(logi);
         RegistretPasutijumuFormas();
     }
     void TearDown() override {
         rep::setPreviewRunner({});
-        delete PrPasutijumiRekins;
         for (int i = 0; i < int(PasutijumaForma::Skaits); ++i)
             IestatitPasutijumaFormu(PasutijumaForma(i), {});
     }
@@ -36,6 +40,7 @@ protected:
         rinda(p, udens, 10, 1, 21);
         return p;
     }
+    DrukasVide vide() { return {z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati()}; }
     QString bloks(qint64 p) {
         return db::scalar<QString>(
             z.conn(), QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PASPAV WHERE ISN=%1").arg(p));
@@ -55,12 +60,25 @@ TEST_F(PasutBloksanaTests, LockTable) {
         {Iezimetie, "F", "T"}, {Skatit, "T", "F"},    {Eksports, "T", "F"}, {NoSkata, "T", "F"},
         {Printeris, "T", "F"}, {Iezimetie, "T", "F"},
     };
+    // the register's prints go to a file; each print to it tells its copies
+    const auto uzFailu =
+        testlib::drukaFaila(QStringLiteral("PrPasutijumiRekins"), dir.file(QStringLiteral("druka.pdf")));
+    const DrukasFormasVeidotajs failam =
+        *ProgrammasDrukasFormas().atrast(QStringLiteral("PrPasutijumiRekins"));
+    int kopijas = 0;
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPasutijumiRekins"), [&](db::Connection& c) {
+        std::unique_ptr<TDrukasForma> f = failam(c);
+        TDrukasForma* forma = f.get();
+        f->BloketPecDrukas = [forma, &kopijas, bloket = f->BloketPecDrukas] {
+            kopijas = forma->QuickRep1.printer.copies;
+            bloket();
+        };
+        return f;
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.veids)).arg(QLatin1String(c.iznemums)).toStdString());
         iznemums(c.iznemums);
-        delete PrPasutijumiRekins; // the exemption is read when the form is made
-        TPrPasutijumiRekins* f = GetPrPasutijumiRekins(nullptr);
-        f->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+        TPrPasutijumiRekins* f = pasutForma<TPrPasutijumiRekins>();
         const qint64 p = ar_rindu(), otrs = ar_rindu();
         saglabat();
         PasutijumaDruka d;
@@ -76,7 +94,7 @@ TEST_F(PasutBloksanaTests, LockTable) {
         switch (c.veids) {
         case Skatit:
         case NoSkata:
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins, nullptr, d);
+            AtvertPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins, nullptr, vide(), d);
             break;
         case Eksports:
             f->PasutijumaIsn = int(p);
@@ -84,11 +102,12 @@ TEST_F(PasutBloksanaTests, LockTable) {
             break;
         case Printeris:
             d.uzPrinteri = true;
-            AtvertPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins, nullptr, d);
+            AtvertPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins, nullptr, vide(), d);
             break;
         case Iezimetie:
-            DrukatApstiprinatoVisiem({p, otrs}, 2, QString(), nullptr, [](qint64) {});
-            EXPECT_EQ(f->QuickRep1.printer.copies, 2);
+            kopijas = 0;
+            DrukatApstiprinatoVisiem(vide(), {p, otrs}, 2, QString(), nullptr, [](qint64) {});
+            EXPECT_EQ(kopijas, 2);
             EXPECT_EQ(bloks(otrs), QLatin1String(c.bloks));
             break;
         }
@@ -110,7 +129,7 @@ TEST_F(PasutBloksanaTests, LockLeavesPendingChangesPending) {
     const qint64 p = ar_rindu();
     saglabat();
     exec("UPDATE N_BANKA SET GNOS='Nesaglabāts'");
-    TPrPasutijumiRekins* f = GetPrPasutijumiRekins(nullptr);
+    TPrPasutijumiRekins* f = pasutForma<TPrPasutijumiRekins>();
     f->PasutijumaIsn = int(p);
     f->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
     f->QuickRep1.print();
@@ -129,7 +148,7 @@ TEST_F(PasutBloksanaTests, PdfText) {
     exec("UPDATE N_KLPREC SET ISPRGRUPA=(SELECT MIN(ISN) FROM N_PRGRUP) WHERE ISPRGRUPA IS NULL");
     const qint64 p = pasutijums();
     rinda(p, piens, 4, 1.25, 21);
-    TPrPasutijumiRekins* f = GetPrPasutijumiRekins(nullptr);
+    TPrPasutijumiRekins* f = pasutForma<TPrPasutijumiRekins>();
     f->PasutijumaIsn = int(p);
     const QString pdf = dir.file(QStringLiteral("rekins.pdf"));
     f->QuickRep1.exportFile(pdf);

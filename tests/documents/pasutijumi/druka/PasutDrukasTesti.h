@@ -3,18 +3,40 @@
 // pdfTeksts and irPdftotext of the sales forms' tests
 #include "tests/documents/izrakstisana/druka/IzrDrukasTesti.h"
 
+#include "common/output/DrukasSesija.h"
 #include "platform/db/SaveScope.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
 
 // The print date and time of the lists' tests, so their pages read the same on every run.
 inline QDateTime drukasPulkstenis() {
     return QDateTime(QDate(2024, 3, 11), QTime(9, 30));
 }
 
+// The test's one form of each class on its connection, handed the session's user and firm settings at
+// every call as the register hands them; freed with the test, before its database.
+class PasutFormuTesti : public DrukasTests {
+protected:
+    template <class F> F* pasutForma() {
+        std::unique_ptr<TDrukasForma>& f = m_formas[std::type_index(typeid(F))];
+        if (!f) f = std::make_unique<F>(z.conn());
+        sesija(*f);
+        return static_cast<F*>(f.get());
+    }
+    // The session's user and firm settings as they are now.
+    void sesija(TDrukasForma& f) { UzstaditSesiju(f, z.dati.LietotajaDati(), z.dati.FirmasDati()); }
+
+private:
+    std::map<std::type_index, std::unique_ptr<TDrukasForma>> m_formas;
+};
+
 // Orders for the order print forms' tests: heads with their lines; the totals come from the triggers.
-class PasutDrukasTests : public DrukasTests {
+class PasutDrukasTests : public PasutFormuTesti {
 protected:
     void SetUp() override {
-        DrukasTests::SetUp();
+        PasutFormuTesti::SetUp();
         const qint64 grupa = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dzērieni') RETURNING ISN");
         exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA=%1").arg(grupa));
     }

@@ -14,15 +14,7 @@ namespace {
 
 class FiksetasFormasTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrAutoPasut;
-        delete PrPasutZukor;
-        delete PrPasutDromlin;
-        delete PrPasutWombar;
-        delete PrPasutNorbek;
-        delete PrPasut_1_2Artik;
-        delete PrPasut_1_7Artik;
-    }
+    void TearDown() override {}
     // Number 17 of 05.06.2024 from a buyer (2) or to a supplier (1), with the car given.
     qint64 pasutijums17(int veids, qint64 auto_ = 0) {
         return ins(
@@ -43,6 +35,7 @@ protected:
         q.exec();
     }
     template <class F> rep::Document sagatavot(F* f, qint64 p) {
+        sesija(*f);
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
@@ -63,16 +56,16 @@ TEST_F(FiksetasFormasTests, TitlesByKindAndNoLock) {
         TPasutFiksetaForma* forma;
         const char* pircejam;
     } formas[] = {
-        {GetPrAutoPasut(nullptr), "PASŪTĪJUMS 17-05.06.2024"},
-        {GetPrPasutZukor(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
-        {GetPrPasutDromlin(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
-        {GetPrPasutWombar(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
-        {GetPrPasutNorbek(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
-        {GetPrPasut_1_2Artik(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
-        {GetPrPasut_1_7Artik(nullptr), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrAutoPasut>(), "PASŪTĪJUMS 17-05.06.2024"},
+        {pasutForma<TPrPasutZukor>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrPasutDromlin>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrPasutWombar>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrPasutNorbek>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrPasut_1_2Artik>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
+        {pasutForma<TPrPasut_1_7Artik>(), "RĒĶINS-FAKTŪRA 17-05.06.2024"},
     };
     for (const auto& [f, virsraksts] : formas) {
-        SCOPED_TRACE(f->objectName().toStdString());
+        SCOPED_TRACE(f->FormasVards().toStdString());
         rep::Document d = sagatavot(f, pirc);
         EXPECT_EQ(teksts(d, "TitleTXT"), QString::fromUtf8(virsraksts));
         EXPECT_EQ(teksts(d, "NosutGNOS"), "Nosūtītājs :");
@@ -83,18 +76,18 @@ TEST_F(FiksetasFormasTests, TitlesByKindAndNoLock) {
         EXPECT_EQ(teksts(d, "TitleTXT"), "PASŪTĪJUMS 17-05.06.2024");
         EXPECT_EQ(teksts(d, "NosutGNOS"), "Pasūtītājs :");
         EXPECT_EQ(teksts(d, "SanGNOS"), "Piegādātājs :");
-        f->QuickRep1.printer.outputFile = dir.file(f->objectName() + QStringLiteral(".pdf"));
+        f->QuickRep1.printer.outputFile = dir.file(f->FormasVards() + QStringLiteral(".pdf"));
         f->QuickRep1.print();
         EXPECT_EQ(db::scalar<QString>(
                       z.conn(),
                       QStringLiteral("SELECT COALESCE(PZ_BLOK,'F') FROM O_PASPAV WHERE ISN=%1").arg(pieg)),
                   "F");
-        EXPECT_EQ(atskaitesRindas(z.conn(), f->objectName() + QLatin1Char(' ') + f->windowTitle()), 3);
+        EXPECT_EQ(atskaitesRindas(z.conn(), f->FormasVards() + QLatin1Char(' ') + f->FormasVirsraksts()), 3);
     }
-    rep::Document d = sagatavot(GetPrAutoPasut(nullptr), bezAuto);
+    rep::Document d = sagatavot(pasutForma<TPrAutoPasut>(), bezAuto);
     EXPECT_EQ(teksts(d, "TitleTXT"), "PASŪTĪJUMS -");
     EXPECT_EQ(teksts(d, "PRECE"), "<nav>");
-    d = sagatavot(GetPrAutoPasut(nullptr), pirc);
+    d = sagatavot(pasutForma<TPrAutoPasut>(), pirc);
     EXPECT_EQ(teksts(d, "lbGalva2"), "Volvo V70");
     EXPECT_EQ(teksts(d, "lbGalva3"), "YV1SW");
     EXPECT_EQ(teksts(d, "lbGalva4"), "KA-4411");
@@ -128,17 +121,17 @@ TEST_F(FiksetasFormasTests, CalculatedColumns) {
     piezimes(p, maize, QStringLiteral("VEIDU.SK=3"));
     saglabat();
 
-    rep::Document d = sagatavot(GetPrPasutZukor(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrPasutZukor>(), p);
     EXPECT_EQ(teksts(d, "shPrecNos"), "Skrūve\\CE-1|Maize");
     EXPECT_EQ(teksts(d, "PrecuSumma"), "5.000");
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/pasut_zukor.dump"));
-    EXPECT_EQ(teksts(sagatavot(GetPrPasutNorbek(nullptr), p), "Veidi"), "3*12|");
-    d = sagatavot(GetPrPasutWombar(nullptr), p);
+    EXPECT_EQ(teksts(sagatavot(pasutForma<TPrPasutNorbek>(), p), "Veidi"), "3*12|");
+    d = sagatavot(pasutForma<TPrPasutWombar>(), p);
     EXPECT_EQ(teksts(d, "LITRAZA"), "0.50|");
     EXPECT_EQ(teksts(d, "LITRAZ_SUM"), "2.00|");
     EXPECT_EQ(teksts(d, "LitrazasSumma"), "2.00");
 
-    TPrPasut_1_7Artik* f = GetPrPasut_1_7Artik(nullptr);
+    TPrPasut_1_7Artik* f = pasutForma<TPrPasut_1_7Artik>();
     d = sagatavot(f, p);
     EXPECT_EQ(teksts(d, "ShArtikuls7"), "12345678901234567890|");
     EXPECT_EQ(teksts(d, "ShPrece"), "Skrūve|Maize");
@@ -158,7 +151,7 @@ TEST_F(FiksetasFormasTests, PriceWithVatForm) {
     rinda(p, maize, 3, 10, 5, -10);
     rinda(p, udens, 1, 2, 12);
     saglabat();
-    rep::Document d = sagatavot(GetPrPasutDromlin(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrPasutDromlin>(), p);
     const double kop =
         db::scalar<double>(z.conn(), QStringLiteral("SELECT KOPSUMMA FROM O_PASPAV WHERE ISN=%1").arg(p));
     const std::pair<const char*, const char*> gaidits[] = {

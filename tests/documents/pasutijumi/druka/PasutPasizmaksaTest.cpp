@@ -1,5 +1,6 @@
 #include "tests/documents/pasutijumi/druka/PasutDrukasTesti.h"
 
+#include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/druka/PrPasutPasizmDRNAkcizeForm.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@ namespace {
 
 class PasizmaksaTests : public PasutDrukasTests {
 protected:
-    void TearDown() override { delete PrPasutPasizmDRNAkcize; }
     // An order to a supplier: maize 2 x 10 (glass), udens 6 x 5, koks 0 x 7; 10 kg glass at rate 2,
     // transport 100.
     qint64 pasizmaksasPasutijums() {
@@ -56,7 +56,7 @@ protected:
 // by share; a line of no quantity has no cost.
 TEST_F(PasizmaksaTests, SharesExciseTaxTransport) {
     const qint64 p = pasizmaksasPasutijums();
-    TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(nullptr);
+    TPrPasutPasizmDRNAkcize* f = pasutForma<TPrPasutPasizmDRNAkcize>();
     f->PasutijumaIsn = int(p);
     f->Rezims = 1;
     f->QuickRep1.clock = drukasPulkstenis;
@@ -87,7 +87,7 @@ TEST_F(PasizmaksaTests, SharesExciseTaxTransport) {
 TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
     const qint64 p = pasizmaksasPasutijums();
     const QString sakuma = cenas(p);
-    TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(nullptr);
+    TPrPasutPasizmDRNAkcize* f = pasutForma<TPrPasutPasizmDRNAkcize>();
     f->PasutijumaIsn = int(p);
     f->Rezims = 2;
     rep::Document d = f->QuickRep1.prepare();
@@ -96,7 +96,7 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
         QStringLiteral("Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma cenu maiņu ?");
 
     zinas.answers = {ui::No};
-    f->QuickRep1AfterPreview();
+    PiedavatPasizmaksasCenas(*f);
     EXPECT_EQ(zinas.shown, QStringList{jautajums});
     EXPECT_EQ(cenas(p), sakuma);
 
@@ -119,7 +119,7 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
     }
     zinas.clear();
     zinas.answers = {ui::Yes};
-    f->QuickRep1AfterPreview();
+    PiedavatPasizmaksasCenas(*f);
     EXPECT_EQ(cenas(p), sakuma);
     EXPECT_EQ(zinas.shown.size(), 2) << zinas.shown.join('\n').toStdString();
     const int zurnals = db::scalar<int>(
@@ -134,7 +134,7 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
 
     zinas.clear();
     zinas.answers = {ui::Yes};
-    f->QuickRep1AfterPreview();
+    PiedavatPasizmaksasCenas(*f);
     // maize: (20 + 4 + 8 + 40) / 2 = 36, udens: (30 + 1.2 + 60) / 6 = 15.2
     EXPECT_EQ(cenas(p), QStringLiteral("36.0000/43.5600 15.2000/18.3920 7.0000/0.0000"));
     EXPECT_EQ(db::scalar<int>(
@@ -145,7 +145,7 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
     // mode 1 never asks
     zinas.clear();
     f->Rezims = 1;
-    f->QuickRep1AfterPreview();
+    PiedavatPasizmaksasCenas(*f);
     EXPECT_TRUE(zinas.shown.isEmpty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(PasizmaksaTests, BuyerOrderAtStockCost) {
     rinda(p, maize, 2, 10, 21);
     rinda(p, udens, 2, 10, 21);
     saglabat();
-    TPrPasutPasizmDRNAkcize* f = GetPrPasutPasizmDRNAkcize(nullptr);
+    TPrPasutPasizmDRNAkcize* f = pasutForma<TPrPasutPasizmDRNAkcize>();
     f->PasutijumaIsn = int(p);
     f->Rezims = 1;
     const rep::Document d = f->QuickRep1.prepare();

@@ -10,14 +10,9 @@ namespace {
 
 class PasutPiedavajumiTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrCenuPiedavajumsYfrel;
-        delete PrPasutCenuLapa;
-        delete PrLigumaPielikums;
-        delete PrParadaApstiptin;
-        delete PrPasutPalodzes;
-    }
+    void TearDown() override {}
     template <class F> rep::Document sagatavot(F* f, qint64 p) {
+        sesija(*f);
         f->PasutijumaIsn = int(p);
         f->QuickRep1.clock = drukasPulkstenis;
         return f->QuickRep1.prepare();
@@ -52,7 +47,7 @@ TEST_F(PasutPiedavajumiTests, PriceOfferMixture) {
     lauks(p, maize, QStringLiteral("ATSK_ARTIK='NAV-1', ATSK_PROC=20, CIETIN_ARTIK='CI-1', CIETIN_PROC=0"));
     lauks(p, atsk, QStringLiteral("ATSK_ARTIK='AT-1', ATSK_PROC=10"));
     saglabat();
-    rep::Document d = sagatavot(GetPrCenuPiedavajumsYfrel(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrCenuPiedavajumsYfrel>(), p);
     // (9 + 0.2 + 3) / 1.6 = 7.625; maize: (5 + 0) / 1.2
     EXPECT_EQ(teksts(d, "MaisijumaCena"), "7.62|||4.17");
     EXPECT_EQ(teksts(d, "LitraCena"), "9.00|2.00|6.00|5.00");
@@ -62,7 +57,7 @@ TEST_F(PasutPiedavajumiTests, PriceOfferMixture) {
     EXPECT_TRUE(
         testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/cenu_piedavajums.dump"));
 
-    d = sagatavot(GetPrPasutCenuLapa(nullptr), p);
+    d = sagatavot(pasutForma<TPrPasutCenuLapa>(), p);
     EXPECT_EQ(teksts(d, "CENAARPVN"), "21.780|4.840|7.260|6.050");
     EXPECT_EQ(teksts(d, "CENABEZPVN"), "18.000|4.000|6.000|5.000");
     EXPECT_EQ(teksts(d, "lbISIORGTIRADR"), "Rīga, Ostas 5");
@@ -78,7 +73,7 @@ TEST_F(PasutPiedavajumiTests, ContractAnnexVat) {
     rinda(bez, udens, 2, 1, 21);
     exec("UPDATE N_ISI SET ISIIZRBEZPVNZIMES=2");
     saglabat();
-    TPrLigumaPielikums* f = GetPrLigumaPielikums(nullptr);
+    TPrLigumaPielikums* f = pasutForma<TPrLigumaPielikums>();
     rep::Document d = sagatavot(f, p);
     const double pvn =
         db::scalar<double>(z.conn(), QStringLiteral("SELECT PVNSUMMA FROM O_PASPAV WHERE ISN=%1").arg(p));
@@ -110,7 +105,7 @@ TEST_F(PasutPiedavajumiTests, UndeliveredNotice) {
     lauks(p, maize, QStringLiteral("ATKR_DAUDZ=2"));
     lauks(p, udens, QStringLiteral("ATKR_DAUDZ=4"));
     saglabat();
-    TPrParadaApstiptin* f = GetPrParadaApstiptin(nullptr);
+    TPrParadaApstiptin* f = pasutForma<TPrParadaApstiptin>();
     rep::Document d = sagatavot(f, p);
     EXPECT_EQ(teksts(d, "PRECE"), "Maize");
     EXPECT_EQ(teksts(d, "DAUDZUMS"), "3.000");
@@ -154,7 +149,7 @@ TEST_F(PasutPiedavajumiTests, CuttingListOrder) {
     rinda(p2, b1, 3, 1, 21);
     rinda(p2, b2, 4, 1, 21);
     saglabat();
-    TPrPasutPalodzes* f = GetPrPasutPalodzes(nullptr);
+    TPrPasutPalodzes* f = pasutForma<TPrPasutPalodzes>();
     f->Pasutijumi = {p1, tukss, p2};
     f->QuickRep1.clock = drukasPulkstenis;
     rep::Document d = f->QuickRep1.prepare();

@@ -6,7 +6,6 @@ namespace {
 
 class PzSalidzinTests : public PasutDrukasTests {
 protected:
-    void TearDown() override { delete PrPasutPzSalidzin; }
     // A waybill of the kind (sales or receiving) with the goods and quantities.
     qint64 pavadzime(bool pardosana, const std::vector<std::pair<qint64, double>>& rindas) {
         // the receiving register dates its waybills by their receipt
@@ -39,7 +38,7 @@ TEST_F(PzSalidzinTests, OrderedAgainstDelivered) {
     const qint64 sanemta = pavadzime(false, {{maize, 10}});
     saglabat();
     const QString pas = QStringLiteral("%1,%2").arg(p1).arg(p2);
-    TPrPasutPzSalidzin* f = GetPrPasutPzSalidzin(nullptr);
+    TPrPasutPzSalidzin* f = pasutForma<TPrPasutPzSalidzin>();
     f->PasutijumuSaraksts = pas;
     f->PavadzimjuSaraksts = QString::number(pz);
     f->NodalaIsn = int(nodala);

@@ -9,11 +9,9 @@ namespace {
 
 class RekinaRamisTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrRekinsBezAtlaides;
-        delete PrRekinsDerigTerm2;
-    }
+    void TearDown() override {}
     template <class F> rep::Document sagatavot(F* f, qint64 p) {
+        sesija(*f);
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
@@ -36,7 +34,7 @@ TEST_F(RekinaRamisTests, WithoutDiscountColumns) {
     rinda(p, udens, 3, 10, 0, -10);
     rinda(p, maize, 1, 73, 0);
     saglabat();
-    TPrRekinsBezAtlaides* f = GetPrRekinsBezAtlaides(nullptr);
+    TPrRekinsBezAtlaides* f = pasutForma<TPrRekinsBezAtlaides>();
     rep::Document d = sagatavot(f, p);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/bez_atlaides.dump"));
     const std::pair<const char*, const char*> gaidits[] = {
@@ -88,7 +86,7 @@ TEST_F(RekinaRamisTests, ScheduleEdgesShelfLifeAndVat5) {
     saglabat();
     const QString grafiks =
         QStringLiteral("#1. Maksājums EUR 80.00 līdz 02.03.2024#2. Maksājums EUR 31.05 līdz 03.03.2024#");
-    rep::Document d = sagatavot(GetPrRekinsBezAtlaides(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrRekinsBezAtlaides>(), p);
     EXPECT_EQ(teksts(d, "lbApmRinda"), QString(grafiks).replace(u'#', u'\n'));
     EXPECT_EQ(teksts(d, "shPVN5Label"), "PVN 5 %");
     EXPECT_EQ(teksts(d, "shPVN5Value"), "5.00");
@@ -96,7 +94,7 @@ TEST_F(RekinaRamisTests, ScheduleEdgesShelfLifeAndVat5) {
     EXPECT_EQ(teksts(d, "shPVN18Value"), "1.05");
     EXPECT_EQ(teksts(d, "shPVNKopaLabel"), "PVN KOPĀ");
 
-    d = sagatavot(GetPrRekinsDerigTerm2(nullptr), p);
+    d = sagatavot(pasutForma<TPrRekinsDerigTerm2>(), p);
     EXPECT_EQ(teksts(d, "lbApmRinda"), QString(grafiks).replace(u'#', u'\n'));
     EXPECT_EQ(teksts(d, "ShDerTermins"),
               core::dateText(QDate::currentDate().addDays(6)) + u'|' + core::dateText(QDate::currentDate()));
@@ -104,7 +102,7 @@ TEST_F(RekinaRamisTests, ScheduleEdgesShelfLifeAndVat5) {
 
     // a short schedule leaves a final payment, in the order's currency too
     exec(QStringLiteral("UPDATE O_PASPAV SET APMNOTTERMINI='01.03.2024|10||' WHERE ISN=%1").arg(p));
-    EXPECT_EQ(teksts(sagatavot(GetPrRekinsDerigTerm2(nullptr), p), "lbApmRinda"),
+    EXPECT_EQ(teksts(sagatavot(pasutForma<TPrRekinsDerigTerm2>(), p), "lbApmRinda"),
               "1. Maksājums EUR 10.00 līdz 01.03.2024\nGalīgais maksājums EUR 101.05 līdz 20.03.2024");
 }
 

@@ -11,12 +11,7 @@ namespace {
 
 class PasutSarakstiTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrPasutSaraksts;
-        delete PrPasutSarQuostel;
-        delete PrPasRavendo;
-        delete PrPasutNobideNoDefCenam;
-    }
+    void TearDown() override {}
     // An order of the day for the client, with one line of the goods.
     qint64 dienasPasutijums(const char* datums, qint64 kl, const QString& nr, qint64 prece, double daudz) {
         const qint64 p =
@@ -49,7 +44,7 @@ TEST_F(PasutSarakstiTests, ListMarksShippedOnlyAfterPrinting) {
         p.push_back(dienasPasutijums(i < 10 ? "05.03.2024" : "06.03.2024", i % 2 ? alfa : klients,
                                      QString::number(100 + i), i % 3 ? udens : maize, i + 1));
     saglabat();
-    TPrPasutSaraksts* f = GetPrPasutSaraksts(nullptr);
+    TPrPasutSaraksts* f = pasutForma<TPrPasutSaraksts>();
     f->Pasutijumi.assign(p.begin(), p.begin() + 3);
     f->AtzimetAtkrautus = true;
     rep::Document d = f->QuickRep1.prepare();
@@ -99,7 +94,7 @@ TEST_F(PasutSarakstiTests, DayListWithSums) {
     rinda(b, maize, 1, 10, 0);
     dienasPasutijums("06.03.2024", alfa, QStringLiteral("9"), udens, 5);
     saglabat();
-    TPrPasutSarQuostel* f = GetPrPasutSarQuostel(nullptr);
+    TPrPasutSarQuostel* f = pasutForma<TPrPasutSarQuostel>();
     f->QuickRep1.clock = drukasPulkstenis;
     f->Datums = QDate(2024, 3, 5);
     rep::Document d = f->QuickRep1.prepare();
@@ -132,7 +127,7 @@ TEST_F(PasutSarakstiTests, GroupListMatchesWholeManagerEntries) {
     dienasPasutijums("07.04.2024", klients, QStringLiteral("3"), udens, 3);
     exec(QStringLiteral("UPDATE O_PASPAV SET ATKR_FLAG=2 WHERE ISN=%1").arg(atkr));
     saglabat();
-    TPrPasRavendo* f = GetPrPasRavendo(nullptr);
+    TPrPasRavendo* f = pasutForma<TPrPasRavendo>();
     f->QuickRep1.clock = drukasPulkstenis;
     f->DatumsNo = f->TerminsNo = QDate(2024, 3, 1);
     f->DatumsLidz = f->TerminsLidz = QDate(2024, 3, 31);
@@ -178,7 +173,7 @@ TEST_F(PasutSarakstiTests, PriceDeviations) {
     rinda(p, udens, 3, 12.104 / 1.21, 21); // 0.004 over
     rinda(p, udens, 4, 12.08 / 1.21, 21);  // 0.02 under
     saglabat();
-    TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(nullptr);
+    TPrPasutNobideNoDefCenam* f = pasutForma<TPrPasutNobideNoDefCenam>();
     f->QuickRep1.clock = drukasPulkstenis;
     f->Nosacijumi = db::Condition().add(QStringLiteral("O_PASPAV.ISN"), db::Op::Equal, {db::Value(p)});
     f->Virsraksts = QStringLiteral("NOBĪDES");
@@ -235,7 +230,7 @@ TEST_F(PasutSarakstiTests, DeviationsMeasureEachLineAgainstItsOwnDefinedPrice) {
             rinda(p, udens, 2, 10, 21, 5);
         }
     saglabat();
-    TPrPasutNobideNoDefCenam* f = GetPrPasutNobideNoDefCenam(nullptr);
+    TPrPasutNobideNoDefCenam* f = pasutForma<TPrPasutNobideNoDefCenam>();
     f->Nosacijumi = db::Condition().add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between,
                                         {db::Value(QDate(2024, 3, 1)), db::Value(QDate(2024, 3, 31))});
     const rep::Document d = f->QuickRep1.prepare();

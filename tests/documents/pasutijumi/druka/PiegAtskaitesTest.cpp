@@ -26,13 +26,7 @@ protected:
         // the bread has no package size
         exec(QStringLiteral("UPDATE N_KLPREC SET SKKASTE=0 WHERE ISN=%1").arg(maize));
     }
-    void TearDown() override {
-        delete PrIzdarPasutVirsel;
-        delete PrIzdarPasutVirselNodala;
-        delete PrNepasutitsVirsel;
-        delete PrPasutVirselSortim;
-        delete PrPasutPiegad;
-    }
+    void TearDown() override {}
     qint64 orderis(int veids, qint64 kam, qint64 nod, const char* datums = "05.03.2024") {
         return ins(
             QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) "
@@ -55,7 +49,7 @@ protected:
                  .arg(daudz));
     }
     TPrIzdarPasutVirsel* izdaritie(int prece, int rezims, const QString& grupa = {}) {
-        TPrIzdarPasutVirsel* f = GetPrIzdarPasutVirsel(nullptr);
+        TPrIzdarPasutVirsel* f = pasutForma<TPrIzdarPasutVirsel>();
         f->ZovadeIsn = prece;
         f->KlientaIsn = int(piegadatajs);
         f->KlientuAtlase = rezims;
@@ -154,7 +148,7 @@ TEST_F(PiegAtskaitesTests, OrdersMadeByDepartment) {
     rinda(b, udens, 3, 1, 21, 0, 2);
     rinda(pirc, udens, 1, 1, 21, 0, 1);
     saglabat();
-    TPrIzdarPasutVirselNodala* f = GetPrIzdarPasutVirselNodala(nullptr);
+    TPrIzdarPasutVirselNodala* f = pasutForma<TPrIzdarPasutVirselNodala>();
     f->KlientaIsn = int(piegadatajs);
     f->DatumsNo = QDate(2024, 3, 1);
     f->DatumsLidz = QDate(2024, 3, 31);
@@ -184,7 +178,7 @@ TEST_F(PiegAtskaitesTests, GoodsNotOrdered) {
     rinda(orderis(2, klients, nodala), udens, 1, 1, 21);
     rinda(orderis(1, piegadatajs, nodala, "01.02.2024"), maize, 1, 1, 21);
     saglabat();
-    TPrNepasutitsVirsel* f = GetPrNepasutitsVirsel(nullptr);
+    TPrNepasutitsVirsel* f = pasutForma<TPrNepasutitsVirsel>();
     f->Ievade = {int(piegadatajs), QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("SIA Dārzeņi")};
     f->QuickRep1.clock = drukasPulkstenis;
     const rep::Document d = f->QuickRep1.prepare();
@@ -222,7 +216,7 @@ TEST_F(PiegAtskaitesTests, WindowListsAsShown) {
         saraksts.post();
     }
     saraksts.setRow(1);
-    TPrPasutPiegad* p = GetPrPasutPiegad(nullptr);
+    TPrPasutPiegad* p = pasutForma<TPrPasutPiegad>();
     p->Ievade = {&saraksts,
                  QDate(2024, 3, 1),
                  QDate(2024, 3, 31),
@@ -253,7 +247,7 @@ TEST_F(PiegAtskaitesTests, WindowListsAsShown) {
     sortim.field(u"PR_GRUPA").setValue(QStringLiteral("Dzērieni"));
     sortim.field(u"NEWIEPCENA").setValue(0.456);
     sortim.post();
-    TPrPasutVirselSortim* s = GetPrPasutVirselSortim(nullptr);
+    TPrPasutVirselSortim* s = pasutForma<TPrPasutVirselSortim>();
     s->Ievade = {&sortim, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Noliktava Rīga"),
                  QStringLiteral("SIA Dārzeņi")};
     s->QuickRep1.clock = drukasPulkstenis;

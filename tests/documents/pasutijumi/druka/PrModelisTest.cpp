@@ -7,10 +7,7 @@ namespace {
 
 class PasutModelisTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrPasutSaraksts;
-        PrPasutSaraksts = nullptr;
-    }
+    void TearDown() override {}
 };
 
 // The orders' list, grouped by client with a total: its model as built and as a run left it.
@@ -18,7 +15,7 @@ TEST_F(PasutModelisTests, OrdersListModelComesBackWhole) {
     const qint64 p = pasutijums();
     rinda(p, udens, 3, 2, 21);
     saglabat();
-    TPrPasutSaraksts* f = GetPrPasutSaraksts(nullptr);
+    TPrPasutSaraksts* f = pasutForma<TPrPasutSaraksts>();
     EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1));
     f->Pasutijumi = {p};
     EXPECT_EQ(teksts(f->QuickRep1.prepare(), "KLIENTS"), "SIA Piegādātājs");

@@ -8,11 +8,9 @@ namespace {
 
 class PasutVariantiTests : public PasutDrukasTests {
 protected:
-    void TearDown() override {
-        delete PrPasutijumiVirsel;
-        delete PrPasutJorvast;
-    }
+    void TearDown() override {}
     template <class F> rep::Document sagatavot(F* f, qint64 p) {
+        sesija(*f);
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
@@ -26,7 +24,7 @@ TEST_F(PasutVariantiTests, PackagesForm) {
     const qint64 p = pasutijums(2, QStringLiteral(", KOMENTARS"), QStringLiteral(", 'Paldies!'"));
     rinda(p, udens, 24, 0.5, 12, -10);
     rinda(p, maize, 2, 1.3, 5);
-    TPrPasutijumiVirsel* f = GetPrPasutijumiVirsel(nullptr);
+    TPrPasutijumiVirsel* f = pasutForma<TPrPasutijumiVirsel>();
     f->CenaArAtlaidi = true; // a member left by an earlier caller changes nothing here
     rep::Document d = sagatavot(f, p);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/virsel.dump"));
@@ -93,7 +91,7 @@ TEST_F(PasutVariantiTests, JorvastForm) {
     rinda(p, udens, 10, 1, 21);
     exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22'");
     saglabat();
-    TPrPasutJorvast* f = GetPrPasutJorvast(nullptr);
+    TPrPasutJorvast* f = pasutForma<TPrPasutJorvast>();
     rep::Document d = sagatavot(f, p);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/jorvast.dump"));
     const std::pair<const char*, const char*> gaidits[] = {

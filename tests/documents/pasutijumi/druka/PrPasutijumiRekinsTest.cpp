@@ -9,10 +9,10 @@ class PasutRekinsTests : public PasutDrukasTests {
 protected:
     void SetUp() override {
         PasutDrukasTests::SetUp();
-        forma = GetPrPasutijumiRekins(nullptr);
+        forma = pasutForma<TPrPasutijumiRekins>();
     }
-    void TearDown() override { delete PrPasutijumiRekins; }
     rep::Document sagatavot(qint64 p) {
+        sesija(*forma);
         forma->PasutijumaIsn = int(p);
         return forma->QuickRep1.prepare();
     }

@@ -7,7 +7,6 @@ namespace {
 
 class YfrelTests : public PasutDrukasTests {
 protected:
-    void TearDown() override { delete PrRekEurYfrel; }
     void kurss(const char* kods, const char* datums, double k) {
         exec(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('%1', '%2', %3)")
                  .arg(QLatin1String(kods), QLatin1String(datums))
@@ -19,7 +18,7 @@ protected:
                  .arg(p));
     }
     rep::Document sagatavot(qint64 p) {
-        TPrRekEurYfrel* f = GetPrRekEurYfrel(nullptr);
+        TPrRekEurYfrel* f = pasutForma<TPrRekEurYfrel>();
         f->PasutijumaIsn = int(p);
         return f->QuickRep1.prepare();
     }
@@ -65,6 +64,10 @@ TEST_F(YfrelTests, TwoCurrencies) {
     EXPECT_EQ(bankas, QStringList{QStringLiteral("bndBanka3")});
     EXPECT_EQ(teksts(d, "QRDBText20"), SumLat(16.13, QStringLiteral("USD"), QString()));
     EXPECT_EQ(teksts(d, "QRDBText5v"), SumLat(24.2, QString(), QString()));
+    // without a payment date the caption stands alone
+    exec(QStringLiteral("UPDATE O_PASPAV SET APM_LIDZ=NULL WHERE ISN=%1").arg(p));
+    saglabat();
+    EXPECT_EQ(teksts(sagatavot(p), "lbApmLidzCap"), "Apmaksāt līdz : ");
 }
 
 // Lines in two currencies: rate and code both from the first line; a code without rates and an

@@ -1,6 +1,8 @@
 #include "tests/documents/pasutijumi/druka/PasutDrukasTesti.h"
 
+#include "common/data/LoguRegistrs.h"
 #include "common/helpers/Datumi.h"
+#include "documents/pasutijumi/druka/PasutijumiDrukaLogi.h"
 #include "documents/pasutijumi/druka/PasutijumuFormas.h"
 #include "documents/pasutijumi/druka/PrRekinsWombarForm.h"
 #include "platform/report/Preview.h"
@@ -10,13 +12,12 @@ namespace {
 class WombarTests : public PasutDrukasTests {
 protected:
     void TearDown() override {
-        delete PrRekinsWombar;
         rep::setPreviewRunner({});
         for (int i = 0; i < int(PasutijumaForma::Skaits); ++i)
             IestatitPasutijumaFormu(PasutijumaForma(i), {});
     }
     rep::Document sagatavot(qint64 p, int veids) {
-        TPrRekinsWombar* f = GetPrRekinsWombar(nullptr);
+        TPrRekinsWombar* f = pasutForma<TPrRekinsWombar>();
         f->PasutijumaIsn = int(p);
         f->RekinaVeids = veids;
         return f->QuickRep1.prepare();
@@ -62,18 +63,21 @@ TEST_F(WombarTests, OrderAndAdvanceInvoice) {
 
 // The item refuses an order without lines with the register's message and opens nothing.
 TEST_F(WombarTests, OrderWithoutLinesRefused) {
+    LoguRegistrs logi;
+    RegistretPasutijumuDrukasLogus(logi);
     RegistretPasutijumuFormas();
     const qint64 tukss = pasutijums();
     int skatits = 0;
     rep::setPreviewRunner([&](rep::PreviewDialog&) { ++skatits; });
+    const DrukasVide vide{z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati()};
     PasutijumaDruka d;
     d.pasutijums = int(tukss);
     d.veids = 1;
-    PasutijumaFormasVieta(PasutijumaForma::PrRekinsWombar)(nullptr, d);
+    PasutijumaFormasVieta(PasutijumaForma::PrRekinsWombar)(nullptr, vide, d);
     EXPECT_EQ(skatits, 0);
     EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Pasūtījumā nav datu, drukāt nevar !!!")});
     rinda(tukss, maize, 1, 1, 21);
-    PasutijumaFormasVieta(PasutijumaForma::PrRekinsWombar)(nullptr, d);
+    PasutijumaFormasVieta(PasutijumaForma::PrRekinsWombar)(nullptr, vide, d);
     EXPECT_EQ(skatits, 1);
 }
 

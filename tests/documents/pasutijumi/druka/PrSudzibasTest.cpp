@@ -6,7 +6,6 @@ namespace {
 
 class SudzibasTests : public PasutDrukasTests {
 protected:
-    void TearDown() override { delete PrSudzibas; }
     qint64 ar(const char* datums, qint64 klients, const char* sudziba) {
         const qint64 p =
             ins(QStringLiteral("INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, NR_PAVADZ, ISKLIENT, "
@@ -31,7 +30,7 @@ TEST_F(SudzibasTests, ListedOrdersWithComplaints) {
     ar("07.03.2024", klients, "");
     ar("07.03.2024", klients, nullptr);
     ar("20.03.2024", klients, "Ārpus perioda");
-    TPrSudzibas* f = GetPrSudzibas(nullptr);
+    TPrSudzibas* f = pasutForma<TPrSudzibas>();
     f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 11), QTime(9, 30)); };
     f->PasutijumuFiltrs.add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between,
                             {QDate(2024, 3, 1), QDate(2024, 3, 10)});

@@ -19,11 +19,7 @@ protected:
                  "KLKOMENT='janis@piegadatajs.lv' WHERE ISN=%1")
                  .arg(klients));
     }
-    void TearDown() override {
-        delete PrPasutRekNoPasut;
-        delete PrPasutRekLigumsnoPasutForm;
-        delete PrPasutHelvorn;
-    }
+    void TearDown() override {}
     // Water 2 x 5.00 with a 10 % discount at 21 %, bread 1 x 3.00 at 5 %; an agent, terms and a comment.
     qint64 parasts(qint64 agents) {
         const qint64 p =
@@ -46,7 +42,7 @@ protected:
 TEST_F(RekinsNoPasutijumaTests, ThreeForms) {
     exec("UPDATE N_ISI2 SET ISIBANKNOS2='Luminor', ISINORREKINS2='LV44LUM', ISIBANKNOS3=NULL");
     const qint64 p = parasts(agents);
-    rep::Document d = sagatavot(GetPrPasutRekNoPasut(nullptr), p);
+    rep::Document d = sagatavot(pasutForma<TPrPasutRekNoPasut>(), p);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/rek_no_pasut.dump"));
     const std::pair<const char*, const char*> lv[] = {
         {"TitleTXT", "Pasūtījums-Rēķins Nr. 17"},
@@ -74,7 +70,7 @@ TEST_F(RekinsNoPasutijumaTests, ThreeForms) {
     EXPECT_EQ(teksts(d, "SumLatVal"), SumLat(14.04, QString(), QString()));
     EXPECT_EQ(teksts(d, "lbDatums"), DatumsVardiem(QDate(2024, 3, 5)));
 
-    TPrPasutRekLigumsnoPasutForm* l = GetPrPasutRekLigumsnoPasutForm(nullptr);
+    TPrPasutRekLigumsnoPasutForm* l = pasutForma<TPrPasutRekLigumsnoPasutForm>();
     d = sagatavot(l, p);
     EXPECT_EQ(teksts(d, "TitleTXT"), "Pasūtījums-Rēķins-Līgums Nr. 17");
     EXPECT_EQ(teksts(d, "lbRegNrCap"), "Reģistrācijas Nr.");
@@ -88,7 +84,7 @@ TEST_F(RekinsNoPasutijumaTests, ThreeForms) {
     EXPECT_EQ(teksts(sagatavot(l, p), "PRECE"), "Ūdens 0,5 l|Maize");
 
     exec(QStringLiteral("UPDATE O_PASPAV SET PZ_SERIJA='EX' WHERE ISN=%1").arg(p));
-    d = sagatavot(GetPrPasutHelvorn(nullptr), p);
+    d = sagatavot(pasutForma<TPrPasutHelvorn>(), p);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/pasutijumi/druka/helvorn.dump"));
     const std::pair<const char*, const char*> en[] = {
         {"TitleTXT", "INVOICE No.EX  17"},
@@ -110,7 +106,7 @@ TEST_F(RekinsNoPasutijumaTests, ThreeForms) {
 // it is locked by a print.
 TEST_F(RekinsNoPasutijumaTests, MissingAgentAndNoLock) {
     const qint64 p = parasts(0);
-    TPrPasutRekNoPasut* f = GetPrPasutRekNoPasut(nullptr);
+    TPrPasutRekNoPasut* f = pasutForma<TPrPasutRekNoPasut>();
     const rep::Document d = sagatavot(f, p);
     EXPECT_EQ(teksts(d, "PRECE"), "Ūdens 0,5 l|Maize");
     EXPECT_EQ(teksts(d, "DTAgents"), "");

@@ -16,7 +16,8 @@ namespace {
 // A sales-lines list on the frame, as a report form writes it.
 class TPrFrameSales : public TPrAtskaite {
 public:
-    TPrFrameSales() : TPrAtskaite(nullptr, QStringLiteral("PrFrameSales"), QStringLiteral("PĀRDOŠANA")) {
+    explicit TPrFrameSales(db::Connection& c)
+        : TPrAtskaite(c, QStringLiteral("PrFrameSales"), QStringLiteral("PĀRDOŠANA")) {
         rep::addColumns(QuickRep1, QRBand3, QRBand2, QRBand4,
                         {{.caption = "Artikuls", .field = "ARTIKULS", .width = 20},
                          {.caption = "Prece", .field = "GNOS", .width = 60, .name = "QRDBText1"},
@@ -88,6 +89,7 @@ protected:
         AtskaisuTests::SetUp();
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
         kludas.clear();
+        forma.Zinas = &zinas;
         DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString& z) { kludas << f + ": " + z; };
         forma.UzstaditPeriodu(marts1, marts31);
         forma.UzstaditVirsrakstu(QStringLiteral("PĀRDOŠANA 01.03.2024 - 31.03.2024"));
@@ -113,7 +115,7 @@ protected:
         return r;
     }
 
-    TPrFrameSales forma;
+    TPrFrameSales forma{z.conn()};
 };
 
 // The conditions a hub hands over, each against what the report must list.
@@ -159,7 +161,7 @@ TEST_F(PrAtskaiteTests, ConditionsAndSortBuildTheQuery) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TPrFrameSales f;
+        TPrFrameSales f(z.conn());
         f.UzstaditPeriodu(marts1, marts31);
         g.izvele(f);
         f.UzstaditKartosanu(g.kartosana);
@@ -225,6 +227,12 @@ TEST_F(PrAtskaiteTests, FailingQueryShowsTheErrorAndEndsTheRun) {
     EXPECT_TRUE(d.pages.empty());
     EXPECT_EQ(hronometrs(), (QStringList{"h="}));
     EXPECT_FALSE(QFile::exists(fails())); // no row, no file
+
+    // made with no window about it (a headless print): the run ends the same, telling nobody
+    zinas.clear();
+    forma.Zinas = nullptr;
+    EXPECT_TRUE(forma.QuickRep1.prepare().pages.empty());
+    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
 }
 
 // A failed row stops the rows of its run only; a file held open is reported, not overwritten.

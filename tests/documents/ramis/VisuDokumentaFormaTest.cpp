@@ -1,0 +1,100 @@
+#include "documents/ramis/VisuDokumentaForma.h"
+#include "platform/core/Error.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+struct Atteikums {
+    int nr = 0;
+    QString forma, atslega, teksts;
+};
+
+// A register's dialog as small as the frame allows: one list and a writer the test scripts.
+class TTestaForma : public TVisuDokumentaForma {
+public:
+    explicit TTestaForma(QWidget* owner)
+        : TVisuDokumentaForma(owner, QStringLiteral("TestaForma"), QStringLiteral("Tests")) {
+        cmbNodalas = Saraksts(QStringLiteral("Nodaļa"), "cmbNodalas");
+        Pogas(QStringLiteral("&Rakstīt"), "btRakstit", "btClose", btRakstit, btClose);
+        Pabeigt();
+    }
+    QComboBox* cmbNodalas = nullptr;
+    QPushButton *btRakstit = nullptr, *btClose = nullptr;
+    std::function<Atteikums()> rakstitajs;
+    int rakstits = 0;
+
+protected:
+    bool Izpildit() override {
+        Atteikums a;
+        if (!Rakstit([&] {
+                ++rakstits;
+                a = rakstitajs();
+            }))
+            return false;
+        return BezAtteikuma(a);
+    }
+};
+
+class VisuDokumentaFormaTest : public BibliotekasVide {};
+
+TEST_F(VisuDokumentaFormaTest, TheWriterClosesTheDialogOnlyWhenItWroteAndAFailureIsShown) {
+    struct Gadijums {
+        const char* kas;
+        std::function<Atteikums()> rakstitajs;
+        bool aizverts;
+        QString zina;
+    };
+    const std::vector<Gadijums> gadijumi{
+        {"written", [] { return Atteikums{}; }, true, {}},
+        {"refused with a text of its own",
+         [] {
+             return Atteikums{2, {}, {}, QStringLiteral("Nav nodaļas !!!")};
+         },
+         false, QStringLiteral("Nav nodaļas !!!")},
+        {"refused by a form's key",
+         [] {
+             return Atteikums{3, QStringLiteral("TestaForma"), QStringLiteral("Nekas"),
+                              QStringLiteral("Datums ir bloķēts !!!")};
+         },
+         false, QStringLiteral("Datums ir bloķēts !!!")},
+        {"failed", []() -> Atteikums { throw core::Error(QStringLiteral("Kļūda rakstot !!!")); }, false,
+         QStringLiteral("Kļūda rakstot !!!")},
+    };
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(g.kas);
+        TTestaForma f(nullptr);
+        f.rakstitajs = g.rakstitajs;
+        f.setResult(-1);
+        zinas.clear();
+        f.btRakstit->click();
+        EXPECT_EQ(f.rakstits, 1);
+        EXPECT_EQ(f.result() == QDialog::Accepted, g.aizverts);
+        EXPECT_EQ(zinas.shown, g.zina.isEmpty() ? QStringList() : QStringList{g.zina});
+    }
+    TTestaForma f(nullptr);
+    f.btClose->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.rakstits, 0);
+}
+
+TEST_F(VisuDokumentaFormaTest, AListHasItsRowsByNameTheChosenKeyOrElseItsFirstEntry) {
+    const int a = ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('ZZ Alfa  ')"));
+    const int b = ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('ZZ Beta')"));
+    const QString sql =
+        QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE GNOS STARTING WITH 'ZZ ' ORDER BY GNOS");
+    TTestaForma f(nullptr);
+    AizpilditSarakstu(f.cmbNodalas, c(), sql, true, b);
+    ASSERT_EQ(f.cmbNodalas->count(), 3);
+    EXPECT_EQ(f.cmbNodalas->itemText(0), QString());
+    EXPECT_EQ(f.cmbNodalas->itemData(0).toInt(), 0);
+    EXPECT_EQ(f.cmbNodalas->itemText(1), QStringLiteral("ZZ Alfa"));
+    EXPECT_EQ(f.cmbNodalas->currentData().toInt(), b);
+    // filled again, a key no longer listed chooses the first entry
+    AizpilditSarakstu(f.cmbNodalas, c(), sql, false, -5);
+    EXPECT_EQ(f.cmbNodalas->count(), 2);
+    EXPECT_EQ(f.cmbNodalas->currentData().toInt(), a);
+}
+
+} // namespace
