@@ -14,7 +14,6 @@
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
-#include "common/logi/KopejieLogi.h"
 #include "dialogs/DialoguLogi.h"
 #include "documents/apmaksas/ApmaksasLogi.h"
 #include "documents/apmaksas/HorizonRestForm.h"
@@ -181,7 +180,6 @@ LoguRegistrs& VisiLogi() {
         RegistretPiegadatajuPasutijumuLogus(r);
         RegistretPrecuDrukasLogus(r);
         RegistretDialoguLogus(r);
-        RegistretKopejosLogus(r);
         // the classifier list gets the cards of the other kinds' libraries when it opens
         r.logs(QStringLiteral("Klasifikators"), [](QWidget* o) -> QWidget* { return RaditKlasifikatoru(o); });
         for (const NeuzbuvetaRinda& n : kNeuzbuvetie)

@@ -7,7 +7,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "common/logi/FindN_KLIENTForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"

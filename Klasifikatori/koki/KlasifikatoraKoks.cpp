@@ -5,7 +5,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
-#include "common/logi/FindN_KLIENTForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"

@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KokiLogi.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
 #include "common/data/LoguRegistrs.h"
@@ -11,4 +12,5 @@ void RegistretKokuLogus(LoguRegistrs& r) {
     // collected by the localisation editor
     r.tulkojams("KlientuGrupSar", [](QWidget* o) { return GetKlientuGrupSar(o); });
     r.tulkojams("N_TIKLSSar", [](QWidget* o) { return GetN_TIKLSSar(o); });
+    r.tulkojams("FindN_KLIENT", [](QWidget* o) -> QWidget* { return CreateFindN_KLIENT(o); });
 }

@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 
-#include "common/atlase/DatumaIzveleForm.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/DrukasFormas.h"
 #include "platform/ui/Tree.h"

@@ -151,7 +151,11 @@ int UzstaditStilu(int mode) {
 int IrKrievuFonts() {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB)
         throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    db::Query q(*MainFormDati->ZOVADE_DB, QStringLiteral("SELECT ISN, ISIRUSFONT FROM N_ISI"));
+    return IrKrievuFonts(*MainFormDati->ZOVADE_DB);
+}
+
+int IrKrievuFonts(db::Connection& c) {
+    db::Query q(c, QStringLiteral("SELECT ISN, ISIRUSFONT FROM N_ISI"), &c.shared());
     q.open();
     return !q.eof() && q.field(u"ISIRUSFONT").asString() == QLatin1String("T") ? 204 : 186;
 }

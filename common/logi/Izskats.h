@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 class QFont;
 class QWidget;
 namespace ui {
@@ -43,5 +47,6 @@ int UzstaditStilu(int mode);
 // The style sheet of the system's own style.
 QString SistemasStils();
 // The font character set of print forms: 204 (Cyrillic) when N_ISI.ISIRUSFONT is
-// "T", else 186 (Baltic). Errors reach the caller.
+// "T", else 186 (Baltic). Errors reach the caller. Without a connection: on the main one.
 int IrKrievuFonts();
+int IrKrievuFonts(db::Connection& c);

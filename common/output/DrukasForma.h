@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/DataSet.h"
 #include "platform/report/DataSetRows.h"
+#include "platform/report/ModelFile.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -45,6 +46,10 @@ public:
     virtual void QuickRep1BeforePrint() = 0;
     // Empty: the form locks nothing.
     std::function<void()> BloketPecDrukas;
+
+    // The handlers and rows the form's model refers to by name, for loading the model from a file
+    // (rep::loadModel); a form whose model names its own adds them to these.
+    virtual rep::ModelNames ModelaVardi() const { return {}; }
 
     // A run value by name (the document's key, the lines' order), for an opener that makes the form
     // by name and knows no members of it; the form reads it at its next run. Invalid when not given.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/logi/PasutijumuAtlase.h"
+#include "dialogs/PasutijumuAtlaseSummari.h"
 #include <QtGlobal>
 
 namespace db {

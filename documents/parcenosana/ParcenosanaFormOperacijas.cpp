@@ -10,6 +10,7 @@
 #include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/parcenosana/AkcijuImportsXLSForm.h"
+#include "documents/parcenosana/NobidesNodosana.h"
 #include "documents/parcenosana/ParcenJautajumsVirselImportsForm.h"
 #include "documents/parcenosana/ParcenosanaArAtlasiForm.h"
 #include "documents/parcenosana/ParcenosanaAtmina.h"
@@ -176,8 +177,13 @@ void TParcenosana::Nobdenodefintajmcenm1Click() {
     auto* d = dynamic_cast<ui::Form*>(OpenWindow(Window("NobidesNoCenam"), this));
     if (!d) return;
     const int akts = Dati->TekosaisAkts();
-    d->setProperty("Datums", akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : core::today());
-    d->setProperty("VeidotAktu", IrTiesibas(QStringLiteral("14"), 2));
+    NobidesNodosana n;
+    n.savienojums = &Dati->conn();
+    n.lietotajs = MainFormDati->LietotajaDati();
+    n.firma = MainFormDati->FirmasDati();
+    n.datums = akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : core::today();
+    n.veidotAktu = IrTiesibas(QStringLiteral("14"), 2);
+    d->setProperty(NobidesNodosanaIpasiba, QVariant::fromValue(n));
     d->showModal(this);
     if (TekAkts != 0) MakeO_PARCPRSQL();
 }

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzDrukas.h"
 
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
@@ -20,21 +21,28 @@
 
 namespace {
 
+// The forms read on the register's connection; each lives for its preview.
+db::Connection& pdrSavienojums() {
+    return *MainFormDati->ZOVADE_DB;
+}
+
 // The main form with its options, previewed for the current waybill.
 void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
-    TPrIenak_1Rep* r = GetPrIenak_1Rep(f);
-    r->PavadzIsn = PavadzDrukasIsn(f);
-    r->RindKartiba = f->KartibaO_PRECE;
-    r->RaditGrupu = grupa;
-    r->RaditSertifikatu = sertifikats;
-    r->QuickRep1.preview(f);
+    TPrIenak_1Rep r(pdrSavienojums());
+    r.PavadzIsn = PavadzDrukasIsn(f);
+    r.RindKartiba = f->KartibaO_PRECE;
+    r.RaditGrupu = grupa;
+    r.RaditSertifikatu = sertifikats;
+    r.QuickRep1.preview(f);
 }
 
 // A member of the family for the current waybill; the stock form is prepared before its preview.
-void pdrRadit(To_pavadz* f, TPrIenakSaime* forma, bool sagatavot = false) {
-    forma->PavadzIsn = PavadzDrukasIsn(f);
-    if (sagatavot) forma->QuickRep1.prepare();
-    forma->QuickRep1.preview(f);
+template <class Forma> void pdrRadit(To_pavadz* f, bool sagatavot = false) {
+    Forma forma(pdrSavienojums());
+    forma.PavadzIsn = PavadzDrukasIsn(f);
+    forma.UzstaditParametru(QStringLiteral("NERADITIEPCENU"), MainFormDati->NERADITIEPCENU);
+    if (sagatavot) forma.QuickRep1.prepare();
+    forma.QuickRep1.preview(f);
 }
 
 } // namespace
@@ -60,14 +68,14 @@ void SavienotPavadzDrukas(To_pavadz* f) {
     f->btPrint->setEnabled(true);
     SavienotPavadzKomandu(f, "ArPrecuGrupu", [f] { pdrRaditGalveno(f, true, false); });
     SavienotPavadzKomandu(f, "ArSertifikatu", [f] { pdrRaditGalveno(f, false, true); });
-    SavienotPavadzKomandu(f, "ArSkaituKaste", [f] { pdrRadit(f, GetPrIenak_2(f)); });
-    SavienotPavadzKomandu(f, "BezPardCenam", [f] { pdrRadit(f, GetPrIenakBezPardCenas(f)); });
-    SavienotPavadzKomandu(f, "SaisinataPardCenas", [f] { pdrRadit(f, GetPrIenakShort(f)); });
-    SavienotPavadzKomandu(f, "SaisinataIepCenas", [f] { pdrRadit(f, GetPrIenakShortIepCena(f)); });
+    SavienotPavadzKomandu(f, "ArSkaituKaste", [f] { pdrRadit<TPrIenak_2>(f); });
+    SavienotPavadzKomandu(f, "BezPardCenam", [f] { pdrRadit<TPrIenakBezPardCenas>(f); });
+    SavienotPavadzKomandu(f, "SaisinataPardCenas", [f] { pdrRadit<TPrIenakShort>(f); });
+    SavienotPavadzKomandu(f, "SaisinataIepCenas", [f] { pdrRadit<TPrIenakShortIepCena>(f); });
     SavienotPavadzKomandu(f, "SaisinataAtlikumi",
-                          [f] { pdrRadit(f, GetPrIenakShortIepCenaTekAtlik(f), true); });
-    SavienotPavadzKomandu(f, "StingrasUzskaites", [f] { pdrRadit(f, GetPrIenakStingraPZ(f)); });
-    SavienotPavadzKomandu(f, "MaterialoVertibu", [f] { pdrRadit(f, GetPrMatVertibibuOrderis(f)); });
+                          [f] { pdrRadit<TPrIenakShortIepCenaTekAtlik>(f, true); });
+    SavienotPavadzKomandu(f, "StingrasUzskaites", [f] { pdrRadit<TPrIenakStingraPZ>(f); });
+    SavienotPavadzKomandu(f, "MaterialoVertibu", [f] { pdrRadit<TPrMatVertibibuOrderis>(f); });
     SavienotPavadzKomandu(f, "KasesIzdevumaOrderis", [f] {
         TKasesIzdOrderis* w = GetKasesIzdOrderis(f);
         w->Aizpildit(PavadzDrukasIsn(f));
@@ -89,9 +97,9 @@ void SavienotPavadzDrukas(To_pavadz* f) {
                                          QStringLiteral("Nav atzīmētas pavadzīmes izdrukai !!!")));
             return;
         }
-        TPrSanSalidzinajums* r = GetPrSanSalidzinajums(f);
-        r->PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
-        r->QuickRep1.preview(f);
+        TPrSanSalidzinajums r(pdrSavienojums());
+        r.PavadzIsnSaraksts = QList<qint64>(atzimetas.begin(), atzimetas.end());
+        r.QuickRep1.preview(f);
     });
     const struct {
         QPushButton* poga;
@@ -108,5 +116,5 @@ void SavienotPavadzDrukas(To_pavadz* f) {
         SavienotPavadzKomandu(f, u.komanda, [f, veids] { DrukatPavadzUzlimes(f, veids, true); });
     }
     SavienotPavadzKomandu(f, "NoSablona", [f] { DrukatPavadzNoSablona(f); });
-    SavienotPavadzKomandu(f, "Invoice2Pap", [f] { pdrRadit(f, GetPrIenakRubex(f)); });
+    SavienotPavadzKomandu(f, "Invoice2Pap", [f] { pdrRadit<TPrIenakRubex>(f); });
 }

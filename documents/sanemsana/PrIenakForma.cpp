@@ -1,6 +1,5 @@
 #include "documents/sanemsana/PrIenakForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/stock/Cenas.h"
@@ -10,12 +9,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/report/Columns.h"
-
-TPrIenak_1Rep* PrIenak_1Rep = nullptr;
-
-TPrIenak_1Rep* GetPrIenak_1Rep(QWidget* owner) {
-    return ui::getOrCreate(PrIenak_1Rep, owner);
-}
 
 QString PrIenakRindasSql(PrIenakVeids veids) {
     // which forms read a column: every form, the main form only, all but the one without sale prices
@@ -90,8 +83,10 @@ rep::Element* PrIenakIzmaksuJosla::fld(const char* name, double x, double y, dou
     return e;
 }
 
-PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Value(const QString&)>& galva,
-                                    bool valutas, bool ceturtaDatums, bool visasCitas) {
+PrIenakIzmaksuJosla PrIenakIzmaksas(db::Connection& savienojums, rep::Band* kopa,
+                                    const std::function<db::Value(const QString&)>& galva, bool valutas,
+                                    bool ceturtaDatums, bool visasCitas) {
+    db::Connection* sv = &savienojums; // the form's, living as long as its report
     PrIenakIzmaksuJosla iz;
     iz.band = kopa->addChild(QStringLiteral("ChildBand1"), 92);
     rep::Band* Izmaksas = iz.band;
@@ -155,8 +150,8 @@ PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Val
         fld((QByteArray("QRDBText") + o.field).constData(), x2 + 41, y, 20, o.field);
         if (o.valuta && valutas) {
             rep::Element* v = lbl((QByteArray("shVal") + o.field).constData(), x2 + 63, y, 30, QString());
-            v->onPrint = [galva, o](QString& s) {
-                s = PrIenakValutasSumma(galva(QString::fromLatin1(o.field)).toDouble(),
+            v->onPrint = [sv, galva, o](QString& s) {
+                s = PrIenakValutasSumma(*sv, galva(QString::fromLatin1(o.field)).toDouble(),
                                         galva(QString::fromLatin1(o.valuta)).toString(),
                                         galva(QStringLiteral("DAT_SANEM")));
             };
@@ -183,27 +178,28 @@ PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Val
     return iz;
 }
 
-void PrIenakBeiguTeksti(const PrIenakIzmaksuJosla& iz, double y) {
+void PrIenakBeiguTeksti(db::Connection& c, const PrIenakIzmaksuJosla& iz, double y) {
+    db::Connection* sv = &c;
     rep::Element* kajene1 = iz.lbl("QRLabelFoot1", 0, y, 277, QString());
     kajene1->stretch = true;
-    kajene1->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT1"); };
+    kajene1->onPrint = [sv](QString& s) { s = PrIenakIestatijums(*sv, "N_ISI", "ISIPZFOOT1"); };
     rep::Element* kajene2 = iz.lbl("QRLabelFoot2", 0, y + 5, 277, QString());
     kajene2->stretch = true;
-    kajene2->onPrint = [](QString& s) { s = PrIenakIestatijums("N_ISI", "ISIPZFOOT2"); };
+    kajene2->onPrint = [sv](QString& s) { s = PrIenakIestatijums(*sv, "N_ISI", "ISIPZFOOT2"); };
 }
 
-void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz) {
+void PrIenakCitasUzraksti(db::Connection& c, const PrIenakIzmaksuJosla& iz) {
     const char* lauki[3] = {"ISISANEMCITIZMTXT", "SANEMCITIZMTXT2", "SANEMCITIZMTXT3"};
     for (int i = 0; i < 3; ++i) {
-        const QString s = PrIenakIestatijums("N_ISI2", lauki[i]);
+        const QString s = PrIenakIestatijums(c, "N_ISI2", lauki[i]);
         iz.citas[i]->caption = s.isEmpty() ? QStringLiteral("Citas izmaksas :") : s;
     }
 }
 
-QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums) {
+QString PrIenakValutasSumma(db::Connection& c, double summa, const QString& valuta, const db::Value& datums) {
     const QString kods = valuta.trimmed();
     if (summa == 0 || kods.isEmpty()) return QString();
-    const double kurss = ValutasKurss(kods, PrIenakDatums(datums));
+    const double kurss = ValutasKurss(c, kods, PrIenakDatums(datums));
     if (kurss == 0 || kurss == 1) return QString();
     return kods + QLatin1Char('=') + core::shortestText(summa / kurss);
 }
@@ -301,8 +297,8 @@ rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
     return t;
 }
 
-TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrIenak_1Rep"), QStringLiteral("IENĀKOŠĀ PAVADZĪME")) {
+TPrIenak_1Rep::TPrIenak_1Rep(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrIenak_1Rep"), QStringLiteral("IENĀKOŠĀ PAVADZĪME")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
@@ -313,9 +309,9 @@ TPrIenak_1Rep::TPrIenak_1Rep(QWidget* owner)
     PrIenakFormati(ReportSQL);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
-        db::SaveScope save(*PrIenakTran());
+        db::SaveScope save(Savienojums().shared());
         db::Query q(Savienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"),
-                    PrIenakTran());
+                    &Savienojums().shared());
         q.setParam(u"ISN", PavadzIsn);
         q.exec();
         save.commit();
@@ -373,7 +369,7 @@ void TPrIenak_1Rep::veidotJoslas() {
 
     // Costs of the last row, the VAT lines and the closing texts.
     m_iz = PrIenakIzmaksas(
-        kopa, [this](const QString& f) { return galva(f); }, true, true);
+        Savienojums(), kopa, [this](const QString& f) { return galva(f); }, true, true);
     const PrIenakIzmaksuJosla& iz = m_iz;
     Izmaksas = iz.band;
     lbCitas2 = iz.citas[0], lbCitas3 = iz.citas[1], lbCitas4 = iz.citas[2];
@@ -408,7 +404,7 @@ void TPrIenak_1Rep::veidotJoslas() {
     lbSumma21 = lbl("lbSumma21", 41, y, 120, QString());
     lbSummaR8 = lbl("lbSummaR8", 41, y + 4.8, 120, QString());
     lbSummaR9 = lbl("lbSummaR9", 41, y + 9.6, 120, QString());
-    PrIenakBeiguTeksti(iz, y + 16);
+    PrIenakBeiguTeksti(Savienojums(), iz, y + 16);
 
     PrIenakKajene(QuickRep1, 277);
 }
@@ -419,6 +415,14 @@ db::Value TPrIenak_1Rep::galva(const QString& field) const {
 }
 
 void TPrIenak_1Rep::QuickRep1BeforePrint() {
+    if (Parametrs(QStringLiteral("PavadzIsn")).isValid())
+        PavadzIsn = Parametrs(QStringLiteral("PavadzIsn")).toInt();
+    if (Parametrs(QStringLiteral("RindKartiba")).isValid())
+        RindKartiba = Parametrs(QStringLiteral("RindKartiba")).toString();
+    if (Parametrs(QStringLiteral("RaditGrupu")).isValid())
+        RaditGrupu = Parametrs(QStringLiteral("RaditGrupu")).toBool();
+    if (Parametrs(QStringLiteral("RaditSertifikatu")).isValid())
+        RaditSertifikatu = Parametrs(QStringLiteral("RaditSertifikatu")).toBool();
     QString nosaukums = QStringLiteral("Zovade nosaukums");
     if (RaditGrupu) nosaukums += QStringLiteral(" / Zovade grupa");
     if (RaditSertifikatu) nosaukums += QStringLiteral(" / Sertifikāts");
@@ -450,7 +454,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
     QRLabelTitle->caption =
         PrIenakVirsraksts(QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr. "), galva(QStringLiteral("NR_PAVADZ")),
                           galva(QStringLiteral("DAT_SANEM")));
-    DTNosaukums->charset = IrKrievuFonts();
+    DTNosaukums->charset = IrKrievuFonts(Savienojums());
 
     // VAT lines per reverse-charge kind: printed only for a kind with a net sum.
     db::Query q(
@@ -461,7 +465,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
             "100)*O_PRECE.DAUDZUMS*COALESCE(O_PRECE.NODOKLIS,0)/100) "
             "PVNSUMMA FROM O_PRECE, N_KLPREC WHERE O_PRECE.ISPRECE = N_KLPREC.ISN AND "
             "O_PRECE.ISPAVADZ = :ISPAVADZ AND COALESCE(N_KLPREC.PVN_REVERSS, 0) = :PVN_REVERSS"),
-        PrIenakTran());
+        &Savienojums().shared());
     const struct {
         int veids;
         rep::Element* label;
@@ -483,7 +487,7 @@ void TPrIenak_1Rep::QuickRep1BeforePrint() {
                                : QString();
     }
 
-    PrIenakCitasUzraksti(m_iz);
+    PrIenakCitasUzraksti(Savienojums(), m_iz);
 }
 
 void TPrIenak_1Rep::ReportSQLCalcFields(db::DataSet& ds) {

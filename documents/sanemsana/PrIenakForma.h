@@ -1,5 +1,5 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "platform/report/Columns.h"
 
 #include <functional>
@@ -14,14 +14,16 @@ struct PrIenakIzmaksuJosla {
 // Adds the costs band after `kopa`; `valutas`: the currency amounts after four costs; `ceturtaDatums`:
 // the fourth cost's date and number; without `visasCitas` the third and fourth other cost and the excise
 // are left out.
-PrIenakIzmaksuJosla PrIenakIzmaksas(rep::Band* kopa, const std::function<db::Value(const QString&)>& galva,
-                                    bool valutas, bool ceturtaDatums, bool visasCitas = true);
+// The settings and rates are read on the form's connection `c`.
+PrIenakIzmaksuJosla PrIenakIzmaksas(db::Connection& c, rep::Band* kopa,
+                                    const std::function<db::Value(const QString&)>& galva, bool valutas,
+                                    bool ceturtaDatums, bool visasCitas = true);
 // The two closing texts of the settings at `y`.
-void PrIenakBeiguTeksti(const PrIenakIzmaksuJosla& iz, double y);
+void PrIenakBeiguTeksti(db::Connection& c, const PrIenakIzmaksuJosla& iz, double y);
 // The cost captions from the settings when they are set.
-void PrIenakCitasUzraksti(const PrIenakIzmaksuJosla& iz);
+void PrIenakCitasUzraksti(db::Connection& c, const PrIenakIzmaksuJosla& iz);
 // "USD=12.5": a cost in its currency at the receipt date's rate; blank without a currency or a rate.
-QString PrIenakValutasSumma(double summa, const QString& valuta, const db::Value& datums);
+QString PrIenakValutasSumma(db::Connection& c, double summa, const QString& valuta, const db::Value& datums);
 // CenaValuta and SummaValuta of a line in a foreign currency, and the markup Piecenojums.
 void PrIenakValutasLauki(db::DataSet& ds, bool piecenojums);
 // Display formats of the full forms' columns.
@@ -30,12 +32,12 @@ void PrIenakFormati(db::DataSet& ds);
 void PrIenakKajene(rep::Report& r, double platums);
 
 // The main receiving print form "IENĀKOŠĀ PAVADZĪME": one waybill O_PAVADZ with its lines O_PRECE,
-// costs, VAT lines per reverse-charge kind and sums in additional prices. The caller sets the members,
-// then previews, prints or exports QuickRep1; every run reads the database anew. A run to a printer
+// costs, VAT lines per reverse-charge kind and sums in additional prices. The caller sets the members
+// (or the run values "PavadzIsn", "RindKartiba", "RaditGrupu", "RaditSertifikatu"), then previews, prints or exports QuickRep1; every run reads the database anew. A run to a printer
 // locks the waybill (PZ_BLOK).
-class TPrIenak_1Rep : public TDrukasFormasLogs {
+class TPrIenak_1Rep : public TDrukasForma {
 public:
-    explicit TPrIenak_1Rep(QWidget* owner);
+    explicit TPrIenak_1Rep(db::Connection& db);
 
     int PavadzIsn = 0;
     QString RindKartiba; // the lines' order text of the register
@@ -68,6 +70,3 @@ enum class PrIenakVeids { Galvena, ArSkaituKaste, BezPardCenam };
 QString PrIenakRindasSql(PrIenakVeids veids);
 // The lines table of a full form (value elements DTArtikuls, DTNosaukums, ...).
 rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids);
-
-TPrIenak_1Rep* GetPrIenak_1Rep(QWidget* owner);
-extern TPrIenak_1Rep* PrIenak_1Rep;

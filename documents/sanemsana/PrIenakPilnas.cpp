@@ -2,19 +2,8 @@
 
 #include "common/logi/Izskats.h"
 
-TPrIenak_2* PrIenak_2 = nullptr;
-TPrIenakBezPardCenas* PrIenakBezPardCenas = nullptr;
-
-TPrIenak_2* GetPrIenak_2(QWidget* owner) {
-    return ui::getOrCreate(PrIenak_2, owner);
-}
-
-TPrIenakBezPardCenas* GetPrIenakBezPardCenas(QWidget* owner) {
-    return ui::getOrCreate(PrIenakBezPardCenas, owner);
-}
-
-TPrIenakPilna::TPrIenakPilna(QWidget* owner, PrIenakVeids veids)
-    : TPrIenakSaime(owner,
+TPrIenakPilna::TPrIenakPilna(db::Connection& db, PrIenakVeids veids)
+    : TPrIenakSaime(db,
                     veids == PrIenakVeids::ArSkaituKaste ? QStringLiteral("PrIenak_2")
                                                          : QStringLiteral("PrIenakBezPardCenas"),
                     veids == PrIenakVeids::ArSkaituKaste
@@ -75,7 +64,7 @@ TPrIenakPilna::TPrIenakPilna(QWidget* owner, PrIenakVeids veids)
     }
 
     m_iz = PrIenakIzmaksas(
-        kopa, [this](const QString& f) { return galva(f); }, kastes, false, kastes);
+        Savienojums(), kopa, [this](const QString& f) { return galva(f); }, kastes, false, kastes);
     if (kastes) {
         m_iz.lbl("QRLabelKurss", 0, 22, 40, QStringLiteral("Valūtas kurss :"));
         m_iz.fld("QRDBTextKurss", 41, 22, 25, "VAL_KURSS");
@@ -83,12 +72,12 @@ TPrIenakPilna::TPrIenakPilna(QWidget* owner, PrIenakVeids veids)
         m_iz.fld("QRDBTextValuta", 41, 26.8, 25, "VALUTA")->align = Qt::AlignLeft | Qt::AlignTop;
     }
     m_iz.band->height = 60;
-    PrIenakBeiguTeksti(m_iz, 50);
+    PrIenakBeiguTeksti(Savienojums(), m_iz, 50);
     PrIenakKajene(QuickRep1, 277);
 }
 
 void TPrIenakPilna::sagatavot() {
-    DTNosaukums->charset = IrKrievuFonts();
+    DTNosaukums->charset = IrKrievuFonts(Savienojums());
     // the form without sale prices keeps its design captions
-    if (m_veids == PrIenakVeids::ArSkaituKaste) PrIenakCitasUzraksti(m_iz);
+    if (m_veids == PrIenakVeids::ArSkaituKaste) PrIenakCitasUzraksti(Savienojums(), m_iz);
 }

@@ -6,7 +6,7 @@
 // with the header's totals, no VAT lines and no lock.
 class TPrIenakPilna : public TPrIenakSaime {
 public:
-    TPrIenakPilna(QWidget* owner, PrIenakVeids veids);
+    TPrIenakPilna(db::Connection& db, PrIenakVeids veids);
 
     rep::Element* DTNosaukums = nullptr;
 
@@ -20,15 +20,10 @@ private:
 
 class TPrIenak_2 : public TPrIenakPilna {
 public:
-    explicit TPrIenak_2(QWidget* owner) : TPrIenakPilna(owner, PrIenakVeids::ArSkaituKaste) {}
+    explicit TPrIenak_2(db::Connection& db) : TPrIenakPilna(db, PrIenakVeids::ArSkaituKaste) {}
 };
 
 class TPrIenakBezPardCenas : public TPrIenakPilna {
 public:
-    explicit TPrIenakBezPardCenas(QWidget* owner) : TPrIenakPilna(owner, PrIenakVeids::BezPardCenam) {}
+    explicit TPrIenakBezPardCenas(db::Connection& db) : TPrIenakPilna(db, PrIenakVeids::BezPardCenam) {}
 };
-
-TPrIenak_2* GetPrIenak_2(QWidget* owner);
-TPrIenakBezPardCenas* GetPrIenakBezPardCenas(QWidget* owner);
-extern TPrIenak_2* PrIenak_2;
-extern TPrIenakBezPardCenas* PrIenakBezPardCenas;

@@ -1,6 +1,5 @@
 #include "documents/sanemsana/PrIenakSaime.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/output/Sumeng.h"
@@ -8,38 +7,11 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/report/Format.h"
 
 #include <cmath>
-
-TPrIenakShort* PrIenakShort = nullptr;
-TPrIenakShortIepCena* PrIenakShortIepCena = nullptr;
-TPrIenakShortIepCenaTekAtlik* PrIenakShortIepCenaTekAtlik = nullptr;
-TPrIenakStingraPZ* PrIenakStingraPZ = nullptr;
-TPrIenakRubex* PrIenakRubex = nullptr;
-
-TPrMatVertibibuOrderis* PrMatVertibibuOrderis = nullptr;
-
-TPrMatVertibibuOrderis* GetPrMatVertibibuOrderis(QWidget* owner) {
-    return ui::getOrCreate(PrMatVertibibuOrderis, owner);
-}
-
-TPrIenakShort* GetPrIenakShort(QWidget* owner) {
-    return ui::getOrCreate(PrIenakShort, owner);
-}
-TPrIenakShortIepCena* GetPrIenakShortIepCena(QWidget* owner) {
-    return ui::getOrCreate(PrIenakShortIepCena, owner);
-}
-TPrIenakShortIepCenaTekAtlik* GetPrIenakShortIepCenaTekAtlik(QWidget* owner) {
-    return ui::getOrCreate(PrIenakShortIepCenaTekAtlik, owner);
-}
-TPrIenakStingraPZ* GetPrIenakStingraPZ(QWidget* owner) {
-    return ui::getOrCreate(PrIenakStingraPZ, owner);
-}
-TPrIenakRubex* GetPrIenakRubex(QWidget* owner) {
-    return ui::getOrCreate(PrIenakRubex, owner);
-}
 
 namespace {
 
@@ -91,27 +63,22 @@ struct PrsKopa {
 };
 
 // The firm's bank line from N_ISI.
-QString prsFirmasBanka() {
-    return PrIenakIestatijums("N_ISI", "ISIBANKNOS") + QStringLiteral(" kods ") +
-           PrIenakIestatijums("N_ISI", "ISIBANKKODS") + QStringLiteral(" konts ") +
-           PrIenakIestatijums("N_ISI", "ISINORREKINS");
+QString prsFirmasBanka(db::Connection& c) {
+    return PrIenakIestatijums(c, "N_ISI", "ISIBANKNOS") + QStringLiteral(" kods ") +
+           PrIenakIestatijums(c, "N_ISI", "ISIBANKKODS") + QStringLiteral(" konts ") +
+           PrIenakIestatijums(c, "N_ISI", "ISINORREKINS");
 }
 
 } // namespace
-
-db::Transaction* PrIenakTran() {
-    return &MainFormDati->ZOVADE_DB_TRAN();
-}
 
 QDate PrIenakDatums(const db::Value& v) {
     return v.isNull() ? QDate() : v.toDateTime().date();
 }
 
-QString PrIenakIestatijums(const char* tabula, const char* lauks) {
+QString PrIenakIestatijums(db::Connection& c, const char* tabula, const char* lauks) {
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN").arg(QLatin1String(lauks), QLatin1String(tabula)),
-        PrIenakTran());
+        c, QStringLiteral("SELECT %1 FROM %2 ORDER BY ISN").arg(QLatin1String(lauks), QLatin1String(tabula)),
+        &c.shared());
     q.open();
     return q.eof() ? QString() : q.field(QString::fromLatin1(lauks)).asString();
 }
@@ -148,9 +115,9 @@ rep::Band* PrIenakGalva(rep::Report& r, double platums, rep::Element** virsrakst
     return b;
 }
 
-TPrIenakSaime::TPrIenakSaime(QWidget* owner, const QString& name, const QString& caption, const QString& sql,
-                             const QString& virsraksts)
-    : TDrukasFormasLogs(owner, name, caption), m_sql(sql), m_virsraksts(virsraksts) {
+TPrIenakSaime::TPrIenakSaime(db::Connection& db, const QString& name, const QString& caption,
+                             const QString& sql, const QString& virsraksts)
+    : TDrukasForma(db, name, caption), m_sql(sql), m_virsraksts(virsraksts) {
     QuickRep1.printIfEmpty = true;
     QuickRep1.lastPageFooter = true;
     ReportSQL.setSelectSql(sql);
@@ -162,6 +129,8 @@ db::Value TPrIenakSaime::galva(const QString& field) const {
 }
 
 void TPrIenakSaime::QuickRep1BeforePrint() {
+    if (Parametrs(QStringLiteral("PavadzIsn")).isValid())
+        PavadzIsn = Parametrs(QStringLiteral("PavadzIsn")).toInt();
     AtvertRindas(QStringLiteral("ISN"), PavadzIsn);
     ReportSQL.last();
     ReportSQL.first();
@@ -184,7 +153,7 @@ void TPrIenakSaime::kajeneArFirmu(double platums) {
     rep::Element* firma = k->addLabel(QStringLiteral("lbFirma"), platums - 90, 1, 90, 4, QString());
     firma->font = f8;
     firma->align = Qt::AlignRight | Qt::AlignTop;
-    firma->onPrint = [](QString& s) { s = MainFormDati->ISIORGNOS; };
+    firma->onPrint = [this](QString& s) { s = PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGNOS"); };
 }
 
 void TPrIenakSaime::kajeneDatums() {
@@ -196,9 +165,9 @@ void TPrIenakSaime::kajeneDatums() {
 
 // ---- short form in sale prices
 
-TPrIenakShort::TPrIenakShort(QWidget* owner)
+TPrIenakShort::TPrIenakShort(db::Connection& db)
     : TPrIenakSaime(
-          owner, QStringLiteral("PrIenakShort"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
+          db, QStringLiteral("PrIenakShort"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
           prsIsaSql(QStringLiteral("O_PRECE.PARD_CENA, O_PRECE.PARD_CENA*O_PRECE.DAUDZUMS PARDSUMMA, "
                                    "O_PRECE.NODOKLIS, N_KLPREC.NODOKLIS PARD_NODOKLIS, O_PRECE.ISPRECE, "
                                    "O_PAVADZ.ISNODALA")),
@@ -238,7 +207,7 @@ void TPrIenakShort::ReportSQLCalcFields(db::DataSet& ds) {
         QStringLiteral("SELECT FIRST 1 O_PARCPV.ISN FROM O_PARCPV JOIN O_PARCPR ON O_PARCPR.ISPARCPV = "
                        "O_PARCPV.ISN WHERE O_PARCPV.DATUMS = :DATUMS AND O_PARCPV.ISNODALA = :ISNODALA AND "
                        "O_PARCPR.ISPRECE = :ISPRECE"),
-        PrIenakTran());
+        &Savienojums().shared());
     q.setParam(u"DATUMS", ds.field(u"DAT_SANEM").value());
     q.setParam(u"ISNODALA", ds.field(u"ISNODALA").asInt());
     q.setParam(u"ISPRECE", ds.field(u"ISPRECE").asInt());
@@ -248,12 +217,12 @@ void TPrIenakShort::ReportSQLCalcFields(db::DataSet& ds) {
 
 // ---- short forms in purchase prices
 
-TPrIenakShortIepCena::TPrIenakShortIepCena(QWidget* owner)
-    : TPrIenakShortIepCena(owner, QStringLiteral("PrIenakShortIepCena"), false) {}
+TPrIenakShortIepCena::TPrIenakShortIepCena(db::Connection& db)
+    : TPrIenakShortIepCena(db, QStringLiteral("PrIenakShortIepCena"), false) {}
 
-TPrIenakShortIepCena::TPrIenakShortIepCena(QWidget* owner, const QString& name, bool arAtlikumiem)
+TPrIenakShortIepCena::TPrIenakShortIepCena(db::Connection& db, const QString& name, bool arAtlikumiem)
     : TPrIenakSaime(
-          owner, name, QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
+          db, name, QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
           prsIsaSql(prsIepVertibas +
                     (arAtlikumiem ? QStringLiteral(", (SELECT SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK "
                                                    "WHERE O_TEKATLIK.ISNODALA = O_PAVADZ.ISNODALA AND "
@@ -297,20 +266,25 @@ TPrIenakShortIepCena::TPrIenakShortIepCena(QWidget* owner, const QString& name, 
     if (arAtlikumiem) slepti.push_back(t.value(QStringLiteral("DTAtlikums")));
     // a user who may not see purchase prices gets a rule in their place
     for (rep::Element* e : slepti)
-        e->onPrint = [](QString& s) {
-            if (MainFormDati->NERADITIEPCENU) s = QStringLiteral("---");
+        e->onPrint = [this](QString& s) {
+            if (NERADITIEPCENU) s = QStringLiteral("---");
         };
     kajeneArFirmu(190);
 }
 
-TPrIenakShortIepCenaTekAtlik::TPrIenakShortIepCenaTekAtlik(QWidget* owner)
-    : TPrIenakShortIepCena(owner, QStringLiteral("PrIenakShortIepCenaTekAtlik"), true) {}
+void TPrIenakShortIepCena::sagatavot() {
+    if (Parametrs(QStringLiteral("NERADITIEPCENU")).isValid())
+        NERADITIEPCENU = Parametrs(QStringLiteral("NERADITIEPCENU")).toBool();
+}
+
+TPrIenakShortIepCenaTekAtlik::TPrIenakShortIepCenaTekAtlik(db::Connection& db)
+    : TPrIenakShortIepCena(db, QStringLiteral("PrIenakShortIepCenaTekAtlik"), true) {}
 
 // ---- strict-accounting waybill
 
-TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
+TPrIenakStingraPZ::TPrIenakStingraPZ(db::Connection& db)
     : TPrIenakSaime(
-          owner, QStringLiteral("PrIenakStingraPZ"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
+          db, QStringLiteral("PrIenakStingraPZ"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
           QStringLiteral(
               "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
               "N_KLPREC.GNOS PRECE, O_PRECE.ISN, O_PRECE.ISPAVADZ, O_PRECE.DAUDZUMS, ") +
@@ -365,9 +339,11 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
     });
     rinda("shNodala", "Nodaļa :", lauks("NODALA"));
     y += 2;
-    rinda("shSanemejs", "Saņēmējs :", [] { return QVariant(PrIenakIestatijums("N_ISI", "ISIORGNOS")); });
-    rinda("shSanAdrese", "Adrese :", [] { return QVariant(PrIenakIestatijums("N_ISI", "ISIORGADR")); });
-    rinda("shSanBanka", "Bankas rekvizīti :", [] { return QVariant(prsFirmasBanka()); });
+    rinda("shSanemejs", "Saņēmējs :",
+          [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGNOS")); });
+    rinda("shSanAdrese", "Adrese :",
+          [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGADR")); });
+    rinda("shSanBanka", "Bankas rekvizīti :", [this] { return QVariant(prsFirmasBanka(Savienojums())); });
 
     const rep::Table t =
         rep::addTable(QuickRep1,
@@ -439,12 +415,16 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(QWidget* owner)
 }
 
 void TPrIenakStingraPZ::sagatavot() {
+    // the settings' default rate at the run
+    db::Connection& c = Savienojums();
+    m_defPvn = db::scalar<double>(c, QStringLiteral("SELECT FIRST 1 DEF_PVN FROM N_ISI2 ORDER BY ISN"), {}, 0,
+                                  &c.shared());
     db::Query q(
-        Savienojums(),
+        c,
         QStringLiteral("SELECT SUM(CENA*DAUDZUMS*(COALESCE(NODOKLIS,0)/100)*(1+COALESCE(ATLAIDE,0)/100)) "
                        "SUMMA FROM O_PRECE WHERE "
                        "ISPAVADZ = :ISPAVADZ AND NODOKLIS = :NODOKLIS"),
-        PrIenakTran());
+        &Savienojums().shared());
     for (double* likme : {&Pvn12, &Pvn5}) {
         q.setParam(u"ISPAVADZ", PavadzIsn);
         q.setParam(u"NODOKLIS", likme == &Pvn12 ? 12 : 5);
@@ -461,7 +441,7 @@ void TPrIenakStingraPZ::sagatavot() {
 
 QString TPrIenakStingraPZ::PvnUzraksts() const {
     const double kopa = galva(QStringLiteral("PVNSUMMA")).toDouble();
-    const QString pamata = QStringLiteral("PVN ") + core::shortestText(MainFormDati->DEF_PVN);
+    const QString pamata = QStringLiteral("PVN ") + core::shortestText(m_defPvn);
     if (kopa == 0)
         return QStringLiteral("PVN ") + core::shortestText(galva(QStringLiteral("NODOKLIS")).toDouble()) +
                QLatin1Char('%');
@@ -474,9 +454,9 @@ QString TPrIenakStingraPZ::PvnUzraksts() const {
 
 // ---- English invoice
 
-TPrIenakRubex::TPrIenakRubex(QWidget* owner)
+TPrIenakRubex::TPrIenakRubex(db::Connection& db)
     : TPrIenakSaime(
-          owner, QStringLiteral("PrIenakRubex"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
+          db, QStringLiteral("PrIenakRubex"), QStringLiteral("IENĀKOŠĀ PAVADZĪME"),
           QStringLiteral(
               "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.DAT_PAVADZ, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
               "O_PAVADZ.NETOSVARS, O_PAVADZ.BRUTOSVARS, O_PAVADZ.IEPAK_STIKLS, O_PAVADZ.IEPAK_PLASTMASA, "
@@ -510,10 +490,11 @@ TPrIenakRubex::TPrIenakRubex(QWidget* owner)
     bloks("shSender", "SENDER :", 0, [this](int i) {
         return galva(QString::fromLatin1(i == 0 ? "KLIENTS" : i == 1 ? "ADRESE" : "PVNKODS")).toString();
     });
-    bloks("shReceiver", "RECEIVER :", 100, [](int i) {
-        return i == 0   ? PrIenakIestatijums("N_ISI", "ISIORGNOS")
-               : i == 1 ? PrIenakIestatijums("N_ISI", "ISIORGADR")
-                        : prsFirmasBanka();
+    bloks("shReceiver", "RECEIVER :", 100, [this](int i) {
+        db::Connection& c = Savienojums();
+        return i == 0   ? PrIenakIestatijums(c, "N_ISI", "ISIORGNOS")
+               : i == 1 ? PrIenakIestatijums(c, "N_ISI", "ISIORGADR")
+                        : prsFirmasBanka(c);
     });
     const rep::Table t = rep::addTable(
         QuickRep1,
@@ -563,9 +544,9 @@ void TPrIenakRubex::sagatavot() {}
 
 // ---- material values receipt order
 
-TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
+TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(db::Connection& db)
     : TPrIenakSaime(
-          owner, QStringLiteral("PrMatVertibibuOrderis"),
+          db, QStringLiteral("PrMatVertibibuOrderis"),
           QStringLiteral("Materiālo vērtību ieņēmumu orderis"),
           QStringLiteral(
               "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, O_PAVADZ.INTERPAVNR, "
@@ -626,8 +607,8 @@ TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(QWidget* owner)
                     QString::fromUtf8(f.cap))
             ->font = f8;
         const char* lauks = f.lauks;
-        g->addExpression(QString::fromLatin1(f.name), 158, y, 32, 4.5, [lauks] {
-             return QVariant(PrIenakIestatijums("N_ISI", lauks));
+        g->addExpression(QString::fromLatin1(f.name), 158, y, 32, 4.5, [this, lauks] {
+             return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", lauks));
          })->font = f8;
         y += 4.6;
     }

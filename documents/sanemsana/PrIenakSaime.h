@@ -1,12 +1,13 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 
 // What the receiving print forms share: the waybill key, the title band with the supplier lines,
-// the title text and a run that reads all lines of the one waybill.
-class TPrIenakSaime : public TDrukasFormasLogs {
+// the title text and a run that reads all lines of the one waybill. The opener sets PavadzIsn (or the
+// run value "PavadzIsn") and previews QuickRep1.
+class TPrIenakSaime : public TDrukasForma {
 public:
     // `virsraksts`: the title's prefix ("IENĀKOŠĀ PAVADZĪME Nr. "); empty: the form has no title label.
-    TPrIenakSaime(QWidget* owner, const QString& name, const QString& caption, const QString& sql,
+    TPrIenakSaime(db::Connection& db, const QString& name, const QString& caption, const QString& sql,
                   const QString& virsraksts);
 
     int PavadzIsn = 0;
@@ -31,39 +32,40 @@ private:
 rep::Band* PrIenakGalva(rep::Report& r, double platums, rep::Element** virsraksts);
 // "<prefix><number without blanks>-<dd.MM.yyyy>".
 QString PrIenakVirsraksts(const QString& prefikss, const db::Value& nr, const db::Value& datums);
-// The shared transaction the forms read in.
-db::Transaction* PrIenakTran();
 // The date of a date column; invalid when it is empty.
 QDate PrIenakDatums(const db::Value& v);
 // One value of the first row of a settings table (N_ISI, N_ISI2); empty without a row.
-QString PrIenakIestatijums(const char* tabula, const char* lauks);
+QString PrIenakIestatijums(db::Connection& c, const char* tabula, const char* lauks);
 
 // Short waybill in sale prices with VAT; "X" marks goods in a repricing act of the day.
 class TPrIenakShort : public TPrIenakSaime {
 public:
-    explicit TPrIenakShort(QWidget* owner);
+    explicit TPrIenakShort(db::Connection& db);
     void ReportSQLCalcFields(db::DataSet& ds);
 };
 
-// Short waybill in purchase prices without VAT; `arAtlikumiem` adds the current stock.
+// Short waybill in purchase prices without VAT; `arAtlikumiem` adds the current stock. A user who may
+// not see purchase prices (NERADITIEPCENU, or the run value of that name) gets a rule in their place.
 class TPrIenakShortIepCena : public TPrIenakSaime {
 public:
-    explicit TPrIenakShortIepCena(QWidget* owner);
+    explicit TPrIenakShortIepCena(db::Connection& db);
+    bool NERADITIEPCENU = false;
 
 protected:
-    TPrIenakShortIepCena(QWidget* owner, const QString& name, bool arAtlikumiem);
+    TPrIenakShortIepCena(db::Connection& db, const QString& name, bool arAtlikumiem);
+    void sagatavot() override;
 };
 
 class TPrIenakShortIepCenaTekAtlik : public TPrIenakShortIepCena {
 public:
-    explicit TPrIenakShortIepCenaTekAtlik(QWidget* owner);
+    explicit TPrIenakShortIepCenaTekAtlik(db::Connection& db);
 };
 
 // The strict-accounting waybill: number and series, both parties with bank details, VAT by rate
 // mixes, the sum in words and the signatures.
 class TPrIenakStingraPZ : public TPrIenakSaime {
 public:
-    explicit TPrIenakStingraPZ(QWidget* owner);
+    explicit TPrIenakStingraPZ(db::Connection& db);
     double Pvn12 = 0, Pvn5 = 0;
     // The VAT label beside "Kopā ar PVN".
     QString PvnUzraksts() const;
@@ -73,12 +75,13 @@ protected:
 
 private:
     rep::Element *m_pvn12[2] = {}, *m_pvn5[2] = {};
+    double m_defPvn = 0;
 };
 
 // The English invoice in additional price 2.
 class TPrIenakRubex : public TPrIenakSaime {
 public:
-    explicit TPrIenakRubex(QWidget* owner);
+    explicit TPrIenakRubex(db::Connection& db);
 
 protected:
     void sagatavot() override;
@@ -87,7 +90,7 @@ protected:
 // The material values receipt order of a waybill; numbered by the internal number when it has one.
 class TPrMatVertibibuOrderis : public TPrIenakSaime {
 public:
-    explicit TPrMatVertibibuOrderis(QWidget* owner);
+    explicit TPrMatVertibibuOrderis(db::Connection& db);
     // INTERPAVNR, or NR_PAVADZ when it is empty.
     QString DokumentaNr() const;
 
@@ -97,16 +100,3 @@ protected:
 private:
     rep::Element* m_virsraksts = nullptr;
 };
-
-TPrIenakShort* GetPrIenakShort(QWidget* owner);
-TPrMatVertibibuOrderis* GetPrMatVertibibuOrderis(QWidget* owner);
-extern TPrMatVertibibuOrderis* PrMatVertibibuOrderis;
-TPrIenakShortIepCena* GetPrIenakShortIepCena(QWidget* owner);
-TPrIenakShortIepCenaTekAtlik* GetPrIenakShortIepCenaTekAtlik(QWidget* owner);
-TPrIenakStingraPZ* GetPrIenakStingraPZ(QWidget* owner);
-TPrIenakRubex* GetPrIenakRubex(QWidget* owner);
-extern TPrIenakShort* PrIenakShort;
-extern TPrIenakShortIepCena* PrIenakShortIepCena;
-extern TPrIenakShortIepCenaTekAtlik* PrIenakShortIepCenaTekAtlik;
-extern TPrIenakStingraPZ* PrIenakStingraPZ;
-extern TPrIenakRubex* PrIenakRubex;

@@ -1,17 +1,10 @@
 #include "documents/sanemsana/PrSanSalidzinajums.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/report/Columns.h"
 
-TPrSanSalidzinajums* PrSanSalidzinajums = nullptr;
-
-TPrSanSalidzinajums* GetPrSanSalidzinajums(QWidget* owner) {
-    return ui::getOrCreate(PrSanSalidzinajums, owner);
-}
-
-TPrSanSalidzinajums::TPrSanSalidzinajums(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrSanSalidzinajums"), QStringLiteral("PrSanSalidzinajums")) {
+TPrSanSalidzinajums::TPrSanSalidzinajums(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrSanSalidzinajums"), QStringLiteral("PrSanSalidzinajums")) {
     QuickRep1.printIfEmpty = true;
     ReportSQL.addCalcField(QStringLiteral("Starpiba"), db::FieldType::Real);
     for (const char* f : {"DAUDZUMS", "DAUDZUMS_PARB", "Starpiba"})
@@ -78,6 +71,11 @@ TPrSanSalidzinajums::TPrSanSalidzinajums(QWidget* owner)
 }
 
 void TPrSanSalidzinajums::QuickRep1BeforePrint() {
+    if (Parametrs(QStringLiteral("PavadzIsnSaraksts")).isValid()) {
+        PavadzIsnSaraksts.clear();
+        for (const QVariant& v : Parametrs(QStringLiteral("PavadzIsnSaraksts")).toList())
+            PavadzIsnSaraksts << v.toLongLong();
+    }
     // the keys are integers: the list is written from them alone
     QStringList atslegas;
     for (qint64 k : PavadzIsnSaraksts)

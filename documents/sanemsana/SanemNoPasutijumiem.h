@@ -1,5 +1,5 @@
 #pragma once
-#include "common/logi/PasutijumuAtlase.h"
+#include "dialogs/PasutijumuAtlaseSummari.h"
 #include <QString>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include <QDate>
 #include <QString>
@@ -8,8 +10,6 @@
 namespace db {
 class Connection;
 }
-struct Lietotajs;
-struct FirmasIestatijumi;
 
 // The period and the selection of the deviation reports: conditions on departments (ISNODALA), goods
 // groups, clients (ISKLIENT), goods (N_KLPREC.ISN) and the three extra groups.
@@ -35,7 +35,8 @@ std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& 
 
 // One repricing line per deviation (quantity, defined price to the price sold, price number 1),
 // into the department's plain act dated `datums` (made when there is none); no price changes. All of
-// it is one save on `c`, in the name of `l`. Answers the number of lines.
+// it is one save on `c`, written for the user `l` with the firm's settings `f`. Answers the number
+// of lines.
 int AktsNoNobidem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                   const std::vector<PardNobide>& rindas, const QDate& datums);
 

@@ -1,10 +1,13 @@
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
 #include "platform/core/Clock.h"
+#include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
-#include "documents/parcenosana/druka/PrNobidesForm.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QDateEdit>
 #include <QGridLayout>
@@ -65,11 +68,12 @@ TNobidesNoCenam::TNobidesNoCenam(QWidget* owner) : ui::Form(owner, QStringLitera
     UzstaditFontu(this);
 }
 
+TNobidesNoCenam::~TNobidesNoCenam() = default;
+
 void TNobidesNoCenam::activated() {
-    // the register hands its act date and the create right over as properties
-    if (property("Datums").isValid()) Datums = property("Datums").toDate();
-    if (property("VeidotAktu").isValid()) VeidotAktu = property("VeidotAktu").toBool();
-    const QDate d = Datums.isValid() ? Datums : core::today();
+    const QVariant n = property(NobidesNodosanaIpasiba);
+    if (n.canConvert<NobidesNodosana>()) Nodosana = n.value<NobidesNodosana>();
+    const QDate d = Nodosana.datums.isValid() ? Nodosana.datums : core::today();
     DatumsNo->setDate(MenesaPirmaDiena(d));
     DatumsLidz->setDate(MenesaPirmaDiena(d).addMonths(1));
 }
@@ -85,18 +89,40 @@ void TNobidesNoCenam::btAtlaseClick() {
 }
 
 void TNobidesNoCenam::btAtskaiteClick() {
+    // without the register's connection there is nothing to read on
+    if (!Nodosana.savienojums) return;
     TAtlaseAtsk* d = RaditAtlaseAtsk11(this);
     if (rdCenuVeids->itemIndex() == 0) {
-        TPrNobideNoDefCenam* f = RaditPrNobideNoDefCenam(this);
-        nnIestatit(f, d, DatumsNo, DatumsLidz);
-        f->VeidotAktu = VeidotAktu;
-        f->QuickRep1.preview(this);
+        PardForma = std::make_unique<TPrNobideNoDefCenam>(*Nodosana.savienojums);
+        nnIestatit(PardForma.get(), d, DatumsNo, DatumsLidz);
+        PardForma->QuickRep1.preview(this);
+        VeidotAktuNoNobidem();
     } else if (rdCenuVeids->itemIndex() == 1) {
-        TPrNobideNoDefIepCenam* f = RaditPrNobideNoDefIepCenam(this);
-        nnIestatit(f, d, DatumsNo, DatumsLidz);
-        f->QuickRep1.preview(this);
+        IepForma = std::make_unique<TPrNobideNoDefIepCenam>(*Nodosana.savienojums);
+        nnIestatit(IepForma.get(), d, DatumsNo, DatumsLidz);
+        IepForma->ZinotKludu = [](const QString& zina) {
+            MyErrorHandle(QStringLiteral("TPrNobideNoDefIepCenam::QuickRep1BeforePrint"), zina);
+        };
+        IepForma->QuickRep1.preview(this);
     }
     close();
+}
+
+int TNobidesNoCenam::VeidotAktuNoNobidem() {
+    if (!Nodosana.veidotAktu || !PardForma || PardForma->Rindas.empty()) return 0;
+    if (ui::msg().ask(TranslateLine(QStringLiteral("PrNobideNoDefCenam"),
+                                    QStringLiteral("QuickRep1AfterPreview1"),
+                                    QStringLiteral("Vai veidot pārcenošanas aktu ?")),
+                      {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+        return 0;
+    try {
+        return AktsNoNobidem(*Nodosana.savienojums, Nodosana.lietotajs, Nodosana.firma, PardForma->Rindas,
+                             PardForma->Atlase.lidz);
+    } catch (const core::Error& e) {
+        // nothing of the act was kept
+        MyErrorHandle(QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"), QString::fromUtf8(e.what()));
+        return 0;
+    }
 }
 
 TNobidesNoCenam* RaditNobidesNoCenam(QWidget* owner) {

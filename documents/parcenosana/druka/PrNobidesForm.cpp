@@ -1,24 +1,16 @@
 #include "documents/parcenosana/druka/PrNobidesForm.h"
 
-#include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
-#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
-#include "platform/ui/Messages.h"
 #include <cmath>
 
-TPrNobideNoDefCenam* PrNobideNoDefCenam = nullptr;
-TPrNobideNoDefIepCenam* PrNobideNoDefIepCenam = nullptr;
-
-TPrNobideNoDefCenam* RaditPrNobideNoDefCenam(QWidget* owner) {
-    return ui::getOrCreate(PrNobideNoDefCenam, owner);
-}
-
-TPrNobideNoDefIepCenam* RaditPrNobideNoDefIepCenam(QWidget* owner) {
-    return ui::getOrCreate(PrNobideNoDefIepCenam, owner);
+void NobidesPeriods(const TDrukasForma& f, NobidesAtlase& a) {
+    if (f.Parametrs(QStringLiteral("DatumsNo")).isValid()) a.no = f.Parametrs(QStringLiteral("DatumsNo")).toDate();
+    if (f.Parametrs(QStringLiteral("DatumsLidz")).isValid())
+        a.lidz = f.Parametrs(QStringLiteral("DatumsLidz")).toDate();
 }
 
 namespace {
@@ -63,10 +55,15 @@ rep::Band* pnGalva(rep::Report& r, double platums, bool katraLapa) {
     return t;
 }
 
-void pnTeksti(rep::Report& r, const NobidesTeksti& t, const NobidesAtlase& a) {
-    r.element(QStringLiteral("shISIORGNOS"))->caption = MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    r.element(QStringLiteral("QRLabel4"))->caption =
-        MainFormDati ? MainFormDati->ISIORGADR.trimmed() : QString();
+// The firm's name and address from the settings on the form's connection.
+void pnTeksti(db::Connection& c, rep::Report& r, const NobidesTeksti& t, const NobidesAtlase& a) {
+    const auto isi = [&c](const char* lauks) {
+        return db::scalar<QString>(
+            c, QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI ORDER BY ISN").arg(QLatin1String(lauks)), {}, {},
+            &c.shared());
+    };
+    r.element(QStringLiteral("shISIORGNOS"))->caption = isi("ISIORGNOS");
+    r.element(QStringLiteral("QRLabel4"))->caption = isi("ISIORGADR").trimmed();
     const std::pair<const char*, const QString*> teksti[] = {
         {"NodaluAtlase", &t.nodalas},       {"PrecuGrupuAtlase", &t.grupas},
         {"KlientuAtlase", &t.klienti},      {"Papild1GrupuAtlase", &t.papild1},
@@ -83,9 +80,8 @@ void pnTeksti(rep::Report& r, const NobidesTeksti& t, const NobidesAtlase& a) {
 
 } // namespace
 
-TPrNobideNoDefCenam::TPrNobideNoDefCenam(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrNobideNoDefCenam"),
-                        QStringLiteral("Nobīdes no definētajām cenām")) {
+TPrNobideNoDefCenam::TPrNobideNoDefCenam(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrNobideNoDefCenam"), QStringLiteral("Nobīdes no definētajām cenām")) {
     QuickRep1.page = rep::PageSetup::a4(true);
     m_rindas.setFields({"DATUMS_NR", "KLIENTS", "AprAtlaide", "ARTIKULS", "PRECE", "DefinetaPardCena",
                         "PARD_CENA", "Nobide", "NobProcents", "DAUDZUMS", "NobideSumma"});
@@ -128,11 +124,11 @@ TPrNobideNoDefCenam::TPrNobideNoDefCenam(QWidget* owner)
     s.total->includeSuppressed = true;
     tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā :"))->font =
         rep::defaultFont(8, true);
-    QuickRep1.afterPreview = [this] { QuickRep1AfterPreview(); };
 }
 
 void TPrNobideNoDefCenam::QuickRep1BeforePrint() {
-    pnTeksti(QuickRep1, Teksti, Atlase);
+    NobidesPeriods(*this, Atlase);
+    pnTeksti(Savienojums(), QuickRep1, Teksti, Atlase);
     ui::Busy busy;
     Rindas = PardCenuNobides(Savienojums(), Atlase);
     m_rindas.clear();
@@ -143,27 +139,8 @@ void TPrNobideNoDefCenam::QuickRep1BeforePrint() {
                          n.NobideSumma});
 }
 
-int TPrNobideNoDefCenam::QuickRep1AfterPreview() {
-    if (!VeidotAktu || Rindas.empty()) return 0;
-    if (ui::msg().ask(TranslateLine(QStringLiteral("PrNobideNoDefCenam"),
-                                    QStringLiteral("QuickRep1AfterPreview1"),
-                                    QStringLiteral("Vai veidot pārcenošanas aktu ?")),
-                      {}, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
-        return 0;
-    try {
-        return AktsNoNobidem(Savienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), Rindas,
-                             Atlase.lidz);
-    } catch (const core::Error& e) {
-        // nothing of the act was kept
-        MyErrorHandle(QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"),
-                      QString::fromUtf8(e.what()));
-        return 0;
-    }
-}
-
-TPrNobideNoDefIepCenam::TPrNobideNoDefIepCenam(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrNobideNoDefIepCenam"),
-                        QStringLiteral("Nobīdes no iepirkuma cenām")) {
+TPrNobideNoDefIepCenam::TPrNobideNoDefIepCenam(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrNobideNoDefIepCenam"), QStringLiteral("Nobīdes no iepirkuma cenām")) {
     m_rindas.setFields(
         {"DATUMS", "NUMURS", "ARTIKULS", "PRECE", "DAUDZUMS", "PAV_CENA", "KL_CENA", "Cenu_starp", "Summa"});
     QuickRep1.rows = &m_rindas;
@@ -201,7 +178,8 @@ TPrNobideNoDefIepCenam::TPrNobideNoDefIepCenam(QWidget* owner)
 }
 
 void TPrNobideNoDefIepCenam::QuickRep1BeforePrint() {
-    pnTeksti(QuickRep1, Teksti, Atlase);
+    NobidesPeriods(*this, Atlase);
+    pnTeksti(Savienojums(), QuickRep1, Teksti, Atlase);
     m_rindas.clear();
     ui::Busy busy;
     try {
@@ -209,10 +187,11 @@ void TPrNobideNoDefIepCenam::QuickRep1BeforePrint() {
             m_rindas.append({n.DATUMS, n.NUMURS, n.ARTIKULS, n.PRECE, n.DAUDZUMS, n.PAV_CENA, n.KL_CENA,
                              n.Cenu_starp, n.Summa});
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPrNobideNoDefIepCenam::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("TPrNobideNoDefIepCenam"),
-                                    QStringLiteral("QuickRep1BeforePrintM1"),
-                                    QStringLiteral("Nav korekti ievadīta cena vai izveidota atlase !!!\n")) +
-                          QString::fromUtf8(e.what()));
+        const QString zina = TranslateLine(QStringLiteral("TPrNobideNoDefIepCenam"),
+                                           QStringLiteral("QuickRep1BeforePrintM1"),
+                                           QStringLiteral("Nav korekti ievadīta cena vai izveidota atlase !!!\n")) +
+                             QString::fromUtf8(e.what());
+        if (!ZinotKludu) throw core::Error(zina);
+        ZinotKludu(zina);
     }
 }

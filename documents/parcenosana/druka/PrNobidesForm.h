@@ -1,45 +1,44 @@
 #pragma once
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasForma.h"
 #include "documents/parcenosana/druka/NobidesNoCenam.h"
 #include "platform/report/Rows.h"
+
+#include <functional>
 
 // The texts of a deviation report's selection lines, in the order the report prints them.
 struct NobidesTeksti {
     QString nodalas, grupas, klienti, papild1, papild2, papild3, preces;
 };
 
+// The period of both reports may also come as the run values "DatumsNo" and "DatumsLidz" (dates).
+void NobidesPeriods(const TDrukasForma& f, NobidesAtlase& a);
+
 // "NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM": sales lines against the defined sale prices (landscape).
-// After the preview a user who may create acts is offered an act from the deviations.
-class TPrNobideNoDefCenam : public TDrukasFormasLogs {
+// The lines of the last run stay in Rindas, for the act its opener may make from them.
+class TPrNobideNoDefCenam : public TDrukasForma {
 public:
-    explicit TPrNobideNoDefCenam(QWidget* owner);
+    explicit TPrNobideNoDefCenam(db::Connection& db);
     void QuickRep1BeforePrint() override;
 
     NobidesAtlase Atlase;
     NobidesTeksti Teksti;
-    bool VeidotAktu = false;
     std::vector<PardNobide> Rindas; // of the last run
-    // After the preview: the question and the act. Answers the number of act lines written.
-    int QuickRep1AfterPreview();
 
 private:
     rep::MemRows m_rindas;
 };
 
-// Receiving lines against the goods' purchase price (portrait).
-class TPrNobideNoDefIepCenam : public TDrukasFormasLogs {
+// Receiving lines against the goods' purchase price (portrait). A selection the database refuses is
+// told to ZinotKludu when the opener gives it (the run then prints without lines), else it ends the run.
+class TPrNobideNoDefIepCenam : public TDrukasForma {
 public:
-    explicit TPrNobideNoDefIepCenam(QWidget* owner);
+    explicit TPrNobideNoDefIepCenam(db::Connection& db);
     void QuickRep1BeforePrint() override;
 
     NobidesAtlase Atlase;
     NobidesTeksti Teksti;
+    std::function<void(const QString& zina)> ZinotKludu;
 
 private:
     rep::MemRows m_rindas;
 };
-
-TPrNobideNoDefCenam* RaditPrNobideNoDefCenam(QWidget* owner);
-TPrNobideNoDefIepCenam* RaditPrNobideNoDefIepCenam(QWidget* owner);
-extern TPrNobideNoDefCenam* PrNobideNoDefCenam;
-extern TPrNobideNoDefIepCenam* PrNobideNoDefIepCenam;

@@ -29,13 +29,11 @@ const bool dokumentuIevades = pievienotIevades({
                               demoDokuments(c, "SELECT FIRST 1 ISPRECE FROM O_PRECE ORDER BY ISN"));
       },
       {}}},
-    {QStringLiteral("PrNobideNoDefCenam"), {bezParametriem, {}}},
     {QStringLiteral("PrAtgriezsana"), {bezParametriem, QStringLiteral("ATGRIEŠANAS PAVADZĪME")}},
     {QStringLiteral("PrAtgr9Cena"), {ar("AtgrISN", Atgriezsana), QStringLiteral("ATGRIEŠANAS PAVADZĪME")}},
     {QStringLiteral("PrKreditRekSandvor"), {ar("AtgrISN", Atgriezsana), QStringLiteral("KREDĪTRĒĶINS")}},
     {QStringLiteral("PrAtgrAlkoholaPZ"), {ar("AtgrISN", Atgriezsana), {}}},
     {QStringLiteral("PrAtgrTabaka"), {ar("AtgrISN", Atgriezsana), {}}},
-    {QStringLiteral("PrNobideNoDefIepCenam"), {bezParametriem, {}}},
 });
 
 } // namespace drukas_ievades::dokumenti

@@ -9,6 +9,7 @@
 #include "schema/tool/Schema.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/ModelRoundTrip.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <QDirIterator>
@@ -142,6 +143,8 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
         ASSERT_FALSE(gaidits.isEmpty());
         EXPECT_TRUE(pdfTeksts(pdf).contains(gaidits.simplified()))
             << gaidits.toStdString() << " / " << pdfTeksts(pdf).left(400).toStdString();
+        // the model as the designer keeps it in a file, its handlers bound by the form's names
+        EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1, f->ModelaVardi()));
         renderetas.insert(klasesVards(*f));
     }
     // every name an opener asks for is registered

@@ -168,8 +168,12 @@ TEST_F(NobidesLogiTests, SalePriceReportFromTheMenuAndTheActAfterIt) {
         {QStringLiteral("Atskaites"), QStringLiteral("Nobīde no definētajām cenām")});
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
-    PrNobideNoDefCenam->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(PrNobideNoDefCenam->QuickRep1.prepare()),
+    // the window keeps the report it previewed, made on the register's connection
+    TPrNobideNoDefCenam* forma = RaditNobidesNoCenam(nullptr)->PardForma.get();
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(&forma->Savienojums(), &z.conn());
+    forma->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(forma->QuickRep1.prepare()),
                                        "tests/documents/parcenosana/nobides_pardosanas.dump"));
     EXPECT_TRUE(
         lapas.contains(QStringLiteral("NOBĪDES NO DEFINĒTAJĀM PĀRDOŠANAS CENĀM PAR 01.03.2024-01.04.2024")))
@@ -190,13 +194,22 @@ TEST_F(NobidesLogiTests, PurchasePriceReportPrintsEveryRow) {
              .arg(p)
              .arg(udens));
     commit();
-    TPrNobideNoDefIepCenam* f = RaditPrNobideNoDefIepCenam(nullptr);
-    f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
-    f->Atlase = marts();
-    f->Teksti.preces = QStringLiteral("Visas");
-    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f->QuickRep1.prepare()),
+    TPrNobideNoDefIepCenam f(z.conn());
+    f.QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(8, 0)); };
+    f.Atlase = marts();
+    f.Teksti.preces = QStringLiteral("Visas");
+    EXPECT_TRUE(testlib::matchesGolden(rep::dump(f.QuickRep1.prepare()),
                                        "tests/documents/parcenosana/nobides_iepirkuma.dump"));
-    delete PrNobideNoDefIepCenam;
+
+    // a selection the database refuses ends the run, or reaches the opener that takes it; it is never
+    // printed as a report without deviations
+    f.Atlase.klienti.add(QStringLiteral("RDB$RELATION_NAME"), db::Op::Equal, {1});
+    EXPECT_THROW(f.QuickRep1.prepare(), core::Error);
+    QStringList zinas;
+    f.ZinotKludu = [&zinas](const QString& z) { zinas << z; };
+    f.QuickRep1.prepare();
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Nav korekti ievadīta cena vai izveidota atlase !!!")));
 }
 
 } // namespace

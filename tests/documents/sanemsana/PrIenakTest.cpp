@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,20 +28,16 @@ protected:
         exec("UPDATE N_KLIENT SET TELEFONS='63012345', IDKODS='PIEG1'");
         exec("INSERT INTO N_VALUTA (INOS, GNOS, DATUMS, KURSS) VALUES ('USD', 'ASV dolārs', '01.03.2024', "
              "0.9)");
-        forma = GetPrIenak_1Rep(nullptr);
+        exec("UPDATE N_ISI2 SET DEF_PVN = 21"); // the forms read the default rate from the settings
+        forma = jauna<TPrIenak_1Rep>();
         forma->QuickRep1.clock = prienPulkstenis;
     }
-    void TearDown() override {
-        delete PrIenak_1Rep;
-        delete PrIenakShort;
-        delete PrIenakShortIepCena;
-        delete PrIenakShortIepCenaTekAtlik;
-        delete PrIenakStingraPZ;
-        delete PrIenakRubex;
-        delete PrIenak_2;
-        delete PrIenakBezPardCenas;
-        delete PrMatVertibibuOrderis;
-        delete PrSanSalidzinajums;
+    // A form on the test's connection, kept until the test ends.
+    template <class T> T* jauna() {
+        auto f = std::make_unique<T>(z.conn());
+        T* p = f.get();
+        m_formas.push_back(std::move(f));
+        return p;
     }
 
     void rinda(qint64 h, qint64 prece, double daudz, double cena, double atlaide, double pvn, double pard,
@@ -109,6 +107,7 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).simplified();
     }
 
+    std::vector<std::unique_ptr<TDrukasForma>> m_formas;
     TPrIenak_1Rep* forma = nullptr;
     qint64 r8 = 0, r9 = 0;
 };
@@ -226,15 +225,17 @@ TEST_F(PrIenakTests, ShortFormsPrintTheirColumnsAndRepricingMark) {
              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'T', 3)")
              .arg(udens)
              .arg(nodala));
+    TPrIenakShort* isa = jauna<TPrIenakShort>();
+    TPrIenakShortIepCenaTekAtlik* arAtlikumiem = jauna<TPrIenakShortIepCenaTekAtlik>();
     const struct {
         TPrIenakSaime* forma;
         const char* dump;
         const char* piezime;
     } formas[] = {
-        {GetPrIenakShort(nullptr), "prienak_short.dump", "PrIenakShort IENĀKOŠĀ PAVADZĪME"},
-        {GetPrIenakShortIepCena(nullptr), "prienak_short_iepcena.dump",
+        {isa, "prienak_short.dump", "PrIenakShort IENĀKOŠĀ PAVADZĪME"},
+        {jauna<TPrIenakShortIepCena>(), "prienak_short_iepcena.dump",
          "PrIenakShortIepCena IENĀKOŠĀ PAVADZĪME"},
-        {GetPrIenakShortIepCenaTekAtlik(nullptr), "prienak_short_atlikumi.dump",
+        {arAtlikumiem, "prienak_short_atlikumi.dump",
          "PrIenakShortIepCenaTekAtlik IENĀKOŠĀ PAVADZĪME"},
     };
     for (const auto& f : formas) {
@@ -246,22 +247,26 @@ TEST_F(PrIenakTests, ShortFormsPrintTheirColumnsAndRepricingMark) {
         EXPECT_EQ(teksts(d, "lbFirma"), "SIA Zovade") << f.dump;
         EXPECT_EQ(atskaitesRindas(z.conn(), QString::fromUtf8(f.piezime)), 1) << f.dump;
     }
-    const rep::Document d = sagatavot(PrIenakShort, h);
+    const rep::Document d = sagatavot(isa, h);
     EXPECT_EQ(teksts(d, "DTIrParcen"), "|X||");
     EXPECT_EQ(teksts(d, "DTNosaukums"), "Ūdens 0,5 l / X-1|Maize / |Metāllūžņi / |Elektronika / ");
-    EXPECT_EQ(teksts(sagatavot(PrIenakShortIepCenaTekAtlik, h), "DTAtlikums"), "15.000|||");
+    EXPECT_EQ(teksts(sagatavot(arAtlikumiem, h), "DTAtlikums"), "15.000|||");
 }
 
-// A user who may not see purchase prices gets "---" in the two purchase-price short forms only.
+// A user who may not see purchase prices (as the opener hands it over) gets "---" in the two
+// purchase-price short forms only.
 TEST_F(PrIenakTests, HiddenPurchasePricesPrintARule) {
     const qint64 h = pavadzime();
-    z.dati.NERADITIEPCENU = true;
-    rep::Document d = sagatavot(GetPrIenakShortIepCena(nullptr), h);
+    TPrIenakShortIepCena* iep = jauna<TPrIenakShortIepCena>();
+    iep->UzstaditParametru(QStringLiteral("NERADITIEPCENU"), true);
+    rep::Document d = sagatavot(iep, h);
     EXPECT_EQ(teksts(d, "DTCena"), "---|---|---|---");
     EXPECT_EQ(teksts(d, "DTSumma"), "---|---|---|---");
     EXPECT_EQ(teksts(d, "QRExprSumma"), "---");
     EXPECT_EQ(teksts(d, "QRExprDaudz"), "113.000");
-    d = sagatavot(GetPrIenakShortIepCenaTekAtlik(nullptr), h);
+    TPrIenakShortIepCenaTekAtlik* atl = jauna<TPrIenakShortIepCenaTekAtlik>();
+    atl->NERADITIEPCENU = true;
+    d = sagatavot(atl, h);
     EXPECT_EQ(teksts(d, "DTAtlikums"), "---|---|---|---");
     EXPECT_EQ(teksts(d, "QRExprSumma"), "---");
     EXPECT_EQ(teksts(sagatavot(h), "DTCenaBezPVN"), "0.490|1.250|0.300|50.000");
@@ -273,7 +278,7 @@ TEST_F(PrIenakTests, StrictFormVatLabelByRateMixes) {
     exec("UPDATE N_KLIENT SET ISBANKA=NULL");
     exec("UPDATE N_ISI SET ISIBANKKODS='HABALV22'");
     const qint64 h = pavadzime();
-    TPrIenakStingraPZ* f = GetPrIenakStingraPZ(nullptr);
+    TPrIenakStingraPZ* f = jauna<TPrIenakStingraPZ>();
     rep::Document d = sagatavot(f, h);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_stingra.dump"));
     EXPECT_EQ(teksts(d, "DTNosaukums"), "Ūdens 0,5 l|Maize|Metāllūžņi|Elektronika");
@@ -327,7 +332,7 @@ TEST_F(PrIenakTests, EnglishInvoiceInAdditionalPrice) {
     exec(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2=12.345 WHERE ISPAVADZ=%1 AND ISPRECE=%2")
              .arg(h)
              .arg(maize));
-    TPrIenakRubex* f = GetPrIenakRubex(nullptr);
+    TPrIenakRubex* f = jauna<TPrIenakRubex>();
     const rep::Document d = sagatavot(f, h);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_rubex.dump"));
     EXPECT_EQ(teksts(d, "QRExprInvoice"), "Invoice Nr : RX 105");
@@ -345,7 +350,7 @@ TEST_F(PrIenakTests, BoxAndNoSalePriceFormsPrintHeaderTotals) {
     exec("UPDATE N_KLPREC SET SKKASTE=4 WHERE ARTIKULS='A-1'");
     exec("UPDATE N_ISI2 SET ISISANEMCITIZMTXT='Ekspedīcija :'");
     const qint64 h = pavadzime();
-    TPrIenak_2* otra = GetPrIenak_2(nullptr);
+    TPrIenak_2* otra = jauna<TPrIenak_2>();
     rep::Document d = sagatavot(otra, h);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_2.dump"));
     EXPECT_EQ(teksts(d, "QRLabelTitle"), "SAŅEMŠANAS PAVADZĪME Nr. 105-05.03.2024");
@@ -355,7 +360,7 @@ TEST_F(PrIenakTests, BoxAndNoSalePriceFormsPrintHeaderTotals) {
     EXPECT_EQ(teksts(d, "lbSumma21"), "<nav>");
     EXPECT_EQ(teksts(d, "QRDBTextC4Dat"), "<nav>");
 
-    TPrIenakBezPardCenas* bez = GetPrIenakBezPardCenas(nullptr);
+    TPrIenakBezPardCenas* bez = jauna<TPrIenakBezPardCenas>();
     d = sagatavot(bez, h);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_bezpard.dump"));
     EXPECT_EQ(teksts(d, "QRLabelTitle"), "IENĀKOŠĀ PAVADZĪME BEZ PĀRDOŠANAS CENĀM Nr. 105-05.03.2024");
@@ -380,7 +385,7 @@ TEST_F(PrIenakTests, BoxAndNoSalePriceFormsPrintHeaderTotals) {
 TEST_F(PrIenakTests, ReceiptOrderNumberAndPricesWithVat) {
     exec("UPDATE N_ISI SET ISIORGTEL='67000000'");
     const qint64 h = pavadzime();
-    TPrMatVertibibuOrderis* f = GetPrMatVertibibuOrderis(nullptr);
+    TPrMatVertibibuOrderis* f = jauna<TPrMatVertibibuOrderis>();
     rep::Document d = sagatavot(f, h);
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/sanemsana/prienak_matorderis.dump"));
     EXPECT_EQ(teksts(d, "QRLabelTitle"), "Materiālo vērtību ieņēmumu orderis Nr.  105 ");
@@ -424,7 +429,7 @@ TEST_F(PrIenakTests, ComparisonGroupsBySupplierWithCodesNotFound) {
     rinda(c, koks, 5, 1, 0, 21, 2, "EUR", 1);
     exec(QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB=8 WHERE ISPAVADZ=%1").arg(a));
     exec(QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB=5 WHERE ISPAVADZ=%1").arg(c));
-    TPrSanSalidzinajums* f = GetPrSanSalidzinajums(nullptr);
+    TPrSanSalidzinajums* f = jauna<TPrSanSalidzinajums>();
     f->PavadzIsnSaraksts = {a, b, c, tuksa};
     f->QuickRep1.clock = prienPulkstenis;
     const rep::Document d = f->QuickRep1.prepare();

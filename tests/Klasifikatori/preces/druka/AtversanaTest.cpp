@@ -2,7 +2,7 @@
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "Klasifikatori/preces/druka/PrecesDrukaLogi.h"
-#include "common/atlase/DatumaIzveleForm.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "common/data/LoguRegistrs.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"

@@ -1,4 +1,4 @@
-#include "common/logi/FindN_KLIENTForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/logi/Izskats.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"

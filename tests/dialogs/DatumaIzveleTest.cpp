@@ -1,4 +1,4 @@
-#include "common/atlase/DatumaIzveleForm.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include <QDateEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>

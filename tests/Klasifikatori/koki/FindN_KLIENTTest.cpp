@@ -1,4 +1,4 @@
-#include "common/logi/FindN_KLIENTForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "platform/ui/Modal.h"
 #include <QLineEdit>
 #include <QPushButton>

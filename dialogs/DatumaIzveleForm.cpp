@@ -1,4 +1,4 @@
-#include "common/atlase/DatumaIzveleForm.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "platform/core/Clock.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
