@@ -1,5 +1,4 @@
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
@@ -11,6 +10,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -561,6 +561,7 @@ std::vector<MinimumaRindaSaraksta> TIzrakstSaraksts::minimumaRindas() {
 }
 
 void TIzrakstSaraksts::AizpilditMinimums() {
+    // no statement per row: the list's own values are enough, the hourglass too
     ui::Busy busy;
     AizpilditLidzMinimumam(Izvele, minimumaRindas());
     skaititajs();
@@ -570,10 +571,15 @@ void TIzrakstSaraksts::AizpilditMinimums() {
 }
 
 void TIzrakstSaraksts::AizpilditMinimumsPasutits() {
-    ui::Busy busy;
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    AizpilditLidzMinimumam(Izvele, minimumaRindas(),
-                           [&](int prece) { return AtvertieDaudzumiPasutijumos(c, prece, NodalaISN); });
+    const std::vector<MinimumaRindaSaraksta> rindas = minimumaRindas();
+    // the open orders are read per row
+    if (!ui::runJob(this, QStringLiteral("Aizpildīt līdz minimumam"), [&](ui::IProgress& p) {
+            AizpilditLidzMinimumam(
+                Izvele, rindas, [&](int prece) { return AtvertieDaudzumiPasutijumos(c, prece, NodalaISN); },
+                p);
+        }))
+        return;
     skaititajs();
     qSaraksts.parrekinatVisu();
     if (qSaraksts.active() && !qSaraksts.isEmpty()) qSaraksts.last();
