@@ -74,6 +74,8 @@ void TFromMemory::VeidotDokumentus() {
         }))
         return;
     if (!r.kluda.isEmpty()) ui::msg().show(r.kluda);
+    if (r.partraukts)
+        ui::msg().show(QStringLiteral("Pārtraukts. Izveidotie dokumenti: %1").arg(r.dokumenti.size()));
     for (const QString& z : std::as_const(r.zinas))
         ui::msg().show(z);
 }
