@@ -11,33 +11,29 @@ void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, cons
                        QStatusBar* statuss) {
     KlientuFailuAtlase(p, atlase);
     p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
-    const KlientuFailuGaita gaita = [statuss](const QString& teksts) {
-        if (!statuss) return;
-        statuss->showMessage(teksts);
-        statuss->repaint();
-    };
     KlientuFailuRezultats r;
-    {
-        ui::Busy busy;
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
-        switch (veids) {
-        case KlientuFailuVeids::RealizPreceKlients:
-            r = RealizParPrecKlientCSV(c, p, gaita);
-            break;
-        case KlientuFailuVeids::RealizPreceKlientsAgenti:
-            r = RealizParPrecKlientCSV2(c, p, gaita);
-            break;
-        case KlientuFailuVeids::BruttoKlientiMenesi:
-            r = BrutPelnaKlientiPaMenesiemCSV(c, p, gaita);
-            break;
-        case KlientuFailuVeids::BrutoPreces:
-            r = BrutPelnaVirselXLS(c, p, gaita);
-            break;
-        case KlientuFailuVeids::BrutoNodalas:
-            r = BrutPelnaKestrovaXLSX(c, p, gaita);
-            break;
-        }
-    }
+    const bool beigas = ui::runJob(statuss ? statuss->window() : nullptr, QStringLiteral("Atskaites fails"),
+                                   [&](ui::IProgress& gaita) {
+                                       db::Connection& c = *MainFormDati->ZOVADE_DB;
+                                       switch (veids) {
+                                       case KlientuFailuVeids::RealizPreceKlients:
+                                           r = RealizParPrecKlientCSV(c, p, gaita);
+                                           break;
+                                       case KlientuFailuVeids::RealizPreceKlientsAgenti:
+                                           r = RealizParPrecKlientCSV2(c, p, gaita);
+                                           break;
+                                       case KlientuFailuVeids::BruttoKlientiMenesi:
+                                           r = BrutPelnaKlientiPaMenesiemCSV(c, p, gaita);
+                                           break;
+                                       case KlientuFailuVeids::BrutoPreces:
+                                           r = BrutPelnaVirselXLS(c, p, gaita);
+                                           break;
+                                       case KlientuFailuVeids::BrutoNodalas:
+                                           r = BrutPelnaKestrovaXLSX(c, p, gaita);
+                                           break;
+                                       }
+                                   });
+    if (!beigas) return;
     if (!r.atteikums.isEmpty()) {
         ui::msg().show(r.atteikums);
         return;
