@@ -458,6 +458,7 @@ void Tn_valodas::ImportetXLSX(int rezims) {
 void Tn_valodas::ValodasuzClipboard1Click() {
     QByteArray saturs;
     try {
+        // the rows already shown, turned into text in memory
         ui::Busy busy;
         saturs = ValodasSkripts(qN_VALODAS);
     } catch (const core::Error& e) {

@@ -128,6 +128,7 @@ void TAtskZovade::TekAtlikumiDOC(const QString& cenasNr) {
     p.tikaiNeaktivas = chkInvNeaktZovade->isChecked();
     FWordDati dati;
     try {
+        // one statement read whole; the document is filled from memory afterwards
         ui::Busy busy;
         dati = ::TekAtlikumiDOC(*MainFormDati->ZOVADE_DB, p);
     } catch (const core::Error& e) {
