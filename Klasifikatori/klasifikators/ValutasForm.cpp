@@ -270,9 +270,11 @@ void TValutas::btImportsClick() {
     }
     KursuImportaRezultats r;
     try {
-        ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
-            r = ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), p);
-        });
+        // refused while another job runs: nothing was fetched
+        if (!ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
+                r = ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), p);
+            }))
+            return;
     } catch (const std::exception& e) {
         AtjaunotDatumus();
         StatusBar1->setText(QString::fromUtf8(e.what()));

@@ -43,9 +43,14 @@ void RaditFailu(QStatusBar* josla, Pazinot pazinot,
         ~Atjaunot() { DokumentuIzvade::AtskaisuKatalogs = vertiba; }
     } atjaunot{agrakais};
     KlientuFailuRezultats r;
-    if (!ui::runJob(josla->window(), QStringLiteral("Atskaites fails"),
-                    [&](ui::IProgress& p) { r = darbs(*MainFormDati->ZOVADE_DB, p); }))
+    QString pedeja;
+    if (!ui::runJob(josla->window(), QStringLiteral("Atskaites fails"), [&](ui::IProgress& p) {
+            PedejaRinda gaita(p);
+            r = darbs(*MainFormDati->ZOVADE_DB, gaita);
+            pedeja = gaita.pedeja;
+        }))
         return;
+    if (!pedeja.isEmpty()) josla->showMessage(pedeja);
     if (!r.atteikums.isEmpty()) {
         ui::msg().show(r.atteikums);
         return;

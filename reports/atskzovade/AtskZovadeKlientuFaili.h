@@ -35,6 +35,24 @@ void KlientuFailuAtlase(KlientuFailuPieprasijums& p, const TAtlasesRezultati& a)
 // The runs tick `gaita` per row they read and name their steps on it; a stop (core::Cancelled) is
 // taken before the files are written, so it leaves none.
 
+// Passes a run's progress on and keeps its last line: the job window closes at the end, and the
+// line stays in the window's status bar, the only sign some files give.
+class PedejaRinda : public ui::IProgress {
+public:
+    explicit PedejaRinda(ui::IProgress& p) : m_p(p) {}
+    void setRange(int maximum) override { m_p.setRange(maximum); }
+    void step(int by = 1) override { m_p.step(by); }
+    void line(const QString& text, bool replaceLast = false) override {
+        m_p.line(text, replaceLast);
+        pedeja = text;
+    }
+    bool cancelled() const override { return m_p.cancelled(); }
+    QString pedeja;
+
+private:
+    ui::IProgress& m_p;
+};
+
 // A run's outcome: either a refusal (nothing written) or the files written and the message to show.
 struct KlientuFailuRezultats {
     QString atteikums;

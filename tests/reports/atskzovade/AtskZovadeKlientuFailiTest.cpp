@@ -396,7 +396,7 @@ TEST_F(BrutoDarbgramatuTests, WorkbookQueriesReadThroughIndexes) {
     }
 }
 
-// What a hub button runs: the refusal or the message shown, and the file's name in the status bar.
+// What a hub button runs: the refusal or the message shown, the steps and the file's name in the status bar.
 TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
     QStatusBar statuss;
     const auto p = pieprasijums(marts1, marts31);
@@ -413,9 +413,8 @@ TEST_F(BrutoDarbgramatuTests, HubButtonRunsAndTells) {
     EXPECT_EQ(statuss.currentMessage(), zina);
     klerks.clearShown();
     RaditKlientuFailu(KlientuFailuVeids::BrutoPreces, p, atlase, &statuss);
-    // the steps go to the job's window; the clerk is told the files at the end
-    EXPECT_EQ(klerks.shown(), QStringList{"Fails BrutoPelnaPreceGrupasPiegadat.XLSX un "
-                                          "BrutoPelnaPreceGrupasPiegadat.CSV izveidots !!!"});
+    EXPECT_EQ(statuss.currentMessage(),
+              QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
 
     z.dati.NERADITIEPCENU = true;
     klerks.clearShown();
