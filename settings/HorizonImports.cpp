@@ -31,7 +31,7 @@ int horizonSkaitlis(const QVariant& v) {
 } // namespace
 
 int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QString& lietotajs,
-                            const std::function<void(const QString&)>& zinot) {
+                            const std::function<void(const QString&)>& zinot, ui::IProgress& progress) {
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda)) throw core::Error(kluda);
@@ -70,10 +70,17 @@ int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QStri
                ":DAT, :KODS, :TIPS, :PAMATS, :OPERACIJA, :ISAPMAKSVEIDS, :DEBETS) "
                "MATCHING (GNOS, ISNODALA, ISAPMAKSVEIDS)"));
     const QString kods = lietotajs.left(20);
-    int rakstitas = 0;
+    int rakstitas = 0, saglabatas = 0;
     int skaititajs = 1;
     std::optional<db::SaveScope> save(std::in_place, c);
+    progress.setRange(int(lapa.rows.size()));
     for (const QVector<QVariant>& r : std::as_const(lapa.rows)) {
+        progress.step();
+        if (progress.cancelled()) {
+            save.reset();
+            zinot(ui::stoppedKeptRows(saglabatas));
+            return saglabatas;
+        }
         auto suna = [&r](int k) { return k >= 0 && k < r.size() ? r[k] : QVariant(); };
         const QString gnos = horizonTeksts(suna(kGnos));
         const int nodala = horizonSkaitlis(suna(kNodala));
@@ -116,6 +123,7 @@ int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QStri
         }();
         if (++skaititajs % 500 == 0) {
             save->commit();
+            saglabatas = rakstitas;
             save.emplace(c);
         }
     }

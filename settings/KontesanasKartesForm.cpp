@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "settings/HorizonImports.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -278,8 +280,11 @@ void TKontesanasKarteForm::ImportetHorizon() {
         ui::files().openFile(QStringLiteral("Kur atrodas HORIZON VISMA sagataves EXCEL fails ?"),
                              QStringLiteral("XLSX faili|*.XLSX"));
     if (fails.isEmpty()) return;
-    ImportetHorizonSagatavi(m_c, fails, MainFormDati ? MainFormDati->LietotajaVards : QString(),
-                            [](const QString& t) { ui::msg().show(t); });
+    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+        ImportetHorizonSagatavi(
+            m_c, fails, lietotajs, [](const QString& t) { ui::msg().show(t); }, p);
+    });
     Atvert();
 }
 

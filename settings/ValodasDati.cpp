@@ -161,20 +161,31 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& prog
 }
 
 int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
-                    const std::function<void(int rinda)>& pecKomita) {
+                    const std::function<void(int rinda)>& pecKomita, ui::IProgress& progress) {
     if (!IrTiesibas(QStringLiteral("61"), 1))
         throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
                                         QStringLiteral("Jums nav tiesību mainīt datus !!!")));
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda)) throw core::Error(kluda);
-    return schema::IerakstitValodas(
-        c, lapa, fails, rezims, pecKomita, [](const QString& sql, const QString& e) {
-            MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
-                          TranslateLine(QStringLiteral("Tn_valodas"), QStringLiteral("ImportsnoXLSX1ClickM1"),
-                                        QStringLiteral("Neizdevās atjaunot !!!")) +
-                              e + QStringLiteral("\n\nLauki:") + sql);
-        });
+    const int visas = int(lapa.rows.size());
+    progress.setRange(visas);
+    int lidz = 0;
+    // the writer commits every 500 lines: a stop is taken right after a commit, so the lines it
+    // kept are whole and the next batch has not begun
+    const auto komits = [&](int rinda) {
+        if (pecKomita) pecKomita(rinda);
+        progress.step(rinda - lidz);
+        lidz = rinda;
+        progress.line(QStringLiteral("Ierakstītas rindas: %1").arg(rinda), true);
+        if (rinda < visas) progress.check();
+    };
+    return schema::IerakstitValodas(c, lapa, fails, rezims, komits, [](const QString& sql, const QString& e) {
+        MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
+                      TranslateLine(QStringLiteral("Tn_valodas"), QStringLiteral("ImportsnoXLSX1ClickM1"),
+                                    QStringLiteral("Neizdevās atjaunot !!!")) +
+                          e + QStringLiteral("\n\nLauki:") + sql);
+    });
 }
 
 QByteArray ValodasSkripts(db::DataSet& ds) {

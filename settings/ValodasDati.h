@@ -43,9 +43,11 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& prog
 // adds rows and sets the Latvian texts. An empty cell never clears a text. Commits after every 500th
 // line counted from 1 (and at the end), telling `pecKomita` the line number; a failing line is
 // reported and passed over. A workbook that cannot be read or lacks a column throws core::Error.
-// Needs the edit letter of right 61. Returns the lines read.
+// Needs the edit letter of right 61. Returns the lines read. `progress` moves at each commit, and a
+// stop asked meanwhile ends the import there (core::Cancelled): the lines committed stay, none after.
 int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
-                    const std::function<void(int rinda)>& pecKomita = {});
+                    const std::function<void(int rinda)>& pecKomita = {},
+                    ui::IProgress& progress = ui::noProgress());
 
 // The list as a script for the command-line tool (UTF-8 with BOM, CRLF lines).
 QByteArray ValodasSkripts(db::DataSet& ds);

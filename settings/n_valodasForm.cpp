@@ -393,9 +393,16 @@ void Tn_valodas::BtSaveClick() {
 
 void Tn_valodas::Visuformudatuielasana1Click() {
     try {
-        ui::Busy busy;
-        for (const auto& [nosaukums, logs] : RegisteredWindows())
-            if (!logs.exists()) logs.create(this);
+        // each window made is whole: a stop leaves those made so far, as an error does
+        const auto& logi = RegisteredWindows();
+        if (!ui::runJob(this, QStringLiteral("Lokalizācijas dati"), [&](ui::IProgress& p) {
+                p.setRange(int(logi.size()));
+                for (const auto& [nosaukums, logs] : logi) {
+                    p.tick();
+                    if (!logs.exists()) logs.create(this);
+                }
+            }))
+            return;
     } catch (const std::exception& e) {
         // the windows made so far stay; the rest are not made
         const auto* k = dynamic_cast<const core::Error*>(&e);
@@ -431,8 +438,16 @@ void Tn_valodas::ImportetXLSX(int rezims) {
                                                QStringLiteral("XLSX faili|*.XLSX"));
     if (fails.isEmpty()) return;
     try {
-        ui::Busy busy;
-        ImportetValodas(*MainFormDati->ZOVADE_DB, fails, rezims);
+        bool sakts = false;
+        int saglabatas = 0;
+        if (!ui::runJob(this, QFileInfo(fails).fileName(),
+                        [&](ui::IProgress& p) {
+                            sakts = true;
+                            ImportetValodas(
+                                *MainFormDati->ZOVADE_DB, fails, rezims, [&](int r) { saglabatas = r; }, p);
+                        }) &&
+            sakts)
+            ui::msg().show(ui::stoppedKeptRows(saglabatas));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -443,6 +458,7 @@ void Tn_valodas::ImportetXLSX(int rezims) {
 void Tn_valodas::ValodasuzClipboard1Click() {
     QByteArray saturs;
     try {
+        // the rows already shown, turned into text in memory
         ui::Busy busy;
         saturs = ValodasSkripts(qN_VALODAS);
     } catch (const core::Error& e) {

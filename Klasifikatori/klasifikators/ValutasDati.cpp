@@ -117,8 +117,7 @@ std::optional<double> KurssNoAtbildes(const QStringList& rindas, const QString& 
 }
 
 KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& http, const QString& adrese,
-                                    const QDate& no, const QDate& lidz,
-                                    const std::function<void(const QDate&)>& dienaSakas) {
+                                    const QDate& no, const QDate& lidz, ui::IProgress& progress) {
     KursuImportaRezultats r;
     QStringList kodi;
     {
@@ -136,9 +135,15 @@ KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& ht
     QString base = adrese.trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
+    progress.setRange(sakums <= lidz ? int(sakums.daysTo(lidz) + 1) : 0);
     for (QDate diena = sakums; diena <= lidz; diena = diena.addDays(1)) {
-        if (dienaSakas) dienaSakas(diena);
+        progress.step();
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         const QString dienaTeksts = diena.toString(QStringLiteral("dd.MM.yyyy"));
+        progress.line(QStringLiteral("Importēju: ") + dienaTeksts, true);
         const net::HttpResponse atb =
             http.get(base + QStringLiteral("/vk/ecb.xml"),
                      {{QStringLiteral("date"), diena.toString(QStringLiteral("yyyyMMdd"))}},

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QStringList>
 #include <functional>
@@ -46,11 +47,13 @@ std::optional<double> KurssNoAtbildes(const QStringList& rindas, const QString& 
 
 struct KursuImportaRezultats {
     int dienas = 0, rakstiti = 0;
+    bool partraukts = false; // stopped by the user before a day; the days before it stay
 };
 // Fetches each day from `no` (01.01.2014 at the earliest) to `lidz` and writes the rates of the
 // currencies the table already holds (the reciprocal of the service's value); each day's rates are
 // stored together. core::Error naming the day when the service does not answer with success; the
-// days before it stay stored.
+// days before it stay stored. `progress` ticks and names each day; a stop ends the import before
+// the next day, the days before it stored.
 KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& http, const QString& adrese,
                                     const QDate& no, const QDate& lidz,
-                                    const std::function<void(const QDate&)>& dienaSakas = {});
+                                    ui::IProgress& progress = ui::noProgress());

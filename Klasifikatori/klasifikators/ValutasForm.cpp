@@ -268,12 +268,13 @@ void TValutas::btImportsClick() {
                      "Nav ievadīta valūta, kam importēt kursus (jābūt vismaz vienam valūtas kursam) !!!"));
         return;
     }
+    KursuImportaRezultats r;
     try {
-        ui::Busy busy;
-        ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), [this](const QDate& d) {
-            StatusBar1->setText(QStringLiteral("Importēju: ") + d.toString(QStringLiteral("dd.MM.yyyy")));
-            StatusBar1->repaint();
-        });
+        // refused while another job runs: nothing was fetched
+        if (!ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
+                r = ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), p);
+            }))
+            return;
     } catch (const std::exception& e) {
         AtjaunotDatumus();
         StatusBar1->setText(QString::fromUtf8(e.what()));
@@ -281,6 +282,12 @@ void TValutas::btImportsClick() {
         return;
     }
     AtjaunotDatumus();
+    if (r.partraukts) {
+        const QString zina = ui::stoppedKeptRows(r.rakstiti);
+        ui::msg().show(zina);
+        StatusBar1->setText(zina);
+        return;
+    }
     const QString beigas = vlTeksts("Parcenosana", "Imports1", "Imports pabeigts !!!");
     ui::msg().show(beigas);
     StatusBar1->setText(beigas);

@@ -65,22 +65,41 @@ qint64 kiBanka(KiVaicajumi& v, const QString& nosaukums, const QString& kods) {
                                {{"G", nosaukums.left(60)}, {"K", kods.left(30)}});
 }
 
-// Commits every 500 rows counted from 2 for the header, as the import always did.
+// Commits every 500 rows counted from 2 for the header, as the import always did. A stop asked
+// before a row undoes the running batch; the rows of the batches before it stay.
 class KiPartijas {
 public:
-    explicit KiPartijas(db::Transaction& tr) : m_tr(tr) { m_save.emplace(tr); }
-    void rinda() {
+    KiPartijas(db::Transaction& tr, ui::IProgress& progress, int rindas) : m_tr(tr), m_progress(progress) {
+        m_save.emplace(tr);
+        progress.setRange(rindas);
+    }
+    // Before each row: true when the clerk asked to stop.
+    bool apturets() {
+        m_progress.step();
+        return m_progress.cancelled();
+    }
+    void rinda(int nepievienoti) {
         if (++m_skaits % 500 == 0) {
             m_save->commit();
+            m_saglabatas = m_skaits - 2 - nepievienoti;
             m_save.emplace(m_tr);
         }
     }
-    void beigas() { m_save->commit(); }
+    KlientuImportaRezultats beigas(int nepievienoti) {
+        m_save->commit();
+        return {nepievienoti, m_skaits - 2 - nepievienoti, false};
+    }
+    KlientuImportaRezultats partraukts(int nepievienoti) {
+        m_save.reset();
+        return {nepievienoti, m_saglabatas, true};
+    }
 
 private:
     db::Transaction& m_tr;
+    ui::IProgress& m_progress;
     std::optional<db::SaveScope> m_save;
     int m_skaits = 2;
+    int m_saglabatas = 0;
 };
 
 office::SheetTable kiLapa(const QString& fails) {
@@ -92,18 +111,19 @@ office::SheetTable kiLapa(const QString& fails) {
 
 } // namespace
 
-int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
-                     const ImportaRindasKluda& kluda) {
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                                         const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLIENT"));
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
-    KiPartijas partijas(tr);
+    KiPartijas partijas(tr, progress, int(t.rows.size()));
     const QString lietotajs = MainFormDati->LietotajaVards;
     const KokaVeids klGrupas = KlientuGrupuKoks();
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
+        if (partijas.apturets()) return partijas.partraukts(nepievienoti);
         const KlientaRinda rinda = KlientaRindaNoSunam(t.fieldNames, r, kolonnas, rezims);
         const QString &vards = rinda.vards, &regnr = rinda.regnr, &isn = rinda.isn,
                       &nezinama = rinda.nezinama;
@@ -195,27 +215,28 @@ int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
                 zina(true, QString::fromUtf8(e.what()));
             }
         }
-        partijas.rinda();
+        partijas.rinda(nepievienoti);
     }
-    partijas.beigas();
-    return nepievienoti;
+    return partijas.beigas(nepievienoti);
 }
 
-int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda) {
-    return KlientiNoTabulas(c, kiLapa(fails), rezims, kluda);
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& fails, int rezims,
+                                     const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    return KlientiNoTabulas(c, kiLapa(fails), rezims, kluda, progress);
 }
 
-int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
-                              const ImportaRindasKluda& kluda) {
+KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                                                  const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KL_STRV"));
     static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
-    KiPartijas partijas(tr);
+    KiPartijas partijas(tr, progress, int(t.rows.size()));
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
+        if (partijas.apturets()) return partijas.partraukts(nepievienoti);
         QStringList nos;
         std::vector<db::Value> vert;
         QString vards, nezinama;
@@ -302,15 +323,14 @@ int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, in
                 zina(QString::fromUtf8(e.what()));
             }
         }
-        partijas.rinda();
+        partijas.rinda(nepievienoti);
     }
-    partijas.beigas();
-    return nepievienoti;
+    return partijas.beigas(nepievienoti);
 }
 
-int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
-                          const ImportaRindasKluda& kluda) {
-    return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda);
+KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                                              const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda, progress);
 }
 
 void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& progress) {
@@ -475,16 +495,18 @@ double kiProcenti(const QVariant& v) {
 }
 } // namespace
 
-int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const ImportaRindasKluda& kluda) {
+KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t,
+                                          const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
-    KiPartijas partijas(tr);
+    KiPartijas partijas(tr, progress, int(t.rows.size()));
     const QDate sodien = core::today(), beigas(2030, 12, 31);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         const QString kods = KlientuImportaTeksts(r.value(0));
         if (kods.isEmpty()) break;
+        if (partijas.apturets()) return partijas.partraukts(nepievienoti);
         const QString grupa = KlientuImportaTeksts(r.value(1)), artikuls = KlientuImportaTeksts(r.value(2));
         const double atlaide = kiProcenti(r.value(3));
         const qint64 klients =
@@ -498,7 +520,7 @@ int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const Impo
                                  {{"A", artikuls}});
         if (!objekts) {
             ++nepievienoti;
-            partijas.rinda();
+            partijas.rinda(nepievienoti);
             continue;
         }
         // only client rows: a department row whose key happens to equal the client's stays as it is
@@ -544,12 +566,12 @@ int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const Impo
                   QString::fromUtf8(e.what()));
             ++nepievienoti;
         }
-        partijas.rinda();
+        partijas.rinda(nepievienoti);
     }
-    partijas.beigas();
-    return nepievienoti;
+    return partijas.beigas(nepievienoti);
 }
 
-int AtlaidesNoXLS(db::Connection& c, const QString& fails, const ImportaRindasKluda& kluda) {
-    return AtlaidesNoTabulas(c, kiLapa(fails), kluda);
+KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const QString& fails,
+                                      const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    return AtlaidesNoTabulas(c, kiLapa(fails), kluda, progress);
 }

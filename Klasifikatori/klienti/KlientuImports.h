@@ -11,24 +11,36 @@ struct SheetTable;
 
 // Client imports from files. Each runs in its own transaction: the spreadsheet imports commit
 // every 500 rows, the others once at the end; an error that ends an import undoes its rows not
-// yet committed. Errors that end an import are thrown (core::Error / db::Error). Those that take a
-// progress tick it per row; a stop (core::Cancelled) undoes the whole import.
+// yet committed. Errors that end an import are thrown (core::Error / db::Error). Every import ticks
+// its progress per row. A stop of a spreadsheet import undoes the running 500 rows and returns with
+// `partraukts`; a stop of the others (core::Cancelled) undoes the whole import.
 
 // A row that could not be written: the message to report; the import goes on.
 using ImportaRindasKluda = std::function<void(const QString& zina)>;
 
+struct KlientuImportaRezultats {
+    int nepievienoti = 0;    // rows not written
+    int saglabatas = 0;      // rows written and kept
+    bool partraukts = false; // stopped by the user: the running 500 rows undone
+};
+
 // Clients from a sheet whose header names N_KLIENT columns; mode 1 matches rows by REGNR, mode 2
-// by ISN. ISN and the save stamps never come from the sheet. Returns the rows not written.
-int KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
-                     const ImportaRindasKluda& kluda);
-int KlientiNoXLS(db::Connection& c, const QString& fails, int rezims, const ImportaRindasKluda& kluda);
+// by ISN. ISN and the save stamps never come from the sheet.
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                                         const ImportaRindasKluda& kluda,
+                                         ui::IProgress& progress = ui::noProgress());
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& fails, int rezims,
+                                     const ImportaRindasKluda& kluda,
+                                     ui::IProgress& progress = ui::noProgress());
 
 // Structural units from a sheet whose header names N_KL_STRV columns (REGNR names the client);
-// mode 1 matches by client and name, mode 2 by ISN. Returns the rows not written.
-int StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
-                              const ImportaRindasKluda& kluda);
-int StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
-                          const ImportaRindasKluda& kluda);
+// mode 1 matches by client and name, mode 2 by ISN.
+KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+                                                  const ImportaRindasKluda& kluda,
+                                                  ui::IProgress& progress = ui::noProgress());
+KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
+                                              const ImportaRindasKluda& kluda,
+                                              ui::IProgress& progress = ui::noProgress());
 
 // Bank accounts by client code (IDKODS, KONTS, ISBANKA_KODS, ISBANKA): the main account when the
 // client has none, else an extra account; an account the client already has changes nothing.
@@ -49,6 +61,10 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs);
 // the header row is not used): a group row sets the client's group price, else the goods row its
 // special price; an existing client row keeps its kind and period and takes only the percent, a new
 // one is a discount from today to 31.12.2030. Unknown codes and failed writes (reported) are
-// counted; the first row without a client code ends the sheet. Returns the rows not added.
-int AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t, const ImportaRindasKluda& kluda);
-int AtlaidesNoXLS(db::Connection& c, const QString& fails, const ImportaRindasKluda& kluda);
+// counted; the first row without a client code ends the sheet.
+KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t,
+                                          const ImportaRindasKluda& kluda,
+                                          ui::IProgress& progress = ui::noProgress());
+KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const QString& fails,
+                                      const ImportaRindasKluda& kluda,
+                                      ui::IProgress& progress = ui::noProgress());

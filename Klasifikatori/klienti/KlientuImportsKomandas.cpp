@@ -29,22 +29,31 @@ bool kkVarImportet() {
     return false;
 }
 
-// Runs a row-counting import under the wait cursor; its rows left out are told at the end. False
-// when an error ended it (reported). These imports keep every 500 rows as they go, so they are not
-// stopped midway.
-bool kkSkaititImportu(const QString& tags, const std::function<int(const ImportaRindasKluda&)>& darbs) {
-    int nepievienoti = 0;
+// Runs a row-counting import as a job that can be stopped; its rows left out are told at the end.
+// False when an error ended it (reported) or the clerk stopped it: these imports keep every 500 rows
+// as they go, so a stop undoes only the running 500 and tells how many rows stay.
+bool kkSkaititImportu(
+    const QString& tags,
+    const std::function<KlientuImportaRezultats(const ImportaRindasKluda&, ui::IProgress&)>& darbs,
+    const QString& virsraksts) {
+    KlientuImportaRezultats r;
     try {
-        const ui::Busy gaidi;
-        nepievienoti = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); });
+        if (!ui::runJob(QApplication::activeWindow(), virsraksts, [&](ui::IProgress& p) {
+                r = darbs([&tags](const QString& z) { MyErrorHandle(tags, z); }, p);
+            }))
+            return false;
     } catch (const std::exception& e) {
         MyErrorHandle(tags, QString::fromUtf8(e.what()));
         return false;
     }
-    if (nepievienoti > 0)
+    if (r.nepievienoti > 0)
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                      QStringLiteral("Nepievienoti:")) +
-                       QLatin1Char(' ') + QString::number(nepievienoti));
+                       QLatin1Char(' ') + QString::number(r.nepievienoti));
+    if (r.partraukts) {
+        ui::msg().show(ui::stoppedKeptRows(r.saglabatas));
+        return false;
+    }
     return true;
 }
 
@@ -53,10 +62,12 @@ void kkKlienti(int rezims) {
     const QString f = ui::files().openFile(QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
                                            QStringLiteral("XLS faili (*.XLSX *.xlsx *.XLS *.xls)"));
     if (f.isEmpty()) return;
-    if (!kkSkaititImportu(QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
-                          [&](const ImportaRindasKluda& k) {
-                              return KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, k);
-                          }))
+    if (!kkSkaititImportu(
+            QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
+            [&](const ImportaRindasKluda& k, ui::IProgress& p) {
+                return KlientiNoXLS(*MainFormDati->ZOVADE_DB, f, rezims, k, p);
+            },
+            QFileInfo(f).fileName()))
         return;
     ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Imports1"),
                                  QStringLiteral("Imports pabeigts !!!")));
@@ -108,7 +119,10 @@ void kkAtlaides() {
     if (f.isEmpty()) return;
     kkSkaititImportu(
         QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
-        [&f](const ImportaRindasKluda& k) { return AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, k); });
+        [&f](const ImportaRindasKluda& k, ui::IProgress& p) {
+            return AtlaidesNoXLS(*MainFormDati->ZOVADE_DB, f, k, p);
+        },
+        QFileInfo(f).fileName());
 }
 
 // Fills a .docx template with the fields of the client under the list's cursor.

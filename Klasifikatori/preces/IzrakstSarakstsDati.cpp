@@ -234,10 +234,15 @@ double AtvertieDaudzumiPasutijumos(db::Connection& c, int prece, int nodala) {
 }
 
 void AizpilditLidzMinimumam(TIzveletasPreces& l, const std::vector<MinimumaRindaSaraksta>& rindas,
-                            const std::function<double(int prece)>& atverts) {
+                            const std::function<double(int prece)>& atverts, ui::IProgress& progress) {
+    std::vector<std::pair<const MinimumaRindaSaraksta*, double>> pietrukst;
+    progress.setRange(int(rindas.size()));
     for (const MinimumaRindaSaraksta& r : rindas) {
+        progress.tick();
         const double pasutits = atverts ? atverts(r.prece) : 0;
         if (r.minimums > r.atlikums + pasutits)
-            l.IerakstitSaraksta(r.prece, 1, r.minimums - r.atlikums - pasutits, r.cena);
+            pietrukst.emplace_back(&r, r.minimums - r.atlikums - pasutits);
     }
+    for (const auto& [r, daudzums] : pietrukst)
+        l.IerakstitSaraksta(r->prece, 1, daudzums, r->cena);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -108,6 +109,8 @@ struct MinimumaRindaSaraksta {
 // Quantity still open in the department's orders: approved minus loaded, whatever their date or status.
 double AtvertieDaudzumiPasutijumos(db::Connection& c, int prece, int nodala);
 // Each row below its minimum gets minimum − stock (− the open order quantity when `atverts` is given)
-// when that is above 0; other rows keep what was typed for them.
+// when that is above 0; other rows keep what was typed for them. `progress` ticks per row; the list
+// changes only once every row is worked out, so a stop (core::Cancelled) leaves it as it was.
 void AizpilditLidzMinimumam(TIzveletasPreces& l, const std::vector<MinimumaRindaSaraksta>& rindas,
-                            const std::function<double(int prece)>& atverts = {});
+                            const std::function<double(int prece)>& atverts = {},
+                            ui::IProgress& progress = ui::noProgress());

@@ -580,6 +580,7 @@ std::vector<MinimumaRindaSaraksta> TIzrakstSaraksts::minimumaRindas() {
 }
 
 void TIzrakstSaraksts::AizpilditMinimums() {
+    // no statement per row: the list's own values are enough, the hourglass too
     ui::Busy busy;
     AizpilditLidzMinimumam(Izvele, minimumaRindas());
     skaititajs();
@@ -589,10 +590,15 @@ void TIzrakstSaraksts::AizpilditMinimums() {
 }
 
 void TIzrakstSaraksts::AizpilditMinimumsPasutits() {
-    ui::Busy busy;
     db::Connection& c = *MainFormDati->ZOVADE_DB;
-    AizpilditLidzMinimumam(Izvele, minimumaRindas(),
-                           [&](int prece) { return AtvertieDaudzumiPasutijumos(c, prece, NodalaISN); });
+    const std::vector<MinimumaRindaSaraksta> rindas = minimumaRindas();
+    // the open orders are read per row
+    if (!ui::runJob(this, QStringLiteral("Aizpildīt līdz minimumam"), [&](ui::IProgress& p) {
+            AizpilditLidzMinimumam(
+                Izvele, rindas, [&](int prece) { return AtvertieDaudzumiPasutijumos(c, prece, NodalaISN); },
+                p);
+        }))
+        return;
     skaititajs();
     qSaraksts.parrekinatVisu();
     if (qSaraksts.active() && !qSaraksts.isEmpty()) qSaraksts.last();

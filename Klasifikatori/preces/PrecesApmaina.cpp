@@ -56,10 +56,10 @@ QString PrecuEksportaVaicajums() {
 }
 
 ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTable& lapa,
-                                      const ApmainasZinas& z) {
+                                      const ApmainasZinas& z, ui::IProgress& progress) {
     const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_PRGRUP");
     db::Query meklet(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :G"));
-    return apmRindas(c, lapa, z, 0, true, [&](const QVector<QVariant>& sunas, ApmRinda& r) {
+    return apmRindas(c, lapa, z, progress, 0, true, [&](const QVector<QVariant>& sunas, ApmRinda& r) {
         QString atslega;
         ApmRinda atjaunot;
         for (int i = 0; i < sunas.size() && i < lapa.fieldNames.size(); ++i) {
@@ -89,12 +89,12 @@ ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTabl
 }
 
 ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const office::SheetTable& lapa,
-                                       const ApmainasZinas& z) {
+                                       const ApmainasZinas& z, ui::IProgress& progress) {
     const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_KLPREC");
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :ISN"));
     qint64 lielakaisIevietotais = 0;
     const ApmainasRezultats r =
-        apmRindas(c, lapa, z, 500, false, [&](const QVector<QVariant>& sunas, ApmRinda& rinda) {
+        apmRindas(c, lapa, z, progress, 500, false, [&](const QVector<QVariant>& sunas, ApmRinda& rinda) {
             qint64 atslega = 0;
             ApmRinda atjaunot;
             for (int i = 0; i < sunas.size() && i < lapa.fieldNames.size(); ++i) {

@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/ApmainasRindas.h"
+#include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -251,14 +251,16 @@ void PrecesImportaKolonnas(db::Connection& c, const office::SheetTable& lapa, co
 }
 
 ArtikuluParbaude PrecesArtikuluParbaude(db::Connection& c, const office::SheetTable& lapa,
-                                        const std::function<void(const QString&)>& progress) {
+                                        ui::IProgress& progress) {
     ArtikuluParbaude r;
     const int kol = int(pipaGalvas(lapa).indexOf(QStringLiteral("ARTIKULS")));
     db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :ARTIKULS"));
     int n = 1;
+    progress.setRange(int(lapa.rows.size()));
     for (const QVector<QVariant>& sunas : lapa.rows) {
-        if (n % 100 == 0 && progress) progress(QStringLiteral("Pārbaudu artikulus : ") + QString::number(n));
+        if (n % 100 == 0) progress.line(QStringLiteral("Pārbaudu artikulus : ") + QString::number(n), true);
         if (sunas.isEmpty() || apmSuna(sunas[0]).isEmpty()) break;
+        progress.tick();
         ++n;
         if (kol < 0) continue;
         const QString art = kol < sunas.size() ? apmSuna(sunas[kol]) : QString();
@@ -291,7 +293,7 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 
 ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
-                                            const ApmainasZinas& z) {
+                                            const ApmainasZinas& z, ui::IProgress& progress) {
     const PrecesKolonnas kolonnas = PrecesTabulasKolonnas(c);
     // every value of the sheet checked before a row is written
     const std::vector<PrecesImportaRinda> rindas = PrecesImportaRindas(lapa, gramata, kolonnas);
@@ -339,7 +341,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::She
                                QLatin1Char('\n') + kluda);
     };
 
-    return apmRindas(c, lapa, z, 500, false, [&](const QVector<QVariant>& sunas, ApmRinda& rinda) {
+    return apmRindas(c, lapa, z, progress, 500, false, [&](const QVector<QVariant>& sunas, ApmRinda& rinda) {
         QString artikuls;
         QByteArray attels;
         PipaAtributs atr;

@@ -42,12 +42,13 @@ std::vector<PrecesImportaRinda> PrecesImportaRindas(const office::SheetTable& la
 void PrecesImportaKolonnas(db::Connection& c, const office::SheetTable& lapa, const QString& gramata);
 
 // The first pass: the sheet's articles as they stand, found or not found among the goods (first 25
-// characters), and those longer than 25 characters.
+// characters), and those longer than 25 characters. `progress` ticks per row; it only reads, so a
+// stop (core::Cancelled) leaves nothing behind.
 struct ArtikuluParbaude {
     QStringList atrastie, neatrastie, garie;
 };
 ArtikuluParbaude PrecesArtikuluParbaude(db::Connection& c, const office::SheetTable& lapa,
-                                        const std::function<void(const QString&)>& progress = {});
+                                        ui::IProgress& progress = ui::noProgress());
 // Both lists as "NeatrastieArtikuli.csv" and "AtrastieArtikuli.csv" in `mape` (code page 1257, CR LF);
 // returns the question whether to go on.
 QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape);
@@ -55,10 +56,11 @@ QString SaglabatArtikuluSarakstus(const ArtikuluParbaude& p, const QString& mape
 // The second pass: the sheet read by PrecesImportaRindas (refused whole before anything is written),
 // then every row updates the goods of its article or inserts a new one (the new-goods right needed),
 // a savepoint per row (a row the database refuses undone alone, counted and told), kept every 500
-// rows and at the end. Pictures by link are fetched through `http` (at most 10 MB, PNG or JPEG), by
-// path read from the folder of `gramata`; a picture that fails is told and the row goes on without
-// it. With department prices kept as special prices, PARDCENAn above 0 becomes the price of every
-// department of price code n from today.
+// rows and at the end (a stop of `progress` undoes the running 500 and is told in the result). Pictures by
+// link are fetched through `http` (at most 10 MB, PNG or JPEG), by path read from the folder of `gramata`; a
+// picture that fails is told and the row goes on without it. With department prices kept as special prices,
+// PARDCENAn above 0 becomes the price of every department of price code n from today.
 ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
-                                            const ApmainasZinas& z);
+                                            const ApmainasZinas& z,
+                                            ui::IProgress& progress = ui::noProgress());

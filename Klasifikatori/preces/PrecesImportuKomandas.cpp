@@ -42,14 +42,6 @@ PrecesImportaZinas zinas() {
     return z;
 }
 
-// The row counter of the imports that tell it on the window's own label.
-std::function<void(const QString&)> rindasGaita(Tn_klprec* w) {
-    return [w](const QString& t) {
-        w->lbRecRange->setText(t);
-        w->lbRecRange->repaint();
-    };
-}
-
 QAction* importaDarbiba(Tn_klprec* w, QMenu* m, const char* vards, const char* teksts) {
     auto* a = new QAction(QString::fromUtf8(teksts), w);
     a->setObjectName(QLatin1String(vards));
@@ -188,15 +180,16 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 if (!office::SheetReader::readSheet(f, QString(), t, &kluda)) throw core::Error(kluda);
                 if (pirms && !pirms(t, f)) return;
                 ApmainasZinas z;
-                z.progress = rindasGaita(w);
                 z.kluda = [birka](const QString&, const QString& teksts) {
                     MyErrorHandle(QLatin1String(birka), teksts);
                 };
                 ApmainasRezultats r;
-                {
-                    ui::Busy busy;
-                    r = imports(*MainFormDati->ZOVADE_DB, t, f, z);
-                }
+                // a stop of an import kept in batches returns with `partraukts`; of one kept whole,
+                // runJob ends it quietly
+                if (!ui::runJob(w, QFileInfo(f).fileName(),
+                                [&](ui::IProgress& p) { r = imports(*MainFormDati->ZOVADE_DB, t, f, z, p); }))
+                    return;
+                if (r.partraukts) ui::msg().show(ui::stoppedKeptRows(r.saglabatas));
                 if (r.kludainas > 0)
                     ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                                  QStringLiteral("Nepievienoti : ")) +
@@ -207,32 +200,29 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
         };
     QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
         apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
-                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z) {
-                    return ImportetPrecuGrupas(c, t, z);
-                });
+                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z,
+                   ui::IProgress& p) { return ImportetPrecuGrupas(c, t, z, p); });
     });
     QObject::connect(pecIsn, &QAction::triggered, w, [apmaina] {
         apmaina("Tn_klprec::PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1Click",
                 "Kur atrodas preču XLSX fails ?",
-                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z) {
-                    return ImportetPrecesPecISN(c, t, z);
-                });
+                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z,
+                   ui::IProgress& p) { return ImportetPrecesPecISN(c, t, z, p); });
     });
     // by article: the columns checked, then the articles found and not found listed and the clerk asked
     QObject::connect(pecArtikula, &QAction::triggered, w, [w, apmaina] {
         const net::HttpClient http;
         apmaina(
             "Tn_klprec::ImportsnoXLSfaila2Click", "Kur atrodas EXCEL fails ?",
-            [&http](db::Connection& c, const office::SheetTable& t, const QString& f,
-                    const ApmainasZinas& z) { return ImportetPrecesPecArtikula(c, t, f, http, z); },
+            [&http](db::Connection& c, const office::SheetTable& t, const QString& f, const ApmainasZinas& z,
+                    ui::IProgress& p) { return ImportetPrecesPecArtikula(c, t, f, http, z, p); },
             [w](const office::SheetTable& t, const QString& f) {
                 db::Connection& c = *MainFormDati->ZOVADE_DB;
                 PrecesImportaKolonnas(c, t, f);
                 ArtikuluParbaude p;
-                {
-                    ui::Busy busy;
-                    p = PrecesArtikuluParbaude(c, t, rindasGaita(w));
-                }
+                if (!ui::runJob(w, QFileInfo(f).fileName(),
+                                [&](ui::IProgress& gaita) { p = PrecesArtikuluParbaude(c, t, gaita); }))
+                    return false;
                 for (const QString& a : p.garie)
                     ui::msg().show(
                         TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX1"),

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -434,15 +435,12 @@ void TPrecesKartesCilnes::ImportetSpecCenasNoFaila(const QString& fails) {
         QString kluda;
         if (!office::SheetReader::readSheet(fails, QStringLiteral("Sheet1"), lapa, &kluda))
             throw core::Error(kluda);
-        ui::Busy busy;
         ::SpecCenuImports s;
         s.zina = [](const QString& t) { ui::msg().show(t); };
-        s.progress = [this](const QString& t) {
-            w->lbRecRange->setText(t);
-            w->lbRecRange->repaint();
-        };
-        const QString beigas = ImportetSpecCenas(cilnuDb(), lapa, s);
-        ui::msg().show(beigas);
+        QString beigas;
+        if (ui::runJob(w, QFileInfo(fails).fileName(),
+                       [&](ui::IProgress& p) { beigas = ImportetSpecCenas(cilnuDb(), lapa, s, p); }))
+            ui::msg().show(beigas);
     });
 }
 

@@ -1,8 +1,9 @@
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -225,7 +226,8 @@ QDate importaDatums(const QVariant& v, const QDate& nav) {
 
 } // namespace
 
-QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s) {
+QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s,
+                          ui::IProgress& progress) {
     InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     // the department columns, checked before any price is written
@@ -268,10 +270,13 @@ QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, con
     // itself and the rows before it stay written
     std::optional<db::SaveScope> partija;
     int partija_rindas = 0;
+    int saglabatas = 0;
+    progress.setRange(int(lapa.rows.size()));
     try {
         for (const auto& rinda : lapa.rows) {
+            progress.tick();
             const int nr = skaits++;
-            if (s.progress) s.progress(QStringLiteral("Rinda ") + QString::number(nr));
+            progress.line(QStringLiteral("Rinda ") + QString::number(nr), true);
             const QString artikuls = importaTeksts(sunna(rinda, art));
             if (artikuls.isEmpty()) break;
             const QDate dNo = importaDatums(sunna(rinda, no), QDate(1900, 1, 1));
@@ -311,9 +316,14 @@ QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, con
             if (++partija_rindas >= specImportaPartija) {
                 partija->commit();
                 partija.reset();
+                saglabatas += partija_rindas;
                 partija_rindas = 0;
             }
         }
+    } catch (const core::Cancelled&) {
+        // the user's stop undoes the running batch; the batches before it stay
+        partija.reset();
+        return ui::stoppedKeptRows(saglabatas);
     } catch (...) {
         if (partija) partija->commit();
         throw;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Value.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -58,13 +59,14 @@ QString KopetSpecCenasNoAtminas(db::Connection& c, qint64 avots, const std::vect
 // ---- the special-price import with department columns ----
 
 struct SpecCenuImports {
-    std::function<void(const QString&)> zina;     // a row of an unknown article
-    std::function<void(const QString&)> progress; // "Rinda n"
+    std::function<void(const QString&)> zina; // a row of an unknown article
 };
 // Imports the sheet: one department special price of sale price 1 per non-zero cell for the row's
 // period, a zero or empty cell removes that period's price. A department column whose name is no
 // department key stops the import before a price is written (core::Error with the message); a
 // column named 0 ends the department columns. Each sheet row is written whole; a cell that is no number
-// stops the import (core::Error), the rows before it stay written. Returns the closing
-// message with the number of rows read.
-QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s);
+// stops the import (core::Error), the rows before it stay written. Rows are kept in batches of 200;
+// `progress` ticks per row and shows "Rinda n", and a stop undoes the running batch and returns the
+// message with the rows kept. Else returns the closing message with the number of rows read.
+QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, const SpecCenuImports& s,
+                          ui::IProgress& progress = ui::noProgress());

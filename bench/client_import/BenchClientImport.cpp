@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                nepievienoti += KlientiNoXLS(c, fails, 1, [](const QString&) {});
+                nepievienoti += KlientiNoXLS(c, fails, 1, [](const QString&) {}).nepievienoti;
             },
             [&] {
                 tirit();

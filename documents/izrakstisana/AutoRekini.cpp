@@ -73,7 +73,7 @@ int AutoRekinuPrece(db::Connection& c, const QString& artikuls) {
 }
 
 AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                      const db::Condition& klienti) {
+                                      const db::Condition& klienti, ui::IProgress& progress) {
     AutoRekinuRezultats r;
     r.kluda = arPrecesKluda(i);
     if (r.kluda.isEmpty() && klienti.isEmpty())
@@ -90,7 +90,12 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestati
             pirceji.push_back(q.field(0).asInt());
     }
     int n = 1;
+    progress.setRange(int(pirceji.size()));
     for (int klients : pirceji) {
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         TN_KlprecInfo info(c, i.prece);
         info.ISKLIENT = klients;
         info.KLIENTNODALAFLAG = 1;
@@ -99,13 +104,14 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestati
         const double arPvn = info.Cena();
         r.rekini.push_back(
             arRekins(c, i, n++, klients, {}, arPvn / (1 + info.NODOKLIS / 100), info.Atlaide, false));
+        progress.step();
     }
     return r;
 }
 
 AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
                                           const QDate& apmNo, const QDate& apmLidz,
-                                          const db::Condition& klienti) {
+                                          const db::Condition& klienti, ui::IProgress& progress) {
     AutoRekinuRezultats r;
     r.kluda = arPrecesKluda(i);
     if (!r.kluda.isEmpty()) return r;
@@ -137,13 +143,19 @@ AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIes
         }
     }
     int n = 1;
+    progress.setRange(int(kavejumi.size()));
     for (const Kavejums& k : kavejumi) {
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         const QString komentars = QStringLiteral("Par kavēto apmaksu. Rēķins Nr.") + k.numurs +
                                   QLatin1Char('-') + k.datums.toString(QStringLiteral("dd.MM.yyyy")) +
                                   QStringLiteral(" Apmaksas summa ") + QString::number(k.summa, 'f', 2) +
                                   QStringLiteral(" kav.dienas ") + QString::number(k.dienas);
         r.rekini.push_back(
             arRekins(c, i, n++, k.klients, komentars, k.dienas * k.likme / 100 * k.summa, 0, true));
+        progress.step();
     }
     return r;
 }

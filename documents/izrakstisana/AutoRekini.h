@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -23,17 +24,22 @@ struct AutoRekinuIestatijumi {
 struct AutoRekinuRezultats {
     std::vector<int> rekini; // keys of the invoices written, in order
     QString kluda;           // a refused run: nothing written
+    bool partraukts = false; // stopped by the user before an invoice; those before it stay
 };
 
 // One invoice of one line (the goods item, quantity 1, the buyer's own price) for every buyer
 // (PIRCEJS 'T') that meets `klienti` (columns "N_KLIENT.ISN" and ISKLGRUPA), in key order. Each
-// invoice is one save. Refuses no goods item, no client condition and a locked date.
+// invoice is one save. Refuses no goods item, no client condition and a locked date. `progress`
+// steps per invoice; a stop ends the run before the next invoice, those before it kept.
 AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                      const db::Condition& klienti);
+                                      const db::Condition& klienti,
+                                      ui::IProgress& progress = ui::noProgress());
 
 // One interest invoice per payment link to a sales waybill paid more than 5 days after its due date,
 // the payment dated within the period and its client charging a penalty rate: the line costs days
-// late × SODPROC / 100 × the linked sum, without VAT. Ordered by client, then waybill date.
+// late × SODPROC / 100 × the linked sum, without VAT. Ordered by client, then waybill date. A stop of
+// `progress` as above.
 AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
                                           const QDate& apmNo, const QDate& apmLidz,
-                                          const db::Condition& klienti);
+                                          const db::Condition& klienti,
+                                          ui::IProgress& progress = ui::noProgress());

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/AutoRekiniForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -7,6 +6,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AutoRekini.h"
 #include "documents/izrakstisana/AutoRekinuLogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -119,13 +119,14 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
     i.masina = Masina;
     const db::Condition klienti = RekinuKlientuAtlase();
     AutoRekinuRezultats r;
-    {
-        ui::Busy busy;
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
-        r = kavejumi ? VeidotKavejumaRekinus(c, i, dtRekinApmNo->date(), dtRekinApmLidz->date(), klienti)
-                     : VeidotAutoRekinus(c, i, klienti);
-    }
-    BeigtRekinuVeidosanu(this, r.kluda, QString());
+    db::Connection& c = *MainFormDati->ZOVADE_DB;
+    if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            r = kavejumi
+                    ? VeidotKavejumaRekinus(c, i, dtRekinApmNo->date(), dtRekinApmLidz->date(), klienti, p)
+                    : VeidotAutoRekinus(c, i, klienti, p);
+        }))
+        return;
+    BeigtRekinuVeidosanu(this, r.kluda, QString(), r.partraukts, int(r.rekini.size()));
 }
 
 TAutoRekini* GetAutoRekini(QWidget* owner) {

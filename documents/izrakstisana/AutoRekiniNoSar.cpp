@@ -98,7 +98,8 @@ AutoPeriods SagatavesPeriods(const AutoSagatave& s, int atsaucesMenesis, const Q
 }
 
 AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIestatijumi& i,
-                                            const std::vector<AutoSagatave>& atzimetas) {
+                                            const std::vector<AutoSagatave>& atzimetas,
+                                            ui::IProgress& progress) {
     AutoNoSarRezultats r;
     if (atzimetas.empty()) {
         r.kluda = TranslateLine(QStringLiteral("AutoRekiniNoSar"), QStringLiteral("btVeidotRekinusClick1"),
@@ -116,7 +117,12 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIe
     if (!r.kluda.isEmpty()) return r;
 
     int skaititajs = 1;
+    progress.setRange(int(atzimetas.size()));
     for (std::size_t n = 0; n < atzimetas.size();) {
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         const AutoSagatave& pirma = atzimetas[n];
         std::size_t beigas = n + 1;
         while (beigas < atzimetas.size() && atzimetas[beigas].klients == pirma.klients &&
@@ -158,6 +164,7 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIe
         }
         w.Saglabat();
         r.rekini.push_back(w.ISPAVOUT);
+        progress.step(int(beigas - n));
         n = beigas;
     }
     return r;

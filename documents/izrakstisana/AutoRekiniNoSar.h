@@ -1,6 +1,7 @@
 #pragma once
-#include <QDate>
 #include "platform/core/Clock.h"
+#include "platform/ui/Busy.h"
+#include <QDate>
 #include <QString>
 #include <array>
 #include <vector>
@@ -49,11 +50,14 @@ struct AutoNoSarIestatijumi {
 
 struct AutoNoSarRezultats {
     std::vector<int> rekini;
-    QString kluda, fokuss; // a refused run: nothing written
+    QString kluda, fokuss;   // a refused run: nothing written
+    bool partraukts = false; // stopped by the user before an invoice; those before it stay
 };
 
 // One invoice per run of marked templates of one client (and, numbering 1, one contract), a line per
 // template at its own price; each invoice one save with its stock. Refuses no template, a locked date
-// and no department.
+// and no department. `progress` steps per template; a stop ends the run before the next invoice,
+// those before it kept.
 AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const AutoNoSarIestatijumi& i,
-                                            const std::vector<AutoSagatave>& atzimetas);
+                                            const std::vector<AutoSagatave>& atzimetas,
+                                            ui::IProgress& progress = ui::noProgress());

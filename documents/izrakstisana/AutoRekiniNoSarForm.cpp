@@ -1,10 +1,10 @@
 #include "documents/izrakstisana/AutoRekiniNoSarForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/AutoRekinuLogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -201,11 +201,11 @@ void TAutoRekiniNoSar::btVeidotRekinusClick() {
         if (grdAutoRekini->item(r, 0)->checkState() == Qt::Checked)
             atzimetas.push_back(Sagataves[std::size_t(r)]);
     AutoNoSarRezultats r;
-    {
-        ui::Busy busy;
-        r = VeidotRekinusNoSagatavem(*MainFormDati->ZOVADE_DB, i, atzimetas);
-    }
-    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss);
+    if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            r = VeidotRekinusNoSagatavem(*MainFormDati->ZOVADE_DB, i, atzimetas, p);
+        }))
+        return;
+    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));
 }
 
 TAutoRekiniNoSar* GetAutoRekiniNoSar(QWidget* owner) {

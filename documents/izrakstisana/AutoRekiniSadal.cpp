@@ -52,7 +52,7 @@ QString SadalKandidataTeksts(const SadalKandidats& k) {
 }
 
 SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi& i,
-                                      const std::vector<SadalKandidats>& atzimeti) {
+                                      const std::vector<SadalKandidats>& atzimeti, ui::IProgress& progress) {
     SadalRezultats r;
     double kopa = 0;
     for (const SadalKandidats& k : atzimeti)
@@ -80,7 +80,12 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi&
     const double cena = i.summa / kopa / (1 + i.noklusetaisPvn / 100);
     const QString piezimes = QStringLiteral("AUTORĒĶINI AR SADALĪJUMU");
     int numurs = 1;
+    progress.setRange(int(atzimeti.size()));
     for (std::size_t n = 0; n < atzimeti.size();) {
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         // one invoice for the client's run of items
         TO_prcoutTable w(c, MainFormDati->LietotajaDati());
         w.ISNODALA = i.nodala;
@@ -99,6 +104,7 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi&
             // the invoice's goods leave the stock as any sale does, so the stock agrees with a rebuild
             w.KustetAtlikumu = true;
             w.O_PRCOUTInsert();
+            progress.step();
         }
         w.Saglabat();
         r.rekini.push_back(w.ISPAVOUT);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -37,11 +38,14 @@ struct SadalRezultats {
     std::vector<int> rekini; // keys of the invoices written
     QString kluda;           // a refused run: nothing written
     QString fokuss;          // the field to focus for `kluda`
+    bool partraukts = false; // stopped by the user before an invoice; those before it stay
 };
 
 // One invoice per client of the marked candidates (in their order), one line per candidate: the goods
 // item, quantity = its sales sum, price without VAT = sum ÷ total ÷ (1 + default VAT / 100), the unit's
 // name as the line comment. Each invoice is one save. Refuses (writing nothing) no goods item, a sum
-// of 0, no candidate, candidates whose sales add up to 0 and a locked date.
+// of 0, no candidate, candidates whose sales add up to 0 and a locked date. `progress` steps per
+// candidate; a stop ends the run before the next invoice, those before it kept.
 SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const SadalIestatijumi& i,
-                                      const std::vector<SadalKandidats>& atzimeti);
+                                      const std::vector<SadalKandidats>& atzimeti,
+                                      ui::IProgress& progress = ui::noProgress());

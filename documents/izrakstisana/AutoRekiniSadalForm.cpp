@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/AutoRekiniSadalForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
@@ -8,6 +7,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/izrakstisana/AutoRekini.h"
 #include "documents/izrakstisana/AutoRekinuLogi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
@@ -170,11 +170,11 @@ void TAutoRekiniSadal::btVeidotRekinusClick() {
         if (chkKlienti->item(n)->checkState() == Qt::Checked)
             atzimeti.push_back(Kandidati.at(std::size_t(chkKlienti->item(n)->data(Qt::UserRole).toInt())));
     SadalRezultats r;
-    {
-        ui::Busy busy;
-        r = VeidotSadalitosRekinus(*MainFormDati->ZOVADE_DB, i, atzimeti);
-    }
-    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss);
+    if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            r = VeidotSadalitosRekinus(*MainFormDati->ZOVADE_DB, i, atzimeti, p);
+        }))
+        return;
+    BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));
 }
 
 TAutoRekiniSadal* GetAutoRekiniSadal(QWidget* owner) {

@@ -32,7 +32,13 @@ db::Condition RekinuKlientuAtlase() {
     return k;
 }
 
-bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss) {
+bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss, bool partraukts,
+                          int izveidoti) {
+    if (partraukts) {
+        // the window stays open for the rest
+        ui::msg().show(QStringLiteral("Pārtraukts. Izveidotie rēķini: %1").arg(izveidoti));
+        return false;
+    }
     if (!kluda.isEmpty()) {
         ui::msg().show(kluda);
         if (QWidget* w = fokuss.isEmpty() ? nullptr : logs->findChild<QWidget*>(fokuss)) w->setFocus();

@@ -18,7 +18,8 @@ db::Condition RekinuKlientuAtlase();
 
 // A run's end in an invoice window: a refusal is shown and its field takes the focus (false), else
 // "Rēķini izveidoti" is shown and the window closes (true).
-bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss);
+bool BeigtRekinuVeidosanu(QWidget* logs, const QString& kluda, const QString& fokuss, bool partraukts = false,
+                          int izveidoti = 0);
 
 // The register's department, agent and vehicle of its current waybill (1 without one).
 struct RegistraNoklusetie {

@@ -140,7 +140,7 @@ QStringList ExpressPastsForma(db::Connection& c, qint64 pavadzime, const QString
 }
 
 void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const QString& atslega,
-                          const ExpressPastsSaite& s, const ExpressPastsZina& zina) {
+                          const ExpressPastsSaite& s, const ExpressPastsZina& zina, ui::IProgress& progress) {
     if (pavadzimes.empty()) return;
     struct Pz {
         qint64 Isn;
@@ -155,7 +155,9 @@ void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzim
         for (q.open(); !q.eof(); q.next())
             jauni.push_back({q.field(0).asInt64(), q.field(1).asString(), q.field(2).asDate()});
     }
+    progress.setRange(int(jauni.size()));
     for (const Pz& p : jauni) {
+        progress.tick();
         zina(epT("btTrackingClick1", "Iegūstu tracking # pavadzīmei ") + p.Nr + QLatin1Char(' ') +
              core::dateText(p.Datums));
         const QStringList forma = ExpressPastsForma(c, p.Isn, atslega);
@@ -180,9 +182,12 @@ void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzim
 
 QStringList ExpressPastsLabels(db::Connection& c, const std::vector<qint64>& pavadzimes,
                                const QString& atslega, const ExpressPastsSaite& s,
-                               const ExpressPastsZina& zina) {
+                               const ExpressPastsZina& zina, ui::IProgress& progress) {
     QStringList faili;
-    for (const QString& t : epNumuri(c, pavadzimes)) {
+    const QStringList numuri = epNumuri(c, pavadzimes);
+    progress.setRange(int(numuri.size()));
+    for (const QString& t : numuri) {
+        progress.tick();
         const net::HttpResponse r =
             epSutit(s, QStringLiteral("/parcelsDocumentsApi/labels"),
                     {QStringLiteral("secret=") + epUrl(atslega) + QStringLiteral("&parcels=") + epUrl(t)});

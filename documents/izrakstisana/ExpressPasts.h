@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,13 +40,16 @@ std::pair<QString, QString> ExpressPastsVeids(const QString& valstsKods);
 QStringList ExpressPastsForma(db::Connection& c, qint64 pavadzime, const QString& atslega);
 
 // Registers the waybills without a tracking number and stores the numbers the service returns.
-// A transport failure or an error status throws; the numbers stored before it stay.
+// A transport failure or an error status throws; the numbers stored before it stay. `progress`
+// ticks per waybill before its request; a stop (core::Cancelled) keeps the numbers stored before it.
 void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const QString& atslega,
-                          const ExpressPastsSaite& s, const ExpressPastsZina& zina);
-// Fetches a label per registered parcel; returns the files written (to open).
+                          const ExpressPastsSaite& s, const ExpressPastsZina& zina,
+                          ui::IProgress& progress = ui::noProgress());
+// Fetches a label per registered parcel; returns the files written (to open). `progress` ticks per
+// parcel before its request; a stop (core::Cancelled) keeps the whole files written before it.
 QStringList ExpressPastsLabels(db::Connection& c, const std::vector<qint64>& pavadzimes,
                                const QString& atslega, const ExpressPastsSaite& s,
-                               const ExpressPastsZina& zina);
+                               const ExpressPastsZina& zina, ui::IProgress& progress = ui::noProgress());
 // Fetches one manifest for all registered parcels; returns the file written ("" when none).
 QString ExpressPastsManifests(db::Connection& c, const std::vector<qint64>& pavadzimes,
                               const QString& atslega, const ExpressPastsSaite& s,

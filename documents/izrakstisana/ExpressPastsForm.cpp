@@ -63,7 +63,8 @@ bool TExpressPasts::IeladetAtslegu(QString& atslega, QString& adrese) {
     return false;
 }
 
-// One action: the key first, the requests under a busy cursor, a failure as the program's message.
+// One action: the key first, the requests as a job that can be stopped, a failure as the program's
+// message. The manifest is one request and takes no stop.
 template <class F> void TExpressPasts::Darbiba(F&& f) {
     QString atslega, adrese;
     if (!IeladetAtslegu(atslega, adrese)) return;
@@ -71,35 +72,37 @@ template <class F> void TExpressPasts::Darbiba(F&& f) {
     ExpressPastsSaite s{adrese, DokumentuIzvade::DarbaKatalogs(), Klients};
     const std::vector<qint64> pz = db::parseKeyList(PavadzimjuSaraksts);
     try {
-        ui::Busy busy;
-        f(pz, atslega, s);
+        ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { f(pz, atslega, s, p); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
 }
 
 void TExpressPasts::btTrackingClick() {
-    Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s) {
-        ExpressPastsTracking(*MainFormDati->ZOVADE_DB, pz, a, s,
-                             [this](const QString& z) { ProcesaZinojums(z); });
+    Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s,
+                   ui::IProgress& p) {
+        ExpressPastsTracking(
+            *MainFormDati->ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
     });
 }
 
 void TExpressPasts::btLabelClick() {
-    Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s) {
-        const QStringList faili = ExpressPastsLabels(*MainFormDati->ZOVADE_DB, pz, a, s,
-                                                     [this](const QString& z) { ProcesaZinojums(z); });
+    Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s,
+                   ui::IProgress& p) {
+        const QStringList faili = ExpressPastsLabels(
+            *MainFormDati->ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
         for (const QString& f : faili)
             proc::openFile(f);
     });
 }
 
 void TExpressPasts::btManifestsClick() {
-    Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s) {
-        const QString f = ExpressPastsManifests(*MainFormDati->ZOVADE_DB, pz, a, s,
-                                                [this](const QString& z) { ProcesaZinojums(z); });
-        if (!f.isEmpty()) proc::openFile(f);
-    });
+    Darbiba(
+        [this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s, ui::IProgress&) {
+            const QString f = ExpressPastsManifests(*MainFormDati->ZOVADE_DB, pz, a, s,
+                                                    [this](const QString& z) { ProcesaZinojums(z); });
+            if (!f.isEmpty()) proc::openFile(f);
+        });
 }
 
 void ExpressPastsParadit(QWidget* owner, const QString& pavadzimjuSaraksts) {

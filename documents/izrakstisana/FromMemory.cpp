@@ -153,7 +153,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int kli
 } // namespace
 
 AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool pasutijumi,
-                                 const AtminasNoklusetie& n) {
+                                 const AtminasNoklusetie& n, ui::IProgress& progress) {
     AtminasRezultats r;
     const QDate sodien = core::today();
     if (!DienaNavBloketa(sodien)) {
@@ -165,7 +165,13 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
                                        {{"M", n.masina}}) > 0
                            ? n.masina
                            : 1;
+    progress.setRange(int(t.galvas.size()));
     for (const AtminasGalva& g : t.galvas) {
+        progress.step();
+        if (progress.cancelled()) {
+            r.partraukts = true;
+            break;
+        }
         const int klients = g.klients ? *g.klients : KlientsPecPVNKoda(c, g.pvnKods);
         if (klients <= 1) {
             r.zinas << fmTulkot("VeidotProcess3", "Klients ar PVN reģ.numuru") + QLatin1Char(' ') +

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -46,12 +47,14 @@ struct AtminasNoklusetie {
 struct AtminasRezultats {
     std::vector<int> dokumenti; // keys of the documents written, in text order
     int rindas = 0;
-    QStringList zinas; // clients, articles and stock not found, in the order met
-    QString kluda;     // a refused run: nothing written
+    QStringList zinas;       // clients, articles and stock not found, in the order met
+    QString kluda;           // a refused run: nothing written
+    bool partraukts = false; // stopped by the user before a document; those before it stay
 };
 
 // One sales waybill (or order, with `pasutijumi`) per header record, dated today, with the goods
 // records of its number: each document with its lines and stock movements is one save, its log rows
 // after it. A client not found skips its record, an article not found or short stock its line.
+// `progress` steps per header record; a stop ends the run before the next document.
 AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool pasutijumi,
-                                 const AtminasNoklusetie& n);
+                                 const AtminasNoklusetie& n, ui::IProgress& progress = ui::noProgress());

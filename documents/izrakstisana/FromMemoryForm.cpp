@@ -68,12 +68,14 @@ void TFromMemory::VeidotDokumentus() {
     }
     if (!t) return;
     AtminasRezultats r;
-    {
-        ui::Busy busy;
-        r = VeidotNoAtminas(*MainFormDati->ZOVADE_DB, *t, rdPZVeids->itemIndex() == 1,
-                            {NoklAgents, NoklNodala, NoklMasina});
-    }
+    if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            r = VeidotNoAtminas(*MainFormDati->ZOVADE_DB, *t, rdPZVeids->itemIndex() == 1,
+                                {NoklAgents, NoklNodala, NoklMasina}, p);
+        }))
+        return;
     if (!r.kluda.isEmpty()) ui::msg().show(r.kluda);
+    if (r.partraukts)
+        ui::msg().show(QStringLiteral("Pārtraukts. Izveidotie dokumenti: %1").arg(r.dokumenti.size()));
     for (const QString& z : std::as_const(r.zinas))
         ui::msg().show(z);
 }

@@ -143,8 +143,8 @@ struct KopaIeraksts {
 
 // The "Kopā" sheet and the CSV file from one reading of the query.
 double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExport& x, QString& csvCels,
-                const KlientuFailuGaita& gaita) {
-    if (gaita) gaita(QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
+                ui::IProgress& gaita) {
+    gaita.line(QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
     db::Query q(c);
     AtvertLapu(q, KopaVaicajums(p), p);
     std::vector<KopaIeraksts> ieraksti;
@@ -154,7 +154,7 @@ double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExpo
                             q.field(5).asString(), q.field(8).asDouble(), q.field(9).asDouble(),
                             q.field(10).asDouble()});
 
-    if (gaita) gaita(QStringLiteral("gatavoju šķirkli 'KOPĀ' Veidoju kolonnas..."));
+    gaita.line(QStringLiteral("gatavoju šķirkli 'KOPĀ' Veidoju kolonnas..."));
     // departments in the order the records first name them, told apart by key
     std::vector<std::pair<qint64, QString>> nodalas;
     QHash<qint64, int> nodalasVieta;
@@ -188,7 +188,7 @@ double KopaLapa(db::Connection& c, const KlientuFailuPieprasijums& p, TExcelExpo
         k.replace(QLatin1Char(';'), QLatin1Char('_'));
     QVector<QStringList> csv{csvKolonnas};
 
-    if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'KOPĀ' - Ievietoju datus ..."));
+    gaita.line(QStringLiteral("Gatavoju šķirkli 'KOPĀ' - Ievietoju datus ..."));
     double lielaIzmaksa = 0;
     QStringList csvRinda;
     double daudz = 0, iep = 0, realiz = 0;
@@ -531,7 +531,7 @@ QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p) {
 }
 
 KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                         const KlientuFailuGaita& gaita) {
+                                         ui::IProgress& gaita) {
     KlientuFailuRezultats rez;
     rez.atteikums = BrutoTiesibuAtteikums(BrutoFails::PrecesGrupas, p.neraditIepCenu, p.izmaksuPamats);
     if (!rez.atteikums.isEmpty()) return rez;
@@ -541,18 +541,18 @@ KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPi
     const double lielaIzmaksa = KopaLapa(c, p, x, csvCels, gaita);
     x.LapaPabeigta(); // the widest sheet goes into the workbook while the other sheets are read
     db::Query q(c);
-    if (gaita) gaita(QStringLiteral("Gatavoju šķirkli 'TOP'"));
+    gaita.line(QStringLiteral("Gatavoju šķirkli 'TOP'"));
     TopLapa(q, p, x, lielaIzmaksa);
     static const char* const teksti[] = {"Gatavoju šķirkli 'Piegādātāji'", "Gatavoju šķirkli 'Grupas'",
                                          "Gatavoju šķirkli 'Kategorijas'"};
     for (int v = 0; v < 3; ++v) {
-        if (gaita) gaita(QString::fromUtf8(teksti[v]));
+        gaita.line(QString::fromUtf8(teksti[v]));
         KopsavilkumaLapa(q, p, x, v);
     }
     rez.faili << csvCels;
     if (!x.Close()) return rez;
     rez.faili << x.FailaNosaukums();
-    if (gaita) gaita(QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
+    gaita.line(QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
     rez.zinojums = TranslateLine(
         QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaVirselXLS1"),
         QStringLiteral(
@@ -561,7 +561,7 @@ KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPi
 }
 
 KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                            const KlientuFailuGaita& gaita) {
+                                            ui::IProgress& gaita) {
     KlientuFailuRezultats rez;
     rez.atteikums = BrutoTiesibuAtteikums(BrutoFails::NodalasAtlikumi, p.neraditIepCenu, p.izmaksuPamats);
     if (!rez.atteikums.isEmpty()) return rez;
@@ -641,7 +641,8 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         x.InsertLine();
     };
     for (int i = 1; !q.eof(); q.next(), ++i) {
-        if (gaita && (i % 10 == 0 || i > n - 10)) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
+        gaita.tick();
+        if (i % 10 == 0 || i > n - 10) gaita.line(QStringLiteral("%1 no %2").arg(i).arg(n), true);
         const qint64 rindasPrece = q.field(4).asInt64();
         if (i > 1 && rindasPrece != prece) {
             pabeigt();
@@ -672,7 +673,7 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     pabeigt();
     if (!x.Close()) return rez;
     rez.faili << x.FailaNosaukums();
-    if (gaita) gaita(QStringLiteral("Atskaite sagatavota failā BrutoPelnaNodalasAtlikumi.XLSX"));
+    gaita.line(QStringLiteral("Atskaite sagatavota failā BrutoPelnaNodalasAtlikumi.XLSX"));
     rez.zinojums = TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaKestrovaXLSX1"),
                                  QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!"));
     return rez;

@@ -26,15 +26,10 @@ namespace {
 
 enum class Pazinot { Nekas, Zinojums, JoslaUnZinojums };
 
-// Runs a file under the hourglass with its steps in the status bar, then shows its refusal or its message.
-// A failure reaches the caller and no success is said.
-void RaditFailu(
-    QStatusBar* josla, Pazinot pazinot,
-    const std::function<KlientuFailuRezultats(db::Connection&, const KlientuFailuGaita&)>& darbs) {
-    const KlientuFailuGaita gaita = [josla](const QString& teksts) {
-        josla->showMessage(teksts);
-        josla->repaint();
-    };
+// Runs a file as a job that can be stopped, then shows its refusal or its message. A failure
+// reaches the caller and no success is said; a stop says nothing.
+void RaditFailu(QStatusBar* josla, Pazinot pazinot,
+                const std::function<KlientuFailuRezultats(db::Connection&, ui::IProgress&)>& darbs) {
     // Without a report folder of the user's the files would be working copies, gone at exit: the
     // clerk says where they go.
     const QString agrakais = DokumentuIzvade::AtskaisuKatalogs;
@@ -48,10 +43,14 @@ void RaditFailu(
         ~Atjaunot() { DokumentuIzvade::AtskaisuKatalogs = vertiba; }
     } atjaunot{agrakais};
     KlientuFailuRezultats r;
-    {
-        ui::Busy busy;
-        r = darbs(*MainFormDati->ZOVADE_DB, gaita);
-    }
+    QString pedeja;
+    if (!ui::runJob(josla->window(), QStringLiteral("Atskaites fails"), [&](ui::IProgress& p) {
+            PedejaRinda gaita(p);
+            r = darbs(*MainFormDati->ZOVADE_DB, gaita);
+            pedeja = gaita.pedeja;
+        }))
+        return;
+    if (!pedeja.isEmpty()) josla->showMessage(pedeja);
     if (!r.atteikums.isEmpty()) {
         ui::msg().show(r.atteikums);
         return;
@@ -92,11 +91,10 @@ void TAtskZovade::veidotParvietotas() {
 void TAtskZovade::btParvZovadeReportClick() {
     const HubaFailuPieprasijums p = Pieprasijums(*TabasAtlase(13), PeriodaSakums(), PeriodaBeigas());
     const int veids = rdParvZovade->itemIndex();
-    RaditFailu(
-        StatusBar1, Pazinot::JoslaUnZinojums, [&p, veids](db::Connection& c, const KlientuFailuGaita& g) {
-            if (veids == 0) return ZovadeParvietotsCSV(c, p, g);
-            return ParvietotsXLSX(c, veids == 1 ? ParvietotsPec::Grupam : ParvietotsPec::Piegadatajiem, p, g);
-        });
+    RaditFailu(StatusBar1, Pazinot::JoslaUnZinojums, [&p, veids](db::Connection& c, ui::IProgress& g) {
+        if (veids == 0) return ZovadeParvietotsCSV(c, p, g);
+        return ParvietotsXLSX(c, veids == 1 ? ParvietotsPec::Grupam : ParvietotsPec::Piegadatajiem, p, g);
+    });
 }
 
 void TAtskZovade::btSalesDBFClick() {
@@ -108,7 +106,7 @@ void TAtskZovade::btSalesDBFClick() {
     p.lidz = PeriodaBeigas();
     p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
     RaditFailu(StatusBar1, Pazinot::Nekas,
-               [&p](db::Connection& c, const KlientuFailuGaita& g) { return SalesXLSX(c, p, g); });
+               [&p](db::Connection& c, ui::IProgress& g) { return SalesXLSX(c, p, g); });
 }
 
 void TAtskZovade::PardAtskaitePasutijumiem() {
@@ -119,9 +117,8 @@ void TAtskZovade::PardAtskaitePasutijumiem() {
     p.atgriesana = chkPardNemtAtgriesanu->isChecked();
     p.neraditNeaktivas = chkPardNeradNeaktivas->isChecked();
     p.kartotPecGrupas = a->KartosanasIndekss() == 2;
-    RaditFailu(StatusBar1, Pazinot::Zinojums, [&p](db::Connection& c, const KlientuFailuGaita& g) {
-        return ::PardAtskaitePasutijumiem(c, p, g);
-    });
+    RaditFailu(StatusBar1, Pazinot::Zinojums,
+               [&p](db::Connection& c, ui::IProgress& g) { return ::PardAtskaitePasutijumiem(c, p, g); });
 }
 
 void TAtskZovade::TekAtlikumiDOC(const QString& cenasNr) {
@@ -136,6 +133,7 @@ void TAtskZovade::TekAtlikumiDOC(const QString& cenasNr) {
     p.tikaiNeaktivas = chkInvNeaktZovade->isChecked();
     FWordDati dati;
     try {
+        // one statement read whole; the document is filled from memory afterwards
         ui::Busy busy;
         dati = ::TekAtlikumiDOC(*MainFormDati->ZOVADE_DB, p);
     } catch (const core::Error& e) {

@@ -156,19 +156,20 @@ struct Tabula {
 // Reads the grouped sales once; the clients of each table (each agent's, or the one table) become its
 // columns in the order of their names and keys, however many there are.
 std::vector<Tabula> LasitTabulas(db::Connection& c, const KlientuFailuPieprasijums& p, bool agenti,
-                                 const KlientuFailuGaita& gaita) {
+                                 ui::IProgress& gaita) {
     const db::Condition atlase = VeidotAtlasesWhere(
         {p.grupas, p.nodalas, p.preces, p.klienti, p.papild1, p.papild2, p.papild3, p.klGrupas});
     db::Query q(c, RealizVaicajums(p, agenti));
     atlase.bind(q, QStringLiteral("ATL"));
     Periods(q, p);
-    if (gaita) gaita(QStringLiteral("Atveru..."));
+    gaita.line(QStringLiteral("Atveru..."));
     q.open();
     const int o = agenti ? 2 : 0;
     std::vector<Tabula> tabulas;
     QHash<qint64, bool> redzeti;
     qint64 prece = 0;
     for (bool pirma = true; !q.eof(); q.next()) {
+        gaita.tick();
         const qint64 agents = agenti ? q.field(1).asInt64() : 0;
         if (tabulas.empty() || tabulas.back().agents != agents) {
             tabulas.push_back({agents, agenti ? q.field(0).asString() : QString(), {}, {}});
@@ -306,7 +307,7 @@ QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p) {
 }
 
 KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                             const KlientuFailuGaita& gaita) {
+                                             ui::IProgress& gaita) {
     std::vector<Tabula> tabulas = LasitTabulas(c, p, false, gaita);
     const Tabula t = tabulas.empty() ? Tabula{} : std::move(tabulas.front());
     // a goods line has a cell per client, most of them zeros: the cells go straight into the files
@@ -380,7 +381,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
 }
 
 KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                              const KlientuFailuGaita& gaita) {
+                                              ui::IProgress& gaita) {
     const std::vector<Tabula> tabulas = LasitTabulas(c, p, true, gaita);
     QVector<QStringList> rindas;
     for (const Tabula& t : tabulas) {
@@ -419,7 +420,7 @@ KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFa
 }
 
 KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                                    const KlientuFailuGaita& gaita) {
+                                                    ui::IProgress& gaita) {
     KlientuFailuRezultats rez;
     rez.atteikums = BrutoTiesibuAtteikums(BrutoFails::KlientiMenesi, p.neraditIepCenu, p.izmaksuPamats);
     if (!rez.atteikums.isEmpty()) return rez;
@@ -450,7 +451,7 @@ KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const Kli
     atlase.bind(q, QStringLiteral("ATL"));
     if (p.atgriesana) atlase.bind(q, QStringLiteral("ATG"));
     Periods(q, p);
-    if (gaita) gaita(QStringLiteral("Atveru..."));
+    gaita.line(QStringLiteral("Atveru..."));
     q.open();
 
     struct Rinda {
@@ -462,6 +463,7 @@ KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const Kli
     std::vector<Rinda> dati;
     int pirmais = 13, pedejais = 0;
     for (; !q.eof(); q.next()) {
+        gaita.tick();
         const int m = MenesisNoDatuma(q.field(2).asDate());
         pirmais = std::min(pirmais, m);
         pedejais = std::max(pedejais, m);

@@ -2,6 +2,7 @@
 #include "common/output/Csvexport.h"
 #include "platform/db/Condition.h"
 #include "platform/office/CsvWriter.h"
+#include "platform/ui/Busy.h"
 
 #include <QDate>
 #include <QString>
@@ -31,8 +32,26 @@ struct KlientuFailuPieprasijums {
 // The selection part of a request from a tab's selection dialog.
 void KlientuFailuAtlase(KlientuFailuPieprasijums& p, const TAtlasesRezultati& a);
 
-// Told of each step of a long run (a text for the status bar).
-using KlientuFailuGaita = std::function<void(const QString&)>;
+// The runs tick `gaita` per row they read and name their steps on it; a stop (core::Cancelled) is
+// taken before the files are written, so it leaves none.
+
+// Passes a run's progress on and keeps its last line: the job window closes at the end, and the
+// line stays in the window's status bar, the only sign some files give.
+class PedejaRinda : public ui::IProgress {
+public:
+    explicit PedejaRinda(ui::IProgress& p) : m_p(p) {}
+    void setRange(int maximum) override { m_p.setRange(maximum); }
+    void step(int by = 1) override { m_p.step(by); }
+    void line(const QString& text, bool replaceLast = false) override {
+        m_p.line(text, replaceLast);
+        pedeja = text;
+    }
+    bool cancelled() const override { return m_p.cancelled(); }
+    QString pedeja;
+
+private:
+    ui::IProgress& m_p;
+};
 
 // A run's outcome: either a refusal (nothing written) or the files written and the message to show.
 struct KlientuFailuRezultats {
@@ -51,13 +70,13 @@ QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksu
 
 // "RealizPreceKlients.CSV" and "RealizPreceKlientsLumbrek.CSV": goods against the clients that bought.
 KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                             const KlientuFailuGaita& gaita = {});
+                                             ui::IProgress& gaita = ui::noProgress());
 // "RealizPreceKlientsAgents.CSV": one such table per agent of the waybills.
 KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                              const KlientuFailuGaita& gaita = {});
+                                              ui::IProgress& gaita = ui::noProgress());
 // "BruttoPelnaKlientiMenesi.CSV": gross profit per buyer and structural unit by calendar month.
 KlientuFailuRezultats BrutPelnaKlientiPaMenesiemCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                                    const KlientuFailuGaita& gaita = {});
+                                                    ui::IProgress& gaita = ui::noProgress());
 
 // The statements the runs open, for plan checks.
 QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p);
@@ -65,10 +84,10 @@ QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p);
 // "BrutoPelnaPreceGrupasPiegadat.XLSX" (sheets "Kopā", "Top", "Piegadataji", "Grupas", "Kategorijas") and
 // its "Kopā" sheet as "BrutoPelnaPreceGrupasPiegadat.CSV", with every department.
 KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                         const KlientuFailuGaita& gaita = {});
+                                         ui::IProgress& gaita = ui::noProgress());
 // "BrutoPelnaNodalasAtlikumi.XLSX": current balances and the period's sales per department.
 KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFailuPieprasijums& p,
-                                            const KlientuFailuGaita& gaita = {});
+                                            ui::IProgress& gaita = ui::noProgress());
 // Their statements, for plan checks.
 QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p);
 

@@ -11,33 +11,31 @@ void RaditKlientuFailu(KlientuFailuVeids veids, KlientuFailuPieprasijums p, cons
                        QStatusBar* statuss) {
     KlientuFailuAtlase(p, atlase);
     p.neraditIepCenu = MainFormDati && MainFormDati->NERADITIEPCENU;
-    const KlientuFailuGaita gaita = [statuss](const QString& teksts) {
-        if (!statuss) return;
-        statuss->showMessage(teksts);
-        statuss->repaint();
-    };
-    KlientuFailuRezultats r;
-    {
-        ui::Busy busy;
-        db::Connection& c = *MainFormDati->ZOVADE_DB;
+    const auto darbs = [&](db::Connection& c, ui::IProgress& gaita) {
         switch (veids) {
         case KlientuFailuVeids::RealizPreceKlients:
-            r = RealizParPrecKlientCSV(c, p, gaita);
-            break;
+            return RealizParPrecKlientCSV(c, p, gaita);
         case KlientuFailuVeids::RealizPreceKlientsAgenti:
-            r = RealizParPrecKlientCSV2(c, p, gaita);
-            break;
+            return RealizParPrecKlientCSV2(c, p, gaita);
         case KlientuFailuVeids::BruttoKlientiMenesi:
-            r = BrutPelnaKlientiPaMenesiemCSV(c, p, gaita);
-            break;
+            return BrutPelnaKlientiPaMenesiemCSV(c, p, gaita);
         case KlientuFailuVeids::BrutoPreces:
-            r = BrutPelnaVirselXLS(c, p, gaita);
-            break;
+            return BrutPelnaVirselXLS(c, p, gaita);
         case KlientuFailuVeids::BrutoNodalas:
-            r = BrutPelnaKestrovaXLSX(c, p, gaita);
             break;
         }
-    }
+        return BrutPelnaKestrovaXLSX(c, p, gaita);
+    };
+    KlientuFailuRezultats r;
+    QString pedeja;
+    if (!ui::runJob(statuss ? statuss->window() : nullptr, QStringLiteral("Atskaites fails"),
+                    [&](ui::IProgress& darba) {
+                        PedejaRinda gaita(darba);
+                        r = darbs(*MainFormDati->ZOVADE_DB, gaita);
+                        pedeja = gaita.pedeja;
+                    }))
+        return;
+    if (statuss && !pedeja.isEmpty()) statuss->showMessage(pedeja);
     if (!r.atteikums.isEmpty()) {
         ui::msg().show(r.atteikums);
         return;

@@ -206,7 +206,7 @@ QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p, bool visi) {
 }
 
 KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFailuPieprasijums& p,
-                                               const KlientuFailuGaita& gaita) {
+                                               ui::IProgress& gaita) {
     KlientuFailuRezultats rez;
     const PasVaicajumi v = PasTeksti(p);
     struct Vienums {
@@ -227,7 +227,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     rez.atteikums = hubafaili::KolonnuLimits(11 + 9 * d + k + 3 + 2);
     if (!rez.atteikums.isEmpty()) return rez;
 
-    if (gaita) gaita(QStringLiteral("Atveru..."));
+    gaita.line(QStringLiteral("Atveru..."));
     struct Prece {
         qint64 isn;
         QString artikuls, artikuls2, nosaukums;
@@ -240,6 +240,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
         db::Query q(c, v.preces);
         PasPiesaistit(q, p);
         for (q.open(); !q.eof(); q.next()) {
+            gaita.tick();
             Prece pr{q.field(0).asInt64(),
                      q.field(1).asString(),
                      q.field(2).asString(),
@@ -258,6 +259,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
         db::Query q(c, v.iepCenas);
         PasPiesaistit(q, p);
         for (q.open(); !q.eof(); q.next()) {
+            gaita.tick();
             const qint64 prece = q.field(0).asInt64();
             if (!iepCenas.contains(prece))
                 iepCenas.insert(prece, q.field(1).asDouble() == 0
@@ -296,6 +298,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     {
         db::Query q(c, v.minimumi);
         for (q.open(); !q.eof(); q.next()) {
+            gaita.tick();
             const qint64 atsl = PasAtslega(q.field(0).asInt64(), q.field(1).asInt64());
             if (!minimumi.contains(atsl)) minimumi.insert(atsl, q.field(2).asDouble());
         }
@@ -340,7 +343,7 @@ KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFail
     for (int r = 0; r < n; ++r) {
         const Prece& pr = preces[size_t(r)];
         // every hundredth row and the last: a repaint per row would cost more than building the row
-        if (gaita && (r % 100 == 0 || r + 1 == n)) gaita(QStringLiteral("%1 no %2").arg(r + 1).arg(n));
+        if (r % 100 == 0 || r + 1 == n) gaita.line(QStringLiteral("%1 no %2").arg(r + 1).arg(n), true);
         QStringList l{pr.artikuls, pr.artikuls2, pr.nosaukums};
         if (p.neraditIepCenu) {
             l << hubafaili::Maskets;

@@ -7,7 +7,7 @@
 // and the minimum; then the totals line. Built from a few grouped queries; stops before writing when the
 // departments and clients need more columns than a CSV file takes.
 KlientuFailuRezultats PardAtskaitePasutijumiem(db::Connection& c, const HubaFailuPieprasijums& p,
-                                               const KlientuFailuGaita& gaita = {});
+                                               ui::IProgress& gaita = ui::noProgress());
 // Its period statements, for plan checks; with `visi` every statement it runs (the goods, their last
 // purchase prices, the balances and the minimums besides).
 QStringList PardAtskaitesVaicajumi(const HubaFailuPieprasijums& p, bool visi = false);

@@ -47,7 +47,7 @@ QString ParvietotsXlsxVaicajums(ParvietotsPec pec, const HubaFailuPieprasijums& 
 }
 
 KlientuFailuRezultats ParvietotsXLSX(db::Connection& c, ParvietotsPec pec, const HubaFailuPieprasijums& p,
-                                     const KlientuFailuGaita& gaita) {
+                                     ui::IProgress& gaita) {
     db::Query q(c, ParvietotsXlsxVaicajums(pec, p));
     klientufaili::Periods(q, KlientuFailuPieprasijums{p.no, p.lidz});
     p.nodalasUz.bind(q, QStringLiteral("UZ"));
@@ -65,7 +65,8 @@ KlientuFailuRezultats ParvietotsXLSX(db::Connection& c, ParvietotsPec pec, const
     QStringList nodaluNosaukumi;
     QHash<qint64, int> nodalasVieta;
     for (int n = 1; !q.eof(); q.next(), ++n) {
-        if (gaita) gaita(QStringLiteral("Ieraksts :%1").arg(n));
+        gaita.tick();
+        gaita.line(QStringLiteral("Ieraksts :%1").arg(n), true);
         const qint64 nod = q.field(2).asInt64();
         if (!nodalasVieta.contains(nod)) {
             nodalasVieta.insert(nod, int(nodalas.size()));
@@ -115,7 +116,7 @@ KlientuFailuRezultats ParvietotsXLSX(db::Connection& c, ParvietotsPec pec, const
             x.Atmest();
             return rez; // the writer has said why
         }
-        if (gaita) gaita(QStringLiteral("Ieraksts :%1").arg(++rinduSkaits));
+        gaita.line(QStringLiteral("Ieraksts :%1").arg(++rinduSkaits), true);
     }
     if (!x.Close()) return rez;
     if (rinduSkaits > 0) rez.faili << x.FailaNosaukums();

@@ -7,6 +7,6 @@
 // an empty first cell.
 enum class ParvietotsPec { Grupam, Piegadatajiem };
 KlientuFailuRezultats ParvietotsXLSX(db::Connection& c, ParvietotsPec pec, const HubaFailuPieprasijums& p,
-                                     const KlientuFailuGaita& gaita = {});
+                                     ui::IProgress& gaita = ui::noProgress());
 // Its statement, for plan checks.
 QString ParvietotsXlsxVaicajums(ParvietotsPec pec, const HubaFailuPieprasijums& p);

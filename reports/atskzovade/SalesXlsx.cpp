@@ -40,8 +40,7 @@ QString SalesVaicajums(const HubaFailuPieprasijums& p) {
            QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PRCOUT.ISN");
 }
 
-KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& p,
-                                const KlientuFailuGaita& gaita) {
+KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& p, ui::IProgress& gaita) {
     const auto periods = [&p](db::Query& q) {
         klientufaili::Periods(q, KlientuFailuPieprasijums{p.no, p.lidz});
         p.nodalas.bind(q);
@@ -70,13 +69,14 @@ KlientuFailuRezultats SalesXLSX(db::Connection& c, const HubaFailuPieprasijums& 
         x.AddColumn(QString::fromLatin1(k.nosaukums), k.veids);
     // All rows are read before the writing, so its progress shows their number: the rows wait in the
     // writer's compact store and the status bar follows them into the workbook, every hundred rows and
-    // at the last (a repaint per row would cost more than the row).
-    if (gaita)
-        x.Gaita = [&gaita](qint64 i, qint64 n) {
-            if (i % 100 == 1 || i == n) gaita(QStringLiteral("%1 no %2").arg(i).arg(n));
-        };
+    // at the last (a repaint per row would cost more than the row). The writing is not stopped
+    // midway: a stop is taken while the rows are read, before a byte of the file is written.
+    x.Gaita = [&gaita](qint64 i, qint64 n) {
+        if (i % 100 == 1 || i == n) gaita.line(QStringLiteral("%1 no %2").arg(i).arg(n), true);
+    };
     qint64 rinda = 0;
     for (; !q.eof(); q.next()) {
+        gaita.tick();
         ++rinda;
         x.SetSkaitlis(QStringLiteral("SKAITS"), q.field(0).asDouble());
         if (p.neraditIepCenu)

@@ -118,7 +118,7 @@ QStringList ZovadeParvietotsVaicajumi(const HubaFailuPieprasijums& p) {
 }
 
 KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPieprasijums& p,
-                                          const KlientuFailuGaita& gaita) {
+                                          ui::IProgress& gaita) {
     KlientuFailuRezultats rez;
     struct Rinda {
         QString grupkod, grupa, artikuls, prece, piegadatajs, mervieniba;
@@ -133,6 +133,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         ParvPiesaistit(a, p, true);
         a.open();
         for (int n = 1; !a.eof(); a.next(), ++n) {
+            gaita.tick();
             rindas.push_back({a.field(0).asString(), a.field(1).asString(), a.field(2).asString(),
                               a.field(3).asString(), a.field(4).asString(), a.field(5).asString(),
                               a.field(7).asInt64(), a.field(9).asInt64(), a.field(6).asDouble(),
@@ -142,8 +143,10 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
                 nodalasVieta.insert(nod, 0);
                 nodalas.push_back({a.field(8).asString(), nod});
             }
-            if (gaita && (n % 100 == 1))
-                gaita(QStringLiteral("1.gājiens. Ieraksts :%1 Nodaļu skaits :%2").arg(n).arg(nodalas.size()));
+            if (n % 100 == 1)
+                gaita.line(
+                    QStringLiteral("1.gājiens. Ieraksts :%1 Nodaļu skaits :%2").arg(n).arg(nodalas.size()),
+                    true);
         }
     }
     // the sending departments in the order of their names
@@ -161,6 +164,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         db::Query b(c, PardosanaVaicajums(p));
         ParvPiesaistit(b, p, false);
         for (b.open(); !b.eof(); b.next()) {
+            gaita.tick();
             auto it = nodalasVieta.constFind(b.field(0).asInt64());
             if (it == nodalasVieta.constEnd()) continue;
             nodalas[size_t(*it)].pardSumma = b.field(1).asDouble();
@@ -172,6 +176,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         db::Query de(c, SanemsanaVaicajums(p));
         ParvPiesaistit(de, p, false);
         for (de.open(); !de.eof(); de.next()) {
+            gaita.tick();
             const qint64 nod = de.field(1).asInt64();
             if (nodalasVieta.contains(nod))
                 sanemts[ParvAtslega(de.field(0).asInt64(), nod)] += de.field(2).asDouble();
@@ -243,7 +248,7 @@ KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPiep
         l << ParvSumma(parvDaudz) << ParvSumma(parvSumma) << ParvSumma(sanemtsKopa)
           << (sanemtsKopa != 0 ? ParvProcenti(parvSumma, sanemtsKopa) : QString());
         faila.addLine(l + bloki);
-        if (gaita && (++preces % 100 == 1)) gaita(QStringLiteral("2.gājiens. Ieraksts :%1").arg(i));
+        if (++preces % 100 == 1) gaita.line(QStringLiteral("2.gājiens. Ieraksts :%1").arg(i), true);
     }
 
     const auto kopsavilkums = [&](const QString& nosaukums, auto sunas, auto kopa) {

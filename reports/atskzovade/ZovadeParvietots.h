@@ -6,6 +6,6 @@
 // "Realizācija laika periodā" and "Procenti". Stops before writing when the departments need more
 // columns than a CSV file takes.
 KlientuFailuRezultats ZovadeParvietotsCSV(db::Connection& c, const HubaFailuPieprasijums& p,
-                                          const KlientuFailuGaita& gaita = {});
+                                          ui::IProgress& gaita = ui::noProgress());
 // Its statements, for plan checks.
 QStringList ZovadeParvietotsVaicajumi(const HubaFailuPieprasijums& p);

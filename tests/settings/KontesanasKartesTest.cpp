@@ -139,6 +139,13 @@ TEST_F(HorizonTest, ImportReportsSkipsAndASecondRunAddsNoRow) {
         {QStringLiteral("Izrakstīšana - Pašizmaksa"), n, "S5", "", "", "", "", "", 0},
         {QStringLiteral("Izrakstīšana - R1"), 0, "S6", "", "", "", "", "", apm},
     };
+    commit();
+    // stopped at its second row, the running batch is undone and the clerk told that nothing stays
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_EQ(ImportetHorizonSagatavi(c(), darbgramata("Sagatave", lauki, rindas), "ADMIN", zinot, stop), 0);
+    EXPECT_EQ(zinojumi, QStringList{QStringLiteral("Pārtraukts: saglabātas 0 rindas")});
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_QUIVOKONTI")), 0);
     for (const QString& lapa : {QStringLiteral("Sagatave"), QStringLiteral("Sagatave$")}) {
         zinojumi.clear();
         const int rakstitas = ImportetHorizonSagatavi(c(), darbgramata(lapa, lauki, rindas), "ADMIN", zinot);

@@ -349,6 +349,16 @@ TEST_F(Valodas, ImportModesAndBatches) {
     EXPECT_EQ(val("LV", "new"), "<none>");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALODAS"), 1.0);
 
+    // stopped during its first batch, mode 2 keeps the 499 lines committed and writes no more
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    komiti.clear();
+    EXPECT_THROW(ImportetValodas(
+                     c(), fails, 2, [&](int r) { komiti.push_back(r); }, stop),
+                 core::Cancelled);
+    EXPECT_EQ(komiti, std::vector<int>{499});
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALODAS"), 499.0);
+
     ImportetValodas(c(), fails, 2);
     EXPECT_EQ(val("LV", "x"), "Jauns LV");
     EXPECT_EQ(val("LV_LONG", "x"), "a\nb");

@@ -118,6 +118,7 @@ void TNoKases::nolasit(int rezims) {
             ui::pump();
             return isVisible();
         };
+        // the wait has its own stop (closing the window), so no job window over it
         const ui::Busy busy;
         NolasitKasi(*MainFormDati->ZOVADE_DB, pavadzime, KasesAparats, rezims, v);
     }

@@ -114,6 +114,17 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     ImporteKursus(c(), h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 2));
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS='02.01.2025'"), 2);
+    // stopped before its second day, the import keeps the first and asks no more
+    s.marsruts("/vk/ecb.xml?date=20250102", 200, atbilde("USD", "4"));
+    s.marsruts("/vk/ecb.xml?date=20250103", 200, atbilde("USD", "4"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    r = ImporteKursus(c(), h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 3), stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.dienas, 1);
+    EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.25);
+    EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 3)), 0);
+    EXPECT_EQ(s.pieprasijumi().size(), 4);
     // an error answer names its day; the days before it stay stored
     s.marsruts("/vk/ecb.xml?date=20250104", 500, "kļūda");
     try {
@@ -122,7 +133,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), "Valūtu kursu imports 04.01.2025: HTTP 500");
     }
-    EXPECT_EQ(s.pieprasijumi().size(), 5);
+    EXPECT_EQ(s.pieprasijumi().size(), 6);
     EXPECT_GE(
         skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='N_VALUTA' AND TAUSTINS='J' AND ISN_BAZE=0"),
         2);
@@ -133,7 +144,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     v->show();
     v->dtDatNo->setDate(QDate::currentDate().addDays(2));
     v->btImportsClick();
-    EXPECT_EQ(s.pieprasijumi().size(), 5);
+    EXPECT_EQ(s.pieprasijumi().size(), 6);
     EXPECT_EQ(zinas.shown.value(zinas.shown.size() - 1), "Imports pabeigts !!!");
     // a failing day is reported and never followed by the closing message
     zinas.clear();

@@ -214,7 +214,7 @@ TEST_F(KlientuEksports, AtlaizuImports) {
                             {"K1", QVariant(), "NAVA", 1},
                             {QVariant(), QVariant(), "A1", 1},
                             {"K1", QVariant(), "A2", 99}});
-    EXPECT_EQ(AtlaidesNoXLS(c(), f, kluda), 3);
+    EXPECT_EQ(AtlaidesNoXLS(c(), f, kluda).nepievienoti, 3);
     EXPECT_TRUE(kludas.isEmpty());
     auto skaits = [this](const QString& sql, const db::Params& par) { return int(skaitlis(sql, par)); };
     const db::Params kp{{"K", k}, {"P", p}, {"D", QDateTime(QDate::currentDate(), QTime(0, 0))}};
@@ -247,7 +247,8 @@ TEST_F(KlientuEksports, AtlaizuImports) {
     commit();
     EXPECT_EQ(AtlaidesNoXLS(
                   c(), lapa({{"a", "b", "c", "d"}, {"K1", "G1", QVariant(), 9}, {"K1", QVariant(), "A1", 8}}),
-                  kluda),
+                  kluda)
+                  .nepievienoti,
               1);
     ASSERT_EQ(kludas.size(), 1);
     EXPECT_TRUE(kludas.front().startsWith("Neizdevās atjaunot preču grupu cenu !!! "))
@@ -257,7 +258,9 @@ TEST_F(KlientuEksports, AtlaizuImports) {
                      {{"K", k}, {"P", p}}),
               "8");
     // an empty first row imports nothing
-    EXPECT_EQ(AtlaidesNoXLS(c(), lapa({{"a", "b", "c", "d"}, {QVariant(), QVariant(), "A1", 1}}), kluda), 0);
+    EXPECT_EQ(AtlaidesNoXLS(c(), lapa({{"a", "b", "c", "d"}, {QVariant(), QVariant(), "A1", 1}}), kluda)
+                  .nepievienoti,
+              0);
 }
 
 // The command needs the special-price edit right and counts the rows it left out.

@@ -1,7 +1,7 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
 #include "Klasifikatori/klienti/KlientuEksports.h"
-#include "platform/core/Cancelled.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/office/SheetReader.h"
@@ -40,7 +40,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
               {"Jauns \"A\"", "LV9", "0", QVariant(), "Nav", QVariant(), QVariant(), QVariant()},
               {QVariant(), "LV7", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
               {"Aiz tukšās", "LV8", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), f, 1, kluda), 0);
+    EXPECT_EQ(KlientiNoXLS(c(), f, 1, kluda).nepievienoti, 0);
     EXPECT_EQ(kludas, QStringList());
     const int grupa =
         db::scalar<int>(c(), "SELECT ISN FROM N_KLGRUP WHERE GNOS='Jauna grupa' AND ISPARENT=0");
@@ -64,7 +64,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
                              {k1, "Pēc atslēgas", QVariant()},
                              {k2, "Nē", "x"},
                              {QVariant(), "Bez atslēgas", QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), f2, 2, kluda), 1);
+    EXPECT_EQ(KlientiNoXLS(c(), f2, 2, kluda).nepievienoti, 1);
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k1}}), "Pēc atslēgas");
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k2}}), "O Brien");
     ASSERT_EQ(kludas.size(), 1);
@@ -72,7 +72,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
     // a row refused for an unknown column adds no agent behind it
     const QString f4 =
         lapa({{"GNOS", "REGNR", "ISKLAGENTS", "NAVKOLONNA"}, {"Atteikts", "LV5", "Jauns aģents", "x"}});
-    EXPECT_EQ(KlientiNoXLS(c(), f4, 1, kluda), 1);
+    EXPECT_EQ(KlientiNoXLS(c(), f4, 1, kluda).nepievienoti, 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE GNOS='Jauns aģents'"), 0);
     kludas.clear();
     // a row whose first cell is empty ends the sheet
@@ -82,7 +82,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 1);
 }
 
-// An error that ends the import leaves only the batches committed every 500 rows.
+// An error or a stop that ends the import leaves only the batches committed every 500 rows.
 TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
     izpildit("CREATE EXCEPTION TEST_IMP 'test'");
     commit();
@@ -100,6 +100,18 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT") - pirms, 498);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='K499'"), 0);
     // a group added after the last committed batch goes with the rest
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS='Pazudīs'"), 0);
+
+    // the clerk's stop before row 700 leaves the same, and the result says how many rows stay
+    izpildit("DELETE FROM N_KLIENT WHERE REGNR SIMILAR TO 'R[0-9]+'");
+    commit();
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 700;
+    const KlientuImportaRezultats s = KlientiNoXLS(c(), f, 1, kluda, stop);
+    EXPECT_TRUE(s.partraukts);
+    EXPECT_EQ(s.saglabatas, 498);
+    c().shared().rollbackRetaining();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT") - pirms, 498);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS='Pazudīs'"), 0);
 }
 
@@ -309,7 +321,7 @@ TEST_F(KlientuImports, Strukturvienibas) {
                             {"LV1", "Veikals", "Jaunā", 777},
                             {"LV1", "O'Brien veikals", "Iela", QVariant()},
                             {"LV404", "Svešs", "X", QVariant()}});
-    EXPECT_EQ(StrukturvienibasNoXLS(c(), f, 1, kluda), 0);
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), f, 1, kluda).nepievienoti, 0);
     EXPECT_EQ(kol("SELECT ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}), "Jaunā");
     EXPECT_EQ(
         skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS='O\"Brien veikals'", {{"K", k}}),
@@ -317,7 +329,7 @@ TEST_F(KlientuImports, Strukturvienibas) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE GNOS='Svešs' OR ISN=777"), 0);
     // by key: an unknown registration number does not move the unit to the default client
     const QString f2 = lapa({{"ISN", "REGNR", "ADRESE"}, {s1, "LV404", "Pēc atslēgas"}});
-    EXPECT_EQ(StrukturvienibasNoXLS(c(), f2, 2, kluda), 0);
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), f2, 2, kluda).nepievienoti, 0);
     EXPECT_EQ(kol("SELECT ISKLIENT || '/' || ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}),
               QStringLiteral("%1/Pēc atslēgas").arg(k));
     EXPECT_EQ(kludas, QStringList());

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/IzrakstSarakstsDati.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -233,6 +234,16 @@ TEST_F(IzrakstSarakstsDatiTest, AizpildisanaLidzMinimumam) {
     EXPECT_EQ(l2.IerakstitSaraksta(2, 2), 1);
     AizpilditLidzMinimumam(l2, {});
     EXPECT_EQ(l2.Izvele().size(), 2u);
+    // stopped at the second row, the list keeps what it had
+    TIzveletasPreces l3;
+    l3.IerakstitSaraksta(2, 1, 1, 9);
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(AizpilditLidzMinimumam(
+                     l3, rindas, [&](int p) { return atverti.at(p); }, stop),
+                 core::Cancelled);
+    EXPECT_EQ(l3.Izvele().size(), 1u);
+    EXPECT_EQ(l3.IerakstitSaraksta(2, 2), 1);
 }
 
 TEST(IzrakstSarakstsIzvele, CenasVeidsUnSkaititajs) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
+#include "Klasifikatori/preces/ApmainasRindas.h"
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "common/output/Faili.h"
@@ -301,6 +302,35 @@ TEST_F(PrecesImportiTest, GroupImportByName) {
     EXPECT_TRUE(kludas[0].startsWith("Neizdevās pievienot !!!")) << kludas[0].toStdString();
     EXPECT_TRUE(kludas[0].endsWith("Lauki:GNOS,NAV_KOLONNA\nVērtības'Cita','x'")) << kludas[0].toStdString();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Cita'"), 0);
+}
+
+// A stop of the sheet imports: the group import is one unit and keeps nothing; a walk kept in
+// batches keeps its whole batches, undoes the running one and says how many rows stay.
+TEST_F(PrecesImportiTest, AStopKeepsOnlyWholeBatches) {
+    const auto t =
+        lapa({"GNOS", "GRUPKOD"}, {{"S1", "STOP"}, {"S2", "STOP"}, {"S3", "STOP"}, {"S4", "STOP"}});
+    const auto grupas = [&] { return skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GRUPKOD = 'STOP'"); };
+    ApmainasZinas z;
+    ui::RecordingProgress visa;
+    visa.cancelAfter = 3;
+    EXPECT_THROW(ImportetPrecuGrupas(c(), t, z, visa), core::Cancelled);
+    EXPECT_EQ(grupas(), 0);
+
+    const QSet<QString> atlautas = apmTabulasKolonnas(c(), "N_PRGRUP");
+    ui::RecordingProgress pa2;
+    pa2.cancelAfter = 4; // stops before the 4th row: rows 1-2 kept, the 3rd undone
+    const ApmainasRezultats r =
+        apmRindas(c(), t, z, pa2, 2, true, [&](const QVector<QVariant>& sunas, ApmRinda& ar) {
+            ar.pievienot("GNOS", apmSuna(sunas[0]));
+            ar.pievienot("GRUPKOD", apmSuna(sunas[1]));
+            apmIzpildit(c(), "INSERT INTO %1 (%2) VALUES (%3)", "N_PRGRUP", atlautas, ar.kolonnas,
+                        ar.vertibas, false, {});
+        });
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.rindas, 3);
+    EXPECT_EQ(r.saglabatas, 2);
+    EXPECT_EQ(grupas(), 2);
+    EXPECT_EQ(ui::stoppedKeptRows(r.saglabatas), "Pārtraukts: saglabātas 2 rindas");
 }
 
 // Goods by key: updated without touching the key, new with the sheet's key and the generator moved

@@ -227,11 +227,11 @@ protected:
         EXPECT_TRUE(office::SheetReader::readSheet(f, "Sheet1", t, &kl)) << kl.toStdString();
         return t;
     }
-    QStringList zinas2, progress;
+    QStringList zinas2;
+    ui::RecordingProgress gaita;
     SpecCenuImports s() {
         SpecCenuImports i;
         i.zina = [this](const QString& t) { zinas2 << t; };
-        i.progress = [this](const QString& t) { progress << t; };
         return i;
     }
     double cena(int p, int n, const QString& no) {
@@ -261,7 +261,7 @@ TEST_F(SpecCenuImportsTest, WritesAndRemovesExactlyTheRowsPeriodAndCountsTheRows
               {"A1", QDate(2026, 2, 1), QDate(2026, 2, 28), 9.0, 9.0}});
     for (int reize = 0; reize < 2; ++reize) {
         zinas2.clear();
-        EXPECT_EQ(ImportetSpecCenas(c(), t, s()), "Ieimportēti 4 ieraksti");
+        EXPECT_EQ(ImportetSpecCenas(c(), t, s(), gaita), "Ieimportēti 4 ieraksti");
         EXPECT_DOUBLE_EQ(cena(a, n3, "01.02.2026"), 1.99);
         EXPECT_DOUBLE_EQ(cena(a, n7, "01.02.2026"), -1);
         EXPECT_DOUBLE_EQ(cena(a, n7, "01.01.2026"), 4);
@@ -271,7 +271,7 @@ TEST_F(SpecCenuImportsTest, WritesAndRemovesExactlyTheRowsPeriodAndCountsTheRows
         EXPECT_EQ(rindas("ISPRECE = :P", {{"P", b}}), 1);
         EXPECT_EQ(zinas2, QStringList{"Nav atrasta prece vai nekorekts ieraksts NAV Rinda:2"});
     }
-    EXPECT_EQ(progress.last(), "Rinda 4");
+    EXPECT_EQ(gaita.lines.last(), "Rinda 4");
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = "
                                    "'Speciālo cenu imports no XLSX faila ar nodaļām kolonnās'"),
               2);
@@ -312,6 +312,31 @@ TEST_F(SpecCenuImportsTest, ColumnNamesAreCheckedBeforeAnyWriteAndZeroEndsThem) 
                        {{QVariant(), QVariant(), QVariant(), 1.0}, {"A1", QVariant(), QVariant(), 3.0}}),
                   s()),
               "Ieimportēti 1 ieraksti");
+}
+
+// A stop keeps the batches of 200 written before it and undoes the running one.
+TEST_F(SpecCenuImportsTest, AStopUndoesTheRunningBatchAndTellsTheRowsKept) {
+    const int a = prece("A1");
+    const int n3 = nodalaN("Trīs");
+    commit();
+    QVector<QVector<QVariant>> r;
+    for (int i = 0; i < 205; ++i)
+        r.push_back({"A1", QDate(2026, 1, 1).addDays(i), QDate(2026, 1, 1).addDays(i), 1.0});
+    const auto t = lapa({"ARTIKULS", "DAT_NO", "DAT_LIDZ", QString::number(n3)}, r);
+    const struct {
+        int stopPirms; // the row whose tick stops the import
+        const char* zina;
+        int paliek;
+    } gadijumi[] = {{3, "Pārtraukts: saglabātas 0 rindas", 0},
+                    {203, "Pārtraukts: saglabātas 200 rindas", 200}};
+    for (const auto& g : gadijumi) {
+        ui::RecordingProgress p;
+        p.cancelAfter = g.stopPirms;
+        EXPECT_EQ(ImportetSpecCenas(c(), t, s(), p), g.zina);
+        EXPECT_EQ(rindas("ISPRECE = :P", {{"P", a}}), g.paliek) << g.stopPirms;
+        izpildit("DELETE FROM O_SPECCENAS");
+        commit();
+    }
 }
 
 } // namespace

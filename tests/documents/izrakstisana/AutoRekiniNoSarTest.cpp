@@ -161,6 +161,15 @@ TEST_F(AutoRekiniNoSarTests, GroupsAndBothNumberings) {
     IzrSaskanoti(c());
     izpildit("DELETE FROM O_PRCOUT");
     izpildit("DELETE FROM O_PAVOUT");
+    // stopped after the first client's invoice: it stays whole, the next is not begun
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    r = VeidotRekinusNoSagatavem(c(), iestatijumi(0, jun), visas, stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(rekini(),
+              QStringList{"N-1:401:0:Īre 01.06.2024 - 28.02.2025, 01.06.2024 - 31.05.2025|100,50,20"});
+    izpildit("DELETE FROM O_PRCOUT");
+    izpildit("DELETE FROM O_PAVOUT");
     // contract numbers: one invoice per contract, numbered from it; a client without one by the counter
     const auto pecLiguma = AtlasitSagataves(c(), QDate(2024, 6, 3), {}, 1);
     r = VeidotRekinusNoSagatavem(c(), iestatijumi(1, jun), pecLiguma);

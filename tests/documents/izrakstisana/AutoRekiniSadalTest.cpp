@@ -106,6 +106,14 @@ TEST_F(AutoRekiniSadalTests, SharesByUnitsOneInvoicePerClient) {
         db::scalar<double>(c(), "SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'R-'"),
         1210, 0.005);
     IzrSaskanoti(c());
+    // stopped after the first client's invoice: it stays whole, the next is not begun
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    const SadalRezultats s = VeidotSadalitosRekinus(c(), iestatijumi(), {k[0], k[1], k[2]}, stop);
+    EXPECT_TRUE(s.partraukts);
+    EXPECT_EQ(s.rekini.size(), 1u);
+    EXPECT_EQ(rekini().size(), 5);
+    IzrSaskanoti(c());
 }
 
 TEST_F(AutoRekiniSadalTests, NegativeSalesAndRefusals) {

@@ -106,6 +106,15 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     for (const char* a : {"ABON", "SEPTITAIS", "ABON-LV"})
         EXPECT_EQ(AutoRekinuPrece(c(), QString::fromLatin1(a)), prece) << a;
     EXPECT_EQ(AutoRekinuPrece(c(), QStringLiteral("NAV")), 0);
+
+    // stopped after the first invoice: that one stays whole, the next is not begun
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    const AutoRekinuRezultats s = VeidotAutoRekinus(c(), iestatijumi(), grupa, stop);
+    EXPECT_TRUE(s.partraukts);
+    EXPECT_EQ(s.rekini.size(), 1u);
+    EXPECT_EQ(rekini().size(), 5);
+    IzrSaskanoti(c());
 }
 
 // 12 days late on 500.00 at 0.1 % costs 6.00; 5 days is not late, 6 days charges all six; a payment

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/ExpressPasts.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/net/HttpClient.h"
@@ -86,6 +87,16 @@ TEST(ExpressPastsKavejums, KeyAndHttpsAddressRequired) {
                        "nevar notikt !!!"));
     for (const char* a : {"", "http://ep.example", "ep.example"})
         EXPECT_FALSE(ExpressPastsKavejums("k", QString::fromLatin1(a)).isEmpty()) << a;
+}
+
+// Stopped before its second waybill, the registration keeps the first number and asks no more.
+TEST_F(ExpressPastsTests, AStopKeepsTheNumbersStoredBeforeIt) {
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(ExpressPastsTracking(c(), {pav, l2, l3, l4}, atslega, saite, zina, stop), core::Cancelled);
+    EXPECT_EQ(serviss.pieprasijumi().size(), 1);
+    EXPECT_EQ(numurs(pav), QStringLiteral("EP%1").arg(pav));
+    EXPECT_NE(numurs(l2), QStringLiteral("EP%1").arg(l2));
 }
 
 TEST_F(ExpressPastsTests, RegistrationSendsEachFieldEncodedAndStoresTheNumbers) {

@@ -105,10 +105,10 @@ protected:
         preces.reset();
         BibliotekasVide::TearDown();
     }
-    AtminasRezultats veidot(const QString& teksts, bool pasutijumi) {
+    AtminasRezultats veidot(const QString& teksts, bool pasutijumi, ui::IProgress& p = ui::noProgress()) {
         const auto t = LasitAtminasTekstu(teksts.split(QLatin1Char('\n')), QLatin1Char('.'));
         EXPECT_TRUE(t);
-        return VeidotNoAtminas(c(), *t, pasutijumi, {202, 102, 399});
+        return VeidotNoAtminas(c(), *t, pasutijumi, {202, 102, 399}, p);
     }
     // Headers as "number:client:department:agent:vehicle:entered:address" and lines as
     // "number:goods:quantity:price:markup:comment", in key order.
@@ -173,6 +173,18 @@ TEST_F(FromMemoryTests, SalesWaybillsWithFallbacksStockAndMessages) {
                            "A-17:S1:2:10:0:pakalpojums"}));
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT APM_LIDZ FROM O_PAVOUT WHERE NR_PAVADZ = 'A-15'"),
               QDate::currentDate().addDays(10));
+    EXPECT_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p11}}), 8);
+    IzrSaskanoti(c());
+}
+
+// Stopped at the second header, the first waybill stays whole with its stock and nothing follows.
+TEST_F(FromMemoryTests, AStopKeepsTheDocumentsBeforeIt) {
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    const AtminasRezultats r = veidot(teksts, false, stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.dokumenti.size(), 1u);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p11}}), 8);
     IzrSaskanoti(c());
 }

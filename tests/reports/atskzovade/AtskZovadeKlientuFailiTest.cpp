@@ -316,14 +316,13 @@ protected:
 // Cost bases none, 0, 5 and 17 over March: the five sheets and the CSV file, two same-named departments
 // each with their own columns, the Top shares and the relative profit per article.
 TEST_F(BrutoDarbgramatuTests, GoodsGroupsAndSuppliersWorkbook) {
-    QStringList gaita;
+    ui::RecordingProgress gaita;
     for (int pamats : {-1, 0, 5, 17}) {
         SCOPED_TRACE(pamats);
         auto p = pieprasijums(marts1, marts31);
         p.izmaksuPamats = pamats;
-        gaita.clear();
-        const KlientuFailuRezultats r =
-            BrutPelnaVirselXLS(z.conn(), p, [&](const QString& t) { gaita << t; });
+        gaita = {};
+        const KlientuFailuRezultats r = BrutPelnaVirselXLS(z.conn(), p, gaita);
         EXPECT_EQ(r.zinojums, QStringLiteral("Fails BrutoPelnaPreceGrupasPiegadat.XLSX un "
                                              "BrutoPelnaPreceGrupasPiegadat.CSV izveidots !!!"));
         const QString vards = QStringLiteral("tests/reports/atskzovade/golden/bruto_preces_%1")
@@ -334,8 +333,9 @@ TEST_F(BrutoDarbgramatuTests, GoodsGroupsAndSuppliersWorkbook) {
         EXPECT_TRUE(testlib::matchesGolden(fails(QStringLiteral("BrutoPelnaPreceGrupasPiegadat.CSV")),
                                            vards + QStringLiteral(".csv")));
     }
-    EXPECT_EQ(gaita.first(), QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
-    EXPECT_EQ(gaita.last(), QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
+    EXPECT_EQ(gaita.lines.first(), QStringLiteral("gatavoju šķirkli 'KOPĀ' - Atveru..."));
+    EXPECT_EQ(gaita.lines.last(),
+              QStringLiteral("Atskaite sagatavota failā BrutoPelnaPreceGrupasPiegadat.XLSX"));
 }
 
 // A period without sales: one empty line on "Kopā" and in the CSV file, the totals lines elsewhere.
@@ -367,13 +367,14 @@ TEST_F(BrutoDarbgramatuTests, DepartmentsWithBalancesWorkbook) {
     ASSERT_EQ(PedejaIepirkumaCena(int(koks), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                   QStringLiteral("CENA"), QDate::currentDate()),
               9.0);
-    QStringList gaita;
-    const KlientuFailuRezultats r =
-        BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31), [&](const QString& t) { gaita << t; });
+    ui::RecordingProgress gaita;
+    const KlientuFailuRezultats r = BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31), gaita);
     EXPECT_EQ(r.zinojums, QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!"));
     EXPECT_TRUE(testlib::matchesGolden(izdruka(tmp.file(QStringLiteral("BrutoPelnaNodalasAtlikumi.XLSX"))),
                                        "tests/reports/atskzovade/golden/bruto_nodalas.dump"));
-    EXPECT_EQ(gaita.front(), QStringLiteral("1 no 4"));
+    // the counter line is replaced as the rows go by
+    EXPECT_EQ(gaita.lines.front(), QStringLiteral("4 no 4"));
+    EXPECT_EQ(gaita.steps, 4);
 
     saglabat(QStringLiteral("DELETE FROM O_TEKATLIK"));
     BrutPelnaKestrovaXLSX(z.conn(), pieprasijums(marts1, marts31));

@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -345,12 +346,11 @@ TEST_F(HubaFailiTests, OrdersReportMatchesPerCellReference) {
         SCOPED_TRACE(atgriesana);
         HubaFailuPieprasijums p = pieprasijums();
         p.atgriesana = atgriesana;
-        QStringList soli;
-        const KlientuFailuRezultats r =
-            PardAtskaitePasutijumiem(z.conn(), p, [&soli](const QString& t) { soli << t; });
+        ui::RecordingProgress soli;
+        const KlientuFailuRezultats r = PardAtskaitePasutijumiem(z.conn(), p, soli);
         const QString cels = tmp.file(QStringLiteral("PardAtskaitePasutijumiem.CSV"));
         EXPECT_EQ(r.zinojums, QStringLiteral("Izveidots fails ") + cels);
-        EXPECT_EQ(soli.last(), QStringLiteral("4 no 4")); // the wood is inactive
+        EXPECT_EQ(soli.lines.last(), QStringLiteral("4 no 4")); // the wood is inactive
         const QString teksts = fails(QStringLiteral("PardAtskaitePasutijumiem.CSV"));
         EXPECT_TRUE(golden(teksts, atgriesana ? "pasutijumi_ar_atgriesanu.csv" : "pasutijumi.csv"));
         QString kluda;
@@ -461,12 +461,13 @@ TEST_F(HubaFailiTests, SalesWorkbook) {
         s.commit();
     }
     HubaFailuPieprasijums p = pieprasijums();
-    QStringList soli;
-    KlientuFailuRezultats r = SalesXLSX(z.conn(), p, [&soli](const QString& t) { soli << t; });
+    ui::RecordingProgress soli;
+    KlientuFailuRezultats r = SalesXLSX(z.conn(), p, soli);
     const QString cels = tmp.file(QStringLiteral("Sales.XLSX"));
     EXPECT_EQ(r.faili, QStringList{cels});
     EXPECT_TRUE(r.zinojums.isEmpty()); // the file is announced by nothing but the status bar
-    EXPECT_EQ(soli, QStringList({QStringLiteral("1 no 5"), QStringLiteral("5 no 5")}));
+    EXPECT_EQ(soli.lines, QStringList{QStringLiteral("5 no 5")});
+    EXPECT_EQ(soli.steps, 5);
     EXPECT_TRUE(golden(izdruka(cels), "sales.dump"));
 
     p.nodalas = nodalasNosacijums("ISNODALA", {veikals});
@@ -478,10 +479,10 @@ TEST_F(HubaFailiTests, SalesWorkbook) {
     QFile::remove(cels);
     p = pieprasijums();
     p.no = p.lidz = QDate(2020, 1, 1);
-    soli.clear();
-    r = SalesXLSX(z.conn(), p, [&soli](const QString& t) { soli << t; });
+    soli = {};
+    r = SalesXLSX(z.conn(), p, soli);
     EXPECT_TRUE(r.faili.isEmpty());
-    EXPECT_TRUE(soli.isEmpty());
+    EXPECT_TRUE(soli.lines.isEmpty());
 }
 
 namespace {
@@ -629,6 +630,27 @@ TEST_F(HubaFailiTests, TransferredGoodsByDepartmentsFile) {
 
 // No transfer in the period: the fixed columns and the three summary lines; the group and supplier files
 // get no line and still say so.
+// Stopped while its rows are read, each file run throws the stop and leaves no file behind.
+TEST_F(HubaFailiTests, AStopLeavesNoFile) {
+    const struct {
+        const char* fails;
+        std::function<void(ui::IProgress&)> darbs;
+    } gadijumi[] = {
+        {"PardAtskaitePasutijumiem.CSV",
+         [&](ui::IProgress& g) { PardAtskaitePasutijumiem(z.conn(), pieprasijums(), g); }},
+        {"Sales.XLSX", [&](ui::IProgress& g) { SalesXLSX(z.conn(), pieprasijums(), g); }},
+        {"ZovadeParvietots.csv", [&](ui::IProgress& g) { ZovadeParvietotsCSV(z.conn(), pieprasijums(), g); }},
+        {"PrGrupasParvietots.XLSX",
+         [&](ui::IProgress& g) { ParvietotsXLSX(z.conn(), ParvietotsPec::Grupam, pieprasijums(), g); }}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.fails);
+        ui::RecordingProgress stop;
+        stop.cancelAfter = 1;
+        EXPECT_THROW(g.darbs(stop), core::Cancelled);
+        EXPECT_FALSE(QFile::exists(tmp.file(QString::fromLatin1(g.fails))));
+    }
+}
+
 TEST_F(HubaFailiTests, NoTransferInPeriod) {
     HubaFailuPieprasijums p = pieprasijums();
     p.no = p.lidz = QDate(2020, 1, 1);
@@ -656,13 +678,12 @@ TEST_F(HubaFailiTests, TransferredGoodsByGroupsAndSuppliers) {
         {ParvietotsPec::Piegadatajiem, "PiegadatajiParvietots.XLSX", "parvietots_piegadataji.dump"}};
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.fails);
-        QStringList soli;
-        const KlientuFailuRezultats r =
-            ParvietotsXLSX(z.conn(), g.pec, pieprasijums(), [&soli](const QString& t) { soli << t; });
+        ui::RecordingProgress soli;
+        const KlientuFailuRezultats r = ParvietotsXLSX(z.conn(), g.pec, pieprasijums(), soli);
         const QString cels = tmp.file(QString::fromLatin1(g.fails));
         EXPECT_EQ(r.faili, QStringList{cels});
         EXPECT_EQ(r.zinojums, QStringLiteral("Fails ") + cels + QStringLiteral(" izveidots"));
-        EXPECT_TRUE(soli.contains(QStringLiteral("Ieraksts :1")));
+        EXPECT_TRUE(soli.lines.last().startsWith(QStringLiteral("Ieraksts :")));
         EXPECT_TRUE(golden(izdruka(cels), g.golden));
     }
     // choosing the receiving departments: the transfer into the warehouse is left out
