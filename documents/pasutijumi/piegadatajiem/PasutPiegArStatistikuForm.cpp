@@ -633,17 +633,33 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
 
 void TPasutPiegArStatistiku::btUzPasutAutoClick() {
     if (!sqlSaraksts.active()) return;
-    ui::Busy busy;
+    int pievienotas = 0;
+    bool lidzGalam = false;
     sqlSaraksts.disableControls();
     try {
-        for (sqlSaraksts.first(); !sqlSaraksts.eof(); sqlSaraksts.next())
-            if (sqlSaraksts.field(u"Japasuta").asDouble() > 0 && !AddToPasutCurrent()) break;
+        // each line is its own unit: a stop keeps the lines added before it
+        lidzGalam = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            sqlSaraksts.fetchAll();
+            p.setRange(sqlSaraksts.count());
+            for (sqlSaraksts.first(); !sqlSaraksts.eof(); sqlSaraksts.next()) {
+                if (sqlSaraksts.field(u"Japasuta").asDouble() > 0) {
+                    if (!AddToPasutCurrent()) break;
+                    ++pievienotas;
+                }
+                p.tick();
+            }
+        });
     } catch (...) {
         sqlSaraksts.enableControls();
         throw;
     }
     sqlSaraksts.enableControls();
     Atmina.NotiritJapasutaAtminu();
+    if (!lidzGalam)
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
+                                     QStringLiteral("AutoPartraukts"),
+                                     QStringLiteral("Pārtraukts: pasūtījumam pievienotas rindas: %1"))
+                           .arg(pievienotas));
     Panelis.ShowGridPasutijumi();
 }
 
