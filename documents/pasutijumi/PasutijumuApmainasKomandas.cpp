@@ -165,11 +165,11 @@ void TPasutijumi::DatusaemananoFTP1Click() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     const QString mape = DokumentuIzvade::Katalogs();
-    {
-        ui::Busy busy;
-        PasutijumiNoFTP(PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
-                        [](const QString& t) { ui::msg().show(t); });
-    }
+    ui::runJob(this, QStringLiteral("FTP"), [&](ui::IProgress& p) {
+        PasutijumiNoFTP(
+            PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
+            [](const QString& t) { ui::msg().show(t); }, p);
+    });
 }
 
 void TPasutijumi::PastjumueksportsuzVISION1Click() {
