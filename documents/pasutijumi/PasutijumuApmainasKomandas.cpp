@@ -188,6 +188,6 @@ void TPasutijumi::PastjumueksportsuzVISION1Click() {
 }
 
 void TPasutijumi::VisuklientusarakstusttuzVISION1Click() {
-    ui::Busy busy;
-    KlientiUzVISION(PasutijumiDati->conn(), VisionSakne());
+    ui::runJob(this, QStringLiteral("VISION"),
+               [&](ui::IProgress& p) { KlientiUzVISION(PasutijumiDati->conn(), VisionSakne(), p); });
 }
