@@ -665,7 +665,6 @@ void TPasutPiegArStatistiku::btUzPasutAutoClick() {
 
 void TPasutPiegArStatistiku::btExpCSVClick() {
     if (!sqlSaraksts.active()) return;
-    ui::Busy busy;
     QStringList virsraksti;
     std::vector<int> artikuli;
     int i = 0;
@@ -674,22 +673,29 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
         if (qstrcmp(k.lauks, "ARTIKULS") == 0 || qstrcmp(k.lauks, "ARTIKULS7") == 0) artikuli.push_back(i);
         ++i;
     }
-    std::vector<QStringList> rindas;
+    QString cels;
     sqlSaraksts.disableControls();
-    sqlSaraksts.fetchAll();
-    for (int r = 0; r < sqlSaraksts.count(); ++r) {
-        QStringList l;
-        for (const Kolonna& k : StatKolonnas)
-            l << sqlSaraksts.value(r, QString::fromLatin1(k.lauks)).toString();
-        rindas.push_back(l);
-    }
-    sqlSaraksts.enableControls();
     try {
-        const QString cels = StatistikasCsv(virsraksti, rindas, artikuli);
-        ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
+        // the file is written whole once every row is read: a stop leaves the earlier file as it was
+        ui::runJob(this, QStringLiteral("Eksports uz CSV"), [&](ui::IProgress& p) {
+            std::vector<QStringList> rindas;
+            sqlSaraksts.fetchAll();
+            p.setRange(sqlSaraksts.count());
+            for (int r = 0; r < sqlSaraksts.count(); ++r) {
+                QStringList l;
+                for (const Kolonna& k : StatKolonnas)
+                    l << sqlSaraksts.value(r, QString::fromLatin1(k.lauks)).toString();
+                rindas.push_back(l);
+                p.tick();
+            }
+            cels = StatistikasCsv(virsraksti, rindas, artikuli);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
+    sqlSaraksts.enableControls();
+    if (!cels.isEmpty())
+        ui::msg().show(QStringLiteral("Eksporta fails ") + cels + QStringLiteral(" izveidots !!!"));
 }
 
 void TPasutPiegArStatistiku::ieslegtKomandas() {

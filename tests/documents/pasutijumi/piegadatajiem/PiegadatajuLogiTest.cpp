@@ -210,6 +210,12 @@ TEST_F(PiegadatajuLogi, StatisticsWindowAsAClerk) {
     EXPECT_EQ(rindas(h), 1);
 
     l->pgLappuse->setCurrentWidget(l->tabZovade);
+    // stopped after its first row, the export writes no file and says nothing of one
+    const int teikts = int(klerks.shown().size());
+    klerks.cancelJobAfter(1);
+    w.press("Eksports uz CSV");
+    EXPECT_FALSE(QFileInfo::exists(mape.filePath("PasutPiegadArStatistiku.CSV")));
+    EXPECT_EQ(klerks.shown().size(), teikts);
     w.press("Eksports uz CSV");
     EXPECT_TRUE(QFileInfo::exists(mape.filePath("PasutPiegadArStatistiku.CSV")));
     EXPECT_EQ(klerks.shown().last(),
