@@ -93,7 +93,7 @@ void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
     });
 }
 
-int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents) {
+int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents, ui::IProgress& progress) {
     vParbaudit(c, akts);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -111,6 +111,9 @@ int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents) {
                            QStringLiteral("INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES "
                                           "(:A, :V, :AG) RETURNING ISN"));
         std::set<int> apmekletas{nodala};
+        // the whole tree's size is not known before the walk: the bar counts the departments of the
+        // company, an upper bound
+        progress.setRange(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")));
         // depth first: a place, then its own sub-places, before its next sibling
         const std::function<void(int)> aizpildit = [&](int vecaks) {
             std::vector<int> b;
@@ -120,6 +123,7 @@ int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents) {
             berni.close();
             for (const int v : b) {
                 if (!apmekletas.insert(v).second) continue;
+                progress.tick();
                 if (ir.insert(v).second) {
                     ievietot.setParams({{"A", akts}, {"V", v}, {"AG", agents}});
                     ievietot.exec();

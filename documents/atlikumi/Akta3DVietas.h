@@ -36,8 +36,9 @@ void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas);
 
 // One row for every department below `nodala`, at every depth, for the employee, unless the act
 // has the place already; each department is visited once, so a cycle in the tree ends. One unit;
-// returns the rows added.
-int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents);
+// returns the rows added. `progress` ticks per department visited; a stop undoes every row added.
+int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents,
+                      ui::IProgress& progress = ui::noProgress());
 
 // The first row's employee to the other rows; returns the rows changed.
 int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas);

@@ -152,8 +152,9 @@ void TAtlikumi::spAutoAizpild3DClick() {
                 QStringLiteral("Vai aizpildīt automātiski ar 3D vietām ?")))
         return;
     try {
-        ui::Busy b;
-        Aizpildit3DVietas(m_dati->conn(), AktivaisAkts, a.nodala, agents);
+        ui::runJob(this, QStringLiteral("3D vietas"), [&](ui::IProgress& p) {
+            Aizpildit3DVietas(m_dati->conn(), AktivaisAkts, a.nodala, agents, p);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include <QAction>
+#include <QFileInfo>
 
 void TPasutijumi::ApmainasKomandas() {
     Komandas->on(QStringLiteral("EksportsVision"), [this] { PastjumueksportsuzVISION1Click(); });
@@ -42,10 +43,10 @@ void TPasutijumi::PastjumusaemananoFimkorXLSfaila1Click() {
     d.Title = QStringLiteral("Kur atrodas EXCEL fails ?");
     const QString fails = d.Execute();
     if (fails.isEmpty()) return;
-    {
-        ui::Busy busy;
-        ImportsNoFimkor(PasutijumiDati->conn(), fails, [](const QString& t) { ui::msg().show(t); });
-    }
+    ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+        ImportsNoFimkor(
+            PasutijumiDati->conn(), fails, [](const QString& t) { ui::msg().show(t); }, p);
+    });
     MakeO_PAVADZSQL(0, false);
     grdO_PASPAV->setFocus();
 }
@@ -94,11 +95,11 @@ void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
     const QDate datums = g.field(u"DATUMS").asDate();
     const int klients = g.field(u"ISKLIENT").asInt();
     VirselImportaIznakums r;
-    {
-        ui::Busy busy;
-        r = ImportsNoVirsel(PasutijumiDati->conn(), fails, veidne, core::today(),
-                            [](const QString& t) { ui::msg().show(t); });
-    }
+    const bool sakts = ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+        r = ImportsNoVirsel(
+            PasutijumiDati->conn(), fails, veidne, core::today(), [](const QString& t) { ui::msg().show(t); },
+            p);
+    });
     if (PasutijumiFiltrs) {
         PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
         pmImportaFiltrs(f);
@@ -109,7 +110,7 @@ void TPasutijumi::PastjumuimportsnoVirselXLSfaila1Click() {
         PasutijumiFiltrs->IestatitFiltru(f);
     }
     MakeO_PAVADZSQL(0, false);
-    if (!r.partraukts)
+    if (sakts && !r.partraukts)
         ui::msg().show(TranslateLine(QStringLiteral("PasutijumuApmainasKomandas"),
                                      QStringLiteral("ImportsnoXLSfailapabeigts1"),
                                      QStringLiteral("Imports no XLS faila pabeigts !!!")));
@@ -139,10 +140,10 @@ void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
     const QString fails = d.Execute();
     if (fails.isEmpty()) return;
     PemblorImportaIznakums r;
-    {
-        ui::Busy busy;
-        r = ImportsNoPemblor(PasutijumiDati->conn(), fails, s, [](const QString& t) { ui::msg().show(t); });
-    }
+    const bool sakts = ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+        r = ImportsNoPemblor(
+            PasutijumiDati->conn(), fails, s, [](const QString& t) { ui::msg().show(t); }, p);
+    });
     if (PasutijumiFiltrs) {
         PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
         pmImportaFiltrs(f);
@@ -152,7 +153,7 @@ void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
         PasutijumiFiltrs->IestatitFiltru(f);
     }
     MakeO_PAVADZSQL(0, false);
-    if (!r.partraukts)
+    if (sakts && !r.partraukts)
         ui::msg().show(TranslateLine(QStringLiteral("PasutijumuApmainasKomandas"),
                                      QStringLiteral("ImportsnoXLSXfailapabeigts1"),
                                      QStringLiteral("Imports no XLSX faila pabeigts !!!")));
@@ -164,11 +165,11 @@ void TPasutijumi::DatusaemananoFTP1Click() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     const QString mape = DokumentuIzvade::Katalogs();
-    {
-        ui::Busy busy;
-        PasutijumiNoFTP(PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
-                        [](const QString& t) { ui::msg().show(t); });
-    }
+    ui::runJob(this, QStringLiteral("FTP"), [&](ui::IProgress& p) {
+        PasutijumiNoFTP(
+            PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
+            [](const QString& t) { ui::msg().show(t); }, p);
+    });
 }
 
 void TPasutijumi::PastjumueksportsuzVISION1Click() {
@@ -187,6 +188,6 @@ void TPasutijumi::PastjumueksportsuzVISION1Click() {
 }
 
 void TPasutijumi::VisuklientusarakstusttuzVISION1Click() {
-    ui::Busy busy;
-    KlientiUzVISION(PasutijumiDati->conn(), VisionSakne());
+    ui::runJob(this, QStringLiteral("VISION"),
+               [&](ui::IProgress& p) { KlientiUzVISION(PasutijumiDati->conn(), VisionSakne(), p); });
 }

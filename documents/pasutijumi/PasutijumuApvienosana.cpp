@@ -5,6 +5,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -229,8 +230,27 @@ QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, in
 }
 
 int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie, int nodalaNo,
-                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot) {
+                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot,
+                         ui::IProgress& gaita) {
+    const auto glabatNumuru = [&] {
+        if (numurs <= 0) return;
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\ParvOrder"), true);
+        r.writeInteger(QStringLiteral("TekPZNr"), numurs);
+    };
+    gaita.setRange(int(iezimetie.size()));
+    int parvietoti = 0;
     for (qint64 k : iezimetie) {
+        if (gaita.cancelled()) {
+            // the waybills written so far took their numbers: the counter must not hand them out again
+            glabatNumuru();
+            if (zinot)
+                zinot(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ParvietotPartraukts"),
+                                    QStringLiteral("Pārtraukts: pārvietoto pasūtījumu skaits: %1"))
+                          .arg(parvietoti));
+            throw core::Cancelled();
+        }
+        gaita.step();
         db::Query q(c, QStringLiteral("SELECT ISNODALA, NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"));
         q.setParam(u"ISN", k);
         q.open();
@@ -250,11 +270,8 @@ int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie
         p.masina = masina;
         MakeParvPZ(c, int(k), p, zinot);
         ++numurs;
+        ++parvietoti;
     }
-    if (numurs > 0) {
-        reg::RegKey r;
-        r.openKey(reg::root() + QStringLiteral("\\ParvOrder"), true);
-        r.writeInteger(QStringLiteral("TekPZNr"), numurs);
-    }
+    glabatNumuru();
     return numurs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <vector>
 
@@ -28,6 +29,9 @@ QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, in
 
 // Turns each marked order into a transfer from `nodalaNo` into its own department and writes its
 // transfer waybill numbered from `numurs`; an order of that department itself is skipped with a
-// message. The next number (the counter is stored when it is above 0).
+// message. The next number (the counter is stored when it is above 0). `gaita` ticks per order; a stop
+// keeps the transfers written before it, stores the counter, tells how many moved and throws
+// core::Cancelled.
 int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie, int nodalaNo,
-                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot);
+                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot,
+                         ui::IProgress& gaita = ui::noProgress());

@@ -76,11 +76,13 @@ void TPasutijumi::ParvietotClick() {
     const int ievadits = d->edPZ_Numurs->text().trimmed().toInt(&ok);
     if (ok) numurs = ievadits;
     if (!d->Apstiprinats) return;
-    {
-        ui::Busy busy;
-        ParvietotPasutijumus(c, iezimetie, d->Nodala(), d->chkSoferiNoNodalas->isChecked(), numurs,
-                             d->Masina(), [](const QString& t) { ui::msg().show(t); });
-    }
+    const int nodala = d->Nodala(), masina = d->Masina();
+    const bool soferi = d->chkSoferiNoNodalas->isChecked();
+    if (!ui::runJob(this, apvTeksts("ParvietotIezimetos4", "Pārvietošana"), [&](ui::IProgress& p) {
+            ParvietotPasutijumus(
+                c, iezimetie, nodala, soferi, numurs, masina, [](const QString& t) { ui::msg().show(t); }, p);
+        }))
+        return;
     ui::msg().show(apvTeksts("ParvietotIezimetos3", "Pārvietošana veikta !!!"));
     (void)g;
 }

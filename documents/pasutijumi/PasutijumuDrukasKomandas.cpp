@@ -242,9 +242,8 @@ void TPasutijumi::PastjumuimportsnoCSVfaila1Click() {
     } catch (const reg::Error&) {
         // a settings file that cannot be written only loses the remembered path
     }
-    {
-        ui::Busy busy;
-        ImportsNoCSV(PasutijumiDati->conn(), fails, LastIsNodala, LastIsAgents, zinot);
-    }
+    ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
+        ImportsNoCSV(PasutijumiDati->conn(), fails, LastIsNodala, LastIsAgents, zinot, p);
+    });
     MakeO_PAVADZSQL(0, false);
 }

@@ -4,6 +4,8 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -85,7 +87,7 @@ FTPPasutijums FTPPasutijumsNoDbf(const office::DbfTable& t, const QString& vards
 
 FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
-                                   const std::function<void(const QString&)>& zinot) {
+                                   const std::function<void(const QString&)>& zinot, ui::IProgress& gaita) {
     FTPImportaIznakums iz;
     struct Klients {
         int isn;
@@ -100,115 +102,124 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                                q.field(3).asString().trimmed(), q.field(4).asString(), q.field(5).asString(),
                                q.field(6).asString().trimmed()});
     }
-    for (const Klients& k : klienti) {
-        if (k.tips.isEmpty() || k.lietotajs.isEmpty() || k.mape.isEmpty() || k.host.isEmpty()) {
-            zinot(QStringLiteral("Klientam ") + k.nosaukums + QStringLiteral(" trūkst FTP datu !!!"));
-            continue;
-        }
-        if (k.tips != u"2") continue;
-        net::FtpSettings s;
-        s.host = k.host;
-        const qsizetype kols = k.host.lastIndexOf(QLatin1Char(':'));
-        bool irPorts = false;
-        const int ports = kols > 0 ? k.host.mid(kols + 1).toInt(&irPorts) : 0;
-        if (irPorts && ports > 0 && ports < 65536) {
-            s.host = k.host.left(kols);
-            s.port = ports;
-        }
-        s.user = k.lietotajs;
-        s.password = k.parole;
-        const net::FtpClient ftp(s);
-        for (const QString& vards : ftp.list(k.mape, QStringLiteral("Z*.DBF"))) {
-            if (!ftpDrosVards(vards)) {
-                zinot(ftpTeksts("Pasutijumi", "DatusaemananoFTP1ClickM2",
-                                "FTP serveris nosauca nederīgu faila vārdu, tas netika ielasīts:") +
-                      QLatin1Char(' ') + vards);
+    try {
+        for (const Klients& k : klienti) {
+            if (k.tips.isEmpty() || k.lietotajs.isEmpty() || k.mape.isEmpty() || k.host.isEmpty()) {
+                zinot(QStringLiteral("Klientam ") + k.nosaukums + QStringLiteral(" trūkst FTP datu !!!"));
                 continue;
             }
-            const QString lokals = QDir(izvadesMape).filePath(vards);
-            QFile::remove(lokals);
-            ftp.get(k.mape, vards, lokals);
-            QFile f(lokals);
-            if (!f.open(QIODevice::ReadOnly))
-                throw core::Error(QStringLiteral("Nevar nolasīt failu ") + lokals);
-            // a file no order table can be is refused before it is read
-            if (const QString liels = core::outerFileSizeError(lokals, f.size(), core::OuterFile::Dbf);
-                !liels.isEmpty())
-                throw core::Error(liels);
-            QCryptographicHash h(QCryptographicHash::Sha256);
-            h.addData(&f);
-            const QString hash = QString::fromLatin1(h.result().toHex());
-            f.close();
-            if (db::scalar<int>(
-                    c,
-                    QStringLiteral("SELECT COUNT(*) FROM O_PASUT_FTPFAILI WHERE ISKLIENT = :K AND "
-                                   "FAILS = :F AND HASH = :H"),
-                    {{"K", k.isn}, {"F", vards}, {"H", hash}}, 0) > 0) {
-                ++iz.jauIelasiti;
-                continue;
+            if (k.tips != u"2") continue;
+            net::FtpSettings s;
+            s.host = k.host;
+            const qsizetype kols = k.host.lastIndexOf(QLatin1Char(':'));
+            bool irPorts = false;
+            const int ports = kols > 0 ? k.host.mid(kols + 1).toInt(&irPorts) : 0;
+            if (irPorts && ports > 0 && ports < 65536) {
+                s.host = k.host.left(kols);
+                s.port = ports;
             }
-            office::DbfTable t;
-            QString kluda;
-            if (!office::DbfFile::read(lokals, t, &kluda)) throw core::Error(kluda);
-            int rindas = 0;
-            QStringList neatrasti;
-            try {
-                const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
-                TO_paspavTable p(c, MainFormDati->LietotajaDati());
-                int strv = 0;
-                p.ISKLIENT = KlientsPecIDKoda(c, dati.klientaKods, strv);
-                p.ISNODALA = nodala;
-                p.ISAGENTS = agents;
-                p.ISAPMAKSVEIDS = 1;
-                p.KOMENTARS = QStringLiteral("No KEMBROL FTP");
-                p.NR_PAVADZ = dati.numurs;
-                p.DATUMS = dati.datums.value_or(core::today());
-                p.DAT_PIEGADE = dati.piegade.value_or(p.DATUMS);
-                p.PIEGADPIRCEJS =
-                    GetNotUseString(QStringLiteral("N_KLIENT"), p.ISKLIENT, QStringLiteral("PIRCEJS"))
-                                .trimmed() == u"T"
-                        ? 2
-                        : 1;
-                p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
-                p.O_PASPAVInsert();
-                for (const FTPPasutijums::Rinda& r : dati.rindas) {
-                    TN_KlprecInfo prece(c, r.kods, 1);
-                    if (prece.ISN < 1) {
-                        neatrasti << r.kods;
-                        continue;
-                    }
-                    p.ISPRECE = prece.ISN;
-                    p.ARTIKULS.clear();
-                    p.ARTIKULS2.clear();
-                    p.CenaArPVN = false;
-                    p.CENA = r.cena;
-                    p.DAUDZUMS = r.daudzums;
-                    p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
-                    p.ATKR_DAUDZ = 0;
-                    p.PIECENOJ = 0;
-                    p.O_PASPRCInsert();
-                    ++rindas;
+            s.user = k.lietotajs;
+            s.password = k.parole;
+            const net::FtpClient ftp(s);
+            for (const QString& vards : ftp.list(k.mape, QStringLiteral("Z*.DBF"))) {
+                if (!ftpDrosVards(vards)) {
+                    zinot(ftpTeksts("Pasutijumi", "DatusaemananoFTP1ClickM2",
+                                    "FTP serveris nosauca nederīgu faila vārdu, tas netika ielasīts:") +
+                          QLatin1Char(' ') + vards);
+                    continue;
                 }
-                db::Query m(c, QStringLiteral(
-                                   "INSERT INTO O_PASUT_FTPFAILI (ISKLIENT, FAILS, HASH, ISPASPAV, DATUMS) "
-                                   "VALUES (:K, :F, :H, :P, :D)"));
-                m.setParams({{"K", k.isn}, {"F", vards}, {"H", hash}, {"P", p.ISPASPAV}, {"D", core::now()}});
-                m.exec();
-                p.Saglabat();
-            } catch (const core::Error& e) {
-                // the failing order leaves nothing; those before it stay
-                iz.partraukts = true;
-                zinot(ftpTeksts("TPasutijumi", "ReadFromKembrolPasutM1",
-                                "Kaut kas nav kārtībā ar pasūtījuma ielašīšanu no faila") +
-                      QLatin1Char(' ') + vards + QLatin1Char('\n') + e.message());
-                break;
+                gaita.tick();
+                const QString lokals = QDir(izvadesMape).filePath(vards);
+                QFile::remove(lokals);
+                ftp.get(k.mape, vards, lokals);
+                QFile f(lokals);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw core::Error(QStringLiteral("Nevar nolasīt failu ") + lokals);
+                // a file no order table can be is refused before it is read
+                if (const QString liels = core::outerFileSizeError(lokals, f.size(), core::OuterFile::Dbf);
+                    !liels.isEmpty())
+                    throw core::Error(liels);
+                QCryptographicHash h(QCryptographicHash::Sha256);
+                h.addData(&f);
+                const QString hash = QString::fromLatin1(h.result().toHex());
+                f.close();
+                if (db::scalar<int>(
+                        c,
+                        QStringLiteral("SELECT COUNT(*) FROM O_PASUT_FTPFAILI WHERE ISKLIENT = :K AND "
+                                       "FAILS = :F AND HASH = :H"),
+                        {{"K", k.isn}, {"F", vards}, {"H", hash}}, 0) > 0) {
+                    ++iz.jauIelasiti;
+                    continue;
+                }
+                office::DbfTable t;
+                QString kluda;
+                if (!office::DbfFile::read(lokals, t, &kluda)) throw core::Error(kluda);
+                int rindas = 0;
+                QStringList neatrasti;
+                try {
+                    const FTPPasutijums dati = FTPPasutijumsNoDbf(t, vards);
+                    TO_paspavTable p(c, MainFormDati->LietotajaDati());
+                    int strv = 0;
+                    p.ISKLIENT = KlientsPecIDKoda(c, dati.klientaKods, strv);
+                    p.ISNODALA = nodala;
+                    p.ISAGENTS = agents;
+                    p.ISAPMAKSVEIDS = 1;
+                    p.KOMENTARS = QStringLiteral("No KEMBROL FTP");
+                    p.NR_PAVADZ = dati.numurs;
+                    p.DATUMS = dati.datums.value_or(core::today());
+                    p.DAT_PIEGADE = dati.piegade.value_or(p.DATUMS);
+                    p.PIEGADPIRCEJS =
+                        GetNotUseString(QStringLiteral("N_KLIENT"), p.ISKLIENT, QStringLiteral("PIRCEJS"))
+                                    .trimmed() == u"T"
+                            ? 2
+                            : 1;
+                    p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
+                    p.O_PASPAVInsert();
+                    for (const FTPPasutijums::Rinda& r : dati.rindas) {
+                        TN_KlprecInfo prece(c, r.kods, 1);
+                        if (prece.ISN < 1) {
+                            neatrasti << r.kods;
+                            continue;
+                        }
+                        p.ISPRECE = prece.ISN;
+                        p.ARTIKULS.clear();
+                        p.ARTIKULS2.clear();
+                        p.CenaArPVN = false;
+                        p.CENA = r.cena;
+                        p.DAUDZUMS = r.daudzums;
+                        p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
+                        p.ATKR_DAUDZ = 0;
+                        p.PIECENOJ = 0;
+                        p.O_PASPRCInsert();
+                        ++rindas;
+                    }
+                    db::Query m(c,
+                                QStringLiteral(
+                                    "INSERT INTO O_PASUT_FTPFAILI (ISKLIENT, FAILS, HASH, ISPASPAV, DATUMS) "
+                                    "VALUES (:K, :F, :H, :P, :D)"));
+                    m.setParams(
+                        {{"K", k.isn}, {"F", vards}, {"H", hash}, {"P", p.ISPASPAV}, {"D", core::now()}});
+                    m.exec();
+                    p.Saglabat();
+                } catch (const core::Error& e) {
+                    // the failing order leaves nothing; those before it stay
+                    iz.partraukts = true;
+                    zinot(ftpTeksts("TPasutijumi", "ReadFromKembrolPasutM1",
+                                    "Kaut kas nav kārtībā ar pasūtījuma ielašīšanu no faila") +
+                          QLatin1Char(' ') + vards + QLatin1Char('\n') + e.message());
+                    break;
+                }
+                ++iz.pasutijumi;
+                iz.rindas += rindas;
+                for (const QString& n : neatrasti)
+                    ftpNeatrasts(atskaisuMape, n);
+                iz.neatrasti << neatrasti;
             }
-            ++iz.pasutijumi;
-            iz.rindas += rindas;
-            for (const QString& n : neatrasti)
-                ftpNeatrasts(atskaisuMape, n);
-            iz.neatrasti << neatrasti;
         }
+    } catch (const core::Cancelled&) {
+        iz.partraukts = true;
+        zinot(PasutijumuImportsPartraukts(iz.pasutijumi));
+        return iz;
     }
     zinot(ftpTeksts("Pasutijumi", "DatusaemananoFTP1Click1", "Datu apmaiņa pabeigta !!!"));
     return iz;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,12 @@ struct DbfTable;
 
 // What a run over the clients' FTP folders did.
 struct FTPImportaIznakums {
-    int pasutijumi = 0;      // orders written
-    int rindas = 0;          // order lines written
-    int jauIelasiti = 0;     // files skipped: imported before with the same content
-    QStringList neatrasti;   // barcodes that matched no goods, as written to the not-found list
-    bool partraukts = false; // a client's files stopped at a file that could not be written
+    int pasutijumi = 0;    // orders written
+    int rindas = 0;        // order lines written
+    int jauIelasiti = 0;   // files skipped: imported before with the same content
+    QStringList neatrasti; // barcodes that matched no goods, as written to the not-found list
+    bool partraukts =
+        false; // a client's files stopped at a file that could not be written, or the user stopped
 };
 
 // Walks every client with an FTP exchange (a host may carry its port, "ftp.example.lv:2121"): one whose host,
@@ -30,10 +32,12 @@ struct FTPImportaIznakums {
 // not a plain "Z*.DBF" name is refused; a file imported before with the same content is skipped; the server's
 // files are left as they are. Barcodes that find no goods are appended to "NEIEGAJA_KEMBROL.TXT" in
 // `atskaisuMape`. A file that cannot be written stops that client's files with a message; a
-// connection or transfer failure throws core::Error (its text never holds the password).
+// connection or transfer failure throws core::Error (its text never holds the password). `gaita`
+// ticks per order file; a stop keeps the orders written before it and names how many in its message.
 FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
-                                   const std::function<void(const QString&)>& zinot);
+                                   const std::function<void(const QString&)>& zinot,
+                                   ui::IProgress& gaita = ui::noProgress());
 
 // One order file of kind 2 as read from its table: the header from the first record, a line per
 // record. A date that names no day, or a price or quantity that is no number or an absurd one, throws

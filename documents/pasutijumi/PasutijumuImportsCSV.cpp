@@ -7,6 +7,8 @@
 #include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
@@ -117,7 +119,7 @@ CSVPasutijumaRinda CSVLasitRindu(const CSVFailaRinda& f, const QString& vards) {
 }
 
 CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nodala, int agents,
-                                const std::function<void(const QString&)>& zinot) {
+                                const std::function<void(const QString&)>& zinot, ui::IProgress& gaita) {
     CSVImportaIznakums iz;
     std::vector<CSVPasutijumaRinda> rindas;
     try {
@@ -140,66 +142,77 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
         iz.rindas += rinduPasutijuma;
         rinduPasutijuma = 0;
     };
-    for (const CSVPasutijumaRinda& x : rindas) {
-        if (x.teksts.trimmed().isEmpty()) continue;
-        try {
-            const int klients = x.klients;
-            if (klients == 1) {
-                // no client: no order of its own, and never the previous client's
-                iz.bezKlienta << x.teksts;
-                continue;
-            }
-            if (!pasutijums || klients != klientsPed || x.numurs != numursPed) {
-                saglabat();
-                klientsPed = klients;
-                numursPed = x.numurs;
-                klientaAtlaide =
-                    GetNotUseFloat(QStringLiteral("N_KLIENT"), klients, QStringLiteral("ATLAIDE"));
-                pasutijums = std::make_unique<TO_paspavTable>(c, MainFormDati->LietotajaDati());
+    gaita.setRange(int(rindas.size()));
+    try {
+        for (const CSVPasutijumaRinda& x : rindas) {
+            gaita.tick();
+            if (x.teksts.trimmed().isEmpty()) continue;
+            try {
+                const int klients = x.klients;
+                if (klients == 1) {
+                    // no client: no order of its own, and never the previous client's
+                    iz.bezKlienta << x.teksts;
+                    continue;
+                }
+                if (!pasutijums || klients != klientsPed || x.numurs != numursPed) {
+                    saglabat();
+                    klientsPed = klients;
+                    numursPed = x.numurs;
+                    klientaAtlaide =
+                        GetNotUseFloat(QStringLiteral("N_KLIENT"), klients, QStringLiteral("ATLAIDE"));
+                    pasutijums = std::make_unique<TO_paspavTable>(c, MainFormDati->LietotajaDati());
+                    TO_paspavTable& p = *pasutijums;
+                    p.ISNODALA = nodala;
+                    p.ISAGENTS = agents;
+                    p.ISKLIENT = klients;
+                    p.KOMENTARS = x.komentars;
+                    p.NR_PAVADZ = x.numurs;
+                    p.DATUMS = *x.datums;
+                    p.DAT_PIEGADE = *x.piegade;
+                    p.PIECENOJ = klientaAtlaide;
+                    p.ISAPMAKSVEIDS = 1;
+                    p.OperacijuPiezimes = QStringLiteral("Pasūtījumu imports no CSV faila");
+                    p.O_PASPAVInsert();
+                }
+                TN_KlprecInfo prece(c, x.artikuls, 1);
+                if (prece.ISN == 0) continue;
+                prece.ISKLIENT = klients;
+                prece.KLIENTNODALAFLAG = 1;
+                prece.DATUMS = QDateTime();
+                prece.NoklAtlaide = klientaAtlaide;
+                const double katalogs = prece.Cena();
                 TO_paspavTable& p = *pasutijums;
-                p.ISNODALA = nodala;
-                p.ISAGENTS = agents;
-                p.ISKLIENT = klients;
-                p.KOMENTARS = x.komentars;
-                p.NR_PAVADZ = x.numurs;
-                p.DATUMS = *x.datums;
-                p.DAT_PIEGADE = *x.piegade;
-                p.PIECENOJ = klientaAtlaide;
-                p.ISAPMAKSVEIDS = 1;
-                p.OperacijuPiezimes = QStringLiteral("Pasūtījumu imports no CSV faila");
-                p.O_PASPAVInsert();
+                p.ISPRECE = prece.ISN;
+                p.ARTIKULS.clear();
+                p.ARTIKULS2.clear();
+                p.DAUDZUMS = x.daudzums;
+                p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
+                p.CenaArPVN = true;
+                p.CENA = x.cena == 0 ? katalogs : x.cena;
+                p.PIECENOJ = x.atlaide == 0 ? prece.Atlaide : x.atlaide;
+                p.O_PASPRCInsert();
+                ++rinduPasutijuma;
+            } catch (const core::Error& e) {
+                // the order being written goes whole; those before it stay
+                pasutijums.reset();
+                iz.partraukts = true;
+                zinot(
+                    csvTeksts("ImportsNoCSV_M2", "Kaut kas nav kārtībā ar pasūtījuma rindu:\n") + x.teksts +
+                    QStringLiteral("\n ") + csvTeksts("ImportsNoCSV_M3", "Paziņojums:") + QLatin1Char('\n') +
+                    e.message() +
+                    QStringLiteral("\nFailā %1 %2. rindā: pasūtījumi pirms šīs rindas ir ierakstīti, šis un "
+                                   "tālākie nav; izlabojiet to un ielasiet atlikušās rindas vēlreiz.")
+                        .arg(QFileInfo(fails).fileName())
+                        .arg(x.nr));
+                break;
             }
-            TN_KlprecInfo prece(c, x.artikuls, 1);
-            if (prece.ISN == 0) continue;
-            prece.ISKLIENT = klients;
-            prece.KLIENTNODALAFLAG = 1;
-            prece.DATUMS = QDateTime();
-            prece.NoklAtlaide = klientaAtlaide;
-            const double katalogs = prece.Cena();
-            TO_paspavTable& p = *pasutijums;
-            p.ISPRECE = prece.ISN;
-            p.ARTIKULS.clear();
-            p.ARTIKULS2.clear();
-            p.DAUDZUMS = x.daudzums;
-            p.APSTIPRIN_DAUDZ = p.DAUDZUMS;
-            p.CenaArPVN = true;
-            p.CENA = x.cena == 0 ? katalogs : x.cena;
-            p.PIECENOJ = x.atlaide == 0 ? prece.Atlaide : x.atlaide;
-            p.O_PASPRCInsert();
-            ++rinduPasutijuma;
-        } catch (const core::Error& e) {
-            // the order being written goes whole; those before it stay
-            pasutijums.reset();
-            iz.partraukts = true;
-            zinot(csvTeksts("ImportsNoCSV_M2", "Kaut kas nav kārtībā ar pasūtījuma rindu:\n") + x.teksts +
-                  QStringLiteral("\n ") + csvTeksts("ImportsNoCSV_M3", "Paziņojums:") + QLatin1Char('\n') +
-                  e.message() +
-                  QStringLiteral("\nFailā %1 %2. rindā: pasūtījumi pirms šīs rindas ir ierakstīti, šis un "
-                                 "tālākie nav; izlabojiet to un ielasiet atlikušās rindas vēlreiz.")
-                      .arg(QFileInfo(fails).fileName())
-                      .arg(x.nr));
-            break;
         }
+    } catch (const core::Cancelled&) {
+        // the order being written goes whole; those before it stay
+        pasutijums.reset();
+        iz.partraukts = true;
+        zinot(PasutijumuImportsPartraukts(iz.pasutijumi));
+        return iz;
     }
     if (!iz.partraukts) saglabat();
     if (!iz.bezKlienta.isEmpty())

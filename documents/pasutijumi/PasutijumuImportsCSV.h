@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,7 +18,7 @@ struct CSVImportaIznakums {
     int rindas = 0;     // order lines written
     // The file's lines left out because their client code names no client, as read.
     QStringList bezKlienta;
-    bool partraukts = false; // stopped at a line that could not be written
+    bool partraukts = false; // stopped at a line that could not be written, or by the user
 };
 
 // Reads order lines ("client code;date;number;delivery date;comment;article;quantity;price with VAT;
@@ -28,9 +29,11 @@ struct CSVImportaIznakums {
 // is not text, one cut inside its last line, a number (point or comma) or a date that is none, or an
 // order without its dates refuses it whole with a message naming the file and line. A line that cannot
 // be written stops the import with a message: the orders before it stay, that order leaves nothing.
-// The file is in code page 1257 unless a byte-order mark names its encoding.
+// The file is in code page 1257 unless a byte-order mark names its encoding. `gaita` ticks per line; a
+// stop undoes the order being written, keeps the ones before it and names how many in its message.
 CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nodala, int agents,
-                                const std::function<void(const QString&)>& zinot);
+                                const std::function<void(const QString&)>& zinot,
+                                ui::IProgress& gaita = ui::noProgress());
 
 // A line of the file as read: its number from 1 and its text.
 struct CSVFailaRinda {

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
@@ -51,6 +52,12 @@ QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts) {
            teksts;
 }
 
+QString PasutijumuImportsPartraukts(int saglabati) {
+    return TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("PasutijumuImportsPartraukts"),
+                         QStringLiteral("Imports pārtraukts. Saglabāto pasūtījumu skaits: ")) +
+           QString::number(saglabati);
+}
+
 std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QString& vards) {
     std::vector<FimkorRindasDati> dati;
     for (qsizetype i = 0; i < t.rows.size(); ++i) {
@@ -77,14 +84,17 @@ std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QS
 }
 
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
-                                      const std::function<void(const QString&)>& zinot) {
+                                      const std::function<void(const QString&)>& zinot,
+                                      ui::IProgress& gaita) {
     FimkorImportaIznakums iz;
     try {
         office::SheetTable t;
         QString kluda;
         if (!office::SheetReader::readSheet(fails, {}, t, &kluda)) throw core::Error(kluda);
         const std::vector<FimkorRindasDati> dati = FimkorRindas(t, QFileInfo(fails).fileName());
+        gaita.setRange(int(dati.size()));
         for (const FimkorRindasDati& d : dati) {
+            gaita.tick();
             const QString& cav = d.cav;
             // the number as it was written: a stray blank is not the registered number
             const int otrs =
@@ -132,6 +142,10 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
             p.Saglabat();
             ++iz.pasutijumi;
         }
+    } catch (const core::Cancelled&) {
+        iz.partraukts = true;
+        zinot(PasutijumuImportsPartraukts(iz.pasutijumi));
+        return iz;
     } catch (const core::Error& e) {
         iz.partraukts = true;
         zinot(

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ struct FimkorImportaIznakums {
     int pasutijumi = 0;         // orders written, each with its two lines
     QStringList neregistreti;   // transport numbers that no client's structural unit carries
     QStringList bezPircejaKoda; // transport numbers of rows without a customer code
-    bool partraukts = false;    // stopped at a row that could not be read or written
+    bool partraukts = false;    // stopped at a row that could not be read or written, or by the user
 };
 
 // Reads the Fimkor workbook (first sheet, titles in the first row): each row up to the first empty "CAV #"
@@ -30,9 +31,11 @@ struct FimkorImportaIznakums {
 // without a customer code, is named and left out. Every row is read before anything is written: a date
 // or number cell that is none, or an absurd number, refuses the sheet with the file and row. A failing
 // write stops the import with a message: the orders before it stay, that one leaves nothing. Messages go to
-// `zinot`, the last one "Imports pabeigts !!!" unless the import stopped.
+// `zinot`, the last one "Imports pabeigts !!!" unless the import stopped. `gaita` ticks per row; a stop
+// keeps the orders written before it and names how many in its message.
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const QString& fails,
-                                      const std::function<void(const QString&)>& zinot);
+                                      const std::function<void(const QString&)>& zinot,
+                                      ui::IProgress& gaita = ui::noProgress());
 
 // One transport row of the sheet with every cell read.
 struct FimkorRindasDati {
@@ -48,3 +51,5 @@ std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QS
 // The report of a spreadsheet order import that stopped: the translated "Kļūda importējot datus !!!"
 // under the import's key, then what went wrong.
 QString IzklajlapasImportaKluda(const QString& atslega, const QString& teksts);
+// The report of an order import the user stopped: how many orders it kept.
+QString PasutijumuImportsPartraukts(int saglabati);

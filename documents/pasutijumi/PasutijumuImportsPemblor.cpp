@@ -5,6 +5,7 @@
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
@@ -78,7 +79,8 @@ QString PemblorGrupa(const QString& fails) {
 }
 
 PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails, const PemblorSakums& s,
-                                        const std::function<void(const QString&)>& zinot) {
+                                        const std::function<void(const QString&)>& zinot,
+                                        ui::IProgress& gaita) {
     PemblorImportaIznakums iz;
     QStringList atliktas; // shown once the order being written is saved or undone
     try {
@@ -102,6 +104,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
             return i != 0 ? i < 0 : a.pircejs.compare(b.pircejs) < 0;
         });
 
+        gaita.setRange(int(rindas.size()));
         for (size_t i = 0; i < rindas.size();) {
             const QString pircejs = rindas[i].pircejs;
             db::SaveScope vieniba(c);
@@ -132,6 +135,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
                 p.O_PASPRCInsert();
             }
             for (; i < rindas.size() && rindas[i].pircejs == pircejs; ++i) {
+                gaita.tick();
                 const PemblorRinda& r = rindas[i];
                 const QString neder = QStringLiteral("Nav korekta cena N.PK. ") + r.npk +
                                       QStringLiteral(", rinda tiek ignorēta");
@@ -169,6 +173,10 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
                 zinot(z);
             atliktas.clear();
         }
+    } catch (const core::Cancelled&) {
+        iz.partraukts = true;
+        atliktas.clear();
+        zinot(PasutijumuImportsPartraukts(iz.pasutijumi));
     } catch (const core::Error& e) {
         iz.partraukts = true;
         atliktas.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -50,6 +51,8 @@ QString PemblorGrupa(const QString& fails);
 // sheet with the file and row, nothing written. Each order is written with its lines and new goods and
 // buyer as one unit; an item without a price is left out with a message; any other failure stops the
 // import with a message, the orders before it stay and that one leaves nothing. Messages go to `zinot`, never
-// while an order is half written.
+// while an order is half written. `gaita` ticks per item row; a stop undoes the order being written,
+// keeps the ones before it and names how many in its message.
 PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails, const PemblorSakums& s,
-                                        const std::function<void(const QString&)>& zinot);
+                                        const std::function<void(const QString&)>& zinot,
+                                        ui::IProgress& gaita = ui::noProgress());

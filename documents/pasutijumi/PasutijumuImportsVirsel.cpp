@@ -4,6 +4,7 @@
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
@@ -102,7 +103,8 @@ QDate VirselPiegadeVeikala(db::Connection& c, int klients, int nodala, const QDa
 }
 
 VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
-                                      const QDate& sodien, const std::function<void(const QString&)>& zinot) {
+                                      const QDate& sodien, const std::function<void(const QString&)>& zinot,
+                                      ui::IProgress& gaita) {
     VirselImportaIznakums iz;
     QStringList atliktas; // shown once the order being written is saved or undone
     const auto paradit = [&] {
@@ -127,9 +129,11 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
                     QStringLiteral("nodaļa ar atslēgu %1 (šūna %2) nav atrasta")
                         .arg(nodalas[k])
                         .arg(office::sheetcells::cellName(nodaluRinda, pirmaNodala + int(k)))));
+        gaita.setRange(int(nodalas.size()));
         for (int kolonna = pirmaNodala;; ++kolonna) {
             const int nodala = virselNodala(t, kolonna);
             if (nodala == 0) break;
+            gaita.tick();
             TO_paspavTable p(c, MainFormDati->LietotajaDati());
             p.NR_PAVADZ = v.numurs + QLatin1Char('-') + QString::number(iz.pasutijumi + 1);
             p.PZ_SERIJA = v.serija;
@@ -185,6 +189,10 @@ VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, i
             ++iz.pasutijumi;
             paradit();
         }
+    } catch (const core::Cancelled&) {
+        iz.partraukts = true;
+        atliktas.clear();
+        zinot(PasutijumuImportsPartraukts(iz.pasutijumi));
     } catch (const core::Error& e) {
         iz.partraukts = true;
         atliktas.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -14,7 +15,7 @@ struct SheetTable;
 // What the department matrix import did.
 struct VirselImportaIznakums {
     int pasutijumi = 0;      // orders written, one per department column
-    bool partraukts = false; // stopped at a failure; the orders before it stay
+    bool partraukts = false; // stopped at a failure or by the user; the orders before it stay
 };
 
 // Reads the Virsel workbook (sheet "Sheet1", no title row): row 4 names one department key per column
@@ -27,9 +28,11 @@ struct VirselImportaIznakums {
 // order is written with its lines as one unit; a failure stops the import with a message, the orders before
 // it stay and that one leaves nothing. The delivery-to-shop date comes from the client's delivery schedule
 // for the department on `sodien`'s weekday; a department without a schedule row gets none. Messages go to
-// `zinot`, never while an order is half written.
+// `zinot`, never while an order is half written. `gaita` ticks per column; a stop keeps the orders
+// written before it and names how many in its message.
 VirselImportaIznakums ImportsNoVirsel(db::Connection& c, const QString& fails, int veidne,
-                                      const QDate& sodien, const std::function<void(const QString&)>& zinot);
+                                      const QDate& sodien, const std::function<void(const QString&)>& zinot,
+                                      ui::IProgress& gaita = ui::noProgress());
 
 // The delivery-to-shop date of the client's order for the department made on `sodien`: the earliest
 // delivery after today of the schedule rows for that weekday, 31.12.3000 when none falls after today;

@@ -1,9 +1,9 @@
 #include "documents/pasutijumi/PasutijumuVision.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Valodas.h"
 #include "common/output/VisionIeraksti.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
@@ -298,7 +298,7 @@ PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, c
     return r;
 }
 
-QString KlientiUzVISION(db::Connection& c, const QString& sakne) {
+QString KlientiUzVISION(db::Connection& c, const QString& sakne, ui::IProgress& gaita) {
     if (sakne.trimmed().isEmpty())
         throw core::Error(pvTeksts("VisuklientusarakstusttuzVISION1ClickM1",
                                    "Nav norādīta VISION mape, klientu saraksts netiks sūtīts uz VISION !!!"));
@@ -310,7 +310,7 @@ QString KlientiUzVISION(db::Connection& c, const QString& sakne) {
                "UNION SELECT K.ISN, K.GNOS, K.IDKODS, K.PIRCEJS, K.VALSTS, K.ADRESE, K.ADRESE2, "
                "K.PASTINDEKS FROM N_KLIENT K WHERE COALESCE(K.IDKODS, '') <> '' AND NOT EXISTS (SELECT 1 "
                "FROM N_KL_STRV S WHERE S.ISKLIENT = K.ISN) ORDER BY 2, 3"));
-    for (q.open(); !q.eof(); q.next())
+    for (q.open(); !q.eof(); q.next(), gaita.tick())
         ieraksti << VisionSP({q.field(2).asString(), q.field(3).asString().trimmed() == u"T",
                               q.field(1).asString(), q.field(4).asString(), q.field(7).asString(),
                               q.field(5).asString(), q.field(6).asString()});

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/ui/Busy.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -33,5 +34,5 @@ PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, c
 // Every client's delivery partners in one file `sakne`/DATA/IN/SP000001, by client name: each
 // structural unit with a code under its own code and address, and each client with a code of its own
 // that has no such unit under its own code and second address. Returns the file; core::Error when
-// the root is empty or the file cannot be written.
-QString KlientiUzVISION(db::Connection& c, const QString& sakne);
+// the root is empty or the file cannot be written. `gaita` ticks per row; a stop writes no file.
+QString KlientiUzVISION(db::Connection& c, const QString& sakne, ui::IProgress& gaita = ui::noProgress());

@@ -25,6 +25,12 @@ QString ppTeksts(const char* atslega, const char* teksts) {
                          QString::fromUtf8(teksts));
 }
 
+// A stopped run keeps the supplier orders written before the stop.
+QString ppPartraukts(const PiegadatajuPasutijumuIznakums& r) {
+    return ppTeksts("PasutPiegadatPartraukts", "Pārtraukts: saglabāto pasūtījumu skaits: %1")
+        .arg(r.jaunie.size());
+}
+
 } // namespace
 
 void TPasutijumi::VeidotPasutijumuPiegadatajam(const QString& valuta) {
@@ -62,10 +68,11 @@ void TPasutijumi::PasPiegNoIezimetajiemClick() {
                                "Vai tiešām vēlaties veidot jaunus pasūtījumus no iezīmētajiem ?"),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    {
-        ui::Busy busy;
-        PasutijumiPiegadatajiemNoIezimetajiem(PasutijumiDati->conn(), iezimetie);
-    }
+    PiegadatajuPasutijumuIznakums r;
+    ui::runJob(this, QStringLiteral("Pasūtījumi piegādātājiem"), [&](ui::IProgress& p) {
+        r = PasutijumiPiegadatajiemNoIezimetajiem(PasutijumiDati->conn(), iezimetie, p);
+    });
+    if (r.partraukts) ui::msg().show(ppPartraukts(r));
     MakeO_PAVADZSQL(int(iezimetie.back()), true);
 }
 
@@ -85,13 +92,15 @@ void TPasutijumi::PasPiegSadalijumsClick() {
             ppTeksts("PasutPiegadatQ1", "Vai tiešām vēlaties veidot jaunus pasūtījumu no iezīmētajiem ?"),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    std::vector<int> jaunie;
-    {
-        ui::Busy busy;
-        jaunie = SummariePasutijumi(PasutijumiDati->conn(), iezimetie);
-    }
-    ui::msg().show(ppTeksts("PasutPiegadat4", "Summārie pasūtījumi izveidoti !!!"));
-    MakeO_PAVADZSQL(jaunie.empty() ? 0 : jaunie.back(), false);
+    PiegadatajuPasutijumuIznakums r;
+    const bool sakts = ui::runJob(this, QStringLiteral("Summārie pasūtījumi"), [&](ui::IProgress& p) {
+        r = SummariePasutijumi(PasutijumiDati->conn(), iezimetie, p);
+    });
+    if (r.partraukts)
+        ui::msg().show(ppPartraukts(r));
+    else if (sakts)
+        ui::msg().show(ppTeksts("PasutPiegadat4", "Summārie pasūtījumi izveidoti !!!"));
+    MakeO_PAVADZSQL(r.jaunie.empty() ? 0 : r.jaunie.back(), false);
 }
 
 void TPasutijumi::UzlimesClick(bool brivas) {

@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <functional>
@@ -13,34 +14,41 @@
 namespace {
 
 // One order per run of rows that `kopa` keeps with the run's first row, each written as one unit with
-// its lines; the keys written.
+// its lines; the keys written. A stop undoes the order being written.
 template <class R>
-std::vector<int>
-rakstitPaPiegadatajiem(db::Connection& c, const std::vector<R>& rindas,
+PiegadatajuPasutijumuIznakums
+rakstitPaPiegadatajiem(db::Connection& c, ui::IProgress& gaita, const std::vector<R>& rindas,
                        const std::function<void(TO_paspavTable&, const R&)>& galva,
                        const std::function<void(TO_paspavTable&, const R&)>& rinda,
                        const std::function<bool(const TO_paspavTable&, const R&, const R&)>& kopa) {
-    std::vector<int> r;
+    PiegadatajuPasutijumuIznakums r;
+    gaita.setRange(int(rindas.size()));
     size_t i = 0;
     while (i < rindas.size()) {
         size_t beigas = i;
         int jauns = 0;
-        rakstitaji::SaglabatAtkartojot(c, [&] {
-            beigas = i;
-            TO_paspavTable w(c, MainFormDati->LietotajaDati());
-            galva(w, rindas[i]);
-            w.O_PASPAVInsert();
-            do {
-                w.ARTIKULS.clear();
-                w.PIECENOJ = 0; // the lines' discount
-                rinda(w, rindas[beigas]);
-                w.O_PASPRCInsert();
-                ++beigas;
-            } while (beigas < rindas.size() && kopa(w, rindas[i], rindas[beigas]));
-            w.Saglabat();
-            jauns = w.ISPASPAV;
-        });
-        if (jauns > 0) r.push_back(jauns);
+        try {
+            rakstitaji::SaglabatAtkartojot(c, [&] {
+                beigas = i;
+                TO_paspavTable w(c, MainFormDati->LietotajaDati());
+                galva(w, rindas[i]);
+                w.O_PASPAVInsert();
+                do {
+                    w.ARTIKULS.clear();
+                    w.PIECENOJ = 0; // the lines' discount
+                    gaita.tick();
+                    rinda(w, rindas[beigas]);
+                    w.O_PASPRCInsert();
+                    ++beigas;
+                } while (beigas < rindas.size() && kopa(w, rindas[i], rindas[beigas]));
+                w.Saglabat();
+                jauns = w.ISPASPAV;
+            });
+        } catch (const core::Cancelled&) {
+            r.partraukts = true;
+            return r;
+        }
+        if (jauns > 0) r.jaunie.push_back(jauns);
         i = beigas;
     }
     return r;
@@ -90,8 +98,9 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& va
     return jauns;
 }
 
-std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
-                                                       const std::vector<qint64>& iezimetie) {
+PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                                    const std::vector<qint64>& iezimetie,
+                                                                    ui::IProgress& gaita) {
     if (iezimetie.empty()) return {};
     struct Rinda {
         int piegadatajs, agents, nodala, prece;
@@ -112,7 +121,7 @@ std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
                               q.field(4).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        c, rindas,
+        c, gaita, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISKLIENT = x.piegadatajs > 0 ? x.piegadatajs : 1;
             w.ISAGENTS = x.agents;
@@ -149,7 +158,8 @@ QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& i
     return r;
 }
 
-std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie) {
+PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie,
+                                                 ui::IProgress& gaita) {
     if (iezimetie.empty()) return {};
     struct Rinda {
         int prece, piegadatajs, nodala, agents;
@@ -172,7 +182,7 @@ std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>
                               q.field(4).asString().trimmed(), q.field(5).asDouble(), q.field(6).asDouble()});
     }
     return rakstitPaPiegadatajiem<Rinda>(
-        c, rindas,
+        c, gaita, rindas,
         [](TO_paspavTable& w, const Rinda& x) {
             w.ISNODALA = x.nodala;
             w.ISKLIENT = x.piegadatajs;

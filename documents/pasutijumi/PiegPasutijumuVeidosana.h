@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -14,18 +15,27 @@ class Connection;
 // the order's department, `valuta` on every line. The new order's key.
 int VeidotPasutijumuPiegadatajam(db::Connection& c, int avots, const QString& valuta, int numurs);
 
+// The supplier orders written from the marked ones, and whether the clerk stopped the run: a stop
+// undoes the order being written and keeps the ones before it.
+struct PiegadatajuPasutijumuIznakums {
+    std::vector<int> jaunie;
+    bool partraukts = false;
+};
+
 // One supplier order per goods supplier of the marked orders' ordered quantities (goods without a
-// supplier: one order of client 1 per line). The keys written.
-std::vector<int> PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
-                                                       const std::vector<qint64>& iezimetie);
+// supplier: one order of client 1 per line). `gaita` ticks per line.
+PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connection& c,
+                                                                    const std::vector<qint64>& iezimetie,
+                                                                    ui::IProgress& gaita = ui::noProgress());
 
 // The goods of the marked orders without a supplier, "article name" each: the summary orders refuse
 // to start while there are any.
 QStringList PrecesBezPiegadataja(db::Connection& c, const std::vector<qint64>& iezimetie);
 
 // Summary supplier orders of the confirmed quantities, one line per goods and source order number.
-// The keys written.
-std::vector<int> SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie);
+// `gaita` ticks per line.
+PiegadatajuPasutijumuIznakums SummariePasutijumi(db::Connection& c, const std::vector<qint64>& iezimetie,
+                                                 ui::IProgress& gaita = ui::noProgress());
 
 // The currency codes offered by the currency choice, in code order.
 QStringList ValutuKodi(db::Connection& c);

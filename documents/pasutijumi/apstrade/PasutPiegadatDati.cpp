@@ -88,12 +88,18 @@ void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, 
 
 PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const Lietotajs& l,
                                                const std::vector<PiegadatajaRinda>& rindas,
-                                               const QDate& sodien) {
+                                               const QDate& sodien, ui::IProgress& gaita) {
     if (!DienaNavBloketa(sodien))
         throw core::Error(QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
     const QString numurs = QStringLiteral("AUTO PAS");
     PiegadatajuPasutijumi r;
+    gaita.setRange(int(rindas.size()));
     for (const PiegadatajaRinda& x : rindas) {
+        if (gaita.cancelled()) {
+            r.Partraukts = true;
+            break;
+        }
+        gaita.step();
         if (x.ISNODALA <= 0 || x.ISPRKLIENT <= 0 || x.ISPRECE <= 0 || !(x.DAUDZUMS > 0)) continue;
         try {
             // the header goes with its first line: a refused first line leaves no empty header

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Lietotajs.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -31,12 +32,14 @@ void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, 
 
 struct PiegadatajuPasutijumi {
     int Rakstitas = 0;
-    QStringList Kludas; // one per line refused, with its goods
+    QStringList Kludas;      // one per line refused, with its goods
+    bool Partraukts = false; // stopped by the user: the lines written before the stop stay
 };
 
 // Writes each row with a supplier, goods, department and a quantity above 0 as a line of the day's
 // "AUTO PAS" order to that supplier and department (made when missing). A line refused by the database
-// is undone alone and listed. Nothing is written on a locked day (core::Error).
+// is undone alone and listed. Nothing is written on a locked day (core::Error). `gaita` ticks per row;
+// each line is its own unit, so a stop keeps the lines written before it.
 PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const Lietotajs& l,
                                                const std::vector<PiegadatajaRinda>& rindas,
-                                               const QDate& sodien);
+                                               const QDate& sodien, ui::IProgress& gaita = ui::noProgress());

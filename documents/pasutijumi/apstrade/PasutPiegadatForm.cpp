@@ -150,9 +150,11 @@ void TPasutPiegadat::aizpildit() {
 void TPasutPiegadat::btApstiprinatClick() {
     PiegadatajuPasutijumi r;
     try {
-        ui::Busy b;
-        r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_rindas,
-                                     core::today());
+        if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+                r = PasutPiegadatApstiprinat(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                             m_rindas, core::today(), p);
+            }))
+            return;
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -162,6 +164,15 @@ void TPasutPiegadat::btApstiprinatClick() {
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           k);
+    if (r.Partraukts) {
+        // the lines written before the stop stay; the window closes as after a whole run
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegadat"),
+                                     QStringLiteral("btApstiprinatPartraukts"),
+                                     QStringLiteral("Pārtraukts: saglabātas rindas: %1"))
+                           .arg(r.Rakstitas));
+        close();
+        return;
+    }
     ui::msg().show(TranslateLine(QStringLiteral("PasutGrafiks"), QStringLiteral("CreatePasutPiegadatNoPirc1"),
                                  QStringLiteral("Pasūtījums izveidots !!!")) +
                    QStringLiteral("\n") +

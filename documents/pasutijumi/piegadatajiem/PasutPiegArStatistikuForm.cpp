@@ -634,23 +634,38 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
 
 void TPasutPiegArStatistiku::btUzPasutAutoClick() {
     if (!sqlSaraksts.active()) return;
-    ui::Busy busy;
+    int pievienotas = 0;
+    bool lidzGalam = false;
     sqlSaraksts.disableControls();
     try {
-        for (sqlSaraksts.first(); !sqlSaraksts.eof(); sqlSaraksts.next())
-            if (sqlSaraksts.field(u"Japasuta").asDouble() > 0 && !AddToPasutCurrent()) break;
+        // each line is its own unit: a stop keeps the lines added before it
+        lidzGalam = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            sqlSaraksts.fetchAll();
+            p.setRange(sqlSaraksts.count());
+            for (sqlSaraksts.first(); !sqlSaraksts.eof(); sqlSaraksts.next()) {
+                if (sqlSaraksts.field(u"Japasuta").asDouble() > 0) {
+                    if (!AddToPasutCurrent()) break;
+                    ++pievienotas;
+                }
+                p.tick();
+            }
+        });
     } catch (...) {
         sqlSaraksts.enableControls();
         throw;
     }
     sqlSaraksts.enableControls();
     Atmina.NotiritJapasutaAtminu();
+    if (!lidzGalam)
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
+                                     QStringLiteral("AutoPartraukts"),
+                                     QStringLiteral("Pārtraukts: pasūtījumam pievienotas rindas: %1"))
+                           .arg(pievienotas));
     Panelis.ShowGridPasutijumi();
 }
 
 void TPasutPiegArStatistiku::btExpCSVClick() {
     if (!sqlSaraksts.active()) return;
-    ui::Busy busy;
     QStringList virsraksti;
     std::vector<int> artikuli;
     int i = 0;
@@ -659,24 +674,31 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
         if (qstrcmp(k.lauks, "ARTIKULS") == 0 || qstrcmp(k.lauks, "ARTIKULS7") == 0) artikuli.push_back(i);
         ++i;
     }
-    std::vector<QStringList> rindas;
+    QString cels;
     sqlSaraksts.disableControls();
-    sqlSaraksts.fetchAll();
-    for (int r = 0; r < sqlSaraksts.count(); ++r) {
-        QStringList l;
-        for (const Kolonna& k : StatKolonnas)
-            l << sqlSaraksts.value(r, QString::fromLatin1(k.lauks)).toString();
-        rindas.push_back(l);
-    }
-    sqlSaraksts.enableControls();
     try {
-        const QString cels = StatistikasCsv(virsraksti, rindas, artikuli);
-        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
-                                     QStringLiteral("EksportaFails1"),
-                                     QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
+        // the file is written whole once every row is read: a stop leaves the earlier file as it was
+        ui::runJob(this, QStringLiteral("Eksports uz CSV"), [&](ui::IProgress& p) {
+            std::vector<QStringList> rindas;
+            sqlSaraksts.fetchAll();
+            p.setRange(sqlSaraksts.count());
+            for (int r = 0; r < sqlSaraksts.count(); ++r) {
+                QStringList l;
+                for (const Kolonna& k : StatKolonnas)
+                    l << sqlSaraksts.value(r, QString::fromLatin1(k.lauks)).toString();
+                rindas.push_back(l);
+                p.tick();
+            }
+            cels = StatistikasCsv(virsraksti, rindas, artikuli);
+        });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
+    sqlSaraksts.enableControls();
+    if (!cels.isEmpty())
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegArStatistiku"),
+                                     QStringLiteral("EksportaFails1"),
+                                     QStringLiteral("Eksporta fails %1 izveidots !!!"), {cels}));
 }
 
 void TPasutPiegArStatistiku::ieslegtKomandas() {

@@ -609,17 +609,29 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
 
 void TPasutPiegNoMinimuma::btUzPasutAutoClick() {
     if (!qSaraksts.active()) return;
-    ui::Busy busy;
+    int pievienotas = 0;
+    bool lidzGalam = false;
     qSaraksts.disableControls();
     try {
-        // a refused row is told and the walk goes on to the next
-        for (qSaraksts.first(); !qSaraksts.eof(); qSaraksts.next())
-            if (qSaraksts.field(u"Daudzums").asDouble() > 0) PievienotPasutijumam();
+        // a refused row is told and the walk goes on to the next; each line is its own unit, so a stop
+        // keeps the lines added before it
+        lidzGalam = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            qSaraksts.fetchAll();
+            p.setRange(qSaraksts.count());
+            for (qSaraksts.first(); !qSaraksts.eof(); qSaraksts.next()) {
+                if (qSaraksts.field(u"Daudzums").asDouble() > 0 && PievienotPasutijumam()) ++pievienotas;
+                p.tick();
+            }
+        });
     } catch (...) {
         qSaraksts.enableControls();
         throw;
     }
     qSaraksts.enableControls();
+    if (!lidzGalam)
+        ui::msg().show(TranslateLine(QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("AutoPartraukts"),
+                                     QStringLiteral("Pārtraukts: pasūtījumam pievienotas rindas: %1"))
+                           .arg(pievienotas));
     Panelis.ShowGridPasutijumi();
 }
 

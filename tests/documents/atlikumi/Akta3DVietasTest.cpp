@@ -90,6 +90,12 @@ TEST_F(Akta3DVietasTest, RindasJaunasLabotasDzestas) {
 TEST_F(Akta3DVietasTest, AutomatiskaAizpildeApakšvietasUnCikls) {
     const int v1 = vieta(nod), v2 = vieta(nod, 3, "F");
     const int v11 = vieta(v1), v111 = vieta(v11);
+    commit();
+    // stopped at the third place, the fill leaves none of the rows it had added
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 3;
+    EXPECT_THROW(Aizpildit3DVietas(c(), akts, nod, agents, stop), core::Cancelled);
+    EXPECT_EQ(vietas(), QString());
     EXPECT_EQ(Aizpildit3DVietas(c(), akts, nod, agents), 4);
     EXPECT_EQ(vietas(), QString("%1:%5 %2:%5 %3:%5 %4:%5").arg(v1).arg(v11).arg(v111).arg(v2).arg(agents));
     EXPECT_EQ(Aizpildit3DVietas(c(), akts, nod, agents), 0); // the second run adds nothing

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuApvienosana.h"
+#include "platform/core/Cancelled.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
                  "ISMASINA=:M",
                  {{"A", nodA}, {"B", nodB}, {"M", masina}}),
         2);
+    krajumsSaskan();
+
+    // stopped at the second order, the move keeps the first transfer, stores the counter past it
+    // and tells how many moved
+    const int d = veids(2, "D"), e = veids(2, "E");
+    izpildit("UPDATE O_PASPAV SET ISNODALA=:B WHERE ISN IN (:X, :Y)", {{"B", nodB}, {"X", d}, {"Y", e}});
+    rinda(d, pa, 1, 1, 0, 21, 1);
+    rinda(e, pb, 1, 1, 0, 21, 1);
+    commit();
+    zinas.clear();
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    EXPECT_THROW(ParvietotPasutijumus(c(), {d, e}, nodA, false, 200, masina, zinot, stop), core::Cancelled);
+    EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "201");
+    EXPECT_EQ(teksts("SELECT LIST(NR_PAVADZ) FROM O_PARPAV WHERE NR_PAVADZ >= '200'"), "200");
+    EXPECT_EQ(zinas, QStringList{"Pārtraukts: pārvietoto pasūtījumu skaits: 1"});
     krajumsSaskan();
 }
 

@@ -48,9 +48,10 @@ protected:
             ASSERT_TRUE(f.append({kods, nr, QDate(2026, 12, 1), QDate(2026, 12, 3), svitr, 1.25, daudz}));
         ASSERT_TRUE(f.close());
     }
-    FTPImportaIznakums importet() {
-        return PasutijumiNoFTP(c(), nodA, agents, mape.filePath("izvade"), mape.filePath("atskaites"),
-                               [this](const QString& z) { zinas << z; });
+    FTPImportaIznakums importet(ui::IProgress& gaita = ui::noProgress()) {
+        return PasutijumiNoFTP(
+            c(), nodA, agents, mape.filePath("izvade"), mape.filePath("atskaites"),
+            [this](const QString& z) { zinas << z; }, gaita);
     }
     QString host() const { return "127.0.0.1:" + QString::number(serveris->port()); }
     // "number|client|kind|payment kind|comment: article×quantity@price …" per order by key
@@ -147,6 +148,24 @@ TEST_F(PasutijumuFTP, OrdersFromTheFolderOnceEach) {
     EXPECT_EQ(r.pasutijumi, 1);
     EXPECT_EQ(pasutijumi().value(3),
               "80|" + QString::number(k1) + "|2|1|No KEMBROL FTP|01.12|03.12: ART-Ax4/4@1.25%0");
+}
+
+// Stopped at its second file, the import keeps the first order, leaves the second file for the next run
+// and names the orders kept instead of "finished".
+TEST_F(PasutijumuFTP, StopKeepsTheOrdersBeforeIt) {
+    fails("Z1.DBF", {{"A1", "ART-A", 2}});
+    fails("Z3.DBF", {{"A1", "ART-A", 4}}, "79");
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    FTPImportaIznakums r = importet(stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.pasutijumi, 1);
+    ASSERT_EQ(pasutijumi().size(), 1);
+    EXPECT_EQ(zinas, QStringList{"Imports pārtraukts. Saglabāto pasūtījumu skaits: 1"});
+    zinas.clear();
+    r = importet();
+    EXPECT_EQ(r.pasutijumi, 1);
+    EXPECT_EQ(r.jauIelasiti, 1);
 }
 
 // A refused log-in, a missing folder and an empty folder: nothing written, and the password in no message.

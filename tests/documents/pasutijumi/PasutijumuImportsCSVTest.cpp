@@ -27,8 +27,10 @@ protected:
         x.write(utf8 ? QByteArray("\xEF\xBB\xBF") + teksts.toUtf8() : core::toCp1257(teksts));
         return f;
     }
-    CSVImportaIznakums importet(const QString& teksts, bool utf8 = false) {
-        return ImportsNoCSV(c(), fails(teksts, utf8), nodA, agents, [this](const QString& z) { zinas << z; });
+    CSVImportaIznakums importet(const QString& teksts, bool utf8 = false,
+                                ui::IProgress& gaita = ui::noProgress()) {
+        return ImportsNoCSV(
+            c(), fails(teksts, utf8), nodA, agents, [this](const QString& z) { zinas << z; }, gaita);
     }
     // "number|client|date|term|comment|nodala|agent: article×quantity@price%discount …" per order in key
     // order
@@ -125,6 +127,25 @@ TEST_F(PasutijumuImportsCSV, OrdersByChangeOfClientAndNumber) {
 // A value the format cannot hold, a date that is none (after the first line of an order too), a file of
 // another format and one cut inside its last line: each refuses the whole file with a message naming
 // the file and line, and nothing is written.
+// Stopped inside the second order, the import keeps the first, undoes the one it was writing and names
+// the orders kept.
+TEST_F(PasutijumuImportsCSV, StopUndoesTheOrderBeingWritten) {
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 4;
+    const CSVImportaIznakums iz = importet("A1;10.12.2026;1;12.12.2026;;ART-A;1;1;0\n"
+                                           "A1;10.12.2026;1;12.12.2026;;ART-B;1;1;0\n"
+                                           "A1;10.12.2026;2;12.12.2026;;ART-A;2;1;0\n"
+                                           "A1;10.12.2026;2;12.12.2026;;ART-B;2;1;0\n",
+                                           false, stop);
+    EXPECT_TRUE(iz.partraukts);
+    EXPECT_EQ(iz.pasutijumi, 1);
+    const QStringList p = pasutijumi();
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].startsWith("1|")) << p[0].toStdString();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC"), 2);
+    EXPECT_EQ(zinas, QStringList{"Imports pārtraukts. Saglabāto pasūtījumu skaits: 1"});
+}
+
 TEST_F(PasutijumuImportsCSV, AFileWithABadValueWritesNothing) {
     const QString laba = "A1;10.12.2026;1;12.12.2026;;ART-A;1;1;0\n";
     const struct {

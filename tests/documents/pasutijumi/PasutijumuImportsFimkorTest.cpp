@@ -61,8 +61,9 @@ protected:
         }
         return r;
     }
-    FimkorImportaIznakums importet(const QString& f) {
-        return ImportsNoFimkor(c(), f, [this](const QString& z) { zinas << z; });
+    FimkorImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
+        return ImportsNoFimkor(
+            c(), f, [this](const QString& z) { zinas << z; }, gaita);
     }
     QStringList zinas;
     testlib::PrecuAizstajejs precuAvots;
@@ -129,6 +130,22 @@ TEST_F(PasutijumuImportsFimkor, BadCellRefusesTheSheetAndEmptyFirstRow) {
     const FimkorImportaIznakums r = importet(fails({rinda("", "T-9"), rinda("CAV-1", "T-10")}));
     EXPECT_EQ(r.pasutijumi, 0);
     EXPECT_EQ(zinas, QStringList{"Imports pabeigts !!!"});
+}
+
+// Stopped at its second row, the import keeps the first order whole, writes nothing of the rest and
+// says how many orders it kept instead of "finished".
+TEST_F(PasutijumuImportsFimkor, StopKeepsTheOrdersBeforeIt) {
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    const FimkorImportaIznakums r =
+        importet(fails({rinda("CAV-1", "T-1"), rinda("CAV-1", "T-2"), rinda("CAV-1", "T-3")}), stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.pasutijumi, 1);
+    EXPECT_EQ(pasutijumi(),
+              QStringList({"T-1|1|1|1|2|CAV-1|1|Jauns aģents|Kokvedējs|10.12.2026: TRKx12.5@3.2 "
+                           "TRM-JAUNSx12.5@1.1"}));
+    EXPECT_EQ(zinas, QStringList{"Imports pārtraukts. Saglabāto pasūtījumu skaits: 1"});
+    EXPECT_EQ(stop.maximum, 3);
 }
 
 // The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the

@@ -73,8 +73,9 @@ protected:
         }
         return r;
     }
-    PemblorImportaIznakums importet(const QString& f) {
-        return ImportsNoPemblor(c(), f, sakums, [this](const QString& z) { zinas << z; });
+    PemblorImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
+        return ImportsNoPemblor(
+            c(), f, sakums, [this](const QString& z) { zinas << z; }, gaita);
     }
     QStringList zinas;
     PemblorSakums sakums;
@@ -134,6 +135,28 @@ TEST_F(PasutijumuImportsPemblor, OneOrderPerBuyerWithParcelLineAndItems) {
     EXPECT_EQ(pasutijumi().mid(3).join("\n").count("Zane Kalna"), 2);
     EXPECT_TRUE(pasutijumi().last().startsWith("veikals.xlsx001|")) << pasutijumi().last().toStdString();
     EXPECT_EQ(zinas, QStringList());
+}
+
+// Stopped inside the second buyer's order, the import keeps the first order, undoes the second with the
+// goods and buyer it had just made, and names the orders kept.
+TEST_F(PasutijumuImportsPemblor, StopUndoesTheOrderBeingWritten) {
+    const int klienti = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLIENT");
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 3;
+    const PemblorImportaIznakums r =
+        importet(fails("Pemblor_2026-12-05.xlsx",
+                       {{"Anna Bērziņa", 1, QVariant(), QVariant(), 12, "Cepure", 6.05},
+                        {"Pēteris Jaunais", 2, QVariant(), QVariant(), "AB1", "Krekls", 12.1},
+                        {"Pēteris Jaunais", 3, QVariant(), QVariant(), "AB2", "Bikses", 9}}),
+                 stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.pasutijumi, 1);
+    const QStringList p = pasutijumi();
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].startsWith("Pemblor001|SIA Anna Bērziņa un partneri|")) << p[0].toStdString();
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC WHERE GNOS IN ('Krekls', 'Bikses')"), 0);
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLIENT"), klienti);
+    EXPECT_EQ(zinas, QStringList{"Imports pārtraukts. Saglabāto pasūtījumu skaits: 1"});
 }
 
 // The hostile files every reader must refuse: each within 5 s and 200 MB, with the file named; the

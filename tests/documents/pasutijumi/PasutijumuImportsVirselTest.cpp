@@ -99,8 +99,9 @@ protected:
         }
         return r;
     }
-    VirselImportaIznakums importet(const QString& f) {
-        return ImportsNoVirsel(c(), f, veidne, QDate(2026, 12, 18), [this](const QString& z) { zinas << z; });
+    VirselImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
+        return ImportsNoVirsel(
+            c(), f, veidne, QDate(2026, 12, 18), [this](const QString& z) { zinas << z; }, gaita);
     }
     QStringList zinas;
     testlib::PrecuAizstajejs precuAvots;
@@ -126,6 +127,21 @@ TEST_F(PasutijumuImportsVirsel, DepartmentColumnsBecomeCopiesOfTheTemplate) {
     const QString bez = "Ieraksts bez artikula : Nosaukums=Bez artikula\nDaudzums=7";
     EXPECT_EQ(zinas, QStringList({bez, bez, bez}));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'NEW9'"), 1);
+}
+
+// Stopped at its second column, the import keeps the first copy with its lines, writes none of the others
+// and names the orders kept; the first copy's deferred note is not shown after the stop message.
+TEST_F(PasutijumuImportsVirsel, StopKeepsTheCopiesBeforeIt) {
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    const VirselImportaIznakums r = importet(fails(matrica(nodC)), stop);
+    EXPECT_TRUE(r.partraukts);
+    EXPECT_EQ(r.pasutijumi, 1);
+    const QStringList p = pasutijumi();
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].startsWith("V-10-1|")) << p[0].toStdString();
+    EXPECT_EQ(zinas, QStringList({"Ieraksts bez artikula : Nosaukums=Bez artikula\nDaudzums=7",
+                                  "Imports pārtraukts. Saglabāto pasūtījumu skaits: 1"}));
 }
 
 // A department key that no department has, or a quantity that is none, refuses the sheet before anything

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuVision.h"
 #include "common/output/VisionIeraksti.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
@@ -270,6 +271,11 @@ TEST_F(PasutijumuVision, AllClientsInOneFile) {
         ievietot("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, ADRESE, KODS) VALUES (:K, 'V', :A, :KODS)",
                  {{"K", k2}, {"A", QString("Adrese ") + kods}, {"KODS", kods}});
     commit();
+    // stopped midway, the run leaves the file of the run before as it was
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    EXPECT_THROW(KlientiUzVISION(c(), sakne, stop), core::Cancelled);
+    EXPECT_EQ(QFileInfo(fails).size(), 0);
     KlientiUzVISION(c(), sakne);
     QFile f(fails);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

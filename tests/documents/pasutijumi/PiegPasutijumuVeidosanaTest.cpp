@@ -55,13 +55,23 @@ TEST_F(PiegPasutijumi, PerSupplierAndSummary) {
     commit();
     EXPECT_TRUE(PrecesBezPiegadataja(c(), {a, b}).isEmpty());
     // the ordered quantities summed per supplier; B has no new purchase price: its latest receipt
-    std::vector<int> r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a, b});
+    // stopped at the second supplier's line, the run keeps the first supplier's order alone
+    const int bija = int(skaitlis("SELECT COUNT(*) FROM O_PASPAV"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    const PiegadatajuPasutijumuIznakums s = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a, b}, stop);
+    EXPECT_TRUE(s.partraukts);
+    ASSERT_EQ(s.jaunie.size(), 1u);
+    EXPECT_EQ(pasutijums(s.jaunie[0]), QStringLiteral("%1|AUTO|1 ART-A 5/5@3").arg(s1));
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV"), bija + 1);
+
+    std::vector<int> r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a, b}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), QStringLiteral("%1|AUTO|1 ART-A 5/5@3").arg(s1));
     EXPECT_EQ(pasutijums(r[1]), QStringLiteral("%1|AUTO|1 ART-B 1/1@1").arg(s2));
 
     // confirmed quantities, one line per source order number
-    r = SummariePasutijumi(c(), {a, b});
+    r = SummariePasutijumi(c(), {a, b}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), QStringLiteral("%1|KOP-N1|1 ART-A 1/1@2.5 ART-A 3/3@2.5").arg(s1));
     EXPECT_EQ(pasutijums(r[1]), QStringLiteral("%1|KOP-N2|1 ART-B 1/1@7").arg(s2));
@@ -70,7 +80,7 @@ TEST_F(PiegPasutijumi, PerSupplierAndSummary) {
     rinda(a, ps, 1, 1, 0, 21, 1);
     commit();
     EXPECT_EQ(PrecesBezPiegadataja(c(), {a, b}), QStringList{"ART-S P"});
-    r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a});
+    r = PasutijumiPiegadatajiemNoIezimetajiem(c(), {a}).jaunie;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pasutijums(r[0]), "1|AUTO|1 ART-S 1/1@0");
 }

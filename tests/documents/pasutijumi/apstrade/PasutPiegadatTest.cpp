@@ -130,6 +130,17 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
     EXPECT_EQ(galvas(),
               (QStringList{"A AUTO PAS k1 3 lines 11 vat 12 @1", "B AUTO PAS k1 2 lines 4 vat 12 @0"}));
 
+    // stopped at its third row (the refused line first), the approval keeps the line written before the
+    // stop, leaves the last department untouched and says it stopped
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien, stop);
+    EXPECT_TRUE(x.Partraukts);
+    EXPECT_EQ(x.Rakstitas, 1);
+    EXPECT_EQ(x.Kludas.size(), 1);
+    EXPECT_EQ(galvas(),
+              (QStringList{"A AUTO PAS k1 4 lines 16 vat 12 @1", "B AUTO PAS k1 2 lines 4 vat 12 @0"}));
+
     // a locked day writes nothing
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", sodien}});
     EXPECT_THROW(PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien),

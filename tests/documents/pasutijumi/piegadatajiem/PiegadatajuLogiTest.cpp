@@ -210,10 +210,23 @@ TEST_F(PiegadatajuLogi, StatisticsWindowAsAClerk) {
     EXPECT_EQ(rindas(h), 1);
 
     l->pgLappuse->setCurrentWidget(l->tabZovade);
+    // stopped after its first row, the export writes no file and says nothing of one
+    const int teikts = int(klerks.shown().size());
+    klerks.cancelJobAfter(1);
+    w.press("Eksports uz CSV");
+    EXPECT_FALSE(QFileInfo::exists(mape.filePath("PasutPiegadArStatistiku.CSV")));
+    EXPECT_EQ(klerks.shown().size(), teikts);
     w.press("Eksports uz CSV");
     EXPECT_TRUE(QFileInfo::exists(mape.filePath("PasutPiegadArStatistiku.CSV")));
     EXPECT_EQ(klerks.shown().last(),
               "Eksporta fails " + mape.filePath("PasutPiegadArStatistiku.CSV") + " izveidots !!!");
+
+    // stopped after its first row, the walk keeps the line it added and says how many
+    const int bija = rindas(h);
+    klerks.cancelJobAfter(1);
+    w.press("Uz pasūtījumu automātiski");
+    EXPECT_EQ(rindas(h), bija + 1);
+    EXPECT_EQ(klerks.shown().last(), "Pārtraukts: pasūtījumam pievienotas rindas: 1");
 }
 
 // Each of the four menu items opens the minimums window in its mode; in mode 2 a new user chooses a
@@ -321,6 +334,9 @@ TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
         l->dtNo->setDate(QDate::currentDate().addDays(-30));
         l->dtLidz->setDate(QDate::currentDate());
         d.press("btPiegadatajs"); // no choice: every supplier
+        // stopped after its first row, the walk tells that row's refusal and the stop
+        klerks.cancelJobAfter(1);
+        d.press("Uz pasūtījumu automātiski");
         d.press("Uz pasūtījumu automātiski");
         d.press("&Aizvērt");
     });
@@ -329,8 +345,9 @@ TEST_F(PiegadatajuLogi, AutomaticWalksWithoutASupplier) {
     m->IsNodala = nodA;
     m->Rezims = 2;
     m->showModal();
-    // X and Y both sold this month
-    EXPECT_EQ(klerks.shown().size(), 2) << klerks.shown().join("|").toStdString();
+    // X and Y both sold this month: one refusal and the stop, then both refusals
+    ASSERT_EQ(klerks.shown().size(), 4) << klerks.shown().join("|").toStdString();
+    EXPECT_EQ(klerks.shown()[1], "Pārtraukts: pasūtījumam pievienotas rindas: 0");
 }
 
 // A new user on the demonstration firm: minimums in mode 2 for the central store, a supplier, a
