@@ -17,6 +17,7 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Render.h"
 #include <QApplication>
 #include <QPageSize>
@@ -41,6 +42,8 @@ void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const Q
     QPdfWriter w(fails);
     w.setPageSize(QPageSize(QPageSize::A4));
     QPainter zim(&w);
+    // the font ours would draw the default one with in a PDF: the installed face's copy for PDF output
+    zim.setFont(rep::printFont(rep::textFont(zim.font())));
     const size_t uzLapu =
         std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
     const int augstums = w.height() / int(uzLapu + 1);
