@@ -6,7 +6,8 @@
 // of the same rows drawn as text with QPdfWriter onto as many pages, the two taken in turn. The
 // sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
 // so its peak memory is its own).
-// bench_sales_print [database]: a missing database is built and filled first; an existing one is reused.
+// bench_sales_print [database [waybills]]: a missing database is built and filled first; an existing one
+// is reused. "waybills" runs the 1,000 waybills into files of their own alone.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
@@ -16,6 +17,8 @@
 #include "documents/izrakstisana/druka/PrZornet_LapinasForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Render.h"
 #include <QApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -39,6 +42,8 @@ void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const Q
     QPdfWriter w(fails);
     w.setPageSize(QPageSize(QPageSize::A4));
     QPainter zim(&w);
+    // the font ours would draw the default one with in a PDF: the installed face's copy for PDF output
+    zim.setFont(rep::printFont(rep::textFont(zim.font())));
     const size_t uzLapu =
         std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
     const int augstums = w.height() / int(uzLapu + 1);
@@ -191,6 +196,59 @@ void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const Q
         nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, 100 * bare / pdfLaiks);
 }
 
+// 1,000 waybills of 5 lines, each into a PDF file of its own, beside the bare side of the same rows.
+void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izvade) {
+    // 'M0' to 'M999': the customs-code waybill 'MUITAS' of a reused database starts with M too
+    db::Query k(c,
+                QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ SIMILAR TO 'M[0-9]+' ORDER BY ISN"));
+    std::vector<int> pavadzimes;
+    for (k.open(); !k.eof(); k.next())
+        pavadzimes.push_back(k.field(u"ISN").asInt());
+    k.close();
+    const double cilpa = sekundes([&] {
+        for (int p : pavadzimes) {
+            forma->PavadzISN = p;
+            forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
+        }
+    });
+    const double cilpaBare = sekundes([&] {
+        for (int p : pavadzimes) {
+            forma->PavadzISN = p;
+            db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
+            q.open();
+            q.fetchAll();
+        }
+    });
+    // the last waybill's pages laid out once and written as many times: what the PDF writer costs alone,
+    // its fonts embedded into each new file included
+    forma->PavadzISN = pavadzimes.back();
+    const rep::Document lapa = forma->QuickRep1.prepare();
+    const double rakstit = sekundes([&] {
+        for (size_t i = 0; i < pavadzimes.size(); ++i)
+            rep::writePdf(lapa, izvade.filePath(QStringLiteral("m.pdf")));
+    });
+    std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s, goal 100); rows read alone (bare "
+                "SQL) %.3f s, %.0f %% of the PDF run; the laid-out page written alone as often %.3f s, "
+                "%.0f %% of the PDF run\n",
+                pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, 100 * cilpaBare / cilpa,
+                rakstit, 100 * rakstit / cilpa);
+    abiPdf(
+        "1,000 waybills in a loop",
+        [&] {
+            for (int p : pavadzimes) {
+                forma->PavadzISN = p;
+                forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
+            }
+        },
+        [&] {
+            for (int p : pavadzimes) {
+                forma->PavadzISN = p;
+                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
+                        izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
+            }
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,8 +256,9 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
         db::Connection& c = dm.c();
         QTemporaryDir izvade;
-        lapinas(c, izvade);
         const auto forma = std::make_unique<TPrIzrPav>(c);
+        if (argc > 2 && QByteArray(argv[2]) == "waybills") return vienaPaVienai(c, forma.get(), izvade);
+        lapinas(c, izvade);
         const int liela =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ = 'LIELA'"));
 
@@ -245,45 +304,7 @@ int main(int argc, char** argv) {
             [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
             [&] { barePdf(c, alkSql, {}, izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas); });
 
-        db::Query k(
-            c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'M' ORDER BY ISN"));
-        std::vector<int> pavadzimes;
-        for (k.open(); !k.eof(); k.next())
-            pavadzimes.push_back(k.field(u"ISN").asInt());
-        k.close();
-        const double cilpa = sekundes([&] {
-            for (int p : pavadzimes) {
-                forma->PavadzISN = p;
-                forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
-            }
-        });
-        const double cilpaBare = sekundes([&] {
-            for (int p : pavadzimes) {
-                forma->PavadzISN = p;
-                db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
-                q.open();
-                q.fetchAll();
-            }
-        });
-        std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s, goal 100); rows read alone (bare "
-                    "SQL) %.3f s, "
-                    "%.0f %% of the PDF run\n",
-                    pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, 100 * cilpaBare / cilpa);
-        abiPdf(
-            "1,000 waybills in a loop",
-            [&] {
-                for (int p : pavadzimes) {
-                    forma->PavadzISN = p;
-                    forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
-                }
-            },
-            [&] {
-                for (int p : pavadzimes) {
-                    forma->PavadzISN = p;
-                    barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
-                            izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
-                }
-            });
+        vienaPaVienai(c, forma.get(), izvade);
         // a database kept from an earlier run gets the customs-code waybill once
         if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'MUITAS'")) ==
             0)

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMap>
+#include <QtEndian>
 
 namespace rep {
 
@@ -71,7 +73,120 @@ const char* fallbackOf(const QString& installed) {
 struct Registry {
     QHash<QString, QString> families; // lower-case name -> installed family
     QStringList missing;
+    QHash<QString, QString> printFamilies; // installed family -> its print copy (itself when none)
 };
+
+quint16 be16(const QByteArray& d, qsizetype at) {
+    return qFromBigEndian<quint16>(d.constData() + at);
+}
+quint32 be32(const QByteArray& d, qsizetype at) {
+    return qFromBigEndian<quint32>(d.constData() + at);
+}
+void put16(QByteArray& d, quint16 v) {
+    char b[2];
+    qToBigEndian(v, b);
+    d.append(b, 2);
+}
+void put32(QByteArray& d, quint32 v) {
+    char b[4];
+    qToBigEndian(v, b);
+    d.append(b, 4);
+}
+
+// A TrueType file's tables by tag; empty when the directory does not hold together.
+QMap<quint32, QByteArray> sfntTables(const QByteArray& font) {
+    QMap<quint32, QByteArray> out;
+    if (font.size() < 12) return out;
+    const int n = be16(font, 4);
+    if (font.size() < 12 + 16 * qsizetype(n)) return {};
+    for (int i = 0; i < n; ++i) {
+        const qsizetype at = 12 + 16 * qsizetype(i);
+        const quint32 off = be32(font, at + 8), len = be32(font, at + 12);
+        if (qsizetype(off) + qsizetype(len) > font.size()) return {};
+        out.insert(be32(font, at), font.mid(off, len));
+    }
+    return out;
+}
+
+QByteArray sfntFile(quint32 version, const QMap<quint32, QByteArray>& tables) {
+    const int n = int(tables.size());
+    int pow2 = 1, log2 = 0;
+    while (pow2 * 2 <= n) {
+        pow2 *= 2;
+        ++log2;
+    }
+    QByteArray out;
+    put32(out, version);
+    put16(out, quint16(n));
+    put16(out, quint16(pow2 * 16));
+    put16(out, quint16(log2));
+    put16(out, quint16(n * 16 - pow2 * 16));
+    QByteArray body;
+    const quint32 start = 12 + 16 * quint32(n);
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        QByteArray t = it.value();
+        const quint32 len = quint32(t.size());
+        while (t.size() % 4)
+            t.append('\0');
+        quint32 sum = 0;
+        for (qsizetype i = 0; i < t.size(); i += 4)
+            sum += be32(t, i);
+        put32(out, it.key());
+        put32(out, sum);
+        put32(out, start + quint32(body.size()));
+        put32(out, len);
+        body += t;
+    }
+    return out + body;
+}
+
+// The name table with the family names (1 and the typographic 16) set to `family`; the full and
+// PostScript names stay, so that a PDF names the embedded font as before.
+QByteArray renamedFamily(const QByteArray& name, const QString& family) {
+    if (name.size() < 6) return {};
+    const int count = be16(name, 2), storage = be16(name, 4);
+    if (name.size() < 6 + 12 * qsizetype(count)) return {};
+    QByteArray records, strings;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 12 * qsizetype(i);
+        const quint16 platform = be16(name, at), nameId = be16(name, at + 6);
+        QByteArray text = name.mid(storage + be16(name, at + 10), be16(name, at + 8));
+        if (nameId == 1 || nameId == 16) {
+            if (platform == 0 || platform == 3) {
+                text.clear();
+                for (const QChar c : family)
+                    put16(text, c.unicode());
+            } else {
+                text = family.toLatin1();
+            }
+        }
+        records.append(name.constData() + at, 8);
+        put16(records, quint16(text.size()));
+        put16(records, quint16(strings.size()));
+        strings += text;
+    }
+    QByteArray out;
+    put16(out, 0);
+    put16(out, quint16(count));
+    put16(out, quint16(6 + 12 * count));
+    return out + records + strings;
+}
+
+// A copy of a TrueType face for PDF output: the same outlines, metrics and layout tables without
+// the hinting 'prep' program, under `family`. Qt's PDF writer reads every glyph it embeds with
+// hinting at the font's em size and resets the face's size before each one, so FreeType runs the
+// whole 'prep' program again for every glyph of every file; a vector PDF has no use for it.
+// Empty when the face has no such program or the file cannot be read as one.
+QByteArray printCopy(const QByteArray& font, const QString& family) {
+    QMap<quint32, QByteArray> tables = sfntTables(font);
+    const quint32 prep = 0x70726570, name = 0x6e616d65; // 'prep', 'name'
+    if (!tables.contains(prep) || !tables.contains(name)) return {};
+    tables.remove(prep);
+    const QByteArray renamed = renamedFamily(tables.value(name), family);
+    if (renamed.isEmpty()) return {};
+    tables.insert(name, renamed);
+    return sfntFile(be32(font, 0), tables);
+}
 
 Registry& registry() {
     static Registry r = [] {
@@ -115,6 +230,42 @@ QFont installedFont(const QFont& named) {
     out.setHintingPreference(QFont::PreferVerticalHinting);
     const QString fallback = QString::fromLatin1(fallbackOf(family));
     out.setFamilies(family == fallback ? QStringList{family} : QStringList{family, fallback});
+    return out;
+}
+
+QFont printFont(const QFont& font) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return font;
+    Registry& r = registry();
+    QStringList families = font.families();
+    bool changed = false;
+    for (QString& family : families) {
+        auto it = r.printFamilies.constFind(family);
+        if (it == r.printFamilies.constEnd()) {
+            // made on first use: registering fonts makes Qt drop the font engines it holds
+            QString copy = family;
+            for (const InstalledFamily& f : kInstalled) {
+                if (family != QLatin1String(f.family)) continue;
+                const QString name = QStringLiteral("Zovade PDF ") + family;
+                bool all = true;
+                for (const char* file : f.files) {
+                    if (!*file) continue;
+                    QFile in(QString::fromLatin1(file));
+                    const QByteArray data =
+                        in.open(QIODevice::ReadOnly) ? printCopy(in.readAll(), name) : QByteArray();
+                    if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) all = false;
+                }
+                if (all && QFontDatabase::hasFamily(name)) copy = name;
+            }
+            it = r.printFamilies.insert(family, copy);
+        }
+        if (*it != family) {
+            family = *it;
+            changed = true;
+        }
+    }
+    if (!changed) return font;
+    QFont out = font;
+    out.setFamilies(families);
     return out;
 }
 

@@ -12,6 +12,12 @@ namespace rep {
 // Needs a QGuiApplication; without one the font is returned as it came.
 QFont installedFont(const QFont& named);
 
+// The same font for PDF output (files, printers that print through PDF): each installed family of
+// `font` is replaced by a copy of its faces with the same letters, widths and names in the PDF but
+// without the hinting program FreeType would run for every glyph embedded; a family without such a
+// copy stays. Text measured with `font` measures the same with it.
+QFont printFont(const QFont& font);
+
 // The font files of the list that could not be registered (not installed); empty when all are.
 QStringList missingFontFiles();
 

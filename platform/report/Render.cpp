@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -27,8 +28,8 @@ namespace rep {
 
 namespace {
 
-QFont deviceFont(const QFont& f, double pxPerMm) {
-    QFont out = textFont(f);
+QFont deviceFont(const QFont& f, double pxPerMm, bool pdf) {
+    QFont out = pdf ? printFont(textFont(f)) : textFont(f);
     // Point sizes to device pixels, independent of the device's own logical dpi.
     const double px = f.pointSizeF() * 25.4 / 72.0 * pxPerMm;
     out.setPixelSize(std::max(1, int(std::lround(px))));
@@ -67,6 +68,7 @@ QString eanModules(const QString& d) {
 
 // The painter's font is set only when it changes: font switches are the slow part of PDF output.
 struct FontState {
+    bool pdf = false; // the painter writes PDF: fonts for it come from printFont
     QFont source;
     bool set = false;
     std::optional<QFontMetricsF> metrics;
@@ -75,7 +77,7 @@ struct FontState {
         if (set && f == source) return;
         source = f;
         set = true;
-        p.setFont(deviceFont(f, pxPerMm));
+        p.setFont(deviceFont(f, pxPerMm, pdf));
         metrics.emplace(p.font(), p.device());
         letters.clear();
     }
@@ -163,7 +165,7 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
         p.setBrush(Qt::black);
         for (int i = 0; i < bits.size(); ++i)
             if (bits.at(i) == QLatin1Char('1')) p.drawRect(QRectF(r.x() + i * w, r.y(), w, barH));
-        QFont f = textFont(it.font);
+        QFont f = fonts.pdf ? printFont(textFont(it.font)) : textFont(it.font);
         f.setPixelSize(std::max(1, int(textH * 0.9)));
         p.setFont(f);
         fonts.set = false;
@@ -277,6 +279,7 @@ QFont textFont(const QFont& font) {
 
 void paintPage(QPainter& painter, const Page& page, double pxPerMm) {
     FontState fonts;
+    fonts.pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
     for (const PlacedBand& b : page.bands)
         for (const Item& it : b.items)
             paintItem(painter, it, pxPerMm, fonts);

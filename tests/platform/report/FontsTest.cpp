@@ -4,11 +4,13 @@
 #include "platform/report/Render.h"
 #include "tests/testlib/TempDir.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRawFont>
@@ -181,4 +183,37 @@ TEST(ReportFontsChild, DISABLED_WritesForm) {
     sub.write(QFontInfo(QFont(QStringLiteral("Courier New"))).family().toUtf8());
     sub.close();
     writeFontsForm(dir);
+}
+
+// The fonts PDF output draws with measure every text as the installed ones do, so that the places
+// laid out on the measuring device hold on the page; letters a family lacks still come from its
+// listed fallback.
+TEST(ReportFonts, PdfFontsMeasureAsTheInstalledOnes) {
+    QBuffer out;
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    QPdfWriter pdf(&out);
+    pdf.setResolution(600);
+    const QString text = QStringLiteral("Pavadzīme Nr. 12 — Ķēniņš, Ļeņingrada; Жёлтый 0123456789 AVAWTo fi");
+    for (const char* named :
+         {"Arial", "Courier New", "Times New Roman", "Tahoma", "DejaVu Sans", "Wingdings"}) {
+        for (const int style : {0, 1, 2}) {
+            QFont f(QString::fromLatin1(named));
+            f.setBold(style == 1);
+            f.setItalic(style == 2);
+            for (const int px : {38, 67, 100}) {
+                f.setPixelSize(px);
+                const QFont installed = textFont(f), print = printFont(installed);
+                EXPECT_NE(print.families(), installed.families()) << named << " has no PDF copy";
+                const QFontMetricsF a(installed, &pdf), b(print, &pdf);
+                EXPECT_EQ(b.horizontalAdvance(text), a.horizontalAdvance(text))
+                    << named << ' ' << style << ' ' << px;
+                EXPECT_EQ(b.ascent(), a.ascent()) << named;
+                EXPECT_EQ(b.height(), a.height()) << named;
+            }
+        }
+    }
+    const QFont tahoma = printFont(textFont(QFont(QStringLiteral("Tahoma"), 10)));
+    EXPECT_EQ(drawingFamily(tahoma, QStringLiteral("ķ")),
+              drawingFamily(printFont(textFont(QFont(QStringLiteral("Arial"), 10))), QStringLiteral("ķ")));
+    EXPECT_NE(drawingFamily(tahoma, QStringLiteral("ķ")), drawingFamily(tahoma, QStringLiteral("k")));
 }
