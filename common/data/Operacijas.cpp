@@ -68,6 +68,23 @@ QString izmainuSaraksts(db::Connection& c, const QString& table, int rowKey, con
     return out;
 }
 
+// The log row's values into the insert of OperacijasIevietosana, and the row written.
+void rakstitRindu(db::Query& q, const QString& user, const QString& key, const QString& number,
+                  const QString& table, const QDate& date, int rowKey, const QString& note,
+                  const QString& changes, int goodsKey) {
+    q.setParam(u"TAUSTINS", key.left(10));
+    q.setParam(u"IEVKODS", user.left(20));
+    q.setParam(u"IEVDAT", core::now());
+    q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
+    q.setParam(u"NUMURS", number.left(15));
+    q.setParam(u"BAZE", table.left(20));
+    q.setParam(u"ISN_BAZE", rowKey);
+    q.setParam(u"PIEZIMES", note.left(100));
+    q.setParam(u"ISPRECE", goodsKey);
+    q.setParam(u"PIEZIMES2", changes.isEmpty() ? db::Value() : db::Value(changes));
+    q.exec();
+}
+
 void ierakstit(db::Connection& c, const QString& user, const QString& key, const QString& number,
                const QString& table, const QDate& date, int rowKey, const QString& note,
                const LaukuVertibas& edited, int goodsKey, QString changes = {}) {
@@ -76,17 +93,7 @@ void ierakstit(db::Connection& c, const QString& user, const QString& key, const
             changes = izmainuSaraksts(c, table, rowKey, edited);
         db::Query q(c, OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS",
                                               ":BAZE", ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}));
-        q.setParam(u"TAUSTINS", key.left(10));
-        q.setParam(u"IEVKODS", user.left(20));
-        q.setParam(u"IEVDAT", core::now());
-        q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
-        q.setParam(u"NUMURS", number.left(15));
-        q.setParam(u"BAZE", table.left(20));
-        q.setParam(u"ISN_BAZE", rowKey);
-        q.setParam(u"PIEZIMES", note.left(100));
-        q.setParam(u"ISPRECE", goodsKey);
-        q.setParam(u"PIEZIMES2", changes.isEmpty() ? db::Value() : db::Value(changes));
-        q.exec();
+        rakstitRindu(q, user, key, number, table, date, rowKey, note, changes, goodsKey);
     } catch (...) {
         // the log never stops the operation it records
     }
@@ -105,17 +112,7 @@ void ierakstitPatstavigi(db::Connection& c, const QString& user, const QString& 
                     OperacijasIevietosana({":TAUSTINS", ":IEVKODS", ":IEVDAT", ":DATUMS", ":NUMURS", ":BAZE",
                                            ":ISN_BAZE", ":PIEZIMES", ":ISPRECE", ":PIEZIMES2"}),
                     &sava);
-        q.setParam(u"TAUSTINS", key.left(10));
-        q.setParam(u"IEVKODS", user.left(20));
-        q.setParam(u"IEVDAT", core::now());
-        q.setParam(u"DATUMS", date.isValid() ? db::Value(date) : db::Value());
-        q.setParam(u"NUMURS", number.left(15));
-        q.setParam(u"BAZE", table.left(20));
-        q.setParam(u"ISN_BAZE", rowKey);
-        q.setParam(u"PIEZIMES", note.left(100));
-        q.setParam(u"ISPRECE", goodsKey);
-        q.setParam(u"PIEZIMES2", changes.isEmpty() ? db::Value() : db::Value(changes));
-        q.exec();
+        rakstitRindu(q, user, key, number, table, date, rowKey, note, changes, goodsKey);
         save.commit();
     } catch (...) {
         // the log never stops the operation it records
