@@ -1,6 +1,7 @@
 #include "documents/ramis/VisuDokumentaForma.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QComboBox>
 #include <QPushButton>
 
@@ -62,20 +63,29 @@ TEST_F(VisuDokumentaFormaTest, TheWriterClosesTheDialogOnlyWhenItWroteAndAFailur
         {"failed", []() -> Atteikums { throw core::Error(QStringLiteral("Kļūda rakstot !!!")); }, false,
          QStringLiteral("Kļūda rakstot !!!")},
     };
+    // the clerk presses the dialog's writing button as the register shows it
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.kas);
+        testlib::WindowDriver klerks;
         TTestaForma f(nullptr);
         f.rakstitajs = g.rakstitajs;
         f.setResult(-1);
-        zinas.clear();
-        f.btRakstit->click();
+        testlib::showAndSettle(&f);
+        testlib::Window w = klerks.on(&f);
+        EXPECT_EQ(testlib::clippedTexts(&f), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(&f), QStringList());
+        w.press(QStringLiteral("Rakstīt"));
         EXPECT_EQ(f.rakstits, 1);
         EXPECT_EQ(f.result() == QDialog::Accepted, g.aizverts);
-        EXPECT_EQ(zinas.shown, g.zina.isEmpty() ? QStringList() : QStringList{g.zina});
+        EXPECT_EQ(f.isVisible(), !g.aizverts);
+        EXPECT_EQ(klerks.shown(), g.zina.isEmpty() ? QStringList() : QStringList{g.zina});
     }
+    testlib::WindowDriver klerks;
     TTestaForma f(nullptr);
-    f.btClose->click();
+    testlib::showAndSettle(&f);
+    klerks.on(&f).press(QStringLiteral("btClose"));
     EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.rakstits, 0);
 }
 
@@ -91,6 +101,11 @@ TEST_F(VisuDokumentaFormaTest, AListHasItsRowsByNameTheChosenKeyOrElseItsFirstEn
     EXPECT_EQ(f.cmbNodalas->itemData(0).toInt(), 0);
     EXPECT_EQ(f.cmbNodalas->itemText(1), QStringLiteral("ZZ Alfa"));
     EXPECT_EQ(f.cmbNodalas->currentData().toInt(), b);
+    // the clerk picks another entry in the list
+    testlib::WindowDriver klerks;
+    testlib::showAndSettle(&f);
+    klerks.on(&f).select(QStringLiteral("Nodaļa"), QStringLiteral("ZZ Alfa"));
+    EXPECT_EQ(f.cmbNodalas->currentData().toInt(), a);
     // filled again, a key no longer listed chooses the first entry
     AizpilditSarakstu(f.cmbNodalas, c(), sql, false, -5);
     EXPECT_EQ(f.cmbNodalas->count(), 2);
