@@ -220,24 +220,32 @@ QString TMylaiks::KopejaisLaiks() {
         .arg(qint64(std::llround(r2)));
 }
 
-// The stopwatch's row is written on the self-committing connection: starting or stopping a
-// report never commits, or rolls back, another window's unfinished work.
-void TMylaiks::Sakt(const QString& forma) {
+void TMylaiks::Sakt(db::Connection& c, const QString& lietotajs, const QString& forma) {
     AtzimetSakumu();
+    m_c = &c;
+    db::Transaction sava(c);
+    sava.start();
+    db::SaveScope save(sava);
     // the row's own key comes back from the insert: another workstation may move the generator
     OperacijasIsn = int(db::insertReturning(
-        MainFormDati->AutoSavienojums(),
+        c,
         QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, PIEZIMES, IEVDAT, NUMURS) "
                        "VALUES ('ATSKAITE', :IEVKODS, :PIEZIMES, :IEVDAT, 'START')"),
-        {{"IEVKODS", MainFormDati->LietotajaVards}, {"PIEZIMES", forma}, {"IEVDAT", core::now()}}));
+        {{"IEVKODS", lietotajs}, {"PIEZIMES", forma}, {"IEVDAT", core::now()}}, QStringLiteral("ISN"),
+        &sava));
+    save.commit();
 }
 
 void TMylaiks::Beigt() {
     AtzimetBeigas();
+    if (!m_c) return;
     const double e = (Beigas - Sakums) / 1000.0 / 3600.0;
-    db::Query q(MainFormDati->AutoSavienojums(),
-                QStringLiteral("UPDATE O_OPERACIJAS SET NUMURS = :N WHERE ISN = :ISN"));
+    db::Transaction sava(*m_c);
+    sava.start();
+    db::SaveScope save(sava);
+    db::Query q(*m_c, QStringLiteral("UPDATE O_OPERACIJAS SET NUMURS = :N WHERE ISN = :ISN"), &sava);
     q.setParam(u"N", core::format(QStringLiteral("h=%7.5f"), {e}));
     q.setParam(u"ISN", OperacijasIsn);
     q.exec();
+    save.commit();
 }

@@ -64,8 +64,10 @@ public:
     void AtzimetSakumu();
     void AtzimetBeigas();
     QString KopejaisLaiks();
-    // `forma`: the report's form name, the start row's note
-    void Sakt(const QString& forma);
+    // The start row of `lietotajs` on `c`, its note `forma` (the report's form name); Beigt writes the
+    // hours into it on the same connection. Each in a transaction of its own, committed at once, so a
+    // report's start or end never commits, or rolls back, another window's unfinished work.
+    void Sakt(db::Connection& c, const QString& lietotajs, const QString& forma);
     void Beigt();
 
     qint32 Beigas = 0;
@@ -76,6 +78,7 @@ public:
 
 private:
     qint32 tagad() const;
+    db::Connection* m_c = nullptr;
 };
 
 // Columns whose values never go into a change list as they are.

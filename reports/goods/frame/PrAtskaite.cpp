@@ -150,7 +150,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
 
     if (!BezHronometra) {
         if (!Mylaiks) Mylaiks = std::make_unique<TMylaiks>();
-        Mylaiks->Sakt(FormasVards());
+        Mylaiks->Sakt(Savienojums(), MainFormDati->LietotajaVards, FormasVards());
     }
 
     // a fresh snapshot per run: it sees what was committed up to now

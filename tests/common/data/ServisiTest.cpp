@@ -97,18 +97,14 @@ TEST(Operacijas, TwoStopwatchesOnTwoConnectionsUpdateTheirOwnRows) {
     TMylaiks a, b;
     QTime t(10, 0);
     a.pulkstenis = b.pulkstenis = [&t] { return t; };
-    a.Sakt("TPrA");
+    a.Sakt(z.conn(), QStringLiteral("ADMIN"), "TPrA");
     {
         // the second workstation starts its report between the first one's start and end
-        TMainFormDati* mine = MainFormDati;
         otra.PieslegtZOVADE_DB(z.tdb.path(), {});
-        otra.LietotajaVards = "OTRA";
-        MainFormDati = &otra;
-        b.Sakt("TPrB");
+        b.Sakt(*otra.ZOVADE_DB, QStringLiteral("OTRA"), "TPrB");
         t = QTime(10, 1, 30);
         b.Beigt();
         otra.ZOVADE_DB_TRAN().commitRetaining();
-        MainFormDati = mine;
     }
     t = QTime(10, 0, 9);
     a.Beigt();
@@ -138,7 +134,7 @@ TEST(Operacijas, StopwatchCommitsNothingOfTheSharedTransaction) {
     // another window's unfinished work in the shared transaction
     z.conn().executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (77, 'Nepabeigta')");
     TMylaiks w;
-    w.Sakt("TPrC");
+    w.Sakt(z.conn(), QStringLiteral("ADMIN"), "TPrC");
     w.Beigt();
     auto citur = z.tdb.connect();
     EXPECT_EQ(db::scalar<int>(*citur, "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
