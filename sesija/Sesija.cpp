@@ -1,0 +1,1 @@
+#include "sesija/Sesija.h"
