@@ -13,15 +13,6 @@ TDrukasForma::TDrukasForma(db::Connection& db, const QString& name, const QStrin
     IestatitAtskaiti();
 }
 
-TDrukasForma::TDrukasForma(std::nullptr_t, const QString& name, const QString& caption)
-    : m_db(nullptr), m_vards(name), m_virsraksts(caption) {
-    IestatitAtskaiti();
-}
-
-db::Connection& TDrukasForma::Savienojums() const {
-    return m_db ? *m_db : GalvenaisSavienojums();
-}
-
 void TDrukasForma::IestatitAtskaiti() {
     const QString caption = m_virsraksts;
     QuickRep1.title = caption;

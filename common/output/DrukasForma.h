@@ -40,7 +40,7 @@ public:
     const QString& FormasVards() const { return m_vards; }
     virtual QString FormasVirsraksts() const { return m_virsraksts; }
     // The connection every query of the form reads on.
-    db::Connection& Savienojums() const;
+    db::Connection& Savienojums() const { return *m_db; }
 
     // The form's own part of every run, after the log row: its queries, captions and run fields.
     virtual void QuickRep1BeforePrint() = 0;
@@ -62,8 +62,6 @@ protected:
     // Closes ReportSQL and opens it again on the form's connection and its shared transaction,
     // with its key parameter.
     void AtvertRindas(const QString& param, int key);
-    // For TDrukasFormasLogs only: the main connection, looked up when a query needs it.
-    TDrukasForma(std::nullptr_t, const QString& name, const QString& caption);
 
 private:
     void IestatitAtskaiti();

@@ -1,16 +1,19 @@
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
-#include "common/output/DrukasFormasLogs.h"
+#include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/DataSet.h"
 #include <QLineEdit>
 
-bool Radit3DIzvietojumu(QWidget* owner, int dokVeids, qint64 dokuments) {
-    QWidget* w = OpenWindow(Window("PrPZ3D"), owner);
-    if (!w) return false;
-    w->setProperty("IsnDok", int(dokuments));
-    w->setProperty("DokVeids", dokVeids);
-    if (auto* forma = dynamic_cast<TDrukasFormasLogs*>(w)) forma->QuickRep1.preview(owner);
+bool Radit3DIzvietojumu(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs,
+                        const FirmasIestatijumi& firma, int dokVeids, qint64 dokuments) {
+    const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(DrukasFormasVards("PrPZ3D"), c);
+    if (!f) return false;
+    f->UzstaditParametru(QStringLiteral("IsnDok"), int(dokuments));
+    f->UzstaditParametru(QStringLiteral("DokVeids"), dokVeids);
+    UzstaditSesiju(*f, lietotajs, firma);
+    f->QuickRep1.preview(owner);
     return true;
 }
 

@@ -141,7 +141,8 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
 void TAtgriezsana::N3Dizvietojumaatskaite1Click() {
     if (AktivaAtgriezsana == 0) return;
     if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Atgr3DTabula, AktivaAtgriezsana)) return;
-    Radit3DIzvietojumu(this, 6, AktivaAtgriezsana);
+    Radit3DIzvietojumu(this, m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), 6,
+                       AktivaAtgriezsana);
 }
 
 void TAtgriezsana::Iezmtszovadeieliktatmi2Click() {

@@ -1,5 +1,6 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -212,7 +213,8 @@ void TAtlikumi::N3Dizvietojumaatskaite1Click() {
     const int akts = tekosaisAkts();
     if (akts == 0) return;
     if (!ramis::Vietas3DAizpilditas(m_dati->conn(), Akta3DTabula, akts)) return;
-    Radit3DIzvietojumu(this, 5, akts);
+    Radit3DIzvietojumu(this, m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), 5,
+                       akts);
 }
 
 void TAtlikumi::Piesaisttiedarbinieki1Click() {

@@ -1,8 +1,10 @@
 #include "documents/izvietojums/IzvietojumsLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
 
-void RegistretIzvietojumaLogus(LoguRegistrs& r) {
-    // opened by name from lower libraries
-    r.logs("PrPZ3D", [](QWidget* o) -> QWidget* { return RaditPrPZ3D(o); });
+void RegistretIzvietojumaLogus(LoguRegistrs&) {
+    // made by name from lower libraries, on the opener's connection
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPZ3D"),
+                                       [](db::Connection& c) { return std::make_unique<TPrPZ3D>(c); });
 }

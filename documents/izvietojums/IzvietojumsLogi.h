@@ -2,6 +2,6 @@
 
 class LoguRegistrs;
 
-// This library's windows: its main-menu rows, the windows other libraries open by name and those
-// whose texts the localisation editor collects. A new window of the library gets its lines here.
+// This library's windows and print forms: it has no window, only the placement report that the
+// registers make by name (RaditDrukasFormu). A new window or form of the library gets its lines here.
 void RegistretIzvietojumaLogus(LoguRegistrs& r);

@@ -1,32 +1,18 @@
 #include "documents/izvietojums/PrPZ3DForm.h"
 
-#include "common/data/MainFormDati.h"
-#include "common/data/Operacijas.h"
-#include "common/data/Vaicajumi.h"
-#include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
-#include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
-#include "platform/ui/Messages.h"
-#include <QDynamicPropertyChangeEvent>
-
-TPrPZ3D* PrPZ3D = nullptr;
-
-TPrPZ3D* RaditPrPZ3D(QWidget* owner) {
-    return ui::getOrCreate(PrPZ3D, owner);
-}
 
 namespace {
 
 struct Pz3dVeids {
     const char* sql;
     const char* prefikss;
-    const char* rindas; // the lines table, its key to the document...
-    const char* saite;
-    const char* vieta; // ...and its place column
 };
 
-const Pz3dVeids* pz3dVeids(int veids) {
+// The kind's query and title; a kind outside the six fails the run.
+const Pz3dVeids& pz3dVeids(int veids) {
     static const Pz3dVeids veidi[] = {
         {"SELECT O_PAVADZ.DAT_SANEM DATUMS, O_PAVADZ.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_PRECE.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_KLIENT.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS FROM "
@@ -34,13 +20,13 @@ const Pz3dVeids* pz3dVeids(int veids) {
          "O_PAVADZ.ISKLIENT = N_KLIENT.ISN AND O_PRECE.ISPRECE = N_KLPREC.ISN AND O_PRECE.IS3DVIETA = "
          "N_DEPART.ISN "
          "AND O_PAVADZ.ISN = :ISN",
-         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_PRECE", "ISPAVADZ", "IS3DVIETA"},
+         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
         {"SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_PRCOUT.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_KLIENT.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS FROM "
          "O_PAVOUT, O_PRCOUT, N_KLPREC, N_KLIENT, N_DEPART WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND "
          "O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND O_PRCOUT.IS3DVIETA = "
          "N_DEPART.ISN AND O_PAVOUT.ISN = :ISN",
-         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_PRCOUT", "ISPAVOUT", "IS3DVIETA"},
+         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
         {"SELECT O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_PARPRC.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_DEPART_KL.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS "
          "FROM "
@@ -49,7 +35,7 @@ const Pz3dVeids* pz3dVeids(int veids) {
          "O_PARPAV.ISNODALANO = N_DEPART_KL.ISN AND O_PARPRC.ISPRECE = N_KLPREC.ISN AND "
          "O_PARPRC.IS3DVIETA_NO = "
          "N_DEPART.ISN AND O_PARPAV.ISN = :ISN",
-         "PĀRVIETOŠANAS NO PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_PARPRC", "ISPARVPAV", "IS3DVIETA_NO"},
+         "PĀRVIETOŠANAS NO PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
         {"SELECT O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_PARPRC.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_DEPART_KL.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS "
          "FROM "
@@ -58,7 +44,7 @@ const Pz3dVeids* pz3dVeids(int veids) {
          "O_PARPAV.ISNODALAUZ = N_DEPART_KL.ISN AND O_PARPRC.ISPRECE = N_KLPREC.ISN AND "
          "O_PARPRC.IS3DVIETA_UZ = "
          "N_DEPART.ISN AND O_PARPAV.ISN = :ISN",
-         "PĀRVIETOŠANAS UZ PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_PARPRC", "ISPARVPAV", "IS3DVIETA_UZ"},
+         "PĀRVIETOŠANAS UZ PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
         {"SELECT O_PRATL_PAV.DATUMS, O_PRATL_PAV.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_PRATL_PRC.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_DEPART_KL.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS "
          "FROM "
@@ -66,27 +52,22 @@ const Pz3dVeids* pz3dVeids(int veids) {
          "O_PRATL_PRC.ISPRATLPAV AND O_PRATL_PAV.ISNODALA = N_DEPART_KL.ISN AND O_PRATL_PRC.ISPRECE = "
          "N_KLPREC.ISN "
          "AND O_PRATL_PRC.IS3DVIETA = N_DEPART.ISN AND O_PRATL_PAV.ISN = :ISN",
-         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_PRATL_PRC", "ISPRATLPAV", "IS3DVIETA"},
+         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
         {"SELECT O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, N_KLPREC.GNOS AS PRECE, O_ATGPRC.DAUDZUMS, "
          "N_KLPREC.ARTIKULS, N_KLIENT.GNOS AS KLIENTS, N_DEPART.RINDA, N_DEPART.SEKCIJA, N_DEPART.STAVS FROM "
          "O_ATGPAV, O_ATGPRC, N_KLPREC, N_KLIENT, N_DEPART WHERE O_ATGPAV.ISN = O_ATGPRC.ISATGPAV AND "
          "O_ATGPAV.ISKLIENT = N_KLIENT.ISN AND O_ATGPRC.ISPRECE = N_KLPREC.ISN AND O_ATGPRC.IS3DVIETA = "
          "N_DEPART.ISN AND O_ATGPAV.ISN = :ISN",
-         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. ", "O_ATGPRC", "ISATGPAV", "IS3DVIETA"},
+         "PAVADZĪME AR 3 D IZVIETOJUMU Nr. "},
     };
-    return veids >= 1 && veids <= 6 ? &veidi[veids - 1] : nullptr;
-}
-
-const Pz3dVeids& pz3dVeidsVaiKluda(int veids) {
-    const Pz3dVeids* v = pz3dVeids(veids);
-    if (!v) throw core::Error(QStringLiteral("Nezināms dokumenta veids %1").arg(veids));
-    return *v;
+    if (veids < 1 || veids > 6) throw core::Error(QStringLiteral("Nezināms dokumenta veids %1").arg(veids));
+    return veidi[veids - 1];
 }
 
 } // namespace
 
-TPrPZ3D::TPrPZ3D(QWidget* owner)
-    : TDrukasFormasLogs(owner, QStringLiteral("PrPZ3D"), QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU")) {
+TPrPZ3D::TPrPZ3D(db::Connection& db)
+    : TDrukasForma(db, QStringLiteral("PrPZ3D"), QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU")) {
     QuickRep1.title = QStringLiteral("IENĀKOŠĀ PAVAZĪME");
     ReportSQL.setDisplayFormat(u"DAUDZUMS", QStringLiteral("#0.000"));
 
@@ -101,7 +82,7 @@ TPrPZ3D::TPrPZ3D(QWidget* owner)
     rep::Band* galva = QuickRep1.addBand(BandKind::PageHeader, QStringLiteral("QRBand5"), 7);
     rep::Element* firma = galva->addLabel(QStringLiteral("shISIORGNOS"), 0, 0, 130, 5, QString());
     firma->font = f9;
-    firma->onPrint = [this](QString& v) { shISIORGNOSPrint(v); };
+    firma->onPrint = [this](QString& v) { v = FormasFirma(*this).ISIORGNOS; };
     rep::Element* lapa = galva->addSysData(QStringLiteral("QRSysData2"), 140, 0, 50, 5,
                                            rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->align = right;
@@ -160,7 +141,10 @@ TPrPZ3D::TPrPZ3D(QWidget* owner)
 }
 
 void TPrPZ3D::QuickRep1BeforePrint() {
-    const Pz3dVeids& v = pz3dVeidsVaiKluda(DokVeids);
+    if (Parametrs(QStringLiteral("IsnDok")).isValid()) IsnDok = Parametrs(QStringLiteral("IsnDok")).toInt();
+    if (Parametrs(QStringLiteral("DokVeids")).isValid())
+        DokVeids = Parametrs(QStringLiteral("DokVeids")).toInt();
+    const Pz3dVeids& v = pz3dVeids(DokVeids);
     ReportSQL.close();
     ReportSQL.setSelectSql(QString::fromUtf8(v.sql));
     AtvertRindas(QStringLiteral("ISN"), IsnDok);
@@ -171,41 +155,4 @@ void TPrPZ3D::QuickRep1BeforePrint() {
         if (!d.isNull()) datums = d.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
     }
     TitleTXT->caption = QString::fromUtf8(v.prefikss) + numurs + QLatin1Char('-') + datums;
-}
-
-bool TPrPZ3D::event(QEvent* e) {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray n = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-        if (n == "IsnDok") IsnDok = property("IsnDok").toInt();
-        if (n == "DokVeids") DokVeids = property("DokVeids").toInt();
-    }
-    return TDrukasFormasLogs::event(e);
-}
-
-void TPrPZ3D::shISIORGNOSPrint(QString& value) {
-    value = MainFormDati->ISIORGNOS;
-}
-
-bool Var3DAtskaiti(int dokVeids, int isnDok) {
-    const Pz3dVeids& v = pz3dVeidsVaiKluda(dokVeids);
-    // table and column names come from the fixed list above
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :ISN AND (%3 IS NULL OR %3 < 2)")
-                            .arg(QLatin1String(v.rindas), QLatin1String(v.saite), QLatin1String(v.vieta));
-    const int bezVietas = db::scalar<int>(GalvenaisSavienojums(), sql, {{QStringLiteral("ISN"), isnDok}}, 0,
-                                          &MainFormDati->ZOVADE_DB_TRAN());
-    if (bezVietas >= 1) {
-        ui::msg().show(TranslateLine(
-            QStringLiteral("o_parpav"), QStringLiteral("ParvAtsk3D1"),
-            QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")));
-        return false;
-    }
-    return true;
-}
-
-void Radit3DAtskaiti(QWidget* owner, int dokVeids, int isnDok) {
-    if (!Var3DAtskaiti(dokVeids, isnDok)) return;
-    TPrPZ3D* forma = RaditPrPZ3D(owner);
-    forma->IsnDok = isnDok;
-    forma->DokVeids = dokVeids;
-    forma->QuickRep1.preview(owner);
 }

@@ -1,5 +1,6 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -52,5 +53,6 @@ void To_parpav::Izvietojuma3DAtskaite(bool no) {
         ui::msg().show(n);
         return;
     }
-    Radit3DIzvietojumu(this, no ? 3 : 4, isn);
+    Radit3DIzvietojumu(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                       MainFormDati->FirmasDati(), no ? 3 : 4, isn);
 }

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/Sanem3DKomandas.h"
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Izvietojums3DAtskaite.h"
 #include "documents/sanemsana/PavadzDrukas.h"
@@ -49,7 +50,8 @@ void s3kAtskaite(To_pavadz* f) {
     if (h == 0) return;
     try {
         if (!ramis::Vietas3DAizpilditas(o_pavadzDati->conn(), Sanem3DTabula, h)) return;
-        Radit3DIzvietojumu(f, 1, h);
+        Radit3DIzvietojumu(f, o_pavadzDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                           1, h);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());
     }

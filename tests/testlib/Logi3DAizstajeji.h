@@ -1,43 +1,62 @@
 #pragma once
 #include "common/data/Accessors.h"
+#include "common/output/DrukasFormas.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Form.h"
 #include <QDialog>
-#include <QDynamicPropertyChangeEvent>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace testlib {
 
-// The placement report stand-in of the window list: records each document and kind it is handed as
-// "document/kind".
-class Atskaite3D : public ui::Form {
+// The placement report stand-in: while it lives, the print form the registers make by name
+// ("PrPZ3D") records at each run the document and kind it is handed, as "document/kind", and the
+// connection it was made on; a preview is counted, not shown (then the shown preview is back).
+class Atskaite3D {
 public:
-    explicit Atskaite3D(QWidget* owner) : ui::Form(owner, QStringLiteral("PrPZ3D")) {}
-    QStringList dokumenti;
-
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "DokVeids" &&
-            property("DokVeids").isValid()) {
-            dokumenti
-                << QStringLiteral("%1/%2").arg(property("IsnDok").toInt()).arg(property("DokVeids").toInt());
-            setProperty("DokVeids", QVariant()); // so that the same document again is seen
-        }
-        return ui::Form::event(e);
+    Atskaite3D() {
+        rep::setPreviewRunner([this](rep::PreviewDialog&) { ++prieksskati; });
+        const DrukasFormasVeidotajs* bija = ProgrammasDrukasFormas().atrast(QStringLiteral("PrPZ3D"));
+        if (bija) m_bija = *bija;
+        ProgrammasDrukasFormas().registret(QStringLiteral("PrPZ3D"), [this](db::Connection& c) {
+            return std::unique_ptr<TDrukasForma>(std::make_unique<Forma>(c, *this));
+        });
     }
+    ~Atskaite3D() {
+        rep::setPreviewRunner({});
+        DrukasFormasVeidotajs v = m_bija;
+        // none before: the name makes no form again
+        if (!v) v = [](db::Connection&) { return std::unique_ptr<TDrukasForma>(); };
+        ProgrammasDrukasFormas().registret(QStringLiteral("PrPZ3D"), v);
+    }
+    Atskaite3D(const Atskaite3D&) = delete;
+    Atskaite3D& operator=(const Atskaite3D&) = delete;
+
+    QStringList dokumenti;
+    const db::Connection* savienojums = nullptr;
+    int prieksskati = 0;
+
+private:
+    class Forma : public TDrukasForma {
+    public:
+        Forma(db::Connection& c, Atskaite3D& a)
+            : TDrukasForma(c, QStringLiteral("PrPZ3D"), QStringLiteral("3D")), m_a(a) {}
+        void QuickRep1BeforePrint() override {
+            m_a.dokumenti << QStringLiteral("%1/%2")
+                                 .arg(Parametrs(QStringLiteral("IsnDok")).toLongLong())
+                                 .arg(Parametrs(QStringLiteral("DokVeids")).toInt());
+            m_a.savienojums = &Savienojums();
+        }
+
+    private:
+        Atskaite3D& m_a;
+    };
+    DrukasFormasVeidotajs m_bija;
 };
 
-// The one report stand-in of a test run, made on first use; empty of records.
-inline Atskaite3D& atskaite3D() {
-    static Atskaite3D* a = new Atskaite3D(nullptr);
-    return *a;
-}
-
-// The window opener for a register's 3D places: the report stand-in and a plain department picker.
+// The window opener for a register's 3D places: a plain department picker.
 inline QWidget* atvert3DLogus(Window w, QWidget* owner) {
-    if (w == Window("PrPZ3D")) return &atskaite3D();
     if (w == Window("NodalasSar")) return new ui::Form(owner, QStringLiteral("NodalasSar"));
     return nullptr;
 }

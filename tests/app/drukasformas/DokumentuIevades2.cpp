@@ -37,11 +37,13 @@ void demoPeriods(TDrukasForma& f, db::Connection&) {
 }
 
 const bool sanemsanasIevades = pievienotIevades({
-    {QStringLiteral("PrIenak_1Rep"), {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
+    {QStringLiteral("PrIenak_1Rep"),
+     {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
     {QStringLiteral("PrIenak_2"), {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
     {QStringLiteral("PrIenakBezPardCenas"),
      {ar("PavadzIsn", Sanemsana), QStringLiteral("IENĀKOŠĀ PAVADZĪME BEZ PĀRDOŠANAS CENĀM Nr.")}},
-    {QStringLiteral("PrIenakShort"), {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
+    {QStringLiteral("PrIenakShort"),
+     {ar("PavadzIsn", Sanemsana), QStringLiteral("SAŅEMŠANAS PAVADZĪME Nr.")}},
     {QStringLiteral("PrIenakShortIepCena"),
      {ar("PavadzIsn", Sanemsana), QStringLiteral("Iep.summa bez PVN")}},
     {QStringLiteral("PrIenakShortIepCenaTekAtlik"),
@@ -55,6 +57,21 @@ const bool sanemsanasIevades = pievienotIevades({
           f.UzstaditParametru(QStringLiteral("PavadzIsnSaraksts"), QVariantList{demoDokuments(c, Sanemsana)});
       },
       QStringLiteral("Daudzumu starpība")}},
+    // the demo data places no line in the store: the first waybill's lines on the central warehouse's
+    // row, as the register's 3D split leaves them
+    {QStringLiteral("PrPZ3D"),
+     {[](TDrukasForma& f, db::Connection& c) {
+          const qint64 pavadzime = demoDokuments(c, Sanemsana);
+          db::Query(c, QStringLiteral("UPDATE N_DEPART SET RINDA = 'R1', SEKCIJA = 'S2', STAVS = '3', "
+                                      "FLAG_3D = 'T' WHERE ISN = 2"))
+              .exec();
+          db::Query q(c, QStringLiteral("UPDATE O_PRECE SET IS3DVIETA = 2 WHERE ISPAVADZ = :H"));
+          q.setParam(u"H", pavadzime);
+          q.exec();
+          f.UzstaditParametru(QStringLiteral("IsnDok"), pavadzime);
+          f.UzstaditParametru(QStringLiteral("DokVeids"), 1);
+      },
+      QStringLiteral("PAVADZĪME AR 3 D IZVIETOJUMU Nr. 0950-01.12.2025")}},
     {QStringLiteral("PrNobideNoDefCenam"), {demoPeriods, {}}},
     {QStringLiteral("PrNobideNoDefIepCenam"), {demoPeriods, {}}},
 });

@@ -1,11 +1,13 @@
 #include "Klasifikatori/klienti/PrKlientiForm.h"
 #include "app/Logi.h"
 #include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/MaksUzdevums.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 #include "tests/testlib/Golden.h"
@@ -59,13 +61,8 @@ QString klasesVards(const TDrukasForma& f) {
     return s;
 }
 
-// The print-form classes of the sources, each with its bases: those on the window that still wraps
-// some forms (`logos`), and the rest.
-struct DrukasKlases {
-    std::map<QString, QStringList> bezLoga, logos;
-};
-
-DrukasKlases drukasFormuKlases() {
+// The print-form classes of the sources, each with its bases.
+std::map<QString, QStringList> drukasFormuKlases() {
     const QRegularExpression klase(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)"));
     const QRegularExpression bazes(QStringLiteral(R"((?:public|protected|private)\s+([\w:]+))"));
     std::map<QString, QStringList> bazesPec;
@@ -86,27 +83,29 @@ DrukasKlases drukasFormuKlases() {
             }
         }
     }
-    // every class below `sakne`, however deep
-    const auto zem = [&](const QString& sakne) {
-        std::map<QString, QStringList> zemak;
-        for (bool mainits = true; mainits;) {
-            mainits = false;
-            for (const auto& [k, b] : bazesPec)
-                if (!zemak.count(k) && k != QStringLiteral("TDrukasFormasLogs"))
-                    for (const QString& x : b)
-                        if (x == sakne || zemak.count(x)) {
-                            zemak[k] = b;
-                            mainits = true;
-                            break;
-                        }
-        }
-        return zemak;
-    };
-    DrukasKlases d;
-    d.logos = zem(QStringLiteral("TDrukasFormasLogs"));
-    for (const auto& [k, b] : zem(QStringLiteral("TDrukasForma")))
-        if (!d.logos.count(k)) d.bezLoga[k] = b;
-    return d;
+    // every class below TDrukasForma, however deep
+    std::map<QString, QStringList> zemak;
+    for (bool mainits = true; mainits;) {
+        mainits = false;
+        for (const auto& [k, b] : bazesPec)
+            if (!zemak.count(k))
+                for (const QString& x : b)
+                    if (x == QLatin1String("TDrukasForma") || zemak.count(x)) {
+                        zemak[k] = b;
+                        mainits = true;
+                        break;
+                    }
+    }
+    return zemak;
+}
+
+// The demo firm as the session reads it at login, and a user with no limits: what every opener
+// hands the form it makes.
+void demoSesija(TDrukasForma& f, db::Connection& c) {
+    FirmasIestatijumi firma;
+    firma.ISIORGNOS = db::scalar<QString>(
+        c, QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"), {}, QString());
+    UzstaditSesiju(f, Lietotajs{}, firma);
 }
 
 class DrukasFormasBezLogiem : public ::testing::Test {
@@ -135,6 +134,7 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
         std::unique_ptr<TDrukasForma> f = veidot(z.conn());
         ASSERT_TRUE(f);
         EXPECT_EQ(f->FormasVards(), vards);
+        demoSesija(*f, z.conn());
         ievade->second.dokuments(*f, z.conn());
         const QString pdf = mape.filePath(vards + QStringLiteral(".pdf"));
         f->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf);
@@ -163,24 +163,13 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
             }
         }
     }
-    const DrukasKlases klases = drukasFormuKlases();
-    for (const auto& [k, b] : klases.bezLoga) {
+    const std::map<QString, QStringList> klases = drukasFormuKlases();
+    for (const auto& [k, b] : klases) {
         bool baze = false;
-        for (const auto& [cits, citaBazes] : klases.bezLoga)
+        for (const auto& [cits, citaBazes] : klases)
             baze = baze || citaBazes.contains(k);
         EXPECT_TRUE(renderetas.count(k) || baze) << k.toStdString() << " is not made by name nor listed here";
     }
-    // the forms still wrapped in a window are the listed ones: a new form is made without a window,
-    // and a form that leaves the window leaves the list
-    QFile f(testlib::sourceDir() + QStringLiteral("/tests/app/drukasformas/formas_ar_logu.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    std::set<QString> saraksta;
-    for (const QString& r : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        saraksta.insert(r.trimmed());
-    for (const auto& [k, b] : klases.logos)
-        EXPECT_TRUE(saraksta.count(k)) << k.toStdString() << " is a new form on the window";
-    for (const QString& k : saraksta)
-        EXPECT_TRUE(klases.logos.count(k)) << k.toStdString() << " left the window: delete its line";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/report/Preview.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/Logi3DAizstajeji.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"
 #include "tests/testlib/WindowDriver.h"
@@ -69,16 +70,13 @@ protected:
     testlib::WindowDriver klerks;
 };
 
-// Stand-ins for the department list (a picker) and the placement report of higher libraries: what
-// the register hands them is kept on the widget.
+// The department list's stand-in (a picker of a higher library): what the register hands it is kept
+// on the widget.
 QWidget* arStandIn(Window w, QWidget* owner) {
-    static QPointer<ui::Form> saraksts, atskaite;
-    QPointer<ui::Form>& f = w == Window("NodalasSar") ? saraksts : atskaite;
-    if (w != Window("NodalasSar") && w != Window("PrPZ3D")) return nullptr;
-    if (!f)
-        f = new ui::Form(owner,
-                         w == Window("NodalasSar") ? QStringLiteral("NodalasSar") : QStringLiteral("PrPZ3D"));
-    return f;
+    static QPointer<ui::Form> saraksts;
+    if (w != Window("NodalasSar")) return nullptr;
+    if (!saraksts) saraksts = new ui::Form(owner, QStringLiteral("NodalasSar"));
+    return saraksts;
 }
 
 TEST_F(AtgrRinduLogs, AClerkEntersChangesAndDeletesLines) {
@@ -226,6 +224,7 @@ TEST_F(AtgrRinduLogs, SplitOverTheSuppliersWaybills) {
 
 TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     SetWindowOpener(arStandIn);
+    testlib::Atskaite3D atskaite;
     const int p1 = ievietot(
         "INSERT INTO N_DEPART (GNOS, FLAG_3D, ISPARENT, ATTALUMS) VALUES ('P1', 'T', :N, 1)", {{"N", nodA}});
     const int s = sanemt(preceX, nodA, 6, QDate(2026, 1, 10));
@@ -279,10 +278,10 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
 
     // all three placed: the report opens on this return as kind 6
     izpildit("UPDATE O_ATGPRC SET IS3DVIETA = :V WHERE ISATGPAV = :H", {{"V", p1}, {"H", h}});
+    EXPECT_TRUE(atskaite.dokumenti.isEmpty()); // none before: a line had no place
     l->Komanda("Atskaite3D")->trigger();
-    QWidget* atskaite = arStandIn(Window("PrPZ3D"), l);
-    EXPECT_EQ(atskaite->property("IsnDok").toInt(), h);
-    EXPECT_EQ(atskaite->property("DokVeids").toInt(), 6);
+    EXPECT_EQ(atskaite.dokumenti, QStringList{QStringLiteral("%1/6").arg(h)});
+    EXPECT_EQ(atskaite.prieksskati, 1);
 
     // remembered, then labels of the marked lines through the designer stand-in
     l->grdO_ATGPRC->markAll();

@@ -53,7 +53,7 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
     QAction* a = r->Darbiba(IzvelnesVards(QStringLiteral("3 D izvietojuma atskaite")));
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
-    testlib::atskaite3D().dokumenti.clear();
+    testlib::Atskaite3D atskaite;
 
     // place 1 is no place, and an empty one neither
     for (const char* bez : {"1", "NULL"}) {
@@ -66,7 +66,8 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
         EXPECT_EQ(zinas.shown, QStringList{QString::fromUtf8(
                                    "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
     }
-    EXPECT_TRUE(testlib::atskaite3D().dokumenti.isEmpty());
+    EXPECT_TRUE(atskaite.dokumenti.isEmpty());
+    EXPECT_EQ(atskaite.prieksskati, 0);
 
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA = :V WHERE ISPAVOUT = :P", {{"V", v}, {"P", pav}});
     commit();
@@ -76,8 +77,11 @@ TEST_F(Izrakst3DLogsTests, ReportOnlyWhenEveryLineHasAPlace) {
     r->MakeO_PAVADZSQL(tuksa, true);
     a->trigger();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
-    EXPECT_EQ(testlib::atskaite3D().dokumenti,
+    EXPECT_EQ(atskaite.dokumenti,
               QStringList({QStringLiteral("%1/2").arg(pav), QStringLiteral("%1/2").arg(tuksa)}));
+    // previewed, on the register's connection
+    EXPECT_EQ(atskaite.prieksskati, 2);
+    EXPECT_EQ(atskaite.savienojums, &r->Dati->conn());
 }
 
 TEST_F(Izrakst3DLogsTests, PlaceButtonPicksForTheEditedLineOnly) {

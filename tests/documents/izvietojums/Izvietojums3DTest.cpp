@@ -1,8 +1,12 @@
 #include "tests/testlib/DrukasFixture.h"
 
-#include "common/data/Accessors.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Izvietojums3DAtskaite.h"
+#include "documents/izvietojums/IzvietojumsLogi.h"
 #include "documents/izvietojums/PrPZ3DForm.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Modal.h"
 
 namespace {
@@ -17,7 +21,6 @@ protected:
                      "'6', 'T') RETURNING ISN");
         otraNodala = ins("INSERT INTO N_DEPART (GNOS) VALUES ('Veikals Ogre') RETURNING ISN");
     }
-    void TearDown() override { delete PrPZ3D; }
 
     // A document of the kind with two lines: water at place 1, bread at place 2.
     qint64 dokuments(int veids, qint64 vietaMaizei = -1) {
@@ -55,11 +58,13 @@ protected:
         rinda(maize, 2.5, vietaMaizei);
         return dok;
     }
+    // A run as the registers start it: the document and kind as run values, the session's firm.
     rep::Document drukat(int veids, qint64 dok) {
-        TPrPZ3D* f = RaditPrPZ3D(nullptr);
-        f->DokVeids = veids;
-        f->IsnDok = int(dok);
-        return f->QuickRep1.prepare();
+        TPrPZ3D f(z.conn());
+        f.UzstaditParametru(QStringLiteral("IsnDok"), dok);
+        f.UzstaditParametru(QStringLiteral("DokVeids"), veids);
+        UzstaditSesiju(f, z.dati.LietotajaDati(), z.dati.FirmasDati());
+        return f.QuickRep1.prepare();
     }
 
     qint64 vieta1 = 0, vieta2 = 0, otraNodala = 0;
@@ -100,66 +105,49 @@ TEST_F(Izvietojums3DTests, EveryDocumentKindPrintsItsLinesAndPlaces) {
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrPZ3D PAVADZĪME AR 3 D IZVIETOJUMU")), 6);
 }
 
-TEST_F(Izvietojums3DTests, LinesWithoutPlaceStopTheReport) {
-    // The receiving side of a transfer is checked on its own place column.
-    const qint64 labs = dokuments(4);
-    EXPECT_TRUE(Var3DAtskaiti(4, int(labs)));
-    EXPECT_FALSE(Var3DAtskaiti(3, int(labs))); // its sending places are empty
-    for (qint64 bezVietas : {qint64(0), qint64(1)}) {
-        const qint64 dok = dokuments(2, bezVietas);
-        zinas.clear();
-        ui::ScriptedModal modal;
-        Radit3DAtskaiti(nullptr, 2, int(dok));
-        EXPECT_EQ(zinas.shown,
-                  QStringList{"Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"});
-        EXPECT_TRUE(modal.ran.isEmpty()); // no preview
-    }
-    // All placed: the preview opens.
-    ui::ScriptedModal modal;
-    zinas.clear();
-    Radit3DAtskaiti(nullptr, 2, int(dokuments(2)));
-    EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
-
-    // A document without lines prints no page.
+TEST_F(Izvietojums3DTests, DocumentWithoutLinesPrintsNoPage) {
     EXPECT_TRUE(drukat(6, 999).pages.empty());
 }
 
 // A run that fails in a preview shows nothing and says nothing; the form serves the next run.
 TEST_F(Izvietojums3DTests, FailedPreviewRunLeavesTheFormUsable) {
-    TPrPZ3D* f = RaditPrPZ3D(nullptr);
-    f->DokVeids = 7;
-    f->IsnDok = int(dokuments(2));
+    TPrPZ3D f(z.conn());
+    f.DokVeids = 7;
+    f.IsnDok = int(dokuments(2));
     ui::ScriptedModal modal;
     zinas.clear();
-    f->QuickRep1.preview(nullptr);
+    f.QuickRep1.preview(nullptr);
     EXPECT_TRUE(modal.ran.isEmpty());
     EXPECT_TRUE(zinas.shown.isEmpty());
-    EXPECT_THROW(f->QuickRep1.prepare(), std::exception); // a prepare tells its caller
-    f->DokVeids = 2;
-    EXPECT_EQ(f->QuickRep1.prepare().pages.size(), 1u);
+    EXPECT_THROW(f.QuickRep1.prepare(), std::exception); // a prepare tells its caller
+    f.DokVeids = 2;
+    EXPECT_EQ(f.QuickRep1.prepare().pages.size(), 1u);
 }
 
-} // namespace
-
-namespace {
-
-QWidget* i3dRegistrets(Window w, QWidget* owner) {
-    return w == Window("PrPZ3D") ? RaditPrPZ3D(owner) : nullptr;
-}
-
-// A register that cannot name the form reaches it through the window list with the document and kind.
-TEST_F(Izvietojums3DTests, WindowListOpenerHandsOverDocumentAndKind) {
-    EXPECT_FALSE(Radit3DIzvietojumu(nullptr, 1, dokuments(1)));
-    SetWindowOpener(&i3dRegistrets);
+// A register below this library makes the form by its registered name on the register's connection and
+// hands it the document, the kind and the session's firm; the preview shows that document.
+TEST_F(Izvietojums3DTests, OpenerMakesTheFormByNameOnTheGivenConnection) {
+    FirmasIestatijumi firma = z.dati.FirmasDati();
+    firma.ISIORGNOS = QStringLiteral("SIA Noliktavas Serviss"); // the session's own, not the module's
     const qint64 dok = dokuments(1);
-    ui::ScriptedModal modal;
-    EXPECT_TRUE(Radit3DIzvietojumu(nullptr, 1, dok));
-    SetWindowOpener(nullptr);
-    EXPECT_EQ(modal.ran, QStringList{"ReportPreview"});
-    EXPECT_EQ(PrPZ3D->IsnDok, int(dok));
-    EXPECT_EQ(PrPZ3D->DokVeids, 1);
-    EXPECT_EQ(textsOf(PrPZ3D->QuickRep1.prepare(), "QRDBText9"), (QStringList{"12.000", "2.500"}));
+    ProgrammasDrukasFormas().registret(QStringLiteral("PrPZ3D"),
+                                       [](db::Connection&) { return std::unique_ptr<TDrukasForma>(); });
+    {
+        ui::ScriptedModal modal;
+        EXPECT_FALSE(Radit3DIzvietojumu(nullptr, z.conn(), z.dati.LietotajaDati(), firma, 1, dok));
+        EXPECT_TRUE(modal.ran.isEmpty());
+    }
+    LoguRegistrs r;
+    RegistretIzvietojumaLogus(r);
+    rep::Document redzets;
+    rep::setPreviewRunner([&redzets](rep::PreviewDialog& d) { redzets = d.document(); });
+    const bool atverts = Radit3DIzvietojumu(nullptr, z.conn(), z.dati.LietotajaDati(), firma, 1, dok);
+    rep::setPreviewRunner({});
+    EXPECT_TRUE(atverts);
+    EXPECT_EQ(textsOf(redzets, "TitleTXT"),
+              QStringList{QString::fromUtf8("PAVADZĪME AR 3 D IZVIETOJUMU Nr. 123-07.03.2024")});
+    EXPECT_EQ(textsOf(redzets, "QRDBText9"), (QStringList{"12.000", "2.500"}));
+    EXPECT_EQ(textsOf(redzets, "shISIORGNOS"), QStringList{"SIA Noliktavas Serviss"});
 }
 
 } // namespace

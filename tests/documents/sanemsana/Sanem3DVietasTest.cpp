@@ -158,7 +158,7 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
     To_pavadz* f = logs();
     ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
     f->Lapas->setCurrentWidget(f->tabPreces);
-    testlib::atskaite3D().dokumenti.clear();
+    testlib::Atskaite3D atskaite;
     QAction* a = f->Komandas->action("Atskaite3D");
     ASSERT_TRUE(a->isEnabled());
     for (const char* bez : {"NULL", "1"}) {
@@ -170,7 +170,7 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
         EXPECT_EQ(zinas.shown, QStringList{QString::fromUtf8(
                                    "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!")});
     }
-    EXPECT_TRUE(testlib::atskaite3D().dokumenti.isEmpty());
+    EXPECT_TRUE(atskaite.dokumenti.isEmpty());
 
     // the button: a browsed line opens nothing; an edited one takes the chosen place, stored on save
     f->MakeO_ZOVADEQL(l);
@@ -194,7 +194,9 @@ TEST_F(Sanem3DVietas, RegisterReportAndPlaceButton) {
     zinas.shown.clear();
     a->trigger();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
-    EXPECT_EQ(testlib::atskaite3D().dokumenti, QStringList{QStringLiteral("%1/1").arg(h)});
+    EXPECT_EQ(atskaite.dokumenti, QStringList{QStringLiteral("%1/1").arg(h)});
+    EXPECT_EQ(atskaite.savienojums, &o_pavadzDati->conn());
+    EXPECT_EQ(atskaite.prieksskati, 1);
 }
 
 } // namespace
