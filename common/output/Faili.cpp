@@ -1,6 +1,5 @@
 #include "common/output/Faili.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Cancelled.h"
@@ -37,10 +36,6 @@ int failiKolonnasVeids(db::FieldType t) {
 }
 
 } // namespace
-
-bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress) {
-    return OutputToXLSX(*MainFormDati->ZOVADE_DB, fails, sql, progress);
-}
 
 bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, ui::IProgress& progress) {
     constexpr int lapa = 10000;

@@ -15,8 +15,6 @@ class Connection;
 // The statement runs on `c`.
 bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql,
                   ui::IProgress& progress = ui::noProgress());
-// The same on the session's main connection, for the print forms that export their rows.
-bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress = ui::noProgress());
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
 // "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.
 QString PavadzimesXlsFails(const QString& numurs);

@@ -534,7 +534,8 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     // Order: the register's sort only when it names a column of the lines grid, else entry order.
     AtvertRinduSql(RinduSql(QString()), IzrRinduKartiba(KartotPecPazimes, KartotPecGrupas, RindasKartiba));
     if (VeidotXLS && !ReportSQL.isEmpty())
-        OutputToXLSX(PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()), ReportSQL.selectSql());
+        OutputToXLSX(Savienojums(), PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()),
+                     ReportSQL.selectSql());
 
     // VAT at the reduced rates.
     const std::vector<double> likmes = LikmjuPvnGrupas(Savienojums(), PavadzISN, {{5}, {12}});

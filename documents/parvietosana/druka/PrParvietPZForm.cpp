@@ -466,7 +466,7 @@ void TPrParvietPZ::QuickRep1BeforePrint() {
 
     if (VeidotXLS && !ReportSQL.isEmpty()) {
         const QString fails = PavadzimesXlsFails(pz("NR_PAVADZ").toString());
-        if (OutputToXLSX(fails, ReportSQL.selectSql()))
+        if (OutputToXLSX(Savienojums(), fails, ReportSQL.selectSql()))
             if (const QString k = ParvXLSKomanda(); !k.isEmpty())
                 proc::run(k, {DokumentuIzvade::PilnsCels(fails)});
     }
