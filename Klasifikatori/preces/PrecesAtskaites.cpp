@@ -1,15 +1,19 @@
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 
-#include "dialogs/DatumaIzveleForm.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "platform/ui/Tree.h"
 
 #include <QDateEdit>
 
 namespace {
 std::unique_ptr<TDrukasForma> forma(const DrukasFormasVards& f) {
-    return RaditDrukasFormu(f, GalvenaisSavienojums());
+    std::unique_ptr<TDrukasForma> r = RaditDrukasFormu(f, GalvenaisSavienojums());
+    if (r) UzstaditSesiju(*r, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    return r;
 }
 
 void mezgli(const QTreeWidgetItem* m, QVariantList& out) {

@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/atlikumi/AktaDokumentaForm.h"
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "documents/atlikumi/AktuApvienosana.h"
@@ -112,6 +113,7 @@ void TAtlikumi::DrukatAktu(bool imei, bool bezNullem) {
         RaditDrukasFormu(imei ? DrukasFormasVards("PrAtlikumiIMEI") : DrukasFormasVards("PrAtlikumi"),
                          *MainFormDati->ZOVADE_DB);
     if (!f) return;
+    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     f->UzstaditParametru(QStringLiteral("Akts"), akts);
     f->UzstaditParametru(QStringLiteral("Kartiba"), KartibaZovade);
     if (imei) f->UzstaditParametru(QStringLiteral("BezNullem"), bezNullem);

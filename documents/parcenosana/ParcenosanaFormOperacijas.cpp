@@ -6,6 +6,7 @@
 #include "common/data/Valodas.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasFormas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Excelexport.h"
 #include "common/output/UzlimjuDati.h"
 #include "dialogs/JautajumuLogi.h"
@@ -151,6 +152,7 @@ void TParcenosana::DrukatAktu(int artikulaNr) {
     const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(
         akcija ? DrukasFormasVards("PrParcenAkcija") : DrukasFormasVards("PrParcen_1Rep"), Dati->conn());
     if (!f) return;
+    UzstaditSesiju(*f, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     f->UzstaditParametru(QStringLiteral("ArtikulaNr"), artikulaNr);
     if (akcija) {
         f->UzstaditParametru(QStringLiteral("Akts"), akts);

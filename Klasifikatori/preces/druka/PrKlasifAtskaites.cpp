@@ -2,9 +2,9 @@
 
 #include "Klasifikatori/preces/druka/KlasifAtskaisuGalva.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
 
@@ -114,9 +114,9 @@ TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(db::Connection& db)
         });
     // the purchase price follows the user's rights, as on every goods report
     QuickRep1.element(QStringLiteral("QRDBText4"))->onPrint = [this](QString& t) {
-        if (MainFormDati && (MainFormDati->NERADITIEPCENU ||
-                             (MainFormDati->NERIEPCENUIEZIM &&
-                              ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"))))
+        const Lietotajs l = FormasLietotajs(*this);
+        if (l.NERADITIEPCENU ||
+            (l.NERIEPCENUIEZIM && ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T")))
             t = QStringLiteral("---");
     };
 }

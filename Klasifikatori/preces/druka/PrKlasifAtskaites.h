@@ -20,7 +20,8 @@ public:
 };
 
 // "PREČU SARAKSTS AR PIEGĀDĀTĀJIEM": goods the point of sale sells without discount, with their
-// supplier and the price of their latest receipt.
+// supplier and the price of their latest receipt, shown as "---" as the purchase-price flags of the
+// user the opener hands over (UzstaditSesiju) say.
 class TPrKlasifPrecuSaraksts : public TDrukasForma {
 public:
     explicit TPrKlasifPrecuSaraksts(db::Connection& db);

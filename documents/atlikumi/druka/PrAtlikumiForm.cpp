@@ -70,5 +70,5 @@ void TPrAtlikumi::QuickRep1BeforePrint() {
                                           QStringLiteral("N_KLPREC"), QStringLiteral("N_DEPART")}));
     AtvertRindas(QStringLiteral("ISPRATLPAV"), Akts);
     ReportSQL.first();
-    Sagatavot(QuickRep1, QStringLiteral("PRECE"));
+    Sagatavot(*this, QStringLiteral("PRECE"));
 }

@@ -54,5 +54,5 @@ void TPrAtlikumiIMEI::QuickRep1BeforePrint() {
     AtvertRindas(QStringLiteral("ISPRATLPAV"), Akts);
     ReportSQL.first();
     QuickRep1.element(QStringLiteral("lbBezNullem"))->enabled = BezNullem;
-    Sagatavot(QuickRep1, QStringLiteral("PRECE"));
+    Sagatavot(*this, QStringLiteral("PRECE"));
 }

@@ -1,6 +1,6 @@
 #include "documents/atlikumi/druka/PrAtlikumiKopejais.h"
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/atlikumi/AtlikumiDati.h"
 
 namespace atlikumi_druka {
@@ -53,9 +53,9 @@ QString Kartiba(const QString& kartiba, const QStringList& tabulas) {
     return KartibasSql(kartiba, kolonnas, QStringLiteral("O_PRATL_PRC.ISN"));
 }
 
-void Sagatavot(rep::Report& r, const QString& precesElements) {
-    r.element(QStringLiteral("QRLabel6"))->caption = MainFormDati ? MainFormDati->ISIORGNOS : QString();
-    r.element(precesElements)->charset = IrKrievuFonts();
+void Sagatavot(TDrukasForma& f, const QString& precesElements) {
+    f.QuickRep1.element(QStringLiteral("QRLabel6"))->caption = FormasFirma(f).ISIORGNOS;
+    f.QuickRep1.element(precesElements)->charset = IrKrievuFonts();
 }
 
 } // namespace atlikumi_druka

@@ -14,7 +14,8 @@ void TuksaBeiga(rep::Band* summary);
 // The ORDER BY of a stored sort text: a column that `vaicajums` holds (its tables named) orders by
 // it, anything else gives entry order.
 QString Kartiba(const QString& kartiba, const QStringList& tabulas);
-// Before each run: the firm's name and the goods-name column's character set.
-void Sagatavot(rep::Report& r, const QString& precesElements);
+// Before each run: the firm's name (of the firm the opener hands over, UzstaditSesiju) and the
+// goods-name column's character set.
+void Sagatavot(TDrukasForma& f, const QString& precesElements);
 
 } // namespace atlikumi_druka

@@ -1,7 +1,6 @@
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 
 #include "common/atlase/ParcenPavSum.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/parcenosana/druka/PrParcenKopejais.h"
 #include "platform/db/Sql.h"
@@ -116,8 +115,7 @@ void TPrParcen_1Rep::QuickRep1BeforePrint() {
     ReportSQL.open();
     ReportSQL.first();
 
-    QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    ParcenIestatitFirmu(*this);
     // one act: its number, date and comment; several: a plain title, no department, no total
     ParcenAktaVirsraksts(*this, QStringLiteral("PĀRCENOŠANA "), vairaki() || Akti.empty() ? 0 : Akti.front());
     QString kopa = QStringLiteral("--");

@@ -1,6 +1,5 @@
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/parcenosana/druka/PrParcenKopejais.h"
 #include "platform/report/Columns.h"
@@ -89,7 +88,6 @@ void TPrParcenAkcija::QuickRep1BeforePrint() {
             .arg(ParcenArtikulaKolonna(ArtikulaNr)));
     AtvertRindas(QStringLiteral("ISN"), Akts);
     ReportSQL.first();
-    QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption =
-        MainFormDati ? MainFormDati->ISIORGNOS : QString();
+    ParcenIestatitFirmu(*this);
     ParcenAktaVirsraksts(*this, QStringLiteral("AKCIJAS "), Akts);
 }

@@ -1,7 +1,7 @@
 #include "documents/parcenosana/druka/PrParcenKopejais.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "common/stock/Cenas.h"
 
 QString ParcenArtikulaKolonna(int n) {
@@ -20,11 +20,12 @@ void ParcenIepCenasLauks(db::DataSet& ds) {
 }
 
 void ParcenIepCenasKarodzini(TDrukasForma& f) {
-    const bool slept = MainFormDati && MainFormDati->NERADITIEPCENU;
+    const Lietotajs l = FormasLietotajs(f);
+    const bool slept = l.NERADITIEPCENU;
     f.QuickRep1.element(QStringLiteral("labIepCena"))->enabled = !slept;
     rep::Element* iep = f.QuickRep1.element(QStringLiteral("dtIepCena"));
     iep->enabled = !slept;
-    const bool iezimet = MainFormDati && MainFormDati->NERIEPCENUIEZIM;
+    const bool iezimet = l.NERIEPCENUIEZIM;
     iep->onPrint = [&f, iezimet](QString& teksts) {
         if (iezimet && f.ReportSQL.field(u"NERIEPCENUUSER").asString() == QLatin1String("T"))
             teksts = QStringLiteral("---");
@@ -35,6 +36,10 @@ void ParcenFirmasNosaukums(rep::Band* galva, double platums) {
     rep::Element* firma = galva->addLabel(QStringLiteral("shISIORGNOS"), platums - 137, 5, 137, 4.5, {});
     firma->font = rep::defaultFont(9, true);
     firma->align = Qt::AlignRight | Qt::AlignTop;
+}
+
+void ParcenIestatitFirmu(TDrukasForma& f) {
+    f.QuickRep1.element(QStringLiteral("shISIORGNOS"))->caption = FormasFirma(f).ISIORGNOS;
 }
 
 rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums) {

@@ -10,11 +10,13 @@ QString ParcenArtikulaKolonna(int n);
 // The computed purchase price `IepCena`: the latest receipt's price after its discount at the act
 // date in the act's department (fields ISPRECE, ISNODALA, DATUMS).
 void ParcenIepCenasLauks(db::DataSet& ds);
-// The user's flags on the purchase-price column (`labIepCena`, `dtIepCena`): hidden, or "---" for
-// the goods marked so (field NERIEPCENUUSER).
+// The flags of the user the opener hands over (UzstaditSesiju) on the purchase-price column
+// (`labIepCena`, `dtIepCena`): hidden, or "---" for the goods marked so (field NERIEPCENUUSER).
 void ParcenIepCenasKarodzini(TDrukasForma& f);
 // The firm's name element `shISIORGNOS` at the right of a page header of the given width.
 void ParcenFirmasNosaukums(rep::Band* galva, double platums);
+// Before each run: the element shows the name of the firm the opener hands over (UzstaditSesiju).
+void ParcenIestatitFirmu(TDrukasForma& f);
 // The title band: the centred title `TitleTXT` and the department line (`labNodala`, `dtNodala`).
 rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums);
 // Sets the title to `sakums` + "Nr. " + the act's number + "-" + its date, and the comment label

@@ -1,3 +1,4 @@
+#include "common/output/DrukasSesija.h"
 #include "documents/atlikumi/druka/PrAtlikumiForm.h"
 #include "documents/atlikumi/druka/PrAtlikumiIMEIForm.h"
 #include "platform/report/Render.h"
@@ -25,8 +26,10 @@ protected:
         rinda(koks, 1.25, 30, 45.5, 1);
         forma = new TPrAtlikumi(z.conn());
         imei = new TPrAtlikumiIMEI(z.conn());
-        for (TDrukasForma* f : std::initializer_list<TDrukasForma*>{forma, imei})
+        for (TDrukasForma* f : std::initializer_list<TDrukasForma*>{forma, imei}) {
             f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 3, 6), QTime(9, 15, 0)); };
+            UzstaditSesiju(*f, z.dati.LietotajaDati(), z.dati.FirmasDati());
+        }
     }
     void TearDown() override {
         delete forma;

@@ -1,5 +1,6 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "common/output/DrukasSesija.h"
 #include "documents/parcenosana/druka/PrParcen1RepForm.h"
 #include "documents/parcenosana/druka/PrParcenAkcijaForm.h"
 #include "platform/report/Render.h"
@@ -61,8 +62,11 @@ protected:
     rep::Document sagatavot(std::vector<int> akti, int artikuls = 1) {
         forma->Akti = std::move(akti);
         forma->ArtikulaNr = artikuls;
+        sesija(*forma);
         return forma->QuickRep1.prepare();
     }
+    // the user and firm as the register hands them at each print
+    void sesija(TDrukasForma& f) { UzstaditSesiju(f, z.dati.LietotajaDati(), z.dati.FirmasDati()); }
     QString teksts(const rep::Document& d, const char* el) {
         return textsOf(d, QString::fromLatin1(el)).join('|');
     }
@@ -103,6 +107,7 @@ TEST_F(PrParcenTests, PromotionActWithPeriodAndBasePrices) {
     const auto f = std::make_unique<TPrParcenAkcija>(z.conn());
     f->QuickRep1.clock = forma->QuickRep1.clock;
     f->Akts = akcija;
+    sesija(*f);
     const rep::Document d = f->QuickRep1.prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/documents/parcenosana/akcijas_akts.dump"));
     EXPECT_EQ(teksts(d, "TitleTXT"), QStringLiteral("AKCIJAS Nr. A7-05.03.2024"));
@@ -127,6 +132,7 @@ TEST_F(PrParcenTests, PdfOfRepricingAndPromotionActs) {
     const auto f = std::make_unique<TPrParcenAkcija>(z.conn());
     f->QuickRep1.clock = forma->QuickRep1.clock;
     f->Akts = akcija;
+    sesija(*f);
     rep::writePdf(f->QuickRep1.prepare(), pdf);
     const QString a = pdfTeksts(pdf);
     for (const char* gaidits : {"AKCIJAS Nr. A7-05.03.2024", "Ūdens 0,5 l", "0.999", "24.000"})

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/druka/PrKlasifAtskaites.h"
 #include "common/data/Operacijas.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/db/SaveScope.h"
 #include "platform/report/Render.h"
 #include "tests/testlib/DrukasFixture.h"
@@ -34,7 +35,7 @@ protected:
         s.commit();
     }
     void TearDown() override {
-        z.dati.NERADITIEPCENU = false;
+        z.dati.NERADITIEPCENU = z.dati.NERIEPCENUIEZIM = false;
         DrukasTests::TearDown();
     }
     void set(qint64 prece, const char* kas, qint64 a, qint64 b) {
@@ -56,8 +57,10 @@ protected:
                  .arg(cena)
                  .arg(atlaide));
     }
+    // a run as the goods window starts it, handing the user and the firm of the session
     template <class F> rep::Document sagatavot(const std::unique_ptr<F>& f) {
         f->QuickRep1.clock = [] { return QDateTime(QDate(2024, 4, 2), QTime(10, 0)); };
+        UzstaditSesiju(*f, z.dati.LietotajaDati(), z.dati.FirmasDati());
         return f->QuickRep1.prepare();
     }
     QString teksts(const rep::Document& d, const char* el) {
@@ -89,6 +92,10 @@ TEST_F(KlasifAtskaitesTests, GoodsWithSuppliersAndTheirLatestReceiptPrice) {
     EXPECT_EQ(teksts(d, "QRDBText2"), QStringLiteral("Ūdens 0,5 l|Maize"));
     EXPECT_EQ(teksts(d, "QRDBText3"), QStringLiteral("Foreign Ltd|"));
     EXPECT_EQ(teksts(d, "QRDBText4"), QStringLiteral("0.800|0.000"));
+    // a user who may not see the prices of flagged goods: only bread is flagged
+    exec(QStringLiteral("UPDATE N_KLPREC SET NERIEPCENUUSER = 'T' WHERE ISN = %1").arg(maize));
+    z.dati.NERIEPCENUIEZIM = true;
+    EXPECT_EQ(teksts(sagatavot(f), "QRDBText4"), QStringLiteral("0.800|---"));
     z.dati.NERADITIEPCENU = true;
     EXPECT_EQ(teksts(sagatavot(f), "QRDBText4"), QStringLiteral("---|---"));
 }
