@@ -280,6 +280,10 @@ public:
     void exportFile(const QString& path);                    // format by the file's extension
     void exportFile(const QString& path, FileFormat format, ui::IProgress& progress);
     RunTarget target() const { return m_target; } // what the current run goes to
+    // The progress of the current run (nothing outside one), for a form's own preparation in its
+    // before-print handler to tick per department or goods item; core::Cancelled from its check stops
+    // the run like the engine's own ticks.
+    ui::IProgress& progress() const;
     virtual QString documentTitle() const = 0;
 
 protected:
@@ -288,7 +292,6 @@ protected:
     Document run(RunTarget target, ui::IProgress& progress);
     void printToPrinter(ui::IProgress& progress); // run to the printer, then after-print
     bool printJob(QWidget* owner);                // the same as a job; false when stopped
-    ui::IProgress& progress() const;              // of the current run
     virtual Document runOnce() = 0;
     virtual void raiseAfterPrint() = 0;
     RunTarget m_target = RunTarget::None;

@@ -4,6 +4,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
+#include "platform/ui/Busy.h"
 #include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
@@ -182,6 +183,8 @@ void TPrZovadeABC::PirmsVaicajuma() {
             m_nodaluDati.insert(
                 {d.field(0).asInt64(), isn},
                 {d.field(1).asDouble(), d.field(2).isNull() ? QDateTime() : d.field(2).asDateTime()});
+        // each department reads every goods item's balance: the run shows it and may stop here
+        QuickRep1.progress().tick();
     }
 }
 

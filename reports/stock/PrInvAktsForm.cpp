@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
+#include "platform/ui/Busy.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
 
 #include <QDateTime>
@@ -211,6 +212,8 @@ QHash<int, double> TPrInvAkts::PaPrecemAtlikumi() {
             InvSalidzinasana::PrecuAtlikumi(Savienojums(), &Lasisana(), nodala, DatumsLidz, Apstiprinasana);
         for (auto it = n.cbegin(); it != n.cend(); ++it)
             a[it.key()] += it.value();
+        // a department's whole balance list: the run shows it and may stop here
+        QuickRep1.progress().tick();
     }
     return a;
 }

@@ -1,6 +1,8 @@
 #include "tests/reports/goods/RealizFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
+#include "platform/ui/Busy.h"
 #include "reports/goods/PrZovadeABCForm.h"
 
 namespace {
@@ -88,6 +90,32 @@ TEST_F(ZovadeABCTests, DepartmentsVariantWritesEachSellingDepartmentsStock) {
     EXPECT_DOUBLE_EQ(t.rows[1][12].toDouble(), 0.55);
     EXPECT_DOUBLE_EQ(t.rows[1][13].toDouble(), 15);
     EXPECT_DOUBLE_EQ(t.rows[1][14].toDouble(), 0);
+}
+
+// The departments variant reads each selling department's balances before its rows: stopped after
+// the first department, the run ends there, with no PDF, no workbook and no stopwatch row; the next
+// run is whole.
+TEST_F(ZovadeABCTests, DepartmentsVariantStoppedMidwayWritesNothing) {
+    forma->UzstaditOpciju(QStringLiteral("AtskaitesVeids"), 2);
+    const auto hronometrs = [this] {
+        return db::scalar<int>(z.conn(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS = 'START'"));
+    };
+    const int bija = hronometrs();
+    const QString pdf = dir.file(QStringLiteral("abc.pdf"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_EQ(stop.steps, 1); // one of the two departments read
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("ZovadeABC.XLSX"))));
+    EXPECT_EQ(hronometrs(), bija);
+
+    ui::RecordingProgress viss;
+    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(lapa("ZovadeABC.XLSX").rows.size(), 2);
+    EXPECT_GE(viss.steps, 2);
 }
 
 } // namespace
