@@ -64,7 +64,16 @@ TPrAtskaite::TPrAtskaite(db::Connection& db, const QString& name, const QString&
     QRBand4->afterPrint = [this](bool) { Beigt(); };
 }
 
-TPrAtskaite::~TPrAtskaite() = default;
+TPrAtskaite::~TPrAtskaite() {
+    AtmestNepabeigtuEksportu();
+}
+
+void TPrAtskaite::AtmestNepabeigtuEksportu() {
+    // a run that ended reset it in Beigt; one stopped or failed midway drops its rows so far, which
+    // the exporter's end would otherwise write as a workbook
+    if (Eksports) Eksports->Atmest();
+    Eksports.reset();
+}
 
 void TPrAtskaite::VeidotAtlasesJoslu(const QStringList& etiketes) {
     QStringList izvele = etiketes;
@@ -118,9 +127,9 @@ void TPrAtskaite::Parametri() {
 
 void TPrAtskaite::QuickRep1BeforePrint() {
     // the log row of the run is written by TDrukasForma before this
+    AtmestNepabeigtuEksportu();
     m_beigta = false;
     EksportsApturets = false; // a failed row of an earlier run does not silence this one
-    Eksports.reset();
 
     NavVaicajuma = false;
     PirmsVaicajuma();

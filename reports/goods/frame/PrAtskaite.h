@@ -128,6 +128,7 @@ protected:
 private:
     void QuickRep1BeforePrint() final;
     void Beigt();
+    void AtmestNepabeigtuEksportu();
 
     std::unique_ptr<db::Transaction> m_lasisana;
     rep::Band* m_eksportaJosla = nullptr;

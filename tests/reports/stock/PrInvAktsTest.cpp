@@ -5,8 +5,10 @@
 #include "common/output/Excelexport.h"
 #include "common/output/Sumlat.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Modal.h"
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
@@ -204,6 +206,36 @@ TEST_F(InvAktsTests, ModesKindsAndApprovals) {
         visi += QStringLiteral("### %1\n").arg(QString::fromUtf8(g.nosaukums)) + rep::dump(d);
     }
     EXPECT_TRUE(testlib::matchesGolden(visi, "tests/reports/stock/golden/inv_akts.dump"));
+}
+
+// Goods by goods, the act reads each marked department's balance list before its first line: stopped
+// after the first department, the run ends with no PDF and no workbook, neither at the next run nor when
+// the form closes; the next run is whole.
+TEST_F(InvAktsTests, GoodsByGoodsStoppedMidwayWritesNothing) {
+    sagatavot({0, {int(nodala), int(veikals)}, 0, true});
+    ASSERT_EQ(forma->Rezimu(), TPrInvAkts::Rezims::PaPrecem);
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
+    const QString pdf = dir.file(QStringLiteral("akts.pdf"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 1;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_EQ(stop.steps, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
+
+    ui::RecordingProgress viss;
+    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(lapa().size(), 3);
+
+    // stopped again, the form closed: the rows read so far are not written as a workbook either
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("InvAkts.XLSX"))));
+    ui::RecordingProgress atkal;
+    atkal.cancelAfter = 1;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, atkal), core::Cancelled);
+    delete forma;
+    forma = nullptr;
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("InvAkts.XLSX"))));
 }
 
 // The run key of the approval balance list is new at every run; the one-department list reads
