@@ -4,6 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -163,8 +164,12 @@ void TPrMinAtlPaNodalam::Ielasit() {
                 QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE ") + tikai.sql(mk),
                 &Lasisana());
     tikai.bind(m);
-    for (m.open(); !m.eof(); m.next())
+    // every goods item's minimum, balance and price per department: the run shows it and may stop
+    ui::IProgress& gaita = QuickRep1.progress();
+    for (m.open(); !m.eof(); m.next()) {
         m_minimumi[m.field(0).asInt()].append({m.field(1).asInt(), m.field(2).asDouble()});
+        gaita.tick();
+    }
     if (!otrais) return;
     db::Query a(Savienojums(),
                 QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:DATLIDZ, 0) "
@@ -173,8 +178,10 @@ void TPrMinAtlPaNodalam::Ielasit() {
                 &Lasisana());
     tikai.bind(a);
     a.setParam(u"DATLIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
-    for (a.open(); !a.eof(); a.next())
+    for (a.open(); !a.eof(); a.next()) {
         m_atlikumi.insert({a.field(0).asInt(), a.field(1).asInt()}, a.field(2).asDouble());
+        gaita.tick();
+    }
 
     // the value's price: the newest non-zero purchase price with VAT of a receipt or transfer in up to
     // DatumsLidz, per goods item and department, read in date order so the last line of a pair is it
@@ -199,8 +206,10 @@ void TPrMinAtlPaNodalam::Ielasit() {
         &Lasisana());
     tikai.bind(c);
     c.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
-    for (c.open(); !c.eof(); c.next())
+    for (c.open(); !c.eof(); c.next()) {
         m_cenas.insert({c.field(0).asInt(), c.field(1).asInt()}, c.field(2).asDouble());
+        gaita.tick();
+    }
 }
 
 void TPrMinAtlPaNodalam::Aprekinat(db::DataSet& ds) {

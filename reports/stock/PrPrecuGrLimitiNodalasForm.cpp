@@ -2,6 +2,7 @@
 
 #include "common/data/Vaicajumi.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
 
 #include <QDateTime>
 
@@ -190,9 +191,14 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
             QStringLiteral(" GROUP BY 1, 2, 3"),
         &Lasisana());
     atlase.bind(a);
-    for (a.open(); !a.eof(); a.next())
+    // every goods item's balance per department and every receipt line's price: the run shows it and
+    // may stop
+    ui::IProgress& gaita = QuickRep1.progress();
+    for (a.open(); !a.eof(); a.next()) {
         m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}].append(
             {a.field(2).asInt(), a.field(3).asDouble()});
+        gaita.tick();
+    }
     // read by receiving date: the last one read is the latest
     db::Query c(Savienojums(),
                 QStringLiteral(
@@ -205,6 +211,7 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
         const double cena = c.field(2).asDouble();
         m_nodalasCenas.insert({prece, c.field(1).asInt()}, cena);
         m_cenas.insert(prece, cena);
+        gaita.tick();
     }
 }
 

@@ -1,9 +1,12 @@
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/proc/Proc.h"
+#include "platform/ui/Busy.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -77,6 +80,27 @@ TEST_F(MinPaNodalamTests, MinimumsBalancesMissingAndValues) {
     EXPECT_EQ(teksts(k1, "QRExpr1"), "");
     EXPECT_EQ(teksts(k1, "QRLabel8"), "");
     EXPECT_TRUE(saites.isEmpty()); // no mail unless asked
+}
+
+// The minimums, balances and prices of every goods item per department are read before the first line:
+// stopped while the minimums are read, the run ends with no PDF and no mail; the next run is whole.
+TEST_F(MinPaNodalamTests, StoppedWhileReadingWritesNothing) {
+    minimums(maize, nodala, 8);
+    minimums(maize, veikals, 0);
+    minimums(udens, nodala, 10);
+    forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
+    const QString pdf = dir.file(QStringLiteral("min.pdf"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_EQ(stop.steps, 2); // two of the three minimums read
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(saites.isEmpty());
+
+    ui::RecordingProgress viss;
+    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GE(viss.steps, 3);
 }
 
 // The missing value's price is the newest non-zero purchase price with VAT up to the date, a transfer in
