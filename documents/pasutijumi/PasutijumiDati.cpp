@@ -563,12 +563,6 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums) {
     f.chkWebPasutijumi = false;
 }
 
-bool IrNodotsD365(const db::Value& sent, const QString& id) {
-    const bool irDiena =
-        !sent.isNull() && sent.toDateTime().isValid() && sent.toDateTime().date() > QDate(1899, 12, 30);
-    return irDiena || !id.trimmed().isEmpty();
-}
-
 void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {
     const QString v = ieslegts ? QStringLiteral("T") : QStringLiteral("F");
     // its own transaction: the setting is for every user at once, not with whatever the shared one
