@@ -1,7 +1,6 @@
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -398,11 +397,8 @@ void TAtgriezsana::veidotIzvelnes() {
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
     // the marked lines' goods with their quantities into the goods memory list, for the department the
     // goods are returned from
-    Komandas->on(QStringLiteral("AtminaIzdrukai"), [this] {
-        db::DataSet& g = m_dati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_ATGPRC));
-    });
+    Komandas->on(QStringLiteral("AtminaIzdrukai"),
+                 [this] { ramis::IezimetasAtmina(this, m_dati->O_PAVADZ, grdO_ATGPRC); });
     savienotRindas();
     savienotRinduKomandas();
     // what this window does itself; the later returns work connects the rest

@@ -6,11 +6,11 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -891,11 +891,8 @@ void TPasutijumi::veidotIzvelnes() {
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
     // the marked lines' goods with their quantities into the goods memory list, for the order's department
-    Komandas->on(QStringLiteral("IezimetasAtminaEtiketem"), [this] {
-        db::DataSet& g = PasutijumiDati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PASPRC));
-    });
+    Komandas->on(QStringLiteral("IezimetasAtminaEtiketem"),
+                 [this] { ramis::IezimetasAtmina(this, PasutijumiDati->O_PAVADZ, grdO_PASPRC); });
     m_savienotas.insert(Komanda(QStringLiteral("IezimetasAtminaEtiketem")));
     for (const auto& [vards, rezims] :
          std::initializer_list<std::pair<const char*, int>>{{"VeidotPZ", 1},

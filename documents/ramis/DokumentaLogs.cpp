@@ -1,7 +1,10 @@
 #include "documents/ramis/DokumentaLogs.h"
+#include "common/data/Accessors.h"
+#include "common/data/AtminaZovade.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "platform/core/Error.h"
+#include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"
 
 #include <QDate>
@@ -30,6 +33,11 @@ void RindasKrievuFonts(ui::Grid* rindas) {
     } catch (const core::Error&) {
     }
     rindas->setFont(f);
+}
+
+void IezimetasAtmina(QWidget* owner, db::DataSet& galva, const ui::Grid* rindas, QStringView nodala) {
+    if (!galva.active() || galva.isEmpty()) return;
+    AddToMemoryZovade(owner, galva.field(nodala).asInt(), IezimetasPrecesAtminai(rindas));
 }
 
 } // namespace ramis

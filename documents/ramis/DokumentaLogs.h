@@ -2,9 +2,13 @@
 #include "platform/db/Value.h"
 
 #include <QString>
+#include <QStringView>
 #include <initializer_list>
 
 class QWidget;
+namespace db {
+class DataSet;
+}
 namespace ui {
 class Grid;
 }
@@ -23,5 +27,10 @@ void IekrasotObligatos(std::initializer_list<QWidget*> lauki);
 // The lines grid in a face with Cyrillic letters where the firm's goods are named in Russian; an
 // unreadable setting leaves the grid's face.
 void RindasKrievuFonts(ui::Grid* rindas);
+
+// The goods of the lines marked in `rindas`, with their quantities, into the goods memory list for
+// the department the header row names in `nodala`; nothing while the register shows no document.
+void IezimetasAtmina(QWidget* owner, db::DataSet& galva, const ui::Grid* rindas,
+                     QStringView nodala = u"ISNODALA");
 
 } // namespace ramis

@@ -2,7 +2,6 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -604,11 +603,8 @@ void To_pavadz::veidotIzvelnes() {
     Komandas->on(QStringLiteral("SkaitsKastes"), [this] { Skaitsirkasts1Click(); });
     Komandas->on(QStringLiteral("IezimetVisas"), [this] { IezimetVisasClick(); });
     // the marked lines' goods with their quantities into the goods memory list, for the waybill's department
-    Komandas->on(QStringLiteral("IezimetasAtmina"), [this] {
-        db::DataSet& g = m_dati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PRECE));
-    });
+    Komandas->on(QStringLiteral("IezimetasAtmina"),
+                 [this] { ramis::IezimetasAtmina(this, m_dati->O_PAVADZ, grdO_PRECE); });
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
         const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
