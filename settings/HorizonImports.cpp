@@ -1,4 +1,5 @@
 #include "settings/HorizonImports.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -78,7 +79,7 @@ int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QStri
         progress.step();
         if (progress.cancelled()) {
             save.reset();
-            zinot(ui::stoppedKeptRows(saglabatas));
+            zinot(PartrauktsSaglabatas(saglabatas));
             return saglabatas;
         }
         auto suna = [&r](int k) { return k >= 0 && k < r.size() ? r[k] : QVariant(); };

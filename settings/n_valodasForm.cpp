@@ -447,7 +447,7 @@ void Tn_valodas::ImportetXLSX(int rezims) {
                                 *MainFormDati->ZOVADE_DB, fails, rezims, [&](int r) { saglabatas = r; }, p);
                         }) &&
             sakts)
-            ui::msg().show(ui::stoppedKeptRows(saglabatas));
+            ui::msg().show(PartrauktsSaglabatas(saglabatas));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }

@@ -283,7 +283,7 @@ void TValutas::btImportsClick() {
     }
     AtjaunotDatumus();
     if (r.partraukts) {
-        const QString zina = ui::stoppedKeptRows(r.rakstiti);
+        const QString zina = PartrauktsSaglabatas(r.rakstiti);
         ui::msg().show(zina);
         StatusBar1->setText(zina);
         return;

@@ -51,7 +51,7 @@ bool kkSkaititImportu(
                                      QStringLiteral("Nepievienoti:")) +
                        QLatin1Char(' ') + QString::number(r.nepievienoti));
     if (r.partraukts) {
-        ui::msg().show(ui::stoppedKeptRows(r.saglabatas));
+        ui::msg().show(PartrauktsSaglabatas(r.saglabatas));
         return false;
     }
     return true;

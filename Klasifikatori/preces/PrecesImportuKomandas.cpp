@@ -189,7 +189,7 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
                 if (!ui::runJob(w, QFileInfo(f).fileName(),
                                 [&](ui::IProgress& p) { r = imports(*MainFormDati->ZOVADE_DB, t, f, z, p); }))
                     return;
-                if (r.partraukts) ui::msg().show(ui::stoppedKeptRows(r.saglabatas));
+                if (r.partraukts) ui::msg().show(PartrauktsSaglabatas(r.saglabatas));
                 if (r.kludainas > 0)
                     ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ImportsNoXLSX2"),
                                                  QStringLiteral("Nepievienoti : ")) +

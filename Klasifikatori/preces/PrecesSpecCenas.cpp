@@ -323,7 +323,7 @@ QString ImportetSpecCenas(db::Connection& c, const office::SheetTable& lapa, con
     } catch (const core::Cancelled&) {
         // the user's stop undoes the running batch; the batches before it stay
         partija.reset();
-        return ui::stoppedKeptRows(saglabatas);
+        return PartrauktsSaglabatas(saglabatas);
     } catch (...) {
         if (partija) partija->commit();
         throw;

@@ -116,3 +116,14 @@ QString TranslateLine(const QString& formName, const QString& key, const QString
                       const QStringList& values) {
     return FillPlaces(TranslateLine(formName, key, latvianText), values);
 }
+
+QString PartrauktsSaglabatas(int kept) {
+    const QStringList skaits{QString::number(kept)};
+    // a count ending in 1 (but not 11) takes the singular in Latvian; the other languages word it so
+    // that one sentence fits every count
+    if (kept % 10 == 1 && kept % 100 != 11)
+        return TranslateLine(QStringLiteral("Importi"), QStringLiteral("PartrauktsSaglabata"),
+                             QStringLiteral("Pārtraukts: saglabāta %1 rinda"), skaits);
+    return TranslateLine(QStringLiteral("Importi"), QStringLiteral("PartrauktsSaglabatas"),
+                         QStringLiteral("Pārtraukts: saglabātas %1 rindas"), skaits);
+}

@@ -15,6 +15,9 @@ QString TranslateLine(const QString& formName, const QString& key, const QString
                       const QStringList& values);
 // The places %1…%99 of `text` filled with `values` in one pass; a place without a value stays.
 QString FillPlaces(const QString& text, const QStringList& values);
+// What the clerk is told, in the login's language, after a stop of an import that keeps its rows in
+// batches: the running batch was undone, `kept` rows of the batches before it stay.
+QString PartrauktsSaglabatas(int kept);
 
 // The pieces a window's translation (common/logi/TulkotLogu.h) is built from.
 struct ValodasRinda {

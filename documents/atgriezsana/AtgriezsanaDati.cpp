@@ -65,24 +65,6 @@ QString agGalvasSelect() {
 const char* const agGalvasNo = " FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT + 0"
                                " JOIN N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA + 0";
 
-QString agInsertSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList k, p;
-    for (const QString& c : kolonnas) {
-        if (c == QLatin1String("ISN")) continue;
-        k << c;
-        p << QLatin1Char(':') + c;
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
-        .arg(tabula, k.join(QStringLiteral(", ")), p.join(QStringLiteral(", ")));
-}
-
-QString agUpdateSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList s;
-    for (const QString& c : kolonnas)
-        if (c != QLatin1String("ISN")) s << c + QStringLiteral(" = :") + c;
-    return QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(tabula, s.join(QStringLiteral(", ")));
-}
-
 const char* const agRindasSelect =
     "SELECT O_ATGPRC.ISN, O_ATGPRC.ISATGPAV, O_ATGPRC.ISPRECE, N_KLPREC.ARTIKULS, N_KLPREC.GNOS, "
     "O_ATGPRC.DAUDZUMS, O_ATGPRC.CENA, O_ATGPRC.PIECENOJ, O_ATGPRC.IEP_CENA, O_ATGPRC.NODOKLIS, "
@@ -120,8 +102,8 @@ TAtgriezsanaDati::TAtgriezsanaDati(db::Connection& c) : m_c(c) {
         ds->setConnection(c);
 
     O_PAVADZ.setSelectSql(GalvasPamatSql());
-    O_PAVADZ.setUpdateSql(agInsertSql(QStringLiteral("O_ATGPAV"), agPostKolonnas()),
-                          agUpdateSql(QStringLiteral("O_ATGPAV"), agPostKolonnas()),
+    O_PAVADZ.setUpdateSql(db::rowInsertSql(QStringLiteral("O_ATGPAV"), agPostKolonnas()),
+                          db::rowUpdateSql(QStringLiteral("O_ATGPAV"), agPostKolonnas()),
                           QStringLiteral("DELETE FROM O_ATGPAV WHERE ISN = :OLD_ISN"),
                           GalvasPamatSql() + QStringLiteral(" AND O_ATGPAV.ISN = :ISN"));
     for (const char* f : {"KOPSUMMA", "PVNSUMMA", "BEZPVNSUMMA", "NesadalSumma"})
@@ -132,8 +114,8 @@ TAtgriezsanaDati::TAtgriezsanaDati(db::Connection& c) : m_c(c) {
 
     O_PRECE.setSelectSql(QString::fromLatin1(agRindasSelect) +
                          QStringLiteral(" WHERE O_ATGPRC.ISATGPAV = :ISATGPAV ORDER BY O_ATGPRC.ISN"));
-    O_PRECE.setUpdateSql(agInsertSql(QStringLiteral("O_ATGPRC"), RindasKolonnas()),
-                         agUpdateSql(QStringLiteral("O_ATGPRC"), RindasKolonnas()),
+    O_PRECE.setUpdateSql(db::rowInsertSql(QStringLiteral("O_ATGPRC"), RindasKolonnas()),
+                         db::rowUpdateSql(QStringLiteral("O_ATGPRC"), RindasKolonnas()),
                          QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :OLD_ISN"),
                          QString::fromLatin1(agRindasSelect) + QStringLiteral(" WHERE O_ATGPRC.ISN = :ISN"));
     for (const char* f : {"BEZPVN", "ARPVN"})

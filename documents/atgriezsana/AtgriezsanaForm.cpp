@@ -1,7 +1,6 @@
 #include "documents/atgriezsana/AtgriezsanaForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -19,8 +18,10 @@
 #include "documents/atgriezsana/AtgrSummas.h"
 #include "documents/atgriezsana/AtgriesanaSertifForm.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
@@ -51,14 +52,6 @@ namespace {
 const QString agOpcijas = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtgrOrder");
 const char agSavienota[] = "AtgrSavienota";
 
-QColor agKrasa(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-bool agTukssDatums(const QDate& d) {
-    return !d.isValid() || d <= QDate(1899, 12, 30);
-}
-
 template <class T> T* agVards(T* w, const char* vards) {
     w->setObjectName(QString::fromLatin1(vards));
     return w;
@@ -76,19 +69,13 @@ QLabel* agSumma(QWidget* p, const char* vards) {
     return l;
 }
 
-struct AgKomanda {
-    const char* vards;
-    const char* teksts;
-    const char* taustini;
-};
-
-const AgKomanda agOperacijas[] = {
+const ui::Command agOperacijas[] = {
     {"Skaitsirkasts1", "Skaits ir kastēs", "Ctrl+K"},
     {"PardotVisu", "Pārdot visu pavadzīmi", nullptr},
     {"ParvietotIezimetas", "Pārvietot iezīmētās pavadzīmes", nullptr},
     {"PreciTikaiPec1", "Zovade meklēt tikai pēc 1 artikula", nullptr},
 };
-const AgKomanda agAtskaites[] = {
+const ui::Command agAtskaites[] = {
     {"Kreditrekins", "Kredītrēķins", nullptr},
     {"KreditrekinsMainiti", "Kredītrēķins ar mainītiem rekvizītiem     ", nullptr},
     {"Pavadzime9Cena", "Pavadzīme ar 9. cenu un summu", nullptr},
@@ -96,7 +83,7 @@ const AgKomanda agAtskaites[] = {
     {"AlkoholaPavadzime", "Alkohola pavadzīme", nullptr},
     {"Atgriesana2Artikuls", "Atgriešanas pavadzīme ar 2. artikulu", nullptr},
 };
-const AgKomanda ag3D[] = {
+const ui::Command ag3D[] = {
     {"Sadalit3D", "Zovade sadalīt par 3 D vietām", nullptr},
     {"Atskaite3D", "3 D izvietojuma atskaite", nullptr},
 };
@@ -378,16 +365,11 @@ void TAtgriezsana::veidotLogu() {
 
 void TAtgriezsana::veidotIzvelnes() {
     Komandas = new ui::Actions(this);
-    QMenu* op = Komandas->menu(MainMenu, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
-    for (const AgKomanda& k : agOperacijas)
-        Komandas->add(op, QString::fromLatin1(k.vards), QString::fromUtf8(k.teksts),
-                      k.taustini ? QKeySequence(QString::fromLatin1(k.taustini)) : QKeySequence());
-    QMenu* at = Komandas->menu(MainMenu, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
-    for (const AgKomanda& k : agAtskaites)
-        Komandas->add(at, QString::fromLatin1(k.vards), QString::fromUtf8(k.teksts));
-    QMenu* d3 = Komandas->menu(MainMenu, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
-    for (const AgKomanda& k : ag3D)
-        Komandas->add(d3, QString::fromLatin1(k.vards), QString::fromUtf8(k.teksts));
+    Komandas->add(Komandas->menu(MainMenu, QStringLiteral("Operacijas"), QStringLiteral("Operācijas")),
+                  agOperacijas);
+    Komandas->add(Komandas->menu(MainMenu, QStringLiteral("Atskaites"), QStringLiteral("Atskaites")),
+                  agAtskaites);
+    Komandas->add(Komandas->menu(MainMenu, QStringLiteral("Menu3D"), QStringLiteral("3 D")), ag3D);
     popO_ATGPAV = agVards(new QMenu(this), "popO_ATGPAV");
     Komandas->add(popO_ATGPAV, QStringLiteral("Iezmtvisaspavadzmes1"),
                   QStringLiteral("Iezīmēt visas pavadzīmes"));
@@ -415,11 +397,8 @@ void TAtgriezsana::veidotIzvelnes() {
     Komandas->on(QStringLiteral("Iezmtvisaspavadzmes1"), [this] { Iezmtvisaspavadzmes1Click(); });
     // the marked lines' goods with their quantities into the goods memory list, for the department the
     // goods are returned from
-    Komandas->on(QStringLiteral("AtminaIzdrukai"), [this] {
-        db::DataSet& g = m_dati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_ATGPRC));
-    });
+    Komandas->on(QStringLiteral("AtminaIzdrukai"),
+                 [this] { ramis::IezimetasAtmina(this, m_dati->O_PAVADZ, grdO_ATGPRC); });
     savienotRindas();
     savienotRinduKomandas();
     // what this window does itself; the later returns work connects the rest
@@ -441,12 +420,7 @@ QAction* TAtgriezsana::Komanda(const QString& vards) const {
 void TAtgriezsana::created() {
     for (ui::Grid* g : {grdO_ATGPAV, grdO_ATGPRC, grdAtgrSadalits, grdAtgrNesadalits})
         IeladetGridSetup(g);
-    QFont f = grdO_ATGPRC->font();
-    try {
-        if (IrKrievuFonts() == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
-    } catch (const core::Error&) {
-    }
-    grdO_ATGPRC->setFont(f);
+    ramis::RindasKrievuFonts(grdO_ATGPRC);
     UzstaditFontu(this);
 }
 
@@ -470,11 +444,7 @@ void TAtgriezsana::activated() {
         IestatitPavadzimesPogas();
     else
         O_PAVADZAfterScroll();
-    const QColor obl =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina})
-        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
+    ramis::IekrasotObligatos({DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina});
 }
 
 bool TAtgriezsana::eventFilter(QObject* o, QEvent* e) {
@@ -640,8 +610,7 @@ bool TAtgriezsana::galvaRedige() const {
 bool TAtgriezsana::nosutita() const {
     const db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.row() < 0) return false;
-    return !agTukssDatums(g.value(g.row(), u"D365_SENT").toDateTime().date()) ||
-           !g.value(g.row(), u"D365_ID").toString().trimmed().isEmpty();
+    return ramis::IrNodotsD365(g.value(g.row(), u"D365_SENT"), g.value(g.row(), u"D365_ID").toString());
 }
 
 void TAtgriezsana::IestatitPavadzimesPogas() {
@@ -687,7 +656,7 @@ std::optional<QColor> TAtgriezsana::GalvasKrasa(const db::DataSet& ds, int row) 
     const int statuss = ds.value(row, u"FTP_STATUSS").toInt();
     if (statuss < 1) return std::nullopt;
     if (!MainFormDati->ATGRCOLOR1FLAG && !MainFormDati->ATGRCOLOR2FLAG) return std::nullopt;
-    return agKrasa(statuss == 2 ? MainFormDati->ATGRCOLOR2 : MainFormDati->ATGRCOLOR1);
+    return core::colorFromBgr(statuss == 2 ? MainFormDati->ATGRCOLOR2 : MainFormDati->ATGRCOLOR1);
 }
 
 void TAtgriezsana::O_PAVADZAfterScroll() {
@@ -920,21 +889,11 @@ void TAtgriezsana::IeliktKlientaDatus() {
 }
 
 void TAtgriezsana::BtNodalaClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
-    if (!g.editing()) return;
-    const int k = ramis::IzveletiesNodalu(this, g.field(u"ISNODALA").asInt());
-    if (k == 0) return;
-    g.field(u"ISNODALA").setValue(k);
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    ramis::GalvasNodala(this, m_dati->O_PAVADZ, shNodala);
 }
 
 void TAtgriezsana::btAgentsClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
-    if (!g.editing()) return;
-    const int k = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
-    if (k == 0) return;
-    g.field(u"ISAGENTS").setValue(k);
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+    ramis::GalvasAgents(this, m_dati->O_PAVADZ, shAgents);
 }
 
 void TAtgriezsana::btSoferisClick() {

@@ -11,6 +11,7 @@
 #include "documents/atlikumi/ArtikulaDekodeForm.h"
 #include "documents/atlikumi/AtlikumiFiltrsForm.h"
 #include "documents/atlikumi/AtlikumiMekletForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -551,10 +552,7 @@ void TAtlikumi::activated() {
     TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
     TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
     // the mandatory fields in the user's colour, their look reduced to it
-    const QColor obl =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
-    for (QWidget* w : std::initializer_list<QWidget*>{EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS})
-        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
+    ramis::IekrasotObligatos({EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
     IestatitAktuPogas();
     IestatitRinduPogas();
     Iestatit3DPogas();

@@ -1,7 +1,6 @@
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "Klasifikatori/preces/PrecesKartinasAtversana.h"
 #include "common/data/Accessors.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -13,6 +12,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "documents/parcenosana/ParcenosanaFiltrsForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
@@ -410,12 +410,8 @@ void TParcenosana::veidotRindas() {
                     [this] { DrukatUzlimes(ParcenUzlimjuVeids::Etiketes); });
     // the marked lines' goods with their quantities into the goods memory list, for the act's department
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Iezmtszovadeieliktatmietietmplauktuzmm1"),
-                    QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {}, [this] {
-                        db::DataSet& h = Dati->O_PARCPV;
-                        if (!h.active() || h.isEmpty()) return;
-                        AddToMemoryZovade(this, h.field(u"ISNODALA").asInt(),
-                                          IezimetasPrecesAtminai(grdO_PARCPR));
-                    });
+                    QStringLiteral("Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"), {},
+                    [this] { ramis::IezimetasAtmina(this, Dati->O_PARCPV, grdO_PARCPR); });
     m_darbibas->add(grdO_PARCPR, QStringLiteral("Ieliktprcenoszovadeatmi1"),
                     QStringLiteral("Visas zovade Ielikt zovade atmiņā (pārcenošanai)"), {},
                     [this] { Ieliktprcenoszovadeatmi1Click(); });

@@ -2,7 +2,6 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Accessors.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -22,6 +21,7 @@
 #include "documents/parvietosana/ParvRakstisana.h"
 #include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvSoferaMainaForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/db/Query.h"
@@ -545,10 +545,8 @@ void To_parpav::veidotIzvelnes() {
     ieraksts(grdO_PARPRC, "NoMirdex1", "No MIRDEX.BAR", [this] { NoMirdex1Click(); });
     // the marked lines' goods with their quantities into the goods memory list, for the receiving
     // department (the shop whose shelves get the labels)
-    ieraksts(grdO_PARPRC, "Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā", [this] {
-        if (!O_PARPAV.active() || O_PARPAV.isEmpty()) return;
-        AddToMemoryZovade(this, O_PARPAV.field(u"ISNODALAUZ").asInt(), IezimetasPrecesAtminai(grdO_PARPRC));
-    });
+    ieraksts(grdO_PARPRC, "Iezmtszovadeieliktatmi1", "Iezīmētās zovade ielikt atmiņā",
+             [this] { ramis::IezimetasAtmina(this, O_PARPAV, grdO_PARPRC, u"ISNODALAUZ"); });
     ieraksts(grdO_PARPRC, "PlauktuZimes1", "Plauktu zīmes ar skaitu 1",
              [this] { DrukatUzlimes(ParvUzlimes::ArSkaitu1); });
 }

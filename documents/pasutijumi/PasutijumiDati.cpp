@@ -199,24 +199,6 @@ QString pdRindasSelect() {
                     std::begin(pdRindasPapildu), std::end(pdRindasPapildu));
 }
 
-QString pdInsertSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList k, p;
-    for (const QString& c : kolonnas) {
-        if (c == QLatin1String("ISN")) continue;
-        k << c;
-        p << QLatin1Char(':') + c;
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
-        .arg(tabula, k.join(QStringLiteral(", ")), p.join(QStringLiteral(", ")));
-}
-
-QString pdUpdateSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList s;
-    for (const QString& c : kolonnas)
-        if (c != QLatin1String("ISN")) s << c + QStringLiteral(" = :") + c;
-    return QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(tabula, s.join(QStringLiteral(", ")));
-}
-
 // The sortable fields of a grid: each select-list name with the SQL that stands for it.
 QHash<QString, QString> pdKartibasLauki(const QString& tabula, const QStringList& kolonnas,
                                         const PdKolonna* b, const PdKolonna* e) {
@@ -267,8 +249,8 @@ TPasutijumiDati::TPasutijumiDati(db::Connection& c) : m_c(c) {
         ds->setConnection(c);
         ds->setKeyField(QStringLiteral("ISN"));
     }
-    O_PAVADZ.setUpdateSql(pdInsertSql(QStringLiteral("O_PASPAV"), GalvasKolonnas()),
-                          pdUpdateSql(QStringLiteral("O_PASPAV"), GalvasKolonnas()),
+    O_PAVADZ.setUpdateSql(db::rowInsertSql(QStringLiteral("O_PASPAV"), GalvasKolonnas()),
+                          db::rowUpdateSql(QStringLiteral("O_PASPAV"), GalvasKolonnas()),
                           QStringLiteral("DELETE FROM O_PASPAV WHERE ISN = :OLD_ISN"),
                           pdGalvasSelect() + QString::fromLatin1(pdSarakstaNo) +
                               QStringLiteral(" WHERE O_PASPAV.ISN = :ISN"));
@@ -276,8 +258,8 @@ TPasutijumiDati::TPasutijumiDati(db::Connection& c) : m_c(c) {
         O_PAVADZ.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
     for (const char* f : {"DATUMS", "DAT_PIEGADE", "APMAKS_DAT"})
         O_PAVADZ.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("dd.mm.yyyy"));
-    O_PRECE.setUpdateSql(pdInsertSql(QStringLiteral("O_PASPRC"), RindasKolonnas()),
-                         pdUpdateSql(QStringLiteral("O_PASPRC"), RindasKolonnas()),
+    O_PRECE.setUpdateSql(db::rowInsertSql(QStringLiteral("O_PASPRC"), RindasKolonnas()),
+                         db::rowUpdateSql(QStringLiteral("O_PASPRC"), RindasKolonnas()),
                          QStringLiteral("DELETE FROM O_PASPRC WHERE ISN = :OLD_ISN"),
                          pdRindasSelect() + QString::fromLatin1(pdRindasNo) +
                              QStringLiteral(" WHERE O_PASPRC.ISN = :ISN"));
@@ -561,12 +543,6 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums) {
     f.ApstiprNeapstipr = f.rdPasutVeids = f.rdTranspApr = 0;
     f.Statusi.fill(false);
     f.chkWebPasutijumi = false;
-}
-
-bool IrNodotsD365(const db::Value& sent, const QString& id) {
-    const bool irDiena =
-        !sent.isNull() && sent.toDateTime().isValid() && sent.toDateTime().date() > QDate(1899, 12, 30);
-    return irDiena || !id.trimmed().isEmpty();
 }
 
 void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/ramis/DokumentaLogs.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include <QDate>
@@ -114,8 +115,8 @@ QDate PasutijumaDatums(db::Connection& c, int isn);
 // reset; the vehicle, department group, export, payment and prepared-by-agent choices stay.
 void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums);
 
-// Handed to Dynamics 365: a sent date with a day part, or an identifier.
-bool IrNodotsD365(const db::Value& sent, const QString& id);
+// Handed to Dynamics 365 as every register asks it.
+using ramis::IrNodotsD365;
 
 // "Daudzums logs = Veids + daudzums veidā" for all users: written and committed at once with a log row.
 void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts);

@@ -6,11 +6,11 @@
 #include "documents/pasutijumi/PasutijumuEksports.h"
 #include "documents/pasutijumi/PasutijumuSutisana.h"
 #include "documents/pasutijumi/PrPiegadesApstiprinForm.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/proc/Proc.h"
 
 #include "common/data/Accessors.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -66,15 +66,8 @@ TPasutijumi* Pasutijumi = nullptr;
 
 namespace {
 
-// One menu entry: object name, caption, shortcut; a null name is a separator.
-struct PmVienums {
-    const char* vards;
-    const char* teksts;
-    const char* taustini = nullptr;
-};
-
 // The order list's pop-up menu.
-const PmVienums pmSaraksts[] = {
+const ui::Command pmSaraksts[] = {
     {"VeidotPZ", "Veidot pavadzīmi"},
     {"VeidotPZArDatumu", "Veidot pavadzīmi ar pasūtījuma datumu"},
     {"VeidotPZArTerminu", "Veidot pavadzīmi ar piegādes termiņa datumu"},
@@ -112,7 +105,7 @@ const PmVienums pmSaraksts[] = {
 };
 
 // The lines grid's pop-up menu.
-const PmVienums pmZovade[] = {
+const ui::Command pmZovade[] = {
     {"AutoPasutijums2", "2. Automātiskais pasūtījums"},
     {"ApstiprinatVisu", "Apstiprināt visu pasūtījumu uzreiz"},
     {"AtceltApstiprinajumu", "Atcelt visam pasūtījumam apstiprinājumu"},
@@ -129,7 +122,7 @@ const PmVienums pmZovade[] = {
     {"IezimetasAtminaEtiketem", "Iezīmētās zovade ielikt atmiņā - etiķetēm/plauktu zīmēm"},
 };
 
-const PmVienums pmOperacijas[] = {
+const ui::Command pmOperacijas[] = {
     {"JaunsArNodNr", "Jauns pasūtījums ar Nr no nodaļas ietādītā numura un nodaļas izvēli", "Ctrl+F6"},
     {nullptr, nullptr},
     {"Apvienot", "Apvienot iezīmētos pasūtījumus"},
@@ -145,12 +138,12 @@ const PmVienums pmOperacijas[] = {
     {"SMS", "SMS par pasūtījuma statusu"},
 };
 
-const PmVienums pmInfo[] = {
+const ui::Command pmInfo[] = {
     {"NesamaksatasPZ", "Nesamaksātās pavadzīmes klientam"},
     {"NepasutitasZovade", "Nepasūtītās zovade"},
 };
 
-const PmVienums pmRekini[] = {
+const ui::Command pmRekini[] = {
     {"RekinsEMail", "Rēķins ar \"elektroniskā dokumenta paziņojumu\" sūtīšana uz e-mail"},
     {"RekinsWhatsapp", "Rēķins ar \"elektroniskā dokumenta paziņojumu\" sūtīšana uz Whatsapp"},
     {"RekinsBezAtlaides", "Rēķins bez atlaides ailes"},
@@ -166,12 +159,12 @@ const PmVienums pmRekini[] = {
     {"RekinsDerigTerm2", "Rēķins ar derīguma termiņu 2"},
 };
 
-const PmVienums pmInvoice[] = {
+const ui::Command pmInvoice[] = {
     {"InvoiceAngliski", "Invoice - Angliski EUR"},
     {"InvoiceKaPasutijums", "Rēķins kā pasūtījums"},
 };
 
-const PmVienums pmPasutijumi[] = {
+const ui::Command pmPasutijumi[] = {
     {"PasAngliski", "Pasītījumu druka - Angliski"},
     {"PasAngliski2", "Pasītījumu druka - Angliski 2. forma"},
     {"PasCenaArPVN", "Pasūtījuma druka ar aili Cena ar PVN"},
@@ -191,7 +184,7 @@ const PmVienums pmPasutijumi[] = {
     {"PiegadesApliecinajums", "Piegādes apliecinājums"},
 };
 
-const PmVienums pmAtskaites[] = {
+const ui::Command pmAtskaites[] = {
     {"Kvits", "Kvīts"},
     {"ParadaApstiprinajums", "Parāda apstiprinājums"},
     {"SarakstsDiena", "Saraksts par dienu"},
@@ -214,18 +207,18 @@ const PmVienums pmAtskaites[] = {
 };
 
 // Items the window carries and never shows.
-const PmVienums pmSlepenieSaraksts[] = {
+const ui::Command pmSlepenieSaraksts[] = {
     {"PasutijumsPiegadatajiem", "Pasūtījums piegādātājiem"},
     {"LiveFaceBook", "Pasūtījumi no Live FaceBook pārraidēm"},
     {"EksportsEquinox", "Pasūtījuma eksports uz Equinox"},
 };
-const PmVienums pmSlepenieAtskaites[] = {
+const ui::Command pmSlepenieAtskaites[] = {
     {"RazosanasIzejvielas", "Ražošanai nepieciešamās izejvielas"},
     {"RazosanasAlgas", "Ražošanas pasūtījumu algu saraksts"},
     {"PasGarumsPlatums", "Pasūtījuma druka  - ar platumu un garumu"},
     {"PasGarumsPlatumsBezAtl", "Pasūtījuma druka  - ar platumu un garumu bez atlaides ailes"},
 };
-const PmVienums pmSlepenieZovade[] = {
+const ui::Command pmSlepenieZovade[] = {
     {"PienemtRazosanu", "Pieņemt ražošanas pasūtījumu"},
     {"LabotRazosanu", "Labot ražošanas pasūtījumu"},
 };
@@ -786,32 +779,22 @@ void TPasutijumi::veidotLogu() {
 
 void TPasutijumi::veidotIzvelnes() {
     Komandas = new ui::Actions(this);
-    const auto pievienot = [this](QWidget* kur, const PmVienums* b, const PmVienums* e) {
-        for (; b != e; ++b) {
-            if (!b->vards) {
-                Komandas->separator(kur);
-                continue;
-            }
-            Komandas->add(kur, QString::fromLatin1(b->vards), QString::fromUtf8(b->teksts),
-                          b->taustini ? QKeySequence(QString::fromLatin1(b->taustini)) : QKeySequence());
-        }
-    };
-    const auto slepenie = [this, &pievienot](QWidget* kur, const PmVienums* b, const PmVienums* e) {
-        pievienot(kur, b, e);
-        for (; b != e; ++b)
-            Komandas->action(QString::fromLatin1(b->vards))->setVisible(false);
+    // items the window carries and never shows
+    const auto slepenie = [this](QWidget* kur, std::span<const ui::Command> rindas) {
+        for (QAction* a : Komandas->add(kur, rindas))
+            a->setVisible(false);
     };
     PasutijumiMenu = new QMenu(this);
     PasutijumiMenu->setObjectName(QStringLiteral("PasutijumiMenu"));
-    pievienot(PasutijumiMenu, std::begin(pmSaraksts), std::end(pmSaraksts));
-    slepenie(PasutijumiMenu, std::begin(pmSlepenieSaraksts), std::end(pmSlepenieSaraksts));
+    Komandas->add(PasutijumiMenu, pmSaraksts);
+    slepenie(PasutijumiMenu, pmSlepenieSaraksts);
     MenuZovade = new QMenu(this);
     MenuZovade->setObjectName(QStringLiteral("MenuZovade"));
-    pievienot(MenuZovade, std::begin(pmZovade), std::end(pmZovade));
-    slepenie(MenuZovade, std::begin(pmSlepenieZovade), std::end(pmSlepenieZovade));
+    Komandas->add(MenuZovade, pmZovade);
+    slepenie(MenuZovade, pmSlepenieZovade);
 
     QMenu* op = Komandas->menu(MainMenu1, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
-    pievienot(op, std::begin(pmOperacijas), std::end(pmOperacijas));
+    Komandas->add(op, pmOperacijas);
     QMenu* par = Komandas->menu(MainMenu1, QStringLiteral("Parametri"), QStringLiteral("Parametri"));
     const auto& opcijas = PasutijumuOpcijas();
     for (size_t i = 0; i < opcijas.size(); ++i) {
@@ -820,17 +803,17 @@ void TPasutijumi::veidotIzvelnes() {
         a->setCheckable(true);
     }
     QMenu* info = Komandas->menu(MainMenu1, QStringLiteral("Info"), QStringLiteral("Info"));
-    pievienot(info, std::begin(pmInfo), std::end(pmInfo));
+    Komandas->add(info, pmInfo);
     QMenu* at = Komandas->menu(MainMenu1, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
     QMenu* rek = Komandas->menu(at, QStringLiteral("Rekini"), QStringLiteral("Rēķini"));
-    pievienot(rek, std::begin(pmRekini), std::end(pmRekini));
+    Komandas->add(rek, pmRekini);
     QMenu* inv = Komandas->menu(at, QStringLiteral("Invoice"), QStringLiteral("Invoice"));
-    pievienot(inv, std::begin(pmInvoice), std::end(pmInvoice));
+    Komandas->add(inv, pmInvoice);
     QMenu* pas = Komandas->menu(at, QStringLiteral("AtskPasutijumi"), QStringLiteral("Pasūtījumi"));
-    pievienot(pas, std::begin(pmPasutijumi), std::end(pmPasutijumi));
-    slepenie(pas, std::begin(pmSlepenieAtskaites) + 2, std::end(pmSlepenieAtskaites));
-    pievienot(at, std::begin(pmAtskaites), std::end(pmAtskaites));
-    slepenie(at, std::begin(pmSlepenieAtskaites), std::begin(pmSlepenieAtskaites) + 2);
+    Komandas->add(pas, pmPasutijumi);
+    slepenie(pas, std::span(pmSlepenieAtskaites).subspan(2));
+    Komandas->add(at, pmAtskaites);
+    slepenie(at, std::span(pmSlepenieAtskaites).first(2));
     QMenu* manas =
         Komandas->menu(MainMenu1, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
     Komandas->add(manas, QStringLiteral("Konfiguresana"), QStringLiteral("Konfigurēšana"));
@@ -908,11 +891,8 @@ void TPasutijumi::veidotIzvelnes() {
     });
     Komandas->on(QStringLiteral("JaunsNoIezimetajiem"), [this] { JaunsNoIezimetajiemClick(); });
     // the marked lines' goods with their quantities into the goods memory list, for the order's department
-    Komandas->on(QStringLiteral("IezimetasAtminaEtiketem"), [this] {
-        db::DataSet& g = PasutijumiDati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PASPRC));
-    });
+    Komandas->on(QStringLiteral("IezimetasAtminaEtiketem"),
+                 [this] { ramis::IezimetasAtmina(this, PasutijumiDati->O_PAVADZ, grdO_PASPRC); });
     m_savienotas.insert(Komanda(QStringLiteral("IezimetasAtminaEtiketem")));
     for (const auto& [vards, rezims] :
          std::initializer_list<std::pair<const char*, int>>{{"VeidotPZ", 1},

@@ -2,7 +2,9 @@
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
+#include <QLineEdit>
 
 namespace ramis {
 
@@ -16,6 +18,22 @@ int IzveletiesNodalu(QWidget* owner, int tagad) {
         return 0;
     }
     return k;
+}
+
+void GalvasNodala(QWidget* owner, db::DataSet& galva, QLineEdit* nosaukums) {
+    if (!galva.editing()) return;
+    const int k = IzveletiesNodalu(owner, galva.field(u"ISNODALA").asInt());
+    if (k == 0) return;
+    galva.field(u"ISNODALA").setValue(k);
+    nosaukums->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+}
+
+void GalvasAgents(QWidget* owner, db::DataSet& galva, QLineEdit* nosaukums) {
+    if (!galva.editing()) return;
+    const int k = PickKey(Window("AgentiSar"), owner, galva.field(u"ISAGENTS").asInt());
+    if (k == 0) return;
+    galva.field(u"ISAGENTS").setValue(k);
+    nosaukums->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
 }
 
 } // namespace ramis

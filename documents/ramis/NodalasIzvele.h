@@ -1,6 +1,10 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
+namespace db {
+class DataSet;
+}
 
 namespace ramis {
 
@@ -8,5 +12,10 @@ namespace ramis {
 // storage place is no department: it is refused with the message. 0 when the list was closed without
 // a pick or the pick was refused, and the header keeps its department.
 int IzveletiesNodalu(QWidget* owner, int tagad);
+
+// A header being entered gets its department (ISNODALA) or agent (ISAGENTS) from the list, its name
+// shown in `nosaukums`. Nothing changes outside editing or when the list gives no pick.
+void GalvasNodala(QWidget* owner, db::DataSet& galva, QLineEdit* nosaukums);
+void GalvasAgents(QWidget* owner, db::DataSet& galva, QLineEdit* nosaukums);
 
 } // namespace ramis

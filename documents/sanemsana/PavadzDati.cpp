@@ -277,24 +277,6 @@ void pdRindasAprekini(db::DataSet& ds) {
     set("DAUDZUMS_2", kaste == 0 ? daudz : daudz / kaste);
 }
 
-QString pdInsertSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList k, p;
-    for (const QString& c : kolonnas) {
-        if (c == QString::fromLatin1("ISN")) continue;
-        k << c;
-        p << QLatin1Char(':') + c;
-    }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
-        .arg(tabula, k.join(QStringLiteral(", ")), p.join(QStringLiteral(", ")));
-}
-
-QString pdUpdateSql(const QString& tabula, const QStringList& kolonnas) {
-    QStringList s;
-    for (const QString& c : kolonnas)
-        if (c != QString::fromLatin1("ISN")) s << c + QStringLiteral(" = :") + c;
-    return QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(tabula, s.join(QStringLiteral(", ")));
-}
-
 QString pdFlag(const QString& f) {
     return f.trimmed().startsWith(QLatin1Char('T')) ? QStringLiteral("T") : QStringLiteral("F");
 }
@@ -308,8 +290,8 @@ To_pavadzDati::To_pavadzDati(db::Connection& c) : m_c(c) {
         ds->setConnection(c);
 
     O_PAVADZ.setSelectSql(GalvasPamatSql());
-    O_PAVADZ.setUpdateSql(pdInsertSql(QStringLiteral("O_PAVADZ"), GalvasKolonnas()),
-                          pdUpdateSql(QStringLiteral("O_PAVADZ"), GalvasKolonnas()),
+    O_PAVADZ.setUpdateSql(db::rowInsertSql(QStringLiteral("O_PAVADZ"), GalvasKolonnas()),
+                          db::rowUpdateSql(QStringLiteral("O_PAVADZ"), GalvasKolonnas()),
                           QStringLiteral("DELETE FROM O_PAVADZ WHERE ISN = :OLD_ISN"),
                           pdGalvasSelect() + QString::fromLatin1(pdGalvasNo) +
                               QStringLiteral(" WHERE O_PAVADZ.ISN = :ISN"));
@@ -330,8 +312,8 @@ To_pavadzDati::To_pavadzDati(db::Connection& c) : m_c(c) {
     for (const PdKolonna& k : pdRindas)
         if (!k.sql) O_PRECE.addCalcField(QString::fromLatin1(k.vards), db::FieldType::Real);
     O_PRECE.onCalcFields = pdRindasAprekini;
-    O_PRECE.setUpdateSql(pdInsertSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
-                         pdUpdateSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
+    O_PRECE.setUpdateSql(db::rowInsertSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
+                         db::rowUpdateSql(QStringLiteral("O_PRECE"), RindasKolonnas()),
                          QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :OLD_ISN"),
                          pdRindasSelect() + QStringLiteral(" WHERE O_PRECE.ISN = :ISN"));
     for (const char* f : {"DAUDZUMS", "NOSUT_DAUDZ", "ATLAIDE", "PARD_CENA", "CENA_PAP2", "CENA_PAP3",

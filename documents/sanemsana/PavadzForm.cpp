@@ -2,7 +2,6 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/data/AtminaZovade.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -15,6 +14,7 @@
 #include "common/stock/Cenas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "dialogs/KolonnuLogi.h"
+#include "documents/ramis/DokumentaLogs.h"
 #include "documents/ramis/NodalasIzvele.h"
 #include "documents/sanemsana/PavadzDrukas.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -29,6 +29,7 @@
 #include "documents/sanemsana/SanemImportuKomandas.h"
 #include "documents/sanemsana/SanemPrecGramatForm.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Color.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -69,10 +70,6 @@ namespace {
 const QString pvAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\PavadzOrder");
 const char pvSavienota[] = "SanemSavienota";
 
-QColor pvKrasa(int bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 bool pvTukssDatums(const QDate& d) {
     return !d.isValid() || d <= QDate(1899, 12, 30);
 }
@@ -99,13 +96,7 @@ QLabel* pvSumma(QWidget* p, const char* vards) {
 }
 
 // The menu commands in order; the register connects its own, later receiving commands connect theirs.
-struct PvKomanda {
-    const char* vards;
-    const char* teksts;
-    const char* taustini;
-};
-
-const PvKomanda pvOperacijas[] = {
+const ui::Command pvOperacijas[] = {
     {"SkaitsKastes", "Skaits ir kastēs", "Ctrl+K"},
     {"TurpinatMeklet", "Turpināt meklēt pēc zovade nosaukuma", nullptr},
     {"IzrakstitVisu", "Izrakstīt (Pārdot) visu pavadzīmi", nullptr},
@@ -122,7 +113,7 @@ const PvKomanda pvOperacijas[] = {
     {"NonemtNeapstiprinats", "Noņemt pazīmi \"neapstiprināts\" iezīmētajām pavadzīmēm   ", nullptr},
     {"BloketIezimetas", "Bloķēt iezīmētās pavadzīmes labošanai", "Ctrl+G"},
 };
-const PvKomanda pvAtskaites[] = {
+const ui::Command pvAtskaites[] = {
     {"SaisinataPardCenas", "Saīsināta pavadzīme pārdošanas cenās ar PVN", nullptr},
     {"SaisinataIepCenas", "Saīsināta pavadzīme iepirkuma cenās bez PVN", nullptr},
     {"SaisinataAtlikumi", "Saīsināta pavadzīme iepirkuma cenās bez PVN ar tekošiem atlikumiem   ", nullptr},
@@ -139,11 +130,11 @@ const PvKomanda pvAtskaites[] = {
     {"PrecuKartina", "Preču kartiņa", nullptr},
     {"SanemtaSalidzinajums", "Saņemtā salīdzinājums (no Dravimo)", nullptr},
 };
-const PvKomanda pv3D[] = {
+const ui::Command pv3D[] = {
     {"Sadalit3D", "Zovade sadalīt par 3 D vietām   ", nullptr},
     {"Atskaite3D", "3 D izvietojuma atskaite", nullptr},
 };
-const PvKomanda pvPopup[] = {
+const ui::Command pvPopup[] = {
     {"NoMirdex", "No MIRDEX", nullptr},
     {"NoMirdexGrupejot", "No MIRDEX ar grupēšanu", nullptr},
     {"NoCSVPapCenas", "No CSV pēc artikula ar 2. un 3. papildcenu", nullptr},
@@ -589,24 +580,17 @@ void To_pavadz::veidotLogu() {
 
 void To_pavadz::veidotIzvelnes() {
     Komandas = new ui::Actions(this);
-    QMenu* op = Komandas->menu(OperacijasMenu, QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
-    for (const PvKomanda& k : pvOperacijas)
-        Komandas->add(op, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts),
-                      k.taustini ? QKeySequence(QString::fromLatin1(k.taustini)) : QKeySequence());
-    QMenu* at = Komandas->menu(OperacijasMenu, QStringLiteral("Atskaites"), QStringLiteral("Atskaites"));
-    for (const PvKomanda& k : pvAtskaites)
-        Komandas->add(at, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts),
-                      k.taustini ? QKeySequence(QString::fromLatin1(k.taustini)) : QKeySequence());
-    QMenu* d3 = Komandas->menu(OperacijasMenu, QStringLiteral("Menu3D"), QStringLiteral("3 D"));
-    for (const PvKomanda& k : pv3D)
-        Komandas->add(d3, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts));
+    Komandas->add(Komandas->menu(OperacijasMenu, QStringLiteral("Operacijas"), QStringLiteral("Operācijas")),
+                  pvOperacijas);
+    Komandas->add(Komandas->menu(OperacijasMenu, QStringLiteral("Atskaites"), QStringLiteral("Atskaites")),
+                  pvAtskaites);
+    Komandas->add(Komandas->menu(OperacijasMenu, QStringLiteral("Menu3D"), QStringLiteral("3 D")), pv3D);
     QMenu* manas =
         Komandas->menu(OperacijasMenu, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
     Komandas->add(manas, QStringLiteral("Konfiguresana"), QStringLiteral("Konfigurēšana"));
     PopupPreces = new QMenu(this);
     PopupPreces->setObjectName(QStringLiteral("PopupPreces"));
-    for (const PvKomanda& k : pvPopup)
-        Komandas->add(PopupPreces, QString::fromUtf8(k.vards), QString::fromUtf8(k.teksts));
+    Komandas->add(PopupPreces, pvPopup);
     Komandas->finalize();
     grdO_PRECE->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdO_PRECE, &QWidget::customContextMenuRequested, this,
@@ -619,11 +603,8 @@ void To_pavadz::veidotIzvelnes() {
     Komandas->on(QStringLiteral("SkaitsKastes"), [this] { Skaitsirkasts1Click(); });
     Komandas->on(QStringLiteral("IezimetVisas"), [this] { IezimetVisasClick(); });
     // the marked lines' goods with their quantities into the goods memory list, for the waybill's department
-    Komandas->on(QStringLiteral("IezimetasAtmina"), [this] {
-        db::DataSet& g = m_dati->O_PAVADZ;
-        if (!g.active() || g.isEmpty()) return;
-        AddToMemoryZovade(this, g.field(u"ISNODALA").asInt(), IezimetasPrecesAtminai(grdO_PRECE));
-    });
+    Komandas->on(QStringLiteral("IezimetasAtmina"),
+                 [this] { ramis::IezimetasAtmina(this, m_dati->O_PAVADZ, grdO_PRECE); });
     for (QAction* a : Komandas->all()) {
         const QString v = a->objectName();
         const bool savienota = v == QLatin1String("TurpinatMeklet") || v == QLatin1String("Konfiguresana") ||
@@ -658,13 +639,7 @@ void To_pavadz::created() {
     RinduPavadzISN = 0;
     Lapas->setCurrentWidget(tabPavadzimes);
     grdO_PAVADZ->setFocus();
-    QFont f = grdO_PRECE->font();
-    try {
-        // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
-        if (IrKrievuFonts() == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
-    } catch (const core::Error&) {
-    }
-    grdO_PRECE->setFont(f);
+    ramis::RindasKrievuFonts(grdO_PRECE);
     try {
         TIzvelnesKonfig* k = RaditIzvelnesKonfig(this);
         k->Izvelne = OperacijasMenu;
@@ -714,11 +689,8 @@ void To_pavadz::activated() {
         IestatitGalvasPogas();
     else
         GalvaPaskrulleta();
-    const QColor obl =
-        MainFormDati->ObligatoLaukuKrasa.isValid() ? MainFormDati->ObligatoLaukuKrasa : NaudasZala();
-    for (QWidget* w : std::initializer_list<QWidget*>{DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,
-                                                      shNodala, shAgents, shPrece, DAUDZUMS})
-        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
+    ramis::IekrasotObligatos(
+        {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs, shNodala, shAgents, shPrece, DAUDZUMS});
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
@@ -1049,8 +1021,7 @@ bool To_pavadz::galvaRedige() const {
 bool To_pavadz::nosutita() const {
     const db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.row() < 0) return false;
-    return !pvTukssDatums(g.value(g.row(), u"D365_SENT").toDateTime().date()) ||
-           !g.value(g.row(), u"D365_ID").toString().trimmed().isEmpty();
+    return ramis::IrNodotsD365(g.value(g.row(), u"D365_SENT"), g.value(g.row(), u"D365_ID").toString());
 }
 
 void To_pavadz::IestatitGalvasPogas() {
@@ -1131,9 +1102,9 @@ std::optional<QColor> To_pavadz::GalvasKrasa(const db::DataSet& ds, int row) con
     const QDate lidz = ds.value(row, u"APM_LIDZ").toDateTime().date();
     const bool kavets = pvTukssDatums(lidz) || core::today() > lidz;
     if (core::moneyCents(kop - apm) > 1 && kavets && MainFormDati->SANEMCOLOR1FLAG)
-        return pvKrasa(MainFormDati->SANEMCOLOR1);
+        return core::colorFromBgr(MainFormDati->SANEMCOLOR1);
     if (ds.value(row, u"PZ_BLOK").toString() == QString::fromLatin1("T") && MainFormDati->SANEMCOLOR4FLAG)
-        return pvKrasa(MainFormDati->SANEMCOLOR4);
+        return core::colorFromBgr(MainFormDati->SANEMCOLOR4);
     return std::nullopt;
 }
 
@@ -1143,12 +1114,12 @@ std::optional<QColor> To_pavadz::RindasKrasa(const db::DataSet& ds, int row) con
         const int gr = g.row();
         if (g.value(gr, u"PVN_REVERSS").toString() == QString::fromLatin1("T") &&
             ds.value(row, u"PVN_REVERSS").toInt() >= 1 && MainFormDati->SANEMCOLOR3FLAG)
-            return pvKrasa(MainFormDati->SANEMCOLOR3);
+            return core::colorFromBgr(MainFormDati->SANEMCOLOR3);
         if (ds.value(row, u"PIECENOJUMS1").toDouble() < 0) return QColor(Qt::red);
         if (MainFormDati->SANEMCOLOR2FLAG &&
             SanemPreceAkcija(m_dati->conn(), ds.value(row, u"ISPRECE").toInt(),
                              g.value(gr, u"ISNODALA").toInt(), g.value(gr, u"DAT_SANEM").toDateTime().date()))
-            return pvKrasa(MainFormDati->SANEMCOLOR2);
+            return core::colorFromBgr(MainFormDati->SANEMCOLOR2);
         if (ds.value(row, u"FLAG_PLZIME").toString() == QString::fromLatin1("T")) return QColor(Qt::green);
     } catch (const core::Error& e) {
         MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message(), e.detail());
@@ -1872,21 +1843,11 @@ void To_pavadz::PiegadatajaDati() {
 }
 
 void To_pavadz::BtAgentsClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
-    if (!g.editing()) return;
-    const int k = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
-    if (k == 0) return;
-    g.field(u"ISAGENTS").setValue(k);
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+    ramis::GalvasAgents(this, m_dati->O_PAVADZ, shAgents);
 }
 
 void To_pavadz::BtNodalaClick() {
-    db::DataSet& g = m_dati->O_PAVADZ;
-    if (!g.editing()) return;
-    const int k = ramis::IzveletiesNodalu(this, g.field(u"ISNODALA").asInt());
-    if (k == 0) return;
-    g.field(u"ISNODALA").setValue(k);
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    ramis::GalvasNodala(this, m_dati->O_PAVADZ, shNodala);
 }
 
 void To_pavadz::DAT_SANEMExit() {

@@ -18,6 +18,24 @@ qint64 insertReturning(Connection& c, const QString& insertSql, const Params& p,
     return q.field(key).asInt64();
 }
 
+QString rowInsertSql(const QString& table, const QStringList& columns) {
+    QStringList names, places;
+    for (const QString& c : columns) {
+        if (c == QLatin1String("ISN")) continue;
+        names << c;
+        places << QLatin1Char(':') + c;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
+        .arg(table, names.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
+}
+
+QString rowUpdateSql(const QString& table, const QStringList& columns) {
+    QStringList set;
+    for (const QString& c : columns)
+        if (c != QLatin1String("ISN")) set << c + QStringLiteral(" = :") + c;
+    return QStringLiteral("UPDATE %1 SET %2 WHERE ISN = :OLD_ISN").arg(table, set.join(QStringLiteral(", ")));
+}
+
 namespace detail {
 Value scalarOrMissing(Connection& c, const QString& sql, const Params& p, Transaction* tr, bool& found) {
     Query q(c, sql, tr);

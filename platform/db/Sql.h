@@ -12,6 +12,12 @@ namespace db {
 qint64 insertReturning(Connection& c, const QString& insertSql, const Params& p = {},
                        const QString& key = QStringLiteral("ISN"), Transaction* tr = nullptr);
 
+// The statements a data set writes one row of `table` with, over the table's columns the caller lists
+// (its own constants, never outside input): the insert leaves the key ISN to the database and returns
+// it; the update finds the row by its stored key, :OLD_ISN. Every other column is bound by its name.
+QString rowInsertSql(const QString& table, const QStringList& columns);
+QString rowUpdateSql(const QString& table, const QStringList& columns);
+
 // The first column of the first row, or `whenNoRow`.
 Value scalarValue(Connection& c, const QString& sql, const Params& p = {}, Transaction* tr = nullptr);
 template <class T>

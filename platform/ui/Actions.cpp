@@ -121,6 +121,19 @@ QAction* Actions::add(QWidget* menuOrBar, const QString& name, const QString& ca
     return a;
 }
 
+std::vector<QAction*> Actions::add(QWidget* menuOrBar, std::span<const Command> rows) {
+    std::vector<QAction*> added;
+    for (const Command& c : rows) {
+        if (!c.name) {
+            separator(menuOrBar);
+            continue;
+        }
+        added.push_back(add(menuOrBar, QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
+                            c.keys ? QKeySequence(QString::fromLatin1(c.keys)) : QKeySequence()));
+    }
+    return added;
+}
+
 void Actions::separator(QWidget* menuOrBar) {
     if (auto m = qobject_cast<QMenu*>(menuOrBar))
         m->addSeparator();

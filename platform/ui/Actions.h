@@ -2,6 +2,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -24,6 +25,14 @@ void needsRow(QObject* command, Grid* grid);
 void enableWhen(QObject* command, Grid* grid, std::function<bool()> can);
 void refreshNeeds(QObject* command);
 
+// One row of a window's command table: the item's object name, its caption (UTF-8) and its
+// shortcut in portable text ("Ctrl+K"); a row without a name stands for a separator.
+struct Command {
+    const char* name;
+    const char* caption;
+    const char* keys = nullptr;
+};
+
 // Menus, tool buttons and shortcuts of a window from one table: each item is
 // added to its menu, menu bar or tool bar in menu order, and to the window, so
 // its shortcut works while no menu is open.
@@ -35,6 +44,8 @@ public:
     QMenu* menu(QWidget* menuOrBar, const QString& name, const QString& caption);
     QAction* add(QWidget* menuOrBar, const QString& name, const QString& caption,
                  const QKeySequence& keys = {}, std::function<void()> handler = {});
+    // The rows of a command table in their order; returns the items added (separators aside).
+    std::vector<QAction*> add(QWidget* menuOrBar, std::span<const Command> rows);
     void separator(QWidget* menuOrBar);
     QAction* action(const QString& name) const; // null when absent
     void on(const QString& name, std::function<void()> handler);

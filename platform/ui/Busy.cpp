@@ -89,14 +89,6 @@ void IProgress::check() const {
     if (cancelled()) throw core::Cancelled();
 }
 
-QString stoppedKeptRows(int kept) {
-    // a count ending in 1 (but not 11) takes the singular in Latvian
-    const bool one = kept % 10 == 1 && kept % 100 != 11;
-    return (one ? QStringLiteral("Pārtraukts: saglabāta %1 rinda")
-                : QStringLiteral("Pārtraukts: saglabātas %1 rindas"))
-        .arg(kept);
-}
-
 IProgress& noProgress() {
     struct None : IProgress {
         void setRange(int) override {}

@@ -70,10 +70,6 @@ struct IProgress {
 // Progress that shows nothing and never cancels, for callers with nobody watching.
 IProgress& noProgress();
 
-// What the clerk is told after a stop of an import that keeps its rows in batches: the running
-// batch was undone, `kept` rows of the batches before it stay.
-QString stoppedKeptRows(int kept);
-
 // Runs a long job in a modal window (through ui::modal()) with a bar, process lines and Cancel.
 // Cancel makes cancelled() true at the job's next check; the job's core::Cancelled ends it
 // quietly. Returns true when the job ran to its end, false when it was stopped or another job

@@ -1,4 +1,6 @@
+#include "common/data/Valodas.h"
 #include "common/data/Accessors.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Cancelled.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 TEST(ValodasKartiba, ClicksFlipAndOnlyGridFieldsReachTheOrder) {
@@ -420,4 +423,29 @@ TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
     for (const char* valoda : {"RU", "EN"})
         ImportetValodas(c(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
     EXPECT_EQ(tabula(), pirms);
+}
+
+// The stop message of a batched import agrees with its count in Latvian and reads in the login's
+// language from the shipped rows, with the count in its place.
+TEST_F(Valodas, StopMessageOfABatchedImportFollowsTheLogin) {
+    for (const char* valoda : {"EN", "RU"})
+        ImportetValodas(c(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
+    const QString bija = MainFormDati->Valoda;
+    const auto atjaunot = qScopeGuard([&] { MainFormDati->Valoda = bija; });
+    MainFormDati->Valoda = "LV";
+    for (const auto& [n, zina] :
+         {std::pair{2, "Pārtraukts: saglabātas 2 rindas"}, std::pair{21, "Pārtraukts: saglabāta 21 rinda"},
+          std::pair{11, "Pārtraukts: saglabātas 11 rindas"}})
+        EXPECT_EQ(PartrauktsSaglabatas(n), QString::fromUtf8(zina));
+    const int rindas = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS");
+    for (const auto& [valoda, vards] : {std::pair{"EN", "Stopped"}, std::pair{"RU", "Прервано"}}) {
+        MainFormDati->Valoda = valoda;
+        for (const int n : {1, 21, 11, 2}) {
+            const QString zina = PartrauktsSaglabatas(n);
+            EXPECT_TRUE(zina.startsWith(QString::fromUtf8(vards))) << valoda << n << zina.toStdString();
+            EXPECT_TRUE(zina.endsWith(QString::number(n))) << zina.toStdString();
+        }
+    }
+    // both wordings were found: no untranslated row was added for either
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS"), rindas);
 }

@@ -1,39 +1,14 @@
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 
 #include "common/logi/Izskats.h"
+#include "documents/ramis/NorakstisanasAkts.h"
 #include "platform/report/Columns.h"
-
-namespace norakstisanas_akts {
-
-const QString Apstiprinu = QStringLiteral("Apstiprinu : __________________________________________");
-const QString Komisija = QStringLiteral(
-    "Komisija : ___________________________________________________________________________________");
-const QString Svitra(80, QLatin1Char('_'));
-
-} // namespace norakstisanas_akts
 
 rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QString& cenasLauks,
                         const QString& summasParaksts, const QString& summasLauks,
                         const rep::TableBands& joslas) {
-    rep::Table t = rep::addTable(
-        r,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
-         {.caption = QStringLiteral("Zovade nosaukums"), .field = QStringLiteral("PRECE"), .width = 66},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = cenasParaksts, .field = cenasLauks, .width = 26, .align = Qt::AlignRight},
-         {.caption = summasParaksts,
-          .field = summasLauks,
-          .width = 27,
-          .align = Qt::AlignRight,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.00")}},
-        joslas, {.captionHeight = 8});
+    rep::Table t = ramis::AktaKolonnas(r, cenasParaksts, cenasLauks, summasParaksts, summasLauks, joslas,
+                                       QStringLiteral("#0.00"));
     for (const rep::Table::Parts& p : t.columns)
         p.caption->stretch = true;
     return t;
@@ -41,7 +16,6 @@ rep::Table AktaKolonnas(rep::Report& r, const QString& cenasParaksts, const QStr
 
 TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(db::Connection& db)
     : TIzrDrukasForma(db, QStringLiteral("PrNorakstAktsIzrakst"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
-    namespace na = norakstisanas_akts;
     ReportSQL.setSelectSql(QStringLiteral(
         "SELECT O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.KOMENTARS, N_KLPREC.GNOS PRECE, "
         "N_KLPREC.ARTIKULS, N_KLPREC.MERVIENIBA, O_PRCOUT.IEP_CENA, O_PRCOUT.DAUDZUMS, "
@@ -65,20 +39,7 @@ TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(db::Connection& db)
                                            rep::SysDataKind::PageNumber, QStringLiteral("Lappuse : "));
     lapa->font = f8;
     lapa->align = Qt::AlignRight | Qt::AlignTop;
-    rep::Element* apst = galva->addLabel(QStringLiteral("lbApstiprinu"), 100, 9.5, 90, 4.5, na::Apstiprinu);
-    apst->font = f9;
-    apst->stretch = true;
-    rep::Element* otra =
-        galva->addLabel(QStringLiteral("lbApstiprinu2"), 100, 15, 90, 4.5,
-                        QStringLiteral("____________________________________________________"));
-    otra->font = f9;
-    // a set approval text replaces the line and its second rule
-    galva->beforePrint = [this, apst, otra] {
-        const QString t = Isi(QStringLiteral("ISINORAKTHEAD")).toString();
-        apst->caption = t.isEmpty() ? norakstisanas_akts::Apstiprinu : t;
-        otra->enabled = t.isEmpty();
-        return true;
-    };
+    ramis::AktaApstiprinajums(galva, [this] { return Isi(QStringLiteral("ISINORAKTHEAD")).toString(); });
 
     rep::Band* tb = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 22);
     rep::Element* virsraksts = tb->addLabel(QStringLiteral("lbVirsraksts"), 0, 2, 190, 7, QString());
@@ -96,15 +57,7 @@ TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(db::Connection& db)
     rep::Element* locekli = sastavs->addLabel(QStringLiteral("lbSastavs"), 0, 0.5, 190, 4.5, QString());
     locekli->font = f9;
     locekli->stretch = true;
-    rep::Band* komisija = sastavs->addChild(QStringLiteral("ChildKomisija"), 28.6);
-    komisija
-        ->addLabel(QStringLiteral("lbKomisija"), 0, 1, 190, 4.5,
-                   QStringLiteral("         Komisija sekojošā sastāvā : "
-                                  "_______________________________________________________________________"))
-        ->font = f9;
-    for (int i = 0; i < 4; ++i)
-        komisija->addLabel(QStringLiteral("lbKomisija%1").arg(i + 1), 50, 7 + i * 5.3, 140, 4.5, na::Svitra)
-            ->font = f9;
+    ramis::AktaKomisija(sastavs);
 
     const rep::Table t = AktaKolonnas(QuickRep1, QStringLiteral("Iep.Cena bez PVN"),
                                       QStringLiteral("IEP_CENA"), QStringLiteral("Iep.Summa bez PVN"),
@@ -112,23 +65,8 @@ TPrNorakstAktsIzrakst::TPrNorakstAktsIzrakst(db::Connection& db)
     t.header->frame = {true, true, true, true};
     // the goods' names wrap in the write-off act
     t.value(QStringLiteral("PRECE"))->stretch = true;
-    t.summary->frame = {true, true, true, true};
-    t.summary
-        ->addLabel(QStringLiteral("lbNorakstSumma"), 0, 7, 60, 4.5, QStringLiteral("Norakstīšanas summa"))
-        ->font = rep::defaultFont(9, true);
-    rep::Sum* summa = QuickRep1.addSum(QStringLiteral("sumNorakst"), QStringLiteral("SUMMA"));
-    rep::Element* s =
-        t.summary->addSum(QStringLiteral("QRExprNorakst"), 163, 7, 27, 4.5, summa, QStringLiteral("#0.00"));
-    s->font = rep::defaultFont(9, true);
-    s->align = Qt::AlignRight | Qt::AlignTop;
-    rep::Element* kom =
-        t.summary->addLabel(QStringLiteral("lbKomisijaParaksts"), 0, 15, 190, 4.5, na::Komisija);
-    kom->font = f9;
-    kom->stretch = true;
-    kom->onPrint = [this](QString& teksts) {
-        const QString k = Isi(QStringLiteral("ISINORAKTKOMISIJA")).toString();
-        if (!k.isEmpty()) teksts = k;
-    };
+    ramis::AktaNorakstisanasSumma(QuickRep1, t, QStringLiteral("SUMMA"), QStringLiteral("#0.00"),
+                                  [this] { return Isi(QStringLiteral("ISINORAKTKOMISIJA")).toString(); });
 }
 
 void TPrNorakstAktsIzrakst::QuickRep1BeforePrint() {

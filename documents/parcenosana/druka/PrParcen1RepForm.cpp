@@ -65,11 +65,7 @@ TPrParcen_1Rep::TPrParcen_1Rep(db::Connection& db)
              {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 14, .align = r},
          })
         kolonnas.push_back(k);
-    rep::Table tab = rep::addTable(QuickRep1, kolonnas, {.headerHeight = 9});
-    tab.header->frame = {.top = true, .bottom = true, .left = true, .right = true};
-    tab.summary->frame = {.top = true, .bottom = true, .left = true, .right = true};
-    tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā"))->font =
-        rep::defaultFont(8, true);
+    rep::Table tab = ParcenAktaTabula(QuickRep1, kolonnas);
     const rep::Element* starpiba = tab.column(QStringLiteral("STARPIBA")).value;
     rep::Element* kopa =
         tab.summary->addLabel(QStringLiteral("QRLabel16"), starpiba->left, 1, starpiba->width, 4, {});

@@ -59,11 +59,7 @@ TPrParcenAkcija::TPrParcenAkcija(db::Connection& db)
              {.caption = "Cenas Nr", .field = "KADA_CENA", .width = 13, .align = r},
          })
         kolonnas.push_back(k);
-    rep::Table tab = rep::addTable(QuickRep1, kolonnas, {.headerHeight = 9});
-    tab.header->frame = {.top = true, .bottom = true, .left = true, .right = true};
-    tab.summary->frame = {.top = true, .bottom = true, .left = true, .right = true};
-    tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā"))->font =
-        rep::defaultFont(8, true);
+    rep::Table tab = ParcenAktaTabula(QuickRep1, kolonnas);
     tab.summary->addChild(QStringLiteral("ChildBand1"), 10)
         ->addLabel(QStringLiteral("labKomentars"), 0, 3, 190, 4.5, {})
         ->font = f9;

@@ -85,3 +85,12 @@ std::vector<rep::Column> ParcenPrecesKolonnas(double artikuls, double nosaukums)
          .captionName = "labIepCena"},
     };
 }
+
+rep::Table ParcenAktaTabula(rep::Report& r, const std::vector<rep::Column>& kolonnas) {
+    rep::Table tab = rep::addTable(r, kolonnas, {.headerHeight = 9});
+    tab.header->frame = {.top = true, .bottom = true, .left = true, .right = true};
+    tab.summary->frame = {.top = true, .bottom = true, .left = true, .right = true};
+    tab.summary->addLabel(QStringLiteral("labKopa"), 0, 1, 40, 4, QStringLiteral("Kopā"))->font =
+        rep::defaultFont(8, true);
+    return tab;
+}

@@ -24,3 +24,5 @@ rep::Band* ParcenVirsrakstaJosla(rep::Report& r, double platums, double augstums
 void ParcenAktaVirsraksts(TDrukasForma& f, const QString& sakums, int akts);
 // The first columns of both: article, goods name and purchase price (`dtIepCena`, `labIepCena`).
 std::vector<rep::Column> ParcenPrecesKolonnas(double artikuls, double nosaukums);
+// The act's goods table over `kolonnas`: header and summary framed, the summary led by "Kopā".
+rep::Table ParcenAktaTabula(rep::Report& r, const std::vector<rep::Column>& kolonnas);

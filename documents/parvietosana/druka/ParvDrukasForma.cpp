@@ -4,6 +4,7 @@
 #include "common/helpers/Datumi.h"
 #include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
+#include "documents/ramis/NorakstisanasAkts.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
@@ -40,29 +41,10 @@ rep::Element* TParvDrukasForma::lauks(rep::Band* b, const QString& vards, const 
 rep::Table TParvDrukasForma::aktaKolonnas(const QString& cenasParaksts, const QString& cenasLauks,
                                           const QString& summasParaksts, const QString& summasLauks,
                                           double summaryHeight) {
-    const Qt::Alignment r = Qt::AlignRight;
-    rep::Table t = rep::addTable(
-        QuickRep1,
-        {{.caption = QStringLiteral("Artikuls"), .field = QStringLiteral("ARTIKULS"), .width = 28},
-         {.caption = QStringLiteral("Zovade nosaukums"),
-          .field = QStringLiteral("PRECE"),
-          .width = 66,
-          .stretch = true},
-         {.caption = QStringLiteral("Mērv."), .field = QStringLiteral("MERVIENIBA"), .width = 14},
-         {.caption = QStringLiteral("Daudzums"),
-          .field = QStringLiteral("DAUDZUMS"),
-          .width = 24,
-          .align = r,
-          .sum = QStringLiteral("QRExprDaudzums"),
-          .sumMask = QStringLiteral("#0.000")},
-         {.caption = cenasParaksts, .field = cenasLauks, .width = 26, .align = r},
-         {.caption = summasParaksts,
-          .field = summasLauks,
-          .width = 27,
-          .align = r,
-          .sum = QStringLiteral("QRExprSumma"),
-          .sumMask = QStringLiteral("#0.000")}},
-        {.headerHeight = 9, .summaryHeight = summaryHeight}, {.captionHeight = 8});
+    rep::Table t =
+        ramis::AktaKolonnas(QuickRep1, cenasParaksts, cenasLauks, summasParaksts, summasLauks,
+                            {.headerHeight = 9, .summaryHeight = summaryHeight}, QStringLiteral("#0.000"));
+    t.value(QStringLiteral("PRECE"))->stretch = true;
     t.header->frame = {true, true, true, true};
     return t;
 }

@@ -2,13 +2,8 @@
 
 #include "common/logi/Izskats.h"
 #include "common/output/DrukasSesija.h"
+#include "documents/ramis/NorakstisanasAkts.h"
 #include "platform/report/Columns.h"
-
-namespace {
-const QString naApstiprinu = QStringLiteral("Apstiprinu : __________________________________________");
-const QString naKomisija = QStringLiteral(
-    "Komisija : ___________________________________________________________________________________");
-} // namespace
 
 TPrNorakstAkts::TPrNorakstAkts(db::Connection& db)
     : TParvDrukasForma(db, QStringLiteral("PrNorakstAkts"), QStringLiteral("NORAKSTĪŠANAS AKTS")) {
@@ -43,20 +38,7 @@ TPrNorakstAkts::TPrNorakstAkts(db::Connection& db)
                                             rep::SysDataKind::DateTime, QStringLiteral("Drukāts : "));
     laiks->font = f8;
     laiks->align = Qt::AlignRight | Qt::AlignTop;
-    rep::Element* apst = galva->addLabel(QStringLiteral("lbApstiprinu"), 100, 9.5, 90, 4.5, naApstiprinu);
-    apst->font = f9;
-    apst->stretch = true;
-    rep::Element* otra =
-        galva->addLabel(QStringLiteral("lbApstiprinu2"), 100, 15, 90, 4.5,
-                        QStringLiteral("____________________________________________________"));
-    otra->font = f9;
-    // a set approval text takes the line's place, without the second rule
-    galva->beforePrint = [this, apst, otra] {
-        const QString t = Isi(QStringLiteral("ISINORAKTHEAD")).toString();
-        apst->caption = t.isEmpty() ? naApstiprinu : t;
-        otra->enabled = t.isEmpty();
-        return true;
-    };
+    ramis::AktaApstiprinajums(galva, [this] { return Isi(QStringLiteral("ISINORAKTHEAD")).toString(); });
 
     rep::Band* tb = QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("TitleBand1"), 22);
     rep::Element* virsraksts = tb->addLabel(QStringLiteral("lbVirsraksts"), 0, 2, 190, 7, QString());
@@ -78,17 +60,7 @@ TPrNorakstAkts::TPrNorakstAkts(db::Connection& db)
                                               QStringLiteral("NORAKST_KOMIS"));
     locekli->font = f9;
     locekli->stretch = true;
-    rep::Band* komisija = sastavs->addChild(QStringLiteral("ChildKomisija"), 28.6);
-    komisija
-        ->addLabel(QStringLiteral("lbKomisija"), 0, 1, 190, 4.5,
-                   QStringLiteral("         Komisija sekojošā sastāvā : "
-                                  "_______________________________________________________________________"))
-        ->font = f9;
-    for (int i = 0; i < 4; ++i)
-        komisija
-            ->addLabel(QStringLiteral("lbKomisija%1").arg(i + 1), 50, 7 + i * 5.3, 140, 4.5,
-                       QString(80, QLatin1Char('_')))
-            ->font = f9;
+    rep::Band* komisija = ramis::AktaKomisija(sastavs);
     sastavs->beforePrint = [this] { return !ReportSQL.field(u"NORAKST_KOMIS").asString().isEmpty(); };
     komisija->beforePrint = [this] { return ReportSQL.field(u"NORAKST_KOMIS").asString().isEmpty(); };
 
@@ -96,23 +68,8 @@ TPrNorakstAkts::TPrNorakstAkts(db::Connection& db)
                                 QStringLiteral("Iep.summa bez PVN"), QStringLiteral("SUMMA_DR"), 22);
     for (const rep::Table::Parts& p : t.columns)
         p.caption->stretch = true;
-    t.summary->frame = {true, true, true, true};
-    t.summary
-        ->addLabel(QStringLiteral("lbNorakstSumma"), 0, 7, 60, 4.5, QStringLiteral("Norakstīšanas summa"))
-        ->font = rep::defaultFont(9, true);
-    rep::Element* s = t.summary->addSum(
-        QStringLiteral("QRExprNorakst"), 163, 7, 27, 4.5,
-        QuickRep1.addSum(QStringLiteral("sumNorakst"), QStringLiteral("SUMMA_DR")), QStringLiteral("#0.000"));
-    s->font = rep::defaultFont(9, true);
-    s->align = Qt::AlignRight | Qt::AlignTop;
-    rep::Element* kom =
-        t.summary->addLabel(QStringLiteral("lbKomisijaParaksts"), 0, 15, 190, 4.5, naKomisija);
-    kom->font = f9;
-    kom->stretch = true;
-    kom->onPrint = [this](QString& teksts) {
-        const QString k = Isi(QStringLiteral("ISINORAKTKOMISIJA")).toString();
-        if (!k.isEmpty()) teksts = k;
-    };
+    ramis::AktaNorakstisanasSumma(QuickRep1, t, QStringLiteral("SUMMA_DR"), QStringLiteral("#0.000"),
+                                  [this] { return Isi(QStringLiteral("ISINORAKTKOMISIJA")).toString(); });
 }
 
 void TPrNorakstAkts::QuickRep1BeforePrint() {

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/ApmainasRindas.h"
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "common/data/Valodas.h"
 #include "common/output/Faili.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -330,7 +331,7 @@ TEST_F(PrecesImportiTest, AStopKeepsOnlyWholeBatches) {
     EXPECT_EQ(r.rindas, 3);
     EXPECT_EQ(r.saglabatas, 2);
     EXPECT_EQ(grupas(), 2);
-    EXPECT_EQ(ui::stoppedKeptRows(r.saglabatas), "Pārtraukts: saglabātas 2 rindas");
+    EXPECT_EQ(PartrauktsSaglabatas(r.saglabatas), "Pārtraukts: saglabātas 2 rindas");
 }
 
 // Goods by key: updated without touching the key, new with the sheet's key and the generator moved

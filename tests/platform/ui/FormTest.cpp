@@ -152,6 +152,29 @@ TEST(Actions, SharedShortcutStaysWithTheFirstItemInMenuOrder) {
     EXPECT_EQ(search, 1);
 }
 
+// A command table adds its rows in order: a row without a name is a separator, captions keep
+// their Latvian letters, a shortcut reaches the window.
+TEST(Actions, ACommandTableBuildsItsMenuInOrder) {
+    QMainWindow w;
+    ui::Actions acts(&w);
+    QMenu* ops = acts.menu(w.menuBar(), QStringLiteral("Operacijas"), QStringLiteral("Operācijas"));
+    static const ui::Command rindas[] = {{"SkaitsKastes", "Skaits ir kastēs", "Ctrl+K"},
+                                         {nullptr, nullptr},
+                                         {"ParvietotIezimetas", "Pārvietot"}};
+    const std::vector<QAction*> pievienotas = acts.add(ops, rindas);
+    ASSERT_EQ(pievienotas.size(), 2u);
+    const QList<QAction*> izvelne = ops->actions();
+    ASSERT_EQ(izvelne.size(), 3);
+    EXPECT_EQ(izvelne[0], pievienotas[0]);
+    EXPECT_TRUE(izvelne[1]->isSeparator());
+    EXPECT_EQ(izvelne[2]->objectName(), QStringLiteral("ParvietotIezimetas"));
+    EXPECT_EQ(pievienotas[0]->text(), QStringLiteral("Skaits ir kastēs"));
+    EXPECT_EQ(pievienotas[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    EXPECT_TRUE(pievienotas[1]->shortcut().isEmpty());
+    EXPECT_TRUE(w.actions().contains(pievienotas[0]));
+    EXPECT_EQ(acts.action(QStringLiteral("SkaitsKastes")), pievienotas[0]);
+}
+
 TEST(LongJobs, BusyGuardPumpAndProgress) {
     try {
         ui::Busy b;

@@ -75,11 +75,6 @@ TEST(LongJobs, HeadlessProgressCancelsAfterItsSteps) {
     Job k;
     k(never);
     EXPECT_EQ(k.kept, 10);
-    // the stop message of a batched import agrees with its count
-    for (const auto& [n, zina] :
-         {std::pair{2, "Pārtraukts: saglabātas 2 rindas"}, std::pair{21, "Pārtraukts: saglabāta 21 rinda"},
-          std::pair{11, "Pārtraukts: saglabātas 11 rindas"}})
-        EXPECT_EQ(ui::stoppedKeptRows(n), QString::fromUtf8(zina));
 }
 
 } // namespace
