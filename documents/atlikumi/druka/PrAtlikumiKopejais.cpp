@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "documents/atlikumi/AtlikumiDati.h"
+#include "sesija/SesijasLogi.h"
 
 namespace atlikumi_druka {
 

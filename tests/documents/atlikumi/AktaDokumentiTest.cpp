@@ -23,7 +23,7 @@ protected:
         // the writers find goods through the goods object, as the program connects them
         avots = rakstitaji::Preces();
         rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
-            TN_KlprecInfo p(c(), isn);
+            TN_KlprecInfo p(c(), d, d, isn);
             rakstitaji::RindasPrece r;
             r.ISN = p.ISN;
             r.NODOKLIS = p.NODOKLIS;
