@@ -41,9 +41,8 @@ void RegistretPrecuSaites() {
         TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), artikuls, artikuls2, veids);
         return precuSaitesRinda(p);
     };
-    a.ievietot = [](db::Connection& c, const rakstitaji::JaunaPrece& j) {
-        // loads nothing: the insert inputs start empty
-        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), 0);
+    a.ievietot = [](db::Connection& c, const Lietotajs& l, const rakstitaji::JaunaPrece& j) {
+        TN_KlprecInfo p(c, l, SesijasFirma(), 0); // loads nothing: the insert inputs start empty
         p.ARTIKULS = j.ARTIKULS;
         p.ARTIKULS2 = j.ARTIKULS2;
         p.ARTIKULS7 = j.ARTIKULS7;
@@ -60,16 +59,18 @@ void RegistretPrecuSaites() {
         p.IevietotPreci();
         return precuSaitesRinda(p);
     };
-    a.klientaCena = [](db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
-        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
+    a.klientaCena = [](db::Connection& c, const Lietotajs& l, int prece, int klients, int nodala,
+                       const QDate& datums) {
+        TN_KlprecInfo p(c, l, SesijasFirma(), prece);
         p.ISKLIENT = klients;
         p.KLIENTNODALAFLAG = 1;
         p.ISNODALA = nodala;
         p.DATUMS = precuSaitesDatums(datums);
         return p.Cena();
     };
-    a.cenuSarakstaCena = [](db::Connection& c, int prece, int cenasNr) -> std::optional<double> {
-        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
+    a.cenuSarakstaCena = [](db::Connection& c, const Lietotajs& l, int prece,
+                            int cenasNr) -> std::optional<double> {
+        TN_KlprecInfo p(c, l, SesijasFirma(), prece);
         p.DATUMS = precuSaitesDatums(core::today());
         p.AkcijasCena();
         if (cenasNr < 1 || !p.CenuSaraksts || cenasNr > p.CenuSaraksts->size()) return std::nullopt;

@@ -29,7 +29,7 @@ protected:
             r.NODOKLIS = p.NODOKLIS;
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](db::Connection&, int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int, const QDate&) { return 99.0; };
         nod = nodala(1);
         klients = ievietot(
             "INSERT INTO N_KLIENT (GNOS, PIEGADAT, PIRCEJS, NAVAPGRNOD) VALUES ('K', 'T', 'T', 'F')");

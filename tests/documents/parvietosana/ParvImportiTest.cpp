@@ -36,7 +36,7 @@ protected:
         };
         a.pecDiviemArtikuliem = [this, rinda](db::Connection&, const QString& a1, const QString& a2,
                                               int veids) { return rinda(TN_KlprecInfo(c(), d, d, a1, a2, veids)); };
-        a.ievietot = [this, rinda](db::Connection&, const rakstitaji::JaunaPrece& j) {
+        a.ievietot = [this, rinda](db::Connection&, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
             TN_KlprecInfo p(c(), d, d, 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;

@@ -45,7 +45,7 @@ protected:
         a.pecDiviemArtikuliem = [this](db::Connection&, const QString& a1, const QString& a2, int veids) {
             return xlsxTestaPrece(TN_KlprecInfo(c(), d, d, a1, a2, veids));
         };
-        a.ievietot = [this](db::Connection&, const rakstitaji::JaunaPrece& j) {
+        a.ievietot = [this](db::Connection&, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
             TN_KlprecInfo p(c(), d, d, 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;
