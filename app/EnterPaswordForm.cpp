@@ -16,7 +16,9 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "sesija/SesijasLogi.h"
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -186,6 +188,7 @@ void TEnterPasword::IestatitValodu() {
     static const char* kodi[] = {"LV", "EN", "RU"};
     const int i = cmbLanguage->currentIndex();
     MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
+    UzstaditSesijasTulkosanu();
     IeladetQtTulkojumus(MainFormDati->Valoda);
 }
 
@@ -221,6 +224,11 @@ void TEnterPasword::PieslegtDatuBazi() {
     const QString path = DatuBazuCeli[i];
     const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
     const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
+    // whatever comes of it, the translation and the windows' look follow the connection
+    const auto nodot = qScopeGuard([] {
+        UzstaditSesijasTulkosanu();
+        UzstaditSesijasIzskatu();
+    });
     try {
         MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;
         MainFormDati->PieslegtZOVADE_DB(path, parole, lietotajs);
@@ -335,6 +343,7 @@ void TEnterPasword::btOKClick() {
     // temporary one where another user could read them or plant a file under their fixed names
     d.AtskaisuKatalogs =
         reportOut.isEmpty() ? DokumentuIzvade::DarbaKatalogs() + QLatin1Char('/') : reportOut;
+    DokumentuIzvade::AtskaisuKatalogs = d.AtskaisuKatalogs;
 
     reg::RegKey r;
     r.openKey(atslega("Password"), true);

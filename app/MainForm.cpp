@@ -14,6 +14,7 @@
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "sesija/SesijasLogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     AutoProcesi = std::make_unique<TAutomatiskieProcesi>(this);
     RegistretAutomatiskosDarbus(*AutoProcesi, this);
     RegistretLogusZemakajiem();
-    RegistretPrecuAprekinus();
+    RegistretPrecuAprekinus(MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
     RegistretPrecuSaites();
     TranslateForm(this);
     FormCreate();
@@ -242,5 +243,6 @@ void TMainForm::cmbFontSizeChange() {
     } catch (const core::Error&) {
         MainFormDati->FontaIzmers = 12;
     }
+    UzstaditSesijasIzskatu();
     MainitFontuVisamFormam();
 }

@@ -4,6 +4,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "dialogs/ZovadeIzveleForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/SesijasLietotajs.h"
 
 namespace {
 
@@ -28,20 +29,20 @@ QDateTime precuSaitesDatums(const QDate& d) {
 void RegistretPrecuSaites() {
     rakstitaji::PrecuAvots& a = rakstitaji::Preces();
     a.pecIsn = [](db::Connection& c, int isn) {
-        TN_KlprecInfo p(c, isn); // loaded by key in one read
+        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), isn); // loaded by key in one read
         return precuSaitesRinda(p);
     };
     a.pecTeksta = [](db::Connection& c, const QString& teksts, int veids) {
-        TN_KlprecInfo p(c, teksts, veids);
+        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), teksts, veids);
         return precuSaitesRinda(p);
     };
     a.pecDiviemArtikuliem = [](db::Connection& c, const QString& artikuls, const QString& artikuls2,
                                int veids) {
-        TN_KlprecInfo p(c, artikuls, artikuls2, veids);
+        TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), artikuls, artikuls2, veids);
         return precuSaitesRinda(p);
     };
-    a.ievietot = [](db::Connection& c, const rakstitaji::JaunaPrece& j) {
-        TN_KlprecInfo p(c, 0); // loads nothing: the insert inputs start empty
+    a.ievietot = [](db::Connection& c, const Lietotajs& l, const rakstitaji::JaunaPrece& j) {
+        TN_KlprecInfo p(c, l, SesijasFirma(), 0); // loads nothing: the insert inputs start empty
         p.ARTIKULS = j.ARTIKULS;
         p.ARTIKULS2 = j.ARTIKULS2;
         p.ARTIKULS7 = j.ARTIKULS7;
@@ -58,16 +59,18 @@ void RegistretPrecuSaites() {
         p.IevietotPreci();
         return precuSaitesRinda(p);
     };
-    a.klientaCena = [](db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
-        TN_KlprecInfo p(c, prece);
+    a.klientaCena = [](db::Connection& c, const Lietotajs& l, int prece, int klients, int nodala,
+                       const QDate& datums) {
+        TN_KlprecInfo p(c, l, SesijasFirma(), prece);
         p.ISKLIENT = klients;
         p.KLIENTNODALAFLAG = 1;
         p.ISNODALA = nodala;
         p.DATUMS = precuSaitesDatums(datums);
         return p.Cena();
     };
-    a.cenuSarakstaCena = [](db::Connection& c, int prece, int cenasNr) -> std::optional<double> {
-        TN_KlprecInfo p(c, prece);
+    a.cenuSarakstaCena = [](db::Connection& c, const Lietotajs& l, int prece,
+                            int cenasNr) -> std::optional<double> {
+        TN_KlprecInfo p(c, l, SesijasFirma(), prece);
         p.DATUMS = precuSaitesDatums(core::today());
         p.AkcijasCena();
         if (cenasNr < 1 || !p.CenuSaraksts || cenasNr > p.CenuSaraksts->size()) return std::nullopt;
@@ -75,7 +78,7 @@ void RegistretPrecuSaites() {
     };
 
     TZovadeIzvele::Cena = [](qint64 prece, qint64 atslega, int veids, qint64 nodala, const QDate& datums) {
-        TN_KlprecInfo p(GalvenaisSavienojums(), int(prece));
+        TN_KlprecInfo p(GalvenaisSavienojums(), SesijasLietotajs(), SesijasFirma(), int(prece));
         p.ISKLIENT = int(atslega);
         p.KLIENTNODALAFLAG = veids;
         p.ISNODALA = int(nodala);

@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
+#include "sesija/SesijasLogi.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -127,6 +128,7 @@ int Palaist(const QStringList& arguments) {
                 }
             }
         }
+        UzstaditSesijasIzskatu();
         QFont f = QApplication::font();
         f.setPointSize(d.FontaIzmers);
         QApplication::setFont(f, "QMenu");

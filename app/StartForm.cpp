@@ -5,6 +5,7 @@
 #include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
 #include "platform/ui/Modal.h"
+#include "sesija/SesijasLogi.h"
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,4 +87,7 @@ void TStartForm::FormActivate() {
                 e.message());
         EnterPasword->IrPieteicies = false;
     }
+    // the rows the translation adds from now on carry the signed-in user
+    UzstaditSesijasTulkosanu();
+    UzstaditSesijasIzskatu();
 }

@@ -203,12 +203,12 @@ int IzmantojamaisCenasVeids(int veids, bool iepCenasSlepenas) {
     return veids;
 }
 
-double SarakstaCena(db::Connection& c, int veids, int prece, double pardCena, int klients, int nodala,
-                    int piegadatajs) {
+double SarakstaCena(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int veids, int prece,
+                    double pardCena, int klients, int nodala, int piegadatajs) {
     switch (veids) {
     case CenasVeidsPard: {
         if (klients == 0) return pardCena;
-        TN_KlprecInfo info(c, prece);
+        TN_KlprecInfo info(c, l, f, prece);
         info.ISN = prece;
         info.ISKLIENT = klients;
         info.KLIENTNODALAFLAG = 1;

@@ -9,6 +9,8 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
+struct FirmasIestatijumi;
 
 // One picked goods item: the quantity and the unit price with VAT as the list showed it.
 struct IzveletaPrece {
@@ -96,9 +98,10 @@ enum { CenasVeidsPard = 0, CenasVeidsIep = 1, CenasVeidsPard1 = 2 };
 // The kind that applies: with purchase prices hidden, the purchase kind is not offered and none chosen
 // means the sale price; otherwise none chosen means the purchase price.
 int IzmantojamaisCenasVeids(int veids, bool iepCenasSlepenas);
-// The shown price of a row: `pardCena` is the row's sale price of number n.
-double SarakstaCena(db::Connection& c, int veids, int prece, double pardCena, int klients, int nodala,
-                    int piegadatajs);
+// The shown price of a row: `pardCena` is the row's sale price of number n; a client's price as the
+// user and the firm's settings give it.
+double SarakstaCena(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int veids, int prece,
+                    double pardCena, int klients, int nodala, int piegadatajs);
 
 // ---- fills up to the minimum ----
 

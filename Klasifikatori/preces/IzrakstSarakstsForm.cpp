@@ -381,7 +381,7 @@ void TIzrakstSaraksts::kalkulet(db::DataSet& ds) {
     const int p = ds.field(u"ISN").asInt();
     ds.field(u"Daudzums").setValue(Izvele.IerakstitSaraksta(p, 2));
     ds.field(u"Minimums").setValue(SarakstaMinimums(c, p, NodalaISN, ds.field(u"KLAS_MIMIM").asDouble()));
-    ds.field(u"Cena").setValue(SarakstaCena(c, cenasVeids(), p, ds.field(u"PARDCENA1").asDouble(), KlientsISN,
+    ds.field(u"Cena").setValue(SarakstaCena(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), cenasVeids(), p, ds.field(u"PARDCENA1").asDouble(), KlientsISN,
                                             NodalaISN, PiegadatajsISN));
     if (cbRekinatAili->isChecked())
         ds.field(u"RealizacijaParPeriodu")

@@ -108,7 +108,7 @@ struct Saraksts {
             d.field(u"Daudzums").setValue(0.0);
             d.field(u"Minimums").setValue(SarakstaMinimums(c, p, nodala, d.field(u"KLAS_MIMIM").asDouble()));
             d.field(u"Cena").setValue(
-                SarakstaCena(c, CenasVeidsIep, p, d.field(u"PARDCENA1").asDouble(), 0, nodala, 0));
+                SarakstaCena(c, Lietotajs(), FirmasIestatijumi(), CenasVeidsIep, p, d.field(u"PARDCENA1").asDouble(), 0, nodala, 0));
             d.field(u"RealizacijaParPeriodu")
                 .setValue(RealizacijaParPeriodu(c, p, nodala, realizNo, realizLidz));
         };

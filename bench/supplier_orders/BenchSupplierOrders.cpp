@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             iv.apalosana = 1;
             iv.realizets = &realizets;
             iv.pircPasutijumi = &pirc;
-            MinimumaAprekins a(c, iv);
+            MinimumaAprekins a(c, Lietotajs(), FirmasIestatijumi(), iv);
             MinimumaAtlase at;
             at.rezims = 4;
             at.nodala = nodala;

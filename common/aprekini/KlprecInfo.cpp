@@ -1,7 +1,8 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "platform/core/Clock.h"
 #include "common/aprekini/KlprecCenuAvots.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -79,9 +80,8 @@ QString klprecFiksets(double v) {
     return core::formatFloat(u"0.0000000", double(klprecSeptini(v)) / 1e7, core::decimalSeparator());
 }
 
-bool klprecAizliegta(int n) {
-    return MainFormDati &&
-           MainFormDati->AizliegtasCenas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
+bool klprecAizliegta(const QString& aizliegtas, int n) {
+    return aizliegtas.contains(QLatin1Char('|') + QString::number(n) + QLatin1Char('|'));
 }
 
 bool klprecIrDatums(const QDateTime& d) {
@@ -123,13 +123,15 @@ std::optional<double> TN_KlprecInfo::RindasVertiba(const QString& rinda) {
     return core::parseNumber((p < 0 ? rinda : rinda.left(p)).trimmed());
 }
 
-TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, int isn, db::Transaction* tr)
-    : ISN(isn), DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int isn,
+                             db::Transaction* tr)
+    : ISN(isn), DATUMS(NullesDatums()), m_c(c), m_l(l), m_f(f), m_tr(tr), m_r(std::make_unique<Rinda>()) {
     IeladetPecISN();
 }
 
-TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const QString& teksts, int veids, db::Transaction* tr)
-    : DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                             const QString& teksts, int veids, db::Transaction* tr)
+    : DATUMS(NullesDatums()), m_c(c), m_l(l), m_f(f), m_tr(tr), m_r(std::make_unique<Rinda>()) {
     if (veids == 1)
         atrast(klprecArtikuluGrupa(QStringLiteral("A")) + QStringLiteral(" OR ARTIKULI_N CONTAINING :AN"),
                teksts, {});
@@ -139,9 +141,9 @@ TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const QString& teksts, int veids
         atrast(QStringLiteral("GNOS = :A"), teksts, {});
 }
 
-TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const QString& artikuls1, const QString& artikuls2, int veids,
-                             db::Transaction* tr)
-    : DATUMS(NullesDatums()), m_c(c), m_tr(tr), m_r(std::make_unique<Rinda>()) {
+TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                             const QString& artikuls1, const QString& artikuls2, int veids, db::Transaction* tr)
+    : DATUMS(NullesDatums()), m_c(c), m_l(l), m_f(f), m_tr(tr), m_r(std::make_unique<Rinda>()) {
     if (veids != 1) {
         atrast(QStringLiteral("GNOS = :A"), artikuls1, {});
         return;
@@ -242,7 +244,7 @@ void TN_KlprecInfo::NolasitRindu() {
 }
 
 bool TN_KlprecInfo::IevietotPreci() {
-    if (TiesibasIevietot == -1) TiesibasIevietot = IrTiesibas(QStringLiteral("00"), 2) ? 1 : 0;
+    if (TiesibasIevietot == -1) TiesibasIevietot = IrTiesibas(m_l, QStringLiteral("00"), 2) ? 1 : 0;
     if (TiesibasIevietot == 0) {
         ISN = 1;
         return IeladetPecISN();
@@ -262,7 +264,7 @@ bool TN_KlprecInfo::IevietotPreci() {
                             {{"K", IDKODS}}, 0, m_tr);
         if (k > 0) logistika = k;
     }
-    const QString lietotajs = MainFormDati ? MainFormDati->LietotajaVards : QString();
+    const QString& lietotajs = m_l.LietotajaVards;
     ISN = int(db::insertReturning(
         m_c,
         QStringLiteral(
@@ -411,8 +413,7 @@ void TN_KlprecInfo::AkcijasCena() {
     if (ISN != 0) {
         const bool jaunas = klprecIrDatums(m_r->newcendat) && DATUMS >= m_r->newcendat;
         const double* cenas = jaunas ? m_r->jauna : m_r->pard;
-        const bool cenuSaraksts =
-            MainFormDati && MainFormDati->PARDCENASAR && m_r->depozitatara == QLatin1String("F");
+        const bool cenuSaraksts = m_f.PARDCENASAR && m_r->depozitatara == QLatin1String("F");
         if (cenuSaraksts) {
             if (!akcijas.empty() && akcijas.front().kadaCena > 0) {
                 const double v = BezPVN ? akcijas.front().uz / pvn : akcijas.front().uz;
@@ -474,10 +475,11 @@ void TN_KlprecInfo::AkcijasCena() {
         } else {
             const bool irAkcijas = !akcijas.empty() && akcijas.front().kadaCena >= 1;
             // most firms forbid no price number: the list's text is looked at only when it has one
-            const bool irAizliegtas = MainFormDati && !MainFormDati->AizliegtasCenas.isEmpty();
+            const QString& aizliegtas = m_l.AizliegtasCenas;
+            const bool irAizliegtas = !aizliegtas.isEmpty();
             saraksts.reserve(17);
             for (int n = 1; n <= 16; ++n) {
-                if (irAizliegtas && klprecAizliegta(n)) {
+                if (irAizliegtas && klprecAizliegta(aizliegtas, n)) {
                     saraksts << QStringLiteral("-1");
                     continue;
                 }
@@ -714,7 +716,7 @@ double TN_KlprecInfo::Cena() {
     double cena = 0;
     if (s.ir && s.flag == 1) {
         AkcijasCena();
-        const bool cenuSaraksts = MainFormDati && MainFormDati->PARDCENASAR;
+        const bool cenuSaraksts = m_f.PARDCENASAR;
         cena = cenuSaraksts && !CenuSaraksts->isEmpty() ? rinda(0).value_or(0) : s.cena1;
         if (BezPVN && klients("ARZEMPIEG").toString() != QLatin1String("T")) cena /= 1 + NODOKLIS / 100;
         *CenuSaraksts = QStringList{klprecFiksets(cena)};
@@ -791,8 +793,7 @@ double TN_KlprecInfo::Cena() {
             q.open();
             if (!q.eof()) min.emplace(q.field(u"MINCENFLAG").value(), q.field(u"MINCENA").value());
         }
-        const bool varZem = MainFormDati && (MainFormDati->VARZEMMINCEN ||
-                                             MainFormDati->LietotajaVards == QLatin1String("ADMIN"));
+        const bool varZem = m_l.VARZEMMINCEN || m_l.LietotajaVards == QLatin1String("ADMIN");
         if (min && min->first.toInt() == 1) {
             const double minCena = min->second.toDouble();
             if (minCena != 0 && !varZem && minCena > Atlaide) Atlaide = minCena;

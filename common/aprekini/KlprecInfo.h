@@ -10,19 +10,26 @@ class Connection;
 class Transaction;
 } // namespace db
 class TN_KlprecCenuAvots;
+struct Lietotajs;
+struct FirmasIestatijumi;
 
 // One goods row of N_KLPREC and the state of one price question about it. Created per line,
 // document or dialog, never shared. Works in the shared transaction or in the one it is given;
 // the goods insert writes without committing and leaves the commit to its caller.
+// The user and the firm's settings it is made with decide the forbidden price numbers, the price-list
+// mode, whether a discount may go below the minimum price, and who may insert goods (and is written
+// on them); they are read when a price or an insert asks, so both must outlive the card.
 class TN_KlprecInfo {
 public:
     // By goods key.
-    TN_KlprecInfo(db::Connection& c, int isn, db::Transaction* tr = nullptr);
-    // By search text: kind 1 articles, 5 the fifth article only, any other the exact name.
-    TN_KlprecInfo(db::Connection& c, const QString& teksts, int veids, db::Transaction* tr = nullptr);
-    // By two articles (kind 1), else by the exact name of the first text.
-    TN_KlprecInfo(db::Connection& c, const QString& artikuls1, const QString& artikuls2, int veids,
+    TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int isn,
                   db::Transaction* tr = nullptr);
+    // By search text: kind 1 articles, 5 the fifth article only, any other the exact name.
+    TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& teksts,
+                  int veids, db::Transaction* tr = nullptr);
+    // By two articles (kind 1), else by the exact name of the first text.
+    TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& artikuls1,
+                  const QString& artikuls2, int veids, db::Transaction* tr = nullptr);
     TN_KlprecInfo(const TN_KlprecInfo&) = delete;
     TN_KlprecInfo& operator=(const TN_KlprecInfo&) = delete;
     ~TN_KlprecInfo();
@@ -98,6 +105,8 @@ private:
     void notiritCenas();
     void NolasitRindu();
     db::Connection& m_c;
+    const Lietotajs& m_l;
+    const FirmasIestatijumi& m_f;
     db::Transaction* m_tr;
     std::unique_ptr<Rinda> m_r;
 };

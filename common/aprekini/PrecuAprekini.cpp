@@ -2,8 +2,9 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
 
-UzlimesCenas UzlimesCenasNoPreces(db::Connection& c, const UzlimesCenuJautajums& j) {
-    TN_KlprecInfo p(c, int(j.prece));
+UzlimesCenas UzlimesCenasNoPreces(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                  const UzlimesCenuJautajums& j) {
+    TN_KlprecInfo p(c, l, f, int(j.prece));
     p.KLIENTNODALAFLAG = j.cenuVeids;
     p.ISKLIENT = int(j.atslega);
     p.ISNODALA = int(j.nodala);
@@ -23,10 +24,11 @@ UzlimesCenas UzlimesCenasNoPreces(db::Connection& c, const UzlimesCenuJautajums&
     return r;
 }
 
-void RegistretPrecuAprekinus() {
-    IestatitUzlimesCenuAprekinu(&UzlimesCenasNoPreces);
-    IestatitPrecesIevietosanu([](db::Connection& c, const AtrastaJaunaPrece& j) {
-        TN_KlprecInfo p(c, 0); // an empty object
+void RegistretPrecuAprekinus(const Lietotajs& l, const FirmasIestatijumi& f) {
+    IestatitUzlimesCenuAprekinu(
+        [&l, &f](db::Connection& c, const UzlimesCenuJautajums& j) { return UzlimesCenasNoPreces(c, l, f, j); });
+    IestatitPrecesIevietosanu([&l, &f](db::Connection& c, const AtrastaJaunaPrece& j) {
+        TN_KlprecInfo p(c, l, f, 0); // an empty object
         p.ARTIKULS = j.artikuls;
         p.ARTIKULS2 = j.artikuls2;
         p.ARTIKULS6 = j.artikuls6;

@@ -1,8 +1,8 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Color.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
-#include "platform/ui/Form.h"
 #include "schema/tool/Schema.h"
 #include <QDir>
 #include <QFile>
@@ -45,9 +45,6 @@ QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
     return u.isEmpty() ? QStringLiteral("SYSDBA") : u;
 }
 
-QList<QWidget*> TMainFormDati::AtvertasFormas() const {
-    return ui::openForms();
-}
 
 TMainFormDati::TMainFormDati() {
     ObligatoLaukuKrasa = NaudasZala();
@@ -99,12 +96,20 @@ std::shared_ptr<db::Connection> TMainFormDati::ZurnalaSavienojums() {
     return m_zurnals;
 }
 
+// The translation reads and adds its texts on these connections: it stops before they go, until the
+// session hands it the new ones.
+void TMainFormDati::atlaistTulkosanu() {
+    if (m_db) AtlaistTulkosanu(*m_db);
+    if (m_fdc) AtlaistTulkosanu(*m_fdc);
+}
+
 void TMainFormDati::AtvienotZurnalu() {
     m_zurnals.reset(); // a row being written keeps its share until it is in
     m_zurnalsNeiet = false;
 }
 
 void TMainFormDati::Atvienot() {
+    atlaistTulkosanu();
     m_aprekini.reset();
     m_videvuDodu.reset();
     AtvienotZurnalu();
@@ -115,6 +120,7 @@ void TMainFormDati::Atvienot() {
 }
 
 void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& password, const QString& user) {
+    atlaistTulkosanu();
     AtvienotZurnalu();
     m_aprekini.reset();
     m_db.reset();
@@ -143,6 +149,7 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
 }
 
 void TMainFormDati::PieslegtFdc(const QString& path, const QString& password, const QString& user) {
+    if (m_fdc) AtlaistTulkosanu(*m_fdc);
     AtvienotZurnalu();
     m_fdc.reset();
     fdcZOVADE = nullptr;

@@ -63,8 +63,6 @@ public:
 
     // ---- environment
     int FontaIzmers = 12;
-    // The windows open now (the window platform keeps the list), for a change of font size.
-    QList<QWidget*> AtvertasFormas() const;
     bool NeMaksimizet = false;
     QString ProgrammasKatalogs;
     QString ZovadeKartesSkats;
@@ -140,6 +138,7 @@ public:
 
 private:
     void AtvienotZurnalu();
+    void atlaistTulkosanu();
     std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu;
     std::shared_ptr<db::Connection> m_zurnals;
     bool m_zurnalsNeiet = false; // its attachment failed: not tried again on this connection

@@ -1,17 +1,48 @@
 #include "common/data/Valodas.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 
 namespace {
 bool tulkoNeizdevas = false; // a failed insert is being reported: do not start a second report
 
+struct Tulkosana {
+    db::Connection* lasit = nullptr;
+    db::Connection* pievienot = nullptr;
+    QString valoda = QStringLiteral("LV");
+    QString lietotajs;
+    bool utf8 = false;
+};
+Tulkosana& tulkosana() {
+    static Tulkosana t;
+    return t;
+}
+
 } // namespace
 
+void UzstaditTulkosanu(db::Connection& lasit, db::Connection& pievienot, const QString& valoda,
+                       const QString& lietotajs, bool utf8) {
+    tulkosana() = {&lasit, &pievienot, valoda, lietotajs, utf8};
+}
+
+void NotiritTulkosanu() {
+    tulkosana() = {};
+}
+
+void AtlaistTulkosanu(const db::Connection& c) {
+    const Tulkosana& t = tulkosana();
+    if (t.lasit == &c || t.pievienot == &c) NotiritTulkosanu();
+}
+
+QString TulkosanasValoda() {
+    return tulkosana().valoda;
+}
+
 QString ValodasTeksts(const ValodasRinda& r, bool items) {
-    const QString& v = MainFormDati->Valoda;
+    const QString& v = tulkosana().valoda;
     if (v == QLatin1String("LV")) return items ? r.lvLong : r.lv;
     if (v == QLatin1String("EN")) return r.en;
     if (v == QLatin1String("RU")) return r.ru;
@@ -23,7 +54,8 @@ std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key,
     QString sql = QStringLiteral("SELECT ISN, LV, LV_LONG, EN, RU FROM N_VALODAS WHERE (PROGRAM = 'KV' AND "
                                  "FORM_NAME = :FORM_NAME AND COMPONENT_NAME = :COMPONENT_NAME)");
     if (alsoByText) sql += QStringLiteral(" OR (LV = :LV AND CHAR_LENGTH(LV) > 0)");
-    db::Query q(*MainFormDati->ZOVADE_DB, sql);
+    if (!tulkosana().lasit) throw core::Error(QStringLiteral("Tulkošana nav uzstādīta"));
+    db::Query q(*tulkosana().lasit, sql);
     q.setParam(u"FORM_NAME", form.left(50));
     q.setParam(u"COMPONENT_NAME", key.left(150));
     if (alsoByText) q.setParam(u"LV", lv.left(200));
@@ -39,7 +71,8 @@ std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key,
 void PievienotValodasRindu(const char* tag, const QString& form, const QString& key, const QString& lv,
                            const db::Value& lvLong) {
     try {
-        db::Connection& c = MainFormDati->AutoSavienojums();
+        if (!tulkosana().pievienot) throw core::Error(QStringLiteral("Tulkošana nav uzstādīta"));
+        db::Connection& c = *tulkosana().pievienot;
         db::SaveScope save(c);
         db::Query q(
             c, QStringLiteral("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, "
@@ -49,7 +82,7 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
         q.setParam(u"LV", lv.left(200));
         q.setParam(u"LVL", lvLong);
         q.setParam(u"D", core::now());
-        q.setParam(u"K", MainFormDati->LietotajaVards.left(20));
+        q.setParam(u"K", tulkosana().lietotajs.left(20));
         q.exec();
         save.commit();
     } catch (const core::Error& e) {
@@ -70,11 +103,11 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
 }
 
 bool TulkosanaIeslegta() {
-    return MainFormDati && MainFormDati->ZOVADE_DB && MainFormDati->DbUTF8;
+    return tulkosana().lasit && tulkosana().utf8;
 }
 
 QString TranslateLine(const QString& formName, const QString& key, const QString& latvianText) {
-    if (!TulkosanaIeslegta() || MainFormDati->Valoda == QLatin1String("LV")) return latvianText;
+    if (!TulkosanaIeslegta() || tulkosana().valoda == QLatin1String("LV")) return latvianText;
     const auto rows = ValodasRindas(formName, key, latvianText, true);
     if (rows.empty() || rows.front().isn < 1) {
         if (!tulkoNeizdevas) PievienotValodasRindu("TranslateLine", formName, key, latvianText, db::Value());

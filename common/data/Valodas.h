@@ -4,6 +4,23 @@
 #include <QStringList>
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
+// What the translation of texts takes from the session: the connection the texts are read on, the one
+// missing texts are added on (each committing by itself), the user's language, the user written on the
+// rows added, and whether the database is UTF-8 (texts in another alphabet need it). The session sets it
+// when it connects, when the language is chosen and at sign-in; before that, and once the session
+// lets its connection go, every text stays Latvian and nothing is added.
+void UzstaditTulkosanu(db::Connection& lasit, db::Connection& pievienot, const QString& valoda,
+                       const QString& lietotajs, bool utf8);
+void NotiritTulkosanu();
+// Clears the translation when it reads or adds on `c`: whoever lets a connection go calls it first.
+void AtlaistTulkosanu(const db::Connection& c);
+// The language texts are translated to: "LV" while no session set one.
+QString TulkosanasValoda();
+
 // The wording of a Latvian text in the user's language, from N_VALODAS; a text
 // without a row gets one with its Latvian wording.
 QString TranslateLine(const QString& formName, const QString& key, const QString& latvianText);
@@ -24,13 +41,13 @@ struct ValodasRinda {
     int isn = 0;
     QString lv, lvLong, en, ru;
 };
-// Translation works only on a UTF-8 database of an open data module.
+// Translation works only when the session set it, on a UTF-8 database.
 bool TulkosanaIeslegta();
 // The rows of a form's key; with alsoByText also the rows of that Latvian text.
 std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key, const QString& lv,
                                         bool alsoByText);
 // The row's wording in the user's language; `items` picks LV_LONG for Latvian radio items.
 QString ValodasTeksts(const ValodasRinda& r, bool items);
-// Adds a text row through the self-committing connection; a failure is reported, not thrown.
+// Adds a text row on the translation's self-committing connection; a failure is reported, not thrown.
 void PievienotValodasRindu(const char* tag, const QString& form, const QString& key, const QString& lv,
                            const db::Value& lvLong);

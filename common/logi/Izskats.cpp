@@ -1,5 +1,5 @@
 #include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
+#include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -55,16 +55,26 @@ void DzestGridSetup() {
     }
 }
 
+namespace {
+LoguIzskats& izskats() {
+    static LoguIzskats v;
+    return v;
+}
+} // namespace
+
+void UzstaditLoguIzskatu(const LoguIzskats& v) {
+    izskats() = v;
+}
+
 void UzstaditFontu(QWidget* form) {
     if (!form) return;
     ui::registerForm(form); // listed until it is destroyed
-    if (MainFormDati) ui::setFontSize(form, MainFormDati->FontaIzmers);
+    ui::setFontSize(form, izskats().fontaIzmers);
 }
 
 void MainitFontuVisamFormam() {
-    if (!MainFormDati) return;
-    for (QWidget* w : MainFormDati->AtvertasFormas())
-        ui::setFontSize(w, MainFormDati->FontaIzmers);
+    for (QWidget* w : ui::openForms())
+        ui::setFontSize(w, izskats().fontaIzmers);
 }
 
 int PagrieztFontu(QFont& font, int angle) {
@@ -77,7 +87,7 @@ int PagrieztFontu(QFont& font, int angle) {
 
 void IestatitFormasAugstumu(QWidget* form, int mainHeight, int mainWidth, int mainTop) {
     if (!form) return;
-    const bool neMaksimizet = MainFormDati && MainFormDati->NeMaksimizet;
+    const bool neMaksimizet = izskats().neMaksimizet;
     QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         int maxHeight = screen->availableGeometry().height();
@@ -146,12 +156,6 @@ int UzstaditStilu(int mode) {
     } catch (...) {
     }
     return style;
-}
-
-int IrKrievuFonts() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return IrKrievuFonts(*MainFormDati->ZOVADE_DB);
 }
 
 int IrKrievuFonts(db::Connection& c) {

@@ -30,8 +30,17 @@ void IeladetKolonnuRedzamibu(ui::Grid* grid, int fixedCount, const QString& keyS
 // Forgets every saved grid layout, the windows' sizes and places and the goods catalogue window's size.
 void DzestGridSetup();
 
+// What the session decides about the look of its windows: the user's font size and whether a work
+// window leaves the main window in sight. The session sets it at start, when it connects and signs in,
+// and when the user picks another size; until then the designed 12 points and whole-screen windows.
+struct LoguIzskats {
+    int fontaIzmers = 12;
+    bool neMaksimizet = false;
+};
+void UzstaditLoguIzskatu(const LoguIzskats& v);
+
 // Gives a window the user's font size and lists it among the open windows the window platform keeps
-// (the session's AtvertasFormas()) until it is destroyed.
+// (ui::openForms()) until it is destroyed.
 void UzstaditFontu(QWidget* form);
 // Gives every listed window the current font size.
 void MainitFontuVisamFormam();
@@ -47,6 +56,5 @@ int UzstaditStilu(int mode);
 // The style sheet of the system's own style.
 QString SistemasStils();
 // The font character set of print forms: 204 (Cyrillic) when N_ISI.ISIRUSFONT is
-// "T", else 186 (Baltic). Errors reach the caller. Without a connection: on the main one.
-int IrKrievuFonts();
+// "T", else 186 (Baltic). Errors reach the caller.
 int IrKrievuFonts(db::Connection& c);

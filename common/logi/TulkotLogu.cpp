@@ -1,5 +1,4 @@
 #include "common/logi/TulkotLogu.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/ui/Translatable.h"
 #include <QAbstractButton>
@@ -39,7 +38,7 @@ void tulkotBezVarda(QObject* holder, const QByteArray& mark, const QString& curr
     const QVariant bija = holder->property(mark.constData());
     const QString lv = (bija.isValid() ? bija.toString() : current).left(200);
     if (lv.trimmed().isEmpty()) return;
-    if (MainFormDati->Valoda == QLatin1String("LV")) {
+    if (TulkosanasValoda() == QLatin1String("LV")) {
         if (bija.isValid()) set(bija.toString());
         return;
     }
@@ -87,7 +86,7 @@ bool virsraksts(QObject* o, QString& current, std::function<void(const QString&)
 } // namespace
 
 void TranslateForm(QWidget* form, bool force) {
-    if (!form || !TulkosanaIeslegta() || !(force || MainFormDati->Valoda != QLatin1String("LV"))) return;
+    if (!form || !TulkosanaIeslegta() || !(force || TulkosanasValoda() != QLatin1String("LV"))) return;
     const QString name = form->objectName().left(50);
 
     // window title: the first row only

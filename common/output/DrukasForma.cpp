@@ -33,8 +33,7 @@ void TDrukasForma::IestatitAtskaiti() {
         if (BloketPecDrukas) BloketPecDrukas();
     };
     // the caption as a translated window title was: the first row only
-    if (MainFormDati && MainFormDati->ZOVADE_DB && TulkosanaIeslegta() &&
-        MainFormDati->Valoda != QLatin1String("LV")) {
+    if (TulkosanaIeslegta() && TulkosanasValoda() != QLatin1String("LV")) {
         const QString vards = m_vards.left(50), lv = m_virsraksts.left(200);
         const auto rows = ValodasRindas(vards, QStringLiteral("Title"), lv, true);
         if (rows.empty())

@@ -1,7 +1,6 @@
 #include "common/output/Excelexport.h"
 
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DayNumber.h"
@@ -134,9 +133,7 @@ QString DokumentuIzvade::DarbaMape;
 namespace {
 
 QString xlsLietotajaKatalogs() {
-    if (!DokumentuIzvade::AtskaisuKatalogs.isEmpty()) return DokumentuIzvade::AtskaisuKatalogs;
-    if (MainFormDati && !MainFormDati->AtskaisuKatalogs.isEmpty()) return MainFormDati->AtskaisuKatalogs;
-    return {};
+    return DokumentuIzvade::AtskaisuKatalogs;
 }
 
 // The working copies of this run by their folder and the name asked for; removed when the program ends.

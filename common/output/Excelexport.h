@@ -16,14 +16,16 @@ class XlsxWriter;
 // What the file writers call of the data module and the shared procedure library, replaceable so
 // tests can collect the reports instead of showing them.
 struct DokumentuIzvade {
-    static QString AtskaisuKatalogs; // overrides the data module's report folder when set
+    // The user's report folder: the session sets it at sign-in; a run that writes elsewhere (a hub's
+    // files, a test) sets its own and puts the old one back.
+    static QString AtskaisuKatalogs;
     static void (*MyErrorHandle)(const QString& funkcija, const QString& zinojums);
     static QString (*TranslateLine)(const QString& logs, const QString& atslega, const QString& teksts);
     static void (*Zinojums)(const QString& teksts); // a message box
 
-    // This, else the data module's AtskaisuKatalogs, else the user's private working folder.
+    // The report folder, else the user's private working folder.
     static QString Katalogs();
-    // The report folder the user has (this or the data module's); empty when none is set.
+    // The report folder the user has; empty when none is set.
     static QString LietotajaKatalogs();
     // A bare file name goes into the report folder; a name with a folder stays as given. Without a
     // report folder a bare name is a working copy in the private working folder, under a name no

@@ -157,7 +157,7 @@ bool RindaMainitos(db::Connection& c, const QString& tabula, int isn, const Kolo
 }
 
 DokumentaSaglabasana::DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l)
-    : m_c(c), m_lietotajs(AuditaVards(l)) {}
+    : m_c(c), m_lietotajaDati(l), m_lietotajs(AuditaVards(l)) {}
 
 DokumentaSaglabasana::~DokumentaSaglabasana() {
     // the variable of the totals first, then the document's work undone

@@ -78,6 +78,8 @@ public:
     db::Connection& savienojums() const { return m_c; }
     // The user's name as the audit columns hold it.
     const QString& lietotajs() const { return m_lietotajs; }
+    // The user the writer was given, for what the user decides beyond the name (the goods it may add).
+    const ::Lietotajs& lietotajaDati() const { return m_lietotajaDati; }
     // A row written into the started document: its header's totals wait for Saglabat().
     void Ierakstita(const QString& tabula, const Kolonnas& kolonnas);
     // Whether a stock-taking act may stop a movement of the department on the date (AktsPecDatuma),
@@ -86,6 +88,7 @@ public:
 
 private:
     db::Connection& m_c;
+    ::Lietotajs m_lietotajaDati;
     QString m_lietotajs;
     std::optional<db::SaveScope> m_save;
     std::unique_ptr<SummasVelak> m_summas;

@@ -78,19 +78,20 @@ JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const
     return j;
 }
 
-RindasPrece IevietotPreci(db::Connection& c, const JaunaPrece& jauna) {
+RindasPrece IevietotPreci(db::Connection& c, const ::Lietotajs& l, const JaunaPrece& jauna) {
     if (!Preces().ievietot) precuAvotsNav();
-    return Preces().ievietot(c, jauna);
+    return Preces().ievietot(c, l, jauna);
 }
 
-double KlientaCena(db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
+double KlientaCena(db::Connection& c, const ::Lietotajs& l, int prece, int klients, int nodala,
+                   const QDate& datums) {
     if (!Preces().klientaCena) precuAvotsNav();
-    return Preces().klientaCena(c, prece, klients, nodala, datums);
+    return Preces().klientaCena(c, l, prece, klients, nodala, datums);
 }
 
-std::optional<double> CenuSarakstaCena(db::Connection& c, int prece, int cenasNr) {
+std::optional<double> CenuSarakstaCena(db::Connection& c, const ::Lietotajs& l, int prece, int cenasNr) {
     if (!Preces().cenuSarakstaCena) precuAvotsNav();
-    return Preces().cenuSarakstaCena(c, prece, cenasNr);
+    return Preces().cenuSarakstaCena(c, l, prece, cenasNr);
 }
 
 } // namespace rakstitaji

@@ -10,6 +10,7 @@ namespace db {
 class Connection;
 class Query;
 } // namespace db
+struct Lietotajs;
 
 namespace rakstitaji {
 
@@ -40,7 +41,9 @@ struct JaunaPrece {
 // The goods lookup the writers call, one function per way of finding goods. The goods object
 // is wired in at start-up; until it is, a writer that needs goods reports
 // that they are missing.
-// Each is handed the connection of the writer that asks, and finds, creates or prices the goods there.
+// Each is handed the connection of the writer that asks, and finds, creates or prices the goods there;
+// what the writer's user decides (the right to add goods, the name on them, the forbidden price
+// numbers) comes with the user the writer was given.
 struct PrecuAvots {
     std::function<RindasPrece(db::Connection& c, int isn)> pecIsn;
     // veids 1 articles, 5 the fifth article, otherwise the exact name
@@ -48,14 +51,16 @@ struct PrecuAvots {
     std::function<RindasPrece(db::Connection& c, const QString& artikuls, const QString& artikuls2,
                               int veids)>
         pecDiviemArtikuliem;
-    std::function<RindasPrece(db::Connection& c, const JaunaPrece& jauna)> ievietot;
+    std::function<RindasPrece(db::Connection& c, const ::Lietotajs& l, const JaunaPrece& jauna)> ievietot;
     // The goods' sale price with VAT for a client in a department on a date; -1 marks a
     // price number the user may not use.
-    std::function<double(db::Connection& c, int prece, int klients, int nodala, const QDate& datums)>
+    std::function<double(db::Connection& c, const ::Lietotajs& l, int prece, int klients, int nodala,
+                         const QDate& datums)>
         klientaCena;
     // Entry n of the goods' price list for today without a department, as a number; nothing
     // when the list has no such entry or it is no number.
-    std::function<std::optional<double>(db::Connection& c, int prece, int cenasNr)> cenuSarakstaCena;
+    std::function<std::optional<double>(db::Connection& c, const ::Lietotajs& l, int prece, int cenasNr)>
+        cenuSarakstaCena;
 };
 
 PrecuAvots& Preces();
@@ -76,14 +81,15 @@ void PrecesPecIsn(db::Connection& c, const std::vector<int>& atslegas, PrecuRind
 RindasPrece PrecePecTeksta(db::Connection& c, const QString& teksts, int veids);
 RindasPrece PrecePecDiviemArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
                                      int veids);
-RindasPrece IevietotPreci(db::Connection& c, const JaunaPrece& jauna);
+RindasPrece IevietotPreci(db::Connection& c, const ::Lietotajs& l, const JaunaPrece& jauna);
 // Two articles together when the second is given, otherwise the first (in ARTIKULS5 only when asked).
 RindasPrece PrecePecArtikuliem(db::Connection& c, const QString& artikuls, const QString& artikuls2,
                                bool tikaiArtikuls5);
 // New goods from a line's members; the writer adds what else it knows.
 JaunaPrece JaunaPreceNo(const QString& artikuls, const QString& artikuls2, const QString& gnos,
                         double nodoklis, const QString& mervieniba);
-double KlientaCena(db::Connection& c, int prece, int klients, int nodala, const QDate& datums);
-std::optional<double> CenuSarakstaCena(db::Connection& c, int prece, int cenasNr);
+double KlientaCena(db::Connection& c, const ::Lietotajs& l, int prece, int klients, int nodala,
+                   const QDate& datums);
+std::optional<double> CenuSarakstaCena(db::Connection& c, const ::Lietotajs& l, int prece, int cenasNr);
 
 } // namespace rakstitaji

@@ -49,7 +49,7 @@ void TO_atgpavTable::O_ATGPRCInsert() {
             } else {
                 JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
-                prece = IevietotPreci(m_dokuments.savienojums(), jauna);
+                prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), jauna);
             }
         }
     }

@@ -74,7 +74,7 @@ void TO_parcpvTable::O_PARCPRInsert() {
         if (prece.ISN == 0) {
             JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, m_iestatijumi.DEF_PVN, MERVIENIBA);
             jauna.LITRAZA = LITRAZA;
-            prece = IevietotPreci(m_dokuments.savienojums(), jauna);
+            prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), jauna);
         }
     }
     if (MainitCenas && CENA_UZ > 0 && !m_iestatijumi.PARDCENASAR && (KADA_CENA < 1 || KADA_CENA > 16))

@@ -47,7 +47,7 @@ Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
     double pardCena = PARD_CENA;
     if (PARD_CENA == 0 && !SaglabatPardCenu && CenasNr >= 1) {
         const std::optional<double> saraksta =
-            CenuSarakstaCena(m_dokuments.savienojums(), prece.ISN, CenasNr);
+            CenuSarakstaCena(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), prece.ISN, CenasNr);
         if (saraksta) pardCena = *saraksta / (1 + prece.NODOKLIS / 100);
     }
     int sertifikats = ISSERTIF != 0 ? ISSERTIF : prece.ISSERTIF1;
@@ -83,7 +83,7 @@ void TO_parpavTable::O_PARPRCInsert() {
     else
         prece = PrecePecTeksta(m_dokuments.savienojums(), ARTIKULS, MekletArtikuls5 ? 5 : 1);
     if (prece.ISN == 0) {
-        prece = IevietotPreci(m_dokuments.savienojums(),
+        prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(),
                               JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
     }
     RindasISN = IerakstitRindu(m_dokuments, rinda(prece), QStringLiteral("TO_parpavTable"),

@@ -168,7 +168,7 @@ void TO_paspavTable::O_PASPRCInsert() {
             jauna.ISPRGRUPA = ISPRGRUPA;
             // price 1 of the new goods: the line price as it came, without VAT unless it includes it
             jauna.PARDCENA1 = CenaArPVN ? CENA : CENA / (1 + NODOKLIS / 100);
-            prece = IevietotPreci(m_dokuments.savienojums(), jauna);
+            prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), jauna);
         }
     }
 

@@ -123,7 +123,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
     if (ISSERTIF == 0) ISSERTIF = 1;
     double cena = CENA;
     if (CENA == 0 && !SaglabatCenu) {
-        const double arPvn = KlientaCena(m_dokuments.savienojums(), prece.ISN, ISKLIENT, ISNODALA, DATUMS);
+        const double arPvn = KlientaCena(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), prece.ISN, ISKLIENT, ISNODALA, DATUMS);
         // a forbidden price number is never written as a price
         cena = arPvn < 0 ? 0 : arPvn / (1 + prece.NODOKLIS / 100);
     }
@@ -165,7 +165,7 @@ void TO_prcoutTable::O_PRCOUTInsert() {
     } else {
         prece = PrecePecArtikuliem(m_dokuments.savienojums(), ARTIKULS, ARTIKULS2, MekletArtikuls5);
         if (prece.ISN == 0) {
-            prece = IevietotPreci(m_dokuments.savienojums(),
+            prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(),
                                   JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA));
         }
     }

@@ -146,7 +146,7 @@ void TO_preceTable::O_PRECEInsert() {
                 JaunaPrece jauna = JaunaPreceNo(ARTIKULS, ARTIKULS2, GNOS, NODOKLIS, MERVIENIBA);
                 jauna.ARTIKULS7 = ARTIKULS7;
                 jauna.PVN_REVERSS = ZovadePVNReverss;
-                prece = IevietotPreci(m_dokuments.savienojums(), jauna);
+                prece = IevietotPreci(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), jauna);
                 izveidota = true;
             }
         }

@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDateTime>
 #include <map>
 
@@ -77,7 +78,7 @@ std::vector<PpRinda> ppRindas(db::Connection& c, int atgriezsana) {
 // The goods' sale price of the number in force today, promotions included, without VAT; 0 when the
 // price list gives no number.
 double ppPardCena(db::Connection& c, int prece, int nr, double nodoklis) {
-    TN_KlprecInfo p(c, prece);
+    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
     p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return 0;

@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDateTime>
 
 namespace {
@@ -143,7 +144,7 @@ AtgrArtikulaAtrasts AtgrMekletArtikulu(db::Connection& c, const QString& teksts,
 }
 
 void AtgrAizpilditNoZovade(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g) {
-    TN_KlprecInfo info(c, r.prece);
+    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.prece);
     r.artikuls = info.ARTIKULS;
     r.nosaukums = info.GNOS;
     r.pvnReverss = info.PVN_REVERSS;

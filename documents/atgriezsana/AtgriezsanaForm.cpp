@@ -31,6 +31,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RegisterPage.h"
+#include "sesija/SesijasLogi.h"
 #include "settings/IestatijumuDialogi.h"
 #include <QAction>
 #include <QComboBox>

@@ -607,7 +607,7 @@ void TPrAtgriezsana::QuickRep1BeforePrint() {
         NosutKonts1->caption = isi("ISINORREKINS");
     }
 
-    DTNosaukums->charset = IrKrievuFonts();
+    DTNosaukums->charset = IrKrievuFonts(Savienojums());
 
     // Posting accounts: the return's own, else the accounts of returns.
     const auto [summasKonti, pvnKonti] = AtgrKontejumuTeksti(

@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QSet>
 #include <cmath>
 #include <vector>
@@ -97,7 +98,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi
             AktaRinduRakstitajs::Rinda r;
             r.prece = p.prece;
             r.daudzums = p.atlikums;
-            r.pardCena = PiedavatPardCenu(c, f, p.prece, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, p.prece, a.nodala, a.datums);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);
@@ -159,7 +160,7 @@ int NonulletAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaI
             AktaRinduRakstitajs::Rinda r;
             r.prece = p;
             r.daudzums = 0;
-            r.pardCena = PiedavatPardCenu(c, f, p, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, p, a.nodala, a.datums);
             r.autoFlag = 1;
             w.ierakstit(r);
             ++skaits;
@@ -265,7 +266,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const FirmasIestatijumi&
             r.prece = prece;
             r.sertifikats = sertif;
             r.daudzums = atl;
-            r.pardCena = PiedavatPardCenu(c, f, prece, a.nodala, a.datums, false);
+            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, prece, a.nodala, a.datums, false);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);

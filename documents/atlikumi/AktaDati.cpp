@@ -313,7 +313,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
                     d.vieta3d = r.vieta3d;
                     d.agents = r.agents;
                     d.daudzums = std::max(1.0, t.field(1).asDouble()) * r.daudzums;
-                    d.pardCena = PiedavatPardCenu(c, f, d.prece, a.nodala, a.datums);
+                    d.pardCena = PiedavatPardCenu(c, l, f, d.prece, a.nodala, a.datums);
                     t.close();
                     rez.depozitaIsn = adPostet(
                         c,
@@ -472,13 +472,13 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
     return r;
 }
 
-double PiedavatPardCenu(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala,
+double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece, int nodala,
                         const QDate& datums, bool arSpeccenuPazimi) {
     if (prece <= 0) return 0;
     int indekss = int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS"))) - 1;
     if (indekss < 0) indekss = 0;
     if (arSpeccenuPazimi && f.PARDCENASAR) indekss = 0;
-    TN_KlprecInfo p(c, prece);
+    TN_KlprecInfo p(c, l, f, prece);
     p.ISNODALA = nodala;
     p.DATUMS = QDateTime(datums, QTime(0, 0));
     p.AkcijasCena();

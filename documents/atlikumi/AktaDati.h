@@ -145,7 +145,8 @@ ArtikulaAtradums MekletArtikulu(db::Connection& c, const QString& teksts, const 
 // The proposed sale price with VAT of the goods for the act's department and date: the department's
 // price number (CENKODS, or the first price when the setting PARDCENASAR says so), promotions included;
 // 0 when it cannot be read. `arSpeccenuPazimi` false: the price number alone, whatever PARDCENASAR says.
-double PiedavatPardCenu(db::Connection& c, const FirmasIestatijumi& f, int prece, int nodala,
+// The user's forbidden price numbers read as -1.
+double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece, int nodala,
                         const QDate& datums, bool arSpeccenuPazimi = true);
 // Sets the current stock of every goods item of the act in the department, in the caller's unit.
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <functional>
 
 namespace atlikumi {
@@ -171,7 +172,7 @@ int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
                 if (!(pieejams > 0)) continue;
                 double cena = r.iepCena;
                 if (d.cenasNr > 0) {
-                    TN_KlprecInfo info(c, r.prece);
+                    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.prece);
                     info.ISNODALA = a.nodala;
                     info.DATUMS = core::today().startOfDay();
                     info.AkcijasCena();

@@ -998,7 +998,7 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     m_meklets = EdArtikuls->text();
     shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
     PARD_CENA->setText(
-        afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
+        afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
         DAUDZUMS->setText(
             afSkaitlis(daudzums != 0 ? daudzums : PiedavatDaudzumu(prece, a.nodala, a.neapstipr)));

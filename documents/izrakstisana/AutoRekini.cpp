@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
+#include "sesija/SesijasLietotajs.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestati
             r.partraukts = true;
             break;
         }
-        TN_KlprecInfo info(c, i.prece);
+        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), i.prece);
         info.ISKLIENT = klients;
         info.KLIENTNODALAFLAG = 1;
         info.ISNODALA = 0;

@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <functional>
 
 namespace {
@@ -122,7 +123,7 @@ struct FmRinda {
 
 std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int klients, int nodala,
                                bool parbauditAtlikumu, QStringList& zinas) {
-    TN_KlprecInfo info(c, p.artikuls, 1);
+    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), p.artikuls, 1);
     if (info.ISN == 0) {
         zinas << fmTulkot("VeidotProcess5", "Artikuls") + QLatin1Char(' ') + p.artikuls + QLatin1Char(' ') +
                      fmTulkot("VeidotProcess4", "nav atrasts!!!");

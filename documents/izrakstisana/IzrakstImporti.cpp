@@ -17,6 +17,7 @@
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -333,7 +334,7 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
             if (dt.count(QLatin1Char('.')) >= 2) dt = dt.left(dt.indexOf(QLatin1Char('.')));
             const double daudzums = impSkaitlis(dt);
             if (daudzums == 0) continue;
-            const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
+            const int prece = TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), r.artikuls, 1).ISN;
             if (prece <= 0) {
                 rez.neimportetas << impNeatrasts(r);
                 continue;
@@ -419,7 +420,7 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
             if (!galvaDerga) continue;
             const double daudzums = impSkaitlis(r.daudzums);
             if (daudzums == 0) continue;
-            const int prece = TN_KlprecInfo(c, r.artikuls, 1).ISN;
+            const int prece = TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), r.artikuls, 1).ISN;
             if (prece <= 0) {
                 rez.neimportetas << impNeatrasts(r);
                 continue;

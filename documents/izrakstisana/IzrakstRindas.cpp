@@ -12,6 +12,7 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QLocale>
 #include <cmath>
 
@@ -115,7 +116,7 @@ RindasPrece IestatitRindasPreci(db::Connection& c, int prece, const RindasPreces
         r.AtlikumsKopa = TekosaisAtlikums(prece, k.Nodala, QStringLiteral("K")) + k.SakDaudzums;
     }
 
-    TN_KlprecInfo info(c, prece);
+    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
     info.ISKLIENT = k.Klients;
     info.KLIENTNODALAFLAG = 1;
     info.ISNODALA = k.Nodala;

@@ -461,7 +461,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     if (const int n = RindasKomentaraGarums(Dati->conn()); n > 0) PRECKOMENT->setMaxLength(n);
     Dati->O_PAVADZ.afterScroll = [this](db::DataSet&) { BrowO_PAVADZAfterScroll(); };
     Dati->O_PRECE.afterScroll = [this](db::DataSet&) { O_PRECEAfterScroll(); };
-    ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, 0);
+    ZovadeInfo = std::make_unique<TN_KlprecInfo>(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                                  MainFormDati->FirmasDati(), 0);
     Filtrs = GetIzrakstisanaFiltrs(this);
     Meklet = new TIzrakstisanaMeklet(this, Dati.get());
     // 5: the list

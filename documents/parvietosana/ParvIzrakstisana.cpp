@@ -11,6 +11,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/SesijasLietotajs.h"
 #include <algorithm>
 
 namespace {
@@ -73,7 +74,7 @@ std::pair<QString, QString> nodalasNumurs(db::Connection& c, int skaititajs, int
 double izveletaCena(db::Connection& c, const ParvPardosana& p, const PRinda& r, int nodala) {
     if (p.CenasIzvele == 0) return r.PardCena;
     if (p.CenasIzvele == 1) return r.Cena;
-    TN_KlprecInfo info(c, r.Prece);
+    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.Prece);
     info.ISNODALA = nodala;
     info.DATUMS = p.Sodien.startOfDay();
     info.AkcijasCena();

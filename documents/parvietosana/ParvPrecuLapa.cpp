@@ -209,7 +209,7 @@ void To_parpav::BtEditPRClick() {
 void To_parpav::IeladetPreci(int prece) {
     if (m_rinda == Stavoklis::Skatit || prece <= 0) return;
     const ParvRindasGalva g = precuGalva();
-    TN_KlprecInfo info(*MainFormDati->ZOVADE_DB, prece);
+    TN_KlprecInfo info(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece);
     ParvRinda& r = m_rindasDati;
     r.Prece = prece;
     EdArtikuls->setText(info.ARTIKULS);

@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/SesijasLietotajs.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                         w.PARD_CENA =
                             l.field(u"CENA").asDouble() * (1 + l.field(u"ATLAIDE").asDouble() / 100);
                     if (precuCenas) {
-                        TN_KlprecInfo info(c, prece);
+                        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
                         info.KLIENTNODALAFLAG = 0;
                         info.ISNODALA = uz;
                         info.DATUMS = core::now();

@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <cmath>
 #include <vector>
 
@@ -378,7 +379,7 @@ PasutKluda PasutRindasKontrole(db::Connection& c, int pasutijums, PasutRinda& r,
 PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, int pasutijums, int prece, double noklAtlaide,
                                     const QStringList& cenuSaraksts) {
     const PrGalva g = prGalva(c, pasutijums);
-    TN_KlprecInfo info(c, prece);
+    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
     QStringList saraksts = cenuSaraksts;
     info.ISKLIENT = g.klients;
     info.KLIENTNODALAFLAG = 1;

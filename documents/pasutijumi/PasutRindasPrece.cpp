@@ -5,6 +5,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDate>
 #include <cmath>
 
@@ -139,7 +140,7 @@ PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, int pasutijums, int
     if (v.cenaBezPvn && !v.bezPvnArPvnCenu) bezPvn = true;
     const double cenaArPvn = v.cena * (1 + v.atlaide / 100) * (1 + r.nodoklis / 100);
     if (veids == 2 || veids == 3) {
-        TN_KlprecInfo info(c, prece);
+        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
         info.DATUMS = datums.startOfDay();
         info.CenuSaraksts = &r.cenas;
         info.PasreizejaCena = cenaArPvn;

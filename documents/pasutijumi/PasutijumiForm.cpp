@@ -41,6 +41,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/SesijasLogi.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>

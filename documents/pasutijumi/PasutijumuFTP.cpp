@@ -15,6 +15,7 @@
 #include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -176,7 +177,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                     p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
                     p.O_PASPAVInsert();
                     for (const FTPPasutijums::Rinda& r : dati.rindas) {
-                        TN_KlprecInfo prece(c, r.kods, 1);
+                        TN_KlprecInfo prece(c, SesijasLietotajs(), SesijasFirma(), r.kods, 1);
                         if (prece.ISN < 1) {
                             neatrasti << r.kods;
                             continue;

@@ -12,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QFileInfo>
 #include <memory>
 #include <optional>
@@ -174,7 +175,7 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
                     p.OperacijuPiezimes = QStringLiteral("Pasūtījumu imports no CSV faila");
                     p.O_PASPAVInsert();
                 }
-                TN_KlprecInfo prece(c, x.artikuls, 1);
+                TN_KlprecInfo prece(c, SesijasLietotajs(), SesijasFirma(), x.artikuls, 1);
                 if (prece.ISN == 0) continue;
                 prece.ISKLIENT = klients;
                 prece.KLIENTNODALAFLAG = 1;

@@ -12,6 +12,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -28,7 +29,7 @@ int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& art
                                {{"G", nosaukums}, {"A", artikuls}, {"GR", grupa}}, 0);
     };
     if (const int isn = atrast()) return isn;
-    TN_KlprecInfo p(c, 0);
+    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), 0);
     p.ARTIKULS = artikuls;
     p.GNOS = nosaukums;
     p.ISPRGRUPA = grupa;
@@ -124,7 +125,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
             p.OperacijuPiezimes = QStringLiteral("No PEMBLOR XLSX faila");
             p.O_PASPAVInsert();
             {
-                TN_KlprecInfo omniva(c, QStringLiteral("Omniva"), 1);
+                TN_KlprecInfo omniva(c, SesijasLietotajs(), SesijasFirma(), QStringLiteral("Omniva"), 1);
                 p.ISPRECE = 0;
                 p.ARTIKULS = QStringLiteral("Omniva");
                 p.PIEZIMES.clear();

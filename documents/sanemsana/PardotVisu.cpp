@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,7 +46,7 @@ PardotVisuRezultats pvAtteikt(const char* atslega, const char* teksts) {
 // The goods' sale price of the number in force today with promotions, without VAT; nullopt when
 // the price list gives no number.
 std::optional<double> pvCenasNr(db::Connection& c, int prece, int nr, double nodoklis) {
-    TN_KlprecInfo p(c, prece);
+    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
     p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return std::nullopt;

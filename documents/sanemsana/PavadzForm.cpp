@@ -40,6 +40,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RegisterPage.h"
+#include "sesija/SesijasLogi.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>

@@ -15,6 +15,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ QStringList importaRindas(const QByteArray& baiti) {
 
 // The goods found by an article as line entry finds it (0: none).
 int importaPrece(db::Connection& c, const QString& artikuls) {
-    TN_KlprecInfo p(c, artikuls, 1);
+    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), artikuls, 1);
     return p.ISN;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -64,7 +65,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         artikuli << r.artikuls;
     rakstitaji::PrecuRindas precuRindas;
     const std::vector<int> preces = ImportaPreces(
-        c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, a, 1).ISN; }, &precuRindas);
+        c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), a, 1).ISN; }, &precuRindas);
     for (size_t n = 0; n < rindas.size(); ++n) {
         const DarbaGramatasRinda& r = rindas[n];
         if (preces[n] == 0 && neatrasts)

@@ -1,6 +1,7 @@
 #include "common/data/Atlase.h"
 #include "common/helpers/Kodesana.h"
 #include "common/logi/AtlasesSaraksti.h"
+#include "common/logi/Izskats.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -351,7 +353,8 @@ TEST_F(AtlaseAtskTest, IzmersZemGalvenaLoga) {
     }
     ui::Form galvenais(nullptr, QStringLiteral("MainForm"));
     galvenais.setGeometry(0, 0, 1200, 120);
-    db.dati.NeMaksimizet = true;
+    UzstaditLoguIzskatu({12, true});
+    const auto atpakal = qScopeGuard([] { UzstaditLoguIzskatu({}); });
     TAtlaseAtsk a(nullptr);
     a.move(10, 30);
     a.show();

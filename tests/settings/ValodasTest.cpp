@@ -16,6 +16,7 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/Valoda.h"
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -240,7 +241,7 @@ TEST_F(Valodas, CollectionAddsRowsOnlyForANonLatvianLoginOnUtf8) {
     }                           // the windows go with their owner
     EXPECT_EQ(valTestaLogs, nullptr);
 
-    d.Valoda = "EN";
+    testlib::IzveletiesValodu(d, "EN");
     Tn_valodas w(nullptr);
     w.Visuformudatuielasana1Click();
     auto lv = [this](const QString& forma, const QString& komp) {

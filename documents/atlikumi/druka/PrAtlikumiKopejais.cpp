@@ -2,6 +2,7 @@
 #include "common/logi/Izskats.h"
 #include "common/output/DrukasSesija.h"
 #include "documents/atlikumi/AtlikumiDati.h"
+#include "sesija/SesijasLogi.h"
 
 namespace atlikumi_druka {
 

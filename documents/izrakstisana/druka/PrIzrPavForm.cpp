@@ -1000,7 +1000,7 @@ void TPrIzrPav::izvietotKolonnas() {
     Tabula.header->height = hTop + izrU(33);
     Tabula.detail->height = dTop + izrU(15) + rinda + (SvitrkodsRadits ? izrU(14) : 0);
     Tabula.summary->height = Tabula.detail->height > 29 ? izrU(41) : izrU(20);
-    Tabula.value(QStringLiteral("DTNosaukums"))->charset = IrKrievuFonts();
+    Tabula.value(QStringLiteral("DTNosaukums"))->charset = IrKrievuFonts(Savienojums());
     const int fonts = Isi2(QStringLiteral("IZRPZFONTSIZE")).toInt();
     if (fonts > 0)
         for (size_t i = 0; i < Tabula.columns.size(); ++i) {

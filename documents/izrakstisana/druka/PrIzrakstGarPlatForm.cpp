@@ -289,7 +289,7 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
         QStringLiteral("D-") + pz("PREC_DEB").toString() + QStringLiteral(" K-") + pz("PREC_KRED").toString();
     el("shPVNKonti")->caption = QStringLiteral("D-") + pz("PRPVN_DEB").toString() + QStringLiteral(" K-") +
                                 pz("PRPVN_KRED").toString();
-    el("DTNosaukums")->charset = IrKrievuFonts();
+    el("DTNosaukums")->charset = IrKrievuFonts(Savienojums());
 
     const QString izsn = IzsniedzejaVards, san = pz("PZSANEMPERS").toString();
     const QString tuksa = QStringLiteral("Vārds, uzvārds ____________________________");

@@ -80,5 +80,5 @@ void TPrNorakstAktsIzrakst::QuickRep1BeforePrint() {
     el("lbSastavs")->caption = locekli;
     QuickRep1.band(QStringLiteral("ChildSastavs"))->height = locekli.isEmpty() ? 0 : 5.3;
     QuickRep1.band(QStringLiteral("ChildKomisija"))->height = locekli.isEmpty() ? 28.6 : 0;
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
 }

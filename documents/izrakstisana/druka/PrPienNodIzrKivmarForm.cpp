@@ -95,5 +95,5 @@ void TPrPienNodIzrKivmar::QuickRep1BeforePrint() {
             ? QStringLiteral("AKTS Nr. ") + rinda("NR_PAVADZ").toString().trimmed() + QLatin1Char('-') +
                   rinda("DATUMS").toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"))
             : QStringLiteral("AKTS");
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
 }

@@ -49,7 +49,8 @@ bool PardNobide::drukajama() const {
     return NobProcents && std::fabs(*NobProcents) >= 0.5;
 }
 
-std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& a) {
+std::vector<PardNobide> PardCenuNobides(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        const NobidesAtlase& a) {
     const db::Condition nos = nnNosacijumi(a);
     db::Query q(
         c,
@@ -82,7 +83,7 @@ std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& 
         n.PIECENOJ = q.field(9).asDouble();
         n.ATLAIDE = q.field(10).asDouble();
         n.KLIENTS = q.field(11).asString();
-        if (!info) info.emplace(c, n.ISPRECE);
+        if (!info) info.emplace(c, l, f, n.ISPRECE);
         info->ISN = n.ISPRECE;
         info->ISKLIENT = n.ISKLIENT;
         info->ISNODALA = n.ISNODALA;

@@ -30,8 +30,10 @@ struct PardNobide {
     // The report prints a line only from half a percent of deviation.
     bool drukajama() const;
 };
-// Ordered by waybill date, number and article.
-std::vector<PardNobide> PardCenuNobides(db::Connection& c, const NobidesAtlase& a);
+// Ordered by waybill date, number and article; the defined prices as the user `l` and the firm's
+// settings `f` give them.
+std::vector<PardNobide> PardCenuNobides(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        const NobidesAtlase& a);
 
 // One repricing line per deviation (quantity, defined price to the price sold, price number 1),
 // into the department's plain act dated `datums` (made when there is none); no price changes. All of

@@ -5,10 +5,12 @@
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasSesija.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/SesijasLietotajs.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,6 +97,7 @@ void TNobidesNoCenam::btAtskaiteClick() {
     if (rdCenuVeids->itemIndex() == 0) {
         PardForma = std::make_unique<TPrNobideNoDefCenam>(*Nodosana.savienojums);
         nnIestatit(PardForma.get(), d, DatumsNo, DatumsLidz);
+        UzstaditSesiju(*PardForma, SesijasLietotajs(), SesijasFirma());
         PardForma->QuickRep1.preview(this);
         VeidotAktuNoNobidem();
     } else if (rdCenuVeids->itemIndex() == 1) {

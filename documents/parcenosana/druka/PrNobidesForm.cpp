@@ -1,4 +1,5 @@
 #include "documents/parcenosana/druka/PrNobidesForm.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
@@ -130,7 +131,7 @@ void TPrNobideNoDefCenam::QuickRep1BeforePrint() {
     NobidesPeriods(*this, Atlase);
     pnTeksti(Savienojums(), QuickRep1, Teksti, Atlase);
     ui::Busy busy;
-    Rindas = PardCenuNobides(Savienojums(), Atlase);
+    Rindas = PardCenuNobides(Savienojums(), FormasLietotajs(*this), FormasFirma(*this), Atlase);
     m_rindas.clear();
     for (const PardNobide& n : Rindas)
         m_rindas.append({n.DATUMS.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + n.NR_PAVADZ,

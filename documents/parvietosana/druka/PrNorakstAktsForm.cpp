@@ -79,6 +79,6 @@ void TPrNorakstAkts::QuickRep1BeforePrint() {
         iep ? QStringLiteral("Iep.cena bez PVN") : QStringLiteral("Pārd.cena ar PVN");
     QuickRep1.element(QStringLiteral("SUMMA_DRCaption"))->caption =
         iep ? QStringLiteral("Iep.summa bez PVN") : QStringLiteral("Pārd.summa ar PVN");
-    QuickRep1.element(QStringLiteral("PRECE"))->charset = IrKrievuFonts();
+    QuickRep1.element(QStringLiteral("PRECE"))->charset = IrKrievuFonts(Savienojums());
     AtvertParvietosanu();
 }

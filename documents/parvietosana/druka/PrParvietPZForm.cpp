@@ -593,7 +593,7 @@ void TPrParvietPZ::kolonnas() {
     };
     garums("DTArtikuls", isi(QStringLiteral("ISIIZRARTIKGARUMS")).toDouble(), false);
     garums("DTNosaukums", isi(QStringLiteral("ISIPARVGNOSGARUMS")).toDouble(), true);
-    Tabula.value(QStringLiteral("DTNosaukums"))->charset = IrKrievuFonts();
+    Tabula.value(QStringLiteral("DTNosaukums"))->charset = IrKrievuFonts(Savienojums());
 
     const int zimes = isi(QStringLiteral("PARVPARDARPVNZIMES")).toInt();
     Tabula.value(QStringLiteral("DTPardCenaAr"))->mask =

@@ -71,7 +71,7 @@ TPrPienNodParvKivmar::TPrPienNodParvKivmar(db::Connection& db)
 }
 
 void TPrPienNodParvKivmar::QuickRep1BeforePrint() {
-    QuickRep1.element(QStringLiteral("PRECE"))->charset = IrKrievuFonts();
+    QuickRep1.element(QStringLiteral("PRECE"))->charset = IrKrievuFonts(Savienojums());
     try {
         AtvertParvietosanu();
     } catch (const core::Error& e) {

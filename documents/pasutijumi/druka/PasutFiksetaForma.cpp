@@ -417,7 +417,7 @@ void TPasutFiksetaForma::QuickRep1BeforePrint() {
     const char* precesLauks = m_veids == Veids::Zukor     ? "shPrecNos"
                               : m_veids == Veids::Artik17 ? "ShPrece"
                                                           : "PRECE";
-    el(precesLauks)->charset = IrKrievuFonts();
+    el(precesLauks)->charset = IrKrievuFonts(Savienojums());
 
     switch (m_veids) {
     case Veids::Zukor:

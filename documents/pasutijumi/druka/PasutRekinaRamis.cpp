@@ -118,7 +118,7 @@ void TPasutRekinaRamis::sakt(const QString& sql) {
         k->caption =
             banka ? GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"))
                   : QString();
-    el("DTNosaukums")->charset = IrKrievuFonts();
+    el("DTNosaukums")->charset = IrKrievuFonts(Savienojums());
 }
 
 void TPasutRekinaRamis::sutitajs(bool noNodalas) {

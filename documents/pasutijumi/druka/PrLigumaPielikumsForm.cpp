@@ -71,7 +71,7 @@ void TPrLigumaPielikums::QuickRep1BeforePrint() {
     el("lbDatumsVardiem")->caption = datums.isValid() ? DatumsVardiem(datums) : QString();
     el("lbCenaCap")->caption = QStringLiteral("Cena bez PVN bez atl.");
     el("lbSummaCap")->caption = QStringLiteral("Summa bez PVN bez atlaides");
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
     el("PrecuSumma")->caption = core::formatFloat(u"#0.000", rinduSumma("BezPVN"));
     el("AtlaideSumma")->caption = core::formatFloat(u"#0.000", rinduSumma("SumAtlaide"));
     el("BezPvnSumma")->caption = PasutSumma(rinda("BEZPVNSUMMA"));

@@ -30,7 +30,7 @@ void TPrPasutCenuLapa::QuickRep1BeforePrint() {
     SaktIzdruku();
     el("lbISIORGNOS")->caption = Isi(QStringLiteral("ISIORGNOS")).toString();
     el("lbISIORGTIRADR")->caption = Isi(QStringLiteral("ISIORGTIRADR")).toString();
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
     AtvertRinduSql(
         QStringLiteral(
             "SELECT N_KLPREC.GNOS PRECE, O_PASPRC.ISN, O_PASPRC.ISPASPAV, "

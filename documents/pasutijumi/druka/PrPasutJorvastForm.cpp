@@ -92,7 +92,7 @@ void TPrPasutJorvast::QuickRep1BeforePrint() {
     el("SanGNOS")->caption = piegadatajam ? QStringLiteral("Piegādātājs :") : QStringLiteral("Saņēmējs :");
 
     AizpilditPusuBlokus();
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
 
     const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");
     el("PrecuSumma")->caption = core::formatFloat(u"#0.000", bezPvn);

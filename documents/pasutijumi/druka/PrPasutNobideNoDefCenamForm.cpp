@@ -75,7 +75,7 @@ TPrPasutNobideNoDefCenam::TPrPasutNobideNoDefCenam(db::Connection& db)
     ReportSQL.onCalcFields = [this](db::DataSet& d) {
         // the lines are calculated once the price rows for all of them are here
         if (m_lasaRindas) return;
-        if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), 0);
+        if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), m_lietotajs, m_firma, 0);
         if (m_lauki.prece < 0) atrastLaukus();
         const Lauki& l = m_lauki;
         TN_KlprecInfo& i = *m_info;
@@ -179,8 +179,10 @@ void TPrPasutNobideNoDefCenam::QuickRep1BeforePrint() {
     el("shISIORGADR")->caption =
         db::scalar<QString>(Savienojums(), QStringLiteral("SELECT ISIORGADR FROM N_ISI"), {}, QString());
     QuickRep1.title = Virsraksts;
-    el("PRECE")->charset = IrKrievuFonts();
-    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), 0);
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
+    m_lietotajs = FormasLietotajs(*this);
+    m_firma = FormasFirma(*this);
+    if (!m_info) m_info = std::make_unique<TN_KlprecInfo>(Savienojums(), m_lietotajs, m_firma, 0);
     if (!m_avots) m_avots = std::make_unique<TN_KlprecCenuAvots>(Savienojums());
     // the list is read once, its lines carrying their goods' price columns; their defined prices come
     // from rows read for the whole list at once

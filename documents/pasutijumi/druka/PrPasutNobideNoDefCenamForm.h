@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/pasutijumi/druka/PasutDrukasForma.h"
 
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/report/Columns.h"
 
 #include <QHash>
@@ -27,6 +29,9 @@ public:
     void QuickRep1BeforePrint() override;
 
 private:
+    // the run's user and firm, which the goods card reads its price rules by
+    Lietotajs m_lietotajs;
+    FirmasIestatijumi m_firma;
     std::unique_ptr<TN_KlprecInfo> m_info;
     std::unique_ptr<TN_KlprecCenuAvots> m_avots;
     bool m_lasaRindas = false; // the list is being read, its lines not calculated yet

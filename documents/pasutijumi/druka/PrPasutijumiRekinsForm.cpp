@@ -303,7 +303,7 @@ void TPrPasutijumiRekins::QuickRep1BeforePrint() {
     josla("bndElektroniski")->enabled = Elektroniski;
 
     rekviziti(rinda("ISNODALAUZ").toInt());
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
 
     // issuer line
     if (DrukasVeids == 3) {

@@ -85,7 +85,7 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
         el(nos)->caption = rinda(lauks).toString();
     el("SanBanka")->caption = GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"),
                                               rinda("ISBANKA").toInt(), QStringLiteral("GNOS"));
-    el("PRECE")->charset = IrKrievuFonts();
+    el("PRECE")->charset = IrKrievuFonts(Savienojums());
     izsniedzejaRinda();
 
     m_cenasMaska = cenasMaska();

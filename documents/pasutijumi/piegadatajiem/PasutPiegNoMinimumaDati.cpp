@@ -166,7 +166,9 @@ PrecuSummas MinimumaPircPasutijumi(db::Connection& c, int nodala) {
     return s;
 }
 
-MinimumaAprekins::MinimumaAprekins(db::Connection& c, const MinimumaIevade& ievade) : m_c(c), m_iv(ievade) {
+MinimumaAprekins::MinimumaAprekins(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                   const MinimumaIevade& ievade)
+    : m_c(c), m_l(l), m_f(f), m_iv(ievade) {
     if (const std::optional<double> k = core::parseNumber(m_iv.koeficients.trimmed())) {
         m_koef = *k;
         m_koefIr = true;
@@ -269,7 +271,7 @@ MinimumaRinda MinimumaAprekins::rinda(const MinimumaPrece& p) {
             r.CenaValuta = r.Cena;
         }
     } else {
-        TN_KlprecInfo info(m_c, p.ISN);
+        TN_KlprecInfo info(m_c, m_l, m_f, p.ISN);
         info.KLIENTNODALAFLAG = 2;
         info.ISNODALA = iv.nodalaUz;
         info.DATUMS = QDateTime(iv.sodien, QTime(0, 0));

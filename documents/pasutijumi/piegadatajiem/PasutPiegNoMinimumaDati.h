@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Value.h"
 #include "platform/core/Clock.h"
 #include <QDate>
@@ -74,10 +76,12 @@ struct MinimumaRinda {
     QString NedeluSkaits;
 };
 
-// The quantity to order per goods row; its statements are prepared once per set of inputs.
+// The quantity to order per goods row; its statements are prepared once per set of inputs. The sale
+// price is the one the user and the firm's settings give.
 class MinimumaAprekins {
 public:
-    MinimumaAprekins(db::Connection& c, const MinimumaIevade& ievade);
+    MinimumaAprekins(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                     const MinimumaIevade& ievade);
     ~MinimumaAprekins();
     MinimumaAprekins(const MinimumaAprekins&) = delete;
     MinimumaAprekins& operator=(const MinimumaAprekins&) = delete;
@@ -85,6 +89,8 @@ public:
 
 private:
     db::Connection& m_c;
+    Lietotajs m_l;
+    FirmasIestatijumi m_f;
     MinimumaIevade m_iv;
     double m_koef = 1;
     bool m_koefIr = false;

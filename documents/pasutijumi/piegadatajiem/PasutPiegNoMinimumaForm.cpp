@@ -470,7 +470,7 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
         iv.nemtNostJauPasutito = Aprinemtnostjaupasttopiegdtjiem1->isChecked();
         iv.realizets = &m_realizets;
         iv.pircPasutijumi = &m_pirc;
-        m_aprekins = std::make_unique<MinimumaAprekins>(c, iv);
+        m_aprekins = std::make_unique<MinimumaAprekins>(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iv);
         MinimumaAtlase a;
         a.rezims = Rezims;
         a.nodala = d;

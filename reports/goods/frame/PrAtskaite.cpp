@@ -138,7 +138,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         m_vaicajums.clear();
         m_beigta = true; // no stopwatch started, no file opened
         if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks()))
-            nosaukums->charset = IrKrievuFonts();
+            nosaukums->charset = IrKrievuFonts(Savienojums());
         Sagatavot();
         return;
     }
@@ -174,7 +174,7 @@ void TPrAtskaite::QuickRep1BeforePrint() {
         VaicajumaKluda(QString::fromUtf8(e.what()));
     }
 
-    if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts();
+    if (rep::Element* nosaukums = QuickRep1.element(NosaukumaLauks())) nosaukums->charset = IrKrievuFonts(Savienojums());
 
     Sagatavot();
 

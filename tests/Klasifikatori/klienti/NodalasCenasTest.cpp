@@ -73,7 +73,7 @@ TEST_F(KlientaRindasDialogi, NodaluCenasTurpUnAtpakal) {
     const int n3 = nodala(16);
     commit();
     auto cena = [&](int nod) {
-        TN_KlprecInfo i(c(), p);
+        TN_KlprecInfo i(c(), this->d, this->d, p);
         i.ISKLIENT = k;
         i.KLIENTNODALAFLAG = 1;
         i.ISNODALA = nod;

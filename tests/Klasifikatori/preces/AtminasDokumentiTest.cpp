@@ -24,7 +24,7 @@ protected:
             r.PardCena = skaitlis("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             return r;
         };
-        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, const Lietotajs&, int, int nr) {
             return std::optional<double>(nr * 1.0);
         };
         if (skaitlis("SELECT COUNT(*) FROM N_ISI") == 0) izpildit("INSERT INTO N_ISI (ISN) VALUES (1)");

@@ -187,19 +187,19 @@ TEST_F(IzrakstSarakstsDatiTest, AprekinatasKolonas) {
     EXPECT_EQ(RealizacijaParPeriodu(c(), dd, n2, QDate(2026, 3, 1), QDate(2026, 3, 31)), 0);
 
     // shown price by kind
-    EXPECT_EQ(SarakstaCena(c(), CenasVeidsPard, a, 3.5, 0, n2, 0), 3.5);
-    EXPECT_EQ(SarakstaCena(c(), CenasVeidsPard1, a, 3.5, kl, n2, 0), 3.5);
-    EXPECT_NEAR(SarakstaCena(c(), CenasVeidsIep, a, 3.5, 0, n2, 0), 20 * 0.9 * 1.21, 1e-9);
+    EXPECT_EQ(SarakstaCena(c(), d, d, CenasVeidsPard, a, 3.5, 0, n2, 0), 3.5);
+    EXPECT_EQ(SarakstaCena(c(), d, d, CenasVeidsPard1, a, 3.5, kl, n2, 0), 3.5);
+    EXPECT_NEAR(SarakstaCena(c(), d, d, CenasVeidsIep, a, 3.5, 0, n2, 0), 20 * 0.9 * 1.21, 1e-9);
     // the client's price is the goods object's price for that client
     izpildit("UPDATE N_KLIENT SET CENUGRUPA=3 WHERE ISN=:K", {{"K", kl}});
-    TN_KlprecInfo info(c(), a);
+    TN_KlprecInfo info(c(), d, d, a);
     info.ISKLIENT = kl;
     info.KLIENTNODALAFLAG = 1;
     info.DATUMS = QDateTime(QDate::currentDate(), QTime());
     info.IeladetPecISN();
     const double klientam = info.Cena();
     EXPECT_EQ(klientam, 3.5);
-    EXPECT_EQ(SarakstaCena(c(), CenasVeidsPard, a, 1.5, kl, n2, 0), klientam);
+    EXPECT_EQ(SarakstaCena(c(), d, d, CenasVeidsPard, a, 1.5, kl, n2, 0), klientam);
 }
 
 TEST_F(IzrakstSarakstsDatiTest, AizpildisanaLidzMinimumam) {

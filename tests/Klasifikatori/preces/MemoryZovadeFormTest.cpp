@@ -230,7 +230,7 @@ TEST_F(MemoryZovadeFormTest, RepricingAndTransferFromTheMarkedRows) {
         r.ISN = isn;
         return r;
     };
-    rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+    rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, const Lietotajs&, int, int nr) {
         return std::optional<double>(nr * 1.0);
     };
     TMemoryZovade* w = GetMemoryZovade(nullptr);

@@ -42,6 +42,7 @@ protected:
     void SetUp() override {
         reg::setFile(mape.filePath("reg.ini"));
         db.dati.AtskaisuKatalogs = mape.path();
+        DokumentuIzvade::AtskaisuKatalogs = mape.path(); // as the session sets it at sign-in
         grupaA = int(db::insertReturning(
             c(), "INSERT INTO N_PRGRUP (GNOS, KODS) VALUES ('Piens', '12') RETURNING ISN"));
         apaksgrupa = int(db::insertReturning(
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         delete logs;
         proc::setOpenFile({});
+        DokumentuIzvade::AtskaisuKatalogs.clear();
     }
     db::Connection& c() { return db.conn(); }
     int prece(const QString& gnos, const QString& art, int grupa) {

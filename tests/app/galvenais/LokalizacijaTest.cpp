@@ -2,13 +2,14 @@
 #include "common/data/Accessors.h"
 #include "platform/db/Sql.h"
 #include "settings/n_valodasForm.h"
+#include "tests/testlib/Valoda.h"
 
 // "Visu formu datu ielasīšana" over every window the application registers: each is made once,
 // owned by the localisation window, and its texts reach N_VALODAS for a login in another language.
 TEST_F(GalvenaisLogsTest, CollectionMakesEveryRegisteredWindowOnce) {
     RegistretLogusZemakajiem();
     ASSERT_TRUE(z->dati.DbUTF8);
-    z->dati.Valoda = QStringLiteral("EN");
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
     auto rindas = [this] { return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_VALODAS")); };
     {
         Tn_valodas w(nullptr);

@@ -88,8 +88,8 @@ TEST_F(PrecuSaitesTest, SalesWriterFindsCreatesAndPricesThroughTheGoodsObject) {
     // by key, and entry n of today's price list is price number n
     EXPECT_EQ(rakstitaji::PrecePecIsn(c(), prece).ARTIKULS, QStringLiteral("A1"));
     EXPECT_EQ(rakstitaji::PrecePecIsn(c(), jauna + 1000).ISN, 0);
-    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), prece, 3), std::optional<double>(36.3));
-    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), prece, 17), std::nullopt);
+    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), z->dati, prece, 3), std::optional<double>(36.3));
+    EXPECT_EQ(rakstitaji::CenuSarakstaCena(c(), z->dati, prece, 17), std::nullopt);
 }
 
 // The picker prices each row for the client in the document's department, or for the receiving

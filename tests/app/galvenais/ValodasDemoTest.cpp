@@ -1,6 +1,7 @@
 #include "GalvenaisFixture.h"
 #include "app/EnterPaswordForm.h"
 #include "schema/tool/Schema.h"
+#include "tests/testlib/Valoda.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
@@ -20,7 +21,7 @@ TEST_F(GalvenaisLogsTest, DemoDatabaseShowsTheChosenLanguage) {
                           {"RU", "&Данные", "Завершить работу", "Клиенты", "Пароль", 2},
                           {"LV", "&Dati", "Beigt darbu", "Klienti", "Parole", 0}};
     for (const Case& k : cases) {
-        z->dati.Valoda = QString::fromLatin1(k.valoda);
+        testlib::IzveletiesValodu(z->dati, QString::fromLatin1(k.valoda));
         TMainForm& f = Forma();
         EXPECT_EQ(f.Item("Dati")->text(), QString::fromUtf8(k.dati)) << k.valoda;
         EXPECT_EQ(f.Item("Beigtdarbu1")->text(), QString::fromUtf8(k.beigt)) << k.valoda;

@@ -25,12 +25,15 @@
 // The hub over the demo's January 2026 with the report folder the test's own.
 class HubaFailiCels : public KlerkaDiena {
 protected:
+    void TearDown() override {
+        DokumentuIzvade::AtskaisuKatalogs.clear();
+        KlerkaDiena::TearDown();
+    }
     TAtskZovade* Hubs() {
         auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
         EXPECT_TRUE(h);
-        // the user's report folder as the data module holds it (no earlier test's override)
-        DokumentuIzvade::AtskaisuKatalogs.clear();
-        z->dati.AtskaisuKatalogs = tmp.path();
+        // the user's report folder as the session sets it at sign-in
+        DokumentuIzvade::AtskaisuKatalogs = tmp.path();
         h->DatumsNo->setDate(QDate(2026, 1, 1));
         h->DatumsLidz->setDate(QDate(2026, 1, 31));
         return h;
@@ -74,7 +77,7 @@ TEST_F(HubaFailiCels, SalesWorkbookFromGrossProfitTab) {
 // under their own names, and the working folder is left to the report copies.
 TEST_F(HubaFailiCels, WithoutAReportFolderTheClerkChoosesIt) {
     TAtskZovade* h = Hubs();
-    z->dati.AtskaisuKatalogs.clear();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
     lapa(h, h->tabPiecenBruto);
     klerks.on(h).press(QStringLiteral("btSalesDBF"));
     ASSERT_EQ(klerks.filesAsked().size(), 1u);

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -14,6 +15,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "tests/testlib/ReportTexts.h"
+#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -304,7 +306,8 @@ TEST_F(KlerkaDiena, SupplierOrdersFromBuyersOrders) {
     db::Query p(c(), "UPDATE N_KLIENT SET PIEGADAT = 'T' WHERE ISN = 3");
     p.exec();
     c().shared().commitRetaining();
-    z->dati.AtskaisuKatalogs = tmp.path();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path(); // as the session sets it at sign-in
+    const auto bezMapes = qScopeGuard([] { DokumentuIzvade::AtskaisuKatalogs.clear(); });
     auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
     ASSERT_TRUE(r);
     // the item is hidden in the menu (a hidden action reports itself disabled), yet it runs

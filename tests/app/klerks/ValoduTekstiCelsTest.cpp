@@ -2,6 +2,7 @@
 #include "KlerkaFixture.h"
 #include "common/data/Accessors.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/Valoda.h"
 #include <QAbstractButton>
 #include <QFile>
 #include <QGroupBox>
@@ -150,7 +151,7 @@ QStringList redzamieTeksti(QWidget* w) {
 // tab-separated) for the translator.
 TEST_P(ValoduTeksti, EveryWindowOfTheRegistryIsTranslated) {
     const QString valoda = QString::fromLatin1(GetParam());
-    z->dati.Valoda = valoda;
+    testlib::IzveletiesValodu(z->dati, valoda);
     TMainForm& f = Galvenais();
     const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
     const bool latviski = valoda == QLatin1String("LV");
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Valodas, ValoduTeksti, ::testing::Values("EN", "RU", "L
 // texts.
 TEST_P(ValoduTeksti, WindowsOnTheFirmsDataShowNoLatvianWording) {
     if (QString::fromLatin1(GetParam()) == QLatin1String("LV")) GTEST_SKIP() << "Latvian is the source";
-    z->dati.Valoda = QString::fromLatin1(GetParam());
+    testlib::IzveletiesValodu(z->dati, QString::fromLatin1(GetParam()));
     DemoDiena();
     TMainForm& f = Galvenais();
     // the firm's own names: what its records are called, wherever a window shows them
@@ -226,7 +227,7 @@ TEST_P(ValoduTeksti, WindowsOnTheFirmsDataShowNoLatvianWording) {
 // question and a search that finds nothing, each worked from the menu as the clerk does.
 TEST_P(ValoduTeksti, MessagesOnAClerksPathSpeakTheLanguage) {
     if (QString::fromLatin1(GetParam()) == QLatin1String("LV")) GTEST_SKIP() << "Latvian is the source";
-    z->dati.Valoda = QString::fromLatin1(GetParam());
+    testlib::IzveletiesValodu(z->dati, QString::fromLatin1(GetParam()));
     Galvenais();
     auto* saraksts = Atvert<Tn_klientSaraksts>(
         cels({QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Klienti")}));

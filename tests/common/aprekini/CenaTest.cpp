@@ -1,8 +1,10 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/common/aprekini/CenuRindas.h"
+#include <QScopeGuard>
 #include <functional>
 
 namespace {
@@ -268,7 +270,7 @@ TEST_F(CenaTest, PriceAndDiscountForClientAndDepartment) {
         d.AizliegtasCenas.clear();
         d.PARDCENASAR = false;
         CenasVide v = vide();
-        TN_KlprecInfo p(c(), v.prece);
+        TN_KlprecInfo p(c(), d, d, v.prece);
         p.KLIENTNODALAFLAG = 1;
         p.ISKLIENT = v.klients;
         p.ISNODALA = v.nodala;
@@ -283,6 +285,62 @@ TEST_F(CenaTest, PriceAndDiscountForClientAndDepartment) {
     }
 }
 
+// A card asks the user and the firm it was made with, never the session: a till user's forbidden
+// number and the firm's price-list mode hold with no data module at all, and the goods it inserts
+// carry that user.
+TEST_F(CenaTest, CardTakesTheUserAndFirmItIsGiven) {
+    CenasVide v = vide();
+    atjaunot("N_KLIENT", v.klients, "CENUGRUPA", 3);
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    d.AizliegtasCenas.clear();
+    d.PARDCENASAR = false;
+    Lietotajs kase;
+    kase.LietotajaVards = QStringLiteral("KASE");
+    kase.LietotajaTiesibas = QStringLiteral("00_TTTT");
+    kase.AizliegtasCenas = QStringLiteral("|3|");
+    FirmasIestatijumi firma;
+    TMainFormDati* modulis = MainFormDati;
+    MainFormDati = nullptr;
+    const auto atpakal = qScopeGuard([&] { MainFormDati = modulis; });
+    auto cena = [&](const Lietotajs& l) {
+        TN_KlprecInfo p(c(), l, firma, v.prece);
+        p.KLIENTNODALAFLAG = 1;
+        p.ISKLIENT = v.klients;
+        p.ISNODALA = v.nodala;
+        p.DATUMS = kCenuDiena;
+        return p.Cena();
+    };
+    EXPECT_DOUBLE_EQ(cena(d), 30);    // the client's number 3
+    EXPECT_DOUBLE_EQ(cena(kase), 20); // forbidden to the till: the department's number
+
+    // the firm's price-list mode: the department's price list instead of the sixteen prices
+    spec(v.prece, v.nodala, 2, 1, 7.5, 0, QDate(2024, 1, 1), QDate(2024, 12, 31), 1);
+    auto saraksts = [&](const FirmasIestatijumi& f) {
+        TN_KlprecInfo p(c(), kase, f, v.prece);
+        p.ISNODALA = v.nodala;
+        p.DATUMS = kCenuDiena;
+        p.AkcijasCena();
+        return *p.CenuSaraksts;
+    };
+    EXPECT_EQ(saraksts(firma).size(), 16);
+    EXPECT_EQ(saraksts(firma).at(2), QStringLiteral("-1"));
+    firma.PARDCENASAR = true;
+    EXPECT_EQ(saraksts(firma), QStringList{QStringLiteral("7.5")});
+
+    TN_KlprecInfo jauna(c(), kase, firma, 0);
+    jauna.GNOS = QStringLiteral("Kases prece");
+    ASSERT_TRUE(jauna.IevietotPreci());
+    EXPECT_GT(jauna.ISN, 1);
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT IEVKODS FROM N_KLPREC WHERE ISN = :I"),
+                                  {{"I", jauna.ISN}}),
+              QStringLiteral("KASE"));
+    kase.LietotajaTiesibas.clear(); // the right to add goods is the given user's too
+    TN_KlprecInfo bez(c(), kase, firma, 0);
+    bez.GNOS = QStringLiteral("Nav atļauta");
+    EXPECT_TRUE(bez.IevietotPreci());
+    EXPECT_EQ(bez.ISN, 1);
+}
+
 TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
     izpildit(QStringLiteral("UPDATE N_ISI SET ISICENA1NOS = 'Mazumtirdzniecība', CENA1_ID = 'MT', "
                             "ISICENA2NOS = '2. cena', ISICENA3NOS = 'Vairum'"));
@@ -293,7 +351,7 @@ TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
     akcija(v.nodala, v.prece, 4, 40, 33, QDate(2024, 5, 1), QDate(2024, 5, 20));
     for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
         core::setDecimalSeparator(sep);
-        TN_KlprecInfo p(c(), v.prece);
+        TN_KlprecInfo p(c(), d, d, v.prece);
         p.ISNODALA = v.nodala;
         p.DATUMS = kCenuDiena;
         p.ArPaskaidrojumu = true;
@@ -322,13 +380,13 @@ TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
     core::setDecimalSeparator(QLatin1Char('.'));
 
     // goods not loaded: only the current price
-    TN_KlprecInfo tuks(c(), 0);
+    TN_KlprecInfo tuks(c(), d, d, 0);
     tuks.PasreizejaCena = 2;
     EXPECT_DOUBLE_EQ(tuks.Cena(), 2);
     EXPECT_EQ(*tuks.CenuSaraksts, QStringList{QStringLiteral("2.0000000")});
 
     // a department pair whose number is not a whole number is refused
-    TN_KlprecInfo p(c(), v.prece);
+    TN_KlprecInfo p(c(), d, d, v.prece);
     p.KLIENTNODALAFLAG = 1;
     p.ISKLIENT = v.klients;
     p.ISNODALA = v.nodala;
@@ -338,7 +396,7 @@ TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
 }
 
 TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
-    RegistretPrecuAprekinus();
+    RegistretPrecuAprekinus(d, d);
     d.LietotajaVards = QStringLiteral("ADMIN");
     EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("EDI-1"), QStringLiteral("PIRC"),
                              QStringLiteral("PIEG"), QStringLiteral("Jauna"), QStringLiteral("kg"),
@@ -363,7 +421,7 @@ TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
     j.cenuVeids = 2;
     j.atslega = j.nodala = v.nodala;
     j.datums = QDate(2024, 5, 10);
-    const UzlimesCenas r = UzlimesCenasNoPreces(c(), j);
+    const UzlimesCenas r = UzlimesCenasNoPreces(c(), d, d, j);
     EXPECT_DOUBLE_EQ(r.cena, 15);
     EXPECT_DOUBLE_EQ(r.akcijasCena[1], 15);
     EXPECT_DOUBLE_EQ(r.pirmsAkcijas[1], 20);

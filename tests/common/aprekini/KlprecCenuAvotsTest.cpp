@@ -278,7 +278,7 @@ TEST_F(KlprecCenuAvotsTest, LoadedRowsAnswerAsTheStatements) {
     const QList<int> visasNodalas = QList<int>(v.nodalas) << 0; // 0: none, promotions of every department
     int jautajumi = 0, noAvota = 0, noSaraksta = 0, noRindu = 0;
     for (const Iestatijumi& ie : iestatijumi) {
-        TN_KlprecInfo db(c(), 0), atm(c(), 0), sar(c(), 0), rin(c(), 0);
+        TN_KlprecInfo db(c(), d, d, 0), atm(c(), d, d, 0), sar(c(), d, d, 0), rin(c(), d, d, 0);
         for (int prece : visasPreces)
             for (int veids : {1, 2})
                 for (int klients : veids == 1 ? v.klienti : v.nodalas)
@@ -342,7 +342,7 @@ TEST_F(KlprecCenuAvotsTest, CoveredQuestionsReadTheLoadedRowsOthersTheDatabase) 
     TN_KlprecCenuAvots avots(c());
     avots.Ieladet({prece}, {klients}, {nodala}, QDateTime(kNo, QTime(0, 0)), QDateTime(kLidz, QTime(0, 0)));
     const QDateTime d(QDate(2024, 5, 10), QTime(0, 0));
-    TN_KlprecInfo i(c(), 0);
+    TN_KlprecInfo i(c(), this->d, this->d, 0);
     const Atbilde pirms = jautat(i, &avots, prece, klients, 1, nodala, d, 0);
     EXPECT_EQ(pirms.rinda, 2) << teksts(pirms); // the client's price number in the department
 
@@ -377,7 +377,7 @@ TEST_F(KlprecCenuAvotsTest, LongListsAnswerAsTheStatements) {
         }
         TN_KlprecCenuAvots avots(c());
         avots.Ieladet(preces, klienti, nodalas, QDateTime(kNo, QTime(0, 0)), QDateTime(kLidz, QTime(23, 59)));
-        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        TN_KlprecInfo db(c(), d, d, 0), atm(c(), d, d, 0);
         int atskiras = 0;
         for (int prece : v.preces)
             for (int klients : v.klienti)
@@ -421,7 +421,7 @@ TEST_F(KlprecCenuAvotsTest, NarrowLinesAnswerThePricesAsTheStatements) {
         TN_KlprecCenuAvots avots(c());
         avots.IeladetRindam(rindas, QStringLiteral("PRECE"), QStringLiteral("KLIENTS"),
                             QStringLiteral("NODALA"), QStringLiteral("DATUMS"), QStringLiteral("KP_"), citur);
-        TN_KlprecInfo db(c(), 0), atm(c(), 0);
+        TN_KlprecInfo db(c(), d, d, 0), atm(c(), d, d, 0);
         int sedz = 0;
         for (bool saraksts : {false, true})
             for (int prece : v.preces)

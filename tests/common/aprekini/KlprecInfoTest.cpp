@@ -42,7 +42,7 @@ TEST_F(KlprecInfoTest, FindsGoodsThroughEachArticleColumnAndName) {
     for (const auto& g : gadijumi) {
         izpildit(QStringLiteral("DELETE FROM N_KLPREC WHERE ISN > 1"));
         const int isn = preceAr(QString::fromLatin1(g.kol), g.vertiba);
-        TN_KlprecInfo p(c(), g.meklet, g.veids);
+        TN_KlprecInfo p(c(), d, d, g.meklet, g.veids);
         EXPECT_EQ(p.ISN, g.atrod ? isn : 0) << g.kol << " " << g.meklet.toStdString();
     }
 }
@@ -51,17 +51,17 @@ TEST_F(KlprecInfoTest, TwoArticlesAndLoadedMembers) {
     const int a = preceAr(QStringLiteral("ARTIKULS"), QStringLiteral("PIRMAIS"));
     const int b = preceAr(QStringLiteral("ARTIKULS3"), QStringLiteral("OTRAIS"));
     preceAr(QStringLiteral("ARTIKULI_N"), QStringLiteral("|TREŠAIS|"));
-    EXPECT_EQ(TN_KlprecInfo(c(), QStringLiteral("PIRMAIS"), QString(), 1).ISN, a);
-    EXPECT_EQ(TN_KlprecInfo(c(), QString(), QStringLiteral("OTRAIS"), 1).ISN, b);
-    EXPECT_EQ(TN_KlprecInfo(c(), QStringLiteral("NAV"), QStringLiteral("OTRAIS"), 1).ISN, b);
-    EXPECT_EQ(TN_KlprecInfo(c(), QString(), QStringLiteral("TREŠAIS"), 1).ISN, 0); // the list is not searched
-    EXPECT_EQ(TN_KlprecInfo(c(), QString(), QString(), 1).ISN, 0);
+    EXPECT_EQ(TN_KlprecInfo(c(), d, d, QStringLiteral("PIRMAIS"), QString(), 1).ISN, a);
+    EXPECT_EQ(TN_KlprecInfo(c(), d, d, QString(), QStringLiteral("OTRAIS"), 1).ISN, b);
+    EXPECT_EQ(TN_KlprecInfo(c(), d, d, QStringLiteral("NAV"), QStringLiteral("OTRAIS"), 1).ISN, b);
+    EXPECT_EQ(TN_KlprecInfo(c(), d, d, QString(), QStringLiteral("TREŠAIS"), 1).ISN, 0); // the list is not searched
+    EXPECT_EQ(TN_KlprecInfo(c(), d, d, QString(), QString(), 1).ISN, 0);
 
     izpildit(
         QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA1 = 2.5, LITRAZA = 0.5, GNOS = 'Sula', "
                        "PVN_REVERSS = 1, SKKASTE = 6, ARTIKULS7 = 'GARAIS' WHERE ISN = :I"),
         {{"I", a}});
-    TN_KlprecInfo p(c(), a);
+    TN_KlprecInfo p(c(), d, d, a);
     EXPECT_EQ(p.GNOS, QStringLiteral("Sula"));
     EXPECT_DOUBLE_EQ(p.NODOKLIS, 21);
     EXPECT_DOUBLE_EQ(p.PardCena, 2.5);
@@ -73,7 +73,7 @@ TEST_F(KlprecInfoTest, TwoArticlesAndLoadedMembers) {
     for (double likme : {0.5, 120.0}) {
         izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = :N WHERE ISN = :I"),
                  {{"N", likme}, {"I", a}});
-        EXPECT_DOUBLE_EQ(TN_KlprecInfo(c(), a).NODOKLIS, 0) << likme;
+        EXPECT_DOUBLE_EQ(TN_KlprecInfo(c(), d, d, a).NODOKLIS, 0) << likme;
     }
 
     // a reload clears the price state, keeps the price inputs
@@ -102,7 +102,7 @@ TEST_F(KlprecInfoTest, InsertsWithSupplierAndLogisticsAndRights) {
     ievietot(
         QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, IDKODS) VALUES ('Tukšs', '', '', '')"));
 
-    TN_KlprecInfo p(c(), QStringLiteral("NO NAME"), 2);
+    TN_KlprecInfo p(c(), d, d, QStringLiteral("NO NAME"), 2);
     ASSERT_EQ(p.ISN, 0);
     p.ARTIKULS = QString(30, QLatin1Char('A'));
     p.ARTIKULS7 = QString(60, QLatin1Char('Z'));
@@ -128,7 +128,7 @@ TEST_F(KlprecInfoTest, InsertsWithSupplierAndLogisticsAndRights) {
     EXPECT_EQ(q.field(u"ISSERTIF1").asInt(), 1);
     EXPECT_EQ(q.field(u"IEVKODS").asString(), QStringLiteral("ADMIN"));
 
-    TN_KlprecInfo t(c(), QStringLiteral("NO NAME"), 2);
+    TN_KlprecInfo t(c(), d, d, QStringLiteral("NO NAME"), 2);
     t.GNOS = QStringLiteral("Bez koda");
     ASSERT_TRUE(t.IevietotPreci());
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT ISPRKLIENT FROM N_KLPREC WHERE ISN = :I"),
@@ -142,7 +142,7 @@ TEST_F(KlprecInfoTest, InsertsWithSupplierAndLogisticsAndRights) {
     d.LietotajaVards = QStringLiteral("ANNA");
     d.LietotajaTiesibas = QStringLiteral("00_TTFT");
     const double pirms = skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
-    TN_KlprecInfo bez(c(), QStringLiteral("NO NAME"), 2);
+    TN_KlprecInfo bez(c(), d, d, QStringLiteral("NO NAME"), 2);
     bez.GNOS = QStringLiteral("Aizliegta");
     EXPECT_TRUE(bez.IevietotPreci());
     EXPECT_EQ(bez.ISN, 1);
@@ -151,7 +151,7 @@ TEST_F(KlprecInfoTest, InsertsWithSupplierAndLogisticsAndRights) {
     bez.IevietotPreci(); // the cached answer holds
     EXPECT_EQ(bez.ISN, 1);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")), pirms);
-    TN_KlprecInfo ar(c(), QStringLiteral("NO NAME"), 2);
+    TN_KlprecInfo ar(c(), d, d, QStringLiteral("NO NAME"), 2);
     ar.GNOS = QStringLiteral("Atļauta");
     EXPECT_TRUE(ar.IevietotPreci());
     EXPECT_GT(ar.ISN, 1);

@@ -1,5 +1,4 @@
 #include "common/logi/Izskats.h"
-#include "common/data/MainFormDati.h"
 #include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Form.h"
@@ -18,7 +17,6 @@
 struct Izskats : ::testing::Test {
     void SetUp() override {
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-        MainFormDati = &dati;
         for (const char* f :
              {"ISN", "DAT_SANEM", "KLIENTS", "NR_PAVADZ", "PZ_SERIJA", "DAT_PAVADZ", "KOPSUMMA", "DATUMS"})
             t.defineField(QString::fromLatin1(f), QLatin1String(f).startsWith(QLatin1String("DAT"))
@@ -26,7 +24,6 @@ struct Izskats : ::testing::Test {
                                                       : db::FieldType::Text);
         t.open();
     }
-    void TearDown() override { MainFormDati = nullptr; }
     // A grid whose columns are the table's fields, in that order.
     std::unique_ptr<ui::Grid> grid(const QString& name) {
         auto g = std::make_unique<ui::Grid>(nullptr, name);
@@ -49,7 +46,6 @@ struct Izskats : ::testing::Test {
         k.writeString(name, v);
     }
     testlib::TempDir tmp;
-    TMainFormDati dati;
     db::MemTable t;
 };
 
@@ -132,7 +128,7 @@ TEST_F(Izskats, StyleIsReadAppliedAndStored) {
 }
 
 TEST_F(Izskats, FontSizeReachesEveryOpenWindow) {
-    dati.FontaIzmers = 11;
+    UzstaditLoguIzskatu({11, false});
     auto a = new ui::Form(nullptr, QStringLiteral("TA"));
     auto label = new QLabel(QStringLiteral("x"), a);
     auto b = new QWidget;
@@ -140,16 +136,17 @@ TEST_F(Izskats, FontSizeReachesEveryOpenWindow) {
     UzstaditFontu(b);
     UzstaditFontu(b);
     EXPECT_EQ(label->font().pointSize(), 11);
-    EXPECT_TRUE(dati.AtvertasFormas().contains(a) && dati.AtvertasFormas().contains(b));
-    EXPECT_EQ(dati.AtvertasFormas().count(b), 1);
-    dati.FontaIzmers = 15;
+    EXPECT_TRUE(ui::openForms().contains(a) && ui::openForms().contains(b));
+    EXPECT_EQ(ui::openForms().count(b), 1);
+    UzstaditLoguIzskatu({15, false});
     delete a; // leaves the list
-    EXPECT_FALSE(dati.AtvertasFormas().contains(a));
-    EXPECT_TRUE(dati.AtvertasFormas().contains(b));
+    EXPECT_FALSE(ui::openForms().contains(a));
+    EXPECT_TRUE(ui::openForms().contains(b));
     MainitFontuVisamFormam();
     EXPECT_EQ(b->font().pointSize(), 15);
     delete b;
-    EXPECT_FALSE(dati.AtvertasFormas().contains(b));
+    EXPECT_FALSE(ui::openForms().contains(b));
+    UzstaditLoguIzskatu({});
 }
 
 TEST_F(Izskats, RotatedFontAndWorkArea) {
@@ -171,29 +168,24 @@ TEST_F(Izskats, RotatedFontAndWorkArea) {
     IestatitFormasAugstumu(&w, 100, 500, 0);
     EXPECT_EQ(w.pos().y(), 40);
 
-    dati.NeMaksimizet = true; // work windows go below the main window
+    UzstaditLoguIzskatu({12, true}); // work windows go below the main window
     IestatitFormasAugstumu(&w, 100, 500, 0);
     EXPECT_EQ(w.maximumHeight(), area.height() - 100);
     EXPECT_EQ(w.pos().y(), 100);
     w.move(10, 150);
     IestatitFormasAugstumu(&w, 100, 500, 0);
     EXPECT_EQ(w.pos().y(), 150);
+    UzstaditLoguIzskatu({});
 }
 
 TEST(IzskatsDb, CyrillicFontFromSettings) {
     testlib::TestDatabase db;
-    TMainFormDati dati;
-    dati.ZOVADE_DB = &db.conn();
-    MainFormDati = &dati;
     db::Query(db.conn(), QStringLiteral("DELETE FROM N_ISI")).exec();
-    EXPECT_EQ(IrKrievuFonts(), 186);
+    EXPECT_EQ(IrKrievuFonts(db.conn()), 186);
     db::Query(db.conn(), QStringLiteral("INSERT INTO N_ISI (ISN, ISIRUSFONT) VALUES (1, 'T')")).exec();
-    EXPECT_EQ(IrKrievuFonts(), 204);
+    EXPECT_EQ(IrKrievuFonts(db.conn()), 204);
     db::Query(db.conn(), QStringLiteral("UPDATE N_ISI SET ISIRUSFONT = 't'")).exec();
-    EXPECT_EQ(IrKrievuFonts(), 186);
-    dati.ZOVADE_DB = nullptr;
-    MainFormDati = nullptr;
-    EXPECT_THROW(IrKrievuFonts(), core::Error);
+    EXPECT_EQ(IrKrievuFonts(db.conn()), 186);
 }
 
 // The darkest pixel of a widget's rendering: its text.

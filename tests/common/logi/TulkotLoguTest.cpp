@@ -2,7 +2,9 @@
 #include "common/data/Valodas.h"
 #include "platform/ui/Translatable.h"
 #include "tests/testlib/ZovadeDb.h"
+#include "tests/testlib/Valoda.h"
 #include <QDialog>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ int valodasRindas(db::Connection& c) {
 TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
     ZovadeDb z;
     db::Connection& c = z.conn();
-    z.dati.Valoda = "EN";
+    testlib::IzveletiesValodu(z.dati, "EN");
     addText(c, "TKlienti", "Title", "Klienti", "Clients");
     addText(c, "TKlienti", "lblNos", "Nosaukums:", "Name:");
     addText(c, "TKlienti", "rgVeids.Items", ".Items", "All\nActive only", "Visi\nTikai aktīvie");
@@ -102,7 +104,7 @@ TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
     EXPECT_EQ(db::scalar<QString>(c, "SELECT NOT_UPDATE || LV FROM N_VALODAS WHERE COMPONENT_NAME = 'btX2'"),
               "FJauns teksts");
     // Latvian: no database work at all
-    z.dati.Valoda = "LV";
+    testlib::IzveletiesValodu(z.dati, "LV");
     EXPECT_EQ(TranslateLine("TCitaForma", "btX3", "Vēl viens"), "Vēl viens");
     EXPECT_EQ(valodasRindas(c), after + 1);
 }
@@ -113,12 +115,12 @@ TEST(Lokalizacija, FormTranslatedToEnglishAndMissingTextAddedOnce) {
 TEST(Lokalizacija, SentenceWithValuesIsTranslatedWholeAndFilledOnce) {
     ZovadeDb z;
     db::Connection& c = z.conn();
-    z.dati.Valoda = "EN";
+    testlib::IzveletiesValodu(z.dati, "EN");
     addText(c, "TA", "k0", "Fails %1 izveidots (%2 rindas)", "");
     addText(c, "TB", "k1", "Fails %1 izveidots (%2 rindas)", "%2 lines written to %1");
     EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"a%2.xlsx", "7"}),
               "7 lines written to a%2.xlsx");
-    z.dati.Valoda = "LV";
+    testlib::IzveletiesValodu(z.dati, "LV");
     EXPECT_EQ(TranslateLine("TA", "k0", "Fails %1 izveidots (%2 rindas)", {"b.xlsx"}),
               "Fails b.xlsx izveidots (%2 rindas)");
     EXPECT_EQ(FillPlaces("100% %1%10", {"x"}), "100% x%10");
@@ -128,7 +130,7 @@ TEST(Lokalizacija, SentenceWithValuesIsTranslatedWholeAndFilledOnce) {
 TEST(Lokalizacija, MessageSharingACaptionsKeyGetsItsOwnWording) {
     ZovadeDb z;
     db::Connection& c = z.conn();
-    z.dati.Valoda = "EN";
+    testlib::IzveletiesValodu(z.dati, "EN");
     addText(c, "TP", "actCopy", "Ielikt atmiņā", "Put into memory");
     addText(c, "TX", "msg1", "Atmiņā nekā nav !!!", "Nothing is in memory!");
     EXPECT_EQ(TranslateLine("TP", "actCopy", "Atmiņā nekā nav !!!"), "Nothing is in memory!");
@@ -140,7 +142,7 @@ TEST(Lokalizacija, MessageSharingACaptionsKeyGetsItsOwnWording) {
 TEST(Lokalizacija, UnnamedCaptionIsTranslatedByItsWordingAlone) {
     ZovadeDb z;
     db::Connection& c = z.conn();
-    z.dati.Valoda = "EN";
+    testlib::IzveletiesValodu(z.dati, "EN");
     addText(c, "TCits", "lblMeklet", "Meklēt :", "Search :");
     QDialog form;
     form.setObjectName("TBezVardiem");
@@ -167,7 +169,7 @@ TEST(Lokalizacija, UnnamedCaptionFollowsTheLanguageBackAndForth) {
     auto* l = new QLabel("Parole :", &form);
     for (const auto& [valoda, gaidits] : {std::pair{"EN", "Password :"}, std::pair{"RU", "Пароль :"},
                                           std::pair{"LV", "Parole :"}, std::pair{"EN", "Password :"}}) {
-        z.dati.Valoda = valoda;
+        testlib::IzveletiesValodu(z.dati, valoda);
         TranslateForm(&form, true);
         EXPECT_EQ(l->text(), QString::fromUtf8(gaidits)) << valoda;
     }
@@ -178,7 +180,7 @@ TEST(Lokalizacija, UnnamedCaptionFollowsTheLanguageBackAndForth) {
 TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
     ZovadeDb z;
     db::Connection& c = z.conn();
-    z.dati.Valoda = "EN";
+    testlib::IzveletiesValodu(z.dati, "EN");
     addText(c, "TDialogs", "btClose", "Aizvērt", "Close");
     QDialog owner;
     owner.setObjectName("TSaimnieks");
@@ -191,4 +193,45 @@ TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
     TranslateForm(&owner);
     EXPECT_EQ(bt->text(), "Close");
     EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_VALODAS WHERE LV = 'Close'"), 0);
+}
+
+// Translation takes nothing from the data module: the connections, language and user it was handed
+// at sign-in, until the connection it reads on is let go.
+TEST(Lokalizacija, TranslatesWithWhatTheSessionHandedWithoutTheDataModule) {
+    testlib::TestDatabase tdb;
+    ASSERT_EQ(MainFormDati, nullptr);
+    db::Connection& c = tdb.conn();
+    addText(c, "TKlienti", "Title", "Klienti", "Clients");
+    const int sakuma = valodasRindas(c);
+    EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Klienti"); // nothing handed yet
+    EXPECT_EQ(TranslateLine("TKlienti", "btNekas", "Nekas"), "Nekas");
+    EXPECT_EQ(valodasRindas(c), sakuma);
+    const auto notirit = qScopeGuard([] { NotiritTulkosanu(); });
+
+    auto pievienot = tdb.connect();
+    pievienot->setAutoCommit(true);
+    UzstaditTulkosanu(c, *pievienot, "EN", "ANNA", true);
+    EXPECT_TRUE(TulkosanaIeslegta());
+    EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Clients");
+    EXPECT_EQ(TranslateLine("TKlienti", "btJauns", "Jauns"), "Jauns");
+    EXPECT_EQ(db::scalar<QString>(*pievienot, "SELECT IEVKODS FROM N_VALODAS WHERE COMPONENT_NAME = 'btJauns'"),
+              "ANNA"); // added on the self-committing connection as the user handed
+
+    // a database that is not UTF-8 keeps Latvian; so does Latvian
+    UzstaditTulkosanu(c, *pievienot, "EN", "ANNA", false);
+    EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Klienti");
+    UzstaditTulkosanu(c, *pievienot, "LV", "ANNA", true);
+    EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Klienti");
+
+    // letting another connection go changes nothing; letting its own go stops it
+    UzstaditTulkosanu(c, *pievienot, "EN", "ANNA", true);
+    auto cits = tdb.connect();
+    AtlaistTulkosanu(*cits);
+    EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Clients");
+    AtlaistTulkosanu(*pievienot);
+    EXPECT_FALSE(TulkosanaIeslegta());
+    EXPECT_EQ(TulkosanasValoda(), "LV");
+    const int rindas = valodasRindas(c);
+    EXPECT_EQ(TranslateLine("TKlienti", "btCits", "Cits"), "Cits");
+    EXPECT_EQ(valodasRindas(c), rindas);
 }

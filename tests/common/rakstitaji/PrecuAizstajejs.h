@@ -60,7 +60,7 @@ public:
                 }
             return precuAizstRinda(c, kur.join(QStringLiteral(" OR ")), p);
         };
-        a.ievietot = [](db::Connection& c, const rakstitaji::JaunaPrece& j) {
+        a.ievietot = [](db::Connection& c, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
             const int isn = int(db::insertReturning(
                 c,
                 QStringLiteral(
@@ -84,13 +84,13 @@ public:
                  {"REG", j.REG_NR.left(15)}}));
             return precuAizstRinda(c, QStringLiteral("ISN = :I"), {{"I", isn}});
         };
-        a.klientaCena = [this](db::Connection& c, int prece, int klients, int nodala, const QDate& datums) {
+        a.klientaCena = [this](db::Connection& c, const Lietotajs&, int prece, int klients, int nodala, const QDate& datums) {
             pedejaisJautajums = {prece, klients, nodala};
             pedejaisDatums = datums;
             if (cenas.contains(prece)) return cenas.value(prece);
             return precuAizstRinda(c, QStringLiteral("ISN = :I"), {{"I", prece}}).PardCena;
         };
-        a.cenuSarakstaCena = [](db::Connection& c, int prece, int nr) -> std::optional<double> {
+        a.cenuSarakstaCena = [](db::Connection& c, const Lietotajs&, int prece, int nr) -> std::optional<double> {
             if (nr < 1 || nr > 16) return std::nullopt;
             return db::scalar<double>(
                 c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :I").arg(nr), {{"I", prece}});

@@ -1,4 +1,5 @@
 #include "common/data/Kludas.h"
+#include "common/output/Excelexport.h"
 #include "documents/apmaksas/HorizonImports.h"
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "platform/registry/RegKey.h"
@@ -113,7 +114,7 @@ protected:
     void SetUp() override {
         ApmaksuVide::SetUp();
         reg::setFile(mape.filePath("reg.ini"));
-        d.AtskaisuKatalogs = mape.path() + "/";
+        DokumentuIzvade::AtskaisuKatalogs = mape.path() + "/"; // as the session sets it at sign-in
         serveris.prasitPieeju("lietotajs", "pa:role");
         l = new TApmaksHorizonRest(nullptr, c());
         l->edRestAdrese->setText(serveris.adrese() + "/rest/");
@@ -125,6 +126,7 @@ protected:
     void TearDown() override {
         delete l;
         reg::setFile({});
+        DokumentuIzvade::AtskaisuKatalogs.clear();
         ApmaksuVide::TearDown();
     }
     QString cels(const QString& vaicajums) { return QUrl("/rest/" + vaicajums).toString(QUrl::FullyEncoded); }

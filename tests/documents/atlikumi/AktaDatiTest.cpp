@@ -323,8 +323,8 @@ TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {
     const int n3 = nodala(3);
     const int n0 = nodala(0);
     commit();
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 3.63);
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n0, QDate(2026, 1, 1)), 1.21);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d, d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 3.63);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d, d.FirmasDati(), p1, n0, QDate(2026, 1, 1)), 1.21);
     // the price list of the department, first entry, whatever its number
     izpildit("UPDATE N_KLPREC SET DEPOZITATARA = 'F' WHERE ISN = :P", {{"P", p1}});
     izpildit("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENAS_NR, CENA_1, DAT_NO, "
@@ -332,9 +332,9 @@ TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {
              {{"P", p1}, {"N", n3}});
     commit();
     d.PARDCENASAR = true;
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 2.42);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d, d.FirmasDati(), p1, n3, QDate(2026, 1, 1)), 2.42);
     d.PARDCENASAR = false;
-    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d.FirmasDati(), 0, n3, QDate(2026, 1, 1)), 0);
+    EXPECT_DOUBLE_EQ(PiedavatPardCenu(c(), d, d.FirmasDati(), 0, n3, QDate(2026, 1, 1)), 0);
 
     izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 7)",
              {{"P", p1}, {"N", nod}});

@@ -23,13 +23,13 @@ protected:
         // the writers find goods through the goods object, as the program connects them
         avots = rakstitaji::Preces();
         rakstitaji::Preces().pecIsn = [this](db::Connection&, int isn) {
-            TN_KlprecInfo p(c(), isn);
+            TN_KlprecInfo p(c(), d, d, isn);
             rakstitaji::RindasPrece r;
             r.ISN = p.ISN;
             r.NODOKLIS = p.NODOKLIS;
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](db::Connection&, int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int, const QDate&) { return 99.0; };
         nod = nodala(1);
         klients = ievietot(
             "INSERT INTO N_KLIENT (GNOS, PIEGADAT, PIRCEJS, NAVAPGRNOD) VALUES ('K', 'T', 'T', 'F')");

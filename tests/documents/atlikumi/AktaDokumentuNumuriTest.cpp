@@ -31,8 +31,8 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         db::Connection& c = *d.ZOVADE_DB;
-        rakstitaji::Preces().pecIsn = [&c](db::Connection&, int isn) {
-            TN_KlprecInfo p(c, isn);
+        rakstitaji::Preces().pecIsn = [&c, &d](db::Connection&, int isn) {
+            TN_KlprecInfo p(c, d, d, isn);
             rakstitaji::RindasPrece r;
             r.ISN = p.ISN;
             r.NODOKLIS = p.NODOKLIS;

@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Dizainers.h"
+#include "common/output/Excelexport.h"
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/proc/Zip.h"
 #include "platform/ui/FileDialogs.h"
@@ -47,8 +48,8 @@ protected:
         commit();
         bija = QDir::currentPath();
         QDir::setCurrent(dir.file(QString()));
-        MainFormDati->AtskaisuKatalogs = dir.file(QStringLiteral("atskaites"));
-        QDir().mkpath(MainFormDati->AtskaisuKatalogs);
+        DokumentuIzvade::AtskaisuKatalogs = dir.file(QStringLiteral("atskaites")); // as at sign-in
+        QDir().mkpath(DokumentuIzvade::AtskaisuKatalogs);
         IestatitServisaEpastu(&pasts);
         ui::setMessages(&zinas);
     }
@@ -56,6 +57,7 @@ protected:
         ui::setMessages(nullptr);
         IestatitServisaEpastu(nullptr);
         QDir::setCurrent(bija);
+        DokumentuIzvade::AtskaisuKatalogs.clear();
         IzrakstOperacijuVide::TearDown();
     }
     // The designer stand-in: writes the PDF it is given (its second argument) unless told not to.

@@ -50,13 +50,13 @@ TEST_F(NobidesTests, SalePriceDeviationsAgainstTheDefinedPrice) {
     pardots(otra, "01.04.2024", "4", udens, 1.00, 1);     // the first day of next month is in
     pardots(otra, "02.04.2024", "5", udens, 1.00, 1);     // the day after is not
     commit();
-    const std::vector<PardNobide> r = PardCenuNobides(z.conn(), marts());
+    const std::vector<PardNobide> r = PardCenuNobides(z.conn(), z.dati, z.dati, marts());
     ASSERT_EQ(r.size(), 4u);
     QStringList numuri, drukajamas;
     for (const PardNobide& n : r) {
         numuri << n.NR_PAVADZ;
         if (n.drukajama()) drukajamas << n.NR_PAVADZ;
-        TN_KlprecInfo info(z.conn(), n.ISPRECE);
+        TN_KlprecInfo info(z.conn(), z.dati, z.dati, n.ISPRECE);
         info.ISNODALA = n.ISNODALA;
         info.KLIENTNODALAFLAG = 1;
         info.DATUMS = n.DATUMS.startOfDay();
@@ -112,7 +112,7 @@ TEST_F(NobidesTests, SelectionNarrowsBothReports) {
     commit();
     NobidesAtlase a = marts();
     a.nodalas.add(QStringLiteral("ISNODALA"), db::Op::In, {otra});
-    const auto r = PardCenuNobides(z.conn(), a);
+    const auto r = PardCenuNobides(z.conn(), z.dati, z.dati, a);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].NR_PAVADZ, QStringLiteral("2"));
 

@@ -30,14 +30,14 @@ protected:
             return r;
         };
         auto& a = rakstitaji::Preces();
-        a.pecIsn = [this, rinda](db::Connection&, int isn) { return rinda(TN_KlprecInfo(c(), isn)); };
+        a.pecIsn = [this, rinda](db::Connection&, int isn) { return rinda(TN_KlprecInfo(c(), d, d, isn)); };
         a.pecTeksta = [this, rinda](db::Connection&, const QString& t, int veids) {
-            return rinda(TN_KlprecInfo(c(), t, veids));
+            return rinda(TN_KlprecInfo(c(), d, d, t, veids));
         };
         a.pecDiviemArtikuliem = [this, rinda](db::Connection&, const QString& a1, const QString& a2,
-                                              int veids) { return rinda(TN_KlprecInfo(c(), a1, a2, veids)); };
-        a.ievietot = [this, rinda](db::Connection&, const rakstitaji::JaunaPrece& j) {
-            TN_KlprecInfo p(c(), 0);
+                                              int veids) { return rinda(TN_KlprecInfo(c(), d, d, a1, a2, veids)); };
+        a.ievietot = [this, rinda](db::Connection&, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
+            TN_KlprecInfo p(c(), d, d, 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;
             p.GNOS = j.GNOS;

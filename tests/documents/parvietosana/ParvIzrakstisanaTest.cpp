@@ -21,7 +21,7 @@ protected:
             r.NODOKLIS = skaitlis("SELECT NODOKLIS FROM N_KLPREC WHERE ISN = :K", {{"K", isn}});
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](db::Connection&, int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int, const QDate&) { return 99.0; };
     }
     void TearDown() override {
         rakstitaji::Pauze() = pauze;

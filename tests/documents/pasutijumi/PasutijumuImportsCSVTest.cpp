@@ -81,12 +81,12 @@ TEST_F(PasutijumuImportsCSV, OrdersByChangeOfClientAndNumber) {
                            "ZZ;10.12.2026;7;12.12.2026;;ART-A;1;1;0\r"
                            " B2 ;11.12.2026;8;13.12.2026;;ART-A;1;6.05;2\n"
                            "A1;10.12.2026;7;12.12.2026;;NAV-TADAS;1;1;0\n";
-    TN_KlprecInfo katalogs(c(), "ART-B", 1);
+    TN_KlprecInfo katalogs(c(), d, d, "ART-B", 1);
     katalogs.ISKLIENT = k1;
     katalogs.KLIENTNODALAFLAG = 1;
     katalogs.NoklAtlaide = -3;
     const double cenaB = katalogs.Cena() / 1.21;
-    TN_KlprecInfo katalogsA(c(), "ART-A", 1);
+    TN_KlprecInfo katalogsA(c(), d, d, "ART-A", 1);
     katalogsA.ISKLIENT = k1;
     katalogsA.KLIENTNODALAFLAG = 1;
     katalogsA.NoklAtlaide = -3;

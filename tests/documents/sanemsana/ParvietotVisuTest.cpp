@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         SanemsanaVide::SetUp();
         aktuRakstitajs();
-        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, int, int nr) {
+        rakstitaji::Preces().cenuSarakstaCena = [](db::Connection&, const Lietotajs&, int, int nr) {
             return std::optional<double>(nr * 1.0);
         };
         pakalpojums = prece("S1");

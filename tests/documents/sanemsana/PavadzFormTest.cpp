@@ -2,12 +2,14 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/logi/Izskats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QScopeGuard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -545,7 +547,8 @@ TEST_F(PavadzLogs, IzmersCentrsUnGalvenaisLogs) {
     // with the main window kept in view, a resize fits the register under it
     ui::Form galvenais(nullptr, QStringLiteral("MainForm"));
     galvenais.setGeometry(0, 0, 1200, 120);
-    d.NeMaksimizet = true;
+    UzstaditLoguIzskatu({12, true});
+    const auto atpakal = qScopeGuard([] { UzstaditLoguIzskatu({}); });
     o_pavadz->move(10, 30);
     o_pavadz->resize(1000, 500);
     EXPECT_EQ(o_pavadz->maximumWidth(), 1200);

@@ -40,13 +40,13 @@ protected:
         // the writer finds and creates goods through the goods object, as the program wires it
         auto& a = rakstitaji::Preces();
         a.pecTeksta = [this](db::Connection&, const QString& t, int veids) {
-            return xlsxTestaPrece(TN_KlprecInfo(c(), t, veids));
+            return xlsxTestaPrece(TN_KlprecInfo(c(), d, d, t, veids));
         };
         a.pecDiviemArtikuliem = [this](db::Connection&, const QString& a1, const QString& a2, int veids) {
-            return xlsxTestaPrece(TN_KlprecInfo(c(), a1, a2, veids));
+            return xlsxTestaPrece(TN_KlprecInfo(c(), d, d, a1, a2, veids));
         };
-        a.ievietot = [this](db::Connection&, const rakstitaji::JaunaPrece& j) {
-            TN_KlprecInfo p(c(), 0);
+        a.ievietot = [this](db::Connection&, const Lietotajs&, const rakstitaji::JaunaPrece& j) {
+            TN_KlprecInfo p(c(), d, d, 0);
             p.ARTIKULS = j.ARTIKULS;
             p.ARTIKULS2 = j.ARTIKULS2;
             p.ARTIKULS7 = j.ARTIKULS7;

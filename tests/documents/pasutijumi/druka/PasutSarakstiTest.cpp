@@ -253,7 +253,7 @@ TEST_F(PasutSarakstiTests, DeviationsMeasureEachLineAgainstItsOwnDefinedPrice) {
     EXPECT_EQ(textsOf(d, QStringLiteral("KLIENTS")), klienti);
     QSet<double> cenas;
     for (int i = 0; i < r.count(); ++i) {
-        TN_KlprecInfo info(z.conn(), r.value(i, u"ISPRECE").toInt());
+        TN_KlprecInfo info(z.conn(), z.dati, z.dati, r.value(i, u"ISPRECE").toInt());
         info.ISKLIENT = r.value(i, u"ISKLIENT").toInt();
         info.KLIENTNODALAFLAG = 1;
         info.ISNODALA = r.value(i, u"ISNODALA").toInt();

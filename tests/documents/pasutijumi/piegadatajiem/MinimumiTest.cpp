@@ -35,7 +35,7 @@ TEST_F(Minimumi, FromMinimumsWithOpenOrders) {
     MinimumaPrece p = prece_(4);
     p.KLAS_MIMIM = 7;
     {
-        MinimumaAprekins a(c(), ievade(1));
+        MinimumaAprekins a(c(), d, d, ievade(1));
         const MinimumaRinda r = a.rinda(p);
         EXPECT_DOUBLE_EQ(r.Minimums, 7); // the goods' own minimum without a department row
         EXPECT_DOUBLE_EQ(r.Daudzums, 7 - 4 + 3 - 5);
@@ -46,7 +46,7 @@ TEST_F(Minimumi, FromMinimumsWithOpenOrders) {
     for (auto [apalosana, gaidits] : {std::pair{0, 4.0}, {1, 12.0}, {2, 48.0}}) {
         MinimumaIevade iv = ievade(1);
         iv.apalosana = apalosana;
-        MinimumaAprekins a(c(), iv);
+        MinimumaAprekins a(c(), d, d, iv);
         const MinimumaRinda r = a.rinda(p);
         EXPECT_DOUBLE_EQ(r.Minimums, 10);
         EXPECT_DOUBLE_EQ(r.Daudzums, gaidits) << apalosana;
@@ -59,9 +59,9 @@ TEST_F(Minimumi, FromMinimumsWithOpenOrders) {
     // whole units round up; a surplus gives 0
     p.GABALPRECE = "T";
     p.ATLIKUMS = 6.75;
-    EXPECT_DOUBLE_EQ(MinimumaAprekins(c(), ievade(1)).rinda(p).Daudzums, 2);
+    EXPECT_DOUBLE_EQ(MinimumaAprekins(c(), d, d, ievade(1)).rinda(p).Daudzums, 2);
     p.ATLIKUMS = 20;
-    EXPECT_DOUBLE_EQ(MinimumaAprekins(c(), ievade(1)).rinda(p).Daudzums, 0);
+    EXPECT_DOUBLE_EQ(MinimumaAprekins(c(), d, d, ievade(1)).rinda(p).Daudzums, 0);
 }
 
 // Modes 2 to 4: sales scaled to the order period times the coefficient less stock, the minimum
@@ -115,7 +115,7 @@ TEST_F(Minimumi, FromSalesByModeAndRounding) {
         MinimumaPrece p = prece_(g.atlikums);
         p.PIEGSK = g.piegsk;
         p.MIN_PASUT = g.minPasut;
-        MinimumaAprekins a(c(), iv);
+        MinimumaAprekins a(c(), d, d, iv);
         const MinimumaRinda r = a.rinda(p);
         EXPECT_NEAR(r.Daudzums, g.daudzums, 1e-9);
         EXPECT_DOUBLE_EQ(*r.Realizets, g.realizets);
@@ -128,9 +128,9 @@ TEST_F(Minimumi, WeeksOfStock) {
     realizets = {{px, 58}};
     MinimumaPrece p = prece_(29);
     p.PIEGSK = 14;
-    EXPECT_EQ(MinimumaAprekins(c(), ievade(2)).rinda(p).NedeluSkaits, "1.0");
+    EXPECT_EQ(MinimumaAprekins(c(), d, d, ievade(2)).rinda(p).NedeluSkaits, "1.0");
     realizets.clear();
-    EXPECT_EQ(MinimumaAprekins(c(), ievade(2)).rinda(p).NedeluSkaits, "NA");
+    EXPECT_EQ(MinimumaAprekins(c(), d, d, ievade(2)).rinda(p).NedeluSkaits, "NA");
 }
 
 // The newest row of the department's price history gives the price (the goods' new purchase price
@@ -141,26 +141,26 @@ TEST_F(Minimumi, PriceHistory) {
     izpildit("UPDATE O_PRECE SET VAL_KURSS=4 WHERE ISPRECE=:P", {{"P", px}});
     sanemtNo(k2, px, nodB, 1, QDate(2026, 12, 1), 9); // another department
     MinimumaPrece p = prece_(0);
-    MinimumaRinda r = MinimumaAprekins(c(), ievade(2)).rinda(p);
+    MinimumaRinda r = MinimumaAprekins(c(), d, d, ievade(2)).rinda(p);
     EXPECT_NEAR(r.Cena, 4 * 1.21, 1e-9);
     EXPECT_FALSE(r.ArtikulaNr);
     EXPECT_NEAR(*r.CenaValuta, 1.21, 1e-9);
 
     const int l = rinda(pasutijums("P", QDate(2026, 11, 1), "ISKLIENT=:K", {{"K", k2}}), px, 1, 3, 0, 21);
     izpildit("UPDATE O_PASPRC SET VAL_KURSS=2, ARTIKULA_NR=3 WHERE ISN=:L", {{"L", l}});
-    r = MinimumaAprekins(c(), ievade(2)).rinda(p);
+    r = MinimumaAprekins(c(), d, d, ievade(2)).rinda(p);
     EXPECT_NEAR(r.Cena, 3 * 1.21, 1e-9);
     EXPECT_EQ(r.ArtikulaNr, 3);
     EXPECT_NEAR(*r.CenaValuta, 3 * 1.21 / 2, 1e-9);
 
     izpildit("UPDATE N_KLPREC SET NEWIEPCENA=5 WHERE ISN=:P", {{"P", px}});
-    EXPECT_NEAR(MinimumaAprekins(c(), ievade(2)).rinda(p).Cena, 5 * 1.21, 1e-9);
+    EXPECT_NEAR(MinimumaAprekins(c(), d, d, ievade(2)).rinda(p).Cena, 5 * 1.21, 1e-9);
     izpildit("UPDATE N_KLPREC SET NEWIEPCENA=0 WHERE ISN=:P", {{"P", px}});
 
     // the supplier filter keeps that supplier's rows only
     MinimumaIevade iv = ievade(2);
     iv.piegadatajs = k1;
-    r = MinimumaAprekins(c(), iv).rinda(p);
+    r = MinimumaAprekins(c(), d, d, iv).rinda(p);
     EXPECT_NEAR(r.Cena, 4 * 1.21, 1e-9);
     EXPECT_FALSE(r.ArtikulaNr);
 }
