@@ -232,6 +232,161 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
         .arg(nodala, prece);
 }
 
+
+// The per-goods opening balances read from the stock ledger: one pass over its rows before the period
+// instead of every line of five tables, each looking up its goods item's latest act. The rows after the
+// latest act of their goods item and department are every row before the period less those up to that
+// act, found from the acts' own (goods item, department) pairs through the ledger's goods index; a
+// count of rows kept beside the sums drops a kind whose rows all precede the act, as the line tables
+// gave no row for it.
+struct Virsgramata {
+    // the ledger's kind of each branch before the period, by FLAG
+    static int veids(int flag) {
+        switch (flag) {
+        case 3: return 1;
+        case 5: return 2;
+        case 13: return 3;
+        case 11: return 4;
+        case 7: return 5;
+        case 9: return 6;
+        default: return 0;
+        }
+    }
+};
+
+enum class Bazes { Iep, Pard, Cenas };
+enum class Likme { Nav, Rindas, Kartes };
+struct LedgerNauda {
+    Bazes bazes;
+    Likme likme;
+};
+
+// A branch's money as the ledger gives it: its purchase, sale or own-price value (signed as the stock
+// moves), times the line's or the goods card's VAT where the form's money has it.
+LedgerNauda VirsgramatasNauda(Avots a, const ApgrozijumaPieprasijums& p) {
+    const bool pirceja = a == Avots::AtgrNoPirceja;
+    const bool atgriezts = pirceja || a == Avots::AtgrPiegadatajam;
+    const Likme arPvn = p.PvnPamats == 1 ? Likme::Nav : Likme::Rindas;
+    if (p.AktaForma) {
+        if (p.PvnNoKartinas && p.PvnPamats == 0) {
+            if (p.CenuPamats != 1) return {Bazes::Iep, Likme::Kartes};
+            // a receipt's sale price holds its own VAT already
+            if (a == Avots::Sanemsana) return {Bazes::Pard, Likme::Rindas};
+            return {pirceja ? Bazes::Cenas : Bazes::Pard, Likme::Kartes};
+        }
+        if (pirceja && p.CenuPamats == 1) return {Bazes::Cenas, arPvn};
+    } else if (p.SummaraForma && p.CenuPamats == 1 && atgriezts) {
+        return {Bazes::Cenas, arPvn};
+    }
+    return {p.CenuPamats == 1 ? Bazes::Pard : Bazes::Iep, arPvn};
+}
+
+// The ledger's columns the department conditions may name: each kind's row carries the department it
+// moves, the from- or to-department of a transfer alike.
+db::ColumnList VirsgramatasKolonnas() {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), QStringLiteral("K.ISNODALA"))
+        .add(QStringLiteral("ISNODALANO"), QStringLiteral("K.ISNODALA"))
+        .add(QStringLiteral("ISNODALAUZ"), QStringLiteral("K.ISNODALA"));
+    return k;
+}
+
+// The branch of the opening balances from the ledger, in the shape of the other branches.
+QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, db::Params& parametri) {
+    struct Veids {
+        int veids;
+        Avots avots;
+        Suffikss suffikss;
+    };
+    static const Veids veidi[] = {
+        {1, Avots::Sanemsana, Suffikss::Galvenais},      {2, Avots::Pardosana, Suffikss::Galvenais},
+        {3, Avots::Parvietosana, Suffikss::ParvNo},      {4, Avots::Parvietosana, Suffikss::ParvUz},
+        {5, Avots::AtgrPiegadatajam, Suffikss::Galvenais}, {6, Avots::AtgrNoPirceja, Suffikss::Galvenais},
+    };
+    // the department conditions of each kind, gathered into one test of the row's kind
+    QStringList kindi;
+    bool kaut = false;
+    db::Params vertibas;
+    QString kartesBaze, rindasNauda;
+    for (const Veids& v : veidi) {
+        const db::Condition& c = v.suffikss == Suffikss::ParvNo   ? p.NodalaNoWhere
+                                 : v.suffikss == Suffikss::ParvUz ? p.NodalaUzWhere
+                                                                  : p.NodalasWhere;
+        QString nos;
+        if (!c.isEmpty()) {
+            const QString prefikss = QStringLiteral("ZK%1_").arg(v.veids);
+            nos = c.sql(VirsgramatasKolonnas(), prefikss);
+            const db::Params v1 = c.params(prefikss);
+            for (const auto& [n, x] : v1.items())
+                vertibas.set(n, x);
+            kaut = true;
+        }
+        kindi << (nos.isEmpty() ? QStringLiteral("K.VEIDS = %1").arg(v.veids)
+                                : QStringLiteral("(K.VEIDS = %1 AND %2)").arg(v.veids).arg(nos));
+        if (p.TikaiDaudzumi) continue;
+        const LedgerNauda n = VirsgramatasNauda(v.avots, p);
+        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
+                              : n.bazes == Bazes::Pard ? QStringLiteral("K.PARD_SUMMA")
+                                                       : QStringLiteral("K.CENAS_SUMMA");
+        const QString izteiksme =
+            n.likme == Likme::Rindas ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)") : bazes;
+        (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+    }
+    for (const auto& [n, x] : vertibas.items())
+        parametri.set(n, x);
+    QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6");
+    if (kaut) kur += QStringLiteral(" AND (") + kindi.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (p.ApstiprinasanasVeids == 1) kur += QStringLiteral(" AND K.NELEGALIZ = 'F'");
+    if (p.ApstiprinasanasVeids == 2) kur += QStringLiteral(" AND K.NELEGALIZ = 'T'");
+
+    const bool arSummu = !p.TikaiDaudzumi;
+    const QString nod = nodalasNosaukums ? QStringLiteral("K.ISNODALA, ") : QString();
+    const auto summas = [&](const QString& zime) {
+        QString s = QStringLiteral(", %1COUNT(*) N, %1SUM(K.DAUDZUMS) D").arg(zime);
+        if (arSummu) {
+            s += rindasNauda.isEmpty() ? QStringLiteral(", 0 S")
+                                       : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) S").arg(zime, rindasNauda);
+            s += kartesBaze.isEmpty() ? QStringLiteral(", 0 SK")
+                                      : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
+        }
+        return s;
+    };
+    const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
+    // every row before the period ...
+    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS") + summas({}) +
+                          QStringLiteral(" FROM O_KUSTIBAS K WHERE K.DATUMS < :DAT_NO") + kur + grupa;
+    // ... less those up to the latest act of their goods item and department, whatever its approval
+    const QString lidzAktam =
+        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS") + summas(QStringLiteral("-")) +
+        QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
+                       "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO GROUP BY 1, 2) P JOIN "
+                       "O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA AND K.DATUMS <= "
+                       "P.AKTS WHERE 1 = 1") +
+        kur + grupa;
+    // the ledger signs what leaves the department; the branches give it unsigned
+    const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    QString nauda;
+    if (arSummu) {
+        nauda = kartesBaze.isEmpty()
+                    ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
+                    : QStringLiteral(", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
+                          .arg(zime);
+    }
+    QString flag = QStringLiteral("CASE G.VEIDS");
+    for (const int f : {3, 5, 13, 11, 7, 9})
+        flag += QStringLiteral(" WHEN %1 THEN %2").arg(Virsgramata::veids(f)).arg(f);
+    flag += QStringLiteral(" END FLAG");
+    return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
+           flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam +
+           QStringLiteral(") G") +
+           (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
+           (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
+           QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
+           (kartesBaze.isEmpty() ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
+           QStringLiteral("G.ISPRECE, G.VEIDS HAVING SUM(G.N) > 0");
+}
 } // namespace
 
 QString ApstiprinasanasTeksts(int veids) {
@@ -300,9 +455,14 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
     // from starting at the goods or departments and reaching millions of lines from there.
     QStringList zari;
+    // with a base per goods item the movements before the period come from the stock ledger
+    const QString virsgramata =
+        baze.optimizets || baze.noDokumentiem ? QString() : VirsgramatasZars(p, g.nodalasNosaukums, r.parametri);
+    if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
         if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
+        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots != Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
