@@ -283,11 +283,11 @@ LedgerNauda VirsgramatasNauda(Avots a, const ApgrozijumaPieprasijums& p) {
 
 // The ledger's columns the department conditions may name: each kind's row carries the department it
 // moves, the from- or to-department of a transfer alike.
-db::ColumnList VirsgramatasKolonnas() {
+db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.ISNODALA")) {
     db::ColumnList k;
-    k.add(QStringLiteral("ISNODALA"), QStringLiteral("K.ISNODALA"))
-        .add(QStringLiteral("ISNODALANO"), QStringLiteral("K.ISNODALA"))
-        .add(QStringLiteral("ISNODALAUZ"), QStringLiteral("K.ISNODALA"));
+    k.add(QStringLiteral("ISNODALA"), nodala)
+        .add(QStringLiteral("ISNODALANO"), nodala)
+        .add(QStringLiteral("ISNODALAUZ"), nodala);
     return k;
 }
 
@@ -304,7 +304,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         {5, Avots::AtgrPiegadatajam, Suffikss::Galvenais}, {6, Avots::AtgrNoPirceja, Suffikss::Galvenais},
     };
     // the department conditions of each kind, gathered into one test of the row's kind
-    QStringList kindi;
+    QStringList kindi, kindiLidzAktam, aktuNodalas;
     bool kaut = false;
     db::Params vertibas;
     QString kartesBaze, rindasNauda;
@@ -316,6 +316,12 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         if (!c.isEmpty()) {
             const QString prefikss = QStringLiteral("ZK%1_").arg(v.veids);
             nos = c.sql(VirsgramatasKolonnas(), prefikss);
+            // up to the acts the rows are reached from the acts' pairs through the goods index, which
+            // the department test must not steer; the acts are those of the chosen departments
+            kindiLidzAktam << QStringLiteral("(K.VEIDS = %1 AND %2)")
+                                  .arg(v.veids)
+                                  .arg(c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
+            aktuNodalas << c.sql(VirsgramatasKolonnas(QStringLiteral("A.ISNODALA")), prefikss);
             const db::Params v1 = c.params(prefikss);
             for (const auto& [n, x] : v1.items())
                 vertibas.set(n, x);
@@ -323,6 +329,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         }
         kindi << (nos.isEmpty() ? QStringLiteral("K.VEIDS = %1").arg(v.veids)
                                 : QStringLiteral("(K.VEIDS = %1 AND %2)").arg(v.veids).arg(nos));
+        if (nos.isEmpty()) kindiLidzAktam << kindi.back();
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
         const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
@@ -335,10 +342,19 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
-    QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6");
-    if (kaut) kur += QStringLiteral(" AND (") + kindi.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    if (p.ApstiprinasanasVeids == 1) kur += QStringLiteral(" AND K.NELEGALIZ = 'F'");
-    if (p.ApstiprinasanasVeids == 2) kur += QStringLiteral(" AND K.NELEGALIZ = 'T'");
+    QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6"), kurLidzAktam = kur;
+    if (kaut) {
+        kur += QStringLiteral(" AND (") + kindi.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        kurLidzAktam += QStringLiteral(" AND (") + kindiLidzAktam.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    QString apst;
+    if (p.ApstiprinasanasVeids == 1) apst = QStringLiteral(" AND K.NELEGALIZ = 'F'");
+    if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
+    kur += apst, kurLidzAktam += apst;
+    // when every kind has its departments chosen, only those departments' acts matter
+    const QString aktuKur = aktuNodalas.size() == 6
+                                ? QStringLiteral(" AND (") + aktuNodalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+                                : QString();
 
     const bool arSummu = !p.TikaiDaudzumi;
     const QString nod = nodalasNosaukums ? QStringLiteral("K.ISNODALA, ") : QString();
@@ -360,10 +376,11 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS") + summas(QStringLiteral("-")) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
-                       "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO GROUP BY 1, 2) P JOIN "
-                       "O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA AND K.DATUMS <= "
-                       "P.AKTS WHERE 1 = 1") +
-        kur + grupa;
+                       "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
+        aktuKur +
+        QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
+                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE 1 = 1") +
+        kurLidzAktam + grupa;
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
     QString nauda;
