@@ -238,19 +238,12 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
 // latest act of their goods item and department are every row before the period less those up to that
 // act, found from the acts' own (goods item, department) pairs through the ledger's goods index; a
 // count of rows kept beside the sums drops a kind whose rows all precede the act, as the line tables
-// gave no row for it.
+// gave no row for it. Without conditions on clients the same pass gives the period's movements too.
 struct Virsgramata {
-    // the ledger's kind of each branch before the period, by FLAG
-    static int veids(int flag) {
-        switch (flag) {
-        case 3: return 1;
-        case 5: return 2;
-        case 13: return 3;
-        case 11: return 4;
-        case 7: return 5;
-        case 9: return 6;
-        default: return 0;
-        }
+    // the branch of each ledger kind before the period (0) and in it (1)
+    static int flag(int veids, int periods) {
+        static const int flagi[2][7] = {{0, 3, 5, 13, 11, 7, 9}, {0, 4, 6, 14, 12, 8, 10}};
+        return flagi[periods][veids];
     }
 };
 
@@ -292,7 +285,8 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 }
 
 // The branch of the opening balances from the ledger, in the shape of the other branches.
-QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, db::Params& parametri) {
+QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
+                         db::Params& parametri) {
     struct Veids {
         int veids;
         Avots avots;
@@ -368,19 +362,27 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         }
         return s;
     };
-    const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
-    // every row before the period ...
-    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS") + summas({}) +
-                          QStringLiteral(" FROM O_KUSTIBAS K WHERE K.DATUMS < :DAT_NO") + kur + grupa;
+    // the period's mark is grouped by its place in the select list
+    const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod +
+                          (nodalasNosaukums ? QStringLiteral("K.VEIDS, 4") : QStringLiteral("K.VEIDS, 3"));
+    // every row before the period (and of it) ...
+    const QString visas =
+        QStringLiteral("SELECT K.ISPRECE, ") + nod +
+        (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
+                   : QStringLiteral("K.VEIDS, 0 PER")) +
+        summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
+        (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
+                   : QStringLiteral("K.DATUMS < :DAT_NO")) +
+        kur + grupa;
     // ... less those up to the latest act of their goods item and department, whatever its approval
     const QString lidzAktam =
-        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS") + summas(QStringLiteral("-")) +
+        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") + summas(QStringLiteral("-")) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
                        "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
         aktuKur +
         QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
                        "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE 1 = 1") +
-        kurLidzAktam + grupa;
+        kurLidzAktam + QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
     QString nauda;
@@ -390,9 +392,10 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                     : QStringLiteral(", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
                           .arg(zime);
     }
-    QString flag = QStringLiteral("CASE G.VEIDS");
-    for (const int f : {3, 5, 13, 11, 7, 9})
-        flag += QStringLiteral(" WHEN %1 THEN %2").arg(Virsgramata::veids(f)).arg(f);
+    QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
+    for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
+        for (int v = 1; v <= 6; ++v)
+            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
     flag += QStringLiteral(" END FLAG");
     return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
            QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
@@ -402,7 +405,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
            (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
            QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
            (kartesBaze.isEmpty() ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
-           QStringLiteral("G.ISPRECE, G.VEIDS HAVING SUM(G.N) > 0");
+           QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
 }
 } // namespace
 
@@ -473,13 +476,16 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // from starting at the goods or departments and reaching millions of lines from there.
     QStringList zari;
     // with a base per goods item the movements before the period come from the stock ledger
-    const QString virsgramata =
-        baze.optimizets || baze.noDokumentiem ? QString() : VirsgramatasZars(p, g.nodalasNosaukums, r.parametri);
+    // and, without conditions on clients (which it does not hold), the period's movements as well
+    const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
+    const QString virsgramata = baze.optimizets || baze.noDokumentiem
+                                    ? QString()
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri);
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
         if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
-        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots != Avots::Akts) continue;
+        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:

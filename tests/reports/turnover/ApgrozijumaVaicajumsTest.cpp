@@ -343,7 +343,8 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             b.optimizets = optimizets;
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
-            // with the per-goods base the movements before the period are the stock ledger read once
+            // with the per-goods base the movements before and in the period are the stock ledger read
+            // once; only the acts' branches read their tables
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets ? 0 : 1) << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets) << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
@@ -358,7 +359,7 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
                             g.captured(4).contains(QStringLiteral("_IS")))
                     << g.captured(0).toStdString();
             }
-            EXPECT_EQ(zari, optimizets ? 14 : 8);
+            EXPECT_EQ(zari, optimizets ? 14 : 2);
         }
 }
 
@@ -377,9 +378,9 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         bool optimizets;
         int zari;
     } const gadijumi[] = {
-        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 8},
-        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 8},
-        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 8},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 2},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 2},
+        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 2},
         {"act form, optimised",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = true;
@@ -480,6 +481,12 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
     } const formas[] = {
         {"turnover", [](ApgrozijumaPieprasijums&) {}},
         {"by departments", [](ApgrozijumaPieprasijums& p) { p.GrupesanasVeids = 4; }},
+        // the period's receipts and sales of chosen clients come from the lines, which name them
+        {"clients chosen",
+         [this](ApgrozijumaPieprasijums& p) {
+             p.PiegadatajiWhere = db::Condition().add("ISKLIENT", db::Op::Equal, {klients});
+             p.PircejiWhere = db::Condition().add("ISKLIENT", db::Op::Equal, {pircejs});
+         }},
         {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
         {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
         {"act form", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true, p.DatLidz = p.DatNo; }},
@@ -511,7 +518,7 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
                         }
                         ++salidzinati;
                     }
-    EXPECT_EQ(salidzinati, 6 * 2 * 3 * 2 * 2);
+    EXPECT_EQ(salidzinati, 7 * 2 * 3 * 2 * 2);
 }
 
 } // namespace
