@@ -297,33 +297,38 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         {3, Avots::Parvietosana, Suffikss::ParvNo},      {4, Avots::Parvietosana, Suffikss::ParvUz},
         {5, Avots::AtgrPiegadatajam, Suffikss::Galvenais}, {6, Avots::AtgrNoPirceja, Suffikss::Galvenais},
     };
-    // the department conditions of each kind, gathered into one test of the row's kind
+    // the department conditions of the kinds, gathered into one test of the row's kind: the
+    // transfers' two sides by their own, every other kind by the department's
+    struct Puse {
+        const char* veidi;
+        const db::Condition& nosacijums;
+        const char* prefikss;
+    } const puses[] = {{"K.VEIDS IN (1, 2, 5, 6)", p.NodalasWhere, "ZK_"},
+                       {"K.VEIDS = 3", p.NodalaNoWhere, "ZKN_"},
+                       {"K.VEIDS = 4", p.NodalaUzWhere, "ZKU_"}};
     QStringList kindi, kindiLidzAktam, aktuNodalas;
     bool kaut = false;
     db::Params vertibas;
+    for (const Puse& v : puses) {
+        const db::Condition& c = v.nosacijums;
+        const QString veidi = QString::fromLatin1(v.veidi), prefikss = QString::fromLatin1(v.prefikss);
+        if (c.isEmpty()) {
+            kindi << veidi, kindiLidzAktam << veidi;
+            continue;
+        }
+        kindi << QStringLiteral("(%1 AND %2)").arg(veidi, c.sql(VirsgramatasKolonnas(), prefikss));
+        // up to the acts the rows are reached from the acts' pairs through the goods index, which the
+        // department test must not steer; the acts are those of the chosen departments
+        kindiLidzAktam << QStringLiteral("(%1 AND %2)")
+                              .arg(veidi, c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
+        aktuNodalas << c.sql(VirsgramatasKolonnas(QStringLiteral("A.ISNODALA")), prefikss);
+        const db::Params v1 = c.params(prefikss);
+        for (const auto& [n, x] : v1.items())
+            vertibas.set(n, x);
+        kaut = true;
+    }
     QString kartesBaze, rindasNauda;
     for (const Veids& v : veidi) {
-        const db::Condition& c = v.suffikss == Suffikss::ParvNo   ? p.NodalaNoWhere
-                                 : v.suffikss == Suffikss::ParvUz ? p.NodalaUzWhere
-                                                                  : p.NodalasWhere;
-        QString nos;
-        if (!c.isEmpty()) {
-            const QString prefikss = QStringLiteral("ZK%1_").arg(v.veids);
-            nos = c.sql(VirsgramatasKolonnas(), prefikss);
-            // up to the acts the rows are reached from the acts' pairs through the goods index, which
-            // the department test must not steer; the acts are those of the chosen departments
-            kindiLidzAktam << QStringLiteral("(K.VEIDS = %1 AND %2)")
-                                  .arg(v.veids)
-                                  .arg(c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
-            aktuNodalas << c.sql(VirsgramatasKolonnas(QStringLiteral("A.ISNODALA")), prefikss);
-            const db::Params v1 = c.params(prefikss);
-            for (const auto& [n, x] : v1.items())
-                vertibas.set(n, x);
-            kaut = true;
-        }
-        kindi << (nos.isEmpty() ? QStringLiteral("K.VEIDS = %1").arg(v.veids)
-                                : QStringLiteral("(K.VEIDS = %1 AND %2)").arg(v.veids).arg(nos));
-        if (nos.isEmpty()) kindiLidzAktam << kindi.back();
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
         const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
@@ -346,7 +351,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
     kur += apst, kurLidzAktam += apst;
     // when every kind has its departments chosen, only those departments' acts matter
-    const QString aktuKur = aktuNodalas.size() == 6
+    const QString aktuKur = aktuNodalas.size() == 3
                                 ? QStringLiteral(" AND (") + aktuNodalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
                                 : QString();
 

@@ -344,9 +344,14 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
             // with the per-goods base the movements before and in the period are the stock ledger read
-            // once; only the acts' branches read their tables
-            EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets ? 0 : 1) << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets) << plans.toStdString();
+            // once, whole or one department's rows through its index; only the acts' branches read
+            // their tables
+            EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets && !nodalas)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !optimizets && nodalas)
+                << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
                 << plans.toStdString();
             int zari = 0;
@@ -397,9 +402,10 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         b.optimizets = g.optimizets;
         db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
         const QString plans = q.plan();
-        // the per-goods variants read the stock ledger once for what precedes the period
-        EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), g.optimizets ? 0 : 1) << plans.toStdString();
-        EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !g.optimizets) << plans.toStdString();
+        // the per-goods variants read the department's stock ledger rows once, through its index
+        EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+        EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
+            << plans.toStdString();
         int zari = 0;
         for (auto m = sakums.globalMatch(plans); m.hasNext();) {
             const auto k = m.next();
