@@ -87,8 +87,9 @@ Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, co
         ++r.rindas;
         auto& l = linijas[q.field(u"ISPRECE").asInt()];
         if (p.TikaiDaudzumi) {
-            l.first +=
-                SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); }).BEIG_ATLIK;
+            l.first += SalocitRindu(q, false, [](int f, double d, double) {
+                           return SalocitAtlikumam(f, d);
+                       }).BEIG_ATLIK;
         } else {
             const ApgrozijumaKolonnas k = SalocitRindu(q, true, SalocitSummarai);
             l.first += k.BEIG_ATLIK, l.second += k.S_BEIG_ATLIK;
@@ -252,7 +253,8 @@ int main(int argc, char** argv) {
                     l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
                 std::fflush(stdout);
                 if (!optimizets && arParbaudi)
-                    salidzinatArRindam(g.nosaukums, r, [&](const SakumaBaze& v) { return atskaite(c, p, v); });
+                    salidzinatArRindam(g.nosaukums, r,
+                                       [&](const SakumaBaze& v) { return atskaite(c, p, v); });
             }
 
         struct Forma {
@@ -291,7 +293,8 @@ int main(int argc, char** argv) {
                         l.medA / l.medB);
             std::fflush(stdout);
             if (arParbaudi)
-                salidzinatArRindam(f.nosaukums, r, [&](const SakumaBaze& v) { return formasLasisana(c, p, v); });
+                salidzinatArRindam(f.nosaukums, r,
+                                   [&](const SakumaBaze& v) { return formasLasisana(c, p, v); });
         }
 
         // the turnover by departments, prepared whole as its preview would

@@ -232,7 +232,6 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
         .arg(nodala, prece);
 }
 
-
 // The per-goods opening balances read from the stock ledger: one pass over its rows before the period
 // instead of every line of five tables, each looking up its goods item's latest act. The rows after the
 // latest act of their goods item and department are every row before the period less those up to that
@@ -287,15 +286,14 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 // The branch of the opening balances from the ledger, in the shape of the other branches.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
                          db::Params& parametri) {
+    // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
         Avots avots;
-        Suffikss suffikss;
     };
     static const Veids veidi[] = {
-        {1, Avots::Sanemsana, Suffikss::Galvenais},      {2, Avots::Pardosana, Suffikss::Galvenais},
-        {3, Avots::Parvietosana, Suffikss::ParvNo},      {4, Avots::Parvietosana, Suffikss::ParvUz},
-        {5, Avots::AtgrPiegadatajam, Suffikss::Galvenais}, {6, Avots::AtgrNoPirceja, Suffikss::Galvenais},
+        {1, Avots::Sanemsana},    {2, Avots::Pardosana},        {3, Avots::Parvietosana},
+        {4, Avots::Parvietosana}, {5, Avots::AtgrPiegadatajam}, {6, Avots::AtgrNoPirceja},
     };
     // the department conditions of the kinds, gathered into one test of the row's kind: the
     // transfers' two sides by their own, every other kind by the department's
@@ -320,7 +318,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         // up to the acts the rows are reached from the acts' pairs through the goods index, which the
         // department test must not steer; the acts are those of the chosen departments
         kindiLidzAktam << QStringLiteral("(%1 AND %2)")
-                              .arg(veidi, c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
+                              .arg(veidi,
+                                   c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
         aktuNodalas << c.sql(VirsgramatasKolonnas(QStringLiteral("A.ISNODALA")), prefikss);
         const db::Params v1 = c.params(prefikss);
         for (const auto& [n, x] : v1.items())
@@ -334,8 +333,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
                               : n.bazes == Bazes::Pard ? QStringLiteral("K.PARD_SUMMA")
                                                        : QStringLiteral("K.CENAS_SUMMA");
-        const QString izteiksme =
-            n.likme == Likme::Rindas ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)") : bazes;
+        const QString izteiksme = n.likme == Likme::Rindas
+                                      ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
+                                      : bazes;
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
     }
@@ -344,26 +344,30 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6"), kurLidzAktam = kur;
     if (kaut) {
         kur += QStringLiteral(" AND (") + kindi.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-        kurLidzAktam += QStringLiteral(" AND (") + kindiLidzAktam.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        kurLidzAktam +=
+            QStringLiteral(" AND (") + kindiLidzAktam.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     QString apst;
     if (p.ApstiprinasanasVeids == 1) apst = QStringLiteral(" AND K.NELEGALIZ = 'F'");
     if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
     kur += apst, kurLidzAktam += apst;
     // when every kind has its departments chosen, only those departments' acts matter
-    const QString aktuKur = aktuNodalas.size() == 3
-                                ? QStringLiteral(" AND (") + aktuNodalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
-                                : QString();
+    const QString aktuKur =
+        aktuNodalas.size() == 3
+            ? QStringLiteral(" AND (") + aktuNodalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+            : QString();
 
     const bool arSummu = !p.TikaiDaudzumi;
     const QString nod = nodalasNosaukums ? QStringLiteral("K.ISNODALA, ") : QString();
     const auto summas = [&](const QString& zime) {
         QString s = QStringLiteral(", %1COUNT(*) N, %1SUM(K.DAUDZUMS) D").arg(zime);
         if (arSummu) {
-            s += rindasNauda.isEmpty() ? QStringLiteral(", 0 S")
-                                       : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) S").arg(zime, rindasNauda);
-            s += kartesBaze.isEmpty() ? QStringLiteral(", 0 SK")
-                                      : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
+            s += rindasNauda.isEmpty()
+                     ? QStringLiteral(", 0 S")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) S").arg(zime, rindasNauda);
+            s += kartesBaze.isEmpty()
+                     ? QStringLiteral(", 0 SK")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
         }
         return s;
     };
@@ -371,17 +375,17 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod +
                           (nodalasNosaukums ? QStringLiteral("K.VEIDS, 4") : QStringLiteral("K.VEIDS, 3"));
     // every row before the period (and of it) ...
-    const QString visas =
-        QStringLiteral("SELECT K.ISPRECE, ") + nod +
-        (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
-                   : QStringLiteral("K.VEIDS, 0 PER")) +
-        summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
-        (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
-                   : QStringLiteral("K.DATUMS < :DAT_NO")) +
-        kur + grupa;
+    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod +
+                          (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
+                                     : QStringLiteral("K.VEIDS, 0 PER")) +
+                          summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
+                          (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
+                                     : QStringLiteral("K.DATUMS < :DAT_NO")) +
+                          kur + grupa;
     // ... less those up to the latest act of their goods item and department, whatever its approval
     const QString lidzAktam =
-        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") + summas(QStringLiteral("-")) +
+        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
+        summas(QStringLiteral("-")) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
                        "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
         aktuKur +
@@ -394,7 +398,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     if (arSummu) {
         nauda = kartesBaze.isEmpty()
                     ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
-                    : QStringLiteral(", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
+                    : QStringLiteral(
+                          ", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
                           .arg(zime);
     }
     QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
@@ -402,10 +407,11 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         for (int v = 1; v <= 6; ++v)
             flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
     flag += QStringLiteral(" END FLAG");
-    return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
-           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
-           flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam +
-           QStringLiteral(") G") +
+    return QStringLiteral("SELECT ") +
+           (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda +
+           QStringLiteral(", ") + flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") +
+           lidzAktam + QStringLiteral(") G") +
            (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
            (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
            QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +

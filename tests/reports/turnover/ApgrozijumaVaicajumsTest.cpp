@@ -350,7 +350,8 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
                 << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !optimizets && nodalas)
+            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")),
+                      !optimizets && nodalas)
                 << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
                 << plans.toStdString();
@@ -436,17 +437,19 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         rinda(pavadzime("06.01.2024", veikals, pircejs, "T"), maize, 1.5, 2.40, 1.25, 12);
         rinda(pavadzime("15.02.2024", veikals, pircejs, "F"), koks, 4, 3.00, 2.00, 21);
         for (const auto& [kur, no] : {std::pair{nodala, 1}, std::pair{veikals, 2}}) {
-            const qint64 a = ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
-                                                "FROM_WHAT, NELEGALIZ) VALUES ('%1', 'A-%2', %3, %4, %2, "
-                                                "'F') RETURNING ISN")
-                                     .arg(no == 1 ? "08.01.2024" : "25.02.2024")
-                                     .arg(no)
-                                     .arg(klients)
-                                     .arg(kur));
-            exec(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
-                                "PIECENOJ) VALUES (%1, %2, 2, 1.90, 1.05, 12, 10)")
-                     .arg(a)
-                     .arg(no == 1 ? udens : maize));
+            const qint64 a =
+                ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                                   "FROM_WHAT, NELEGALIZ) VALUES ('%1', 'A-%2', %3, %4, %2, "
+                                   "'F') RETURNING ISN")
+                        .arg(no == 1 ? "08.01.2024" : "25.02.2024")
+                        .arg(no)
+                        .arg(klients)
+                        .arg(kur));
+            exec(
+                QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                               "PIECENOJ) VALUES (%1, %2, 2, 1.90, 1.05, 12, 10)")
+                    .arg(a)
+                    .arg(no == 1 ? udens : maize));
         }
         for (const auto& [datums, no, uz] :
              {std::tuple{"12.01.2024", nodala, veikals}, std::tuple{"26.02.2024", veikals, nodala}}) {
@@ -455,8 +458,9 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
                                      .arg(QString::fromLatin1(datums))
                                      .arg(no)
                                      .arg(uz));
-            exec(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
-                                "VALUES (%1, %2, 2.5, 1.15, 1.90, 12)")
+            exec(QStringLiteral(
+                     "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                     "VALUES (%1, %2, 2.5, 1.15, 1.90, 12)")
                      .arg(t)
                      .arg(udens));
         }
