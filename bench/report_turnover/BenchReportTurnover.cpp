@@ -12,7 +12,9 @@
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "reports/turnover/PrApgrPaNodCrastelForm.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -21,7 +23,38 @@ constexpr int reizes = 3;
 
 struct Rezultats {
     int rindas = 0, linijas = 0;
+    // per goods item its closing quantity and money, to hold one reading to another
+    QHash<int, std::pair<double, double>> beigas;
 };
+
+// How many goods items two readings give other closing figures for (or only one of them gives).
+int atskiribas(const Rezultats& a, const Rezultats& b) {
+    const auto cits = [](double x, double y) { return std::abs(x - y) > 0.0005 + 1e-9 * std::abs(y); };
+    int n = 0;
+    for (auto i = a.beigas.cbegin(); i != a.beigas.cend(); ++i) {
+        const auto j = b.beigas.constFind(i.key());
+        if (j == b.beigas.cend() || cits(i->first, j->first) || cits(i->second, j->second)) ++n;
+    }
+    for (auto j = b.beigas.cbegin(); j != b.beigas.cend(); ++j)
+        if (!a.beigas.contains(j.key())) ++n;
+    return n;
+}
+
+// Ours with the per-goods base beside the same query reading the movements before the period from the
+// document lines, as it did before the stock ledger: once, untimed, every goods item's figures.
+void salidzinatArRindam(const char* nosaukums, const Rezultats& musu,
+                        const std::function<Rezultats(const SakumaBaze&)>& lasit) {
+    SakumaBaze b;
+    b.optimizets = false;
+    b.noDokumentiem = true;
+    QElapsedTimer t;
+    t.start();
+    const Rezultats vecais = lasit(b);
+    std::printf("  %s: the document lines' reading took %.0f ms; %d of %d goods items differ from the "
+                "ledger's\n",
+                nosaukums, t.nsecsElapsed() / 1e6, atskiribas(musu, vecais), int(vecais.beigas.size()));
+    std::fflush(stdout);
+}
 
 // The report's reading: every row fetched and folded into its goods item's line.
 Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
@@ -38,6 +71,8 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
         });
     }
     r.linijas = linijas.size();
+    for (auto i = linijas.cbegin(); i != linijas.cend(); ++i)
+        r.beigas[i.key()] = {i->BEIG_ATLIK, i->S_BEIG_ATLIK};
     return r;
 }
 
@@ -46,17 +81,22 @@ Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, co
     const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
     db::Query q(c, sql.teksts);
     q.setParams(sql.parametri);
-    QHash<int, double> linijas;
+    QHash<int, std::pair<double, double>> linijas;
     Rezultats r;
     for (q.open(); !q.eof(); q.next()) {
         ++r.rindas;
-        linijas[q.field(u"ISPRECE").asInt()] +=
-            p.TikaiDaudzumi
-                ? SalocitRindu(q, false, [](int f, double d, double) { return SalocitAtlikumam(f, d); })
-                      .BEIG_ATLIK
-                : SalocitRindu(q, true, SalocitSummarai).S_BEIG_ATLIK;
+        auto& l = linijas[q.field(u"ISPRECE").asInt()];
+        if (p.TikaiDaudzumi) {
+            l.first += SalocitRindu(q, false, [](int f, double d, double) {
+                           return SalocitAtlikumam(f, d);
+                       }).BEIG_ATLIK;
+        } else {
+            const ApgrozijumaKolonnas k = SalocitRindu(q, true, SalocitSummarai);
+            l.first += k.BEIG_ATLIK, l.second += k.S_BEIG_ATLIK;
+        }
     }
     r.linijas = linijas.size();
+    r.beigas = linijas;
     return r;
 }
 
@@ -185,6 +225,9 @@ int main(int argc, char** argv) {
             {"year x all departments", {2024, 1, 1}, {2024, 12, 31}, 0},
         };
         const bool tikaiNodalas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("nodalas");
+        // ZOVADE_BENCH_BEZ_RINDAM=1 leaves out the untimed reading from the document lines (minutes at
+        // full scale)
+        const bool arParbaudi = !qEnvironmentVariableIsSet("ZOVADE_BENCH_BEZ_RINDAM");
         for (const Gadijums& g :
              tikaiNodalas ? std::span<const Gadijums>() : std::span<const Gadijums>(gadijumi))
             for (const bool optimizets : {true, false}) {
@@ -208,6 +251,10 @@ int main(int argc, char** argv) {
                     "per-goods sums of %d goods %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
                     g.nosaukums, optimizets ? "optimised base" : "per-goods base", r.rindas, r.linijas,
                     l.minA, l.medA, bareRindas, l.minB, l.medB, l.medA / l.medB);
+                std::fflush(stdout);
+                if (!optimizets && arParbaudi)
+                    salidzinatArRindam(g.nosaukums, r,
+                                       [&](const SakumaBaze& v) { return atskaite(c, p, v); });
             }
 
         struct Forma {
@@ -244,6 +291,10 @@ int main(int argc, char** argv) {
                         "ratio of medians %.2f (target at most 2)\n",
                         f.nosaukums, r.rindas, r.linijas, l.minA, l.medA, bareRindas, l.minB, l.medB,
                         l.medA / l.medB);
+            std::fflush(stdout);
+            if (arParbaudi)
+                salidzinatArRindam(f.nosaukums, r,
+                                   [&](const SakumaBaze& v) { return formasLasisana(c, p, v); });
         }
 
         // the turnover by departments, prepared whole as its preview would

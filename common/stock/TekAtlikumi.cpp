@@ -53,9 +53,9 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
     izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_MENESI") + kur);
     izpildit(
         QStringLiteral("INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, "
-                       "IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF) SELECT ISPRECE, ISNODALA, DATUMS, "
-                       "VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF FROM "
-                       "ZV_KUSTIBU_AVOTS") +
+                       "IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF, NODOKLIS, CENAS_SUMMA) SELECT ISPRECE, "
+                       "ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
+                       "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUSTIBU_AVOTS") +
         kur);
     izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
                             "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), "

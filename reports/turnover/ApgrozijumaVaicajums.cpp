@@ -232,6 +232,192 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
         .arg(nodala, prece);
 }
 
+// The per-goods opening balances read from the stock ledger: one pass over its rows before the period
+// instead of every line of five tables, each looking up its goods item's latest act. The rows after the
+// latest act of their goods item and department are every row before the period less those up to that
+// act, found from the acts' own (goods item, department) pairs through the ledger's goods index; a
+// count of rows kept beside the sums drops a kind whose rows all precede the act, as the line tables
+// gave no row for it. Without conditions on clients the same pass gives the period's movements too.
+struct Virsgramata {
+    // the branch of each ledger kind before the period (0) and in it (1)
+    static int flag(int veids, int periods) {
+        static const int flagi[2][7] = {{0, 3, 5, 13, 11, 7, 9}, {0, 4, 6, 14, 12, 8, 10}};
+        return flagi[periods][veids];
+    }
+};
+
+enum class Bazes { Iep, Pard, Cenas };
+enum class Likme { Nav, Rindas, Kartes };
+struct LedgerNauda {
+    Bazes bazes;
+    Likme likme;
+};
+
+// A branch's money as the ledger gives it: its purchase, sale or own-price value (signed as the stock
+// moves), times the line's or the goods card's VAT where the form's money has it.
+LedgerNauda VirsgramatasNauda(Avots a, const ApgrozijumaPieprasijums& p) {
+    const bool pirceja = a == Avots::AtgrNoPirceja;
+    const bool atgriezts = pirceja || a == Avots::AtgrPiegadatajam;
+    const Likme arPvn = p.PvnPamats == 1 ? Likme::Nav : Likme::Rindas;
+    if (p.AktaForma) {
+        if (p.PvnNoKartinas && p.PvnPamats == 0) {
+            if (p.CenuPamats != 1) return {Bazes::Iep, Likme::Kartes};
+            // a receipt's sale price holds its own VAT already
+            if (a == Avots::Sanemsana) return {Bazes::Pard, Likme::Rindas};
+            return {pirceja ? Bazes::Cenas : Bazes::Pard, Likme::Kartes};
+        }
+        if (pirceja && p.CenuPamats == 1) return {Bazes::Cenas, arPvn};
+    } else if (p.SummaraForma && p.CenuPamats == 1 && atgriezts) {
+        return {Bazes::Cenas, arPvn};
+    }
+    return {p.CenuPamats == 1 ? Bazes::Pard : Bazes::Iep, arPvn};
+}
+
+// The ledger's columns the department conditions may name: each kind's row carries the department it
+// moves, the from- or to-department of a transfer alike.
+db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.ISNODALA")) {
+    db::ColumnList k;
+    k.add(QStringLiteral("ISNODALA"), nodala)
+        .add(QStringLiteral("ISNODALANO"), nodala)
+        .add(QStringLiteral("ISNODALAUZ"), nodala);
+    return k;
+}
+
+// The branch of the opening balances from the ledger, in the shape of the other branches.
+QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
+                         db::Params& parametri) {
+    // the ledger's kinds and the sources whose money they carry
+    struct Veids {
+        int veids;
+        Avots avots;
+    };
+    static const Veids veidi[] = {
+        {1, Avots::Sanemsana},    {2, Avots::Pardosana},        {3, Avots::Parvietosana},
+        {4, Avots::Parvietosana}, {5, Avots::AtgrPiegadatajam}, {6, Avots::AtgrNoPirceja},
+    };
+    // the department conditions of the kinds, gathered into one test of the row's kind: the
+    // transfers' two sides by their own, every other kind by the department's
+    struct Puse {
+        const char* veidi;
+        const db::Condition& nosacijums;
+        const char* prefikss;
+    } const puses[] = {{"K.VEIDS IN (1, 2, 5, 6)", p.NodalasWhere, "ZK_"},
+                       {"K.VEIDS = 3", p.NodalaNoWhere, "ZKN_"},
+                       {"K.VEIDS = 4", p.NodalaUzWhere, "ZKU_"}};
+    QStringList kindi, kindiLidzAktam, aktuNodalas;
+    bool kaut = false;
+    db::Params vertibas;
+    for (const Puse& v : puses) {
+        const db::Condition& c = v.nosacijums;
+        const QString veidi = QString::fromLatin1(v.veidi), prefikss = QString::fromLatin1(v.prefikss);
+        if (c.isEmpty()) {
+            kindi << veidi, kindiLidzAktam << veidi;
+            continue;
+        }
+        kindi << QStringLiteral("(%1 AND %2)").arg(veidi, c.sql(VirsgramatasKolonnas(), prefikss));
+        // up to the acts the rows are reached from the acts' pairs through the goods index, which the
+        // department test must not steer; the acts are those of the chosen departments
+        kindiLidzAktam << QStringLiteral("(%1 AND %2)")
+                              .arg(veidi,
+                                   c.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), prefikss));
+        aktuNodalas << c.sql(VirsgramatasKolonnas(QStringLiteral("A.ISNODALA")), prefikss);
+        const db::Params v1 = c.params(prefikss);
+        for (const auto& [n, x] : v1.items())
+            vertibas.set(n, x);
+        kaut = true;
+    }
+    QString kartesBaze, rindasNauda;
+    for (const Veids& v : veidi) {
+        if (p.TikaiDaudzumi) continue;
+        const LedgerNauda n = VirsgramatasNauda(v.avots, p);
+        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
+                              : n.bazes == Bazes::Pard ? QStringLiteral("K.PARD_SUMMA")
+                                                       : QStringLiteral("K.CENAS_SUMMA");
+        const QString izteiksme = n.likme == Likme::Rindas
+                                      ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
+                                      : bazes;
+        (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+    }
+    for (const auto& [n, x] : vertibas.items())
+        parametri.set(n, x);
+    QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6"), kurLidzAktam = kur;
+    if (kaut) {
+        kur += QStringLiteral(" AND (") + kindi.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        kurLidzAktam +=
+            QStringLiteral(" AND (") + kindiLidzAktam.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    QString apst;
+    if (p.ApstiprinasanasVeids == 1) apst = QStringLiteral(" AND K.NELEGALIZ = 'F'");
+    if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
+    kur += apst, kurLidzAktam += apst;
+    // when every kind has its departments chosen, only those departments' acts matter
+    const QString aktuKur =
+        aktuNodalas.size() == 3
+            ? QStringLiteral(" AND (") + aktuNodalas.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+            : QString();
+
+    const bool arSummu = !p.TikaiDaudzumi;
+    const QString nod = nodalasNosaukums ? QStringLiteral("K.ISNODALA, ") : QString();
+    const auto summas = [&](const QString& zime) {
+        QString s = QStringLiteral(", %1COUNT(*) N, %1SUM(K.DAUDZUMS) D").arg(zime);
+        if (arSummu) {
+            s += rindasNauda.isEmpty()
+                     ? QStringLiteral(", 0 S")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) S").arg(zime, rindasNauda);
+            s += kartesBaze.isEmpty()
+                     ? QStringLiteral(", 0 SK")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
+        }
+        return s;
+    };
+    // the period's mark is grouped by its place in the select list
+    const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod +
+                          (nodalasNosaukums ? QStringLiteral("K.VEIDS, 4") : QStringLiteral("K.VEIDS, 3"));
+    // every row before the period (and of it) ...
+    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod +
+                          (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
+                                     : QStringLiteral("K.VEIDS, 0 PER")) +
+                          summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
+                          (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
+                                     : QStringLiteral("K.DATUMS < :DAT_NO")) +
+                          kur + grupa;
+    // ... less those up to the latest act of their goods item and department, whatever its approval
+    const QString lidzAktam =
+        QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
+        summas(QStringLiteral("-")) +
+        QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
+                       "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
+        aktuKur +
+        QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
+                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE 1 = 1") +
+        kurLidzAktam + QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
+    // the ledger signs what leaves the department; the branches give it unsigned
+    const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    QString nauda;
+    if (arSummu) {
+        nauda = kartesBaze.isEmpty()
+                    ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
+                    : QStringLiteral(
+                          ", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
+                          .arg(zime);
+    }
+    QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
+    for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
+        for (int v = 1; v <= 6; ++v)
+            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
+    flag += QStringLiteral(" END FLAG");
+    return QStringLiteral("SELECT ") +
+           (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda +
+           QStringLiteral(", ") + flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") +
+           lidzAktam + QStringLiteral(") G") +
+           (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
+           (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
+           QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
+           (kartesBaze.isEmpty() ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
+           QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+}
 } // namespace
 
 QString ApstiprinasanasTeksts(int veids) {
@@ -300,9 +486,17 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
     // from starting at the goods or departments and reaching millions of lines from there.
     QStringList zari;
+    // with a base per goods item the movements before the period come from the stock ledger
+    // and, without conditions on clients (which it does not hold), the period's movements as well
+    const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
+    const QString virsgramata = baze.optimizets || baze.noDokumentiem
+                                    ? QString()
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri);
+    if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
         if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
+        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:

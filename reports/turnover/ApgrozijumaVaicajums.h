@@ -43,6 +43,9 @@ struct ApgrozijumaPieprasijums {
 struct SakumaBaze {
     bool optimizets = true;
     QDate datums{1900, 1, 1};
+    // Per goods item the movements before the period come from the stock ledger; true reads them from
+    // the document lines as before the ledger, which the checks hold the ledger to.
+    bool noDokumentiem = false;
 };
 
 // The latest stock-taking act before the period among the chosen departments decides; when it is

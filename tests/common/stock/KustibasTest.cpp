@@ -108,6 +108,16 @@ protected:
                 "K.ISNODALA AND B.M = K.M AND B.NELEGALIZ = K.NELEGALIZ AND B.ISSERTIF = K.ISSERTIF "
                 "WHERE ABS(COALESCE(K.Q, 0) - COALESCE(B.Q, 0)) > 1E-9")),
             0);
+        // every row as its line gives it now, with the VAT rate and a return's own-price value the
+        // turnover reports read
+        EXPECT_EQ(
+            skaitlis(QStringLiteral(
+                "SELECT COUNT(*) FROM O_KUSTIBAS K FULL JOIN ZV_KUSTIBU_AVOTS A ON A.ISRINDA = K.ISRINDA "
+                "AND A.VEIDS = K.VEIDS WHERE K.ISRINDA IS NULL OR A.ISRINDA IS NULL OR "
+                "ABS(COALESCE(K.IEP_SUMMA, 0) - COALESCE(A.IEP_SUMMA, 0)) > 1E-9 OR "
+                "ABS(COALESCE(K.PARD_SUMMA, 0) - COALESCE(A.PARD_SUMMA, 0)) > 1E-9 OR "
+                "K.NODOKLIS IS DISTINCT FROM A.NODOKLIS OR K.CENAS_SUMMA IS DISTINCT FROM A.CENAS_SUMMA")),
+            0);
     }
 
     int rinda(const char* tabula, const char* galva, int h) {
@@ -187,6 +197,10 @@ TEST_F(KustibasTest, EveryChangeOfEveryDocumentKindKeepsTheLedger) {
          [&] {
              izpildit(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = 'T' WHERE ISN = :H"), {{"H", pz}});
          }},
+        {"sale line's VAT rate changed",
+         [&] {
+             izpildit(QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 12 WHERE ISPAVOUT = :H"), {{"H", pz}});
+         }},
         {"sale line removed",
          [&] {
              izpildit(QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN = :R"),
@@ -205,6 +219,11 @@ TEST_F(KustibasTest, EveryChangeOfEveryDocumentKindKeepsTheLedger) {
          [&] {
              izpildit(QStringLiteral("UPDATE O_PARPAV SET NELEGALIZ = 'T' WHERE ISN = :H"), {{"H", pv}});
              izpildit(QStringLiteral("UPDATE O_PARPAV SET NELEGALIZ = NULL WHERE ISN = :H"), {{"H", pv}});
+         }},
+        {"return line's price and VAT rate changed",
+         [&] {
+             izpildit(QStringLiteral("UPDATE O_ATGPRC SET CENA = 1.75, NODOKLIS = 5 WHERE ISATGPAV = :H"),
+                      {{"H", ag}});
          }},
         {"return to supplier turned into a buyer's return",
          [&] {

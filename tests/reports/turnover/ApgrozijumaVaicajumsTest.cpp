@@ -343,7 +343,16 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             b.optimizets = optimizets;
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
-            EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+            // with the per-goods base the movements before and in the period are the stock ledger read
+            // once, whole or one department's rows through its index; only the acts' branches read
+            // their tables
+            EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets && !nodalas)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")),
+                      !optimizets && nodalas)
+                << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
                 << plans.toStdString();
             int zari = 0;
@@ -356,7 +365,7 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
                             g.captured(4).contains(QStringLiteral("_IS")))
                     << g.captured(0).toStdString();
             }
-            EXPECT_EQ(zari, 14);
+            EXPECT_EQ(zari, optimizets ? 14 : 2);
         }
 }
 
@@ -375,9 +384,9 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         bool optimizets;
         int zari;
     } const gadijumi[] = {
-        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 14},
-        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 14},
-        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 14},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 2},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 2},
+        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 2},
         {"act form, optimised",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = true;
@@ -394,7 +403,10 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         b.optimizets = g.optimizets;
         db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
         const QString plans = q.plan();
+        // the per-goods variants read the department's stock ledger rows once, through its index
         EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
+        EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
+            << plans.toStdString();
         int zari = 0;
         for (auto m = sakums.globalMatch(plans); m.hasNext();) {
             const auto k = m.next();
@@ -404,6 +416,119 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         }
         EXPECT_EQ(zari, g.zari);
     }
+}
+
+} // namespace
+namespace {
+
+// The per-goods opening balances read from the stock ledger give every row and column the document
+// lines gave, for every form, price and VAT basis, approval, grouping and department choice, over
+// history holding every kind of movement: receipts, sales with mark-up and discount and returns both
+// ways at a VAT rate other than the goods card's, transfers both ways, an unapproved sale, a goods item
+// whose movements all precede its act, and an unapproved act that still hides what came before it.
+TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 pz = pavadzime("05.01.2024", nodala, klients, "F");
+        exec(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                            "PIECENOJ, SKONTO_ATL) VALUES (%1, %2, 3, 2.10, 1.10, 12, 5, -2)")
+                 .arg(pz)
+                 .arg(udens));
+        rinda(pavadzime("06.01.2024", veikals, pircejs, "T"), maize, 1.5, 2.40, 1.25, 12);
+        rinda(pavadzime("15.02.2024", veikals, pircejs, "F"), koks, 4, 3.00, 2.00, 21);
+        for (const auto& [kur, no] : {std::pair{nodala, 1}, std::pair{veikals, 2}}) {
+            const qint64 a =
+                ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                                   "FROM_WHAT, NELEGALIZ) VALUES ('%1', 'A-%2', %3, %4, %2, "
+                                   "'F') RETURNING ISN")
+                        .arg(no == 1 ? "08.01.2024" : "25.02.2024")
+                        .arg(no)
+                        .arg(klients)
+                        .arg(kur));
+            exec(
+                QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                               "PIECENOJ) VALUES (%1, %2, 2, 1.90, 1.05, 12, 10)")
+                    .arg(a)
+                    .arg(no == 1 ? udens : maize));
+        }
+        for (const auto& [datums, no, uz] :
+             {std::tuple{"12.01.2024", nodala, veikals}, std::tuple{"26.02.2024", veikals, nodala}}) {
+            const qint64 t = ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, ISNODALANO, ISNODALAUZ, "
+                                                "NELEGALIZ) VALUES ('%1', %2, %3, 'F') RETURNING ISN")
+                                     .arg(QString::fromLatin1(datums))
+                                     .arg(no)
+                                     .arg(uz));
+            exec(QStringLiteral(
+                     "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) "
+                     "VALUES (%1, %2, 2.5, 1.15, 1.90, 12)")
+                     .arg(t)
+                     .arg(udens));
+        }
+        // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
+        akts("27.02.2024", "F", {{maize, 6}, {koks, 1}}, veikals, "T");
+        save.commit();
+    }
+    const auto rindas = [&](const ApgrozijumaPieprasijums& p, bool noDokumentiem) {
+        SakumaBaze b;
+        b.optimizets = false;
+        b.noDokumentiem = noDokumentiem;
+        const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+        db::Query q(z.conn(), sql.teksts);
+        q.setParams(sql.parametri);
+        std::map<std::pair<QString, int>, std::vector<double>> r;
+        for (q.open(); !q.eof(); q.next()) {
+            auto& v = r[{q.field(u"PRECE").asString(), q.field(u"ISPRECE").asInt()}];
+            for (int f = 1; f <= ApgrozijumaZari; ++f) {
+                v.push_back(q.field(ApgrozijumaDaudzums(f)).asDouble());
+                if (!p.TikaiDaudzumi) v.push_back(q.field(ApgrozijumaSumma(f)).asDouble());
+            }
+        }
+        return r;
+    };
+    struct Forma {
+        const char* nosaukums;
+        std::function<void(ApgrozijumaPieprasijums&)> izvele;
+    } const formas[] = {
+        {"turnover", [](ApgrozijumaPieprasijums&) {}},
+        {"by departments", [](ApgrozijumaPieprasijums& p) { p.GrupesanasVeids = 4; }},
+        // the period's receipts and sales of chosen clients come from the lines, which name them
+        {"clients chosen",
+         [this](ApgrozijumaPieprasijums& p) {
+             p.PiegadatajiWhere = db::Condition().add("ISKLIENT", db::Op::Equal, {klients});
+             p.PircejiWhere = db::Condition().add("ISKLIENT", db::Op::Equal, {pircejs});
+         }},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
+        {"act form", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true, p.DatLidz = p.DatNo; }},
+        {"act form, card VAT",
+         [](ApgrozijumaPieprasijums& p) { p.AktaForma = p.PvnNoKartinas = true, p.DatLidz = p.DatNo; }},
+    };
+    int salidzinati = 0;
+    for (const Forma& f : formas)
+        for (const bool noliktava : {false, true})
+            for (int apst = 0; apst <= 2; ++apst)
+                for (int cena = 0; cena <= 1; ++cena)
+                    for (int pvn = 0; pvn <= 1; ++pvn) {
+                        SCOPED_TRACE(std::string(f.nosaukums) + " " + std::to_string(noliktava) +
+                                     std::to_string(apst) + std::to_string(cena) + std::to_string(pvn));
+                        ApgrozijumaPieprasijums p = pieprasijums();
+                        if (noliktava) tikaiNoliktava(p);
+                        p.ApstiprinasanasVeids = apst;
+                        p.CenuPamats = cena;
+                        p.PvnPamats = pvn;
+                        f.izvele(p);
+                        const auto virsgramata = rindas(p, false), dokumenti = rindas(p, true);
+                        ASSERT_EQ(virsgramata.size(), dokumenti.size());
+                        for (const auto& [k, v] : dokumenti) {
+                            const auto i = virsgramata.find(k);
+                            ASSERT_NE(i, virsgramata.end()) << k.first.toStdString();
+                            for (size_t n = 0; n < v.size(); ++n)
+                                EXPECT_NEAR(i->second[n], v[n], 1e-9)
+                                    << k.first.toStdString() << " column " << n;
+                        }
+                        ++salidzinati;
+                    }
+    EXPECT_EQ(salidzinati, 7 * 2 * 3 * 2 * 2);
 }
 
 } // namespace

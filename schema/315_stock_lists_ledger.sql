@@ -1,0 +1,120 @@
+-- The balance lists at a date read the stock ledger: per goods item, department and approval the
+-- movements after the latest act day and that day's counts, instead of every line of five tables each
+-- asking whether an act holds it. The rows are sums per goods item, department and approval where
+-- they were one per line; every caller sums them.
+
+SET TERM ^ ;
+
+-- Stock rows at the close of the day before BEIGAS (NULL: no end) of the departments NOD_NO to
+-- NOD_LIDZ by the rule of ZV_ATLIKUMU_VIETAS: a movement counts when no act of its goods item and
+-- department is dated on its day or later, an act line when it is of the latest act day. KUST_NO and
+-- AKTI_NO (NULL: none) leave out the movements and the act lines dated before them. The rows after
+-- the latest act are every row less those up to its day, found from the acts' own pairs through the
+-- ledger's goods index; a count kept beside the sums drops a key whose rows all precede the act.
+CREATE PROCEDURE ZV_KUSTIBU_ATLIKUMI (BEIGAS TIMESTAMP, NOD_NO INTEGER, NOD_LIDZ INTEGER, KUST_NO TIMESTAMP,
+                                      AKTI_NO TIMESTAMP)
+RETURNS (ISPRECE INTEGER, ISNODALA INTEGER, DAUDZUMS DOUBLE PRECISION, NELEGALIZ VARCHAR(1))
+AS
+BEGIN
+  -- one department's rows through its index; a range of them read whole, not through the index
+  IF (NOD_NO = NOD_LIDZ) THEN
+      FOR WITH P AS (
+            SELECT L.ISPRECE, A.ISNODALA,
+                   COALESCE(ZV_NAKAMA_DIENA(MAX(A.DATUMS)), CAST('31.12.9999 23:59:59' AS TIMESTAMP)) NAK
+              FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN
+             WHERE A.ISNODALA BETWEEN :NOD_NO AND :NOD_LIDZ AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
+               AND L.ISPRECE IS NOT NULL
+             GROUP BY 1, 2)
+          SELECT G.ISPRECE, G.ISNODALA, SUM(G.D), G.NELEGALIZ FROM (
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, COUNT(*) N, SUM(K.DAUDZUMS) D FROM O_KUSTIBAS K
+             WHERE K.VEIDS BETWEEN 1 AND 6 AND K.ISNODALA = :NOD_NO
+               AND (:BEIGAS IS NULL OR K.DATUMS < :BEIGAS) AND (:KUST_NO IS NULL OR K.DATUMS >= :KUST_NO)
+             GROUP BY 1, 2, 3
+            UNION ALL
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, -COUNT(*), -SUM(K.DAUDZUMS)
+              FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA AND K.DATUMS < P.NAK
+             WHERE K.VEIDS BETWEEN 1 AND 6 AND (:KUST_NO IS NULL OR K.DATUMS + 0 >= :KUST_NO)
+             GROUP BY 1, 2, 3
+            UNION ALL
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, COUNT(*), SUM(K.DAUDZUMS)
+              FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA
+               AND K.DATUMS >= DATEADD(-1 DAY TO P.NAK) AND K.DATUMS < P.NAK
+             WHERE K.VEIDS = 7 AND (:AKTI_NO IS NULL OR K.DATUMS + 0 >= :AKTI_NO)
+             GROUP BY 1, 2, 3) G
+           GROUP BY G.ISPRECE, G.ISNODALA, G.NELEGALIZ HAVING SUM(G.N) > 0
+          INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
+      DO SUSPEND;
+  ELSE
+      FOR WITH P AS (
+            SELECT L.ISPRECE, A.ISNODALA,
+                   COALESCE(ZV_NAKAMA_DIENA(MAX(A.DATUMS)), CAST('31.12.9999 23:59:59' AS TIMESTAMP)) NAK
+              FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN
+             WHERE A.ISNODALA BETWEEN :NOD_NO AND :NOD_LIDZ AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
+               AND L.ISPRECE IS NOT NULL
+             GROUP BY 1, 2)
+          SELECT G.ISPRECE, G.ISNODALA, SUM(G.D), G.NELEGALIZ FROM (
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, COUNT(*) N, SUM(K.DAUDZUMS) D FROM O_KUSTIBAS K
+             WHERE K.VEIDS BETWEEN 1 AND 6 AND K.ISNODALA + 0 BETWEEN :NOD_NO AND :NOD_LIDZ
+               AND (:BEIGAS IS NULL OR K.DATUMS < :BEIGAS) AND (:KUST_NO IS NULL OR K.DATUMS >= :KUST_NO)
+             GROUP BY 1, 2, 3
+            UNION ALL
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, -COUNT(*), -SUM(K.DAUDZUMS)
+              FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA AND K.DATUMS < P.NAK
+             WHERE K.VEIDS BETWEEN 1 AND 6 AND (:KUST_NO IS NULL OR K.DATUMS + 0 >= :KUST_NO)
+             GROUP BY 1, 2, 3
+            UNION ALL
+            SELECT K.ISPRECE, K.ISNODALA, K.NELEGALIZ, COUNT(*), SUM(K.DAUDZUMS)
+              FROM P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = P.ISNODALA
+               AND K.DATUMS >= DATEADD(-1 DAY TO P.NAK) AND K.DATUMS < P.NAK
+             WHERE K.VEIDS = 7 AND (:AKTI_NO IS NULL OR K.DATUMS + 0 >= :AKTI_NO)
+             GROUP BY 1, 2, 3) G
+           GROUP BY G.ISPRECE, G.ISNODALA, G.NELEGALIZ HAVING SUM(G.N) > 0
+          INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
+      DO SUSPEND;
+END^
+
+ALTER PROCEDURE ATLIKUMUSARAKSTS (DATUMS TIMESTAMP, NODALA INTEGER)
+RETURNS (ISPRECE INTEGER, ISNODALA INTEGER, DAUDZUMS DOUBLE PRECISION, NELEGALIZ VARCHAR(1))
+AS
+DECLARE VARIABLE NOD_NO INTEGER;
+DECLARE VARIABLE NOD_LIDZ INTEGER;
+BEGIN
+  NOD_NO = -2147483647;
+  NOD_LIDZ = 2147483647;
+  IF (COALESCE(NODALA, 0) <> 0) THEN
+  BEGIN
+    NOD_NO = NODALA;
+    NOD_LIDZ = NODALA;
+  END
+  FOR SELECT ISPRECE, ISNODALA, DAUDZUMS, NELEGALIZ
+        FROM ZV_KUSTIBU_ATLIKUMI(ZV_NAKAMA_DIENA(COALESCE(:DATUMS, CAST('31.12.9999' AS TIMESTAMP))), :NOD_NO,
+                                 :NOD_LIDZ, NULL, NULL)
+      INTO :ISPRECE, :ISNODALA, :DAUDZUMS, :NELEGALIZ
+  DO SUSPEND;
+END^
+
+-- One department: after its latest complete (optimised) act only what follows it is read.
+ALTER PROCEDURE ATLSARNODALA (ISNODALA INTEGER, DATUMS TIMESTAMP)
+RETURNS (ISPRECE INTEGER, DAUDZUMS DOUBLE PRECISION, NELEGALIZ VARCHAR(1))
+AS
+DECLARE VARIABLE BEIGAS TIMESTAMP;
+DECLARE VARIABLE PILNS TIMESTAMP;
+DECLARE VARIABLE N INTEGER;
+BEGIN
+  IF (COALESCE(ISNODALA, 0) = 0) THEN EXIT;
+  BEIGAS = ZV_NAKAMA_DIENA(COALESCE(DATUMS, CAST('31.12.9999' AS TIMESTAMP)));
+  PILNS = NULL;
+  SELECT MAX(A.DATUMS) FROM O_PRATL_PAV A
+   WHERE A.ISNODALA = :ISNODALA AND A.OPTIMIZETS = 'T' AND (:BEIGAS IS NULL OR A.DATUMS < :BEIGAS)
+    INTO :PILNS;
+  -- movements of the complete act's day are in its count
+  FOR SELECT ISPRECE, DAUDZUMS, NELEGALIZ
+        FROM ZV_KUSTIBU_ATLIKUMI(:BEIGAS, :ISNODALA, :ISNODALA,
+                                 CASE WHEN :PILNS IS NULL THEN NULL
+                                      ELSE COALESCE(ZV_NAKAMA_DIENA(:PILNS), CAST('31.12.9999 23:59:59' AS TIMESTAMP)) END,
+                                 ZV_DIENA(:PILNS))
+      INTO :ISPRECE, :DAUDZUMS, :NELEGALIZ
+  DO SUSPEND;
+END^
+
+SET TERM ; ^
