@@ -5,6 +5,7 @@
 
 namespace db {
 class Connection;
+class Params;
 }
 
 // Writes the rows of a statement into an .xlsx file, 10000 rows a page ("SELECT FIRST … SKIP …"),
@@ -12,8 +13,10 @@ class Connection;
 // that does not start with SELECT runs once. No row: no file. On an error the text goes to
 // "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned. `progress`
 // ticks per row; a stop (core::Cancelled, passed on) leaves no file. Without one the hourglass shows.
-// The statement runs on `c`.
+// The statement runs on `c`, with `params` for its :NAME parameters.
 bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql,
+                  ui::IProgress& progress = ui::noProgress());
+bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, const db::Params& params,
                   ui::IProgress& progress = ui::noProgress());
 // The same on the session's main connection, for the print forms that export their rows.
 bool OutputToXLSX(const QString& fails, const QString& sql, ui::IProgress& progress = ui::noProgress());
