@@ -218,7 +218,8 @@ void lapasElementi(const rep::Page& lapa, const QString& fails) {
             for (const rep::Item& it : b.items) {
                 const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
                 if (it.kind == rep::Item::Kind::Shape) {
-                    zim.drawLine(r.topLeft(), it.shape == rep::ShapeKind::VLine ? r.bottomLeft() : r.topRight());
+                    zim.drawLine(r.topLeft(),
+                                 it.shape == rep::ShapeKind::VLine ? r.bottomLeft() : r.topRight());
                     continue;
                 }
                 if (it.kind != rep::Item::Kind::Text || it.text.isEmpty()) continue;
@@ -290,8 +291,8 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
                 "alone as often %.3f s, %.0f %% of the PDF run; its elements drawn straight with QPainter "
                 "%.3f s; statements prepared by a later waybill's run: %llu\n",
                 pavadzimes.size(), cilpa, pavadzimes.size() / cilpa,
-                static_cast<unsigned long long>(bareSagatavoja), cilpaBare, 100 * cilpaBare / cilpa,
-                rakstit, 100 * rakstit / cilpa, elementi,
+                static_cast<unsigned long long>(bareSagatavoja), cilpaBare, 100 * cilpaBare / cilpa, rakstit,
+                100 * rakstit / cilpa, elementi,
                 static_cast<unsigned long long>(c.preparedStatements() - pirmaja));
     const std::function<void()> puses[3] = {
         [&] {
@@ -302,8 +303,8 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
         },
         [&] {
             for (int p : pavadzimes)
-                barePdf(c, rinduSql, {{QStringLiteral("ISN"), p}}, izvade.filePath(QStringLiteral("m-bare.pdf")),
-                        1);
+                barePdf(c, rinduSql, {{QStringLiteral("ISN"), p}},
+                        izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
         },
         [&] {
             for (int p : pavadzimes) {
@@ -377,8 +378,9 @@ int main(int argc, char** argv) {
             "5,000-line waybill",
             [&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); },
             [&] {
-                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {{QStringLiteral("ISN"), liela}},
-                        izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
+                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
+                        {{QStringLiteral("ISN"), liela}}, izvade.filePath(QStringLiteral("liela-bare.pdf")),
+                        lapas);
             });
 
         const auto alkohols = std::make_unique<TPrAlkoholaPZ>(c);

@@ -6,7 +6,7 @@
 namespace db {
 class Connection;
 class Params;
-}
+} // namespace db
 
 // Writes the rows of a statement into an .xlsx file, 10000 rows a page ("SELECT FIRST … SKIP …"),
 // so large results never sit in memory at once; the statement should order its rows. A statement

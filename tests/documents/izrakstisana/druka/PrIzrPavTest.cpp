@@ -444,10 +444,10 @@ TEST_F(PrIzrPavTests, LaterWaybillsReuseTheStatements) {
     const quint64 sagatavoti = z.conn().preparedStatements();
     for (const qint64 pz : {otra, pirma, otra}) {
         const rep::Document d = sagatavot(pz);
-        EXPECT_EQ(teksts(d, "DTNosaukums"), pz == otra ? QStringLiteral("Maize")
-                                                       : QStringLiteral("Ūdens 0,5 l|Maize|Depozīta pudele"));
-        EXPECT_EQ(teksts(d, "DTDaudzums"), pz == otra ? QStringLiteral("3.000")
-                                                      : QStringLiteral("20.000|2.000|10.000"));
+        EXPECT_EQ(teksts(d, "DTNosaukums"),
+                  pz == otra ? QStringLiteral("Maize") : QStringLiteral("Ūdens 0,5 l|Maize|Depozīta pudele"));
+        EXPECT_EQ(teksts(d, "DTDaudzums"),
+                  pz == otra ? QStringLiteral("3.000") : QStringLiteral("20.000|2.000|10.000"));
     }
     EXPECT_EQ(z.conn().preparedStatements(), sagatavoti);
 }
