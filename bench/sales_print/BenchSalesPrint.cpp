@@ -89,7 +89,12 @@ void piepilditPardosanu(db::Connection& c) {
             "DO BEGIN INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES "
             "(:P, "
             ":G + :J, 2, 1.5, 21, -5); J = J + 1; END I = I + 1; END END"));
-    // every column of the waybill on, in whichever settings row holds its switch
+}
+
+// Every column of the waybill on, in whichever settings row holds its switch; run once connected: the
+// program makes the settings rows at its first connect, after the fill, so there they would update
+// nothing.
+void visasKolonnas(db::Connection& c) {
     db::Transaction t(c);
     t.start();
     db::Query q(
@@ -352,6 +357,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
         db::Connection& c = dm.c();
+        visasKolonnas(c);
         QTemporaryDir izvade;
         const auto forma = std::make_unique<TPrIzrPav>(c);
         if (argc > 2 && QByteArray(argv[2]) == "waybills") return vienaPaVienai(c, forma.get(), izvade);
