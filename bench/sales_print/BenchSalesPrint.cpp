@@ -23,7 +23,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -86,7 +89,12 @@ void piepilditPardosanu(db::Connection& c) {
             "DO BEGIN INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ) VALUES "
             "(:P, "
             ":G + :J, 2, 1.5, 21, -5); J = J + 1; END I = I + 1; END END"));
-    // every column of the waybill on, in whichever settings row holds its switch
+}
+
+// Every column of the waybill on, in whichever settings row holds its switch; run once connected: the
+// program makes the settings rows at its first connect, after the fill, so there they would update
+// nothing.
+void visasKolonnas(db::Connection& c) {
     db::Transaction t(c);
     t.start();
     db::Query q(
@@ -196,7 +204,51 @@ void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const Q
         nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, 100 * bare / pdfLaiks);
 }
 
-// 1,000 waybills of 5 lines, each into a PDF file of its own, beside the bare side of the same rows.
+// A laid-out page's own elements drawn straight with QPainter into a PDF file saved as ours saves it:
+// every text in the PDF copy of its font at its place (its baseline from the font's ascent, a right
+// or centred text placed by its width), every line and frame; what Qt's writer costs for such a page
+// with nothing of our engine. Images, codes and bar codes are left out (the waybill has none on).
+void lapasElementi(const rep::Page& lapa, const QString& fails) {
+    QSaveFile f(fails);
+    f.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&f);
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter zim(&w);
+        const double s = w.resolution() / 25.4;
+        QFont pedejais;
+        bool iestatits = false;
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& it : b.items) {
+                const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
+                if (it.kind == rep::Item::Kind::Shape) {
+                    zim.drawLine(r.topLeft(),
+                                 it.shape == rep::ShapeKind::VLine ? r.bottomLeft() : r.topRight());
+                    continue;
+                }
+                if (it.kind != rep::Item::Kind::Text || it.text.isEmpty()) continue;
+                if (!iestatits || !(it.font == pedejais)) {
+                    QFont fonts = rep::printFont(rep::textFont(it.font));
+                    fonts.setPixelSize(std::max(1, int(std::lround(it.font.pointSizeF() * 25.4 / 72.0 * s))));
+                    zim.setFont(fonts);
+                    pedejais = it.font;
+                    iestatits = true;
+                }
+                double x = r.left();
+                if (it.align & (Qt::AlignRight | Qt::AlignHCenter)) {
+                    const double platums = zim.fontMetrics().horizontalAdvance(it.text);
+                    x = it.align & Qt::AlignRight ? r.right() - platums : r.center().x() - platums / 2;
+                }
+                zim.drawText(QPointF(x, r.top() + zim.fontMetrics().ascent()), it.text);
+            }
+    }
+    f.commit();
+}
+
+// 1,000 waybills of 5 lines, each into a PDF file of its own, beside two bare sides: the same rows drawn
+// as text lines, and the same rows read with the last waybill's laid-out page drawn straight
+// (lapasElementi), the three taken in turn.
 void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izvade) {
     // 'M0' to 'M999': the customs-code waybill 'MUITAS' of a reused database starts with M too
     db::Query k(c,
@@ -211,14 +263,17 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
             forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
         }
     });
+    const QString rinduSql = forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN"));
+    const quint64 sagatavoti = c.preparedStatements();
     const double cilpaBare = sekundes([&] {
         for (int p : pavadzimes) {
-            forma->PavadzISN = p;
-            db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
+            db::Query q(c, rinduSql);
+            q.setParam(u"ISN", p);
             q.open();
             q.fetchAll();
         }
     });
+    const quint64 bareSagatavoja = c.preparedStatements() - sagatavoti;
     // the last waybill's pages laid out once and written as many times: what the PDF writer costs alone,
     // its fonts embedded into each new file included
     forma->PavadzISN = pavadzimes.back();
@@ -227,13 +282,24 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
         for (size_t i = 0; i < pavadzimes.size(); ++i)
             rep::writePdf(lapa, izvade.filePath(QStringLiteral("m.pdf")));
     });
+    const double elementi = sekundes([&] {
+        for (size_t i = 0; i < pavadzimes.size(); ++i)
+            lapasElementi(lapa.pages.front(), izvade.filePath(QStringLiteral("m-el.pdf")));
+    });
+    forma->PavadzISN = pavadzimes.front();
+    forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
+    const quint64 pirmaja = c.preparedStatements();
+    forma->PavadzISN = pavadzimes.back();
+    forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
     std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s, goal 100); rows read alone (bare "
-                "SQL) %.3f s, %.0f %% of the PDF run; the laid-out page written alone as often %.3f s, "
-                "%.0f %% of the PDF run\n",
-                pavadzimes.size(), cilpa, pavadzimes.size() / cilpa, cilpaBare, 100 * cilpaBare / cilpa,
-                rakstit, 100 * rakstit / cilpa);
-    abiPdf(
-        "1,000 waybills in a loop",
+                "SQL, %llu statements prepared) %.3f s, %.0f %% of the PDF run; the laid-out page written "
+                "alone as often %.3f s, %.0f %% of the PDF run; its elements drawn straight with QPainter "
+                "%.3f s; statements prepared by a later waybill's run: %llu\n",
+                pavadzimes.size(), cilpa, pavadzimes.size() / cilpa,
+                static_cast<unsigned long long>(bareSagatavoja), cilpaBare, 100 * cilpaBare / cilpa, rakstit,
+                100 * rakstit / cilpa, elementi,
+                static_cast<unsigned long long>(c.preparedStatements() - pirmaja));
+    const std::function<void()> puses[3] = {
         [&] {
             for (int p : pavadzimes) {
                 forma->PavadzISN = p;
@@ -241,12 +307,48 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
             }
         },
         [&] {
-            for (int p : pavadzimes) {
-                forma->PavadzISN = p;
-                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
+            for (int p : pavadzimes)
+                barePdf(c, rinduSql, {{QStringLiteral("ISN"), p}},
                         izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
+        },
+        [&] {
+            for (int p : pavadzimes) {
+                db::Query q(c, rinduSql);
+                q.setParam(u"ISN", p);
+                q.open();
+                q.fetchAll();
+                lapasElementi(lapa.pages.front(), izvade.filePath(QStringLiteral("m-el.pdf")));
             }
-        });
+        }};
+    // three rounds, each side first once; beside the wall time the processor time of this thread
+    // (the embedded engine reads on it too), which a loaded machine moves less
+    std::vector<double> m[3], cpu[3];
+    auto pavediens = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    };
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i) {
+            const int puse = (k + i) % 3;
+            QElapsedTimer t;
+            t.start();
+            const double c0 = pavediens();
+            puses[puse]();
+            cpu[puse].push_back(pavediens() - c0);
+            m[puse].push_back(t.nsecsElapsed() / 1e6);
+        }
+    for (int i = 0; i < 3; ++i) {
+        std::sort(m[i].begin(), m[i].end());
+        std::sort(cpu[i].begin(), cpu[i].end());
+    }
+    std::printf("  1,000 waybills in a loop to PDF: %.0f / %.0f ms (min / median, %.0f pages/s); bare rows "
+                "drawn with QPdfWriter %.0f / %.0f ms, ratio of medians %.2f; bare rows read and the page's "
+                "elements drawn straight %.0f / %.0f ms, ratio of medians %.2f; processor time medians "
+                "%.0f / %.0f / %.0f ms, ratios %.2f and %.2f\n",
+                m[0].front(), m[0][1], 1000 * pavadzimes.size() / m[0][1], m[1].front(), m[1][1],
+                m[0][1] / m[1][1], m[2].front(), m[2][1], m[0][1] / m[2][1], cpu[0][1], cpu[1][1], cpu[2][1],
+                cpu[0][1] / cpu[1][1], cpu[0][1] / cpu[2][1]);
 }
 
 } // namespace
@@ -255,6 +357,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_print.fdb"), piepilditPardosanu);
         db::Connection& c = dm.c();
+        visasKolonnas(c);
         QTemporaryDir izvade;
         const auto forma = std::make_unique<TPrIzrPav>(c);
         if (argc > 2 && QByteArray(argv[2]) == "waybills") return vienaPaVienai(c, forma.get(), izvade);
@@ -269,6 +372,7 @@ int main(int argc, char** argv) {
             sekundes([&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); });
         const double lielaBare = sekundes([&] {
             db::Query q(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")));
+            q.setParam(u"ISN", liela);
             q.open();
             q.fetchAll();
         });
@@ -280,8 +384,9 @@ int main(int argc, char** argv) {
             "5,000-line waybill",
             [&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); },
             [&] {
-                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")), {},
-                        izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
+                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
+                        {{QStringLiteral("ISN"), liela}}, izvade.filePath(QStringLiteral("liela-bare.pdf")),
+                        lapas);
             });
 
         const auto alkohols = std::make_unique<TPrAlkoholaPZ>(c);
@@ -293,6 +398,7 @@ int main(int argc, char** argv) {
         const QString alkSql = alkohols->ReportSQL.selectSql();
         const double alkBare = sekundes([&] {
             db::Query q(c, alkSql);
+            q.setParam(u"ISN", liela);
             q.open();
             q.fetchAll();
         });
@@ -302,7 +408,10 @@ int main(int argc, char** argv) {
         abiPdf(
             "5,000-line alcohol waybill",
             [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
-            [&] { barePdf(c, alkSql, {}, izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas); });
+            [&] {
+                barePdf(c, alkSql, {{QStringLiteral("ISN"), liela}},
+                        izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas);
+            });
 
         vienaPaVienai(c, forma.get(), izvade);
         // a database kept from an earlier run gets the customs-code waybill once

@@ -204,7 +204,9 @@ void TN_KlprecInfo::NolasitRindu() {
         rinda = CenuAvots->Prece(ISN);
         ir = rinda && ISN != 0;
     } else {
-        db::Query q(m_c, kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN"), m_tr);
+        // made once: the writers read the goods of every line by key
+        static const QString pecIsn = kKlprecKolonnas + QStringLiteral(" WHERE ISN = :ISN");
+        db::Query q(m_c, pecIsn, m_tr);
         q.setParam(u"ISN", ISN);
         q.open();
         ir = !q.eof() && ISN != 0;

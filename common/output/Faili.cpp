@@ -38,6 +38,11 @@ int failiKolonnasVeids(db::FieldType t) {
 } // namespace
 
 bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, ui::IProgress& progress) {
+    return OutputToXLSX(c, fails, sql, db::Params(), progress);
+}
+
+bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, const db::Params& params,
+                  ui::IProgress& progress) {
     constexpr int lapa = 10000;
     const bool lapas = sql.left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
     std::unique_ptr<TExcelExport> xls;
@@ -52,6 +57,7 @@ bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, u
                                                  .arg(sql.mid(6))
                                            : sql;
             db::Query q(c, lapasSql);
+            q.setParams(params);
             q.open();
             if (q.eof()) break;
             if (!xls) {

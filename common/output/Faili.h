@@ -5,15 +5,18 @@
 
 namespace db {
 class Connection;
-}
+class Params;
+} // namespace db
 
 // Writes the rows of a statement into an .xlsx file, 10000 rows a page ("SELECT FIRST … SKIP …"),
 // so large results never sit in memory at once; the statement should order its rows. A statement
 // that does not start with SELECT runs once. No row: no file. On an error the text goes to
 // "OutputToXLSX.err" in the current folder and to MyErrorHandle; false is returned. `progress`
 // ticks per row; a stop (core::Cancelled, passed on) leaves no file. Without one the hourglass shows.
-// The statement runs on `c`.
+// The statement runs on `c`, with `params` for its :NAME parameters.
 bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql,
+                  ui::IProgress& progress = ui::noProgress());
+bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, const db::Params& params,
                   ui::IProgress& progress = ui::noProgress());
 // The spreadsheet file of a waybill's lines: its number with anything but letters, digits, "-" and
 // "_" made "_", and ".xlsx"; a bare name, so it lands in the user's report folder.

@@ -3,6 +3,7 @@
 #include "common/data/AtminaZovade.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
+#include "sesija/SesijasLogi.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"

@@ -178,12 +178,34 @@ void Query::releaseStatement() {
     m_fieldIndex.clear();
 }
 
+namespace {
+struct Translated {
+    QByteArray fbSql;
+    std::vector<QString> names;
+};
+
+// The engine's text of a statement, from the texts this thread translated lately: a loop over lines
+// or goods makes the same few queries again and again, and their texts run to kilobytes.
+void translateCached(const QString& sql, QByteArray& fbSql, std::vector<QString>& names) {
+    thread_local QHash<QString, Translated> cache;
+    auto it = cache.constFind(sql);
+    if (it == cache.constEnd()) {
+        if (cache.size() >= 256) cache.clear();
+        Translated t;
+        t.fbSql = translateParams(sql, t.names);
+        it = cache.insert(sql, std::move(t));
+    }
+    fbSql = it->fbSql;
+    names = it->names;
+}
+} // namespace
+
 void Query::setSql(const QString& sql) {
     if (sql == m_sql && d->stmt) return;
     close();
     releaseStatement();
     m_sql = sql;
-    m_fbSql = translateParams(sql, m_posNames);
+    translateCached(sql, m_fbSql, m_posNames);
     // keep values of parameters that the new text still uses
     QHash<QString, Value> kept;
     for (const QString& n : m_posNames)

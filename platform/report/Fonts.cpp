@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QtEndian>
 
+#include <map>
+
 namespace rep {
 
 namespace {
@@ -172,16 +174,118 @@ QByteArray renamedFamily(const QByteArray& name, const QString& family) {
     return out + records + strings;
 }
 
-// A copy of a TrueType face for PDF output: the same outlines, metrics and layout tables without
-// the hinting 'prep' program, under `family`. Qt's PDF writer reads every glyph it embeds with
-// hinting at the font's em size and resets the face's size before each one, so FreeType runs the
-// whole 'prep' program again for every glyph of every file; a vector PDF has no use for it.
-// Empty when the face has no such program or the file cannot be read as one.
+// The character map FreeType gives Qt for a face: the last Unicode subtable of the cmap table (Qt
+// selects the last one FreeType lists, and FreeType lists them in the table's order). Its record's
+// offset within `cmap`, or -1 when the face has none.
+qsizetype unicodeRecord(const QByteArray& cmap) {
+    if (cmap.size() < 4) return -1;
+    const int n = be16(cmap, 2);
+    if (cmap.size() < 4 + 8 * qsizetype(n)) return -1;
+    qsizetype found = -1;
+    for (int i = 0; i < n; ++i) {
+        const qsizetype at = 4 + 8 * qsizetype(i);
+        const quint16 platform = be16(cmap, at), encoding = be16(cmap, at + 2);
+        // platform 0 encoding 5 holds variation sequences, not characters
+        if ((platform == 0 && encoding != 5) || (platform == 3 && (encoding == 1 || encoding == 10)))
+            found = at;
+    }
+    return found;
+}
+
+// Glyph of each character of a format 4 or 12 subtable at `at`, as FreeType reads them; empty for
+// any other format or a subtable that does not hold together.
+std::map<quint32, quint16> cmapGlyphs(const QByteArray& cmap, qsizetype at, int numGlyphs) {
+    std::map<quint32, quint16> out;
+    if (at < 0 || at + 8 > cmap.size()) return {};
+    const quint16 format = be16(cmap, at);
+    auto add = [&](quint32 code, quint32 glyph) {
+        if (glyph != 0 && glyph < quint32(numGlyphs)) out[code] = quint16(glyph);
+    };
+    if (format == 4) {
+        const int segs = be16(cmap, at + 6) / 2;
+        const qsizetype ends = at + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs,
+                        ranges = deltas + 2 * segs;
+        if (ranges + 2 * segs > cmap.size()) return {};
+        for (int i = 0; i < segs; ++i) {
+            const quint32 end = be16(cmap, ends + 2 * i), start = be16(cmap, starts + 2 * i);
+            const quint16 delta = be16(cmap, deltas + 2 * i), range = be16(cmap, ranges + 2 * i);
+            for (quint32 c = start; c <= end; ++c) {
+                if (range == 0) {
+                    add(c, quint16(c + delta));
+                    continue;
+                }
+                const qsizetype g = ranges + 2 * i + range + 2 * qsizetype(c - start);
+                if (g + 2 > cmap.size()) return {};
+                if (const quint16 v = be16(cmap, g)) add(c, quint16(v + delta));
+            }
+        }
+        return out;
+    }
+    if (format == 12) {
+        if (at + 16 > cmap.size()) return {};
+        const quint32 groups = be32(cmap, at + 12);
+        if (at + 16 + 12 * qsizetype(groups) > cmap.size()) return {};
+        for (quint32 i = 0; i < groups; ++i) {
+            const qsizetype g = at + 16 + 12 * qsizetype(i);
+            const quint32 start = be32(cmap, g), end = be32(cmap, g + 4), glyph = be32(cmap, g + 8);
+            if (end < start || end > 0x10FFFF) return {};
+            for (quint32 c = start; c <= end; ++c)
+                add(c, glyph + (c - start));
+        }
+        return out;
+    }
+    return {};
+}
+
+// The cmap table with the Unicode subtable Qt reads replaced by the same characters as one array
+// from the first character to the last (format 10): Qt's PDF writer asks the face for the glyph
+// of each of the 65,536 BMP characters of every font of every file it writes, and FreeType then
+// looks each up in one step rather than by a binary search over the ranges. The other subtables
+// stay. Empty when the table cannot be read so, or its characters spread too wide for one array.
+QByteArray directCmap(const QByteArray& cmap, int numGlyphs) {
+    const qsizetype record = unicodeRecord(cmap);
+    if (record < 0) return {};
+    const std::map<quint32, quint16> glyphs = cmapGlyphs(cmap, be32(cmap, record + 4), numGlyphs);
+    if (glyphs.empty()) return {};
+    const quint32 first = glyphs.begin()->first, count = glyphs.rbegin()->first - first + 1;
+    if (count > 0x30000) return {};
+    QByteArray table = cmap;
+    while (table.size() % 4)
+        table.append('\0');
+    const quint32 offset = quint32(table.size());
+    put16(table, 10);
+    put16(table, 0);
+    put32(table, 20 + 2 * count);
+    put32(table, 0);
+    put32(table, first);
+    put32(table, count);
+    QByteArray array(2 * qsizetype(count), '\0');
+    for (const auto& [code, glyph] : glyphs)
+        qToBigEndian(glyph, array.data() + 2 * qsizetype(code - first));
+    table += array;
+    qToBigEndian(offset, table.data() + record + 4);
+    return table;
+}
+
+// A copy of a TrueType face for PDF output, under `family`: the same outlines, metrics, characters
+// and layout tables, without the hinting 'prep' program and with a character map FreeType reads in
+// a step (directCmap). Qt's PDF writer reads every glyph it embeds with hinting at the font's em
+// size and resets the face's size before each one, so FreeType runs the whole 'prep' program again
+// for every glyph of every file; a vector PDF has no use for it. Empty when neither applies to the
+// face or the file cannot be read as one.
 QByteArray printCopy(const QByteArray& font, const QString& family) {
     QMap<quint32, QByteArray> tables = sfntTables(font);
-    const quint32 prep = 0x70726570, name = 0x6e616d65; // 'prep', 'name'
-    if (!tables.contains(prep) || !tables.contains(name)) return {};
-    tables.remove(prep);
+    const quint32 prep = 0x70726570, name = 0x6e616d65, cmap = 0x636d6170, maxp = 0x6d617870;
+    if (!tables.contains(name)) return {};
+    bool changed = tables.remove(prep) > 0;
+    if (tables.value(maxp).size() >= 6) {
+        const QByteArray direct = directCmap(tables.value(cmap), be16(tables.value(maxp), 4));
+        if (!direct.isEmpty()) {
+            tables.insert(cmap, direct);
+            changed = true;
+        }
+    }
+    if (!changed) return {};
     const QByteArray renamed = renamedFamily(tables.value(name), family);
     if (renamed.isEmpty()) return {};
     tables.insert(name, renamed);

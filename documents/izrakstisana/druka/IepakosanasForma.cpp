@@ -21,7 +21,6 @@ QString TIepakosanasForma::LapasSql(const QString& kolonnas, const QString& grup
 
 void TIepakosanasForma::QuickRep1BeforePrint() {
     SaktIzdruku();
-    ReportSQL.setParam(QStringLiteral("ISN"), PavadzISN);
     AtvertRinduSql(RindasSql(), RindasKartiba());
     FormasDala();
 }

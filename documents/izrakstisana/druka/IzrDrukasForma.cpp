@@ -98,6 +98,7 @@ void TIzrDrukasForma::AtvertPavadzimi() {
 void TIzrDrukasForma::AtvertRinduSql(const QString& sql, const QString& kartiba) {
     ReportSQL.close();
     ReportSQL.setConnection(Savienojums(), &Savienojums().shared());
+    ReportSQL.setParam(QStringLiteral("ISN"), PavadzISN);
     ReportSQL.setSelectSql(sql + kartiba);
     try {
         ReportSQL.open();

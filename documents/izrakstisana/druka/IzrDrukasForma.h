@@ -71,8 +71,9 @@ protected:
     db::Value pz(const char* field) const;
     // Opens PZ for the run's waybill.
     void AtvertPavadzimi();
-    // Opens the lines with the order clause; when that fails (a sort column this query lacks), in entry
-    // order. Fetches every row.
+    // Opens the lines with the order clause, the waybill as parameter :ISN: the statement's text stays
+    // the same from waybill to waybill, so a run over many waybills prepares it once. When that fails
+    // (a sort column this query lacks), in entry order. Fetches every row.
     void AtvertRinduSql(const QString& sql, const QString& kartiba);
     // An element of the report; core::Error when the layout lacks it.
     rep::Element* el(const char* name) const;

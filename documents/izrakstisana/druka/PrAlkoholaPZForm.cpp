@@ -159,9 +159,8 @@ QString TPrAlkoholaPZ::RinduSql() const {
                "O_PRCOUT.NODOKLIS, N_KLPREC.GNOS PRECE, %1, %2, N_KLPREC.PARDCENA9 CENA9, "
                "N_KLPREC.MERVIENIBA, N_KLPREC.DERDIENAS, N_KLPREC.SKKASTE, N_KLPREC.ARTIKULS, "
                "N_KLPREC.ALKOHOLS, N_KLPREC.LITRAZA FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = "
-               "N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = %3")
-        .arg(CenaUnSumma(), ieteicama)
-        .arg(PavadzISN);
+               "N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN")
+        .arg(CenaUnSumma(), ieteicama);
 }
 
 QString TPrAlkoholaPZ::Kartiba() const {

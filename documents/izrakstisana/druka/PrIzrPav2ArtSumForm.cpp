@@ -38,7 +38,7 @@ TPrIzrPav2ArtSum::TPrIzrPav2ArtSum(db::Connection& db)
 }
 
 QString TPrIzrPav2ArtSum::RinduSql() const {
-    return IzrRinduSql(Kurss, PavadzISN);
+    return IzrRinduSql(Kurss);
 }
 
 QString TPrIzrPav2ArtSum::Kartiba() const {

@@ -459,10 +459,10 @@ void TPrIzrPav::veidotJoslas() {
 }
 
 QString TPrIzrPav::RinduSql(const QString& kartiba) const {
-    return IzrRinduSql(Kurss, PavadzISN) + kartiba;
+    return IzrRinduSql(Kurss) + kartiba;
 }
 
-QString IzrRinduSql(double kurss, int pavadzime) {
+QString IzrRinduSql(double kurss) {
     const QString R = KurssSql(kurss);
     QString sql =
         QStringLiteral(
@@ -507,9 +507,8 @@ QString IzrRinduSql(double kurss, int pavadzime) {
             "LEFT JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN "
             "LEFT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
             "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-            "WHERE O_PAVOUT.ISN = %2")
-            .arg(R)
-            .arg(pavadzime);
+            "WHERE O_PAVOUT.ISN = :ISN")
+            .arg(R);
     return sql;
 }
 
@@ -535,7 +534,7 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     AtvertRinduSql(RinduSql(QString()), IzrRinduKartiba(KartotPecPazimes, KartotPecGrupas, RindasKartiba));
     if (VeidotXLS && !ReportSQL.isEmpty())
         OutputToXLSX(Savienojums(), PavadzimesXlsFails(ReportSQL.field(u"NR_PAVADZ").asString()),
-                     ReportSQL.selectSql());
+                     ReportSQL.selectSql(), {{QStringLiteral("ISN"), PavadzISN}});
 
     // VAT at the reduced rates.
     const std::vector<double> likmes = LikmjuPvnGrupas(Savienojums(), PavadzISN, {{5}, {12}});

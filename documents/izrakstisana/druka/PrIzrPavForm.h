@@ -31,7 +31,7 @@ public:
 
     void QuickRep1BeforePrint() override;
     void ReportSQLCalcFields(db::DataSet& ds);
-    // The lines query of a run: the rate-divided select, then the order.
+    // The lines query of a run (the waybill as parameter :ISN): the rate-divided select, then the order.
     QString RinduSql(const QString& kartiba) const;
 
 private:
@@ -50,6 +50,6 @@ private:
     QStringList m_iestatijumi; // the setting of each table column (empty: always shown)
 };
 
-// The rate-divided lines of a sales waybill with their goods, department and client columns, without
-// an order clause.
-QString IzrRinduSql(double kurss, int pavadzime);
+// The rate-divided lines of a sales waybill (parameter :ISN) with their goods, department and client
+// columns, without an order clause.
+QString IzrRinduSql(double kurss);

@@ -79,7 +79,6 @@ QString TPrPienNodIzrKivmar::RindasSql() const {
 
 void TPrPienNodIzrKivmar::QuickRep1BeforePrint() {
     SaktIzdruku();
-    ReportSQL.setParam(QStringLiteral("ISN"), PavadzISN);
     try {
         AtvertRinduSql(RindasSql(), RindasKartiba());
     } catch (const core::Error& e) {

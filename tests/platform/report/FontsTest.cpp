@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace rep;
@@ -216,4 +217,32 @@ TEST(ReportFonts, PdfFontsMeasureAsTheInstalledOnes) {
     EXPECT_EQ(drawingFamily(tahoma, QStringLiteral("ķ")),
               drawingFamily(printFont(textFont(QFont(QStringLiteral("Arial"), 10))), QStringLiteral("ķ")));
     EXPECT_NE(drawingFamily(tahoma, QStringLiteral("ķ")), drawingFamily(tahoma, QStringLiteral("k")));
+}
+
+// The PDF copy of every installed face gives each character the glyph the face itself gives, in
+// every plane a face covers: the PDF's text map and its glyphs follow from these.
+TEST(ReportFonts, PdfCopiesMapEveryCharacterAsTheInstalledFaces) {
+    QString teksts;
+    for (char32_t c = 1; c < 0x30000; ++c)
+        if (c < 0xD800 || c > 0xDFFF) teksts += QString::fromUcs4(&c, 1);
+    for (const char* named : {"Arial", "Courier New", "Times New Roman", "Tahoma", "DejaVu Sans"}) {
+        for (const int style : {0, 1, 2, 3}) {
+            QFont f(QString::fromLatin1(named));
+            f.setBold(style & 1);
+            f.setItalic(style & 2);
+            f.setPixelSize(50);
+            const QRawFont installed = QRawFont::fromFont(textFont(f)),
+                           print = QRawFont::fromFont(printFont(textFont(f)));
+            ASSERT_TRUE(installed.isValid() && print.isValid()) << named;
+            EXPECT_NE(print.familyName(), installed.familyName()) << named << " has no PDF copy";
+            const QList<quint32> a = installed.glyphIndexesForString(teksts),
+                                 b = print.glyphIndexesForString(teksts);
+            ASSERT_EQ(a.size(), b.size());
+            int differ = 0;
+            for (qsizetype i = 0; i < a.size(); ++i)
+                differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0) << named << ' ' << style;
+            EXPECT_GT(std::count_if(a.begin(), a.end(), [](quint32 g) { return g != 0; }), 500) << named;
+        }
+    }
 }

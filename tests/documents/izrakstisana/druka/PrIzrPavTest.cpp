@@ -7,6 +7,7 @@
 #include "common/output/Sumlat.h"
 #include "documents/izrakstisana/druka/PrIzrPavForm.h"
 #include "platform/db/SaveScope.h"
+#include "platform/office/SheetReader.h"
 #include "platform/report/Format.h"
 #include "platform/report/Preview.h"
 
@@ -414,10 +415,17 @@ TEST_F(PrIzrPavTests, SpreadsheetOfTheLines) {
     sagatavot(pz);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     forma->VeidotXLS = true;
+    // another waybill's lines stay out of it
+    rinda(parasta(), maize, 7, 2, 5);
     sagatavot(pz);
     const QFileInfo f(dir.file(QStringLiteral("12____3.xlsx")));
-    EXPECT_TRUE(f.exists());
-    EXPECT_GT(f.size(), 0);
+    office::SheetTable lapa;
+    ASSERT_TRUE(office::SheetReader::readSheet(f.filePath(), QString(), lapa));
+    QStringList preces;
+    for (const auto& r : lapa.rows)
+        preces << r.value(lapa.fieldIndex(QStringLiteral("PRECE"))).toString();
+    EXPECT_EQ(preces, (QStringList{QStringLiteral("Ūdens 0,5 l"), QStringLiteral("Maize"),
+                                   QStringLiteral("Depozīta pudele")}));
     // without lines there is nothing to write
     sagatavot(galva(0, 0));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
@@ -425,6 +433,23 @@ TEST_F(PrIzrPavTests, SpreadsheetOfTheLines) {
     EXPECT_EQ(PavadzimesXlsFails(QString()), "Pavadzime.xlsx");
     forma->VeidotXLS = false;
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// Waybill after waybill on one form: each prints its own lines and totals, and a later run prepares
+// no statement again (the lines query takes the waybill as a parameter).
+TEST_F(PrIzrPavTests, LaterWaybillsReuseTheStatements) {
+    const qint64 pirma = parasta(), otra = galva(4, 0.84);
+    rinda(otra, maize, 3, 1.3, 5);
+    sagatavot(pirma);
+    const quint64 sagatavoti = z.conn().preparedStatements();
+    for (const qint64 pz : {otra, pirma, otra}) {
+        const rep::Document d = sagatavot(pz);
+        EXPECT_EQ(teksts(d, "DTNosaukums"),
+                  pz == otra ? QStringLiteral("Maize") : QStringLiteral("Ūdens 0,5 l|Maize|Depozīta pudele"));
+        EXPECT_EQ(teksts(d, "DTDaudzums"),
+                  pz == otra ? QStringLiteral("3.000") : QStringLiteral("20.000|2.000|10.000"));
+    }
+    EXPECT_EQ(z.conn().preparedStatements(), sagatavoti);
 }
 
 // The preview modes: each run writes its log row; printing from the preview locks and hands over
