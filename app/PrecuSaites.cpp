@@ -4,6 +4,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "dialogs/ZovadeIzveleForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

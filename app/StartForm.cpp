@@ -1,10 +1,11 @@
 #include "app/StartForm.h"
-#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "common/data/Kludas.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Kludas.h"
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>

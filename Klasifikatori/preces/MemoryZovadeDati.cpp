@@ -7,6 +7,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Cenas.h"
 #include <QDateTime>
 #include <algorithm>
 #include <span>
@@ -137,7 +138,7 @@ void AizpilditAtminasRindu(db::Connection& c, db::DataSet& ds, int prece, int no
     set("CENA_NO", no);
     set("CENA_UZ", uz);
     set("CENU_STARPIBA", no - uz);
-    if (ds.hasField(u"ATLIKUMS")) set("ATLIKUMS", TekosaisAtlikums(prece, nodala, QStringLiteral("K")));
+    if (ds.hasField(u"ATLIKUMS")) set("ATLIKUMS", TekosaisAtlikums(c, prece, nodala, QStringLiteral("K")));
 }
 
 std::vector<std::pair<int, double>> AtminasPreces(db::Connection& c, int nodala) {

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Tiesibas.h"
 
 #include "Klasifikatori/preces/MemoryZovadeDati.h"
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"

@@ -1,9 +1,10 @@
 #include "Klasifikatori/preces/PrecesAtskaites.h"
 
-#include "dialogs/DatumaIzveleForm.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/DrukasFormas.h"
+#include "dialogs/DatumaIzveleForm.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDateEdit>
 

@@ -242,7 +242,8 @@ void TN_KlprecInfo::NolasitRindu() {
 }
 
 bool TN_KlprecInfo::IevietotPreci() {
-    if (TiesibasIevietot == -1) TiesibasIevietot = IrTiesibas(QStringLiteral("00"), 2) ? 1 : 0;
+    if (TiesibasIevietot == -1)
+        TiesibasIevietot = IrTiesibas(MainFormDati->LietotajaDati(), QStringLiteral("00"), 2) ? 1 : 0;
     if (TiesibasIevietot == 0) {
         ISN = 1;
         return IeladetPecISN();

@@ -63,7 +63,7 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
             prefix = QStringLiteral("Kļūda:\n");
         }
         tulkoNeizdevas = false;
-        MyErrorHandle(QString::fromLatin1(tag),
+        MyErrorHandle(MainFormDati->AutoSavienojums(), MainFormDati->LietotajaVards, QString::fromLatin1(tag),
                       QStringLiteral("FORM_NAME=") + form + QStringLiteral(" COMPONENT_NAME=") + key +
                           QStringLiteral(" LV=") + lv + QLatin1Char('\n') + prefix + e.message());
     }

@@ -19,7 +19,9 @@ TDrukasForma::TDrukasForma(std::nullptr_t, const QString& name, const QString& c
 }
 
 db::Connection& TDrukasForma::Savienojums() const {
-    return m_db ? *m_db : GalvenaisSavienojums();
+    if (!m_db && (!MainFormDati || !MainFormDati->ZOVADE_DB))
+        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
+    return m_db ? *m_db : *MainFormDati->ZOVADE_DB;
 }
 
 void TDrukasForma::IestatitAtskaiti() {
@@ -31,7 +33,11 @@ void TDrukasForma::IestatitAtskaiti() {
         // written first, so it stays also when the run fails; its commit waits for the disk beside
         // the form's reads, and the run is over only once the row is in
         std::future<void> zurnals =
-            InsertOperacijaFona(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts());
+            MainFormDati && MainFormDati->ZOVADE_DB
+                ? InsertOperacijaFona(MainFormDati->ZurnalaSavienojums(), MainFormDati->AutoSavienojums(),
+                                      MainFormDati->LietotajaVards, QStringLiteral("ATSKAITE"),
+                                      m_vards + QLatin1Char(' ') + FormasVirsraksts())
+                : std::future<void>();
         const auto gaidit = qScopeGuard([&zurnals] {
             if (zurnals.valid()) zurnals.wait();
         });

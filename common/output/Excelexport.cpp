@@ -125,7 +125,13 @@ QString xlsFormats(int veids, const QString& maska) {
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
-void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = ::MyErrorHandle;
+void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = [](const QString& f,
+                                                                            const QString& z) {
+    if (MainFormDati && MainFormDati->ZOVADE_DB)
+        ::MyErrorHandle(MainFormDati->AutoSavienojums(), MainFormDati->LietotajaVards, f, z);
+    else
+        ui::msg().show(f + QStringLiteral(": ") + z, ProgrammasNosaukums());
+};
 QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
 void (*DokumentuIzvade::Zinojums)(const QString&) = xlsNoklusetaisZinojums;
 

@@ -11,6 +11,8 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Tiesibas.h"
 #include <functional>
 
 namespace {

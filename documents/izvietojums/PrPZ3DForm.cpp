@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QDynamicPropertyChangeEvent>
 
 TPrPZ3D* PrPZ3D = nullptr;

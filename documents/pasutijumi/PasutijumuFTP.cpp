@@ -15,6 +15,7 @@
 #include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
+#include "sesija/Vaicajumi.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>

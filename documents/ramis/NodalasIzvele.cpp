@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 
 namespace ramis {
 

@@ -11,6 +11,8 @@
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Tiesibas.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "reports/goods/RealizIzkartojums.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 

@@ -4,6 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDateTime>
 #include <QUrl>

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "sesija/Atlikumi.h"
 
 #include <QDate>
 #include <QString>

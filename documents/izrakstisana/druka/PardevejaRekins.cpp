@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Format.h"
+#include "sesija/Tiesibas.h"
 
 #include <cmath>
 
@@ -84,10 +85,11 @@ double TPardevejaRekins::Puses(rep::Band* t, double y, const PusuParaksti& p, co
     b->onPrint = [this, firmasBanka](QString& s) {
         const int k = SutitajaKlients();
         s = k == 0 ? Isi(firmasBanka).toString()
-                   : GetNotUseString(
-                         QStringLiteral("N_BANKA"),
-                         GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("ISBANKA")).toInt(),
-                         QStringLiteral("GNOS"));
+                   : GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"),
+                                     GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), k,
+                                                     QStringLiteral("ISBANKA"))
+                                         .toInt(),
+                                     QStringLiteral("GNOS"));
     };
     pardevejs("Bank account:", "PIEG_BANK_ACCOUNT", konts, "KONTS", 126, 64);
     y += 6;

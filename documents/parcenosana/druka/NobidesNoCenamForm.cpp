@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>

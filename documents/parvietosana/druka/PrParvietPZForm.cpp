@@ -1,5 +1,7 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"

@@ -12,6 +12,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 #include <QCheckBox>
