@@ -3,7 +3,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "sesija/Atlikumi.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/db/Condition.h"
-#include "sesija/Atlikumi.h"
 
 #include <QDate>
 #include <QString>
