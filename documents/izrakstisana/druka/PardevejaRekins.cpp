@@ -4,7 +4,6 @@
 #include "common/data/Vaicajumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/report/Format.h"
-#include "sesija/Tiesibas.h"
 
 #include <cmath>
 
@@ -125,7 +124,7 @@ rep::Element* TPardevejaRekins::Izsniedzejs(rep::Band* b, const char* nos, doubl
                                   QStringLiteral("Name, surname: ___________________________"));
     e->font = rep::defaultFont(9);
     e->onPrint = [this](QString& s) {
-        const QString vards = LietotajaInfo(LietotajaVards, 1);
+        const QString vards = LietotajaInfo(Savienojums(), LietotajaVards, 1);
         if (!vards.isEmpty()) s = QStringLiteral("Name, surname : ") + vards;
     };
     return e;
