@@ -1,7 +1,6 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
 #include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/SaveScope.h"

@@ -1,6 +1,5 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"

@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksuDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
