@@ -8,6 +8,8 @@
 #include "platform/core/Clock.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QDebug>
 #include <QTimer>
 #include <QWidget>
@@ -155,9 +157,10 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
         ui::Busy gaidi; // the rebuild holds the window for a while
         if (TekAtlikVeids == 4)
             TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, nullptr, false,
-                                 false);
+                                 false, MainFormDati->LietotajaVards);
         else
-            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {},
+                                   MainFormDati->LietotajaVards);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>

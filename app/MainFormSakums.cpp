@@ -13,6 +13,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QApplication>

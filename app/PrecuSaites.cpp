@@ -5,6 +5,7 @@
 #include "dialogs/ZovadeIzveleForm.h"
 #include "platform/core/Clock.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,11 @@
 #include "app/StartForm.h"
-#include "platform/core/Clock.h"
 #include "app/EnterPaswordForm.h"
 #include "common/data/Kludas.h"
-#include "common/helpers/Kodesana.h"
 #include "common/data/MainFormDati.h"
+#include "common/helpers/Kodesana.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include <QDate>
 #include <QLabel>
@@ -90,4 +91,5 @@ void TStartForm::FormActivate() {
     // the rows the translation adds from now on carry the signed-in user
     UzstaditSesijasTulkosanu();
     UzstaditSesijasIzskatu();
+    UzstaditSesijasIzvadi();
 }

@@ -6,6 +6,7 @@
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <vector>
 
 struct TiesaPavadzime {

@@ -11,6 +11,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +80,7 @@ void TApmaksasForma::Nolasit(ApmaksasIevade& a) const {
     a.DebetsPVN = shDebetsPVN->text();
     a.KreditsPVN = shKreditsPVN->text();
     a.Neapstiprinata = chkApmaksaNeapst->isChecked();
+    a.Lietotajs = MainFormDati->LietotajaVards;
     a.TikaiTekosaDiena = MainFormDati->APMIZRTEKDIENA;
 }
 

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>

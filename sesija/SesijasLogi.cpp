@@ -2,7 +2,13 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasForma.h"
+#include "common/output/Excelexport.h"
+#include "sesija/Kludas.h"
+#include "sesija/Operacijas.h"
+#include "common/data/Kludas.h"
 #include "platform/core/Error.h"
+#include "platform/ui/Messages.h"
 
 void UzstaditSesijasTulkosanu() {
     if (!MainFormDati || !MainFormDati->ZOVADE_DB) {
@@ -23,3 +29,21 @@ int IrKrievuFonts() {
         throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
     return IrKrievuFonts(*MainFormDati->ZOVADE_DB);
 }
+
+void UzstaditSesijasIzvadi() {
+    TDrukasForma::ZurnalaRinda = [](const QString& key, const QString& note) {
+        return InsertOperacijaFona(key, note);
+    };
+    DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString& z) {
+        if (MainFormDati && MainFormDati->ZOVADE_DB)
+            MyErrorHandle(f, z);
+        else
+            ui::msg().show(f + QStringLiteral(": ") + z, ProgrammasNosaukums());
+    };
+}
+
+namespace {
+// Whatever program links the session gets its log and error rows, also one that never signs in
+// through the start window (a tool or a test on its own data module).
+const bool izvadeUzstadita = (UzstaditSesijasIzvadi(), true);
+} // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include "settings/Iespejas.h"
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -71,7 +72,8 @@ bool TAizliegtPardCenas::btSaveClick() {
         if (clbCenas->item(i)->checkState() == Qt::Checked) numuri << i + 1;
     try {
         // a name with no row (typed but not yet added) changes nothing
-        SaglabatAizliegtasCenas(*MainFormDati->ZOVADE_DB, LietotajaVards, AizliegtoCenuTeksts(numuri));
+        SaglabatAizliegtasCenas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), LietotajaVards,
+                                AizliegtoCenuTeksts(numuri));
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message(), e.detail());
         return false;

@@ -1,9 +1,10 @@
 #include "settings/Iespejas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 #include "settings/LietotajuTiesibasDati.h"
 
 namespace {
@@ -237,10 +238,11 @@ QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs) {
     return q.eof() ? QString() : q.field(u"AIZLIEGTCENAS").asString();
 }
 
-bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const QString& teksts) {
+bool SaglabatAizliegtasCenas(db::Connection& c, const Lietotajs& l, const QString& lietotajs,
+                             const QString& teksts) {
     const int isn = LietotajaIsn(c, lietotajs);
     if (isn == 0) return false;
-    PrasitLietotajuTiesibas(1);
+    PrasitLietotajuTiesibas(l, 1);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_USERS SET AIZLIEGTCENAS=:AIZLIEGTCENAS WHERE ISN=:ISN"));
     q.setParam(u"AIZLIEGTCENAS", teksts);

@@ -39,4 +39,5 @@ int LietotajaIsn(db::Connection& c, const QString& lietotajs);
 QString NolasitAizliegtasCenas(db::Connection& c, const QString& lietotajs);
 // Stores the text for that user with an operation-log row "L"; false when no row carries the name
 // (nothing is written). Needs the edit letter of right 34 (core::Error otherwise).
-bool SaglabatAizliegtasCenas(db::Connection& c, const QString& lietotajs, const QString& teksts);
+bool SaglabatAizliegtasCenas(db::Connection& c, const Lietotajs& l, const QString& lietotajs,
+                             const QString& teksts);

@@ -1,9 +1,10 @@
 #include "settings/KontesanasKartes.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 #include <deque>
 

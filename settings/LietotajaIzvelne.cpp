@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QDropEvent>
 #include <QHBoxLayout>

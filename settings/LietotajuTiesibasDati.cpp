@@ -25,8 +25,9 @@ QString karodzinuSaraksts() {
     return k.join(QStringLiteral(", "));
 }
 
-void zurnals(const QString& taustins, const QString& tabula, int isn, const QString& piezimes) {
-    InsertOperacijaIB(taustins, QString(), tabula, core::today(), isn, piezimes);
+void zurnals(db::Connection& c, const Lietotajs& l, const QString& taustins, const QString& tabula, int isn,
+             const QString& piezimes) {
+    InsertOperacijaIB(c, l.LietotajaVards, taustins, QString(), tabula, core::today(), isn, piezimes);
 }
 
 QString tiesibasTeksts(db::Connection& c, int isn) {
@@ -34,15 +35,15 @@ QString tiesibasTeksts(db::Connection& c, int isn) {
                                {{"ISN", isn}});
 }
 
-QString ierakstitTiesibas(db::Connection& c, int isn, const QString& vards, const QString& teksts,
-                          int zurnalaRindas) {
+QString ierakstitTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                          const QString& teksts, int zurnalaRindas) {
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_USERS SET IESPEJAS=:IESPEJAS WHERE ISN=:ISN"));
     q.setParam(u"IESPEJAS", teksts);
     q.setParam(u"ISN", isn);
     q.exec();
     for (int i = 0; i < zurnalaRindas; ++i)
-        zurnals(QStringLiteral("L"), QStringLiteral("O_USERS"), 0, vards);
+        zurnals(c, l, QStringLiteral("L"), QStringLiteral("O_USERS"), 0, vards);
     save.commit();
     return teksts;
 }
@@ -107,8 +108,8 @@ const QList<LietotajaKarodzins>& LietotajaKarodzini() {
     return k;
 }
 
-void PrasitLietotajuTiesibas(int veids) {
-    if (!IrTiesibas(QStringLiteral("34"), veids))
+void PrasitLietotajuTiesibas(const Lietotajs& l, int veids) {
+    if (!IrTiesibas(l, QStringLiteral("34"), veids))
         throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
                                         QStringLiteral("Jums nav tiesību mainīt datus !!!")));
 }
@@ -156,9 +157,9 @@ std::optional<LietotajaRinda> NolasitLietotaju(db::Connection& c, const QString&
     return r;
 }
 
-int PievienotLietotaju(db::Connection& c, const LietotajaRinda& r, const QString& parole,
+int PievienotLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums) {
-    PrasitLietotajuTiesibas(2);
+    PrasitLietotajuTiesibas(l, 2);
     if (r.vards.isEmpty()) return 0;
     if (LietotajaIsn(c, r.vards) != 0) jauIr();
     parbauditGarumu(r.vards);
@@ -178,14 +179,14 @@ int PievienotLietotaju(db::Connection& c, const LietotajaRinda& r, const QString
             karodzinuSaraksts().replace(QStringLiteral(", "), QStringLiteral(", :")) +
             QStringLiteral(") RETURNING ISN"),
         p));
-    zurnals(QStringLiteral("J"), QStringLiteral("O_USERS"), 0, r.vards);
+    zurnals(c, l, QStringLiteral("J"), QStringLiteral("O_USERS"), 0, r.vards);
     save.commit();
     return isn;
 }
 
-bool SaglabatLietotaju(db::Connection& c, const LietotajaRinda& r, const QString& parole,
+bool SaglabatLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums) {
-    PrasitLietotajuTiesibas(1);
+    PrasitLietotajuTiesibas(l, 1);
     if (r.vards.isEmpty()) return false;
     parbauditGarumu(r.vards);
     const int cits = LietotajaIsn(c, r.vards);
@@ -214,24 +215,24 @@ bool SaglabatLietotaju(db::Connection& c, const LietotajaRinda& r, const QString
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),
                                         QStringLiteral("LietotajiListClick"),
                                         QStringLiteral("Lietotājs nav atrasts !!!")));
-    zurnals(QStringLiteral("L"), QStringLiteral("O_USERS"), 0, r.vards);
+    zurnals(c, l, QStringLiteral("L"), QStringLiteral("O_USERS"), 0, r.vards);
     save.commit();
     return true;
 }
 
-void DzestLietotaju(db::Connection& c, int isn, const QString& vards) {
-    PrasitLietotajuTiesibas(3);
+void DzestLietotaju(db::Connection& c, const Lietotajs& l, int isn, const QString& vards) {
+    PrasitLietotajuTiesibas(l, 3);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_USERS WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
     q.exec();
-    zurnals(QStringLiteral("D"), QStringLiteral("O_USERS"), 0, vards);
+    zurnals(c, l, QStringLiteral("D"), QStringLiteral("O_USERS"), 0, vards);
     save.commit();
 }
 
-QString DotLietotajamTiesibas(db::Connection& c, int isn, const QString& vards, const QStringList& kodi,
-                              const QString& burti) {
-    PrasitLietotajuTiesibas(1);
+QString DotLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                              const QStringList& kodi, const QString& burti) {
+    PrasitLietotajuTiesibas(l, 1);
     QString t = tiesibasTeksts(c, isn);
     int doti = 0;
     for (const QString& k : kodi) {
@@ -239,29 +240,31 @@ QString DotLietotajamTiesibas(db::Connection& c, int isn, const QString& vards, 
         if (IrKatalogaKods(k)) ++doti;
         t = jauns;
     }
-    return doti ? ierakstitTiesibas(c, isn, vards, t, doti) : t;
+    return doti ? ierakstitTiesibas(c, l, isn, vards, t, doti) : t;
 }
 
-QString AtnemtLietotajamTiesibas(db::Connection& c, int isn, const QString& vards, const QStringList& kodi) {
-    PrasitLietotajuTiesibas(1);
+QString AtnemtLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                                 const QStringList& kodi) {
+    PrasitLietotajuTiesibas(l, 1);
     const QString vecais = tiesibasTeksts(c, isn);
     QString t = vecais;
     for (const QString& k : kodi)
         t = AtnemtTiesibas(t, k);
-    return t == vecais ? t : ierakstitTiesibas(c, isn, vards, t, 1);
+    return t == vecais ? t : ierakstitTiesibas(c, l, isn, vards, t, 1);
 }
 
-QString IeliktTiesibasNoAtminas(db::Connection& c, int isn, const QString& vards, const QString& atmina) {
-    PrasitLietotajuTiesibas(1);
+QString IeliktTiesibasNoAtminas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                                const QString& atmina) {
+    PrasitLietotajuTiesibas(l, 1);
     if (atmina.isEmpty())
         throw core::Error(
             TranslateLine(QStringLiteral("LietotajuTiesibas"), QStringLiteral("PievienotNoAtminas1"),
                           QStringLiteral("Sākumā jāieliek kāda lietotāja tiesības atminā !!!")));
-    return ierakstitTiesibas(c, isn, vards, atmina, 1);
+    return ierakstitTiesibas(c, l, isn, vards, atmina, 1);
 }
 
 int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& nosaukums) {
-    PrasitLietotajuTiesibas(2);
+    PrasitLietotajuTiesibas(l, 2);
     if (nosaukums.isEmpty()) return 0;
     for (const LietotajuGrupa& g : NolasitLietotajuGrupas(c))
         if (g.nosaukums == nosaukums)
@@ -277,13 +280,13 @@ int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& no
             "INSERT INTO N_USERGROUPS (GNOS, IEVDAT, EDITDAT, IEVKODS, EDITKODS) VALUES (:G, :D, :D, "
             ":K, :K) RETURNING ISN"),
         {{"G", nosaukums}, {"D", tagad}, {"K", kas}}));
-    zurnals(QStringLiteral("J"), QStringLiteral("N_USERGROUPS"), 0, nosaukums);
+    zurnals(c, l, QStringLiteral("J"), QStringLiteral("N_USERGROUPS"), 0, nosaukums);
     save.commit();
     return isn;
 }
 
 bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, const QString& nosaukums) {
-    PrasitLietotajuTiesibas(1);
+    PrasitLietotajuTiesibas(l, 1);
     if (isn == 1)
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),
                                         QStringLiteral("btSaveGroupClick1"),
@@ -298,13 +301,13 @@ bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, cons
     q.setParam(u"K", l.LietotajaVards);
     q.setParam(u"ISN", isn);
     q.exec();
-    zurnals(QStringLiteral("L"), QStringLiteral("N_USERGROUPS"), 0, piezimes(vecais));
+    zurnals(c, l, QStringLiteral("L"), QStringLiteral("N_USERGROUPS"), 0, piezimes(vecais));
     save.commit();
     return true;
 }
 
-void DzestLietotajuGrupu(db::Connection& c, int isn) {
-    PrasitLietotajuTiesibas(3);
+void DzestLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitLietotajuTiesibas(l, 3);
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_USERS WHERE ISUSERGROUP=:G"),
                         {{"G", isn}}) > 0)
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),
@@ -316,6 +319,6 @@ void DzestLietotajuGrupu(db::Connection& c, int isn) {
     db::Query q(c, QStringLiteral("DELETE FROM N_USERGROUPS WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
     q.exec();
-    zurnals(QStringLiteral("D"), QStringLiteral("N_USERGROUPS"), isn, piezimes(vards));
+    zurnals(c, l, QStringLiteral("D"), QStringLiteral("N_USERGROUPS"), isn, piezimes(vards));
     save.commit();
 }

@@ -34,12 +34,13 @@ struct LietotajuGrupa {
     QString nosaukums;
 };
 
-// Throws core::Error "Jums nav tiesību mainīt datus !!!" unless the logged-in user holds
-// right 34 in the kind (1 edit, 2 new, 3 delete).
-void PrasitLietotajuTiesibas(int veids);
+// Throws core::Error "Jums nav tiesību mainīt datus !!!" unless the user holds right 34 in the kind
+// (1 edit, 2 new, 3 delete).
+void PrasitLietotajuTiesibas(const Lietotajs& l, int veids);
 
 // Every change below needs its letter of right 34, is written whole in one save with its
-// operation-log row, and throws core::Error with the message to show; nothing is changed then.
+// operation-log row in the name of `l`, and throws core::Error with the message to show; nothing is
+// changed then.
 
 QList<LietotajuGrupa> NolasitLietotajuGrupas(db::Connection& c); // by name
 // Readable names of a group's users, sorted.
@@ -49,24 +50,26 @@ std::optional<LietotajaRinda> NolasitLietotaju(db::Connection& c, const QString&
 // Passwords: an empty pair keeps the stored hash (a new user gets none); a pair that differs
 // is refused.
 // Returns the new user's key; 0 for an empty name (nothing done, no message).
-int PievienotLietotaju(db::Connection& c, const LietotajaRinda& r, const QString& parole,
+int PievienotLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums);
 // Saves the user of key r.isn under r.vards; false for an empty name (nothing done). The agent and
 // group keep their stored values when r.agents / r.grupa are below 0.
-bool SaglabatLietotaju(db::Connection& c, const LietotajaRinda& r, const QString& parole,
+bool SaglabatLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums);
-void DzestLietotaju(db::Connection& c, int isn, const QString& vards);
+void DzestLietotaju(db::Connection& c, const Lietotajs& l, int isn, const QString& vards);
 
 // Rights: read from the row, changed, written back; returns the stored text.
-QString DotLietotajamTiesibas(db::Connection& c, int isn, const QString& vards, const QStringList& kodi,
-                              const QString& burti);
-QString AtnemtLietotajamTiesibas(db::Connection& c, int isn, const QString& vards, const QStringList& kodi);
+QString DotLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                              const QStringList& kodi, const QString& burti);
+QString AtnemtLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                                 const QStringList& kodi);
 // Replaces the whole rights text with the remembered one; an empty copy is refused.
-QString IeliktTiesibasNoAtminas(db::Connection& c, int isn, const QString& vards, const QString& atmina);
+QString IeliktTiesibasNoAtminas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
+                                const QString& atmina);
 
 // Groups. A new group's key, 0 for an empty name.
 int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& nosaukums);
 // False for an empty name; group 1 is refused.
 bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, const QString& nosaukums);
 // Refused while users belong to the group.
-void DzestLietotajuGrupu(db::Connection& c, int isn);
+void DzestLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn);

@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include "settings/AizliegtPardCenas.h"
 #include "settings/Iespejas.h"
 #include "settings/LieliBurti.h"
@@ -499,7 +500,7 @@ QString TLietotajuTiesibas::burti(QCheckBox* const (&k)[4]) const {
 
 bool TLietotajuTiesibas::parbauditTiesibas(int veids) {
     try {
-        PrasitLietotajuTiesibas(veids);
+        PrasitLietotajuTiesibas(MainFormDati->LietotajaDati(), veids);
         return true;
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -511,8 +512,8 @@ void TLietotajuTiesibas::btParvietotUzClick() {
     if (!m_lietotajs) return;
     try {
         m_lietotajs->iespejas =
-            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, m_lietotajs->isn, m_lietotajs->vards,
-                                  iezimetieKodi(NeizveletsList), burti(chkNeizv));
+            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
+                                  m_lietotajs->vards, iezimetieKodi(NeizveletsList), burti(chkNeizv));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
     }
@@ -523,8 +524,8 @@ void TLietotajuTiesibas::btSaveIespejasClick() {
     if (!m_lietotajs) return;
     try {
         m_lietotajs->iespejas =
-            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, m_lietotajs->isn, m_lietotajs->vards,
-                                  iezimetieKodi(IzveletsList), burti(chkIzv));
+            DotLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
+                                  m_lietotajs->vards, iezimetieKodi(IzveletsList), burti(chkIzv));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
     }
@@ -533,8 +534,9 @@ void TLietotajuTiesibas::btSaveIespejasClick() {
 void TLietotajuTiesibas::btParvietotNoClick() {
     if (!m_lietotajs) return;
     try {
-        m_lietotajs->iespejas = AtnemtLietotajamTiesibas(*MainFormDati->ZOVADE_DB, m_lietotajs->isn,
-                                                         m_lietotajs->vards, iezimetieKodi(IzveletsList));
+        m_lietotajs->iespejas =
+            AtnemtLietotajamTiesibas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                     m_lietotajs->isn, m_lietotajs->vards, iezimetieKodi(IzveletsList));
     } catch (const core::Error& e) {
         ltRaditKludu(e);
     }
@@ -548,9 +550,9 @@ void TLietotajuTiesibas::Ieliktlietotjutiesbasatmi1Click() {
 void TLietotajuTiesibas::Pievienotlietotjutiesbasnoatmias1Click() {
     if (!m_lietotajs && !IespejuAtmina.isEmpty()) return;
     try {
-        const QString t =
-            IeliktTiesibasNoAtminas(*MainFormDati->ZOVADE_DB, m_lietotajs ? m_lietotajs->isn : 0,
-                                    m_lietotajs ? m_lietotajs->vards : QString(), IespejuAtmina);
+        const QString t = IeliktTiesibasNoAtminas(
+            *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs ? m_lietotajs->isn : 0,
+            m_lietotajs ? m_lietotajs->vards : QString(), IespejuAtmina);
         if (m_lietotajs) m_lietotajs->iespejas = t;
     } catch (const core::Error& e) {
         ltRaditKludu(e);
@@ -583,7 +585,8 @@ void TLietotajuTiesibas::btAddUserClick() {
     r.prgrupas.clear();
     int isn = 0;
     try {
-        isn = PievienotLietotaju(*MainFormDati->ZOVADE_DB, r, edParole->text(), edParoleApst->text());
+        isn = PievienotLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r, edParole->text(),
+                                 edParoleApst->text());
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;
@@ -599,7 +602,9 @@ void TLietotajuTiesibas::btSaveUserClick() {
     r.isn = m_lietotajs->isn;
     if (r.vards.isEmpty()) return;
     try {
-        if (!SaglabatLietotaju(*MainFormDati->ZOVADE_DB, r, edParole->text(), edParoleApst->text())) return;
+        if (!SaglabatLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r, edParole->text(),
+                               edParoleApst->text()))
+            return;
         if (r.isn == LietotajaIsn(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards))
             MainFormDati->ObligatoLaukuKrasa = r.krasa ? core::colorFromBgr(r.krasa) : NaudasZala();
     } catch (const db::Error& e) {
@@ -621,7 +626,8 @@ void TLietotajuTiesibas::btDeleteUserClick() {
                       QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestLietotaju(*MainFormDati->ZOVADE_DB, m_lietotajs->isn, m_lietotajs->vards);
+        DzestLietotaju(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), m_lietotajs->isn,
+                       m_lietotajs->vards);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;
@@ -687,13 +693,14 @@ void TLietotajuTiesibas::btDeleteGroupClick() {
     const int isn = GrupasAtslega(it->text());
     try {
         if (!GrupasLietotaji(*MainFormDati->ZOVADE_DB, isn).isEmpty())
-            DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, isn); // refuses with its message
+            DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                isn); // refuses with its message
         if (ui::msg().ask(TranslateLine(QStringLiteral("LietotajuTiesibas"),
                                         QStringLiteral("btDeleteGroupClickQ1"),
                                         QStringLiteral("Vai tiešām vēlaties dzēst lietotāju grupu ?")),
                           QStringLiteral("KALNAVO"), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, isn);
+        DzestLietotajuGrupu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), isn);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;

@@ -9,6 +9,8 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/LieliBurti.h"
 #include "settings/OWebUserDati.h"
 #include <QComboBox>

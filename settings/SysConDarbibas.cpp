@@ -1,10 +1,11 @@
 #include "settings/SysConDarbibas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/db/Sql.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 #include <QDateTime>
 #include <QVector>

@@ -80,7 +80,7 @@ void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QSt
     }
 }
 
-void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r) {
+void SaglabatIestatijumuRindu(db::Connection& c, const QString& lietotajs, IestatijumuRinda& r) {
     // only the columns changed here: a column another window wrote meanwhile (a goods-window
     // switch, a register's colour) keeps that value instead of the one read when this opened
     const QStringList mainitas = r.mainitas();
@@ -95,8 +95,9 @@ void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r) {
     db::SaveScope save(c);
     if (!set.isEmpty()) {
         // logged first, so the change list compares with the stored row; pictures stay out of it
-        InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula, core::today(),
-                          r.isn(), QString(), [&r, &mainitas](const QString& k) -> std::optional<db::Value> {
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula,
+                          core::today(), r.isn(), QString(),
+                          [&r, &mainitas](const QString& k) -> std::optional<db::Value> {
                               if (!mainitas.contains(k) || r.lauks(k).isBytes()) return std::nullopt;
                               return r.lauks(k);
                           });

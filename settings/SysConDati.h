@@ -42,4 +42,4 @@ void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QSt
 // Writes the row's changed columns back by one update keyed by ISN, with its operation-log row
 // (key "L", number "SYSCON", the changed columns; secrets masked), all or nothing. Throws
 // db::Error/core::Error; the row then stays in edit with its values.
-void SaglabatIestatijumuRindu(db::Connection& c, IestatijumuRinda& r);
+void SaglabatIestatijumuRindu(db::Connection& c, const QString& lietotajs, IestatijumuRinda& r);

@@ -18,6 +18,9 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/ApmaksuKontesana.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/IestatijumuKolonnas.h"
@@ -587,7 +590,7 @@ bool TSysCon::Saglabat() {
     for (IestatijumuRinda* r : {&N_ISI, &N_ISI2}) {
         if (!r->labo) continue;
         try {
-            SaglabatIestatijumuRindu(m_c, *r);
+            SaglabatIestatijumuRindu(m_c, MainFormDati->LietotajaVards, *r);
         } catch (const core::Error& e) {
             // this row stays in edit with what was typed; the other one is still saved
             izdevas = false;

@@ -1,10 +1,11 @@
 #include "settings/TabulasRindas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 
 QVector<TabulasRinda> LasitTabulasRindas(db::Query& q) {

@@ -1,5 +1,4 @@
 #include "settings/TasksForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -7,12 +6,15 @@
 #include "common/helpers/Kodesana.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QComboBox>
 #include <QDate>
 #include <QFormLayout>

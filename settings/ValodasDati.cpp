@@ -127,10 +127,8 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& prog
         QVector<QVariant> galva;
         for (const QString& k : valFailaKolonnas())
             galva << k;
-        if (!w.addSheet(QStringLiteral("Sheet1"), &kluda) || !w.writeRow(galva, &kluda) || !w.close(&kluda)) {
-            MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), kluda);
-            return false;
-        }
+        if (!w.addSheet(QStringLiteral("Sheet1"), &kluda) || !w.writeRow(galva, &kluda) || !w.close(&kluda))
+            throw core::Error(kluda);
         return true;
     }
     TExcelExport x(fails);
@@ -160,9 +158,9 @@ bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& prog
     return x.Close();
 }
 
-int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
+int ImportetValodas(db::Connection& c, const Lietotajs& l, const QString& fails, int rezims,
                     const std::function<void(int rinda)>& pecKomita, ui::IProgress& progress) {
-    if (!IrTiesibas(QStringLiteral("61"), 1))
+    if (!IrTiesibas(l, QStringLiteral("61"), 1))
         throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
                                         QStringLiteral("Jums nav tiesību mainīt datus !!!")));
     office::SheetTable lapa;
@@ -180,12 +178,13 @@ int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
         progress.line(QStringLiteral("Ierakstītas rindas: %1").arg(rinda), true);
         if (rinda < visas) progress.check();
     };
-    return schema::IerakstitValodas(c, lapa, fails, rezims, komits, [](const QString& sql, const QString& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
-                      TranslateLine(QStringLiteral("Tn_valodas"), QStringLiteral("ImportsnoXLSX1ClickM1"),
-                                    QStringLiteral("Neizdevās atjaunot !!!")) +
-                          e + QStringLiteral("\n\nLauki:") + sql);
-    });
+    return schema::IerakstitValodas(
+        c, lapa, fails, rezims, komits, [&](const QString& sql, const QString& e) {
+            MyErrorHandle(c, l.LietotajaVards, QStringLiteral("Tn_valodas::ImportsnoXLSX1Click"),
+                          TranslateLine(QStringLiteral("Tn_valodas"), QStringLiteral("ImportsnoXLSX1ClickM1"),
+                                        QStringLiteral("Neizdevās atjaunot !!!")) +
+                              e + QStringLiteral("\n\nLauki:") + sql);
+        });
 }
 
 QByteArray ValodasSkripts(db::DataSet& ds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Value.h"
@@ -35,17 +36,18 @@ QString TekstsNoBaitiem(const QByteArray& baiti);
 void AtvertValodas(db::DataSet& ds, const ValodasVaicajums& v);
 
 // Writes the list, from its first row to its end, as a workbook (a header row even for an empty list).
-// False when the file could not be written (reported). `progress` ticks per row; a stop
-// (core::Cancelled) leaves no file.
+// False when the writer stops short (reported); a file that cannot be written throws core::Error.
+// `progress` ticks per row; a stop (core::Cancelled) leaves no file.
 bool EksportetValodas(db::DataSet& ds, const QString& fails, ui::IProgress& progress = ui::noProgress());
 
 // Reads the workbook into N_VALODAS: mode 1 updates the translations of existing rows, mode 2 also
 // adds rows and sets the Latvian texts. An empty cell never clears a text. Commits after every 500th
 // line counted from 1 (and at the end), telling `pecKomita` the line number; a failing line is
 // reported and passed over. A workbook that cannot be read or lacks a column throws core::Error.
-// Needs the edit letter of right 61. Returns the lines read. `progress` moves at each commit, and a
-// stop asked meanwhile ends the import there (core::Cancelled): the lines committed stay, none after.
-int ImportetValodas(db::Connection& c, const QString& fails, int rezims,
+// Needs the edit letter of right 61 of `l`, in whose name failures are stored. Returns the lines read.
+// `progress` moves at each commit, and a stop asked meanwhile ends the import there (core::Cancelled): the
+// lines committed stay, none after.
+int ImportetValodas(db::Connection& c, const Lietotajs& l, const QString& fails, int rezims,
                     const std::function<void(int rinda)>& pecKomita = {},
                     ui::IProgress& progress = ui::noProgress());
 

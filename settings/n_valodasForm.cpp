@@ -18,6 +18,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include "settings/ValodasDati.h"
 #include <QAction>
 #include <QCheckBox>
@@ -444,7 +446,8 @@ void Tn_valodas::ImportetXLSX(int rezims) {
                         [&](ui::IProgress& p) {
                             sakts = true;
                             ImportetValodas(
-                                *MainFormDati->ZOVADE_DB, fails, rezims, [&](int r) { saglabatas = r; }, p);
+                                *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), fails, rezims,
+                                [&](int r) { saglabatas = r; }, p);
                         }) &&
             sakts)
             ui::msg().show(PartrauktsSaglabatas(saglabatas));

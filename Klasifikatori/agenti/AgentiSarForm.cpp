@@ -48,7 +48,7 @@ void TAgentiSar::raditKarti(qint64 isn) {
     karte->AgentaISN = isn;
     if (karte->showModal() == QDialog::Accepted || isn != JaunaISN) return;
     // "Jauns" inserted the row only for its card: a card closed unsaved leaves no agent behind
-    KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, agentuKoks(), isn, QString());
+    KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, agentuKoks(), isn, QString(), MainFormDati->LietotajaVards);
     delete KokaMezgls(TreeView1, KokaMezglaIndekss(TreeView1, isn));
 }
 

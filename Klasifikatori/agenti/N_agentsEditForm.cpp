@@ -1,5 +1,4 @@
 #include "Klasifikatori/agenti/N_agentsEditForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/agenti/AgentiDati.h"
 #include "Klasifikatori/koki/KartesLauki.h"
 #include "common/data/Accessors.h"
@@ -8,9 +7,11 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

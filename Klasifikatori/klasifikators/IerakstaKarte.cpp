@@ -1,10 +1,11 @@
 #include "Klasifikatori/klasifikators/IerakstaKarte.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 
 void TIerakstaDati::sagatavot(db::Connection& c, const QString& tabula, const QStringList& kolonnas,
                               bool zimogi) {

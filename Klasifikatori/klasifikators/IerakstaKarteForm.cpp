@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>

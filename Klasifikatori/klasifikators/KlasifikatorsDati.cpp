@@ -162,7 +162,8 @@ QStringList BankasKlienti(db::Connection& c, qint64 banka) {
     return v;
 }
 
-void DzestKlasifikatoru(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums) {
+void DzestKlasifikatoru(db::Connection& c, const QString& lietotajs, const QString& tabula, qint64 isn,
+                        const QString& nosaukums) {
     const QString t = VeidsPecTabulas(tabula).tabula;
     for (const KlAtsauce& a : klAtsauces(t)) {
         const QString at = QString::fromLatin1(a.tabula), ak = QString::fromLatin1(a.kolonna);
@@ -178,7 +179,8 @@ void DzestKlasifikatoru(db::Connection& c, const QString& tabula, qint64 isn, co
         db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:K").arg(t));
         q.setParam(u"K", isn);
         q.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), t, core::today(), int(isn), nosaukums);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), QString(), t, core::today(), int(isn),
+                          nosaukums);
         save.commit();
     } catch (const db::Error& e) {
         throw core::Error(klAtsaucesKluda(e.message()));

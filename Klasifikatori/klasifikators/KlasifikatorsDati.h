@@ -55,7 +55,8 @@ KlasifikatoraFiltrs KlasifikatoraMeklesanasFiltrs(db::Connection& c, const QStri
 QStringList BankasKlienti(db::Connection& c, qint64 banka);
 // Deletes the row with its log row, after the rows that refer to it are checked: core::Error with the
 // refusal's text when another table still holds it or the database refuses.
-void DzestKlasifikatoru(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums);
+void DzestKlasifikatoru(db::Connection& c, const QString& lietotajs, const QString& tabula, qint64 isn,
+                        const QString& nosaukums);
 
 // The Omniva parcel-terminal list: a header line, then "code;\"name\";…;country" lines.
 struct PakomatuRezultats {

@@ -2,12 +2,12 @@
 #include "Klasifikatori/klasifikators/BankaEditForm.h"
 #include "Klasifikatori/klasifikators/KlasifEditForm.h"
 #include "Klasifikatori/klasifikators/MasinaEditForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
@@ -18,6 +18,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -348,7 +350,7 @@ void TKlasifikators::Dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlasifikatoru(c, TabulasNosaukums, k, nos);
+        DzestKlasifikatoru(c, MainFormDati->LietotajaVards, TabulasNosaukums, k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -7,6 +7,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -48,8 +48,8 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
                 "EDITKODS) VALUES (:I, :K, :U, :D, 1, :T, :W, :T, :W) RETURNING ISN"),
             {{"I", k.inos}, {"K", k.kurss}, {"U", k.konvUz}, {"D", k.datums}, {"T", tagad}, {"W", kas}});
         // the log row carries the new row's own key
-        InsertOperacijaIB(QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), core::today(), int(isn),
-                          QString());
+        InsertOperacijaIB(m_c, kas, QStringLiteral("J"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
+                          int(isn), QString());
         save.commit();
         return isn;
     }
@@ -57,8 +57,8 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
                                               {"KURSS", k.kurss},
                                               {"KONV_UZ", k.konvUz},
                                               {"DATUMS", QDateTime(k.datums, QTime(0, 0))}};
-    InsertOperacijaIB(QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(), int(k.isn),
-                      QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
+    InsertOperacijaIB(m_c, kas, QStringLiteral("L"), k.inos, QStringLiteral("N_VALUTA"), core::today(),
+                      int(k.isn), QString(), [&jaunas](const QString& kol) -> std::optional<db::Value> {
                           if (!jaunas.contains(kol)) return std::nullopt;
                           return jaunas.value(kol);
                       });
@@ -116,8 +116,9 @@ std::optional<double> KurssNoAtbildes(const QStringList& rindas, const QString& 
     return std::nullopt;
 }
 
-KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& http, const QString& adrese,
-                                    const QDate& no, const QDate& lidz, ui::IProgress& progress) {
+KursuImportaRezultats ImporteKursus(db::Connection& c, const QString& lietotajs, const net::HttpClient& http,
+                                    const QString& adrese, const QDate& no, const QDate& lidz,
+                                    ui::IProgress& progress) {
     KursuImportaRezultats r;
     QStringList kodi;
     {
@@ -177,7 +178,8 @@ KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& ht
         ++r.dienas;
     }
     InsertOperacija(
-        QStringLiteral("J"), QStringLiteral("Imports"), QStringLiteral("N_VALUTA"), core::today(), 0,
+        c, lietotajs, QStringLiteral("J"), QStringLiteral("Imports"), QStringLiteral("N_VALUTA"),
+        core::today(), 0,
         QStringLiteral("Kursu imports %1-%2, dienas %3")
             .arg(sakums.toString(QStringLiteral("dd.MM.yyyy")), lidz.toString(QStringLiteral("dd.MM.yyyy")))
             .arg(r.dienas));

@@ -54,6 +54,6 @@ struct KursuImportaRezultats {
 // stored together. core::Error naming the day when the service does not answer with success; the
 // days before it stay stored. `progress` ticks and names each day; a stop ends the import before
 // the next day, the days before it stored.
-KursuImportaRezultats ImporteKursus(db::Connection& c, const net::HttpClient& http, const QString& adrese,
-                                    const QDate& no, const QDate& lidz,
+KursuImportaRezultats ImporteKursus(db::Connection& c, const QString& lietotajs, const net::HttpClient& http,
+                                    const QString& adrese, const QDate& no, const QDate& lidz,
                                     ui::IProgress& progress = ui::noProgress());

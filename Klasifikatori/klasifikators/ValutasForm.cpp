@@ -11,6 +11,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -272,7 +274,8 @@ void TValutas::btImportsClick() {
     try {
         // refused while another job runs: nothing was fetched
         if (!ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
-                r = ImporteKursus(c, *Http, KursuServisaAdrese(), dtDatNo->date(), core::today(), p);
+                r = ImporteKursus(c, MainFormDati->LietotajaVards, *Http, KursuServisaAdrese(),
+                                  dtDatNo->date(), core::today(), p);
             }))
             return;
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
 #include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/SaveScope.h"
@@ -62,25 +61,25 @@ QString AtlaidesParbaude(const QString& nosaukums, double lielums, double summa,
     return {};
 }
 
-QString SaglabatAtlaidi(db::DataSet& ds, int& atslega) {
+QString SaglabatAtlaidi(db::DataSet& ds, const QString& lietotajs, int& atslega) {
     const QString nosaukums = ds.field(u"GNOS").asString();
     const QString kluda =
         AtlaidesParbaude(nosaukums, ds.field(u"ATLLIELUMS").asDouble(), ds.field(u"PRECSUMMA").asDouble(),
                          ds.field(u"PRECSKAIT").asDouble());
     if (!kluda.isEmpty()) return kluda;
-    ZimogotRindu(ds);
+    ZimogotRindu(ds, lietotajs);
 
     db::SaveScope save(*ds.connection());
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         const int jauna = ds.field(u"ISN").asInt();
-        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_ATLAID"), core::today(),
-                          jauna, QString());
+        InsertOperacijaIB(*ds.connection(), lietotajs, QStringLiteral("J"), nosaukums,
+                          QStringLiteral("N_ATLAID"), core::today(), jauna, QString());
         save.commit();
         atslega = jauna;
     } else {
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_ATLAID"), core::today(),
-                          ds.field(u"ISN").asInt(), QString(),
+        InsertOperacijaIB(*ds.connection(), lietotajs, QStringLiteral("L"), nosaukums,
+                          QStringLiteral("N_ATLAID"), core::today(), ds.field(u"ISN").asInt(), QString(),
                           [&ds](const QString& k) -> std::optional<db::Value> {
                               if (!ds.hasField(k)) return std::nullopt;
                               return ds.field(k).value();

@@ -11,4 +11,4 @@ QString AtlaidesParbaude(const QString& nosaukums, double lielums, double summa,
 
 // Checks, stamps and writes the row with its log row in one unit; a new row's key goes to
 // atslega. Returns the message of a failed check (nothing written), or empty text when saved.
-QString SaglabatAtlaidi(db::DataSet& ds, int& atslega);
+QString SaglabatAtlaidi(db::DataSet& ds, const QString& lietotajs, int& atslega);

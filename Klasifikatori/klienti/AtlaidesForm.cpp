@@ -55,7 +55,7 @@ void Tn_atlaides::btSaveClick() {
     QString zina;
     try {
         if (!N_ATLAID.editing()) N_ATLAID.edit();
-        zina = SaglabatAtlaidi(N_ATLAID, AtlaidesISN);
+        zina = SaglabatAtlaidi(N_ATLAID, MainFormDati->LietotajaVards, AtlaidesISN);
     } catch (const std::exception& e) {
         zina = QString::fromUtf8(e.what());
     }

@@ -182,7 +182,7 @@ void TO_AUTOREKINI_Edit::btSaglabatClick() {
     ds.field(u"PERIODS_FLAG").setValue(qMax(rgPERIODS_FLAG->itemIndex(), 0));
     const int strv = cbISKLSTRV->currentData().toInt();
     ds.field(u"ISKLSTRV").setValue(strv > 0 ? db::Value(strv) : db::Value());
-    ZimogotRindu(ds);
+    ZimogotRindu(ds, MainFormDati->LietotajaVards);
     const QString prece = ds.field(u"ISPRECE").asString();
     try {
         IerakstaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("O_AUTOREKINI"), prece));

@@ -285,7 +285,7 @@ void Tn_klpasgrafEdit::btSaveClick() {
     ds.field(u"PASUT_VEIDS").setValue(PASUT_VEIDS->currentText());
     ds.field(u"PIEGAD_VEIDS").setValue(PIEGAD_VEIDS->currentText());
     ds.field(u"KOMENTARS").setValue(KOMENTARS->toPlainText());
-    ZimogotRindu(ds);
+    ZimogotRindu(ds, MainFormDati->LietotajaVards);
     try {
         GrafikaISN = int(SaglabatRinduArZurnalu(ds, QStringLiteral("N_KLPASGRAF"), QString()));
     } catch (const std::exception& e) {

@@ -1,9 +1,10 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 #include <QUrl>
 
 namespace {

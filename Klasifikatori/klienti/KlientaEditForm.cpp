@@ -1,5 +1,4 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/AutoRekiniForm.h"
 #include "Klasifikatori/klienti/GrafiksForm.h"
@@ -15,6 +14,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/KrasuKaste.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -28,6 +28,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -975,8 +977,8 @@ void Tn_klientEdit::btSaveClick() {
         ds.field(u"ADRESELIST").setValue(AdresuTeksts(rindas));
         ds.field(u"COLOR").setValue(m_krasa->currentData().toInt());
         ds.field(u"COLOR_IEP_C").setValue(m_krasaIep->currentData().toInt());
-        const KlientaSaglabasRezultats r =
-            n_klientDati->Saglabat(KlientaISN, m_agents, [](const QString& jautajums) {
+        const KlientaSaglabasRezultats r = n_klientDati->Saglabat(
+            MainFormDati->LietotajaDati(), KlientaISN, m_agents, [](const QString& jautajums) {
                 return ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
             });
         if (!r.saglabats) {

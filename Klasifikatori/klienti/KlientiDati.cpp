@@ -1,6 +1,5 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -398,7 +397,7 @@ void Tn_klientDati::AtvertGramatosanasSarakstus() {
     }
 }
 
-KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgents,
+KlientaSaglabasRezultats Tn_klientDati::Saglabat(const Lietotajs& l, int& klientaISN, int sakumaAgents,
                                                  const KlientaJautajums& jautat) {
     db::DataSet& ds = EditN_KLIENT;
     const bool jauns = ds.state() == db::DataSet::State::Insert;
@@ -463,7 +462,7 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
 
     db::SaveScope save(m_c);
     SaglabatPapildDatuNosaukumus(m_c, ds);
-    ZimogotRindu(ds);
+    ZimogotRindu(ds, l.LietotajaVards);
 
     const int vecaisFormats = ds.field(u"FTP_TIPS").oldValue().toInt();
     const int formats = ds.field(u"FTP_TIPS").asInt();
@@ -475,17 +474,18 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     if (jauns) {
         ds.post();
         atslega = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(QStringLiteral("J"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
-                          int(atslega), QString());
+        InsertOperacijaIB(m_c, l.LietotajaVards, QStringLiteral("J"), nosaukums, QStringLiteral("N_KLIENT"),
+                          core::today(), int(atslega), QString());
     } else {
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
-                          int(atslega), QString(), laukuVertibas);
+        InsertOperacijaIB(m_c, l.LietotajaVards, QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT"),
+                          core::today(), int(atslega), QString(), laukuVertibas);
         ds.post();
         // documents already sent stay marked as exchanged when the client's format changes
         if (formats != vecaisFormats)
             for (const char* tabula : {"O_PASPAV", "O_PAVOUT"}) {
-                InsertOperacijaIB(QStringLiteral("L"), nosaukums, QLatin1String(tabula), core::today(),
-                                  int(atslega), QStringLiteral("Auto FTP_STATUSS=1 pie FTP_TIPS maiņas"));
+                InsertOperacijaIB(m_c, l.LietotajaVards, QStringLiteral("L"), nosaukums,
+                                  QLatin1String(tabula), core::today(), int(atslega),
+                                  QStringLiteral("Auto FTP_STATUSS=1 pie FTP_TIPS maiņas"));
                 db::Query q(m_c,
                             QStringLiteral("UPDATE %1 SET FTP_STATUSS=1, FTP_DATUMS=:D WHERE ISKLIENT=:K")
                                 .arg(QLatin1String(tabula)));
@@ -496,8 +496,9 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(int& klientaISN, int sakumaAgen
     }
     const int agents = ds.field(u"ISKLAGENTS").asInt();
     if (agents != sakumaAgents)
-        InsertOperacijaIB(QStringLiteral("L"), nosaukums, QStringLiteral("N_KLIENT AĢENTI"), core::today(),
-                          int(atslega), QStringLiteral("Old=%1 New=%2").arg(sakumaAgents).arg(agents));
+        InsertOperacijaIB(m_c, l.LietotajaVards, QStringLiteral("L"), nosaukums,
+                          QStringLiteral("N_KLIENT AĢENTI"), core::today(), int(atslega),
+                          QStringLiteral("Old=%1 New=%2").arg(sakumaAgents).arg(agents));
     save.commit();
     if (jauns) klientaISN = int(atslega);
     return {true, {}};
@@ -510,9 +511,9 @@ QString SaistitoDatuZina(const QString& kluda) {
            QLatin1Char('\n') + kluda;
 }
 
-bool VarMainitKlientaKarti() {
-    if (IrTiesibas(QStringLiteral("01"), 1)) return true;
-    if (!IrTiesibas(QStringLiteral("01"), 2) || !n_klientDati) return false;
+bool VarMainitKlientaKarti(const Lietotajs& l) {
+    if (IrTiesibas(l, QStringLiteral("01"), 1)) return true;
+    if (!IrTiesibas(l, QStringLiteral("01"), 2) || !n_klientDati) return false;
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
     return ds.active() && (ds.state() == db::DataSet::State::Insert || ds.field(u"ISN").asInt() <= 0);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/DataSet.h"
 #include <QStringList>
 #include <functional>
@@ -66,7 +67,7 @@ using KlientaJautajums = std::function<bool(const QString& jautajums)>;
 // Whether the user may change the client row on the card: the edit right of clients, or their new
 // right while the row is a new client being entered. The card's save and its dialogs (price numbers
 // per department, extra bank accounts) ask the same.
-bool VarMainitKlientaKarti();
+bool VarMainitKlientaKarti(const Lietotajs& l);
 
 // The client data module: the row being edited, the lookup lists of the card and the
 // per-client lists of its tabs. One instance for the program (n_klientDati).
@@ -99,9 +100,11 @@ public:
     void AtvertGramatosanasSarakstus();
 
     // The card's save: checks in order, then stamps, writes the row with its log rows (and the
-    // document marks of a changed exchange format) in one unit. A new key goes to klientaISN.
+    // document marks of a changed exchange format) in one unit, in the name of `l`. A new key goes to
+    // klientaISN.
     // Throws on a database failure; nothing is then kept.
-    KlientaSaglabasRezultats Saglabat(int& klientaISN, int sakumaAgents, const KlientaJautajums& jautat);
+    KlientaSaglabasRezultats Saglabat(const Lietotajs& l, int& klientaISN, int sakumaAgents,
+                                      const KlientaJautajums& jautat);
 
 private:
     db::Connection& m_c;

@@ -11,6 +11,8 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

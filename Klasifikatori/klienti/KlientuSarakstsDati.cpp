@@ -129,7 +129,7 @@ qint64 KlientsPecStrukturvienibas(db::Connection& c, const QString& teksts) {
         {{"T", teksts}}, 0);
 }
 
-void DzestKlientu(db::Connection& c, qint64 isn, const QString& nosaukums) {
+void DzestKlientu(db::Connection& c, const QString& lietotajs, qint64 isn, const QString& nosaukums) {
     // documents and the client's own rows keep their client: the delete waits until they are gone
     static const char* const atsauces[] = {"O_PAVADZ",        "O_PAVOUT",  "O_APMAKS",    "O_ATGPAV",
                                            "O_PASPAV",        "N_KL_STRV", "N_KLPASGRAF", "O_SPECCENAS",
@@ -152,7 +152,7 @@ void DzestKlientu(db::Connection& c, qint64 isn, const QString& nosaukums) {
     db::Query q(c, QStringLiteral("DELETE FROM N_KLIENT WHERE ISN=:K"));
     q.setParam(u"K", isn);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("D"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), nosaukums, QStringLiteral("N_KLIENT"), core::today(),
                       int(isn), QString());
     save.commit();
 }

@@ -31,4 +31,4 @@ qint64 KlientsPecStrukturvienibas(db::Connection& c, const QString& teksts);
 
 // Deletes a client with its automatic-invoice rows marked deleted and logs it, whole or not at
 // all. Throws core::Error with the message to show when other data still refers to the client.
-void DzestKlientu(db::Connection& c, qint64 isn, const QString& nosaukums);
+void DzestKlientu(db::Connection& c, const QString& lietotajs, qint64 isn, const QString& nosaukums);

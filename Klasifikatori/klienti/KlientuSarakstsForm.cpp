@@ -5,12 +5,12 @@
 #include "Klasifikatori/klienti/KlientuImportsKomandas.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/PrKlientiForm.h"
+#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
-#include "Klasifikatori/koki/FindN_KLIENTForm.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Color.h"
@@ -19,6 +19,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -440,7 +442,7 @@ void Tn_klientSaraksts::dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlientu(*MainSql.connection(), k, nos);
+        DzestKlientu(*MainSql.connection(), MainFormDati->LietotajaVards, k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

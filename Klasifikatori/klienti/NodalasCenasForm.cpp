@@ -9,6 +9,8 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -91,7 +93,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // a user who may only look at the client sees the list but cannot change it
     for (QPushButton* b : {btAdd, btDzest})
-        b->setEnabled(VarMainitKlientaKarti());
+        b->setEnabled(VarMainitKlientaKarti(MainFormDati->LietotajaDati()));
     try {
         const int bija = cmbNodalas->currentData().toInt();
         cmbNodalas->clear();
@@ -118,7 +120,7 @@ void TNodalasCenas::showEvent(QShowEvent* e) {
 }
 
 void TNodalasCenas::btAddClick() {
-    if (!VarMainitKlientaKarti()) return;
+    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
     if (cmbNodalas->currentIndex() < 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtSaveClick3"),
                                      QStringLiteral("Nav ievadīta nodaļa/noliktava !!!")));
@@ -128,13 +130,14 @@ void TNodalasCenas::btAddClick() {
 }
 
 void TNodalasCenas::btDzestClick() {
-    if (!VarMainitKlientaKarti()) return;
+    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
     delete lstNodalasCenas->currentItem();
 }
 
 void TNodalasCenas::done(int r) {
     // only a client row being edited takes the list; otherwise the changes go
-    if (n_klientDati && n_klientDati->EditN_KLIENT.editing() && VarMainitKlientaKarti()) {
+    if (n_klientDati && n_klientDati->EditN_KLIENT.editing() &&
+        VarMainitKlientaKarti(MainFormDati->LietotajaDati())) {
         QList<NodalasCena> v;
         for (int i = 0; i < lstNodalasCenas->count(); ++i)
             v << NodalasCena{lstNodalasCenas->item(i)->data(ncNodalaRole).toInt(),

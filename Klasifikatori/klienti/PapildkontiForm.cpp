@@ -8,6 +8,8 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -82,7 +84,7 @@ void TPapildkonti::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // a user who may only look at the client sees the accounts but cannot change them
     for (QPushButton* b : {btPievienotAdresi, btDzestAdresi})
-        b->setEnabled(VarMainitKlientaKarti());
+        b->setEnabled(VarMainitKlientaKarti(MainFormDati->LietotajaDati()));
     IeladetKontus();
     cmbN_BANKA->setCurrentIndex(cmbN_BANKA->findData(1));
 }
@@ -115,7 +117,7 @@ void TPapildkonti::IeladetKontus() {
 }
 
 void TPapildkonti::btPievienotAdresiClick() {
-    if (!VarMainitKlientaKarti()) return;
+    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
     if (cmbN_BANKA->currentIndex() < 0) {
         ui::msg().show(pkTeksts("Papildkonti", "btPievienotAdresiClick1", "Nav izvēlēta banka !!!"));
         cmbN_BANKA->setFocus();
@@ -144,7 +146,7 @@ void TPapildkonti::btPievienotAdresiClick() {
 }
 
 void TPapildkonti::btDzestAdresiClick() {
-    if (!VarMainitKlientaKarti()) return;
+    if (!VarMainitKlientaKarti(MainFormDati->LietotajaDati())) return;
     const QListWidgetItem* it = shKontiList->currentItem();
     if (!it || it->text().isEmpty() || !n_klientDati || !n_klientDati->EditN_KLIENT.active()) {
         ui::msg().show(pkTeksts("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));

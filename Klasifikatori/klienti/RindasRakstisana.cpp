@@ -1,9 +1,10 @@
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,9 +27,8 @@ void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tab
                     QStringLiteral("SELECT * FROM %1 WHERE ISN=:ISN").arg(tabula));
 }
 
-void ZimogotRindu(db::DataSet& ds) {
+void ZimogotRindu(db::DataSet& ds, const QString& lietotajs) {
     const QDateTime tagad = core::now();
-    const QString lietotajs = MainFormDati->LietotajaVards;
     const QDateTime ievdat = ds.field(u"IEVDAT").asDateTime();
     if (IrBezDatuma(ievdat)) ds.field(u"IEVDAT").setValue(tagad);
     if (ds.field(u"IEVKODS").asString().isEmpty()) ds.field(u"IEVKODS").setValue(lietotajs);

@@ -6,8 +6,9 @@
 // returning the key the database gives, update and delete by the key read.
 void SagatavotRindasDatus(db::DataSet& ds, db::Connection& c, const QString& tabula,
                           const QStringList& kolonnas);
-// The save stamps: IEVDAT (when it holds no date) and IEVKODS (when empty) once; EDITDAT and EDITKODS always.
-void ZimogotRindu(db::DataSet& ds);
+// The save stamps in the name of `lietotajs`: IEVDAT (when it holds no date) and IEVKODS (when empty)
+// once; EDITDAT and EDITKODS always.
+void ZimogotRindu(db::DataSet& ds, const QString& lietotajs);
 // Posts the edited row with its operation-log row, whole or not at all: after an insert "J" with the
 // key the database gave, before an update "L" with the changed columns. Returns the row's key.
 qint64 SaglabatRinduArZurnalu(db::DataSet& ds, const QString& tabula, const QString& numurs);

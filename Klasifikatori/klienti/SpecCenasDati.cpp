@@ -66,7 +66,8 @@ int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& 
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"), core::today(), isn,
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), QString(), QStringLiteral("O_SPECCENAS"),
+                      core::today(), isn,
                       QStringLiteral("|Isklient=%1|Cena/Atlaide=%2Flag=%3|DAT_NO=%4|DAT_LIDZ=%5")
                           .arg(iev.klients)
                           .arg(scNauda(iev.summa))
@@ -97,7 +98,7 @@ int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const C
     return int(preces.size());
 }
 
-void DzestSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
+void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(
@@ -117,8 +118,8 @@ void DzestSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
         db::Query d(c, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISN=:I"));
         d.setParam(u"I", isn);
         d.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_SPECCENAS"), core::today(),
-                          int(isn), piezime, {}, prece);
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("D"), QString(), QStringLiteral("O_SPECCENAS"),
+                          core::today(), int(isn), piezime, {}, prece);
     }
     save.commit();
 }
@@ -149,7 +150,8 @@ int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade
          {"C", v.cena},
          {"A", v.atlaide},
          {"F", v.flag}}));
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(), isn,
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), QString(), QStringLiteral("O_CENASPRGRUPAS"),
+                      core::today(), isn,
                       QStringLiteral("Isprgrupa=%1|Isklient=%2|Cena/Atlaide=%3Flag=%4|DAT_NO=%5|DAT_LIDZ=%6")
                           .arg(grupa)
                           .arg(iev.klients)
@@ -160,7 +162,7 @@ int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade
     return isn;
 }
 
-void DzestGrupasCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
+void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(c,
@@ -179,8 +181,8 @@ void DzestGrupasCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
         db::Query d(c, QStringLiteral("DELETE FROM O_CENASPRGRUPAS WHERE ISN=:I"));
         d.setParam(u"I", isn);
         d.exec();
-        InsertOperacijaIB(QStringLiteral("D"), QString(), QStringLiteral("O_CENASPRGRUPAS"), core::today(),
-                          int(isn), piezime);
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("D"), QString(),
+                          QStringLiteral("O_CENASPRGRUPAS"), core::today(), int(isn), piezime);
     }
     save.commit();
 }

@@ -25,11 +25,11 @@ int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& 
 // The same special price for every goods item of the chosen item's extra group; whole or nothing.
 int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const CenasIevade& iev);
 // Deletes the special prices with their log rows; whole or nothing.
-void DzestSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas);
+void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas);
 
 // A price for the chosen item's goods group (bound days 01.01.1900 and 31.12.3000 stored empty).
 int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev);
-void DzestGrupasCenas(db::Connection& c, const std::vector<qint64>& atslegas);
+void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas);
 // Turns every special price of the client into its group's price where the group has none yet
 // (the first in list order wins) and deletes them all; whole or nothing. Rows of an unknown kind stay.
 void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klients);

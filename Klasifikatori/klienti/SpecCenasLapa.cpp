@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -279,7 +280,8 @@ std::vector<qint64> scIzveletie(ui::Grid* g) {
 
 void Tn_klientEdit::btDzestSpecCenuClick() {
     const std::vector<qint64> k = scIzveletie(grdSpecCenas);
-    scIzpildit("btDzestSpecCenuClick", [&] { DzestSpecCenas(n_klientDati->savienojums(), k); });
+    scIzpildit("btDzestSpecCenuClick",
+               [&] { DzestSpecCenas(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), k); });
     IeladetSpecCenas();
 }
 
@@ -293,7 +295,8 @@ void Tn_klientEdit::btPievienotGrupaiClick() {
 
 void Tn_klientEdit::btDzestSpecCenuNoGrupasClick() {
     const std::vector<qint64> k = scIzveletie(grdCenasGrupas);
-    scIzpildit("btDzestSpecCenuNoGrupasClick", [&] { DzestGrupasCenas(n_klientDati->savienojums(), k); });
+    scIzpildit("btDzestSpecCenuNoGrupasClick",
+               [&] { DzestGrupasCenas(n_klientDati->savienojums(), MainFormDati->LietotajaDati(), k); });
     IeladetGrupuCenas();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -275,7 +276,7 @@ void TN_kl_strvEdit::SaglabatClick() {
             saraksts);
         return;
     }
-    ZimogotRindu(ds);
+    ZimogotRindu(ds, MainFormDati->LietotajaVards);
     try {
         StrukturvISN = SaglabatRinduArZurnalu(ds, QStringLiteral("N_KL_STRV"), nosaukums);
     } catch (const std::exception& e) {

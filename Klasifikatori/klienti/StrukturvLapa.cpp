@@ -9,6 +9,8 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>

@@ -112,9 +112,10 @@ void TKlasifikatoraKoks::activated() {
         TreeView1->clear();
         ieladet();
     }
-    TiesLabot = IrTiesibas(m_veids.kods, 1);
-    TiesJauns = IrTiesibas(m_veids.kods, 2);
-    TiesDzest = IrTiesibas(m_veids.kods, 3);
+    const Lietotajs& l = MainFormDati->LietotajaDati();
+    TiesLabot = IrTiesibas(l, m_veids.kods, 1);
+    TiesJauns = IrTiesibas(l, m_veids.kods, 2);
+    TiesDzest = IrTiesibas(l, m_veids.kods, 3);
     btEdit->setEnabled(TiesLabot);
     btNew->setEnabled(TiesJauns);
     btJaunsZemTekosa->setEnabled(TiesJauns);
@@ -245,7 +246,7 @@ void TKlasifikatoraKoks::btDzestClick() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, m_veids, isn, teksts);
+        KokaDzestIerakstu(*MainFormDati->ZOVADE_DB, m_veids, isn, teksts, MainFormDati->LietotajaVards);
     } catch (const db::Error& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),

@@ -51,16 +51,17 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
             c, QStringLiteral("INSERT INTO %1 (ISPARENT, GNOS) VALUES (:P, :GNOS) RETURNING ISN").arg(t),
             {{"P", vecaks}, {"GNOS", nosaukums}}, QStringLiteral("ISN"), tr);
     }
-    if (v.logsJauniem) InsertOperacijaIB("J", nosaukums, t, core::today(), int(isn), QString());
+    if (v.logsJauniem) InsertOperacijaIB(c, lietotajs, "J", nosaukums, t, core::today(), int(isn), QString());
     save.commit();
     return isn;
 }
 
-void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime) {
+void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime,
+                       const QString& lietotajs) {
     const QString t = kokaTabula(v.tabula);
     db::SaveScope save(c);
     kokaIzpildit(c, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(t), {{"ISN", isn}});
-    if (v.logsDzesot) InsertOperacijaIB("D", QString(), t, core::today(), int(isn), piezime);
+    if (v.logsDzesot) InsertOperacijaIB(c, lietotajs, "D", QString(), t, core::today(), int(isn), piezime);
     save.commit();
 }
 
@@ -130,12 +131,13 @@ qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QString
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
                 .arg(t, kolonnas.join(QStringLiteral(", ")), vietas.join(QStringLiteral(", "))),
             p);
-        InsertOperacijaIB("J", r.value("GNOS").toString(), t, core::today(), int(isn), QString());
+        InsertOperacijaIB(c, lietotajs, "J", r.value("GNOS").toString(), t, core::today(), int(isn),
+                          QString());
     } else {
         // the change list compares the stored row with these values
         const KokaRinda redigeta = r;
-        InsertOperacijaIB("L", r.value("GNOS").toString(), t, core::today(), int(isn), QString(),
-                          [redigeta, kolonnas](const QString& k) -> std::optional<db::Value> {
+        InsertOperacijaIB(c, lietotajs, "L", r.value("GNOS").toString(), t, core::today(), int(isn),
+                          QString(), [redigeta, kolonnas](const QString& k) -> std::optional<db::Value> {
                               if (!kolonnas.contains(k)) return std::nullopt;
                               return redigeta.value(k);
                           });

@@ -25,8 +25,10 @@ void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula);
 // the row goes into that transaction (an import's own, so a given-up import takes it back).
 qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
                          const QString& lietotajs, db::Transaction* tr = nullptr);
-// Deletes a row; throws db::Error when other data refers to it (nothing is then written).
-void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime);
+// Deletes a row; throws db::Error when other data refers to it (nothing is then written). Logged in the
+// name of `lietotajs`.
+void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime,
+                       const QString& lietotajs);
 // True when `merkis` lies below `velkamais`, walking up the parent keys. A cycle met on the way
 // (written by another tool) ends the walk with `ciklsIrZem`.
 bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint64 velkamais,

@@ -81,7 +81,7 @@ int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, co
                 kods.setParams(
                     {{"KODS", QStringLiteral("D%1").arg(isn, 6, 10, QLatin1Char('0'))}, {"ISN", isn}});
                 kods.exec();
-                InsertOperacijaIB("J", nos, "N_DEPART", core::today(), int(isn),
+                InsertOperacijaIB(c, lietotajs, "J", nos, "N_DEPART", core::today(), int(isn),
                                   QStringLiteral("3D automātiskā izveidošana"));
                 ++izveidotas;
             }

@@ -13,6 +13,9 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>

@@ -9,6 +9,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -15,6 +15,8 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

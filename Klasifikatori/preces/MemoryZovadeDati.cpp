@@ -93,8 +93,8 @@ void MemoryZovadeKolonnas(db::MemTable& t, bool arAtlikumu) {
     if (arAtlikumu) t.defineField(QStringLiteral("ATLIKUMS"), db::FieldType::Real);
 }
 
-void AizpilditAtminasRindu(db::Connection& c, db::DataSet& ds, int prece, int nodala, bool cenasNoSaraksta,
-                           const QDate& sodien) {
+void AizpilditAtminasRindu(db::Connection& c, const FirmasIestatijumi& f, db::DataSet& ds, int prece,
+                           int nodala, bool cenasNoSaraksta, const QDate& sodien) {
     const auto set = [&ds](const char* k, const db::Value& v) {
         ds.field(QString::fromLatin1(k)).setValue(atmVertiba(k, v));
     };
@@ -131,13 +131,13 @@ void AizpilditAtminasRindu(db::Connection& c, db::DataSet& ds, int prece, int no
         const double pvn = g.field(u"NODOKLIS").asDouble();
         set("PARDCENA1BEZPVN", g.field(u"PARDCENA1").asDouble() / (1 + pvn / 100));
     }
-    const double cena = NodalasCena(QString(), prece, nodala, sodien);
+    const double cena = NodalasCena(c, f.PARDCENASAR, QString(), prece, nodala, sodien);
     set("PARD_CENA", cena);
     if (cenasNoSaraksta) set("PARDCENA1", cena);
     set("CENA_NO", no);
     set("CENA_UZ", uz);
     set("CENU_STARPIBA", no - uz);
-    if (ds.hasField(u"ATLIKUMS")) set("ATLIKUMS", TekosaisAtlikums(prece, nodala, QStringLiteral("K")));
+    if (ds.hasField(u"ATLIKUMS")) set("ATLIKUMS", TekosaisAtlikums(c, prece, nodala, QStringLiteral("K")));
 }
 
 std::vector<std::pair<int, double>> AtminasPreces(db::Connection& c, int nodala) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,10 @@ void MemoryZovadeKolonnas(db::MemTable& t, bool arAtlikumu = true);
 // Fills the row being edited for goods `prece` in department `nodala` on `sodien`: the goods
 // columns, the department's sale price, the running or coming promotion (the one starting last),
 // and the stock of approved and unapproved documents. `cenasNoSaraksta` (PARDCENASAR 1): PARDCENA1
-// is the department's price. The quantity is left as it is.
-void AizpilditAtminasRindu(db::Connection& c, db::DataSet& ds, int prece, int nodala, bool cenasNoSaraksta,
-                           const QDate& sodien);
+// is the department's price, read as the firm's settings `f` keep department prices. The quantity is
+// left as it is.
+void AizpilditAtminasRindu(db::Connection& c, const FirmasIestatijumi& f, db::DataSet& ds, int prece,
+                           int nodala, bool cenasNoSaraksta, const QDate& sodien);
 
 // The goods lists an outside tool left for a department (goods key, quantity), and their removal
 // (kept at once).

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Tiesibas.h"
 
 #include "Klasifikatori/preces/MemoryZovadeDati.h"
 #include "Klasifikatori/preces/ParcenotFromMemForm.h"
@@ -243,8 +244,8 @@ void TMemoryZovade::AddPreceToMemory() {
     const std::vector<int> iezimetas = grdMemoryZovade->markedRows();
     cdsSaraksts.append();
     cdsSaraksts.field(u"DAUDZUMS").setValue(Daudzums);
-    AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala, MainFormDati->PARDCENASAR,
-                          core::today());
+    AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), cdsSaraksts, IsPrece,
+                          IsNodala, MainFormDati->PARDCENASAR, core::today());
     cdsSaraksts.post();
     // the new row takes its place in the order in force, after the rows equal to it
     const int vieta = MemoryZovadeVieta(cdsSaraksts, Indekss);
@@ -304,8 +305,8 @@ void TMemoryZovade::cmbNodalaCloseUp() {
             cdsSaraksts.setRow(r);
             cdsSaraksts.edit();
             IsPrece = cdsSaraksts.field(u"ISN").asInt();
-            AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, cdsSaraksts, IsPrece, IsNodala,
-                                  MainFormDati->PARDCENASAR, core::today());
+            AizpilditAtminasRindu(*MainFormDati->ZOVADE_DB, MainFormDati->FirmasDati(), cdsSaraksts, IsPrece,
+                                  IsNodala, MainFormDati->PARDCENASAR, core::today());
             cdsSaraksts.post();
         }
     });

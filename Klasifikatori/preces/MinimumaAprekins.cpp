@@ -10,6 +10,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>

@@ -248,7 +248,7 @@ void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& li
                 return std::nullopt;
             return ds.field(i).value();
         };
-        InsertOperacijaIB(QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), core::today(),
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), gnos, QStringLiteral("N_KLPREC"), core::today(),
                           int(prece), ds.field(u"ARTIKULS").asString() + QLatin1Char('|') + gnos, labojamie,
                           int(prece));
         ds.post();

@@ -16,6 +16,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

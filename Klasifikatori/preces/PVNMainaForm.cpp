@@ -9,6 +9,8 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>

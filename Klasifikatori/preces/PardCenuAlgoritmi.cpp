@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -225,8 +226,8 @@ bool TPardCenuAlgoritmi::parbauditUnSaglabat(bool piegadatajs) {
 bool TPardCenuAlgoritmi::ParrekinatTekosoPreci() {
     if (!parbauditUnSaglabat(false)) return false;
     try {
-        ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, AlgoritmuApjoms::Prece, Karte->isn(),
-                                 AlgoritmuCena::Cenas);
+        ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards,
+                                 AlgoritmuApjoms::Prece, Karte->isn(), AlgoritmuCena::Cenas);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::ParrekinatTekosoPreci"),
                       QString::fromUtf8(e.what()));
@@ -249,7 +250,8 @@ void TPardCenuAlgoritmi::Parrekinat(AlgoritmuApjoms apjoms, AlgoritmuCena ko) {
                                                                     : 0;
     try {
         if (!ui::runJob(this, pcaTeksts("pbGaita", "Pārrēķinu cenas"), [&](ui::IProgress& p) {
-                ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, apjoms, atslega, ko, p);
+                ParrekinatPecAlgoritmiem(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, apjoms,
+                                         atslega, ko, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -295,8 +297,8 @@ void TPardCenuAlgoritmi::KopetAlgoritmus(int rezims) {
     for (const QString& k : CenuAlgoritmuKolonnas())
         formulas.insert(k, Karte->t(k));
     try {
-        ::KopetAlgoritmus(*MainFormDati->ZOVADE_DB, Karte->isn(), rezims, kartesAtslega("ISPRGRUPA"),
-                          kartesAtslega("ISPRKLIENT"), formulas);
+        ::KopetAlgoritmus(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, Karte->isn(), rezims,
+                          kartesAtslega("ISPRGRUPA"), kartesAtslega("ISPRKLIENT"), formulas);
     } catch (const std::exception& e) {
         MyErrorHandle(QStringLiteral("TPardCenuAlgoritmi::KopetAlgoritmus"), QString::fromUtf8(e.what()));
         return;

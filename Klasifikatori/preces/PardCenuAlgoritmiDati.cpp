@@ -43,8 +43,9 @@ std::vector<std::pair<qint64, QString>> pcaPreces(db::Connection& c, const QStri
 
 } // namespace
 
-int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             ui::IProgress& gaita, const std::function<void(const QString&)>& zina) {
+int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, AlgoritmuApjoms apjoms,
+                             qint64 atslega, AlgoritmuCena ko, ui::IProgress& gaita,
+                             const std::function<void(const QString&)>& zina) {
     std::vector<std::pair<qint64, QString>> preces;
     switch (apjoms) {
     case AlgoritmuApjoms::Prece:
@@ -79,16 +80,16 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 a
         else
             a.ParrekinatNetCenu(prece);
         // in the same savepoint, so an undone run leaves no log rows either
-        InsertOperacijaIB(atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), core::today(), prece,
-                          QString(), {}, prece);
+        InsertOperacijaIB(c, lietotajs, atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), core::today(),
+                          prece, QString(), {}, prece);
         gaita.tick();
     }
     save.commit();
     return int(preces.size());
 }
 
-int KopetAlgoritmus(db::Connection& c, qint64 prece, int rezims, qint64 grupa, qint64 piegadatajs,
-                    const QHash<QString, QString>& formulas) {
+int KopetAlgoritmus(db::Connection& c, const QString& lietotajs, qint64 prece, int rezims, qint64 grupa,
+                    qint64 piegadatajs, const QHash<QString, QString>& formulas) {
     std::vector<std::pair<qint64, QString>> preces;
     if (rezims == 1)
         preces = pcaPreces(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC WHERE ISPRGRUPA=:G AND ISN<>:I"),
@@ -118,8 +119,8 @@ int KopetAlgoritmus(db::Connection& c, qint64 prece, int rezims, qint64 grupa, q
         }
         u.setParam(u"ZISN", isn);
         u.exec();
-        InsertOperacijaIB(QStringLiteral("KOPĒ CENU ALG."), nosaukums, QStringLiteral("N_KLPREC"),
-                          core::today(), int(isn), QString(), {}, int(isn));
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("KOPĒ CENU ALG."), nosaukums,
+                          QStringLiteral("N_KLPREC"), core::today(), int(isn), QString(), {}, int(isn));
     }
     save.commit();
     return int(preces.size());

@@ -23,13 +23,13 @@ enum class AlgoritmuCena { Cenas, MinCena, NetCena };
 // row ("CENU ALG.", "MIN.CENA ALG.", "NET CENA ALG."). One savepoint in the shared transaction:
 // an error undoes the whole run and is thrown; the commit is the caller's. Returns the goods count.
 // `zina` hears a formula part that is no number. One step per goods item; stopped, it undoes the run.
-int ParrekinatPecAlgoritmiem(db::Connection& c, AlgoritmuApjoms apjoms, qint64 atslega, AlgoritmuCena ko,
-                             ui::IProgress& gaita = ui::noProgress(),
+int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, AlgoritmuApjoms apjoms,
+                             qint64 atslega, AlgoritmuCena ko, ui::IProgress& gaita = ui::noProgress(),
                              const std::function<void(const QString&)>& zina = {});
 
 // Copies the formulas (column -> text, as on screen; empty stays empty) of goods item `prece` to
 // the other goods of its group (1), to every other goods item (2) or to the other goods of its
 // supplier (3), each with a "KOPĒ CENU ALG." log row; whole or not at all, committed at the end
 // when no outer save is open. Prices are not recalculated. Returns the goods count.
-int KopetAlgoritmus(db::Connection& c, qint64 prece, int rezims, qint64 grupa, qint64 piegadatajs,
-                    const QHash<QString, QString>& formulas);
+int KopetAlgoritmus(db::Connection& c, const QString& lietotajs, qint64 prece, int rezims, qint64 grupa,
+                    qint64 piegadatajs, const QHash<QString, QString>& formulas);

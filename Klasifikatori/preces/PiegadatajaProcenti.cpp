@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Tiesibas.h"
 #include <QDateTime>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrGrupaForm.h"
 #include "common/output/Excelexport.h"
+#include "sesija/Tiesibas.h"
 
 #include "Klasifikatori/preces/PrGrupasDati.h"
 #include "Klasifikatori/preces/PrecesUzlimes.h"

@@ -9,6 +9,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>

@@ -1,12 +1,14 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <QDateTime>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/output/DrukasSesija.h"
 #include "dialogs/DatumaIzveleForm.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDateEdit>
 

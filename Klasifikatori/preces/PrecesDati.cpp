@@ -222,14 +222,14 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
     return {};
 }
 
-bool PardevetPrGrupu(db::Connection& c, qint64 grupa, const QString& gnos) {
+bool PardevetPrGrupu(db::Connection& c, const QString& lietotajs, qint64 grupa, const QString& gnos) {
     if (db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISN = :ISN"), {{"ISN", grupa}},
                            0) == 0)
         return false;
     KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
     // logged once the rename stands: a refused rename leaves no row
-    InsertOperacija(QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"), core::today(),
-                    int(grupa), QString());
+    InsertOperacija(c, lietotajs, QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"),
+                    core::today(), int(grupa), QString());
     return true;
 }
 

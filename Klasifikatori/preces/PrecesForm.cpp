@@ -27,6 +27,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -981,7 +983,7 @@ void Tn_klprec::btDelPreciClick() {
 
 void Tn_klprec::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
     try {
-        if (!PardevetPrGrupu(*precuDb(), ui::Tree::key(mezgls), teksts))
+        if (!PardevetPrGrupu(*precuDb(), MainFormDati->LietotajaVards, ui::Tree::key(mezgls), teksts))
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     } catch (const std::exception& e) {

@@ -27,6 +27,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
 #include "platform/core/Clock.h"
+#include "sesija/Operacijas.h"
 
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Operacijas.h"

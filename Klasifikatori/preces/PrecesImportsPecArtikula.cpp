@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
 #include "Klasifikatori/preces/ApmainasRindas.h"
 #include "platform/core/Clock.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"

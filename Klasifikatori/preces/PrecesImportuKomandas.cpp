@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/PrecesImportuKomandas.h"
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/PrecesForm.h"

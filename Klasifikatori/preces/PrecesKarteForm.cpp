@@ -29,6 +29,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Tree.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -884,7 +887,8 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
             if (!parrekinat(this, isn)) return false;
         } else {
             db::SaveScope save(c);
-            ParrekinatPecAlgoritmiem(c, AlgoritmuApjoms::Prece, isn, AlgoritmuCena::Cenas, ui::noProgress(),
+            ParrekinatPecAlgoritmiem(c, MainFormDati->LietotajaVards, AlgoritmuApjoms::Prece, isn,
+                                     AlgoritmuCena::Cenas, ui::noProgress(),
                                      [](const QString& t) { ui::msg().show(t); });
             save.commit();
         }

@@ -30,6 +30,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

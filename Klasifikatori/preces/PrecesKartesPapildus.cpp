@@ -7,6 +7,7 @@
 #include "common/numbering/Artikuli.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,6 +2,7 @@
 #include "common/data/Kludas.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 
 // Runs a goods window command: a refusal (core::Error) is shown as it is, anything else goes to the
 // error log under the command's name, and the window goes on.

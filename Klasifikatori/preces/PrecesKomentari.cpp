@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
 #include "platform/core/Clock.h"
+#include "sesija/Operacijas.h"
 
 #include "common/data/Operacijas.h"
 #include "platform/core/CodePage.h"

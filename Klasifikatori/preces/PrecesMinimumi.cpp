@@ -1,10 +1,11 @@
 #include "Klasifikatori/preces/PrecesMinimumi.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
 #include <QDate>
 #include <cmath>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 #include <QHash>
 #include <optional>

@@ -10,6 +10,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Operacijas.h"
 #include <QDateTime>
 #include <optional>
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>

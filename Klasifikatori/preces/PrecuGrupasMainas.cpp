@@ -1,11 +1,12 @@
 #include "Klasifikatori/preces/PrecuGrupasMainas.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 #include <QStringList>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/PrecuGrupasPVN.h"
 #include "platform/core/Clock.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/data/Operacijas.h"

@@ -10,6 +10,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/FrozenPanes.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>

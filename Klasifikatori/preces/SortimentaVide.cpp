@@ -19,6 +19,8 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Kludas.h"
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>

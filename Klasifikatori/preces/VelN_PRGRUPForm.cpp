@@ -8,6 +8,8 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>

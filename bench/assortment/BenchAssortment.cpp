@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 db::SaveScope s(c);
-                ParrekinatPecAlgoritmiem(c, AlgoritmuApjoms::Grupa, 102, AlgoritmuCena::Cenas);
+                ParrekinatPecAlgoritmiem(c, MainFormDati->LietotajaVards, AlgoritmuApjoms::Grupa, 102,
+                                         AlgoritmuCena::Cenas);
                 s.commit();
             },
             [&] {

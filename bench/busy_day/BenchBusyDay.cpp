@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>

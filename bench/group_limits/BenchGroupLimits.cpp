@@ -18,6 +18,7 @@
 #include "reports/stock/PrNelikvidiCrastelForm.h"
 #include "reports/stock/PrPrecuGrLimitiNodalasForm.h"
 #include "reports/stock/PrPrecuGrupuLimitiForm.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QCoreApplication>
 #include <cstdio>
 

@@ -19,6 +19,7 @@
 #include "reports/stock/PrMinAtlOmberlinForm.h"
 #include "reports/stock/PrMinAtlPaNodalamForm.h"
 #include "reports/stock/PrPasivPrecForm.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QTemporaryDir>
 #include <cstdio>

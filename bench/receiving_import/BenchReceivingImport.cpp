@@ -11,6 +11,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/XlsxWriter.h"
+#include "sesija/Operacijas.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QCoreApplication>
 #include <cstdio>
 

@@ -15,6 +15,7 @@
 #include "documents/izrakstisana/IzrakstSarakstaCenas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <cstdio>
 
 namespace {

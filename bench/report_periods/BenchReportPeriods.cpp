@@ -17,6 +17,7 @@
 #include "reports/goods/PrZovadeABCForm.h"
 #include "reports/goods/RealizPaDienamDati.h"
 #include "schema/tool/Schema.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QFileInfo>
 

@@ -4,12 +4,13 @@
 // taken in turn over three rounds, each round a new return of each side.
 // bench_returns_lines [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
-#include "common/data/Vaicajumi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <cstdio>
 

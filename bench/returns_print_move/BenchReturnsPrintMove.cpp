@@ -13,10 +13,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <QTemporaryDir>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 namespace {
 

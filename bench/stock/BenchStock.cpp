@@ -3,12 +3,14 @@
 // bench_stock [database]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines); an existing one is reused.
 #include "../BenchDataModule.h"
-#include "common/data/Vaicajumi.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -9,6 +9,7 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
 #include <cstdio>
 
 namespace {
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
                 ds.setParam(QStringLiteral("PRECE"), prece);
                 ds.open();
                 ds.fetchAll();
-                PrecesKartinasGaita g(&ZovadeAtlikumsProc);
+                PrecesKartinasGaita g(static_cast<PrecesKartinasGaita::SakumaAtlikums>(&ZovadeAtlikumsProc));
                 g.Sakt();
                 rindas = 0;
                 for (ds.first(); !ds.eof(); ds.next(), ++rindas)

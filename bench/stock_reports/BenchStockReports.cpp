@@ -16,6 +16,7 @@
 #include "reports/stock/PrInvAkts3DForm.h"
 #include "reports/stock/PrInvAktsForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QTemporaryDir>
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>

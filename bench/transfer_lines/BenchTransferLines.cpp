@@ -9,6 +9,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <cstdio>
 

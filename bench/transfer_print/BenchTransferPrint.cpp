@@ -13,6 +13,7 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>

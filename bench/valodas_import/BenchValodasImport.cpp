@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                ImportetValodas(c, fails, 2);
+                ImportetValodas(c, MainFormDati->LietotajaDati(), fails, 2);
             },
             [&] {
                 tirit();

@@ -20,7 +20,7 @@ void TIzrPavSum::Aprekins() {
         ATLAIDE = core::roundMoney(s.ATLAIDE);
         ATLAIDARPVN = core::roundMoney(s.ATLAIDARPVN);
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzrPavSum::Aprekins"), e.message(), e.detail());
+        MyErrorHandle(m_c, {}, QStringLiteral("TIzrPavSum::Aprekins"), e.message(), e.detail());
     }
 }
 

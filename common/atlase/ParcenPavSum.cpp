@@ -21,7 +21,7 @@ void TParcenPavSum::Aprekins() {
     } catch (const core::Error& e) {
         ArPvn = 0;
         Pvn = 0;
-        MyErrorHandle(QStringLiteral("TParcenPavSum::Aprekins"),
+        MyErrorHandle(*m_c, {}, QStringLiteral("TParcenPavSum::Aprekins"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           e.message());

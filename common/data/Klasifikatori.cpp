@@ -39,7 +39,7 @@ void PievienoNav(db::Connection& c, const QString& table) {
             if (!ir) QThread::msleep(200);
         }
         if (ir) return;
-        MyErrorHandle(QStringLiteral("PievienoNav"), e.message(), e.detail());
+        MyErrorHandle(c, {}, QStringLiteral("PievienoNav"), e.message(), e.detail());
     }
     // When the insert could not give key 1, the newest not-defined row takes it; a row 1 that
     // exists now is never renumbered onto (that would clash with the key).

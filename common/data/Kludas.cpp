@@ -1,8 +1,10 @@
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Messages.h"
 #include <QCoreApplication>
@@ -12,20 +14,18 @@ QString ProgrammasNosaukums() {
     return n.isEmpty() ? QStringLiteral("Zovade") : n;
 }
 
-void InsertErrorDB(const QString& tag, const QString& message) {
+void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
     try {
-        if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-            throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-        db::Connection& c = MainFormDati->AutoSavienojums();
-        // Only the self-committing connection is used while the program runs; before it is
-        // connected the row goes into the shared transaction and is committed there.
-        db::SaveScope save(c);
+        db::Transaction sava(c);
+        sava.start();
+        db::SaveScope save(sava);
         db::Query q(c,
                     QStringLiteral(
                         "INSERT INTO O_ERRORINFO (GNOS, PIETEICEJS, E_MAIL, PROGRAMMA, LOGA_NOS, PIEZIMES) "
-                        "VALUES (:GNOS, :PIETEICEJS, 'NAV', :PROGRAMMA, :LOGA_NOS, :PIEZIMES)"));
+                        "VALUES (:GNOS, :PIETEICEJS, 'NAV', :PROGRAMMA, :LOGA_NOS, :PIEZIMES)"),
+                    &sava);
         q.setParam(u"GNOS", QStringLiteral("ERROR"));
-        q.setParam(u"PIETEICEJS", MainFormDati->LietotajaVards);
+        q.setParam(u"PIETEICEJS", user);
         q.setParam(u"PROGRAMMA", ProgrammasNosaukums().left(200));
         q.setParam(u"LOGA_NOS", tag.left(200));
         q.setParam(u"PIEZIMES", message);
@@ -39,8 +39,9 @@ void InsertErrorDB(const QString& tag, const QString& message) {
     }
 }
 
-void MyErrorHandle(const QString& tag, const QString& message, const QString& detail) {
-    InsertErrorDB(tag,
+void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
+                   const QString& detail) {
+    InsertErrorDB(c, user, tag,
                   detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
     const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
                                              QStringLiteral("PAZIŅOJUMS :"));
@@ -50,11 +51,7 @@ void MyErrorHandle(const QString& tag, const QString& message, const QString& de
                    ProgrammasNosaukums());
 }
 
-void MyErrorHandle(const QString& tag, const QString& message) {
-    MyErrorHandle(tag, message, message);
-}
-
-void NoveerstLockConflict(const QString& message) {
+void NoveerstLockConflict(db::Connection& c, const Lietotajs& l, const QString& message) {
     static const QString phrase = QStringLiteral("concurrent transaction number is");
     const int at = int(message.indexOf(phrase));
     if (at < 0) return;
@@ -66,14 +63,13 @@ void NoveerstLockConflict(const QString& message) {
     const qint64 tr = nr.toLongLong(&ok);
     if (!ok) return;
     // Cancelling another connection's work is an administrator's step, and it is logged.
-    if (!IrAdministrators())
+    if (!IrAdministrators(l))
         throw core::Error(
             TranslateLine(QStringLiteral("my_proc"), QStringLiteral("NoveerstLockConflict1"),
                           QStringLiteral("Bloķēšanas konfliktu var novērst tikai administrators !!!")));
-    InsertOperacija(QStringLiteral("LOCK"), QString(), QStringLiteral("MON$STATEMENTS"), int(tr),
-                    QStringLiteral("Atcelti transakcijas %1 vaicājumi").arg(tr));
-    db::Query q(*MainFormDati->ZOVADE_DB,
-                QStringLiteral("DELETE FROM MON$STATEMENTS WHERE MON$TRANSACTION_ID = :TR"));
+    InsertOperacija(c, l.LietotajaVards, QStringLiteral("LOCK"), QString(), QStringLiteral("MON$STATEMENTS"),
+                    core::today(), int(tr), QStringLiteral("Atcelti transakcijas %1 vaicājumi").arg(tr));
+    db::Query q(c, QStringLiteral("DELETE FROM MON$STATEMENTS WHERE MON$TRANSACTION_ID = :TR"));
     q.setParam(u"TR", tr);
     q.exec();
 }

@@ -1,15 +1,21 @@
 #pragma once
 #include <QString>
 
-// Stores a failure in O_ERRORINFO and shows it: "KĻŪDA FUNKCIJĀ :<tag> PAZIŅOJUMS : <message>".
-// `detail` (a failed statement and the engine's words) goes into the error row, never on screen.
-void MyErrorHandle(const QString& tag, const QString& message, const QString& detail);
-void MyErrorHandle(const QString& tag, const QString& message);
-// Stores one failure row; written on the self-committing connection, so it never
-// commits (or loses) another window's unfinished work.
-void InsertErrorDB(const QString& tag, const QString& message);
-// Cancels the statements of the transaction that a lock-conflict message names.
-// Only a user with the administrator right may do it (others get core::Error); the step is logged.
-void NoveerstLockConflict(const QString& message);
+struct Lietotajs;
+namespace db {
+class Connection;
+}
+
+// Stores a failure in O_ERRORINFO on `c` in the name of `user` and shows it:
+// "KĻŪDA FUNKCIJĀ :<tag> PAZIŅOJUMS : <message>". `detail` (a failed statement and the engine's words)
+// goes into the error row, never on screen.
+void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
+                   const QString& detail = {});
+// Stores one failure row on `c` in the name of `user`, in a transaction of its own committed at once,
+// so it never commits (or loses) the caller's unfinished work. A row that cannot be written is shown.
+void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message);
+// Cancels the statements of the transaction that a lock-conflict message names, on `c`.
+// Only the administrator may do it (others get core::Error); the step is logged in the user's name.
+void NoveerstLockConflict(db::Connection& c, const Lietotajs& l, const QString& message);
 // The application's title, written with every stored failure.
 QString ProgrammasNosaukums();

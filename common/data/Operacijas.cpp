@@ -1,8 +1,10 @@
 #include "common/data/Operacijas.h"
-#include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <QObject>
 #include <cmath>
 #include <mutex>
@@ -146,47 +148,18 @@ QString OperacijasIevietosana(const QStringList& vertibas) {
         .arg(vertibas.join(QStringLiteral(", ")));
 }
 
-void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
-                     int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    db::Connection& c = MainFormDati->AutoSavienojums();
-    ierakstit(c, MainFormDati->LietotajaVards, key, number, table, date, rowKey, note, edited, goodsKey);
-}
-
-std::future<void> InsertOperacijaFona(const QString& key, const QString& note) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return {};
-    TMainFormDati* dati = MainFormDati;
-    std::shared_ptr<db::Connection> c = dati->ZurnalaSavienojums();
-    if (!c) {
-        InsertOperacija(key, QString(), QString(), core::today(), 0, note);
+std::future<void> InsertOperacijaFona(std::shared_ptr<db::Connection> zurnals, db::Connection& c,
+                                      const QString& user, const QString& key, const QString& note) {
+    if (!zurnals) {
+        ierakstit(c, user, key, QString(), QString(), core::today(), 0, note, {}, 0);
         return {};
     }
-    // everything the row needs is taken here: the thread reads nothing of the data module, and one
-    // connection serves one row at a time
+    // everything the row needs is taken here, and one connection serves one row at a time
     static std::mutex slegs;
-    return std::async(std::launch::async, [c, key, note, user = dati->LietotajaVards, today = core::today()] {
+    return std::async(std::launch::async, [c = std::move(zurnals), key, note, user, today = core::today()] {
         const std::lock_guard<std::mutex> ciet(slegs);
         ierakstit(*c, user, key, QString(), QString(), today, 0, note, {}, 0);
     });
-}
-
-QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB || !edited) return {};
-    return izmainuSaraksts(MainFormDati->AutoSavienojums(), table, rowKey, edited);
-}
-
-void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
-                               const QDate& date, int rowKey, const QString& note, const QString& changes) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    ierakstit(MainFormDati->AutoSavienojums(), MainFormDati->LietotajaVards, key, number, table, date, rowKey,
-              note, {}, 0, changes);
-}
-
-void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
-                       int rowKey, const QString& note, const LaukuVertibas& edited, int goodsKey) {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB) return;
-    ierakstit(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, key, number, table, date, rowKey, note,
-              edited, goodsKey);
 }
 
 void InsertOperacijaIB(db::Connection& c, const QString& user, const QString& key, const QString& number,

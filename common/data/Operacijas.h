@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace db {
@@ -15,23 +16,12 @@ class Connection;
 // The edited values of a row by column name; nullopt for a column the editor does not hold.
 using LaukuVertibas = std::function<std::optional<db::Value>(const QString& column)>;
 
-// One operation-log row on the self-committing connection; with key "L", a table, a row
-// key and the edited values it also records the changed columns (NAME:old->new | ).
-void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
-                     int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
-// The same row for a print run, keyed `key` with today's date: committed on the operation log's own
-// connection by a thread of its own, so the run reads its data meanwhile. The future is ready once the
-// row is committed or its write has failed (the log never stops what it records); it is already
-// done, the row written as above, when there is no such connection.
-std::future<void> InsertOperacijaFona(const QString& key, const QString& note);
-// The change list that an "L" row would record now (stored row against the edited values), so a
-// save can take it before its post and log it after its commit.
-QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited);
-void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
-                               const QDate& date, int rowKey, const QString& note, const QString& changes);
-// The same three on `c`, in the name of `user`: the row in a transaction of its own on `c`, committed
-// at once, so that it never commits, or gets rolled back with, the caller's unfinished work (the
-// session hands its self-committing connection); the change list read there before the caller's post.
+// One operation-log row on `c`, in the name of `user`: the row in a transaction of its own on `c`,
+// committed at once, so that it never commits, or gets rolled back with, the caller's unfinished work
+// (the session hands its self-committing connection). With key "L", a table, a row key and the edited
+// values it also records the changed columns (NAME:old->new | ). The change list that an "L" row would
+// record now (stored row against the edited values) can be taken before the caller's post and logged
+// after its commit.
 void InsertOperacija(db::Connection& c, const QString& user, const QString& key, const QString& number,
                      const QString& table, const QDate& date, int rowKey, const QString& note,
                      const LaukuVertibas& edited = {}, int goodsKey = 0);
@@ -39,10 +29,8 @@ QString IzmainuSaraksts(db::Connection& c, const QString& table, int rowKey, con
 void InsertOperacijaArIzmainam(db::Connection& c, const QString& user, const QString& key,
                                const QString& number, const QString& table, const QDate& date, int rowKey,
                                const QString& note, const QString& changes);
-// The same row written in the shared transaction: it lasts only if the caller commits.
-void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
-                       int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
-// The same on a given connection's shared transaction, in the name of `user`.
+// The same row written in the shared transaction of `c`, in the name of `user`: it lasts only if the
+// caller commits.
 void InsertOperacijaIB(db::Connection& c, const QString& user, const QString& key, const QString& number,
                        const QString& table, const QDate& date, int rowKey, const QString& note,
                        const LaukuVertibas& edited = {}, int goodsKey = 0);
@@ -50,11 +38,13 @@ void InsertOperacijaIB(db::Connection& c, const QString& user, const QString& ke
 // lines): `vertibas` are SQL expressions for TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE,
 // ISN_BAZE, PIEZIMES, ISPRECE and PIEZIMES2, in that order.
 QString OperacijasIevietosana(const QStringList& vertibas);
-// Shortcut used where the date is today's and no row is concerned.
-inline void InsertOperacija(const QString& key, const QString& number, const QString& table, int rowKey,
-                            const QString& note) {
-    InsertOperacija(key, number, table, core::today(), rowKey, note);
-}
+// The row of a print run in the name of `user`, keyed `key` with today's date, written on `zurnals` (a
+// self-committing connection of the operation log's own) by a thread of its own, so the run reads its
+// data meanwhile. The future is ready once the row is committed or its write has failed (the log never
+// stops what it records); one connection serves one row at a time. Without `zurnals` the row is written
+// on `c` at once, as InsertOperacijaIB does, and the future is already done.
+std::future<void> InsertOperacijaFona(std::shared_ptr<db::Connection> zurnals, db::Connection& c,
+                                      const QString& user, const QString& key, const QString& note);
 
 // A report's stopwatch: Sakt writes a log row, Beigt writes the elapsed hours into it.
 class TMylaiks {

@@ -1,6 +1,9 @@
 #include "common/data/Tiesibas.h"
-#include "common/data/MainFormDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/helpers/Kodesana.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QStringList>
 
 namespace {
 bool lietotajaKarodzins(const Lietotajs& d, int kind) {
@@ -27,10 +30,6 @@ bool lietotajaKarodzins(const Lietotajs& d, int kind) {
 }
 } // namespace
 
-bool IrTiesibas(const QString& code, int kind) {
-    return IrTiesibas(MainFormDati->LietotajaDati(), code, kind);
-}
-
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind) {
     static const QStringList adminNav = {"78", "!1", "!<", "!W", "!]", "!Z", "98"};
     const bool admin = l.LietotajaVards == QLatin1String("ADMIN");
@@ -43,10 +42,6 @@ bool IrTiesibas(const Lietotajs& l, const QString& code, int kind) {
     if (p < 0 || kind < 0) return false;
     const int at = p + int(code.size()) + kind + 1; // 0-based index of the kind's letter
     return at < t.size() && t[at] == QLatin1Char('T');
-}
-
-QString LietotajaInfo(const QString& userName, int what) {
-    return LietotajaInfo(MainFormDati->AutoSavienojums(), userName, what);
 }
 
 QString LietotajaInfo(db::Connection& c, const QString& userName, int what) {
@@ -79,19 +74,11 @@ bool IrSaraksta(const QString& list, int key) {
     return false;
 }
 
-bool DienaNavBloketa(const QDate& day) {
-    return DienaNavBloketa(*MainFormDati->ZOVADE_DB, day);
-}
-
 bool DienaNavBloketa(db::Connection& c, const QDate& day) {
     db::Query q(c, QStringLiteral("SELECT ISN, FLAG FROM O_DIENAS WHERE DATUMS=:DATUMS"));
     q.setParam(u"DATUMS", day);
     q.open();
     return !(!q.eof() && q.field(u"ISN").asInt() >= 1 && q.field(u"FLAG").asString() == QLatin1String("T"));
-}
-
-bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to) {
-    return IrPeriodaBloketaDiena(*MainFormDati->ZOVADE_DB, from, to);
 }
 
 bool IrPeriodaBloketaDiena(db::Connection& c, const QDate& from, const QDate& to) {
@@ -102,8 +89,8 @@ bool IrPeriodaBloketaDiena(db::Connection& c, const QDate& from, const QDate& to
                {{"DAT_NO", from}, {"DAT_LIDZ", to}}) > 0;
 }
 
-bool IrAdministrators() {
-    return MainFormDati && MainFormDati->LietotajaVards == QLatin1String("ADMIN");
+bool IrAdministrators(const Lietotajs& l) {
+    return l.LietotajaVards == QLatin1String("ADMIN");
 }
 
 QString AizliegtoCenuTeksts(const QList<int>& numuri) {

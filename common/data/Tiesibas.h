@@ -7,27 +7,20 @@ struct Lietotajs;
 
 // Whether the user holds right `code` of `kind` (0 view, 1 edit, 2 new, 3 delete, 4..11 user flags).
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind);
-// The same for the signed-in user of the session.
-bool IrTiesibas(const QString& code, int kind);
 namespace db {
 class Connection;
 }
 
 // 1 full name, 2 NEBLOKPECIZDR, 3 PRGRUPAS of a user; otherwise empty.
 QString LietotajaInfo(db::Connection& c, const QString& userName, int what);
-// The same on the session's self-committing connection.
-QString LietotajaInfo(const QString& userName, int what);
 // Whether `key` is in a comma list of departments; a list shorter than two characters allows every key.
 bool IrSaraksta(const QString& list, int key);
 // True when documents may be dated on the day.
 bool DienaNavBloketa(db::Connection& c, const QDate& day);
 // True when a locked day lies between the two dates, both included.
 bool IrPeriodaBloketaDiena(db::Connection& c, const QDate& from, const QDate& to);
-// The same two on the session's main connection.
-bool DienaNavBloketa(const QDate& day);
-bool IrPeriodaBloketaDiena(const QDate& from, const QDate& to);
 // The user who may take administrator-only steps.
-bool IrAdministrators();
+bool IrAdministrators(const Lietotajs& l);
 
 // Forbidden sale-price numbers (1..16) kept as "|n|" markers in ascending order.
 QString AizliegtoCenuTeksts(const QList<int>& numuri);

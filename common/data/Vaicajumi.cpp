@@ -1,19 +1,14 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <QSet>
 #include <memory>
 #include <optional>
-
-db::Connection& GalvenaisSavienojums() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
-}
 
 QString ApgrieztsTeksts(const QString& teksts) {
     int b = 0, e = int(teksts.size());
@@ -95,42 +90,36 @@ QString vaicSakumburtiLieli(const QString& t) {
 
 } // namespace
 
-QString GetNotUseString(const QString& table, int key, const QString& field) {
-    return GetNotUseString(GalvenaisSavienojums(), table, key, field);
-}
-
-QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field) {
+QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field,
+                        const QString& lietotajs) {
     try {
         return vaicVienaVertiba(c, table, key, field).toString();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("GetNotUseString"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+        MyErrorHandle(c, lietotajs, QStringLiteral("GetNotUseString"),
+                      vaicKludasTeksts() + QString::fromUtf8(e.what()));
     }
     return {};
 }
 
-double GetNotUseFloat(const QString& table, int key, const QString& field) {
-    return GetNotUseFloat(GalvenaisSavienojums(), table, key, field);
-}
-
-double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field) {
+double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field,
+                      const QString& lietotajs) {
     try {
         return vaicVienaVertiba(c, table, key, field).toDouble();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("GetNotUseFloat"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+        MyErrorHandle(c, lietotajs, QStringLiteral("GetNotUseFloat"),
+                      vaicKludasTeksts() + QString::fromUtf8(e.what()));
     }
     return 0;
 }
 
-QDateTime GetNotUseDate(const QString& table, int key, const QString& field) {
-    return GetNotUseDate(GalvenaisSavienojums(), table, key, field);
-}
-
-QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field) {
+QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field,
+                        const QString& lietotajs) {
     try {
         const db::Value v = vaicVienaVertiba(c, table, key, field);
         return v.isNull() ? db::zeroDateTime() : v.toDateTime();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("GetNotUseDate"), vaicKludasTeksts() + QString::fromUtf8(e.what()));
+        MyErrorHandle(c, lietotajs, QStringLiteral("GetNotUseDate"),
+                      vaicKludasTeksts() + QString::fromUtf8(e.what()));
     }
     return db::zeroDateTime();
 }

@@ -8,20 +8,18 @@ namespace db {
 class Connection;
 }
 
-// The main connection of the data module; throws when it is not connected.
-db::Connection& GalvenaisSavienojums();
 // A text with blanks and control characters cut from both ends.
 QString ApgrieztsTeksts(const QString& teksts);
 
-// One column of one row by its key. Table and column are checked against the
-// database's own; a failure is reported and the empty value returned.
-QString GetNotUseString(const QString& table, int key, const QString& field);
-double GetNotUseFloat(const QString& table, int key, const QString& field);
-QDateTime GetNotUseDate(const QString& table, int key, const QString& field);
-// The same on a given connection.
-QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field);
-double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field);
-QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field);
+// One column of one row by its key on `c`. Table and column are checked against the database's own;
+// a failure is reported (shown, and stored on `c` in the name of `lietotajs`) and the empty value
+// returned.
+QString GetNotUseString(db::Connection& c, const QString& table, int key, const QString& field,
+                        const QString& lietotajs = {});
+double GetNotUseFloat(db::Connection& c, const QString& table, int key, const QString& field,
+                      const QString& lietotajs = {});
+QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const QString& field,
+                        const QString& lietotajs = {});
 
 // Lookups that turn a name or code from outside into a classifier key, most
 // of them inserting the row when it is missing (in the caller's transaction), on the connection

@@ -96,9 +96,11 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
             prefix = QStringLiteral("Kļūda:\n");
         }
         tulkoNeizdevas = false;
-        MyErrorHandle(QString::fromLatin1(tag),
-                      QStringLiteral("FORM_NAME=") + form + QStringLiteral(" COMPONENT_NAME=") + key +
-                          QStringLiteral(" LV=") + lv + QLatin1Char('\n') + prefix + e.message());
+        // without a connection to add on there is nothing to report it on either
+        if (db::Connection* c = tulkosana().pievienot)
+            MyErrorHandle(*c, tulkosana().lietotajs, QString::fromLatin1(tag),
+                          QStringLiteral("FORM_NAME=") + form + QStringLiteral(" COMPONENT_NAME=") + key +
+                              QStringLiteral(" LV=") + lv + QLatin1Char('\n') + prefix + e.message());
     }
 }
 

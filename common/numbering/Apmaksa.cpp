@@ -11,7 +11,7 @@
 #include "platform/db/Sql.h"
 #include <algorithm>
 
-void ApmaksaPavadzimi(db::Connection& c, int pavadzime) {
+void ApmaksaPavadzimi(db::Connection& c, const QString& lietotajs, int pavadzime) {
     db::Query h(
         c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, APMAKS_SUM, "
                           "ISAPMAKSVEIDS, NELEGALIZ FROM O_PAVOUT WHERE ISN = :ISN"));
@@ -46,7 +46,7 @@ void ApmaksaPavadzimi(db::Connection& c, int pavadzime) {
              {"ISAPMAKSVEIDS", veids},
              {"NELEGALIZ", nelegaliz}});
         // in the unit's transaction: a step that fails below takes the row with it
-        InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_APMAKS"),
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), nr, QStringLiteral("O_APMAKS"),
                           datums.isNull() ? QDate() : datums.toDateTime().date(), int(apmaksa), QString());
         db::Query a(c, QStringLiteral(
                            "INSERT INTO O_APMPAV (DAT_PAVADZ, ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA) VALUES "
@@ -64,7 +64,7 @@ void ApmaksaPavadzimi(db::Connection& c, int pavadzime) {
         u.exec();
         save.commit();
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("ApmaksaPavadzimi"),
+        MyErrorHandle(c, lietotajs, QStringLiteral("ApmaksaPavadzimi"),
                       TranslateLine(QStringLiteral("my_proc"), QStringLiteral("ApmaksaPavadzimiM1"),
                                     QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
                           QLatin1Char(' ') + QString::fromUtf8(e.what()));
@@ -150,17 +150,19 @@ std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, Pavadzimes
     return r;
 }
 
-void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
+void ZurnaletMaksajumus(db::Connection& c, const QString& lietotajs,
+                        const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
                         const QDate& datums) {
     for (const IerakstitaApmaksa& z : maksajumi)
-        InsertOperacija(
-            QStringLiteral("J"), dokuments.left(15), QStringLiteral("O_APMAKS"), datums, int(z.Isn),
-            QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.Summa) +
-                QStringLiteral(" Isapmaksveids=") + QString::number(z.Veids) + QStringLiteral(" Avanss=F"));
+        InsertOperacija(c, lietotajs, QStringLiteral("J"), dokuments.left(15), QStringLiteral("O_APMAKS"),
+                        datums, int(z.Isn),
+                        QStringLiteral("Summa=") + core::formatFloat(u"0.00", z.Summa) +
+                            QStringLiteral(" Isapmaksveids=") + QString::number(z.Veids) +
+                            QStringLiteral(" Avanss=F"));
 }
 
 bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums) {
-    return DienaNavBloketa(datums) ||
+    return DienaNavBloketa(c, datums) ||
            db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2")).trimmed() ==
                QLatin1String("T");
 }

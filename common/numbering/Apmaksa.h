@@ -57,6 +57,7 @@ struct ApmaksasIevade {
     std::array<int, 3> Veidi{};
     QDate Datums;
     QString Dokuments, Debets, Kredits, DebetsPVN, KreditsPVN;
+    QString Lietotajs; // who pays: the log rows' name
     bool Neapstiprinata = false;
     bool TikaiTekosaDiena = false; // the user may pay only with today's date
 };
@@ -65,12 +66,14 @@ struct ApmaksasIevade {
 QString ApmaksasIevadesKluda(db::Connection& c, const ApmaksasIevade& a);
 // The dialog's date, document and accounts into the payment.
 void ApmaksasIevadeMaksajuma(const ApmaksasIevade& a, PavadzimesMaksajums& m);
-// The "J" log rows of those payments; after the unit's commit.
-void ZurnaletMaksajumus(const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
+// The "J" log rows of those payments on `c` in the name of `lietotajs`; after the unit's commit.
+void ZurnaletMaksajumus(db::Connection& c, const QString& lietotajs,
+                        const std::vector<IerakstitaApmaksa>& maksajumi, const QString& dokuments,
                         const QDate& datums);
 
 // Pays the unpaid rest of a sales waybill in one step: a payment, its allocation and the
-// waybill's paid sum, all committed together or (reported) none of them.
-void ApmaksaPavadzimi(db::Connection& c, int pavadzime);
+// waybill's paid sum, all committed together or (reported) none of them; logged and reported in the
+// name of `lietotajs`.
+void ApmaksaPavadzimi(db::Connection& c, const QString& lietotajs, int pavadzime);
 // A client's prepayments against orders dated on or before the day.
 double PasutijumuApmaksuSumma(db::Connection& c, int klients, const QDate& datums);

@@ -1,11 +1,12 @@
 #include "common/numbering/Artikuli.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include <cmath>
 
 namespace {
@@ -41,11 +42,12 @@ void artAutoArtikuls(db::Connection& c, QString& rezultats, bool otrais) {
         rezultats = kandidats;
     } catch (const std::exception& e) {
         rezultats.clear();
-        MyErrorHandle(
-            tag, TranslateLine(QStringLiteral("my_proc"), tag + QStringLiteral("M1"),
-                               otrais ? QStringLiteral("Nav korekti iestādīts 2. sākuma artikuls !!! \n")
-                                      : QStringLiteral("Nav korekti iestādīts 1. sākuma artikuls !!! \n")) +
-                     QString::fromUtf8(e.what()));
+        MyErrorHandle(c, {}, tag,
+                      TranslateLine(QStringLiteral("my_proc"), tag + QStringLiteral("M1"),
+                                    otrais
+                                        ? QStringLiteral("Nav korekti iestādīts 2. sākuma artikuls !!! \n")
+                                        : QStringLiteral("Nav korekti iestādīts 1. sākuma artikuls !!! \n")) +
+                          QString::fromUtf8(e.what()));
     }
 }
 

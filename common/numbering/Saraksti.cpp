@@ -1,9 +1,10 @@
 #include "common/numbering/Saraksti.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 
 void IzveidotApmaksasKontu(db::Connection& c, const QString& nosaukums, int atslega) {
     // found by name or by key; the -1 of "Nav" is a key like any other
@@ -58,10 +59,6 @@ void ApmKontiKombo(db::Connection& c, int nodala, db::Query& vaicajums) {
     vaicajums.open();
 }
 
-QVariant ApmKontaDati(int atslega, int kas) {
-    return ApmKontaDati(GalvenaisSavienojums(), atslega, kas);
-}
-
 const QStringList& KasesAparatuSaraksts() {
     // the position is what N_DEPART.KASESAPAR stores: never reorder
     static const QStringList s = {"OPTIMA ar iekš.kodu",
@@ -107,7 +104,7 @@ void VisiCenuNosVeidi(db::Connection& c, QStringList& saraksts) {
         try {
             saraksts << (q.eof() ? QString() : q.field(k).asString());
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("VisiCenuNosVeidi"),
+            MyErrorHandle(c, {}, QStringLiteral("VisiCenuNosVeidi"),
                           QStringLiteral("Lauks=") + k + QLatin1Char('\n') +
                               TranslateLine(QStringLiteral("To_parpav"),
                                             QStringLiteral("CreateO_PAVADZSQL_M1"),

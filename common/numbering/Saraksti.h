@@ -14,8 +14,6 @@ void IzveidotApmaksasKontus(db::Connection& c);
 void IzveidotApmaksasKontu(db::Connection& c, const QString& nosaukums, int atslega);
 // What 1: the kind's name; 2: its payment type (integer); otherwise the empty text.
 QVariant ApmKontaDati(db::Connection& c, int atslega, int kas);
-// The same on the main connection, for the print forms.
-QVariant ApmKontaDati(int atslega, int kas);
 // Sets the query to the payment kinds a window of the department offers, and opens it.
 void ApmKontiKombo(db::Connection& c, int nodala, db::Query& vaicajums);
 // The 29 cash-register kinds in their stored order (a window's list appends them).

@@ -1,6 +1,5 @@
 #include "common/output/DrukasForma.h"
 
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -13,6 +12,8 @@ TDrukasForma::TDrukasForma(db::Connection& db, const QString& name, const QStrin
     IestatitAtskaiti();
 }
 
+std::function<std::future<void>(const QString&, const QString&)> TDrukasForma::ZurnalaRinda;
+
 void TDrukasForma::IestatitAtskaiti() {
     const QString caption = m_virsraksts;
     QuickRep1.title = caption;
@@ -22,7 +23,8 @@ void TDrukasForma::IestatitAtskaiti() {
         // written first, so it stays also when the run fails; its commit waits for the disk beside
         // the form's reads, and the run is over only once the row is in
         std::future<void> zurnals =
-            InsertOperacijaFona(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts());
+            ZurnalaRinda ? ZurnalaRinda(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts())
+                         : std::future<void>();
         const auto gaidit = qScopeGuard([&zurnals] {
             if (zurnals.valid()) zurnals.wait();
         });

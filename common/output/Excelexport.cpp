@@ -124,7 +124,10 @@ QString xlsFormats(int veids, const QString& maska) {
 } // namespace
 
 QString DokumentuIzvade::AtskaisuKatalogs;
-void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = ::MyErrorHandle;
+void (*DokumentuIzvade::MyErrorHandle)(const QString&, const QString&) = [](const QString& f,
+                                                                            const QString& z) {
+    ui::msg().show(f + QStringLiteral(": ") + z, ProgrammasNosaukums());
+};
 QString (*DokumentuIzvade::TranslateLine)(const QString&, const QString&, const QString&) = ::TranslateLine;
 void (*DokumentuIzvade::Zinojums)(const QString&) = xlsNoklusetaisZinojums;
 

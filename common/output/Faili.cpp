@@ -90,7 +90,7 @@ bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, c
                                (ce ? ce->message() : kluda) + QLatin1Char('\n') + sql;
         QFile err(QDir::current().filePath(QStringLiteral("OutputToXLSX.err")));
         if (err.open(QIODevice::WriteOnly | QIODevice::Truncate)) err.write(core::toCp1257(teksts) + "\r\n");
-        MyErrorHandle(QStringLiteral("OutputToXLSX"), teksts);
+        DokumentuIzvade::MyErrorHandle(QStringLiteral("OutputToXLSX"), teksts);
         return false;
     }
 }

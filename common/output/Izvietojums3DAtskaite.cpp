@@ -22,5 +22,6 @@ void Izveleties3DVietu(QWidget* owner, db::DataSet& rindas, QLineEdit* lauks) {
     const int k = PickKey(Window("NodalasSar"), owner, rindas.field(u"IS3DVIETA").asInt());
     if (k == 0) return;
     rindas.field(u"IS3DVIETA").setValue(k);
-    lauks->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    if (db::Connection* c = rindas.connection())
+        lauks->setText(GetNotUseString(*c, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }

@@ -410,11 +410,14 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
         }
     }
     const QString ievietosana = r.tabula + QStringLiteral("Insert");
-    InsertOperacija(QStringLiteral("E"), r.numurs, r.tabula, r.datums, 0,
-                    QStringLiteral("Kļūda pie ") + ievietosana + QLatin1Char('=') + kluda, {}, r.prece);
+    InsertOperacija(dokuments.savienojums(), dokuments.lietotajs(), QStringLiteral("E"), r.numurs, r.tabula,
+                    r.datums, 0, QStringLiteral("Kļūda pie ") + ievietosana + QLatin1Char('=') + kluda, {},
+                    r.prece);
     const QString zina = TranslateLine(klase, ievietosana + QStringLiteral("M1"), kludasTeksts) + kluda;
     if (teksts) *teksts = zina;
-    if (kludasLogs) MyErrorHandle(klase + QStringLiteral("::") + ievietosana, zina);
+    if (kludasLogs)
+        MyErrorHandle(dokuments.savienojums(), dokuments.lietotajs(),
+                      klase + QStringLiteral("::") + ievietosana, zina);
     return 0;
 }
 

@@ -100,7 +100,8 @@ void TO_parcpvTable::O_PARCPRInsert() {
 void TO_parcpvTable::mainitCenas(int prece, int rinda) {
     const QString piezime = QStringLiteral("Cenas maiņa pie pārcenošanas Isprece=%1").arg(prece);
     auto logs = [&](const QString& tabula, const QString& teksts) {
-        InsertOperacijaIB(QStringLiteral("L"), NR_PAVADZ, tabula, DATUMS, rinda, teksts, {}, prece);
+        InsertOperacijaIB(m_dokuments.savienojums(), m_dokuments.lietotajs(), QStringLiteral("L"), NR_PAVADZ,
+                          tabula, DATUMS, rinda, teksts, {}, prece);
     };
     if (CENA_UZ > 0 && m_iestatijumi.PARDCENASAR) {
         db::Query q(m_dokuments.savienojums(),

@@ -1,5 +1,4 @@
 #include "common/stock/Atlikumi.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
@@ -10,8 +9,8 @@
 
 namespace {
 
-double atlSumma(const QString& sql, const db::Params& p) {
-    return db::scalar<double>(GalvenaisSavienojums(), sql, p, 0.0);
+double atlSumma(db::Connection& c, const QString& sql, const db::Params& p) {
+    return db::scalar<double>(c, sql, p, 0.0);
 }
 
 // A period of whole days as [from, day after to).
@@ -21,10 +20,6 @@ db::Params atlPeriods(int prece, int nodala, const QDate& no, const QDate& lidz)
 
 } // namespace
 
-double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums) {
-    return PrecValid(GalvenaisSavienojums(), prece, nodala, datums);
-}
-
 double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
                           const QDate& datums) {
     return db::scalar<double>(c,
@@ -32,16 +27,12 @@ double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int
                               {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, 0.0, tr);
 }
 
-double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums) {
-    return PrecValidApstiprin(GalvenaisSavienojums(), prece, nodala, datums);
+double ZovadeAtlikumsApstiprinatais(db::Connection& c, int prece, int nodala, const QDate& datums) {
+    return PrecValidApstiprin(c, prece, nodala, datums);
 }
 
-double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums) {
-    return PrecValidNeapstiprin(GalvenaisSavienojums(), prece, nodala, datums);
-}
-
-double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums) {
-    return PrecValidSert(GalvenaisSavienojums(), prece, nodala, sertifikats, datums);
+double ZovadeAtlikumsNeapstiprinatais(db::Connection& c, int prece, int nodala, const QDate& datums) {
+    return PrecValidNeapstiprin(c, prece, nodala, datums);
 }
 
 double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
@@ -51,8 +42,8 @@ double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prec
         {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"ISSERTIF", sertifikats}, {"DATUMS", datums}}, 0.0, tr);
 }
 
-double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums) {
-    return ApgrozDaudz(GalvenaisSavienojums(), prece, nodala, datums);
+double ApgrozijumaDaudzums(db::Connection& c, int prece, int nodala, const QDate& datums) {
+    return ApgrozDaudz(c, prece, nodala, datums);
 }
 
 QString DienasKustibuSql() {
@@ -83,7 +74,7 @@ double AktaGramatasAtlikums(db::Connection& c, db::Transaction* tr, int prece, i
                               p, 0.0, tr);
 }
 
-double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
+double TekosaisAtlikums(db::Connection& c, int prece, int nodala, const QString& apstiprinajums) {
     QString sql = QStringLiteral("SELECT SUM(ATLIKUMS) AS ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :ISPRECE");
     db::Params p{{"ISPRECE", prece}};
     if (nodala != 0) {
@@ -94,7 +85,7 @@ double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums) {
         sql += QStringLiteral(" AND O_TEKATLIK.NELEGALIZ = :NELEGALIZ");
         p.set(QStringLiteral("NELEGALIZ"), apstiprinajums);
     }
-    return atlSumma(sql, p);
+    return atlSumma(c, sql, p);
 }
 
 bool AktsPecDatuma(db::Connection& c, int nodala, const QDate& datums) {
@@ -129,16 +120,15 @@ void ZovadeKustibaProc(db::Connection& c, int prece, int nodala, int rezims, dou
     UpdateTekAtlik(c, prece, nodala, daudzums, flag, rezims);
 }
 
-double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums) {
+double ParvietotaisDaudzums(db::Connection& c, int prece, int nodala, const QDate& datums) {
     const QDate d = datums.isValid() ? datums : core::today();
     db::Query q(
-        GalvenaisSavienojums(),
-        QStringLiteral("SELECT SUM(L.DAUDZUMS) AS DAUDZUMS, 1 AS FLAG FROM O_PARPAV H JOIN O_PARPRC L ON "
-                       "L.ISPARVPAV = H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALANO = :ISNODALA AND "
-                       "H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_LIDZ "
-                       "UNION SELECT SUM(L.DAUDZUMS), 2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = "
-                       "H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= "
-                       ":DAT_NO AND H.DATUMS < :DAT_LIDZ"));
+        c, QStringLiteral("SELECT SUM(L.DAUDZUMS) AS DAUDZUMS, 1 AS FLAG FROM O_PARPAV H JOIN O_PARPRC L ON "
+                          "L.ISPARVPAV = H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALANO = :ISNODALA AND "
+                          "H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_LIDZ "
+                          "UNION SELECT SUM(L.DAUDZUMS), 2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = "
+                          "H.ISN WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= "
+                          ":DAT_NO AND H.DATUMS < :DAT_LIDZ"));
     q.setParams(atlPeriods(prece, nodala, d, d));
     double s = 0;
     for (q.open(); !q.eof(); q.next())
@@ -146,8 +136,10 @@ double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums) {
     return s;
 }
 
-double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+double SanemtaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                const QDate& lidz) {
     return atlSumma(
+        c,
         QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN "
                        "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DAT_SANEM >= "
                        ":DAT_NO AND H.DAT_SANEM < :DAT_LIDZ"),
@@ -155,7 +147,8 @@ double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QD
 }
 
 namespace {
-double atlAtgriezts(int prece, int nodala, int noKa, const QDate& no, const QDate& lidz, bool arNodalu) {
+double atlAtgriezts(db::Connection& c, int prece, int nodala, int noKa, const QDate& no, const QDate& lidz,
+                    bool arNodalu) {
     db::Params p{{"ISPRECE", prece}, {"FROM_WHAT", noKa}, {"DAT_NO", no}, {"DAT_LIDZ", lidz.addDays(1)}};
     QString sql =
         QStringLiteral("SELECT SUM(L.DAUDZUMS) AS SUMMA FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = "
@@ -165,19 +158,22 @@ double atlAtgriezts(int prece, int nodala, int noKa, const QDate& no, const QDat
         sql += QStringLiteral(" AND H.ISNODALA = :ISNODALA");
         p.set(QStringLiteral("ISNODALA"), nodala);
     }
-    return atlSumma(sql, p);
+    return atlSumma(c, sql, p);
 }
 } // namespace
 
-double AtgrieztaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
-    return atlAtgriezts(prece, nodala, 2, no, lidz, true) - atlAtgriezts(prece, nodala, 1, no, lidz, true);
+double AtgrieztaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                  const QDate& lidz) {
+    return atlAtgriezts(c, prece, nodala, 2, no, lidz, true) -
+           atlAtgriezts(c, prece, nodala, 1, no, lidz, true);
 }
 
-double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& lidz) {
-    return atlAtgriezts(prece, nodala, 1, no, lidz, nodala > 0);
+double AtgrieztaisDaudzums(db::Connection& c, int prece, int nodala, const QDate& no, const QDate& lidz) {
+    return atlAtgriezts(c, prece, nodala, 1, no, lidz, nodala > 0);
 }
 
-double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz) {
+double PardotaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, int veids, const QDate& no,
+                                const QDate& lidz) {
     const QString izt =
         veids == 1
             ? QStringLiteral("L.DAUDZUMS")
@@ -185,6 +181,7 @@ double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& n
                   "(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100.00)*(1+COALESCE(L.NODOKLIS,0)/100.00))"
                   "*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)");
     return atlSumma(
+        c,
         QStringLiteral("SELECT SUM(%1) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
                        "L.ISPRECE = :ISPRECE AND H.ISNODALA = :ISNODALA AND H.DATUMS >= :DAT_NO AND "
                        "H.DATUMS < :DAT_LIDZ")
@@ -192,28 +189,33 @@ double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& n
         atlPeriods(prece, nodala, no, lidz));
 }
 
-double ParvietotsNoDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+double ParvietotsNoDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                   const QDate& lidz) {
     return atlSumma(
+        c,
         QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN "
                        "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALANO = :ISNODALA AND H.DATUMS >= "
                        ":DAT_NO AND H.DATUMS < :DAT_LIDZ"),
         atlPeriods(prece, nodala, no, lidz));
 }
 
-double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz) {
+double ParvietotsUzDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                   const QDate& lidz) {
     return atlSumma(
+        c,
         QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN "
                        "WHERE L.ISPRECE = :ISPRECE AND H.ISNODALAUZ = :ISNODALA AND H.DATUMS >= "
                        ":DAT_NO AND H.DATUMS < :DAT_LIDZ"),
         atlPeriods(prece, nodala, no, lidz));
 }
 
-double PasutitaisDaudzums(int prece, int nodala) {
-    const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
+double PasutitaisDaudzums(db::Connection& c, int prece, int nodala) {
+    const double s = TekosaisAtlikums(c, prece, nodala, QStringLiteral("F"));
     const double q =
         // driven from the goods' own lines: from the header side the plan read a department's every line;
         // a line never approved or never shipped has a NULL difference, which SUM passes over
-        atlSumma(QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) "
+        atlSumma(c,
+                 QStringLiteral("SELECT SUM(L.ATKR_DAUDZ - L.APSTIPRIN_DAUDZ) "
                                 "FROM O_PASPRC L WHERE L.ISPRECE = :ISPRECE AND EXISTS (SELECT 1 FROM "
                                 "O_PASPAV H WHERE H.ISN = L.ISPASPAV AND H.PIEGADPIRCEJS = 2 AND "
                                 "H.ISNODALA = :ISDEPART)"),
@@ -221,8 +223,9 @@ double PasutitaisDaudzums(int prece, int nodala) {
     return qMax(0.0, s + q);
 }
 
-double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDate& no, const QDate& lidz) {
-    const double s = TekosaisAtlikums(prece, nodala, QStringLiteral("F"));
+double PieejamaisDaudzums(db::Connection& c, int prece, int nodala, int pasutijumaRinda, const QDate& no,
+                          const QDate& lidz) {
+    const double s = TekosaisAtlikums(c, prece, nodala, QStringLiteral("F"));
     QString sql =
         QStringLiteral("SELECT SUM(COALESCE(L.ATKR_DAUDZ,0) - COALESCE(L.APSTIPRIN_DAUDZ,0)) FROM O_PASPAV H "
                        "JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE L.ISPRECE = :ISPRECE AND ((H.DATUMS >= "
@@ -232,21 +235,22 @@ double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDat
         sql += QStringLiteral(" AND H.ISNODALA = :ISNODALA");
         p.set(QStringLiteral("ISNODALA"), nodala);
     }
-    return qMax(0.0, s + atlSumma(sql, p));
+    return qMax(0.0, s + atlSumma(c, sql, p));
 }
 
-double NepiegadatsPasutijums(int prece, int nodala, int pasutijumaVeids) {
+double NepiegadatsPasutijums(db::Connection& c, int prece, int nodala, int pasutijumaVeids) {
     return atlSumma(
+        c,
         QStringLiteral("SELECT SUM(COALESCE(L.APSTIPRIN_DAUDZ,0) - COALESCE(L.ATKR_DAUDZ,0)) FROM O_PASPAV "
                        "H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE H.PIEGADPIRCEJS = :FLAG AND "
                        "H.ISNODALA = :ISNODALA AND L.ISPRECE = :ISPRECE"),
         {{"FLAG", pasutijumaVeids}, {"ISNODALA", nodala}, {"ISPRECE", prece}});
 }
 
-double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, const QDate& no,
-                                    const QDate& lidz, QString& saraksts) {
+double NepiegadatsPasutijumsPerioda(db::Connection& c, int prece, int nodala, int pasutijumaVeids,
+                                    const QDate& no, const QDate& lidz, QString& saraksts) {
     saraksts.clear();
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(c,
                 QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, SUM(COALESCE(L.APSTIPRIN_DAUDZ,0) - "
                                "COALESCE(L.ATKR_DAUDZ,0)) AS DAUDZUMS FROM O_PASPAV H JOIN O_PASPRC L ON "
                                "L.ISPASPAV = H.ISN WHERE H.FTP_STATUSS = 1 AND H.PIEGADPIRCEJS = :FLAG AND "
@@ -264,16 +268,15 @@ double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, 
     return s;
 }
 
-double SarazotaDala(int prece) {
-    const double m = GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("MAX_PASUT"));
-    const double p = GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("SARAZDAUDZ"));
+double SarazotaDala(db::Connection& c, int prece) {
+    const double m = GetNotUseFloat(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("MAX_PASUT"));
+    const double p = GetNotUseFloat(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("SARAZDAUDZ"));
     if (p < 0.001 || p > m) return 1;
     return p / m;
 }
 
-void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, double daudzums,
-                          bool pecNodalas) {
-    db::Connection& c = GalvenaisSavienojums();
+void PasutijumaAtkrausana(db::Connection& c, int klientsVaiNodala, int prece, int dokumentaRinda,
+                          double daudzums, bool pecNodalas) {
     db::Query q(
         c, QStringLiteral("SELECT FIRST 1 L.ISN, L.ATKR_DAUDZ FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
                           "L.ISPASPAV WHERE L.ISPRECE = :ISPRECE AND L.ISPASPRC_SAIST = :ISPRCOUT AND %1 = "
@@ -294,16 +297,15 @@ void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, d
     u.exec();
 }
 
-void AtzimetOptimizetu(int akts, int rezims) {
+void AtzimetOptimizetu(db::Connection& c, const QString& lietotajs, int akts, int rezims) {
     const QString v = rezims == 1 ? QStringLiteral("T") : QStringLiteral("F");
-    db::SaveScope save(GalvenaisSavienojums());
-    db::Query u(GalvenaisSavienojums(),
-                QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS=:OPTIMIZETS WHERE ISN=:ISN"));
+    db::SaveScope save(c);
+    db::Query u(c, QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS=:OPTIMIZETS WHERE ISN=:ISN"));
     u.setParam(u"OPTIMIZETS", v);
     u.setParam(u"ISN", akts);
     u.exec();
     // in the unit's transaction, so a caller that rolls back leaves no row behind
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"), core::today(), akts,
-                      QStringLiteral("OPTIMIZETS=") + v);
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"),
+                      core::today(), akts, QStringLiteral("OPTIMIZETS=") + v);
     save.commit();
 }

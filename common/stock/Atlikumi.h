@@ -17,16 +17,14 @@ class Transaction;
 // - current stock: the same at the close of the newest day (O_TEKATLIK; TekosaisAtlikums).
 // - book stock of a count: what the count is compared with, the close of the day before plus that
 //   day's movements (AktaGramatasAtlikums).
-// Stock of one goods item in one department at the close of a day, from the documents.
-double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums);
-// The same read in a given transaction (a report's snapshot, so its balances agree with its rows).
+// Stock of one goods item in one department at the close of a day, from the documents, read on `c` in
+// `tr` (a report's snapshot, so its balances agree with its rows) or, without one, the shared one.
 double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums);
+double ZovadeAtlikumsApstiprinatais(db::Connection& c, int prece, int nodala, const QDate& datums);
+double ZovadeAtlikumsNeapstiprinatais(db::Connection& c, int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsSertifProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
                                 int sertifikats, const QDate& datums);
-double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
+double ApgrozijumaDaudzums(db::Connection& c, int prece, int nodala, const QDate& datums);
 // The book stock a count of the day is compared with: the close of the day before and the day's
 // movements, the count itself left out.
 double AktaGramatasAtlikums(db::Connection& c, db::Transaction* tr, int prece, int nodala,
@@ -35,7 +33,7 @@ double AktaGramatasAtlikums(db::Connection& c, db::Transaction* tr, int prece, i
 // ways moved in a department within a day: parameters N, NO and LIDZ (the day's bounds).
 QString DienasKustibuSql();
 // Current stock from O_TEKATLIK; department 0 = all; filter "F", "T", or "K"/empty for both.
-double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
+double TekosaisAtlikums(db::Connection& c, int prece, int nodala, const QString& apstiprinajums);
 
 // Moves the current stock by a signed quantity in the caller's transaction. Mode 1 (document
 // lines) does nothing when a stock-taking act of the goods in the department is dated on or
@@ -50,23 +48,28 @@ bool AktsPecDatuma(db::Connection& c, int nodala, const QDate& datums);
 QString AktsApturKustibu(const QString& prece, const QString& nodala, const QString& datums);
 
 // Quantities of one goods item; periods include both days.
-double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums);
-double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double AtgrieztaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& lidz);
+double ParvietotaisDaudzums(db::Connection& c, int prece, int nodala, const QDate& datums);
+double SanemtaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no, const QDate& lidz);
+double AtgrieztaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                  const QDate& lidz);
+double AtgrieztaisDaudzums(db::Connection& c, int prece, int nodala, const QDate& no, const QDate& lidz);
 // veids 1: quantity; otherwise the sold amount with markup, VAT and early-payment discount.
-double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz);
-double ParvietotsNoDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double PasutitaisDaudzums(int prece, int nodala);
-double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDate& no, const QDate& lidz);
-double NepiegadatsPasutijums(int prece, int nodala, int pasutijumaVeids);
-double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, const QDate& no,
-                                    const QDate& lidz, QString& saraksts);
-double SarazotaDala(int prece);
+double PardotaisDaudzumsPerioda(db::Connection& c, int prece, int nodala, int veids, const QDate& no,
+                                const QDate& lidz);
+double ParvietotsNoDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                   const QDate& lidz);
+double ParvietotsUzDaudzumsPerioda(db::Connection& c, int prece, int nodala, const QDate& no,
+                                   const QDate& lidz);
+double PasutitaisDaudzums(db::Connection& c, int prece, int nodala);
+double PieejamaisDaudzums(db::Connection& c, int prece, int nodala, int pasutijumaRinda, const QDate& no,
+                          const QDate& lidz);
+double NepiegadatsPasutijums(db::Connection& c, int prece, int nodala, int pasutijumaVeids);
+double NepiegadatsPasutijumsPerioda(db::Connection& c, int prece, int nodala, int pasutijumaVeids,
+                                    const QDate& no, const QDate& lidz, QString& saraksts);
+double SarazotaDala(db::Connection& c, int prece);
 
 // After a document line is deleted: gives the order line made into it its quantity back.
-void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, double daudzums,
-                          bool pecNodalas);
-// Marks (mode 1) or clears a stock-taking act as optimised, logs it and commits.
-void AtzimetOptimizetu(int akts, int rezims);
+void PasutijumaAtkrausana(db::Connection& c, int klientsVaiNodala, int prece, int dokumentaRinda,
+                          double daudzums, bool pecNodalas);
+// Marks (mode 1) or clears a stock-taking act as optimised, logs it in the name of `lietotajs` and commits.
+void AtzimetOptimizetu(db::Connection& c, const QString& lietotajs, int akts, int rezims);

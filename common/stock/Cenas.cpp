@@ -1,5 +1,4 @@
 #include "common/stock/Cenas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Izteiksme.h"
 #include "platform/core/Clock.h"
@@ -21,19 +20,18 @@ QString cenNormalizet(const QString& s) {
 }
 
 // The SQL of a price expression on a line table, from a fixed list or a plain column of it.
-QString cenIzteiksme(const QString& izteiksme, const QString& tabula,
+QString cenIzteiksme(db::Connection& c, const QString& izteiksme, const QString& tabula,
                      const QHash<QString, QString>& zinamas) {
     const QString n = cenNormalizet(izteiksme);
     const auto it = zinamas.find(n);
     if (it != zinamas.end()) return it.value();
     QString kol = n;
     if (kol.startsWith(tabula + QLatin1Char('.'))) kol = kol.mid(tabula.size() + 1);
-    if (!kol.isEmpty() && db::isColumn(GalvenaisSavienojums(), tabula, kol))
-        return tabula + QLatin1Char('.') + kol;
+    if (!kol.isEmpty() && db::isColumn(c, tabula, kol)) return tabula + QLatin1Char('.') + kol;
     throw core::Error(QStringLiteral("Nepareiza cenas izteiksme: ") + izteiksme);
 }
 
-QString cenSanemsanasKolonna(const QString& izteiksme) {
+QString cenSanemsanasKolonna(db::Connection& c, const QString& izteiksme) {
     static const QHash<QString, QString> k = {
         {"PARD_APGR", "O_PRECE.PARD_CENA"},
         {"PARD_CENA", "O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
@@ -45,10 +43,10 @@ QString cenSanemsanasKolonna(const QString& izteiksme) {
          "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
         {"O_PRECE.CENA*(1+O_PRECE.ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
         {"PARD_CENA/(1+NODOKLIS/100)", "O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"}};
-    return cenIzteiksme(izteiksme, QStringLiteral("O_PRECE"), k);
+    return cenIzteiksme(c, izteiksme, QStringLiteral("O_PRECE"), k);
 }
 
-QString cenParvietosanasKolonna(const QString& izteiksme) {
+QString cenParvietosanasKolonna(db::Connection& c, const QString& izteiksme) {
     static const QHash<QString, QString> k = {
         {"PARD_APGR", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
         {"PARD_CENA*(1+NODOKLIS/100)", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
@@ -56,7 +54,7 @@ QString cenParvietosanasKolonna(const QString& izteiksme) {
         {"CENA*(1+ATLAIDE/100)", "O_PARPRC.CENA"},
         {"CENA*(1+NODOKLIS/100)", "O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
         {"O_PARPRC.CENA*(1+O_PARPRC.NODOKLIS/100)", "O_PARPRC.CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"}};
-    return cenIzteiksme(izteiksme, QStringLiteral("O_PARPRC"), k);
+    return cenIzteiksme(c, izteiksme, QStringLiteral("O_PARPRC"), k);
 }
 
 // A token's value in plain decimal form: an exponent's sign would split the formula.
@@ -85,10 +83,6 @@ int cenTokenaNumurs(const QString& n, const QString& tokens) {
 
 } // namespace
 
-double ValutasKurss(const QString& valuta, const QDate& datums) {
-    return ValutasKurss(GalvenaisSavienojums(), valuta, datums);
-}
-
 double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums) {
     db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, KURSS FROM N_VALUTA WHERE INOS = :INOS AND "
                                   "DATUMS < :DATUMS ORDER BY DATUMS DESC"));
@@ -100,9 +94,8 @@ double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datum
     return k == 0 ? 1 : k;
 }
 
-double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
+double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
-    db::Connection& c = GalvenaisSavienojums();
     // of lines on one day the newest document's, and in it the newest line: the goods twice on one
     // document (or on two documents of a day) would otherwise give either price
     double rez = 0;
@@ -114,7 +107,7 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
                 "SELECT FIRST 1 O_PAVADZ.ISN, DAT_SANEM DATUMS, %1 LAUKS FROM O_PRECE JOIN "
                 "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ WHERE DAT_SANEM+0 < :DATUMS AND "
                 "O_PRECE.ISPRECE = :ISPRECE%2 ORDER BY DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
-                .arg(cenSanemsanasKolonna(sanemsanasIzteiksme),
+                .arg(cenSanemsanasKolonna(c, sanemsanasIzteiksme),
                      nodala != 0 ? QStringLiteral(" AND O_PAVADZ.ISNODALA = :ISNODALA") : QString()),
             tr);
         q.setParam(u"DATUMS", datums.addDays(1));
@@ -133,7 +126,7 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
                        "ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS AND "
                        "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
                        "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC")
-            .arg(cenParvietosanasKolonna(parvietosanasIzteiksme),
+            .arg(cenParvietosanasKolonna(c, parvietosanasIzteiksme),
                  nodala != 0 ? QStringLiteral(" AND O_PARPAV.ISNODALAUZ = :ISNODALA") : QString()),
         tr);
     q.setParam(u"DATUMS", datums.addDays(1));
@@ -145,7 +138,7 @@ double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIztei
     return rez;
 }
 
-double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
+double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums) {
     const QString san =
         arPvn ? QStringLiteral(
                     "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)")
@@ -170,19 +163,18 @@ double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
                   "O_PRECE.ISPAVADZ WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM < :DATUMS "
                   "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PAVADZ.ISN DESC, O_PRECE.ISN DESC")
                   .arg(san);
-    db::Query q(GalvenaisSavienojums(), sql);
+    db::Query q(c, sql);
     q.setParam(u"ISPRECE", prece);
     q.setParam(u"DATUMS", datums.addDays(1));
     if (nodala != 0) q.setParam(u"ISNODALA", nodala);
     for (q.open(); !q.eof(); q.next()) {
-        const double c = q.field(u"CENA").asDouble();
-        if (c != 0) return c;
+        const double cena = q.field(u"CENA").asDouble();
+        if (cena != 0) return cena;
     }
     return 0;
 }
 
-QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme) {
-    db::Connection& c = GalvenaisSavienojums();
+QDateTime PedejaSanemsanasVertiba(db::Connection& c, int prece, int nodala, const QString& izteiksme) {
     QString kol = cenNormalizet(izteiksme);
     QString tab;
     for (const QString& t : {QStringLiteral("O_PAVADZ"), QStringLiteral("O_PRECE")}) {
@@ -206,8 +198,8 @@ QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksm
     return q.field(0).asDateTime();
 }
 
-double SanemsanasCenaSertifikatam(int prece, int sertifikats) {
-    db::Query q(GalvenaisSavienojums(),
+double SanemsanasCenaSertifikatam(db::Connection& c, int prece, int sertifikats) {
+    db::Query q(c,
                 QStringLiteral("SELECT FIRST 1 ISN, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00) AS "
                                "CENA FROM O_PRECE WHERE "
                                "ISPRECE = :ISPRECE AND ISSERTIF = :ISSERTIF"));
@@ -218,8 +210,8 @@ double SanemsanasCenaSertifikatam(int prece, int sertifikats) {
     return 0;
 }
 
-double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums) {
-    db::Connection& c = GalvenaisSavienojums();
+double NodalasCena(db::Connection& c, bool pardCenasAr, const QString& artikuls, int prece, int nodala,
+                   const QDate& datums) {
     int cenasNr = db::scalar<int>(c, QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :ISN"),
                                   {{"ISN", nodala}}, 0);
     if (cenasNr == 0) cenasNr = 1;
@@ -231,7 +223,7 @@ double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& 
         "N_KLPREC.ARTIKULS4 = :A25 OR N_KLPREC.ARTIKULS5 = :A25 OR N_KLPREC.ARTIKULS6 = :A25 OR "
         "N_KLPREC.ARTIKULS7 = :A OR N_KLPREC.ARTIKULI_N CONTAINING :A)");
     QString sql;
-    const bool spec = MainFormDati->PARDCENASAR;
+    const bool spec = pardCenasAr;
     if (spec)
         sql = QStringLiteral(
                   "SELECT FIRST 1 O_SPECCENAS.ISN, O_SPECCENAS.CENA_1 AS PARDCENA FROM O_SPECCENAS%1 WHERE "
@@ -271,11 +263,6 @@ bool VariantVienads(int skaitlis, const QVariant& vertiba) {
     bool ok = false;
     const double d = vertiba.toDouble(&ok);
     return ok && d == double(skaitlis);
-}
-
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot) {
-    return SpecialaCena(GalvenaisSavienojums(), formula, prece, cenasNr, uzcenojums, zinot);
 }
 
 double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
@@ -343,9 +330,9 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
         });
         aizvietot(QStringLiteral("<KCV>"), [&] {
             return sk(QStringLiteral("KATCVAL")) *
-                   ValutasKurss(precei.value(QStringLiteral("KATALVAL")).toString(), core::today());
+                   ValutasKurss(c, precei.value(QStringLiteral("KATALVAL")).toString(), core::today());
         });
-        aizvietot(QStringLiteral("<PIC>"), [&] { return ZovadeCenaArPVN(prece, 0, 0, core::today()); });
+        aizvietot(QStringLiteral("<PIC>"), [&] { return ZovadeCenaArPVN(c, prece, 0, 0, core::today()); });
         if (f.contains(QStringLiteral("<NULL>"))) f = QStringLiteral("0.00");
         // a "<" that starts no token would never go away: the formula is no expression
         if (f == pirms) {
@@ -456,17 +443,17 @@ void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
 
 } // namespace
 
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums, double P,
-                            double Q, double W) {
-    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(nodala, datums, {{prece, P, Q, W}});
+double InventarizacijasCena(db::Connection& c, int prece, int nodala, QStringList& rindas,
+                            const QDate& datums, double P, double Q, double W) {
+    std::vector<InventarizacijasVertiba> v = InventarizacijasCenas(c, nodala, datums, {{prece, P, Q, W}});
     rindas = std::move(v.front().rindas);
     return v.front().cena;
 }
 
-std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, int nodala, const QDate& datums,
                                                            const std::vector<InventarizacijasPrece>& preces,
                                                            db::Transaction* tr) {
-    db::Connection& db = GalvenaisSavienojums();
+    db::Connection& db = c;
     // a negative pass-over takes the last purchase price alone
     QList<int> vajag;
     {
@@ -587,22 +574,18 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDa
     static const std::vector<InvSlanis> nekas;
     for (const InventarizacijasPrece& p : preces) {
         const auto pedeja = [&] {
-            double c = PedejaIepirkumaCena(p.prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+            double cena = PedejaIepirkumaCena(c, p.prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                              QStringLiteral("CENA"), datums, tr);
+            if (cena == 0)
+                cena = PedejaIepirkumaCena(c, p.prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                            QStringLiteral("CENA"), datums, tr);
-            if (c == 0)
-                c = PedejaIepirkumaCena(p.prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                        QStringLiteral("CENA"), datums, tr);
-            return c;
+            return cena;
         };
         const auto s = slani.constFind(p.prece);
         r.push_back(invVertet(s == slani.cend() ? nekas : *s, p.parlaistais, p.rindasDaudzums, p.vertejamais,
                               pedeja));
     }
     return r;
-}
-
-bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
-    return PedejaisParcenosanasAkts(MainFormDati->AutoSavienojums(), prece, nodala, datums);
 }
 
 bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums) {

@@ -20,27 +20,24 @@ inline double PrecesPVNLikme(double nodoklis) {
 
 // Rate of the currency on the day: the newest rate set on or before it; 1 without one or for 0.
 double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datums);
-// The same on the session's main connection.
-double ValutasKurss(const QString& valuta, const QDate& datums);
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
 // department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
 // the known price expressions, or a plain column of the line table; anything else is refused.
 // `tr`: the transaction to read in (a report's snapshot); none: the shared one.
-double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
+double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums,
                            db::Transaction* tr = nullptr);
 // The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
-double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums);
+double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums);
 // The greatest value of a receipt column ("DAT_SANEM") over the goods' receipts in the department.
-QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme);
-double SanemsanasCenaSertifikatam(int prece, int sertifikats);
+QDateTime PedejaSanemsanasVertiba(db::Connection& c, int prece, int nodala, const QString& izteiksme);
+double SanemsanasCenaSertifikatam(db::Connection& c, int prece, int sertifikats);
 // Sale price in the department by its price number (or its special price when department
-// prices are kept as special prices); goods 0: found by the article.
-double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums);
-// The price that a price formula with <TOKENS> gives for the goods. A formula that cannot be
+// prices are kept as special prices: `pardCenasAr`, the firm's PARDCENASAR); goods 0: found by the article.
+double NodalasCena(db::Connection& c, bool pardCenasAr, const QString& artikuls, int prece, int nodala,
+                   const QDate& datums);
+// The price that a price formula with <TOKENS> gives for the goods on `c`. A formula that cannot be
 // worked out is told to `zinot` (the window shows it) and gives 0.
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot = {});
 // `nesaglabatas`: goods columns already worked out but not yet written; they stand in for the row's.
 double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
                     const std::function<void(const QString&)>& zinot = {},
@@ -48,8 +45,9 @@ double SpecialaCena(db::Connection& c, const QString& formula, int prece, int ce
 // A number and a variant compared as the platform compares variants (digits in text as the number).
 bool VariantVienads(int skaitlis, const QVariant& vertiba);
 // Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums,
-                            double parlaistais, double rindasDaudzums, double vertejamais);
+double InventarizacijasCena(db::Connection& c, int prece, int nodala, QStringList& rindas,
+                            const QDate& datums, double parlaistais, double rindasDaudzums,
+                            double vertejamais);
 // One goods item for InventarizacijasCenas, with InventarizacijasCena's P, Q and W.
 struct InventarizacijasPrece {
     int prece = 0;
@@ -62,10 +60,8 @@ struct InventarizacijasVertiba {
 // InventarizacijasCena for a whole list of goods in the department: the inflow layers are read for
 // the list at once (a few statements, not two per item); the results follow the list's order.
 // `tr`: the transaction to read in (a report's snapshot); none: the shared one.
-std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
+std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, int nodala, const QDate& datums,
                                                            const std::vector<InventarizacijasPrece>& preces,
                                                            db::Transaction* tr = nullptr);
 // True when a promotion act covers the goods on the day; department 0 or less: any department.
 bool PedejaisParcenosanasAkts(db::Connection& c, int prece, int nodala, const QDate& datums);
-// The same on the session's self-committing connection.
-bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums);

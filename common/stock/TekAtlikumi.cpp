@@ -72,10 +72,12 @@ int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     return n;
 }
 
-void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs) {
+void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
+                            const QString& lietotajs) {
     const QString nos = filtrs.sql({QStringLiteral("ISPRECE"), QStringLiteral("ISNODALA")});
-    InsertOperacija(QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"), QStringLiteral("O_TEKATLIK"),
-                    core::today(), 0, QStringLiteral("Filtrs=") + filtrs.text());
+    InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),
+                    QStringLiteral("O_TEKATLIK"), core::today(), 0,
+                    QStringLiteral("Filtrs=") + filtrs.text());
     const QString kur = nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos;
     {
         db::SaveScope save(tr);
@@ -126,7 +128,7 @@ int UzstaditApstiprinasanasPazimes(db::Connection& c) {
 
 void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                           const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
-                          bool sutitServisaEpastu) {
+                          bool sutitServisaEpastu, const QString& lietotajs) {
     const auto statuss = [&](const QString& t) {
         if (statusaJosla) statusaJosla(t);
     };
@@ -140,8 +142,8 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
             nodalasKolonnas.add(k.field(0).asString().trimmed());
     }
     const QString nos = filtrs.sql(nodalasKolonnas);
-    InsertOperacija(QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"), QStringLiteral("O_TEKATLIK"),
-                    core::today(), 0,
+    InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"),
+                    QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text() + QStringLiteral(" VaiPildit0=") +
                         QString::number(aizpilditNulles ? 1 : 0) + QStringLiteral(" SenServiceMail=") +
                         QString::number(sutitServisaEpastu ? 1 : 0));
@@ -185,13 +187,14 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
             try {
                 TekAtlikProcOptimiz(c, isn);
             } catch (const std::exception& e) {
-                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-1"),
+                MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-1"),
                               nodalasTeksts(QString::fromUtf8(e.what())));
                 sutit(nodalasTeksts(QString::fromUtf8(e.what())));
             }
             save.commit();
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-2"), nodalasTeksts(QString::fromUtf8(e.what())));
+            MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-2"),
+                          nodalasTeksts(QString::fromUtf8(e.what())));
             sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie tranzakcijas apstiprināšanas (1) ") +
                   QString::fromUtf8(e.what()));
         }
@@ -209,7 +212,7 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
                 z.exec();
                 save.commit();
             } catch (const std::exception& e) {
-                MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-3"),
+                MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-3"),
                               nodalasTeksts(QString::fromUtf8(e.what())));
                 sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda pie 0 atlikumu ievietošanas ") +
                       QString::fromUtf8(e.what()) + QLatin1Char('-') + gnos);
@@ -220,7 +223,8 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
     try {
         SalocitKustibas(c);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TekAtlProcOptimiz-4"), kludasTeksts + QString::fromUtf8(e.what()));
+        MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-4"),
+                      kludasTeksts + QString::fromUtf8(e.what()));
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));

@@ -9,8 +9,9 @@
 // column is refused before anything is written.
 // Recomputes the filtered rows of O_TEKATLIK from every document. Delete and insert run in
 // one transaction `tr` of the connection (the long calculations' one): a failure leaves the old rows
-// as they were, and is thrown.
-void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
+// as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
+void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
+                            const QString& lietotajs = {});
 // Rewrites the stock ledger (O_KUSTIBAS) and its month sums for the filtered goods and departments
 // (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild runs it first.
 void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
@@ -21,10 +22,10 @@ int SalocitKustibas(db::Connection& c, db::Transaction* tr = nullptr);
 // (condition on N_DEPART columns), keeping each department whole before the next; the flags of the
 // stock rows are repaired in `tr`. Reports progress
 // through `statusaJosla` (the window shows it in its status bar; may be empty) and, on request, to the
-// service mail address.
+// service mail address. The run and its failures are logged on `c` in the name of `lietotajs`.
 void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                           const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
-                          bool sutitServisaEpastu);
+                          bool sutitServisaEpastu, const QString& lietotajs = {});
 // Sets every NULL or unknown approval flag of the document headers to "F"; 0, or minus the
 // number of the five updates that failed.
 int UzstaditApstiprinasanasPazimes(db::Connection& c);

@@ -26,6 +26,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -154,7 +157,8 @@ public:
             return;
         }
         try {
-            const QString atteikums = PartvietotPiesaisti(*MainFormDati->ZOVADE_DB, PiesaistesISN, isn);
+            const QString atteikums = PartvietotPiesaisti(*MainFormDati->ZOVADE_DB,
+                                                          MainFormDati->LietotajaDati(), PiesaistesISN, isn);
             if (!atteikums.isEmpty()) ui::msg().show(atteikums);
         } catch (const std::exception& e) {
             MyErrorHandle(QStringLiteral("TMainaIsPavadz::btMainitClick"), QString::fromUtf8(e.what()));
@@ -1041,7 +1045,7 @@ void TApmaksas::BtDeleteClick() {
     }
     try {
         for (qint64 k : atslegas)
-            DzestApmaksu(c, int(k));
+            DzestApmaksu(c, MainFormDati->LietotajaVards, int(k));
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -1060,8 +1064,8 @@ void TApmaksas::BtParpalikumsClick() {
                                                QStringLiteral("Vai apmaksāt TIKAI atlasītās pavadzīmes ?")),
                                  QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
     try {
-        const QString atteikums =
-            IzlietotParpalikumu(*MainFormDati->ZOVADE_DB, isn, tikaiIez, iez, paraduOpcijas());
+        const QString atteikums = IzlietotParpalikumu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards,
+                                                      isn, tikaiIez, iez, paraduOpcijas());
         if (!atteikums.isEmpty()) ui::msg().show(atteikums);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),

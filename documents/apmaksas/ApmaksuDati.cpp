@@ -1,5 +1,4 @@
 #include "documents/apmaksas/ApmaksuDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -35,8 +34,9 @@ void pazeminatApmaksato(db::Connection& c, const QString& tabula, int isn, doubl
     q.exec();
 }
 
-void zurnalsJ(const Apmaksa& a, int isn, double summa, bool avanss) {
-    InsertOperacija(QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), a.datums, isn,
+void zurnalsJ(db::Connection& c, const QString& lietotajs, const Apmaksa& a, int isn, double summa,
+              bool avanss) {
+    InsertOperacija(c, lietotajs, QStringLiteral("J"), a.dok, QStringLiteral("O_APMAKS"), a.datums, isn,
                     QStringLiteral("Summa=") + summasTeksts(summa) + QStringLiteral(" Isapmaksveids=") +
                         QString::number(a.veids) +
                         (avanss ? QStringLiteral(" Avanss=T") : QStringLiteral(" Avanss=F")));
@@ -470,7 +470,7 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
             return atteikt(13, "Apmaksas", "BtSaveClick9",
                            QStringLiteral("Šim klientam nevar izrakstīt pavadzīmi uz šo aģentu !!!"), "");
     }
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(c, a.datums))
         return atteikt(14, "ApmaksatPasutijumu", "btApmaksatClick1",
                        QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"), "");
     if (!IrSaraksta(v.lietotajaNodalas, a.nodala))
@@ -517,7 +517,7 @@ int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a
         save.commit();
     }
     for (int k : atslegas)
-        zurnalsJ(a, k, zurnalaSumma, avanss);
+        zurnalsJ(c, lietotajs, a, k, zurnalaSumma, avanss);
     return a.isn;
 }
 
@@ -534,7 +534,7 @@ void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa&
         {"ISKLIENT", "KL"},      {"SANEM_IZR", "PUSE"}, {"KREDITS", "KRED"},        {"DEBETSPVN", "DEBP"},
         {"KREDITSPVN", "KREDP"}, {"KASE_NR", "KASE"},   {"EDITDAT", "EDITDAT"},     {"EDITKODS", "EDITKODS"}};
     // the change list is taken from the stored row before the post
-    const QString izmainas = IzmainuSaraksts(QStringLiteral("O_APMAKS"), a.isn, [&](const QString& kol) {
+    const QString izmainas = IzmainuSaraksts(c, QStringLiteral("O_APMAKS"), a.isn, [&](const QString& kol) {
         const QString par = kolonnas.value(kol.toUpper());
         if (par.isEmpty()) return std::optional<db::Value>();
         for (const auto& it : p.items())
@@ -571,11 +571,11 @@ void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa&
         AtjaunotPiesaistitasPavadzimes(c, vecais, Maksajums::no(a));
         save.commit();
     }
-    InsertOperacijaArIzmainam(QStringLiteral("L"), a.dok, QStringLiteral("O_APMAKS"), a.datums, a.isn,
-                              QString(), izmainas);
+    InsertOperacijaArIzmainam(c, lietotajs, QStringLiteral("L"), a.dok, QStringLiteral("O_APMAKS"), a.datums,
+                              a.isn, QString(), izmainas);
 }
 
-void DzestApmaksu(db::Connection& c, int isn) {
+void DzestApmaksu(db::Connection& c, const QString& lietotajs, int isn) {
     const std::optional<Apmaksa> a = LasitApmaksu(c, isn);
     if (!a) return;
     {
@@ -586,16 +586,17 @@ void DzestApmaksu(db::Connection& c, int isn) {
         d.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("D"), a->dok, QStringLiteral("O_APMAKS"), a->datums, isn, QString());
+    InsertOperacija(c, lietotajs, QStringLiteral("D"), a->dok, QStringLiteral("O_APMAKS"), a->datums, isn,
+                    QString());
 }
 
-QString IzlietotParpalikumu(db::Connection& c, int apmaksa, bool tikaiIezimetas,
+QString IzlietotParpalikumu(db::Connection& c, const QString& lietotajs, int apmaksa, bool tikaiIezimetas,
                             const std::vector<ParadaRinda>& iezimetas, const ParaduOpcijas& o) {
     std::optional<Apmaksa> a = LasitApmaksu(c, apmaksa);
     if (!a || a->parpalikums <= 0)
         return tulkot("Apmaksas", "BtParpalikumsClick1",
                       QStringLiteral("Nav pārpalikuma summas, ko izlietot !!!"));
-    if (a->datums.isValid() && !DienaNavBloketa(a->datums))
+    if (a->datums.isValid() && !DienaNavBloketa(c, a->datums))
         return tulkot("Parcenosana", "BtEditClick",
                       QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     if (o.visaGrupa)
@@ -635,7 +636,8 @@ QString IzlietotParpalikumu(db::Connection& c, int apmaksa, bool tikaiIezimetas,
         IestatitApmaksasSummas(c, apmaksa, core::roundMoney(sadalits + izlietots), atlikums);
         save.commit();
     }
-    InsertOperacija(QStringLiteral("PARP"), a->dok, QStringLiteral("O_APMAKS"), a->datums, apmaksa,
+    InsertOperacija(c, lietotajs, QStringLiteral("PARP"), a->dok, QStringLiteral("O_APMAKS"), a->datums,
+                    apmaksa,
                     QStringLiteral("SakumaPārpal=") + summasTeksts(sakuma) +
                         QStringLiteral(" BeiguPārpalik=") + summasTeksts(atlikums));
     return QString();
@@ -663,7 +665,7 @@ std::vector<PavadzimesIzvele> KlientaPavadzimes(db::Connection& c, int klients, 
     return out;
 }
 
-QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime) {
+QString PartvietotPiesaisti(db::Connection& c, const Lietotajs& l, int saite, int pavadzime) {
     db::Query s(
         c, QStringLiteral(
                "SELECT ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, PASUTIJUMS FROM O_APMPAV WHERE ISN = :ISN"));
@@ -678,12 +680,12 @@ QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime) {
     if (pasut || nr == QLatin1String(SakumaAtlikumaNr))
         return tulkot("MainaIsPavadz", "btMainitClick2",
                       QStringLiteral("Pasūtījuma vai sākuma atlikuma piesaisti pārvietot nevar !!!"));
-    if (!IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 1))
+    if (!IrTiesibas(l, QString::fromLatin1(ApmaksuTiesibas), 1))
         return tulkot("MainaIsPavadz", "btMainitClick3",
                       QStringLiteral("Jums nav tiesību labot apmaksas !!!"));
     const std::optional<Apmaksa> a = LasitApmaksu(c, apm);
     if (!a) return QStringLiteral("Apmaksa nav atrasta !!!");
-    if (a->datums.isValid() && !DienaNavBloketa(a->datums))
+    if (a->datums.isValid() && !DienaNavBloketa(c, a->datums))
         return tulkot("Parcenosana", "BtEditClick",
                       QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     if (pavadzime == vecaPavadz) return QString();
@@ -709,7 +711,7 @@ QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime) {
         u.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("L"), a->dok, QStringLiteral("O_APMPAV"), a->datums, saite,
-                    QStringLiteral("ISPAVADZ=%1->%2").arg(vecaPavadz).arg(pavadzime));
+    InsertOperacija(c, l.LietotajaVards, QStringLiteral("L"), a->dok, QStringLiteral("O_APMPAV"), a->datums,
+                    saite, QStringLiteral("ISPAVADZ=%1->%2").arg(vecaPavadz).arg(pavadzime));
     return QString();
 }

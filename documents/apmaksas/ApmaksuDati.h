@@ -1,5 +1,6 @@
 #pragma once
 #include "common/aprekini/ApmaksuPiesaistes.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
@@ -110,12 +111,12 @@ int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a
 // the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
 // An entry equal to the stored row writes nothing at all.
 void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, const Maksajums& vecais);
-// Deletes one payment with its links as one unit.
-void DzestApmaksu(db::Connection& c, int isn);
+// Deletes one payment with its links as one unit, logged in the name of `lietotajs`.
+void DzestApmaksu(db::Connection& c, const QString& lietotajs, int isn);
 
 // Spends the payment's overpayment on the client's unpaid list, or on the marked rows only; one
-// unit. Returns a refusal message, empty when it ran.
-QString IzlietotParpalikumu(db::Connection& c, int apmaksa, bool tikaiIezimetas,
+// unit, logged in the name of `lietotajs`. Returns a refusal message, empty when it ran.
+QString IzlietotParpalikumu(db::Connection& c, const QString& lietotajs, int apmaksa, bool tikaiIezimetas,
                             const std::vector<ParadaRinda>& iezimetas, const ParaduOpcijas& o);
 
 // Waybills a link may move to: the client's every waybill of the side, oldest first.
@@ -127,9 +128,9 @@ struct PavadzimesIzvele {
     QString teksts() const;
 };
 std::vector<PavadzimesIzvele> KlientaPavadzimes(db::Connection& c, int klients, int puse);
-// Moves a waybill link to another waybill of the payment's client with its amount; one unit.
-// Returns a refusal message, empty when it moved.
-QString PartvietotPiesaisti(db::Connection& c, int saite, int pavadzime);
+// Moves a waybill link to another waybill of the payment's client with its amount; one unit, when `l`
+// may edit payments. Returns a refusal message, empty when it moved.
+QString PartvietotPiesaisti(db::Connection& c, const Lietotajs& l, int saite, int pavadzime);
 
 // The payment key of a rights code and the date check shared by the windows.
 inline constexpr char ApmaksuTiesibas[] = "12";

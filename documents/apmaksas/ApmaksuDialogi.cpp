@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/HorizonRestForm.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"

@@ -1,5 +1,7 @@
 #include "documents/apmaksas/KasesIenOrderis.h"
 #include "platform/core/Clock.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"

@@ -7,6 +7,9 @@
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <QDateTime>
 #include <optional>
 #include <vector>

@@ -8,6 +8,8 @@
 #include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <QRegularExpression>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

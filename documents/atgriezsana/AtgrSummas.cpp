@@ -3,6 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "sesija/Cenas.h"
 
 AtgrSummuTeksti AtgrSummas(db::Connection& c, int atgriezsana) {
     db::Query q(c,

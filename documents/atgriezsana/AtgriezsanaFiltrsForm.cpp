@@ -10,6 +10,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>

@@ -31,7 +31,10 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RegisterPage.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/IestatijumuDialogi.h"
 #include <QAction>
 #include <QComboBox>

@@ -11,6 +11,9 @@
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,6 +1,7 @@
 #include "documents/atgriezsana/PrAtgriezsanaForm.h"
 #include "documents/atgriezsana/AtgrKontejumi.h"
 #include "platform/core/Clock.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/Operacijas.h"

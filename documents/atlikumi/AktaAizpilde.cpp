@@ -9,6 +9,8 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
 #include "sesija/SesijasLietotajs.h"
 #include <QSet>
 #include <cmath>

@@ -72,7 +72,8 @@ QString adFormats(double v) {
 
 RindaNeizdevas::RindaNeizdevas(const QString& teksts) : core::Error(teksts) {}
 
-std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& atlautasNodalas) {
+std::optional<AktaAtteikums> ParbauditGalvu(db::Connection& c, const AktaGalva& g,
+                                            const QString& atlautasNodalas) {
     if (!g.datums.isValid() || g.datums <= QDate(1899, 12, 30))
         return AktaAtteikums{QStringLiteral("Atlikumi"), QStringLiteral("BtSaveClick1"),
                              QStringLiteral("Nav ievadīts inventarizācijas akta datums !!!"),
@@ -86,7 +87,7 @@ std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& a
     if (g.nodala == 0)
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtSaveClick3"),
                              QStringLiteral("Nav ievadīta nodaļa/noliktava !!!"), AktaLauks::Nodala};
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(c, g.datums))
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                              QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
@@ -124,8 +125,8 @@ int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std:
                                         {"IEVKODS", l.LietotajaVards},
                                         {"EDITDAT", tagad},
                                         {"EDITKODS", l.LietotajaVards}});
-            InsertOperacijaIB(QStringLiteral("J"), g.nr, QStringLiteral("O_PRATL_PAV"), g.datums, isn,
-                              QString());
+            InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), g.nr, QStringLiteral("O_PRATL_PAV"),
+                              g.datums, isn, QString());
             save.commit();
         });
         return isn;
@@ -147,8 +148,8 @@ int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std:
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         // the change list against the stored row, before the update
-        InsertOperacijaIB(QStringLiteral("L"), g.nr, QStringLiteral("O_PRATL_PAV"), g.datums, g.isn,
-                          QString(),
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), g.nr, QStringLiteral("O_PRATL_PAV"),
+                          g.datums, g.isn, QString(),
                           adVertibas({{"ISNODALA", g.nodala},
                                       {"DATUMS", datums},
                                       {"NR_PAVADZ", g.nr},
@@ -193,7 +194,7 @@ std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts) {
     if (a.isn == 0)
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
                              QStringLiteral("Nav datu, ko dzēst !!!"), AktaLauks::Nekas};
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(c, a.datums))
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                              QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
@@ -206,7 +207,7 @@ std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts) {
     return std::nullopt;
 }
 
-void DzestGalvu(db::Connection& c, int akts) {
+void DzestGalvu(db::Connection& c, const QString& lietotajs, int akts) {
     const AktaInfo a = LasitAktu(c, akts);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
@@ -216,8 +217,8 @@ void DzestGalvu(db::Connection& c, int akts) {
             d.setParam(u"A", akts);
             d.exec();
         }
-        InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PAV"), a.datums, akts,
-                          QString());
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PAV"), a.datums,
+                          akts, QString());
         save.commit();
     });
 }
@@ -237,14 +238,14 @@ AktaInfo LasitAktu(db::Connection& c, int akts) {
     return a;
 }
 
-std::optional<AktaAtteikums> ParbauditRindu(const AktaRinda& r, const AktaInfo& a) {
+std::optional<AktaAtteikums> ParbauditRindu(db::Connection& c, const AktaRinda& r, const AktaInfo& a) {
     if (r.prece == 0)
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("InsertInParcenosana1"),
                              QStringLiteral("Nav ievadīts zovade nosaukums !!!"), AktaLauks::Prece};
     if (a.isn == 0)
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("InsertInParcenosana3"),
                              QStringLiteral("Sākumā jāizveido dokumena galva !!!"), AktaLauks::Daudzums};
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(c, a.datums))
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                              QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
@@ -266,10 +267,11 @@ rakstitaji::Kolonnas adRindasKolonnas(const Lietotajs& l, const AktaInfo& a, con
             {"EDITKODS", l.LietotajaVards}};
 }
 
-void adJaunaRindaZurnala(db::Connection& c, const AktaInfo& a, const AktaRinda& r, int isn) {
+void adJaunaRindaZurnala(db::Connection& c, const QString& lietotajs, const AktaInfo& a, const AktaRinda& r,
+                         int isn) {
     const QString artikuls = db::scalar<QString>(
         c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", r.prece}});
-    InsertOperacijaIB(QStringLiteral("J"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,
                       QStringLiteral("Artikuls=") + artikuls + QStringLiteral(" Daudzums=") +
                           adFormats(r.daudzums) + QStringLiteral(" Iep.Cena=") + adFormats(r.iepCena) +
                           QStringLiteral(" Pārd.cena=") + adFormats(r.pardCena) +
@@ -299,7 +301,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
                     },
                     QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                     "Saglabāt neizdevās, mēģinat vēlreiz !!!");
-                adJaunaRindaZurnala(c, a, r, rez.isn);
+                adJaunaRindaZurnala(c, l.LietotajaVards, a, r, rez.isn);
                 db::Query t(c,
                             QStringLiteral(
                                 "SELECT ISDEPOZITATARA, DEPOZITATARADAUDZUMS FROM N_KLPREC WHERE ISN = :P"));
@@ -323,7 +325,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
                         },
                         QStringLiteral("TAtlikumi"), QStringLiteral("BtSavePRClick_M1"),
                         "Depozīta taru saglabāt neizdevās, mēģinat vēlreiz !!!");
-                    adJaunaRindaZurnala(c, a, d, rez.depozitaIsn);
+                    adJaunaRindaZurnala(c, l.LietotajaVards, a, d, rez.depozitaIsn);
                     preces.insert(d.prece);
                 }
             } else {
@@ -336,7 +338,8 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
                     if (!kol.startsWith(QLatin1String("IEV")) && !kol.startsWith(QLatin1String("EDIT")))
                         v.insert(kol, val);
                 // the change list is taken against the stored row before the post
-                const QString izmainas = IzmainuSaraksts(QStringLiteral("O_PRATL_PRC"), r.isn, adVertibas(v));
+                const QString izmainas =
+                    IzmainuSaraksts(c, QStringLiteral("O_PRATL_PRC"), r.isn, adVertibas(v));
                 rez.isn = adPostet(
                     c,
                     [&] {
@@ -380,7 +383,8 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
     return rez;
 }
 
-void DzestRindas(db::Connection& c, const AktaInfo& a, const QList<int>& rindas, bool parrekinat) {
+void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a, const QList<int>& rindas,
+                 bool parrekinat) {
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         std::set<int> preces;
@@ -392,10 +396,10 @@ void DzestRindas(db::Connection& c, const AktaInfo& a, const QList<int>& rindas,
             d.exec();
             if (d.rowsAffected() == 0) continue;
             preces.insert(prece);
-            InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, isn,
-                              QString(), {}, prece);
+            InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PRC"),
+                              a.datums, isn, QString(), {}, prece);
         }
-        AtzimetOptimizetu(a.isn, 2);
+        AtzimetOptimizetu(c, lietotajs, a.isn, 2);
         if (parrekinat)
             for (const int p : preces)
                 adPrecesAtlikums(c, p, a.nodala);
@@ -403,13 +407,13 @@ void DzestRindas(db::Connection& c, const AktaInfo& a, const QList<int>& rindas,
     });
 }
 
-std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, int akts) {
-    if (!IrTiesibas(QStringLiteral("15"), 1))
+std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, const Lietotajs& l, int akts) {
+    if (!IrTiesibas(l, QStringLiteral("15"), 1))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("AutoIevadeT1"),
                              QStringLiteral("Jums nav tiesību labot inventarizācijas aktus !!!"),
                              AktaLauks::Nekas};
     const AktaInfo a = LasitAktu(c, akts);
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(c, a.datums))
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                              QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
@@ -417,8 +421,8 @@ std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, int akts) {
     db::Query u(c, QStringLiteral("UPDATE O_PRATL_PRC SET AUTO_FLAG = 0 WHERE ISPRATLPAV = :A"));
     u.setParam(u"A", akts);
     u.exec();
-    InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, akts,
-                      QStringLiteral("AUTO_FLAG=0"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums,
+                      akts, QStringLiteral("AUTO_FLAG=0"));
     save.commit();
     return std::nullopt;
 }
@@ -511,8 +515,8 @@ QString SertifikataTeksts(const AktaSertifikats& s) {
     return t.left(200);
 }
 
-double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr) {
-    return TekosaisAtlikums(prece, nodala, adKarogs(neapstipr));
+double PiedavatDaudzumu(db::Connection& c, int prece, int nodala, const QString& neapstipr) {
+    return TekosaisAtlikums(c, prece, nodala, adKarogs(neapstipr));
 }
 
 double SkaitsKastes(db::Connection& c, int prece, const QString& kastesEAN, double daudzums) {

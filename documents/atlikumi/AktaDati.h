@@ -40,7 +40,8 @@ struct AktaAtteikums {
 
 // The checks before a header save, in their order; nullopt when the header may be written.
 // `atlautasNodalas` is the user's department list (shorter than two characters: every department).
-std::optional<AktaAtteikums> ParbauditGalvu(const AktaGalva& g, const QString& atlautasNodalas);
+std::optional<AktaAtteikums> ParbauditGalvu(db::Connection& c, const AktaGalva& g,
+                                            const QString& atlautasNodalas);
 
 // The questions a header save may ask; each answers true for Yes.
 struct GalvasJautajumi {
@@ -60,7 +61,7 @@ int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std:
 // Why a header cannot be deleted; nullopt when it can.
 std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts);
 // Deletes the header with its place rows and logs it, one unit.
-void DzestGalvu(db::Connection& c, int akts);
+void DzestGalvu(db::Connection& c, const QString& lietotajs, int akts);
 
 // One counted line.
 struct AktaRinda {
@@ -87,7 +88,7 @@ struct AktaInfo {
 AktaInfo LasitAktu(db::Connection& c, int akts);
 
 // The checks of a line save; nullopt when it may be written.
-std::optional<AktaAtteikums> ParbauditRindu(const AktaRinda& r, const AktaInfo& a);
+std::optional<AktaAtteikums> ParbauditRindu(db::Connection& c, const AktaRinda& r, const AktaInfo& a);
 
 // What a line save wrote.
 struct RindasRezultats {
@@ -110,11 +111,12 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
 
 // Deletes the lines (in the order given) with their log rows, marks the act not complete and, with
 // `parrekinat`, sets the current stock of their goods; one unit. Throws with nothing deleted.
-void DzestRindas(db::Connection& c, const AktaInfo& a, const QList<int>& rindas, bool parrekinat);
+void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a, const QList<int>& rindas,
+                 bool parrekinat);
 
 // Clears the automatic-entry mark of every line of the act with one "L" row and commits; refused
 // without the edit right or on a locked date.
-std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, int akts);
+std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, const Lietotajs& l, int akts);
 
 // The weight-code settings of the article entry.
 struct ArtikulaDekodesana {
@@ -151,7 +153,7 @@ double PiedavatPardCenu(db::Connection& c, const Lietotajs& l, const FirmasIesta
 // Sets the current stock of every goods item of the act in the department, in the caller's unit.
 void IestatitAktaAtlikumus(db::Connection& c, int akts, int nodala);
 // The goods' current stock in the department in the act's approval part.
-double PiedavatDaudzumu(int prece, int nodala, const QString& neapstipr);
+double PiedavatDaudzumu(db::Connection& c, int prece, int nodala, const QString& neapstipr);
 
 // A certificate the line's goods were received or moved under, or the line's own.
 struct AktaSertifikats {

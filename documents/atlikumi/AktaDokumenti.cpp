@@ -10,7 +10,10 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 #include <functional>
 
 namespace atlikumi {

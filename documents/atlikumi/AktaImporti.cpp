@@ -17,6 +17,11 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>

@@ -20,6 +20,9 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -889,7 +892,7 @@ void TAtlikumi::BtSaveClick() {
     g.nr = EditNR_PAVADZ->text();
     g.neapstipr = chkNEAPSTIPR->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
     g.optimizets = chkOPTIMIZETS->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
-    if (const auto a = ParbauditGalvu(g, AtlautasNodalas)) {
+    if (const auto a = ParbauditGalvu(m_dati->conn(), g, AtlautasNodalas)) {
         paradit(a->forma, a->atslega, a->teksts);
         fokuss(a->fokuss);
         return;
@@ -932,7 +935,7 @@ void TAtlikumi::BtDeleteClick() {
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")))
         return;
     try {
-        DzestGalvu(m_dati->conn(), akts);
+        DzestGalvu(m_dati->conn(), MainFormDati->LietotajaVards, akts);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -1000,8 +1003,8 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     PARD_CENA->setText(
         afSkaitlis(PiedavatPardCenu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
-        DAUDZUMS->setText(
-            afSkaitlis(daudzums != 0 ? daudzums : PiedavatDaudzumu(prece, a.nodala, a.neapstipr)));
+        DAUDZUMS->setText(afSkaitlis(
+            daudzums != 0 ? daudzums : PiedavatDaudzumu(m_dati->conn(), prece, a.nodala, a.neapstipr)));
 }
 
 void TAtlikumi::EdArtikulsExit() {
@@ -1076,7 +1079,7 @@ void TAtlikumi::BtSavePRClick() {
         }
     const AktaRinda r = rindaNoLaukiem();
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    if (const auto at = ParbauditRindu(r, a)) {
+    if (const auto at = ParbauditRindu(m_dati->conn(), r, a)) {
         paradit(at->forma, at->atslega, at->teksts);
         fokuss(at->fokuss);
         return;
@@ -1148,7 +1151,8 @@ void TAtlikumi::BtDeletePRClick() {
     for (const qint64 k : grdO_PRATL_PRC->markedOrCurrentKeys())
         rindas << int(k);
     try {
-        DzestRindas(m_dati->conn(), a, rindas, ParrekinatAtlikumus->isChecked());
+        DzestRindas(m_dati->conn(), MainFormDati->LietotajaVards, a, rindas,
+                    ParrekinatAtlikumus->isChecked());
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -1188,7 +1192,7 @@ void TAtlikumi::Automtskievadapazmesnoemana1Click() {
                                     QStringLiteral("Vai tiešām vēlaties dzēst automātiskā ievada pazīmi ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    if (const auto a = NonemtAutoPazimi(m_dati->conn(), AktivaisAkts)) {
+    if (const auto a = NonemtAutoPazimi(m_dati->conn(), MainFormDati->LietotajaDati(), AktivaisAkts)) {
         paradit(a->forma, a->atslega, a->teksts);
         return;
     }

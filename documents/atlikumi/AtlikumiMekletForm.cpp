@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>

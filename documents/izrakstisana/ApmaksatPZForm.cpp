@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/IzrakstApmaksa.h"
 #include "platform/db/Query.h"
+#include "sesija/Tiesibas.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

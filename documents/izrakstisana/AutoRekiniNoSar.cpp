@@ -4,6 +4,7 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

@@ -158,7 +158,7 @@ std::vector<FimkorRinda> FimkorIeladetRindas(db::Connection& c, const FimkorIela
     cond.bind(q);
     q.setParam(u"IZR", i.Pavadzime);
     q.setParam(u"SAN", i.EsosasPZVeids == 1 ? db::Value(i.EsosaPZ) : db::Value());
-    const auto kurss = [&](const QString& v) { return ValutasKurss(v, i.Sodien); };
+    const auto kurss = [&](const QString& v) { return ValutasKurss(c, v, i.Sodien); };
     std::vector<FimkorRinda> r;
     for (q.open(); !q.eof(); q.next()) {
         FimkorRinda x;
@@ -287,7 +287,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l
                 s.IzrDatums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')'),
             QStringLiteral("SanemDatums"));
     if (s.Piegadatajs == 0) return fkAtteikt(QStringLiteral("Pasūtījumā nav ievadīts preču piegādātājs !!!"));
-    if (!DienaNavBloketa(s.SanemDatums))
+    if (!DienaNavBloketa(c, s.SanemDatums))
         return fkAtteikt(QStringLiteral("Datums ir bloķēts !!!"), QStringLiteral("SanemDatums"));
     if (s.Pasutijums == 0 || s.CavNr.trimmed().isEmpty())
         return fkAtteikt(QStringLiteral("Pasūtījumā nav ievadīts CAV numurs !!!"),
@@ -303,7 +303,7 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l
                            : QStringLiteral("SELECT DATUMS, PZ_BLOK FROM O_PARPAV WHERE ISN = :H"));
         q.setParam(u"H", s.EsosaPZ);
         q.open();
-        if (!q.eof() && !DienaNavBloketa(q.field(0).asDate())) return fkAtteikt(bt.Diena);
+        if (!q.eof() && !DienaNavBloketa(c, q.field(0).asDate())) return fkAtteikt(bt.Diena);
         if (!q.eof() && q.field(1).asString().trimmed() == QLatin1String("T")) return fkAtteikt(bt.Bloks);
     }
 
@@ -313,10 +313,10 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l
         otrs = jautat();
         if (otrs.Veids == 0) return {};
     }
-    if (otrs.Veids == 1 && !IrTiesibas(QStringLiteral("11"), 2))
+    if (otrs.Veids == 1 && !IrTiesibas(l, QStringLiteral("11"), 2))
         return fkAtteikt(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("FimkorTiesibas1"),
                                        QStringLiteral("Jums nav tiesību veidot saņemšanas pavadzīmes !!!")));
-    if (otrs.Veids == 2 && !IrTiesibas(QStringLiteral("13"), 2))
+    if (otrs.Veids == 2 && !IrTiesibas(l, QStringLiteral("13"), 2))
         return fkAtteikt(
             TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisuTiesibas"),
                           QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!")));

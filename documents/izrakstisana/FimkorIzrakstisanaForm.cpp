@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>

@@ -7,6 +7,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QLabel>
 #include <QLayout>

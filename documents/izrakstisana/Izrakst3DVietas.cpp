@@ -5,6 +5,7 @@
 #include "documents/ramis/Vietas3D.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 
 int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <cmath>
 
 qint64 VeicCekaApmaksu(db::Connection& c, qint64 pavadzime, int apmaksasVeids, double summa) {
@@ -79,6 +80,6 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
         zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }
-    ZurnaletMaksajumus(zurnals, a.Dokuments, a.Datums);
+    ZurnaletMaksajumus(c, a.Lietotajs, zurnals, a.Dokuments, a.Datums);
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "common/data/Tiesibas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "sesija/Tiesibas.h"
 
 #include <QWidget>
 

@@ -11,6 +11,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <set>
 
 QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums) {
@@ -80,7 +83,8 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, qint64 pavadzime) {
             k.emplace_back(p);
         f.add(QStringLiteral("ISPRECE"), db::Op::In, k);
         f.add(QStringLiteral("ISNODALA"), db::Op::Equal, {db::Value(g.Nodala)});
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), f);
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), f,
+                               MainFormDati->LietotajaVards);
     }
     return akts;
 }

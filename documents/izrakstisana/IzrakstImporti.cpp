@@ -17,6 +17,7 @@
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Atlikumi.h"
 #include "sesija/SesijasLietotajs.h"
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

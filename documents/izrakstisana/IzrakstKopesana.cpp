@@ -13,6 +13,8 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Tiesibas.h"
 #include <cmath>
 
 BlokaTeksti LabosanasBlokaTeksti() {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/IzrakstNoSaraksta.h"
 #include "common/data/MainFormDati.h"
+#include "sesija/Atlikumi.h"
 
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"

@@ -24,6 +24,8 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

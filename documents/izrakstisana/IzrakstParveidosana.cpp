@@ -7,6 +7,8 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Tiesibas.h"
 #include <map>
 #include <vector>
 

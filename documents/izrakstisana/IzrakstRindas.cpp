@@ -12,7 +12,10 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 #include <QLocale>
 #include <cmath>
 

@@ -15,6 +15,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <cmath>
 #include <optional>
 

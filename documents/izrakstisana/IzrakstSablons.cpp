@@ -3,6 +3,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "sesija/Cenas.h"
 #include <QFileInfo>
 
 FWordDati IzrSablonaDati(db::Connection& c, const UzlimjuVaicajums& v) {

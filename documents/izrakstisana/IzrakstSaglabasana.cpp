@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "sesija/Operacijas.h"
 
 QString ApmaksasPiezime(double sakuma, double tagad) {
     if (core::sameMoney(sakuma, tagad)) return {};

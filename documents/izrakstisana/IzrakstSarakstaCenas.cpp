@@ -6,6 +6,8 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <vector>
 
 QString MainitCenasNoSaraksta(db::Connection& c, qint64 pavadzime,

@@ -8,6 +8,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <cmath>
 
 int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs) {

@@ -1,5 +1,4 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
@@ -579,7 +578,7 @@ PavadzimesSummasTeksti PavadzimesSummas(db::Connection& c, qint64 isn) {
     const QString val = q.field(u"PAVADZ_VAL").asString().trimmed();
     if (val.isEmpty() || val.toUpper() == QLatin1String("EUR")) return t;
     double kurss = q.field(u"VAL_KURSS").asDouble();
-    if (kurss <= 0) kurss = ValutasKurss(val, q.field(u"DATUMS").asDate());
+    if (kurss <= 0) kurss = ValutasKurss(c, val, q.field(u"DATUMS").asDate());
     if (kurss == 0) {
         t.ValBezPVN = t.ValArPVN = QStringLiteral("0.00");
         return t;
@@ -617,22 +616,22 @@ bool MekletSaraksta(db::DataSet& saraksts, int veids, const QString& teksts, qin
     }
 }
 
-IzrakstTiesibas LasitIzrakstTiesibas() {
+IzrakstTiesibas LasitIzrakstTiesibas(const Lietotajs& l) {
     IzrakstTiesibas t;
     const QString pz = QStringLiteral("18");
-    t.VarLabot = IrTiesibas(pz, 1);
-    t.VarJaunu = IrTiesibas(pz, 2);
-    t.VarDzest = IrTiesibas(pz, 3);
-    t.VarAtbloket = IrTiesibas(pz, 5);
-    t.VarAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
-    t.VarParvietot = IrTiesibas(QStringLiteral("13"), 2);
-    t.VarInventarizet = IrTiesibas(QStringLiteral("15"), 2);
-    t.AizliegtsAizvietot = IrTiesibas(QStringLiteral("!]"), 1);
+    t.VarLabot = IrTiesibas(l, pz, 1);
+    t.VarJaunu = IrTiesibas(l, pz, 2);
+    t.VarDzest = IrTiesibas(l, pz, 3);
+    t.VarAtbloket = IrTiesibas(l, pz, 5);
+    t.VarAtgriezt = IrTiesibas(l, QStringLiteral("16"), 2);
+    t.VarParvietot = IrTiesibas(l, QStringLiteral("13"), 2);
+    t.VarInventarizet = IrTiesibas(l, QStringLiteral("15"), 2);
+    t.AizliegtsAizvietot = IrTiesibas(l, QStringLiteral("!]"), 1);
     const QString z = QStringLiteral("!Z");
-    t.AizliegtaNoapalosana = IrTiesibas(z, 0) || IrTiesibas(z, 1) || IrTiesibas(z, 2);
-    t.VarApmaksat = IrTiesibas(QStringLiteral("12"), 2);
-    t.VarSummas = IrTiesibas(QStringLiteral("!$"), 0);
-    t.VarSanemt = IrTiesibas(QStringLiteral("11"), 2);
+    t.AizliegtaNoapalosana = IrTiesibas(l, z, 0) || IrTiesibas(l, z, 1) || IrTiesibas(l, z, 2);
+    t.VarApmaksat = IrTiesibas(l, QStringLiteral("12"), 2);
+    t.VarSummas = IrTiesibas(l, QStringLiteral("!$"), 0);
+    t.VarSanemt = IrTiesibas(l, QStringLiteral("11"), 2);
     return t;
 }
 
@@ -1032,7 +1031,7 @@ void TIzrakstisanaDati::AtvertPavadzimesRindas(qint64 isPavout, const QString& k
         }
     }
     if (!m_valuta.isEmpty() && m_valuta.toUpper() != QLatin1String("EUR"))
-        m_valKurss = ValutasKurss(m_valuta, m_datums);
+        m_valKurss = ValutasKurss(conn(), m_valuta, m_datums);
     O_PRECE.close();
     O_PRECE.clearParams();
     O_PRECE.setParam(QStringLiteral("ISPAVOUT"), isPavout);

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/aprekini/ApmaksuSummas.h"
+#include "common/data/Lietotajs.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "documents/izrakstisana/IzrakstVieniba.h"
 #include "platform/db/Condition.h"
@@ -87,7 +88,7 @@ inline IzrakstSummas SummetSarakstu(db::DataSet& saraksts) {
 // nothing matches; core::Error for a date that is not a date.
 bool MekletSaraksta(db::DataSet& saraksts, int veids, const QString& teksts, qint64 klients);
 
-// Rights of the register, read once.
+// Rights of the register for the user, read once.
 struct IzrakstTiesibas {
     bool VarLabot = false, VarJaunu = false, VarDzest = false, VarAtbloket = false;
     bool VarAtgriezt = false, VarParvietot = false, VarInventarizet = false;
@@ -95,7 +96,7 @@ struct IzrakstTiesibas {
     bool VarApmaksat = false, VarSummas = false;
     bool VarSanemt = false; // new receiving waybills
 };
-IzrakstTiesibas LasitIzrakstTiesibas();
+IzrakstTiesibas LasitIzrakstTiesibas(const Lietotajs& l);
 
 // A menu entry's object name: the ASCII letters and digits of its caption and "1".
 QString IzvelnesVards(const QString& teksts);

@@ -17,6 +17,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Cenas.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -52,6 +52,10 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextFit.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
 #include <QCheckBox>
@@ -447,7 +451,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     veidotRinduIevadi(zl);
     veidotImportus();
     TranslateForm(this);
-    Tiesibas = LasitIzrakstTiesibas();
+    Tiesibas = LasitIzrakstTiesibas(MainFormDati->LietotajaDati());
     if (MainFormDati) LietotajaNodalas = MainFormDati->LietotajaNodalas;
     SarakstaLapa = 1;
     // 3: the registry

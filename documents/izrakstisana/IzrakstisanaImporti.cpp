@@ -25,6 +25,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>

@@ -1,13 +1,14 @@
 #include "documents/izrakstisana/IzrakstisanaMekletForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Accessors.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

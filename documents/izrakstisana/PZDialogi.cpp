@@ -84,7 +84,7 @@ int TPZIzveleApmaksai::btApmaksatClick() {
         const qint64 k = i->data(Qt::UserRole).toLongLong();
         if (k <= 0) continue;
         try {
-            ApmaksaPavadzimi(*MainFormDati->ZOVADE_DB, int(k));
+            ApmaksaPavadzimi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, int(k));
             ++n;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

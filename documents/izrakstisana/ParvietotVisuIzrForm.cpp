@@ -12,6 +12,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QComboBox>
 

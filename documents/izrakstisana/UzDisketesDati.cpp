@@ -167,7 +167,7 @@ QString EksportetPavadzimesXLSX(db::Connection& c, const UzDisketesIestatijumi& 
                                                   rindas.field(u"DATUMS").asDate());
             auto ki = kursi.find(kursaAtsl);
             if (ki == kursi.end()) {
-                const double k = ValutasKurss(kursaAtsl.first, kursaAtsl.second);
+                const double k = ValutasKurss(c, kursaAtsl.first, kursaAtsl.second);
                 ki = kursi.insert(kursaAtsl, k == 0 ? 1 : k);
             }
             const double kurss = *ki;

@@ -14,6 +14,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QListWidget>

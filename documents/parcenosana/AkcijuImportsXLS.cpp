@@ -10,6 +10,9 @@
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Vaicajumi.h"
 #include <QFileInfo>
 #include <algorithm>
 

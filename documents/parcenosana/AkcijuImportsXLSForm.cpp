@@ -9,6 +9,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>

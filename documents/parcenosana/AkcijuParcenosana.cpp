@@ -7,6 +7,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
 #include <QRegularExpression>
 
 namespace {

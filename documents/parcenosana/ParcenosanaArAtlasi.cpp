@@ -1,10 +1,11 @@
 #include "documents/parcenosana/ParcenosanaArAtlasi.h"
-#include "platform/core/Clock.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -24,6 +24,10 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/TextFit.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -13,6 +13,8 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>

@@ -7,6 +7,9 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "documents/ramis/Vietas3D.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "common/data/Vaicajumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 
 ParvCitasZinas ParvLasitCitasZinas(int isn) {
     ParvCitasZinas z;

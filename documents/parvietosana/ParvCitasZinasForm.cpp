@@ -4,6 +4,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

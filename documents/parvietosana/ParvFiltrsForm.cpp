@@ -6,6 +6,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

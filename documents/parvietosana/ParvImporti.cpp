@@ -11,6 +11,8 @@
 #include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,10 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Atlikumi.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <algorithm>
 
 namespace {

@@ -13,6 +13,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 QString ParvKopijasNumurs(const QString& numurs) {
     return (numurs.trimmed() + QStringLiteral("-KOPIJA")).left(15);

@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>

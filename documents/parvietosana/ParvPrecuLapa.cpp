@@ -17,6 +17,10 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // What the header and the line saves of transfers share: an edited row written through its fixed
 // column list, and the change list of its "L" row taken before that.
 void ParvAtjaunot(db::Connection& c, const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
-QString ParvIzmainas(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
+QString ParvIzmainas(db::Connection& c, const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
 
 // The lines of a transfer with their goods and quantities, in key order.
 struct ParvLinija {

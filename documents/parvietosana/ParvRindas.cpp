@@ -16,6 +16,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 
@@ -225,7 +230,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g) {
     std::vector<Zurnals> zurnals;
     QString izmainas;
     const rakstitaji::Kolonnas kol = rindasKolonnas(r, g.Isn, lietotajs, tagad, jauna);
-    if (!jauna) izmainas = ParvIzmainas(QStringLiteral("O_PARPRC"), r.Isn, kol);
+    if (!jauna) izmainas = ParvIzmainas(c, QStringLiteral("O_PARPRC"), r.Isn, kol);
 
     // the deposit line is read before the unit: its goods do not change between attempts
     ParvRinda tara;

@@ -7,6 +7,7 @@
 #include "common/stock/Sertifikati.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>

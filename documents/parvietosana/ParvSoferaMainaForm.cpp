@@ -7,6 +7,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QLineEdit>
 
 QString Parv3DVietasNosaukums(int vieta) {

@@ -30,6 +30,10 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -871,7 +875,8 @@ void To_parpav::BtDeleteClick() {
         AtjaunotGalvasPogas();
         return;
     }
-    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), isn); !kluda.isEmpty())
+    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, isn);
+        !kluda.isEmpty())
         ui::msg().show(kluda);
     MakeO_PAVADZSQL(0, false);
     AtjaunotGalvasPogas();

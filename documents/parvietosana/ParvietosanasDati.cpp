@@ -284,7 +284,7 @@ ParvKontrole MakePavadzKontrole(db::Connection& c, ParvGalva& g, const QString& 
                         {{"N", g.NodalaNo}}, 0) == 0)
         return {-6, tl("o_parpav", "MakePavadzKontrole5", "Nodaļas nedrīkst būt vienādas !!!"),
                 QStringLiteral("BtNodalaNo")};
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(c, g.Datums))
         return {-7, tl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"), {}};
     QString numurs = g.Numurs;
     if (ParvPZNumursParbaudit(c, numurs, g.Serija, g.Isn, jautat) != 0) return {-8, {}, {}};
@@ -326,8 +326,9 @@ void ParvAtjaunot(db::Connection& c, const QString& tabula, int isn, const rakst
     u.exec();
 }
 
-QString ParvIzmainas(const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas) {
-    return IzmainuSaraksts(tabula, isn, [&kolonnas](const QString& kol) {
+QString ParvIzmainas(db::Connection& c, const QString& tabula, int isn,
+                     const rakstitaji::Kolonnas& kolonnas) {
+    return IzmainuSaraksts(c, tabula, isn, [&kolonnas](const QString& kol) {
         for (const auto& [n, x] : kolonnas)
             if (n == kol) return std::optional<db::Value>(x);
         return std::optional<db::Value>();
@@ -416,7 +417,7 @@ ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva&
             g.Isn = rakstitaji::Ievietot(c, QStringLiteral("O_PARPAV"), vertibas(true));
         } else {
             const rakstitaji::Kolonnas v = vertibas(false);
-            izmainas = ParvIzmainas(QStringLiteral("O_PARPAV"), g.Isn, v);
+            izmainas = ParvIzmainas(c, QStringLiteral("O_PARPAV"), g.Isn, v);
             ParvAtjaunot(c, QStringLiteral("O_PARPAV"), g.Isn, v);
         }
         save.commit();
@@ -426,25 +427,25 @@ ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva&
         return k;
     }
     if (jauna)
-        InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, g.Isn,
-                        QString());
+        InsertOperacija(c, l.LietotajaVards, QStringLiteral("J"), g.Numurs, QStringLiteral("O_PARPAV"),
+                        g.Datums, g.Isn, QString());
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, g.Isn,
-                                  QString(), izmainas);
+        InsertOperacijaArIzmainam(c, l.LietotajaVards, QStringLiteral("L"), g.Numurs,
+                                  QStringLiteral("O_PARPAV"), g.Datums, g.Isn, QString(), izmainas);
     return k;
 }
 
 QString ParvGalvuDzestNedrikst(db::Connection& c, int isn) {
     const ParvGalva g = ParvLasitGalvu(c, isn);
     if (isn == 0 || g.Isn == 0) return tl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!");
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(c, g.Datums))
         return tl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return tl("o_parpav", "BtDeleteClick3", "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
     return {};
 }
 
-QString ParvDzestGalvu(db::Connection& c, int isn) {
+QString ParvDzestGalvu(db::Connection& c, const QString& lietotajs, int isn) {
     if (const QString nedrikst = ParvGalvuDzestNedrikst(c, isn); !nedrikst.isEmpty()) return nedrikst;
     const ParvGalva g = ParvLasitGalvu(c, isn);
     std::vector<ParvLinija> rindas;
@@ -457,7 +458,7 @@ QString ParvDzestGalvu(db::Connection& c, int isn) {
                 db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
                 d.setParam(u"ISN", l.Isn);
                 d.exec();
-                PasutijumaAtkrausana(g.NodalaNo, l.Prece, l.Isn, l.Daudzums, true);
+                PasutijumaAtkrausana(c, g.NodalaNo, l.Prece, l.Isn, l.Daudzums, true);
             }
             db::Query d(c, QStringLiteral("DELETE FROM O_PARPAV WHERE ISN = :ISN"));
             d.setParam(u"ISN", isn);
@@ -469,8 +470,9 @@ QString ParvDzestGalvu(db::Connection& c, int isn) {
                e.message();
     }
     for (const ParvLinija& l : rindas)
-        InsertOperacija(QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, l.Isn,
-                        artikuls(c, l.Prece), {}, l.Prece);
-    InsertOperacija(QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn, QString());
+        InsertOperacija(c, lietotajs, QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums,
+                        l.Isn, artikuls(c, l.Prece), {}, l.Prece);
+    InsertOperacija(c, lietotajs, QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn,
+                    QString());
     return {};
 }

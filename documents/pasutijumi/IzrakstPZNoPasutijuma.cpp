@@ -1,6 +1,7 @@
 #include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
+#include "sesija/Atlikumi.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/aprekini/KlientaBilance.h"

@@ -1,6 +1,8 @@
 #include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/aprekini/VidSvPasizm.h"

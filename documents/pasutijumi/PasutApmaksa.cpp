@@ -64,6 +64,6 @@ QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) 
         save.commit();
     }
     db::SaveScope(c).commit();
-    ZurnaletMaksajumus(zurnals, a.Dokuments, a.Datums);
+    ZurnaletMaksajumus(c, a.Lietotajs, zurnals, a.Dokuments, a.Datums);
     return {};
 }

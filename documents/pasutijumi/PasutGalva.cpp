@@ -8,6 +8,8 @@
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <QUrl>
 #include <algorithm>
 #include <tuple>

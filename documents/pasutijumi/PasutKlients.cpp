@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Transports.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

@@ -15,7 +15,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 #include <cmath>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
 #include "sesija/SesijasLietotajs.h"
 #include <QDate>
 #include <cmath>

@@ -19,6 +19,11 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -545,7 +545,7 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums) {
     f.chkWebPasutijumi = false;
 }
 
-void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {
+void SaglabatVeidsDaudzums(db::Connection& c, const QString& lietotajs, bool ieslegts) {
     const QString v = ieslegts ? QStringLiteral("T") : QStringLiteral("F");
     // its own transaction: the setting is for every user at once, not with whatever the shared one
     // holds; another workstation flipping it at the same moment only delays it
@@ -563,7 +563,7 @@ void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts) {
         }
         save.commit();
     });
-    InsertOperacija(QStringLiteral("L"), QString(), QStringLiteral("N_ISI2"), 0,
+    InsertOperacija(c, lietotajs, QStringLiteral("L"), QString(), QStringLiteral("N_ISI2"), core::today(), 0,
                     QStringLiteral("PAS_VEIDS_DAUDZ=") + v);
 }
 

@@ -119,7 +119,7 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums);
 using ramis::IrNodotsD365;
 
 // "Daudzums logs = Veids + daudzums veidā" for all users: written and committed at once with a log row.
-void SaglabatVeidsDaudzums(db::Connection& c, bool ieslegts);
+void SaglabatVeidsDaudzums(db::Connection& c, const QString& lietotajs, bool ieslegts);
 bool LasitVeidsDaudzums(db::Connection& c);
 // Whether the settings switch of unapproved-article lines is on (its value trimmed is "1").
 bool LasitZornetAtsifr(db::Connection& c);

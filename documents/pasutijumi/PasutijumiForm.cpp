@@ -41,7 +41,10 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>
@@ -1468,7 +1471,7 @@ void TPasutijumi::OpcijaClick(int nr) {
     const bool ieslegts = a->isChecked(); // the action has already flipped its mark
     if (nr == 0) {
         try {
-            SaglabatVeidsDaudzums(PasutijumiDati->conn(), ieslegts);
+            SaglabatVeidsDaudzums(PasutijumiDati->conn(), MainFormDati->LietotajaVards, ieslegts);
         } catch (const core::Error& e) {
             a->setChecked(!ieslegts);
             MyErrorHandle(QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());

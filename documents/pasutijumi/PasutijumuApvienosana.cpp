@@ -10,6 +10,8 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Vaicajumi.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>

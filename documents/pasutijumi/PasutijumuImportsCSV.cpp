@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuImportsCSV.h"
 #include "common/data/MainFormDati.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuSablons.h"
 #include "common/data/MainFormDati.h"
+#include "sesija/Cenas.h"
 
 #include "common/stock/Cenas.h"
 #include "documents/pasutijumi/PasutijumiDati.h"

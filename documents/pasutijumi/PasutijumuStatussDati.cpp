@@ -27,8 +27,8 @@ QDate statusaPirmaisDatums(db::Connection& c, const QString& sql, int prece, con
 PasutijumuStatusaSkaitli PasutijumuStatusaSkaitliNolasit(db::Connection& c, int prece, int nodala,
                                                          const QDate& datums, const QDate& sodien) {
     PasutijumuStatusaSkaitli s;
-    s.tekosais = ZovadeAtlikumsProc(prece, nodala, datums);
-    s.brivais = qMax(0.0, PasutitaisDaudzums(prece, nodala));
+    s.tekosais = ZovadeAtlikumsProc(c, nullptr, prece, nodala, datums);
+    s.brivais = qMax(0.0, PasutitaisDaudzums(c, prece, nodala));
     s.rezervets = db::scalar<double>(
         c,
         QStringLiteral("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV "
@@ -80,12 +80,12 @@ std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c,
     return r;
 }
 
-QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda) {
+QString MainitApstiprinatoAtteikums(db::Connection& c, const Lietotajs& l, qint64 rinda) {
     const auto teksts = [](const char* forma, const char* atslega, const char* latv) {
         return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega),
                              QString::fromUtf8(latv));
     };
-    if (!IrTiesibas(QStringLiteral("17"), 1))
+    if (!IrTiesibas(l, QStringLiteral("17"), 1))
         return teksts("PasutijumuStatus", "btMainitClick3", "Jums nav tiesību labot pasūtījumus !!!");
     db::Query q(
         c, QStringLiteral("SELECT H.PZ_BLOK, H.DATUMS, H.D365_SENT, H.D365_ID FROM O_PASPRC R JOIN O_PASPAV "
@@ -97,7 +97,7 @@ QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda) {
                       "Nav zināms pasūtījums, kuram mainīt daudzumu !!!");
     if (q.field(0).asString().trimmed() == u"T")
         return teksts("Pasutijumi", "btSaveClick5", "Pasūtījums ir bloķēts, labošanu izdarīt nedrīkst !!!");
-    if (!DienaNavBloketa(q.field(1).asDate()) &&
+    if (!DienaNavBloketa(c, q.field(1).asDate()) &&
         db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 LAUTPASUTBLOKDAT FROM N_ISI2")).trimmed() !=
             u"T")
         return teksts("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
@@ -107,7 +107,8 @@ QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda) {
     return {};
 }
 
-void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais) {
+void MainitApstiprinatoDaudzumu(db::Connection& c, const Lietotajs& l, const PasutijumaStatusaRinda& r,
+                                const QString& jaunais) {
     const std::optional<double> d = core::parseNumber(jaunais);
     if (!d) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(jaunais));
     {
@@ -117,6 +118,7 @@ void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda&
         u.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("PASUT_EDIT"), r.numurs, QStringLiteral("O_PASPRC"), r.datums, int(r.isn),
+    InsertOperacija(c, l.LietotajaVards, QStringLiteral("PASUT_EDIT"), r.numurs, QStringLiteral("O_PASPRC"),
+                    r.datums, int(r.isn),
                     core::shortestText(r.daudzums) + QStringLiteral("->") + jaunais.trimmed());
 }

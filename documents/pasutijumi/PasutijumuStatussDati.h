@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -33,8 +34,9 @@ std::vector<PasutijumaStatusaRinda> PasutijumuStatusaSaraksts(db::Connection& c,
 
 // Why the confirmed quantity of an order line may not be changed here, as a line edit of that order
 // would be refused: no edit right on orders, a locked order, a locked day (unless the settings allow
-// it) or an order handed to Dynamics 365. Empty when it may.
-QString MainitApstiprinatoAtteikums(db::Connection& c, qint64 rinda);
+// it) or an order handed to Dynamics 365, for the user `l`. Empty when it may.
+QString MainitApstiprinatoAtteikums(db::Connection& c, const Lietotajs& l, qint64 rinda);
 // Sets a line's confirmed quantity from the typed text; the "PASUT_EDIT" row with old->new and the
-// user follows the commit. Throws core::Error for text that is not a number or a failed write.
-void MainitApstiprinatoDaudzumu(db::Connection& c, const PasutijumaStatusaRinda& r, const QString& jaunais);
+// name of `l` follows the commit. Throws core::Error for text that is not a number or a failed write.
+void MainitApstiprinatoDaudzumu(db::Connection& c, const Lietotajs& l, const PasutijumaStatusaRinda& r,
+                                const QString& jaunais);

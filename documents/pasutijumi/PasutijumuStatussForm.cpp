@@ -1,5 +1,7 @@
 #include "documents/pasutijumi/PasutijumuStatussForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -180,11 +182,14 @@ void TPasutijumuStatus::btMainitClick() {
             ui::msg().show(statusaZina("btMainitClick2", "Nav zināms pasūtījums, kuram mainīt daudzumu !!!"));
             return;
         }
-        if (const QString a = MainitApstiprinatoAtteikums(*MainFormDati->ZOVADE_DB, r.isn); !a.isEmpty()) {
+        if (const QString a =
+                MainitApstiprinatoAtteikums(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r.isn);
+            !a.isEmpty()) {
             ui::msg().show(a);
             return;
         }
-        MainitApstiprinatoDaudzumu(*MainFormDati->ZOVADE_DB, r, shJaunaisDaudzums->text());
+        MainitApstiprinatoDaudzumu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), r,
+                                   shJaunaisDaudzums->text());
         Ieladet(m_prece, m_nodala, core::today());
     } catch (const core::Error& e) {
         MyErrorHandle(

@@ -11,6 +11,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Atlikumi.h"
 #include <QDateTime>
 #include <QDir>
 #include <cmath>

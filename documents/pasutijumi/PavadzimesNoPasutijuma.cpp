@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
+#include "sesija/Cenas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Tiesibas.h"

@@ -12,6 +12,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
 #include "common/data/MainFormDati.h"
 #include "platform/core/Clock.h"
+#include "sesija/Cenas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"

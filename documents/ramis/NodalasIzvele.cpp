@@ -4,6 +4,7 @@
 #include "common/data/Valodas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QLineEdit>
 
 namespace ramis {

@@ -13,6 +13,8 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,6 +5,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <vector>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>

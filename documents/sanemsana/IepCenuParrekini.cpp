@@ -4,6 +4,8 @@
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 #include <vector>
 

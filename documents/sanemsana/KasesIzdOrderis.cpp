@@ -1,6 +1,7 @@
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"

@@ -15,6 +15,8 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>

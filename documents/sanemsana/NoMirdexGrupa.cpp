@@ -12,6 +12,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,9 @@
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>

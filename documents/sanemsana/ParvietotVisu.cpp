@@ -8,6 +8,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Tiesibas.h"
 #include <set>
 #include <vector>
 

@@ -668,7 +668,7 @@ PavadzKluda PavadzKontrole(db::DataSet& g, const QString& numuraTeksts, const QD
         return {2, "o_pavadz", "MakePavadzKontrole2", "Nav ievadīts pavadzīmes datums !!!", "DAT_PAVADZ"};
     if (pavadz <= robeza || sanem <= robeza)
         return {3, "Parcenosana", "BtSaveClick1", "Datums nevar būt mazāks par 01.01.1900 !!!", {}};
-    if (!DienaNavBloketa(sanem))
+    if (!DienaNavBloketa(*g.connection(), sanem))
         return {4, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!",
                 "DAT_SANEM"};
     if (sk("APMAKS_SUM") != 0 && sanem != vecaisSanemDatums)

@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>

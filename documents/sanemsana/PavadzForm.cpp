@@ -40,7 +40,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RegisterPage.h"
+#include "sesija/Cenas.h"
+#include "sesija/Kludas.h"
+#include "sesija/Operacijas.h"
 #include "sesija/SesijasLogi.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include "settings/IestatijumuDialogi.h"
 #include "settings/LietotajaIzvelne.h"
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <utility>
 #include <vector>
 

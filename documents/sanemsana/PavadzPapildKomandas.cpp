@@ -18,6 +18,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Kludas.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>

@@ -25,6 +25,10 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Kludas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDir>
 #include <QFileInfo>

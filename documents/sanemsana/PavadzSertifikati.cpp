@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
 
 QString SertifikataTeksts(const QString& gnos, const QDate& derigsLidz) {
     if (derigsLidz.isValid() && derigsLidz >= QDate(1900, 1, 10))

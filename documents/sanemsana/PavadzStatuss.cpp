@@ -4,6 +4,7 @@
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 #include <QDate>
 
 void BloketPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {

@@ -10,6 +10,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,6 +6,9 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>

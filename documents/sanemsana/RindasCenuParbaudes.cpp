@@ -3,6 +3,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
 
 std::optional<double> GrupasLimits(const QString& saraksts, int nodala) {
     const QString atslega = QString::number(nodala) + QLatin1Char(',');

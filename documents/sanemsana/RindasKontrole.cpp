@@ -1,6 +1,7 @@
 #include "documents/sanemsana/RindasKontrole.h"
 #include "common/data/Tiesibas.h"
 #include "platform/db/Sql.h"
+#include "sesija/Tiesibas.h"
 
 bool SarakstaIrAtslega(const QString& saraksts, int atslega) {
     return saraksts.contains(QLatin1Char('|') + QString::number(atslega) + QLatin1Char('|'));

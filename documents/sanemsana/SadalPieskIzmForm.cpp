@@ -7,6 +7,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 #include <QPushButton>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Operacijas.h"
 
 double SanemPavadzParads(db::Connection& c, int pavadzime) {
     return core::roundMoney(db::scalar<double>(

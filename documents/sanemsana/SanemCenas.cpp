@@ -13,6 +13,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Operacijas.h"
 #include <QSet>
 #include <cmath>
 

@@ -15,7 +15,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
 #include "sesija/SesijasLietotajs.h"
+#include "sesija/Tiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -14,6 +14,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
 #include "sesija/SesijasLietotajs.h"
 #include <QDateTime>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/atskzovade/AtskZovadeVadikli.h"
+#include "sesija/Kludas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -50,9 +50,9 @@ double IepakojumaLikme(const QString& teksts) {
     return core::parseNumber(teksts.trimmed()).value_or(0);
 }
 
-bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l) {
+bool SaglabatIepakojumaLikmes(db::Connection& c, const Lietotajs& lietotajs, const IepakojumaLikmes& l) {
     // the settings window's save right
-    if (!IrTiesibas(QStringLiteral("30"), 1)) return false;
+    if (!IrTiesibas(lietotajs, QStringLiteral("30"), 1)) return false;
     db::SaveScope save(c);
     db::Query q(c,
                 QStringLiteral("UPDATE N_ISI2 SET LIKME_STIKLS = :LIKME_STIKLS, LIKME_PLASTMASA = "

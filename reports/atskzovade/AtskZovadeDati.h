@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 
 #include <QDate>
@@ -31,9 +32,9 @@ struct IepakojumaLikmes {
 IepakojumaLikmes LasitIepakojumaLikmes(db::Connection& c);
 // A rate as typed: blanks around it, either decimal separator; anything else is 0.
 double IepakojumaLikme(const QString& teksts);
-// Writes the six rates as a save of their own when the user may save settings; false (nothing written)
-// for a user who may not, whose report then runs on the stored rates.
-bool SaglabatIepakojumaLikmes(db::Connection& c, const IepakojumaLikmes& l);
+// Writes the six rates as a save of their own when `lietotajs` may save settings; false (nothing
+// written) for a user who may not, whose report then runs on the stored rates.
+bool SaglabatIepakojumaLikmes(db::Connection& c, const Lietotajs& lietotajs, const IepakojumaLikmes& l);
 
 // The article number of the minimum balances reports: a whole number from 1 to 7.
 enum class ArtikulaNrKluda { Nav, Diapazons, NavSkaitlis };

@@ -1,5 +1,6 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
@@ -828,7 +829,7 @@ void TAtskZovade::btIepakojumaNodoklisClick() {
     for (const auto& [e, v] : laukumi)
         *v = IepakojumaLikme(e->text());
     // the rates on the screen are the run's whether or not this user may store them
-    SaglabatIepakojumaLikmes(*MainFormDati->ZOVADE_DB, l);
+    SaglabatIepakojumaLikmes(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), l);
     TAtlaseAtsk* a = TabasAtlase(11);
     TAtskaitesForma* f = Forma(*IepakojumaFormas[k]);
     f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), a->NodalaWhere);

@@ -4,6 +4,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -4,6 +4,7 @@
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 

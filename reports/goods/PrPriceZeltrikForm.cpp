@@ -1,5 +1,6 @@
 #include "reports/goods/PrPriceZeltrikForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"

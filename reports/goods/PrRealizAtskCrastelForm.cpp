@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
 #include "reports/goods/RealizIzkartojums.h"
+#include "sesija/Vaicajumi.h"
 
 TPrRealizAtskCrastel::TPrRealizAtskCrastel(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrRealizAtskCrastel"),

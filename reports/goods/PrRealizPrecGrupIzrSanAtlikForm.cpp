@@ -2,6 +2,7 @@
 
 #include "common/stock/Atlikumi.h"
 #include "reports/goods/RealizIzkartojums.h"
+#include "sesija/Atlikumi.h"
 
 #include <QDateTime>
 

@@ -6,6 +6,7 @@
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/RealizIzkartojums.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 

@@ -104,11 +104,11 @@ ApritesRaditaji PrecuApritesRaditaji(db::Connection& c, qint64 prece, qint64 nod
                                      const QDate& lidz, qint64 invPiegadatajs, qint64 invPircejs) {
     ApritesRaditaji r;
     const int p = int(prece), d = int(nodala);
-    r.SakAtlikums = ZovadeAtlikumsProc(p, d, no.addDays(-1));
-    r.BeigAtlikumsDaudzums = ZovadeAtlikumsProc(p, d, lidz);
-    r.IepCena = ZovadeCenaArPVN(p, d, 0, lidz);
+    r.SakAtlikums = ZovadeAtlikumsProc(c, nullptr, p, d, no.addDays(-1));
+    r.BeigAtlikumsDaudzums = ZovadeAtlikumsProc(c, nullptr, p, d, lidz);
+    r.IepCena = ZovadeCenaArPVN(c, p, d, 0, lidz);
     r.Sanemts = SanemtaisDaudzums(c, prece, nodala, invPiegadatajs, 0, no, lidz);
-    r.Atgriezts = AtgrieztaisDaudzums(p, d, no, lidz);
+    r.Atgriezts = AtgrieztaisDaudzums(c, p, d, no, lidz);
     r.InvKorekcija =
         (invPiegadatajs > 0 ? SanemtaisDaudzums(c, prece, nodala, 0, invPiegadatajs, no, lidz) : 0) -
         PardotaisDaudzumsPircejam(c, prece, nodala, invPircejs, no, lidz);

@@ -461,8 +461,8 @@ QString StatusaKods(const KartinasRinda& r, KartinasForma f) {
     return s;
 }
 
-double PedejaCena(qint64 prece, qint64 nodala, const QDate& d, db::Transaction* tr) {
-    return PedejaIepirkumaCena(int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+double PedejaCena(db::Connection& c, qint64 prece, qint64 nodala, const QDate& d, db::Transaction* tr) {
+    return PedejaIepirkumaCena(c, int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                QStringLiteral("CENA"), d, tr);
 }
 
@@ -715,9 +715,9 @@ void KartinasGaita::Pabeigt() {
     if (m_p.Forma != KartinasForma::Standarta) return;
     if (m_sakums)
         k.sakAtlSumma =
-            m_sakums->atlikums * PedejaCena(m_sakums->prece, m_sakums->nodala, m_p.DatumsNo, m_tr);
+            m_sakums->atlikums * PedejaCena(m_c, m_sakums->prece, m_sakums->nodala, m_p.DatumsNo, m_tr);
     m_sakums.reset();
-    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_prece, m_nodala, m_p.DatumsLidz, m_tr) : 0;
+    k.beiguAtlSumma = m_arRindam ? k.atlikums * PedejaCena(m_c, m_prece, m_nodala, m_p.DatumsLidz, m_tr) : 0;
 }
 
 QString KartinasOrderBy(int kartosana, KartinasForma f) {

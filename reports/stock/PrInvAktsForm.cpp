@@ -1,5 +1,6 @@
 #include "reports/stock/PrInvAktsForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Cenas.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"

@@ -2,6 +2,7 @@
 
 #include "common/stock/Cenas.h"
 #include "platform/report/Columns.h"
+#include "sesija/Cenas.h"
 
 TPrInvAktsIepPard::TPrInvAktsIepPard(db::Connection& db)
     : TPrKrajumuAtskaite(db, QStringLiteral("PrInvAktsIepPard"), QStringLiteral("PREČU ATLIKUMI"), true) {

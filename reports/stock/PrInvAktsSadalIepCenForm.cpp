@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Columns.h"
 #include "reports/stock/InvSalidzinasanasDati.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Busy.h"
+#include "sesija/Vaicajumi.h"
 
 #include <QDateTime>
 #include <QUrl>

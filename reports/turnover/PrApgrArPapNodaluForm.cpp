@@ -4,6 +4,8 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 
 // Driven from the goods item's repricing lines (their goods index), each act once.
 QString AkcijuVaicajums() {

@@ -8,6 +8,7 @@
 #include "platform/report/Columns.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/frame/PaNodalam.h"
+#include "sesija/Cenas.h"
 
 #include <QDateTime>
 #include <algorithm>

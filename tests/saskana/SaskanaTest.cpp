@@ -28,6 +28,8 @@
 #include "reports/stock/PrAtlikumiPrGrupasTekForm.h"
 #include "reports/stock/PrInvAktsIepPardForm.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/TempDir.h"

@@ -1,6 +1,7 @@
 #include "settings/Iespejas.h"
 #include "common/data/Tiesibas.h"
 #include "common/helpers/Kodesana.h"
+#include "sesija/Tiesibas.h"
 #include "settings/AizliegtPardCenas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QListWidget>
@@ -111,14 +112,14 @@ TEST_F(TiesibuDati, ForbiddenPricesRoundTripByExactName) {
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|11|");
     EXPECT_TRUE(NolasitAizliegtasCenas(c(), "JANIS").isEmpty());
 
-    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), "ANNA", "|2||5|"));
+    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", "|2||5|"));
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|2||5|");
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA "), "|3|"); // the other user is untouched
-    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), "ANNA", {}));
+    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", {}));
     EXPECT_TRUE(NolasitAizliegtasCenas(c(), "ANNA").isEmpty());
 
     // no row: nothing is written
-    EXPECT_FALSE(SaglabatAizliegtasCenas(c(), "JANIS", "|1|"));
+    EXPECT_FALSE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "JANIS", "|1|"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS"), 2.0);
 }
 

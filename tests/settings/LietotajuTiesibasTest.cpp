@@ -67,7 +67,8 @@ const QString garsVards = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20
 
 TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     // adding: the row, scrambled names, flags, no rights, a password hash; a "J" row
-    const int isn = PievienotLietotaju(c(), rinda(QStringLiteral("ANNA")), "slepens", "slepens");
+    const int isn = PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(QStringLiteral("ANNA")),
+                                       "slepens", "slepens");
     ASSERT_GT(isn, 0);
     EXPECT_EQ(lauks("GNOS", isn), KodetTekstu("ANNA"));
     EXPECT_EQ(lauks("FULLNAME", isn), KodetTekstu("Anna Bērziņa"));
@@ -81,19 +82,24 @@ TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     EXPECT_EQ(zurnalaRindas("J", "O_USERS"), 1);
 
     // an empty pair on adding: no password; a differing pair refused, nothing written
-    const int bez = PievienotLietotaju(c(), rinda(QStringLiteral("BEZ")), {}, {});
+    const int bez =
+        PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(QStringLiteral("BEZ")), {}, {});
     EXPECT_TRUE(lauks("PASWORD", bez).isEmpty());
-    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), rinda("CITS"), "a", "b"); }),
-              "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
+    EXPECT_EQ(
+        atteikums([&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("CITS"), "a", "b"); }),
+        "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
     EXPECT_EQ(LietotajaIsn(c(), "CITS"), 0);
 
     // the name: taken, exactly 20, 21 characters; an empty one does nothing
-    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), rinda("ANNA"), {}, {}); }),
-              "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
-    EXPECT_GT(PievienotLietotaju(c(), rinda(garsVards), {}, {}), 0);
-    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), rinda(garsVards + "U"), {}, {}); }),
+    EXPECT_EQ(
+        atteikums([&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("ANNA"), {}, {}); }),
+        "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
+    EXPECT_GT(PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(garsVards), {}, {}), 0);
+    EXPECT_EQ(atteikums([&] {
+                  PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(garsVards + "U"), {}, {});
+              }),
               "Lietotāja vārds nedrīkst būt garāks par 20 simboliem !!!");
-    EXPECT_EQ(PievienotLietotaju(c(), rinda({}), {}, {}), 0);
+    EXPECT_EQ(PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda({}), {}, {}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS"), 3.0);
 
     // saving: an empty pair keeps the hash, departments and groups are written, a "L" row
@@ -104,37 +110,37 @@ TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     r.karodzini.clear();
     r.agents = -1; // none chosen: the stored agent stays
     const QString hash = lauks("PASWORD", isn);
-    ASSERT_TRUE(SaglabatLietotaju(c(), r, {}, {}));
+    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}));
     EXPECT_EQ(lauks("PASWORD", isn), hash);
     EXPECT_EQ(lauks("NODALAS", isn), "3,12,");
     EXPECT_EQ(lauks("PRGRUPAS", isn), "|15|");
     EXPECT_EQ(lauks("LAUTATBL", isn), "F");
     EXPECT_EQ(lauks("ISAGENTS", isn), "1");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 1);
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), r, "x", "y"); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, "x", "y"); }),
               "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
     EXPECT_EQ(lauks("PASWORD", isn), hash);
-    ASSERT_TRUE(SaglabatLietotaju(c(), r, "jauna", "jauna"));
+    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, "jauna", "jauna"));
     EXPECT_TRUE(ParoleDerigs(lauks("PASWORD", isn), "jauna", jaParveido));
 
     // renaming onto another user's name is refused; 21 characters too; a rename of its own is kept
     r.vards = "BEZ";
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), r, {}, {}); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); }),
               "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
     r.vards = garsVards + "U";
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), r, {}, {}); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); }),
               "Lietotāja vārds nedrīkst būt garāks par 20 simboliem !!!");
     r.vards = "ANNA2";
-    ASSERT_TRUE(SaglabatLietotaju(c(), r, {}, {}));
+    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}));
     EXPECT_EQ(LietotajaIsn(c(), "ANNA2"), isn);
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 3);
 
-    DzestLietotaju(c(), isn, "ANNA2");
+    DzestLietotaju(c(), MainFormDati->LietotajaDati(), isn, "ANNA2");
     EXPECT_EQ(LietotajaIsn(c(), "ANNA2"), 0);
     EXPECT_EQ(zurnalaRindas("D", "O_USERS"), 1);
     // ADMIN's row is deleted like any other
     const int admin = lietotajs("ADMIN");
-    DzestLietotaju(c(), admin, "ADMIN");
+    DzestLietotaju(c(), MainFormDati->LietotajaDati(), admin, "ADMIN");
     EXPECT_EQ(LietotajaIsn(c(), "ADMIN"), 0);
 }
 
@@ -142,20 +148,27 @@ TEST_F(Lietotaji, RightsAreGivenWithdrawnAndPastedWhole) {
     const QString sveshs = QStringLiteral("!M_TTTT"); // outside the catalogue
     const int isn = lietotajs("ANNA", sveshs + "00_TFFF");
     // several rights at once, one in place and one appended; a log row each
-    EXPECT_EQ(DotLietotajamTiesibas(c(), isn, "ANNA", {"00", "34", "!2"}, "TTFF"),
-              sveshs + "00_TTFF34_TTFF!2_TTFF");
+    EXPECT_EQ(
+        DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"00", "34", "!2"}, "TTFF"),
+        sveshs + "00_TTFF34_TTFF!2_TTFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 3);
-    EXPECT_EQ(DotLietotajamTiesibas(c(), isn, "ANNA", {"34"}, "FFFF"), sveshs + "00_TTFF34_FFFF!2_TTFF");
+    EXPECT_EQ(DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"34"}, "FFFF"),
+              sveshs + "00_TTFF34_FFFF!2_TTFF");
     // several withdrawn, one not held; the foreign code stays
-    EXPECT_EQ(AtnemtLietotajamTiesibas(c(), isn, "ANNA", {"00", "!2", "99", "!M"}), sveshs + "34_FFFF");
+    EXPECT_EQ(
+        AtnemtLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"00", "!2", "99", "!M"}),
+        sveshs + "34_FFFF");
     EXPECT_EQ(lauks("IESPEJAS", isn), sveshs + "34_FFFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 5);
 
     const int cits = lietotajs("JANIS", "01_TTTT");
-    EXPECT_EQ(atteikums([&] { IeliktTiesibasNoAtminas(c(), cits, "JANIS", {}); }),
-              "Sākumā jāieliek kāda lietotāja tiesības atminā !!!");
+    EXPECT_EQ(
+        atteikums([&] { IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), cits, "JANIS", {}); }),
+        "Sākumā jāieliek kāda lietotāja tiesības atminā !!!");
     EXPECT_EQ(lauks("IESPEJAS", cits), "01_TTTT");
-    EXPECT_EQ(IeliktTiesibasNoAtminas(c(), cits, "JANIS", lauks("IESPEJAS", isn)), sveshs + "34_FFFF");
+    EXPECT_EQ(
+        IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), cits, "JANIS", lauks("IESPEJAS", isn)),
+        sveshs + "34_FFFF");
     EXPECT_EQ(lauks("IESPEJAS", cits), sveshs + "34_FFFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 6);
 }
@@ -179,8 +192,9 @@ TEST_F(Lietotaji, GroupRules) {
               QStringLiteral("GRUPA").leftJustified(100));
 
     lietotajs("ANNA", {}, g);
-    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), g); }), "Sākumā jādzēš lietotāji no šīs grupas !!!");
-    DzestLietotajuGrupu(c(), 1); // empty group 1 may go
+    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); }),
+              "Sākumā jādzēš lietotāji no šīs grupas !!!");
+    DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), 1); // empty group 1 may go
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_USERGROUPS WHERE ISN=1"), 0.0);
     EXPECT_EQ(skaitlis("SELECT ISN_BAZE FROM O_OPERACIJAS WHERE TAUSTINS='D'"), 1.0);
 }
@@ -194,16 +208,16 @@ TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
     LietotajaRinda r = rinda("ANNA");
     r.isn = anna;
     const std::function<void()> darbi[] = {
-        [&] { PievienotLietotaju(c(), rinda("JAUNS"), {}, {}); },
-        [&] { SaglabatLietotaju(c(), r, {}, {}); },
-        [&] { DzestLietotaju(c(), anna, "ANNA"); },
-        [&] { DotLietotajamTiesibas(c(), anna, "ANNA", {"01"}, "TTTT"); },
-        [&] { AtnemtLietotajamTiesibas(c(), anna, "ANNA", {"00"}); },
-        [&] { IeliktTiesibasNoAtminas(c(), anna, "ANNA", "01_TTTT"); },
-        [&] { SaglabatAizliegtasCenas(c(), "ANNA", "|1|"); },
+        [&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("JAUNS"), {}, {}); },
+        [&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); },
+        [&] { DzestLietotaju(c(), MainFormDati->LietotajaDati(), anna, "ANNA"); },
+        [&] { DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", {"01"}, "TTTT"); },
+        [&] { AtnemtLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", {"00"}); },
+        [&] { IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", "01_TTTT"); },
+        [&] { SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", "|1|"); },
         [&] { JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"); },
         [&] { SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g, "H"); },
-        [&] { DzestLietotajuGrupu(c(), g); },
+        [&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); },
     };
     const double operacijas = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
     for (const auto& f : darbi)
@@ -217,7 +231,7 @@ TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
     // each letter opens its own actions
     d.LietotajaTiesibas = QStringLiteral("34_FFTF");
     EXPECT_GT(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"), 0);
-    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), g); }), nav);
+    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); }), nav);
 }
 
 // The window over the same data, as a user clicks it.

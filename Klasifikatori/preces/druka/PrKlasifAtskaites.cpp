@@ -7,6 +7,7 @@
 #include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
+#include "sesija/Kludas.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TPrKlasifPrecuSaraksts::TPrKlasifPrecuSaraksts(db::Connection& db)
         q.open();
         ds.field(u"IepCena").setValue(q.eof() ? 0.0 : q.field(0).asDouble());
         ds.field(u"Piegadatajs")
-            .setValue(GetNotUseString(QStringLiteral("N_KLIENT"), ds.field(u"ISPRKLIENT").asInt(),
-                                      QStringLiteral("GNOS"))
+            .setValue(GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"),
+                                      ds.field(u"ISPRKLIENT").asInt(), QStringLiteral("GNOS"))
                           .left(100));
     };
     const Qt::Alignment r = Qt::AlignRight;
@@ -180,9 +181,9 @@ TPrN_KLPRECIzmainas::TPrN_KLPRECIzmainas(db::Connection& db)
             izm += otrs;
         }
         ds.field(u"Izmaina").setValue(izm.left(200));
-        ds.field(u"Prece").setValue(
-            GetNotUseString(QStringLiteral("N_KLPREC"), ds.field(u"ISN_BAZE").asInt(), QStringLiteral("GNOS"))
-                .left(100));
+        ds.field(u"Prece").setValue(GetNotUseString(*ds.connection(), QStringLiteral("N_KLPREC"),
+                                                    ds.field(u"ISN_BAZE").asInt(), QStringLiteral("GNOS"))
+                                        .left(100));
         const QDateTime laiks = ds.field(u"IEVDAT").asDateTime();
         ds.field(u"ShLaiks")
             .setValue(core::dateText(laiks.date()) + QLatin1Char(' ') +

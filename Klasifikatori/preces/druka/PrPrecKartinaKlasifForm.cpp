@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/report/Columns.h"
+#include "sesija/Atlikumi.h"
 
 namespace {
 // The user may not see this row's purchase price.
@@ -30,7 +31,7 @@ const Kopsumma Kopsummas[] = {
 
 TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(db::Connection& db)
     : TDrukasForma(db, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
-      m_gaita(&ZovadeAtlikumsProc) {
+      m_gaita(static_cast<PrecesKartinasGaita::SakumaAtlikums>(&ZovadeAtlikumsProc)) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.title = QStringLiteral("PREČU KARTIŅA");
     QuickRep1.printIfEmpty = true;
@@ -42,8 +43,8 @@ TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(db::Connection& db)
         const QString klients = ds.field(u"KLIENTS").asString();
         QString teksts = klients;
         if (flag == KartParvNo || flag == KartParvUz) {
-            const QString otra = GetNotUseString(QStringLiteral("N_DEPART"), ds.field(u"ISNODALA2").asInt(),
-                                                 QStringLiteral("GNOS"));
+            const QString otra = GetNotUseString(*ds.connection(), QStringLiteral("N_DEPART"),
+                                                 ds.field(u"ISNODALA2").asInt(), QStringLiteral("GNOS"));
             // both read as source -> target
             teksts = flag == KartParvNo ? klients.trimmed() + QStringLiteral("->") + otra
                                         : otra.trimmed() + QStringLiteral("->") + klients;

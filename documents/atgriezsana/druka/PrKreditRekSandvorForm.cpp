@@ -225,9 +225,9 @@ void TPrKreditRekSandvor::QuickRep1BeforePrint() {
     AtvertRindas(QStringLiteral("ISN"), AtgrISN);
     ReportSQL.fetchAll();
     ReportSQL.first();
-    Kurss = ReportSQL.isEmpty()
-                ? 0
-                : ValutasKurss(rinda(u"VALUTA").toString(), rinda(u"DATUMS").toDateTime().date());
+    Kurss = ReportSQL.isEmpty() ? 0
+                                : ValutasKurss(Savienojums(), rinda(u"VALUTA").toString(),
+                                               rinda(u"DATUMS").toDateTime().date());
     if (Kurss == 0) Kurss = 1;
     IsiDati.close();
     IsiDati.setConnection(c, &Savienojums().shared());

@@ -149,7 +149,8 @@ void TCmrForma::Kastes() {
     vieta->onPrint = [this](QString& t) {
         t = rinda("ADRESE2").toString();
         if (const int strv = rinda("ISKLSTRV").toInt(); strv != 0) {
-            const QString a = GetNotUseString(QStringLiteral("N_KL_STRV"), strv, QStringLiteral("ADRESE"));
+            const QString a =
+                GetNotUseString(Savienojums(), QStringLiteral("N_KL_STRV"), strv, QStringLiteral("ADRESE"));
             if (!a.isEmpty()) t = a;
         }
     };

@@ -12,6 +12,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "sesija/Kludas.h"
 
 #include <cmath>
 
@@ -182,7 +183,8 @@ double PavadzimesKurss(db::Connection& c, int pavadzime, QString* valuta, bool t
     const QString val = q.field(u"PAVADZ_VAL").asString();
     if (valuta) *valuta = val;
     double k = tikaiTabula ? 0.0 : q.field(u"VAL_KURSS").asDouble();
-    if (!(k > 0)) k = val.trimmed().isEmpty() ? 1 : ValutasKurss(val, q.field(u"DATUMS").asDateTime().date());
+    if (!(k > 0))
+        k = val.trimmed().isEmpty() ? 1 : ValutasKurss(c, val, q.field(u"DATUMS").asDateTime().date());
     return k > 0 ? k : 1;
 }
 

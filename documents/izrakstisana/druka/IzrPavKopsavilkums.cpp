@@ -165,7 +165,8 @@ QString TIzrPavKopsavilkums::PrecesNosaukums(db::DataSet& ds) const {
     const QString prece = ds.field(u"PRECE").asString();
     const int sert = ds.hasField(u"ISSERTIF") ? ds.field(u"ISSERTIF").asInt() : 0;
     const QString nos =
-        sert > 0 ? GetNotUseString(QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS")) : QString();
+        sert > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS"))
+                 : QString();
     if (kopsT(Isi(QStringLiteral("ISIIZRSERTIF"))) && !nos.isEmpty())
         return prece + QStringLiteral(" \\ ") + nos;
     return prece;
@@ -185,7 +186,8 @@ void TIzrPavKopsavilkums::Parvadatajs(bool pilns, bool redzams, const QString& p
     QString soferis = MasinasTeksts(Savienojums(), masina, pz("SOFERIS").toString());
     if (!pilns && masina > 1) {
         // the vehicle's name alone, when it has one
-        const QString vards = GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS"));
+        const QString vards =
+            GetNotUseString(Savienojums(), QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS"));
         soferis = vards.isEmpty() ? pz("SOFERIS").toString() : vards;
     }
     el("shSoferis")->caption = soferis;
@@ -208,7 +210,7 @@ QStringList TIzrPavKopsavilkums::Sutitajs() {
     } else if (pz("BANK_NR").toInt() == 2) {
         for (const char* k :
              {"GNOS", "ADRESE", "TIRDZNADR", "REGNR", "NODOKLA_NR", "BANKNOS", "BANKKODS", "BANKKONTS"})
-            sutitajs << GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
+            sutitajs << GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
                                         QString::fromLatin1(k));
     } else {
         for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIORGTIRADR", "ISIREGNR", "ISINOD_NR", "ISIBANKNOS",
@@ -269,8 +271,8 @@ void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
         pz("ADRESE2").toString(),
         pz("REGNR").toString(),
         pz("PVNKODS").toString(),
-        GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS")),
-        GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS")),
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS")),
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS")),
         pz("KONTS").toString(),
     };
     for (int i = 0; i < 8; ++i) {
@@ -281,7 +283,7 @@ void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
     // Payment, description, balance, agent.
     const QDate lidz = kopsDatums(pz("APM_LIDZ"));
     el("shApmLidz")->caption = lidz.isValid() ? lidz.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    el("QRLabel16")->caption = ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString();
+    el("QRLabel16")->caption = ApmKontaDati(Savienojums(), pz("ISAPMAKSVEIDS").toInt(), 1).toString();
     el("QRLabel17")->caption = QStringLiteral("Apraksts : ") + pz("INTRA_DARV").toString();
     const bool bilance = kopsT(Isi(QStringLiteral("ISIIZRKLBIL")));
     el("shKlientaAtlikums")->enabled = bilance;
@@ -293,8 +295,8 @@ void TIzrPavKopsavilkums::QuickRep1BeforePrint() {
     const bool agents = kopsT(Isi(QStringLiteral("ISIIZRAGENTS")));
     el("QRLabel18")->enabled = agents;
     el("shAgents")->enabled = agents;
-    el("shAgents")->caption =
-        GetNotUseString(QStringLiteral("N_AGENTS"), pz("ISAGENTS").toInt(), QStringLiteral("GNOS"));
+    el("shAgents")->caption = GetNotUseString(Savienojums(), QStringLiteral("N_AGENTS"),
+                                              pz("ISAGENTS").toInt(), QStringLiteral("GNOS"));
 
     // Signatures.
     const QDate datums = kopsDatums(pz("DATUMS"));

@@ -84,10 +84,11 @@ double TPardevejaRekins::Puses(rep::Band* t, double y, const PusuParaksti& p, co
     b->onPrint = [this, firmasBanka](QString& s) {
         const int k = SutitajaKlients();
         s = k == 0 ? Isi(firmasBanka).toString()
-                   : GetNotUseString(
-                         QStringLiteral("N_BANKA"),
-                         GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("ISBANKA")).toInt(),
-                         QStringLiteral("GNOS"));
+                   : GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"),
+                                     GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), k,
+                                                     QStringLiteral("ISBANKA"))
+                                         .toInt(),
+                                     QStringLiteral("GNOS"));
     };
     pardevejs("Bank account:", "PIEG_BANK_ACCOUNT", konts, "KONTS", 126, 64);
     y += 6;
@@ -123,7 +124,7 @@ rep::Element* TPardevejaRekins::Izsniedzejs(rep::Band* b, const char* nos, doubl
                                   QStringLiteral("Name, surname: ___________________________"));
     e->font = rep::defaultFont(9);
     e->onPrint = [this](QString& s) {
-        const QString vards = LietotajaInfo(LietotajaVards, 1);
+        const QString vards = LietotajaInfo(Savienojums(), LietotajaVards, 1);
         if (!vards.isEmpty()) s = QStringLiteral("Name, surname : ") + vards;
     };
     return e;

@@ -149,8 +149,8 @@ QString TPrAlkoholaPZ::CenaUnSumma() const {
 
 QString TPrAlkoholaPZ::RinduSql() const {
     // the recommended price names a price column only as a number 1 to 16
-    const QString kol = IeteicamasCenasKolonna(
-        GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), QStringLiteral("IETEICCENNR")));
+    const QString kol = IeteicamasCenasKolonna(GetNotUseString(
+        Savienojums(), QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), QStringLiteral("IETEICCENNR")));
     const QString ieteicama = kol.isEmpty()
                                   ? QStringLiteral("0.00 SUMMA4, 0.00 CENA4")
                                   : QStringLiteral("O_PRCOUT.DAUDZUMS*%1 SUMMA4, %1 CENA4").arg(kol);
@@ -171,19 +171,23 @@ QString TPrAlkoholaPZ::PrecesNosaukums(db::DataSet& ds) const {
     const int k = ds.field(u"ISSERTIF").asInt();
     QString sert;
     if (k != 0 && k != 1)
-        sert = QStringLiteral("Sertif :") +
-               GetNotUseString(QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS")).left(790) +
-               QLatin1Char(' ') + GetNotUseString(QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS2"));
+        sert =
+            QStringLiteral("Sertif :") +
+            GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS")).left(790) +
+            QLatin1Char(' ') +
+            GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS2"));
     if (ds.hasField(u"Sertifikats")) ds.field(u"Sertifikats").setValue(sert);
     return ds.field(u"PRECE").asString();
 }
 
 QString TPrAlkoholaPZ::SutitajaLicence() const {
-    return GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(), QStringLiteral("LICENCE"));
+    return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
+                           QStringLiteral("LICENCE"));
 }
 
 QString TPrAlkoholaPZ::SanemejaLicence() const {
-    return GetNotUseString(QStringLiteral("N_LICENC"), pz("ISLICENCSANEM").toInt(), QStringLiteral("GNOS"));
+    return GetNotUseString(Savienojums(), QStringLiteral("N_LICENC"), pz("ISLICENCSANEM").toInt(),
+                           QStringLiteral("GNOS"));
 }
 
 QStringList TPrAlkoholaPZ::Kontejumi() const {
@@ -195,7 +199,7 @@ QStringList TPrAlkoholaPZ::Sutitajs() {
     const int bankNr = pz("BANK_NR").toInt();
     const int nodala = pz("ISNODALA").toInt();
     auto dep = [&](const char* k) {
-        return GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(k));
+        return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(k));
     };
     auto isi = [&](const char* k) { return Isi(QString::fromLatin1(k)).toString(); };
     QStringList s;
@@ -227,8 +231,8 @@ void TPrAlkoholaPZ::FormasDala() {
     el("NosutLicence")->caption = SutitajaLicence();
     el("SanLicence")->caption = SanemejaLicence();
     el("shIzkrausana")->caption = pz("ADRESEFREE").toString();
-    el("QRLabel16")->caption =
-        QStringLiteral("Apm.noteik.") + ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString();
+    el("QRLabel16")->caption = QStringLiteral("Apm.noteik.") +
+                               ApmKontaDati(Savienojums(), pz("ISAPMAKSVEIDS").toInt(), 1).toString();
     const QStringList konti = Kontejumi();
     el("shKonti1")->caption = konti.value(0);
     el("shKonti2")->caption = konti.value(1);

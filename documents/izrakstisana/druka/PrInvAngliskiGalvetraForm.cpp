@@ -40,7 +40,8 @@ TPrInvAngliskiGalvetra::TPrInvAngliskiGalvetra(db::Connection& db)
                             rinda("APM_LIDZ").toDateTime().date());
     };
     Rinda(t, "Sales manager :", "shAgents", 0, y + 5, 190)->onPrint = [this](QString& s) {
-        s = GetNotUseString(QStringLiteral("N_AGENTS"), rinda("ISAGENTS").toInt(), QStringLiteral("GNOS"));
+        s = GetNotUseString(Savienojums(), QStringLiteral("N_AGENTS"), rinda("ISAGENTS").toInt(),
+                            QStringLiteral("GNOS"));
     };
 
     const Qt::Alignment pa_labi = Qt::AlignRight;

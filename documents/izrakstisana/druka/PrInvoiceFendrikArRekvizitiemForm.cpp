@@ -130,9 +130,10 @@ void TPrInvoiceFendrikArRekvizitiem::FormasDala() {
     bool irBanka = false;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) {
-            const QString v = nodala ? GetNotUseString(QStringLiteral("N_DEPART"), rinda("ISNODALA").toInt(),
-                                                       QString::fromLatin1(nodalas[i][j]))
-                                     : Isi(QString::fromLatin1(iestatijumi[i][j])).toString();
+            const QString v =
+                nodala ? GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), rinda("ISNODALA").toInt(),
+                                         QString::fromLatin1(nodalas[i][j]))
+                       : Isi(QString::fromLatin1(iestatijumi[i][j])).toString();
             el(fendrikBankuLauki[i][j])->caption = v;
             if (j == 0 && !v.isEmpty()) irBanka = true;
         }

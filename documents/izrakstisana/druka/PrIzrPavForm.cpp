@@ -252,7 +252,8 @@ TPrIzrPav::TPrIzrPav(db::Connection& db)
 }
 
 QString TPrIzrPav::iestatijums(const QString& name) const {
-    if (KlientaIzskats) return GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), name);
+    if (KlientaIzskats)
+        return GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), name);
     return Isi(name).toString();
 }
 
@@ -521,7 +522,7 @@ void TPrIzrPav::QuickRep1BeforePrint() {
     SummaVardiem = 0;
 
     AtvertPavadzimi();
-    KlientaIzskats = GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
+    KlientaIzskats = GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
                                      QStringLiteral("KLSPECPZIZSKATS")) == QLatin1String("T");
     IzrDerTermDienas = Isi2(QStringLiteral("IZRDERTERMDIENAS")).toString();
     IzrKomentGnos = Isi2(QStringLiteral("IZRKOMENT_GNOS")).toString();
@@ -611,7 +612,8 @@ void TPrIzrPav::galvasBloki() {
     } else if (bankNr == 2 || bankNr == 3) {
         const int nodala = pz("ISNODALA").toInt();
         auto dep = [&](const char* col) {
-            return GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(col));
+            return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala,
+                                   QString::fromLatin1(col));
         };
         set("NosutGNOS", bankNr == 3 ? Isi(QStringLiteral("ISIORGNOS")).toString() : dep("GNOS"));
         set("NosutAdrese", dep("ADRESE")), set("NosutTirdzAdrese", dep("TIRDZNADR"));
@@ -637,8 +639,8 @@ void TPrIzrPav::galvasBloki() {
     // Sender's licence: the department's, and its licence for goods without alcohol when a line has a
     // licence.
     {
-        const QString licence =
-            GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(), QStringLiteral("LICENCE"));
+        const QString licence = GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"),
+                                                pz("ISNODALA").toInt(), QStringLiteral("LICENCE"));
         db::Query q(c,
                     QStringLiteral("SELECT COUNT(*) SK FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = "
                                    "N_KLPREC.ISN WHERE O_PRCOUT.ISPAVOUT = :ISN AND N_KLPREC.ISLICENC > 1"),
@@ -648,8 +650,9 @@ void TPrIzrPav::galvasBloki() {
         const bool arLicenci = q.field(u"SK").asInt() > 0;
         QString teksts = QStringLiteral("Licence :") + licence;
         if (arLicenci)
-            teksts += QLatin1Char(' ') + GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
-                                                         QStringLiteral("LICENCE_BEZALK"));
+            teksts +=
+                QLatin1Char(' ') + GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"),
+                                                   pz("ISNODALA").toInt(), QStringLiteral("LICENCE_BEZALK"));
         set("lbLicence", teksts);
         QuickRep1.band(QStringLiteral("bndLicence"))->height = licence.isEmpty() && !arLicenci ? 0 : izrU(19);
     }
@@ -664,7 +667,8 @@ void TPrIzrPav::galvasBloki() {
     const int strv = pz("ISKLSTRV").toInt();
     QString sanemejs = QStringLiteral("Saņēmējs :") + pz("KLIENTS").toString();
     const QString strvNos =
-        strv > 0 ? GetNotUseString(QStringLiteral("N_KL_STRV"), strv, QStringLiteral("GNOS")) : QString();
+        strv > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_KL_STRV"), strv, QStringLiteral("GNOS"))
+                 : QString();
     if (izrT(Isi2(QStringLiteral("IZRADDSTRUKTURV"))) && !strvNos.isEmpty())
         sanemejs += QStringLiteral(" / ") + strvNos;
     set("SanGNOS", sanemejs);
@@ -673,9 +677,9 @@ void TPrIzrPav::galvasBloki() {
     set("SanTelefons", QStringLiteral("Tel.") + tel);
     set("SanAdrese", pz("ADRESE").toString());
     {
-        const QString strvAdr =
-            strv > 0 ? GetNotUseString(QStringLiteral("N_KL_STRV"), strv, QStringLiteral("ADRESE"))
-                     : QString();
+        const QString strvAdr = strv > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_KL_STRV"), strv,
+                                                           QStringLiteral("ADRESE"))
+                                         : QString();
         const QString t = strvAdr.trimmed();
         const bool vin = t.length() == 17 && !t.contains(QLatin1Char(' '));
         const QString free = pz("ADRESEFREE").toString(), adrese2 = pz("ADRESE2").toString();
@@ -693,8 +697,8 @@ void TPrIzrPav::galvasBloki() {
     set("SanRegNr", pz("REGNR").toString());
     const QString sanemBanka = pz("SANEMBANKA").toString();
     if (sanemBanka.isEmpty()) {
-        set("SanBanka",
-            GetNotUseString(QStringLiteral("N_BANKA"), pz("ISBANKA").toInt(), QStringLiteral("GNOS")));
+        set("SanBanka", GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), pz("ISBANKA").toInt(),
+                                        QStringLiteral("GNOS")));
         set("SanKonts", pz("KONTS").toString());
     } else {
         const qsizetype bar = sanemBanka.indexOf(QLatin1Char('|'));
@@ -734,8 +738,9 @@ void TPrIzrPav::galvasBloki() {
     }
     const int sanLic = pz("ISLICENCSANEM").toInt();
     QuickRep1.band(QStringLiteral("bndSanLicence"))->height = sanLic != 0 && sanLic != 1 ? izrU(19) : 0;
-    set("lbSanLicence", QStringLiteral("Licence :") +
-                            GetNotUseString(QStringLiteral("N_LICENC"), sanLic, QStringLiteral("GNOS")));
+    set("lbSanLicence",
+        QStringLiteral("Licence :") +
+            GetNotUseString(Savienojums(), QStringLiteral("N_LICENC"), sanLic, QStringLiteral("GNOS")));
 
     // Payment band.
     const double kopsumma = pz("KOPSUMMA").toDouble() / Kurss;
@@ -746,7 +751,8 @@ void TPrIzrPav::galvasBloki() {
         set("lbApmLidz", QStringLiteral("Samaksāt līdz : ") + lidz.toString(QStringLiteral("dd.MM.yyyy")));
     else
         set("lbApmLidz", QString());
-    const QString apmaksasVeids = ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString().trimmed();
+    const QString apmaksasVeids =
+        ApmKontaDati(Savienojums(), pz("ISAPMAKSVEIDS").toInt(), 1).toString().trimmed();
     set("lbApmNoteik", apmaksasVeids.isEmpty() ? QStringLiteral("Apm.noteik.")
                                                : QStringLiteral("Apm.noteik. ") + apmaksasVeids);
     el("lbKlBilance")->enabled = izrT(Isi(QStringLiteral("ISIIZRKLBIL")));
@@ -761,8 +767,8 @@ void TPrIzrPav::galvasBloki() {
     QuickRep1.band(QStringLiteral("bndAgents"))->height = agents ? izrU(20) : 0;
     const QString agentaNos = Isi2(QStringLiteral("IZRAGENTANOS")).toString();
     set("lbAgentsCap", agentaNos.isEmpty() ? QStringLiteral("Aģents :") : agentaNos);
-    set("lbAgents",
-        GetNotUseString(QStringLiteral("N_AGENTS"), pz("ISAGENTS").toInt(), QStringLiteral("GNOS")));
+    set("lbAgents", GetNotUseString(Savienojums(), QStringLiteral("N_AGENTS"), pz("ISAGENTS").toInt(),
+                                    QStringLiteral("GNOS")));
     QuickRep1.band(QStringLiteral("bndKomplektetajs"))->enabled =
         izrT(Isi2(QStringLiteral("IZRKOMPLEKTEJANOS")));
     set("lbKomplektetajs", QStringLiteral("Komplektētājs :") + pz("KOMPLEKTEJA").toString());
@@ -776,7 +782,8 @@ void TPrIzrPav::galvasBloki() {
     {
         const int klients = pz("ISKLIENT").toInt();
         auto kl = [&](const char* col) {
-            return GetNotUseString(QStringLiteral("N_KLIENT"), klients, QString::fromLatin1(col));
+            return GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), klients,
+                                   QString::fromLatin1(col));
         };
         db::Query q(c, QStringLiteral("SELECT LIGNR, LIGNO, LIGLIDZ FROM N_KLIENT WHERE ISN=:ISN"), tr);
         q.setParam(u"ISN", klients);
@@ -796,8 +803,8 @@ void TPrIzrPav::galvasBloki() {
         set("lbLigums", t);
     }
     QuickRep1.band(QStringLiteral("bndApmKoment"))->enabled = izrT(pz("APMKOMFLAG"));
-    set("mmApmKoment", GetNotUseString(QStringLiteral("O_APMKONTI"), pz("ISAPMAKSVEIDS").toInt(),
-                                       QStringLiteral("KOMENTARS"))
+    set("mmApmKoment", GetNotUseString(Savienojums(), QStringLiteral("O_APMKONTI"),
+                                       pz("ISAPMAKSVEIDS").toInt(), QStringLiteral("KOMENTARS"))
                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     {
         const bool radit = izrT(Isi2(QStringLiteral("IZRAPMATSIFR")));
@@ -856,7 +863,7 @@ void TPrIzrPav::galvasBloki() {
     // Free comment: the waybill's, else the department's.
     QString brivs = pz("KOMENTARSFREE").toString();
     if (brivs.isEmpty())
-        brivs = GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
+        brivs = GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
                                 QStringLiteral("IZRKOMENTARS"));
     set("mmBrivsKoment", brivs);
     QuickRep1.band(QStringLiteral("bndBrivsKoment"))->enabled = !brivs.isEmpty();
@@ -1043,7 +1050,8 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
     }
     const int sert = ds.field(u"ISSERTIF").asInt();
     const QString sertifikats =
-        sert > 0 ? GetNotUseString(QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS")) : QString();
+        sert > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), sert, QStringLiteral("GNOS"))
+                 : QString();
     ds.field(u"Sertifikats").setValue(sertifikats);
     const QString koment = ds.field(u"PRECKOMENT").asString();
     QString nos =
@@ -1055,8 +1063,9 @@ void TPrIzrPav::ReportSQLCalcFields(db::DataSet& ds) {
     ds.field(u"PreceunSertif").setValue(nos.left(250));
     const int lic = ds.field(u"ISLICENCSANEM").asInt();
     ds.field(u"LicenceSanem")
-        .setValue(lic > 0 ? GetNotUseString(QStringLiteral("N_LICENC"), lic, QStringLiteral("GNOS"))
-                          : QString());
+        .setValue(
+            lic > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_LICENC"), lic, QStringLiteral("GNOS"))
+                    : QString());
     ds.field(u"GarantTalonuSkaits").setValue(izrT(ds.field(u"GARANTTALONS").value()) ? daudzums : 0.0);
     QString art = ds.field(u"ARTIKULS").asString().trimmed();
     if (art.length() < 13) art = art.rightJustified(13, QLatin1Char('0'));

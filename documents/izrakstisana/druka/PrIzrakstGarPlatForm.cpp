@@ -274,11 +274,13 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
     el("SanRegNr1")->caption = pz("REGNR").toString();
     el("SanNodMaksKods1")->caption = pz("PVNKODS").toString();
     const int banka = pz("ISBANKA").toInt();
-    el("SanBanka1")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
-    el("SanKods1")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+    el("SanBanka1")->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
+    el("SanKods1")->caption =
+        GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
     el("SanKonts1")->caption = pz("KONTS").toString();
 
-    const bool atlaide = GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
+    const bool atlaide = GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
                                          QStringLiteral("ISIIZRATLPROC")) == QLatin1String("T");
     el("hdAtlProc")->enabled = atlaide;
     el("dtAtpProc")->enabled = atlaide;
@@ -300,8 +302,8 @@ void TPrIzrakstGarPlat::QuickRep1BeforePrint() {
     el("QRLabel21")->caption =
         (atkr.isValid() ? DatumsVardiem(atkr) : QString()) + QStringLiteral("/piegādes datums/");
     el("QRLabel22")->caption = QStringLiteral("Apraksts : ") + pz("INTRA_DARV").toString();
-    el("QRLabel23")->caption =
-        QStringLiteral("Apm.noteik.") + ApmKontaDati(pz("ISAPMAKSVEIDS").toInt(), 1).toString();
+    el("QRLabel23")->caption = QStringLiteral("Apm.noteik.") +
+                               ApmKontaDati(Savienojums(), pz("ISAPMAKSVEIDS").toInt(), 1).toString();
     el("QRLabel14")->caption = QStringLiteral("Nosūtītāja kontējumi :");
     el("shPVNKopaLabel")->caption =
         QStringLiteral("PVN ") + core::shortestText(DefPvn()) + QStringLiteral(" %");

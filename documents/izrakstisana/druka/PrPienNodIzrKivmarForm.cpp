@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
+#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"

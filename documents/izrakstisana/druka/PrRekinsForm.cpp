@@ -237,7 +237,7 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
     el("lbPVN")->enabled = !bezPvn;
     el("lbPVNSumma")->enabled = !bezPvn;
     IzrKomentGnos = Isi2(QStringLiteral("IZRKOMENT_GNOS")).toString();
-    const bool savs = GetNotUseString(QStringLiteral("N_KLIENT"), rinda("ISKLIENT").toInt(),
+    const bool savs = GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), rinda("ISKLIENT").toInt(),
                                       QStringLiteral("KLSPECPZIZSKATS")) == QLatin1String("T");
     const QString pieNos =
         savs ? rinda("IZRKOMENTPIENOS").toString() : Isi2(QStringLiteral("IZRKOMENTPIENOS")).toString();
@@ -269,7 +269,8 @@ void TPrRekinsForm::QuickRep1BeforePrint() {
     if (bankNr == 2 || bankNr == 3) {
         const int nodala = rinda("ISNODALA").toInt();
         auto dep = [&](const char* col) {
-            return GetNotUseString(QStringLiteral("N_DEPART"), nodala, QString::fromLatin1(col));
+            return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), nodala,
+                                   QString::fromLatin1(col));
         };
         set("NosutGNOS1", bankNr == 2 ? dep("GNOS") : Isi(QStringLiteral("ISIORGNOS")).toString());
         set("NosutJuridAdrese1", dep("ADRESE")), set("NosutTirdzAdrese1", dep("TIRDZNADR"));

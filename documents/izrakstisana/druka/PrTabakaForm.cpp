@@ -43,16 +43,18 @@ QString TPrTabaka::CenaUnSumma() const {
 QString TPrTabaka::PrecesNosaukums(db::DataSet& ds) const {
     const int k = ds.field(u"ISSERTIF").asInt();
     return ds.field(u"PRECE").asString() + QStringLiteral("//") +
-           (k > 0 ? GetNotUseString(QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS")) : QString());
+           (k > 0 ? GetNotUseString(Savienojums(), QStringLiteral("N_SERTIF"), k, QStringLiteral("GNOS"))
+                  : QString());
 }
 
 QString TPrTabaka::SutitajaLicence() const {
-    return GetNotUseString(QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
+    return GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"), pz("ISNODALA").toInt(),
                            QStringLiteral("IZRKOMENTARS"));
 }
 
 QString TPrTabaka::SanemejaLicence() const {
-    return GetNotUseString(QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(), QStringLiteral("FREELICENC"));
+    return GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), pz("ISKLIENT").toInt(),
+                           QStringLiteral("FREELICENC"));
 }
 
 QStringList TPrTabaka::Kontejumi() const {
@@ -70,7 +72,8 @@ void TPrTabaka::FormasDala() {
     // the vehicle's name stands for the waybill's own driver text
     const int masina = pz("ISMASINA").toInt();
     el("shSoferis")->caption = MasinasTeksts(
-        Savienojums(), masina, GetNotUseString(QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS")));
+        Savienojums(), masina,
+        GetNotUseString(Savienojums(), QStringLiteral("N_MASINA"), masina, QStringLiteral("GNOS")));
     for (const char* e : {"shPVN5Label", "shPVN5Value", "shPVN12Label", "shPVN12Value"})
         el(e)->enabled = false;
 }

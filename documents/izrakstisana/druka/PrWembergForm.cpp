@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
+#include "sesija/Kludas.h"
 
 TPrWemberg::TPrWemberg(db::Connection& db)
     : TValutasRekins(db, QStringLiteral("PrWemberg"),
@@ -68,9 +69,10 @@ void TPrWemberg::Dala() {
     QString soferis = rinda("SOFERIS").toString();
     if (soferis.isEmpty()) {
         const int m = rinda("ISMASINA").toInt();
-        soferis = GetNotUseString(QStringLiteral("N_MASINA"), m, QStringLiteral("VALSTS_NR")) +
-                  QStringLiteral(" / ") +
-                  GetNotUseString(QStringLiteral("N_MASINA"), m, QStringLiteral("PIEKEBES_NR"));
+        soferis =
+            GetNotUseString(Savienojums(), QStringLiteral("N_MASINA"), m, QStringLiteral("VALSTS_NR")) +
+            QStringLiteral(" / ") +
+            GetNotUseString(Savienojums(), QStringLiteral("N_MASINA"), m, QStringLiteral("PIEKEBES_NR"));
     }
     el("shSoferis")->caption = soferis;
     const QStringList konti = PavadzimesKontejumuRindas(Savienojums(), PavadzISN, !Eiro);

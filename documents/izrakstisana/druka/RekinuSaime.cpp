@@ -9,6 +9,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
+#include "sesija/Kludas.h"
 
 namespace {
 
@@ -91,15 +92,17 @@ void TRekinuSaime::QuickRep1BeforePrint() {
     for (const auto& [nos, kol] : kSaimesFirma)
         if (ir(nos)) el(nos)->caption = Isi(QString::fromLatin1(kol)).toString();
     if (TirdznAdreseNoNodalas && ir("QRLabel30")) {
-        const QString t = GetNotUseString(QStringLiteral("N_DEPART"), rinda("ISNODALA").toInt(),
-                                          QStringLiteral("TIRDZNADR"));
+        const QString t = GetNotUseString(Savienojums(), QStringLiteral("N_DEPART"),
+                                          rinda("ISNODALA").toInt(), QStringLiteral("TIRDZNADR"));
         if (!t.isEmpty()) el("QRLabel30")->caption = t;
     }
     const int banka = rinda("ISBANKA").toInt();
     if (ir("QRLabel49"))
-        el("QRLabel49")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
+        el("QRLabel49")->caption =
+            GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("GNOS"));
     if (ir("QRLabel50"))
-        el("QRLabel50")->caption = GetNotUseString(QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
+        el("QRLabel50")->caption =
+            GetNotUseString(Savienojums(), QStringLiteral("N_BANKA"), banka, QStringLiteral("KODS"));
     const QString datums = DatumsVardiem(saimesDatums(rinda("DATUMS")));
     for (const char* n : {"QRDBText4", "DatVardIzsniedza"})
         if (ir(n)) el(n)->caption = datums;
@@ -108,7 +111,7 @@ void TRekinuSaime::QuickRep1BeforePrint() {
                                        ? QStringLiteral("Izsniedza ____________________________")
                                        : QStringLiteral("Vārds, Uzvārds : ") + IzsniedzejaVards;
     if (ir("QRLabel32"))
-        el("QRLabel32")->caption = ApmKontaDati(rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
+        el("QRLabel32")->caption = ApmKontaDati(Savienojums(), rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
     if (ir("QRDBText16")) {
         const QString brivaAdrese = rinda("ADRESEFREE").toString(), adrese2 = rinda("ADRESE2").toString();
         el("QRDBText16")->caption = brivaAdrese.isEmpty() && adrese2.isEmpty() ? rinda("ADRESE").toString()

@@ -45,7 +45,8 @@ rep::Element* TSutitajaForma::SutitajaLauks(rep::Band* b, const char* nosaukums,
     const QString f = QString::fromLatin1(firmas), k = QString::fromLatin1(klienta);
     e->onPrint = [this, f, k](QString& t) {
         const int klients = SutitajaKlients();
-        t = klients == 0 ? Isi(f).toString() : GetNotUseString(QStringLiteral("N_KLIENT"), klients, k);
+        t = klients == 0 ? Isi(f).toString()
+                         : GetNotUseString(Savienojums(), QStringLiteral("N_KLIENT"), klients, k);
     };
     return e;
 }

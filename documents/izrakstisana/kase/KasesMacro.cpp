@@ -11,6 +11,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
+#include "sesija/Operacijas.h"
 #include <QDir>
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Operacijas.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include "sesija/SesijasLietotajs.h"
 #include <QDateEdit>
 #include <QGridLayout>

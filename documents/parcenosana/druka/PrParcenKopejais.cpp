@@ -13,9 +13,9 @@ void ParcenIepCenasLauks(db::DataSet& ds) {
     ds.addCalcField(QStringLiteral("IepCena"), db::FieldType::Real);
     ds.onCalcFields = [](db::DataSet& d) {
         d.field(u"IepCena")
-            .setValue(PedejaIepirkumaCena(d.field(u"ISPRECE").asInt(), d.field(u"ISNODALA").asInt(),
-                                          QStringLiteral("CENA*(1+ATLAIDE/100)"), {},
-                                          d.field(u"DATUMS").asDate()));
+            .setValue(PedejaIepirkumaCena(
+                *d.connection(), d.field(u"ISPRECE").asInt(), d.field(u"ISNODALA").asInt(),
+                QStringLiteral("CENA*(1+ATLAIDE/100)"), {}, d.field(u"DATUMS").asDate()));
     };
 }
 

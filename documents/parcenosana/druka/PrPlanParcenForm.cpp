@@ -30,7 +30,9 @@ TPrPlanParcen::TPrPlanParcen(db::Connection& db)
         for (int i = 1; i <= 10; ++i) {
             const QString formula = ds.field(QStringLiteral("CENA%1ALGORITM").arg(i)).asString().trimmed();
             ds.field(QStringLiteral("CENA%1").arg(i))
-                .setValue(formula.isEmpty() ? db::Value() : db::Value(SpecialaCena(formula, prece, i, 0)));
+                .setValue(formula.isEmpty()
+                              ? db::Value()
+                              : db::Value(SpecialaCena(*ds.connection(), formula, prece, i, 0)));
         }
     };
 

@@ -1,5 +1,6 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"
@@ -771,7 +772,7 @@ QStringList ParvKontejumi(db::Connection& c, int pavadzime) {
 
 void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pavadzime) {
     if (lietotajs.LietotajaVards == QLatin1String("ADMIN") ||
-        LietotajaInfo(lietotajs.LietotajaVards, 2) == QLatin1String("T"))
+        LietotajaInfo(c, lietotajs.LietotajaVards, 2) == QLatin1String("T"))
         return;
     // in a transaction of its own: nothing pending in the shared one is committed with the lock
     db::Transaction sava(c);

@@ -7,6 +7,7 @@
 #include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
+#include "sesija/Kludas.h"
 
 TPrPienNodParvKivmar::TPrPienNodParvKivmar(db::Connection& db)
     : TParvDrukasForma(db, QStringLiteral("PrPienNodParvKivmar"),

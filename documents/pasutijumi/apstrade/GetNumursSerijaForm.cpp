@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -11,6 +11,8 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 #include <optional>
 
 namespace {
@@ -84,7 +86,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const std::vector<Apstiprina
                 apturets = true;
                 break;
             }
-            const double atlikums = IzrakstamaisAtlikums(r->isprece, r->isnodala);
+            const double atlikums = IzrakstamaisAtlikums(c, r->isprece, r->isnodala);
             if (atlikums <= 0) continue;
             if (!w) {
                 QString numurs, pzSerija = serija;

@@ -47,7 +47,7 @@ std::vector<PZAtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, i
         x.nodoklis = q.field(10).asDouble();
         x.atkrDaudz = q.field(11).asDouble();
         x.artikuls3 = q.field(12).asString();
-        x.atlikums = TekosaisAtlikums(x.isprece, nodala, QStringLiteral("K"));
+        x.atlikums = TekosaisAtlikums(c, x.isprece, nodala, QStringLiteral("K"));
         x.rindasSumma = x.daudzums * x.cena * (1 + x.nodoklis / 100);
         r.push_back(std::move(x));
     }
@@ -87,8 +87,8 @@ std::optional<PasutijumaRinda> lasitRindu(db::Connection& c, int isn) {
     return r;
 }
 
-double kurss(const QString& valuta, const QDate& datums) {
-    const double k = ValutasKurss(valuta, datums);
+double kurss(db::Connection& c, const QString& valuta, const QDate& datums) {
+    const double k = ValutasKurss(c, valuta, datums);
     return k == 0 ? 1 : k;
 }
 
@@ -133,12 +133,12 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
     for (const PasutijumaRinda& r : rindas) {
         const double atlikums = r.apstipr - r.atkr;
         // the stock of the department the line leaves
-        const double pieejams = IzrakstamaisAtlikums(r.isprece, nodala);
+        const double pieejams = IzrakstamaisAtlikums(c, r.isprece, nodala);
         if (pieejams <= 0) continue;
         const double daudz = qMin(atlikums, pieejams);
         w.ISPAVOUT = galva;
         w.ISPRECE = r.isprece;
-        w.CENA = r.cena * kurss(r.valuta, g.datums);
+        w.CENA = r.cena * kurss(c, r.valuta, g.datums);
         w.DAUDZUMS = daudz;
         w.ATLAIDE = r.atlaide;
         w.ISSERTIF = r.issertif;
@@ -179,7 +179,7 @@ int sanemt(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, co
     }
     for (const PasutijumaRinda& r : rindas) {
         const double atlikums = r.apstipr - r.atkr;
-        const double k = kurss(r.valuta, g.datums);
+        const double k = kurss(c, r.valuta, g.datums);
         w.ISPRECE = r.isprece;
         w.CENA = r.cena * k;
         w.VALUTA = r.valuta;
@@ -204,7 +204,7 @@ int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatij
                             QStringLiteral("Nav ievadīts pavadzīmes numurs !!!")));
         return 0;
     }
-    if (!DienaNavBloketa(g.datums)) {
+    if (!DienaNavBloketa(c, g.datums)) {
         zinot(QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
         return 0;
     }
@@ -253,8 +253,8 @@ std::vector<LidzigaPrece> LidzigasPreces(db::Connection& c, int rinda, int nodal
         p.isn = q.field(0).asInt();
         p.teksts =
             core::format(u"%13s (%7d) Atl=%6.2f %30s",
-                         {q.field(1).asString(), p.isn, TekosaisAtlikums(p.isn, nodala, QStringLiteral("K")),
-                          q.field(2).asString()});
+                         {q.field(1).asString(), p.isn,
+                          TekosaisAtlikums(c, p.isn, nodala, QStringLiteral("K")), q.field(2).asString()});
         r.push_back(p);
     }
     return r;

@@ -10,15 +10,16 @@
 #include <QUrlQuery>
 #include <map>
 
-double BrivaisDaudzums(db::Connection&, int prece, int nodala) {
+double BrivaisDaudzums(db::Connection& c, int prece, int nodala) {
     // the status window's free stock: one figure wherever it shows
-    return PasutitaisDaudzums(prece, nodala);
+    return PasutitaisDaudzums(c, prece, nodala);
 }
 
-double IzrakstamaisAtlikums(int prece, int nodala) {
-    if (GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("PAKALPOJ")) == QStringLiteral("T"))
+double IzrakstamaisAtlikums(db::Connection& c, int prece, int nodala) {
+    if (GetNotUseString(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("PAKALPOJ")) ==
+        QStringLiteral("T"))
         return 9999999999.99;
-    return TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
+    return TekosaisAtlikums(c, prece, nodala, QStringLiteral("K"));
 }
 
 QString ApstiprinasanasKartiba(const QString& lauks) {
@@ -103,8 +104,8 @@ std::vector<ApstiprinasanasRinda> ApstiprinasanasSaraksts(db::Connection& c, con
         x.isprecagents = q.field(u"ISPRECAGENTS").asInt();
         // the statement's own read of the line is as fresh as a second read by its key
         x.apstiprinDaudz = q.field(u"APSTIPRIN_DAUDZ").asDouble();
-        x.tekAtlikums = TekosaisAtlikums(x.isprece, x.isnodala, QStringLiteral("K"));
-        x.brAtlikums = a.brivaisPeriodam ? PieejamaisDaudzums(x.isprece, a.visasNodalas ? 0 : x.isnodala,
+        x.tekAtlikums = TekosaisAtlikums(c, x.isprece, x.isnodala, QStringLiteral("K"));
+        x.brAtlikums = a.brivaisPeriodam ? PieejamaisDaudzums(c, x.isprece, a.visasNodalas ? 0 : x.isnodala,
                                                               x.isn, a.no, a.lidz)
                                          : BrivaisDaudzums(c, x.isprece, x.isnodala);
         r.push_back(std::move(x));

@@ -17,7 +17,7 @@ double BrivaisDaudzums(db::Connection& c, int prece, int nodala);
 
 // What a sales waybill line may take: a service any quantity, other goods the department's current
 // stock of every kind.
-double IzrakstamaisAtlikums(int prece, int nodala);
+double IzrakstamaisAtlikums(db::Connection& c, int prece, int nodala);
 
 // Which buyers' order lines the approval window lists.
 struct ApstiprinasanasAtlase {

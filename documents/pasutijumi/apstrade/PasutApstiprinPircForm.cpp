@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Kludas.h"
 
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 

@@ -216,7 +216,7 @@ std::vector<VirselRinda> VirselNodalasRindas(db::Connection& c, const VirselAtla
         x.Kastes = VirselKastesNo(b(pr.ISPRECE, x.ISNODALA), pr.SKKASTE);
         if (!a.Atrais) {
             x.Minimums = pr.MIN_PASUT;
-            x.Atlikums = TekosaisAtlikums(pr.ISPRECE, x.ISNODALA, QStringLiteral("K"));
+            x.Atlikums = TekosaisAtlikums(c, pr.ISPRECE, x.ISNODALA, QStringLiteral("K"));
         }
     }
     return r;

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/apstrade/PasutPZSalidzinasanaForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"

@@ -89,7 +89,7 @@ void PasutPiegadatSaglabatSarakstu(const std::vector<PiegadatajaRinda>& rindas, 
 PiegadatajuPasutijumi PasutPiegadatApstiprinat(db::Connection& c, const Lietotajs& l,
                                                const std::vector<PiegadatajaRinda>& rindas,
                                                const QDate& sodien, ui::IProgress& gaita) {
-    if (!DienaNavBloketa(sodien))
+    if (!DienaNavBloketa(c, sodien))
         throw core::Error(QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
     const QString numurs = QStringLiteral("AUTO PAS");
     PiegadatajuPasutijumi r;

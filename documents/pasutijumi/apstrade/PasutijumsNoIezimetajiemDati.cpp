@@ -121,8 +121,8 @@ ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l
                                .arg(kolonna, saraksts, nosacijums));
             q.setParam(u"V", v);
             q.exec();
-            InsertOperacijaIB(QStringLiteral("L"), numursZurnala, QStringLiteral("O_PASPAV"), datums, 0,
-                              piezime);
+            InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), numursZurnala,
+                              QStringLiteral("O_PASPAV"), datums, 0, piezime);
         };
         const QString apvienots = QStringLiteral("Apvienots uz ") + r.NR_PAVADZ;
         atjaunot(QStringLiteral("KOMENTARS"), apvienots,

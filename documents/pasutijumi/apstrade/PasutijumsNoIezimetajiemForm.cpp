@@ -13,6 +13,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -12,6 +12,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Kludas.h"
 
 #include <optional>
 
@@ -24,7 +25,8 @@ TPasutDrukasForma::TPasutDrukasForma(db::Connection& db, const QString& name, co
         // the paper is out: a lock that fails (the order changed elsewhere) is told, not thrown
         try {
             // the user's exemption as it stands now, the user as the register handed it
-            if (LietotajaInfo(FormasLietotajs(*this).LietotajaVards, 2) == QLatin1String("T")) return;
+            if (LietotajaInfo(Savienojums(), FormasLietotajs(*this).LietotajaVards, 2) == QLatin1String("T"))
+                return;
             BloketPasutijumu(Savienojums(), PasutijumaIsn);
         } catch (const core::Error& e) {
             MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());

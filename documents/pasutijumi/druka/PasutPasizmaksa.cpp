@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/druka/PasutPasizmaksa.h"
 #include "platform/core/Clock.h"
+#include "sesija/Operacijas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
@@ -78,9 +79,9 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
             // a buyer order is valued at what the goods cost in stock
             const int nodala = q.field(u"ISNODALA").asInt();
             QStringList partijas;
-            const double atlikums = ZovadeAtlikumsProc(r.prece, nodala, a.datums);
-            r.cena =
-                InventarizacijasCena(r.prece, nodala, partijas, a.datums, atlikums, r.daudzums, r.daudzums);
+            const double atlikums = ZovadeAtlikumsProc(c, nullptr, r.prece, nodala, a.datums);
+            r.cena = InventarizacijasCena(c, r.prece, nodala, partijas, a.datums, atlikums, r.daudzums,
+                                          r.daudzums);
             r.summa = r.daudzums * r.cena;
         } else {
             r.cena = q.field(u"CENA").asDouble();

@@ -49,6 +49,7 @@
 #include "documents/pasutijumi/druka/PrSudzibasForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
 
 namespace {
 

@@ -120,5 +120,5 @@ void TPrPasutPzSalidzin::QuickRep1BeforePrint() {
     for (const PzSalidzinRinda& x :
          PasutPzSalidzinat(Savienojums(), PasutijumuSaraksts, PavadzimjuSaraksts, IrPircejs == u"T"))
         m_rindas.append({x.artikuls, x.prece, x.pasutits, x.pzDaudzums, x.pasutits - x.pzDaudzums,
-                         TekosaisAtlikums(x.precesIsn, NodalaIsn, QString())});
+                         TekosaisAtlikums(Savienojums(), x.precesIsn, NodalaIsn, QString())});
 }

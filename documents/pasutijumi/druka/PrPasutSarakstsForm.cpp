@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Kludas.h"
 
 namespace {
 

@@ -329,8 +329,8 @@ void TPrPasutijumiRekins::QuickRep1BeforePrint() {
             QStringLiteral("Apmaksāt līdz : ") + (d < QDate(3000, 12, 31) ? core::dateText(d) : QString());
     }
     el("lbApmLidz")->caption = apmLidz;
-    el("lbApmNoteikumi")->caption =
-        QStringLiteral("Apmaksas noteikumi:") + ApmKontaDati(rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
+    el("lbApmNoteikumi")->caption = QStringLiteral("Apmaksas noteikumi:") +
+                                    ApmKontaDati(Savienojums(), rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
 
     summas();
 }

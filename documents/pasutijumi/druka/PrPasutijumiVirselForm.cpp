@@ -98,8 +98,8 @@ void TPrPasutijumiVirsel::QuickRep1BeforePrint() {
         apmLidz =
             QStringLiteral("Apmaksāt līdz : ") + (d < QDate(3000, 12, 31) ? core::dateText(d) : QString());
     el("lbApmLidz")->caption = apmLidz;
-    el("lbApmNoteikumi")->caption =
-        QStringLiteral("Apmaksas noteikumi: ") + ApmKontaDati(rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
+    el("lbApmNoteikumi")->caption = QStringLiteral("Apmaksas noteikumi: ") +
+                                    ApmKontaDati(Savienojums(), rinda("ISAPMAKSVEIDS").toInt(), 1).toString();
 
     const double bezPvn = rinduSumma("BezPVN"), atlaide = rinduSumma("SumAtlaide");
     const double kopsumma = rinda("KOPSUMMA").toDouble();

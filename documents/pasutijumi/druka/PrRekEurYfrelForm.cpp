@@ -150,7 +150,9 @@ void TPrRekEurYfrel::QuickRep1BeforePrint() {
         q.setParam(u"ISN", PasutijumaIsn);
         q.open();
         Valuta = q.eof() ? QString() : q.field(u"VALUTA").asString().trimmed();
-        Kurss = Valuta.isEmpty() ? 1.0 : ValutasKurss(Valuta, q.field(u"DATUMS").asDateTime().date());
+        Kurss = Valuta.isEmpty()
+                    ? 1.0
+                    : ValutasKurss(Savienojums(), Valuta, q.field(u"DATUMS").asDateTime().date());
         if (!(Kurss > 0)) Kurss = 1;
     }
     ReportSQL.close();

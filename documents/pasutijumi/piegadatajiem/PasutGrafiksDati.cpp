@@ -220,7 +220,7 @@ GrafikaSaraksts VeidotGrafikaSarakstu(db::Connection& c, const GrafikaAtlase& a)
 
 QString GrafikaSagatavotAtteikums(db::Connection& c, const GrafikaSaraksts& s, const GrafikaSarakstaRinda& r,
                                   int isNodala) {
-    if (!DienaNavBloketa(r.NextPasutDatums))
+    if (!DienaNavBloketa(c, r.NextPasutDatums))
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                              QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
     const int k = s.Kolonna(isNodala);

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksForm.h"
 #include "platform/core/Clock.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/Accessors.h"
 

@@ -42,7 +42,8 @@ std::optional<int> PasutDienasNoTeksta(const QString& teksts) {
     return int(*n);
 }
 
-StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIevade& ievade) : m_iv(ievade) {
+StatistikasAprekins::StatistikasAprekins(db::Connection& c, const StatistikasIevade& ievade)
+    : m_c(c), m_iv(ievade) {
     for (const StatistikasPeriods& p : m_iv.periodi) {
         if (!m_sakums.isValid() || p.no < m_sakums) m_sakums = p.no;
         if (!m_beigas.isValid() || p.lidz > m_beigas) m_beigas = p.lidz;
@@ -108,7 +109,7 @@ StatistikasAprekins::~StatistikasAprekins() = default;
 
 StatistikasRinda StatistikasAprekins::rinda(int prece) {
     StatistikasRinda r;
-    r.Cena = PedejaIepirkumaCena(prece, m_iv.pasutNodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+    r.Cena = PedejaIepirkumaCena(m_c, prece, m_iv.pasutNodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                  QStringLiteral("CENA"), m_iv.sodien);
     for (size_t k = 0; k < 5; ++k) {
         const StatistikasPeriods& p = m_iv.periodi[k];
@@ -118,8 +119,8 @@ StatistikasRinda StatistikasAprekins::rinda(int prece) {
         r.PardotsKopa += r.Pardots[k];
     }
     for (int n : m_atlikumaNodalas) {
-        r.SakAtlik += ZovadeAtlikumsProc(prece, n, m_sakums.addDays(-1));
-        r.BeiguAtlikums += ZovadeAtlikumsProc(prece, n, m_beigas);
+        r.SakAtlik += ZovadeAtlikumsProc(m_c, nullptr, prece, n, m_sakums.addDays(-1));
+        r.BeiguAtlikums += ZovadeAtlikumsProc(m_c, nullptr, prece, n, m_beigas);
     }
     if (m_dienas > 0 && r.PardotsKopa > 0) {
         // a quotient that should be whole may land a hair above it

@@ -72,6 +72,7 @@ public:
     int dienas() const { return m_dienas; }
 
 private:
+    db::Connection& m_c;
     StatistikasIevade m_iv;
     QDate m_sakums, m_beigas;
     int m_dienas = 0;

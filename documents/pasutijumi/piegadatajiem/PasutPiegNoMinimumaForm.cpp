@@ -20,6 +20,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Kludas.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

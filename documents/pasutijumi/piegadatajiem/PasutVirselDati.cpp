@@ -236,7 +236,7 @@ VirselRezultats VirselVeidotPasutijumu(db::Connection& c, const Lietotajs& l, co
                                        const std::vector<SortimVirselRinda>& rindas, int tekosa,
                                        VirselDaudzumi& daudzumi, int& tekPZNr) {
     VirselRezultats rez;
-    if (!DienaNavBloketa(p.Datums)) {
+    if (!DienaNavBloketa(c, p.Datums)) {
         rez.kluda = QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!");
         return rez;
     }

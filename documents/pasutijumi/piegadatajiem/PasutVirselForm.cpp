@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "common/data/Accessors.h"
 #include "platform/core/Clock.h"
+#include "sesija/Tiesibas.h"
+#include "sesija/Vaicajumi.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"

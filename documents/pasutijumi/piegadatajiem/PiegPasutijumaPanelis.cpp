@@ -8,6 +8,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

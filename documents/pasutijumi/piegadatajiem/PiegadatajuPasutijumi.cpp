@@ -14,6 +14,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 
 namespace {
 

@@ -72,10 +72,11 @@ void izkliedet(db::Connection& c, int rinda, const SummarasGalva& g, double q,
     }
 }
 
-void ierakstitZurnalu(const std::vector<Zurnals>& z, const QString& artikuls) {
+void ierakstitZurnalu(db::Connection& c, const QString& lietotajs, const std::vector<Zurnals>& z,
+                      const QString& artikuls) {
     for (const Zurnals& r : z)
-        InsertOperacija(QStringLiteral("L"), r.numurs, QStringLiteral("O_PASPRC"), r.datums, r.rinda,
-                        piezime(artikuls), {}, r.prece);
+        InsertOperacija(c, lietotajs, QStringLiteral("L"), r.numurs, QStringLiteral("O_PASPRC"), r.datums,
+                        r.rinda, piezime(artikuls), {}, r.prece);
 }
 
 } // namespace
@@ -99,16 +100,16 @@ std::vector<SummarasDetala> SummarasDetalas(db::Connection& c, int summarasRinda
     return r;
 }
 
-void SummaraIzkliedet(db::Connection& c, int summarasRinda, double daudzums) {
+void SummaraIzkliedet(db::Connection& c, const QString& lietotajs, int summarasRinda, double daudzums) {
     const SummarasGalva g = summarasGalva(c, summarasRinda);
     std::vector<Zurnals> z;
     db::SaveScope save(c);
     izkliedet(c, summarasRinda, g, daudzums, z);
     save.commit();
-    ierakstitZurnalu(z, g.artikuls);
+    ierakstitZurnalu(c, lietotajs, z, g.artikuls);
 }
 
-void SummaraPircejaDaudzums(db::Connection& c, int pircejaRinda, double daudzums) {
+void SummaraPircejaDaudzums(db::Connection& c, const QString& lietotajs, int pircejaRinda, double daudzums) {
     db::Query l(
         c, QStringLiteral("SELECT L.ISPASPRC_SAIST, H.NR_PAVADZ, H.DATUMS, L.ISPRECE FROM O_PASPRC L JOIN "
                           "O_PASPAV H ON H.ISN = L.ISPASPAV WHERE L.ISN = :ISN"));
@@ -128,7 +129,7 @@ void SummaraPircejaDaudzums(db::Connection& c, int pircejaRinda, double daudzums
     save.commit();
     z.push_back(pircejs);
     z.push_back({g.numurs, g.datums, summara, g.prece});
-    ierakstitZurnalu(z, g.artikuls);
+    ierakstitZurnalu(c, lietotajs, z, g.artikuls);
 }
 
 bool SummaraJautatParPaletem(double jaunais, double apstiprinats) {

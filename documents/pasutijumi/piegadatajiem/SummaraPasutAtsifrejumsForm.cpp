@@ -12,6 +12,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Atlikumi.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -279,7 +280,8 @@ void TSummaraPasutAtsifrejums::summarasDaudzums(int veids) {
                 {}, ui::Yes | ui::No, ui::No) != ui::Yes) {
             talak = false;
         } else {
-            izpildit([&] { SummaraIzkliedet(*MainFormDati->ZOVADE_DB, rinda, q); });
+            izpildit(
+                [&] { SummaraIzkliedet(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, rinda, q); });
             atvert(rinda, 0);
         }
     }
@@ -295,7 +297,9 @@ void TSummaraPasutAtsifrejums::detalasDaudzums(int veids) {
     const std::optional<double> n = core::parseNumber(e->text().trimmed());
     if (n && (*n > 0 || veids == 0)) {
         const double q = veids == 0 ? *n : *n * qPasutDetalas.field(u"SKKASTE").asDouble();
-        izpildit([&] { SummaraPircejaDaudzums(*MainFormDati->ZOVADE_DB, rinda, q); });
+        izpildit([&] {
+            SummaraPircejaDaudzums(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, rinda, q);
+        });
         atvert(summara, rinda);
     }
     if (qPasutDetalas.active()) qPasutDetalas.next();

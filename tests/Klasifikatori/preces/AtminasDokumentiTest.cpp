@@ -8,6 +8,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {

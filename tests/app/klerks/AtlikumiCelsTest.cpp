@@ -11,6 +11,8 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/DocxVeidne.h"
 #include "tests/testlib/Golden.h"
 #include <QAction>

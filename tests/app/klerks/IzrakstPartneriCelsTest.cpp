@@ -11,6 +11,7 @@
 #include "platform/office/DbfFile.h"
 #include "platform/proc/Proc.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/peers/ExpressPasts.h"
 #include <QAction>

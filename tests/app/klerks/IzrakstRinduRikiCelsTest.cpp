@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include <QAction>
 #include <QTabWidget>

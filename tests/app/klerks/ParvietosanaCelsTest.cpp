@@ -17,6 +17,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/DrukaFaila.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/StandIn.h"

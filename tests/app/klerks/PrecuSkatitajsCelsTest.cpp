@@ -4,6 +4,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QMap>

@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -1,5 +1,6 @@
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -35,6 +36,16 @@ TEST_F(CenuAlgoritmiTest, RoundingCodes) {
     };
     for (const auto& g : gadijumi)
         EXPECT_DOUBLE_EQ(TCenuAlgoritmuAprekins::Noapalot(g.v, g.kods, g.d), g.rez) << g.v << " " << g.kods;
+}
+
+// The purchase price token is read on the connection the formula is worked out on, so data code
+// without a session gets it too.
+TEST_F(CenuAlgoritmiTest, PurchasePriceTokenReadsTheConnectionHanded) {
+    const int p = preceArFormulam();
+    sanemt(p, nodala(), 5, core::today().addDays(-1), "F", 2, 10);
+    MainFormDati = nullptr;
+    EXPECT_NEAR(SpecialaCena(c(), QStringLiteral("<PIC>*2"), p, 0, 0), 4.4, 1e-9);
+    MainFormDati = &d;
 }
 
 TEST_F(CenuAlgoritmiTest, TokensOverridesAndErrors) {

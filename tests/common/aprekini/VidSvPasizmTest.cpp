@@ -1,5 +1,6 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/stock/Atlikumi.h"
+#include "sesija/Atlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 class VidSvPasizmTest : public BibliotekasVide {

@@ -1,7 +1,12 @@
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Kludas.h"
+#include "sesija/Operacijas.h"
+#include "sesija/Tiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <gtest/gtest.h>
 
@@ -144,6 +149,42 @@ TEST(Operacijas, StopwatchCommitsNothingOfTheSharedTransaction) {
     z.conn().shared().rollback();
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 77"), 0);
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'TPrC'"), 1);
+}
+
+// Data code without a session: the log and error rows go on the connection handed, in the name
+// handed, each committed by itself, while that connection's unfinished work stays unfinished.
+TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
+    ZovadeDb z;
+    auto cits = z.tdb.connect();
+    cits->executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (78, 'Nepabeigta')");
+    ui::ScriptedMessages box;
+    MainFormDati = nullptr;
+    InsertOperacija(*cits, "OTRA", "J", "7", "N_BANKA", QDate(2024, 3, 1), 78, "bez sesijas");
+    InsertErrorDB(*cits, "OTRA", "TTests::Rinda", "teksts");
+    MyErrorHandle(*cits, "OTRA", "TTests::Logs", "x", "dzinēja vārdi");
+    EXPECT_EQ(GetNotUseString(*cits, "N_KLPREC", 1, "NAV_TADA", "OTRA"), QString());
+    // the session's forms do nothing without a session, and say so where a failure is told
+    InsertOperacija("J", "8", "N_BANKA", QDate(2024, 3, 1), 79, "bez sesijas");
+    MyErrorHandle("TTests::BezSesijas", "y");
+    MainFormDati = &z.dati;
+    cits->shared().rollback();
+
+    db::Connection& c = z.conn();
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM N_BANKA WHERE ISN = 78"), 0);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'bez sesijas' AND "
+                                 "IEVKODS = 'OTRA' AND ISN_BAZE = 78"),
+              1);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISN_BAZE = 79"), 0);
+    EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_ERRORINFO WHERE PIETEICEJS = 'OTRA' AND LOGA_NOS IN "
+                                 "('TTests::Rinda', 'TTests::Logs', 'GetNotUseString')"),
+              3);
+    EXPECT_EQ(db::scalar<QString>(c, "SELECT PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'TTests::Logs'"),
+              "x\ndzinēja vārdi");
+    ASSERT_EQ(box.shown.size(), 4);
+    EXPECT_EQ(box.shown[0], "KĻŪDA FUNKCIJĀ :TTests::Logs PAZIŅOJUMS : x");
+    EXPECT_TRUE(box.shown[1].startsWith("KĻŪDA FUNKCIJĀ :GetNotUseString")) << box.shown[1].toStdString();
+    EXPECT_TRUE(box.shown[2].contains("Datu bāze nav pieslēgta")) << box.shown[2].toStdString();
+    EXPECT_EQ(box.shown[3], "KĻŪDA FUNKCIJĀ :TTests::BezSesijas PAZIŅOJUMS : y");
 }
 
 TEST(Tiesibas, RightsTextKindsAndAdministrator) {

@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Operacijas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,6 +6,7 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Validacija.h"
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ TEST_F(SaglabasanaTest, PaymentFailingAtItsLink) {
     commit();
     saglKludainaRinda(c(), QStringLiteral("O_APMPAV"), 1);
     neviensNoRakstitajiem({"O_APMAKS", "O_APMPAV", "O_PAVOUT"}, [&] {
-        ApmaksaPavadzimi(c(), pz);
+        ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
         EXPECT_EQ(zinas.shown.filter(QStringLiteral("Apmaksu izdarīt neizdevās")).size(), 1);
     });
 }

@@ -6,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"

@@ -1,6 +1,7 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
+#include "sesija/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Atlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "sesija/Cenas.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 class CenasTest : public BibliotekasVide {

@@ -4,6 +4,7 @@
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Atlikumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <functional>
 #include <map>

@@ -3,6 +3,8 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QRandomGenerator>
 #include <map>

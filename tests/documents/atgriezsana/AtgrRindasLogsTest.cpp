@@ -1,4 +1,5 @@
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 #include "tests/documents/atgriezsana/SablonaDocx.h"
 

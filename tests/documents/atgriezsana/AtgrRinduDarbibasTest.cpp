@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"

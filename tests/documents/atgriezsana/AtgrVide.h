@@ -6,6 +6,7 @@
 #include "documents/atgriezsana/AtgriezsanaDati.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QHeaderView>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 using namespace atlikumi;

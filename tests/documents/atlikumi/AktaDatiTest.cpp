@@ -3,6 +3,8 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 using namespace atlikumi;
@@ -173,7 +175,7 @@ TEST_F(AktaDatiTest, GalvasParbaudes) {
         SCOPED_TRACE(g.nosaukums);
         AktaGalva a = jaunaGalva();
         g.mainit(a);
-        const auto r = ParbauditGalvu(a, g.nodalas);
+        const auto r = ParbauditGalvu(c(), a, g.nodalas);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->forma, g.forma);
         EXPECT_EQ(r->atslega, g.atslega);
@@ -182,9 +184,9 @@ TEST_F(AktaDatiTest, GalvasParbaudes) {
     }
     AktaGalva a = jaunaGalva();
     a.nodala = 5;
-    EXPECT_FALSE(ParbauditGalvu(a, "3,5"));
-    EXPECT_FALSE(ParbauditGalvu(a, "5")); // one character: no restriction
-    EXPECT_FALSE(ParbauditGalvu(jaunaGalva(), ""));
+    EXPECT_FALSE(ParbauditGalvu(c(), a, "3,5"));
+    EXPECT_FALSE(ParbauditGalvu(c(), a, "5")); // one character: no restriction
+    EXPECT_FALSE(ParbauditGalvu(c(), jaunaGalva(), ""));
 }
 
 } // namespace
@@ -238,7 +240,7 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
     izpildit("DELETE FROM O_DIENAS");
     commit();
     ASSERT_FALSE(GalvuNevarDzest(c(), a));
-    DzestGalvu(c(), a);
+    DzestGalvu(c(), MainFormDati->LietotajaVards, a);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_3D"), 0);
     EXPECT_EQ(
@@ -341,8 +343,8 @@ TEST_F(AktaDatiTest, CenaUnDaudzumaPiedavajums) {
     izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'T', 2)",
              {{"P", p1}, {"N", nod}});
     commit();
-    EXPECT_DOUBLE_EQ(PiedavatDaudzumu(p1, nod, ""), 7);
-    EXPECT_DOUBLE_EQ(PiedavatDaudzumu(p1, nod, "T"), 2);
+    EXPECT_DOUBLE_EQ(PiedavatDaudzumu(c(), p1, nod, ""), 7);
+    EXPECT_DOUBLE_EQ(PiedavatDaudzumu(c(), p1, nod, "T"), 2);
 }
 
 // With the option on, every line save, edit, delete and header change leaves the current stock equal
@@ -419,7 +421,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         sakrit("nodaļa un datums");
 
         info = LasitAktu(c(), a);
-        DzestRindas(c(), info, {j.isn, j.depozitaIsn}, parrekinat);
+        DzestRindas(c(), MainFormDati->LietotajaVards, info, {j.isn, j.depozitaIsn}, parrekinat);
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC"), 0);
         EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}),
                   "F");
@@ -478,10 +480,10 @@ TEST_F(AktaDatiTest, AutomatiskasPazimesNonemsana) {
     izpildit("UPDATE O_PRATL_PRC SET AUTO_FLAG = 2 WHERE ISPRECE = :P", {{"P", p1}});
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('01.03.2026', 'T')");
     commit();
-    EXPECT_EQ(NonemtAutoPazimi(c(), a)->atslega, "BtEditClick");
+    EXPECT_EQ(NonemtAutoPazimi(c(), MainFormDati->LietotajaDati(), a)->atslega, "BtEditClick");
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_FALSE(NonemtAutoPazimi(c(), a));
+    EXPECT_FALSE(NonemtAutoPazimi(c(), MainFormDati->LietotajaDati(), a));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE AUTO_FLAG = 0"), 2); // NULL too
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L'"), 1);
 }

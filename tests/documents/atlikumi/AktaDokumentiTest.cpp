@@ -6,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"

@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/office/XlsxWriter.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"

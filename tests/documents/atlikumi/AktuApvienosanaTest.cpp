@@ -4,6 +4,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 using namespace atlikumi;

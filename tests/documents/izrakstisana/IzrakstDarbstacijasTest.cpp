@@ -7,6 +7,8 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"
 

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/Golden.h"

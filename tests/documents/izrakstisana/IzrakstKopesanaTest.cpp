@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/office/SheetReader.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "documents/izrakstisana/IzrakstisanaDati.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"

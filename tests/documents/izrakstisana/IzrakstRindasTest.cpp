@@ -6,6 +6,8 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Atlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"

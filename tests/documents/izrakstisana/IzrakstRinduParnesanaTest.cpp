@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 

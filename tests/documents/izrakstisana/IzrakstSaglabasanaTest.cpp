@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TempDir.h"

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "documents/izrakstisana/IzrakstKopesana.h"
 #include "platform/core/Error.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
 namespace {

@@ -460,12 +460,12 @@ TEST_F(IzrakstisanaTests, ButtonStatesFollowRightsStatesAndTheExportLock) {
 
     // rights as read: the administrator passes every letter but never gets "!]" and "!Z"
     d.LietotajaVards = "ADMIN";
-    IzrakstTiesibas a = LasitIzrakstTiesibas();
+    IzrakstTiesibas a = LasitIzrakstTiesibas(d);
     EXPECT_TRUE(a.VarLabot && a.VarJaunu && a.VarDzest && a.VarSummas);
     EXPECT_FALSE(a.AizliegtsAizvietot || a.AizliegtaNoapalosana);
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "18_TFTF,!]_FT,!Z_TFF,";
-    a = LasitIzrakstTiesibas();
+    a = LasitIzrakstTiesibas(d);
     EXPECT_FALSE(a.VarLabot);
     EXPECT_TRUE(a.VarJaunu);
     EXPECT_FALSE(a.VarDzest);

@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/WindowDriver.h"

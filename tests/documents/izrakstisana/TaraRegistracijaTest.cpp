@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/TaraRegistracija.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 

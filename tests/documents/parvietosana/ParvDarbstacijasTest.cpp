@@ -6,6 +6,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QCoreApplication>

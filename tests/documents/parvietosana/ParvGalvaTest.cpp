@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/parvietosana/ParvVide.h"
 #include <QRegularExpression>
 
@@ -176,7 +177,7 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
                  ":L)"),
              {{"H", pas}, {"P", P}, {"L", l}});
     commit();
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), h), QString());
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, h), QString());
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", h}}), 0);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :H"), {{"H", h}}), 0);
@@ -187,14 +188,15 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
     saskanoti();
 
     // refusals: nothing selected, a locked transfer, a locked day
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), 0), QStringLiteral("Nav datu, ko dzēst !!!"));
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, 0),
+              QStringLiteral("Nav datu, ko dzēst !!!"));
     const int b = galva(QStringLiteral("101"));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", b}});
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), b),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, b),
               QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     const int d = galva(QStringLiteral("102"), QDate(2026, 2, 3));
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2026-02-03', 'T')"));
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), d),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, d),
               QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 

@@ -4,6 +4,7 @@
 #include "common/output/DrukasSesija.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QStringList>

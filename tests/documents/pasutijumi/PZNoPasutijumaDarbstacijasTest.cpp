@@ -4,6 +4,7 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"

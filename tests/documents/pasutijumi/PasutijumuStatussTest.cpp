@@ -189,24 +189,25 @@ TEST_F(PasutijumuStatussTests, ChangeRefusedAsALineEditWouldBe) {
         {bezAtteikuma, QString()},
     };
     for (const auto& g : gadijumi)
-        EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), g.rinda), g.teksts);
+        EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), z.dati.LietotajaDati(), g.rinda), g.teksts);
     exec(QStringLiteral("UPDATE N_ISI2 SET LAUTPASUTBLOKDAT='T'"));
-    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), slegta), QString());
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), z.dati.LietotajaDati(), slegta), QString());
 
     // a user who may only view orders is refused too; the row names who changed it
     const QString bija = z.dati.LietotajaVards;
     z.dati.LietotajaVards = QStringLiteral("ANNA");
     z.dati.LietotajaTiesibas = QStringLiteral("17_TFFF");
-    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), bezAtteikuma),
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), z.dati.LietotajaDati(), bezAtteikuma),
               QStringLiteral("Jums nav tiesību labot pasūtījumus !!!"));
     z.dati.LietotajaTiesibas = QStringLiteral("17_TTFF");
-    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), bezAtteikuma), QString());
+    EXPECT_EQ(MainitApstiprinatoAtteikums(z.conn(), z.dati.LietotajaDati(), bezAtteikuma), QString());
     TPasutijumuStatus* f = RaditPasutijumuStatus(nullptr);
     f->Ieladet(int(udens), int(nodala), QDate(2024, 3, 5));
     const auto& rindas = f->grdStatusaLogs;
     ASSERT_GE(rindas->rowCount(), 1);
     MainitApstiprinatoDaudzumu(
-        z.conn(), PasutijumaStatusaRinda{bezAtteikuma, {}, QStringLiteral("P-1"), QDate(2024, 3, 5), {}, 5},
+        z.conn(), z.dati.LietotajaDati(),
+        PasutijumaStatusaRinda{bezAtteikuma, {}, QStringLiteral("P-1"), QDate(2024, 3, 5), {}, 5},
         QStringLiteral("4"));
     EXPECT_EQ(
         db::scalar<QString>(z.conn(), QStringLiteral("SELECT IEVKODS || '|' || PIEZIMES || '|' || BAZE FROM "

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/ui/Actions.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 

@@ -5,6 +5,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Busy.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QString>
 #include <functional>

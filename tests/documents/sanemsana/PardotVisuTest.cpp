@@ -4,6 +4,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Query.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 
 namespace {

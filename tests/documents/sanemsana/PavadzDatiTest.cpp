@@ -1,6 +1,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/KartibasPlans.h"
 #include <functional>

@@ -8,6 +8,7 @@
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QScopeGuard>
 #include <QAction>

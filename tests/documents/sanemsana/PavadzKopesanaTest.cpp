@@ -6,6 +6,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/DbError.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

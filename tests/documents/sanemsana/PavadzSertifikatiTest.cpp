@@ -5,6 +5,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/DbError.h"
+#include "sesija/Vaicajumi.h"
 
 namespace {
 

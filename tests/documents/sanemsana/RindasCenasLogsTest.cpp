@@ -3,6 +3,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/JautajumuLogi.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QLabel>
 #include <QLineEdit>

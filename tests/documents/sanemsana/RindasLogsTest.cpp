@@ -4,6 +4,7 @@
 #include "documents/sanemsana/RindasCenuParbaudes.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 #include <QDialog>

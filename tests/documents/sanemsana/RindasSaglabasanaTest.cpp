@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 

@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/Logi3DAizstajeji.h"

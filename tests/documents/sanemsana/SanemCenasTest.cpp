@@ -4,6 +4,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "dialogs/JautajumuLogi.h"
 #include "documents/sanemsana/CenuMainaForm.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QButtonGroup>
 #include <QLabel>

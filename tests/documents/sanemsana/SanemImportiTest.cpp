@@ -6,6 +6,7 @@
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QDir>

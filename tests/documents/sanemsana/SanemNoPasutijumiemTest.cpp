@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/office/XlsxWriter.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/XlsxNames.h"

@@ -4,6 +4,7 @@
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "documents/sanemsana/SanemSummuInfo.h"
 #include "platform/ui/Actions.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 #include <QLineEdit>

@@ -23,11 +23,11 @@ TEST_F(AtskZovadeTests, PackagingRatesStoredWithTheRightOnly) {
     l.stikls = 0.025, l.plastmasa = 0.5, l.metals = 0.1, l.papirs = 0.2, l.koksne = 0.3, l.pet = 0.4;
     z.dati.LietotajaVards = QStringLiteral("ANNA");
     z.dati.LietotajaTiesibas = QStringLiteral("30_TFFF");
-    EXPECT_FALSE(SaglabatIepakojumaLikmes(z.conn(), l));
+    EXPECT_FALSE(SaglabatIepakojumaLikmes(z.conn(), z.dati.LietotajaDati(), l));
     EXPECT_DOUBLE_EQ(LasitIepakojumaLikmes(z.conn()).stikls, 0);
 
     z.dati.LietotajaTiesibas = QStringLiteral("30_TTFF");
-    EXPECT_TRUE(SaglabatIepakojumaLikmes(z.conn(), l));
+    EXPECT_TRUE(SaglabatIepakojumaLikmes(z.conn(), z.dati.LietotajaDati(), l));
     // saved on its own: no save is left open on the settings row
     EXPECT_FALSE(z.conn().shared().inSave());
     const IepakojumaLikmes s = LasitIepakojumaLikmes(z.conn());

@@ -1,3 +1,4 @@
+#include "sesija/Cenas.h"
 #include "tests/reports/atskzovade/AtskZovadeFixture.h"
 
 #include "common/output/Excelexport.h"

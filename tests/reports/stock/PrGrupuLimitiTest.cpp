@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/TekAtlikumi.h"

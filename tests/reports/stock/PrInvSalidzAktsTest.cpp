@@ -1,3 +1,4 @@
+#include "sesija/Cenas.h"
 #include "tests/reports/stock/KrajumuFixture.h"
 
 #include "common/output/Excelexport.h"

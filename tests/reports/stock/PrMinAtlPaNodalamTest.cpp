@@ -1,3 +1,4 @@
+#include "sesija/Atlikumi.h"
 #include "tests/reports/stock/MinimumuFixture.h"
 
 #include "common/stock/Atlikumi.h"

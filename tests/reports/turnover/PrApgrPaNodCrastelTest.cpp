@@ -1,3 +1,4 @@
+#include "sesija/Atlikumi.h"
 #include "tests/reports/turnover/ApgrozijumaFormuFixture.h"
 
 #include "common/stock/Atlikumi.h"

@@ -14,6 +14,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/office/DbfFile.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"

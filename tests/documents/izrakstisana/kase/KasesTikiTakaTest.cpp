@@ -4,6 +4,7 @@
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "platform/core/NumberFormat.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/documents/izrakstisana/kase/KasesTestVide.h"

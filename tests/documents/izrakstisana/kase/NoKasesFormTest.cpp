@@ -5,6 +5,7 @@
 #include "documents/izrakstisana/IzrakstisanaForm.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "platform/ui/Grid.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/Golden.h"

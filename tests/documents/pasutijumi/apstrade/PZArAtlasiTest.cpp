@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "sesija/Vaicajumi.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"

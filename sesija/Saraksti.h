@@ -1,0 +1,5 @@
+#pragma once
+#include "common/numbering/Saraksti.h"
+
+// A payment kind's data (ApmKontaDati) read on the session's main connection.
+QVariant ApmKontaDati(int atslega, int kas);
