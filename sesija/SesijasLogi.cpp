@@ -2,10 +2,8 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
-#include "common/output/DrukasForma.h"
 #include "common/output/Excelexport.h"
 #include "sesija/Kludas.h"
-#include "sesija/Operacijas.h"
 #include "common/data/Kludas.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
@@ -31,9 +29,6 @@ int IrKrievuFonts() {
 }
 
 void UzstaditSesijasIzvadi() {
-    TDrukasForma::ZurnalaRinda = [](const QString& key, const QString& note) {
-        return InsertOperacijaFona(key, note);
-    };
     DokumentuIzvade::MyErrorHandle = [](const QString& f, const QString& z) {
         if (MainFormDati && MainFormDati->ZOVADE_DB)
             MyErrorHandle(f, z);

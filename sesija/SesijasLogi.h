@@ -10,6 +10,6 @@ void UzstaditSesijasTulkosanu();
 void UzstaditSesijasIzskatu();
 // The font character set of print forms (IrKrievuFonts) read on the session's main connection.
 int IrKrievuFonts();
-// The print runs' log row and the spreadsheet export's error row, on the session's log connections as
-// the signed-in user. Set once a program or test has the session; again does no harm.
+// The spreadsheet export's error row, on the session's self-committing connection as the signed-in
+// user. Set once a program has the session; again does no harm.
 void UzstaditSesijasIzvadi();

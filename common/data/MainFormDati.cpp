@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Color.h"
 #include "platform/db/SaveScope.h"
@@ -46,12 +47,18 @@ QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
 }
 
 
-TMainFormDati::TMainFormDati() {
+TMainFormDati::TMainFormDati() : m_iepriekssZurnals(DrukasZurnals()) {
     ObligatoLaukuKrasa = NaudasZala();
+    // the print runs write their log row through this session while it is connected
+    DrukasZurnals() = [this](const QString& key, const QString& note) {
+        return ZOVADE_DB ? InsertOperacijaFona(ZurnalaSavienojums(), AutoSavienojums(), LietotajaVards, key, note)
+                         : std::future<void>();
+    };
 }
 
 TMainFormDati::~TMainFormDati() {
     Atvienot();
+    DrukasZurnals() = std::move(m_iepriekssZurnals);
 }
 
 db::Transaction& TMainFormDati::ZOVADE_DB_TRAN() {

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <future>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -143,6 +145,8 @@ private:
     std::shared_ptr<db::Connection> m_zurnals;
     bool m_zurnalsNeiet = false; // its attachment failed: not tried again on this connection
     std::unique_ptr<db::Transaction> m_aprekini;
+    // the print runs' log that was handed before this session, given back when it ends
+    std::function<std::future<void>(const QString&, const QString&)> m_iepriekssZurnals;
 };
 
 extern TMainFormDati* MainFormDati;

@@ -222,3 +222,8 @@ void TMylaiks::Beigt() {
     q.exec();
     save.commit();
 }
+
+DrukasZurnalaRinda& DrukasZurnals() {
+    static DrukasZurnalaRinda z;
+    return z;
+}

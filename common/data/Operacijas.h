@@ -46,6 +46,11 @@ QString OperacijasIevietosana(const QStringList& vertibas);
 std::future<void> InsertOperacijaFona(std::shared_ptr<db::Connection> zurnals, db::Connection& c,
                                       const QString& user, const QString& key, const QString& note);
 
+// The print runs' log row (key, note), committed beside the run: the session (TMainFormDati) hands the
+// print kit its own log connections and user while it lives; without a session no row is written.
+using DrukasZurnalaRinda = std::function<std::future<void>(const QString& key, const QString& note)>;
+DrukasZurnalaRinda& DrukasZurnals();
+
 // A report's stopwatch: Sakt writes a log row, Beigt writes the elapsed hours into it.
 class TMylaiks {
 public:

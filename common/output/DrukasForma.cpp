@@ -12,8 +12,6 @@ TDrukasForma::TDrukasForma(db::Connection& db, const QString& name, const QStrin
     IestatitAtskaiti();
 }
 
-std::function<std::future<void>(const QString&, const QString&)> TDrukasForma::ZurnalaRinda;
-
 void TDrukasForma::IestatitAtskaiti() {
     const QString caption = m_virsraksts;
     QuickRep1.title = caption;
@@ -23,8 +21,8 @@ void TDrukasForma::IestatitAtskaiti() {
         // written first, so it stays also when the run fails; its commit waits for the disk beside
         // the form's reads, and the run is over only once the row is in
         std::future<void> zurnals =
-            ZurnalaRinda ? ZurnalaRinda(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts())
-                         : std::future<void>();
+            DrukasZurnals() ? DrukasZurnals()(QStringLiteral("ATSKAITE"), m_vards + QLatin1Char(' ') + FormasVirsraksts())
+                            : std::future<void>();
         const auto gaidit = qScopeGuard([&zurnals] {
             if (zurnals.valid()) zurnals.wait();
         });

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
-#include <future>
 
 namespace db {
 class Connection;
@@ -29,9 +28,6 @@ class TDrukasForma {
 public:
     // A4 portrait with 10 mm margins; the report's title is the caption.
     TDrukasForma(db::Connection& db, const QString& name, const QString& caption);
-    // The print run's log row (key "ATSKAITE", the form's name and title), written beside the run on
-    // the session's log connection; the session sets it, and without it a run writes none.
-    static std::function<std::future<void>(const QString& key, const QString& note)> ZurnalaRinda;
     virtual ~TDrukasForma();
     TDrukasForma(const TDrukasForma&) = delete;
     TDrukasForma& operator=(const TDrukasForma&) = delete;

@@ -90,7 +90,8 @@ bool OutputToXLSX(db::Connection& c, const QString& fails, const QString& sql, c
                                (ce ? ce->message() : kluda) + QLatin1Char('\n') + sql;
         QFile err(QDir::current().filePath(QStringLiteral("OutputToXLSX.err")));
         if (err.open(QIODevice::WriteOnly | QIODevice::Truncate)) err.write(core::toCp1257(teksts) + "\r\n");
-        DokumentuIzvade::MyErrorHandle(QStringLiteral("OutputToXLSX"), teksts);
+        // the statement's connection has no user of its own: the row is stored without one
+        MyErrorHandle(c, QString(), QStringLiteral("OutputToXLSX"), teksts);
         return false;
     }
 }

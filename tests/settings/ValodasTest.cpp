@@ -435,15 +435,15 @@ TEST_F(Valodas, StopMessageOfABatchedImportFollowsTheLogin) {
     for (const char* valoda : {"EN", "RU"})
         ImportetValodas(c(), MainFormDati->LietotajaDati(), testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
     const QString bija = MainFormDati->Valoda;
-    const auto atjaunot = qScopeGuard([&] { MainFormDati->Valoda = bija; });
-    MainFormDati->Valoda = "LV";
+    const auto atjaunot = qScopeGuard([&] { testlib::IzveletiesValodu(*MainFormDati, bija); });
+    testlib::IzveletiesValodu(*MainFormDati, "LV");
     for (const auto& [n, zina] :
          {std::pair{2, "Pārtraukts: saglabātas 2 rindas"}, std::pair{21, "Pārtraukts: saglabāta 21 rinda"},
           std::pair{11, "Pārtraukts: saglabātas 11 rindas"}})
         EXPECT_EQ(PartrauktsSaglabatas(n), QString::fromUtf8(zina));
     const int rindas = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS");
     for (const auto& [valoda, vards] : {std::pair{"EN", "Stopped"}, std::pair{"RU", "Прервано"}}) {
-        MainFormDati->Valoda = valoda;
+        testlib::IzveletiesValodu(*MainFormDati, valoda);
         for (const int n : {1, 21, 11, 2}) {
             const QString zina = PartrauktsSaglabatas(n);
             EXPECT_TRUE(zina.startsWith(QString::fromUtf8(vards))) << valoda << n << zina.toStdString();
