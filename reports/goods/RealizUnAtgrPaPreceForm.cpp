@@ -89,11 +89,12 @@ const QString kRuaPardots = QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS
 const QString kRuaAtgriezts =
     QStringLiteral("SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))");
 
+// Per client, unit and goods item the quantity and the amount: a row's amounts are its goods' added up,
+// so the sales and the returns are each read once.
 QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a) {
-    return {RuaSkaitluSql(false, kRuaPardots, {}, a), RuaSkaitluSql(true, kRuaAtgriezts, {}, a),
-            RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS)"),
+    return {RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), ") + kRuaPardots,
                           QStringLiteral(", O_PRCOUT.ISPRECE"), a),
-            RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS)"),
+            RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS), ") + kRuaAtgriezts,
                           QStringLiteral(", O_ATGPRC.ISPRECE"), a)};
 }
 
@@ -154,11 +155,15 @@ RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnA
         RuaPeriods(q, a);
         for (q.open(); !q.eof(); q.next()) {
             const QPair<qint64, qint64> k{q.field(0).asInt64(), q.field(1).asInt64()};
-            if (i == 0) s.pardots[k] += q.field(2).asDouble();
-            if (i == 1) s.atgriezts[k] += q.field(2).asDouble();
-            if (i == 2) s.izrakstits[k][q.field(2).asInt64()] += q.field(3).asDouble();
-            // returned goods count for the client whatever the unit
-            if (i == 3) s.atgrieztsPrecei[k.first][q.field(2).asInt64()] += q.field(3).asDouble();
+            const qint64 prece = q.field(2).asInt64();
+            if (i == 0) {
+                s.izrakstits[k][prece] += q.field(3).asDouble();
+                s.pardots[k] += q.field(4).asDouble();
+            } else {
+                // returned goods count for the client whatever the unit
+                s.atgrieztsPrecei[k.first][prece] += q.field(3).asDouble();
+                s.atgriezts[k] += q.field(4).asDouble();
+            }
         }
     }
     return s;
@@ -270,7 +275,14 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     grdSaraksts->shownValue = [this](const db::DataSet& d, int rinda, const QString& lauks) -> QVariant {
         return PrecesSuna(d, rinda, lauks);
     };
+    m_sunuRinda = {};
+    // rows read on keep their places; any other change of the list asks its figures again
+    ds->addListener([this](db::DataChange c, int) {
+        if (c != db::DataChange::Scrolled && c != db::DataChange::Fetched) m_sunuRinda = {};
+    });
     ds->open();
+    m_klientaLauks = ds->fieldIndex(u"ISKLIENT");
+    m_vienibasLauks = ds->fieldIndex(u"ISKLSTRV");
     grdSaraksts->bind(*ds, std::move(kolonnas));
     qSaraksts = std::move(ds);
 }
@@ -283,15 +295,21 @@ void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
 
 QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const {
     const qsizetype zem = lauks.indexOf(QLatin1Char('_'));
-    if (zem < 0) return {};
+    if (zem < 0 || m_klientaLauks < 0 || m_vienibasLauks < 0) return {};
+    SunuRinda& r = m_sunuRinda;
+    if (r.ds != &ds || r.rinda != rinda) {
+        const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
+                     vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
+        const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
+        const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
+        r = {&ds, rinda, izr == m_skaitli.izrakstits.cend() ? nullptr : &*izr,
+             atgr == m_skaitli.atgrieztsPrecei.cend() ? nullptr : &*atgr};
+    }
     const QStringView veids = QStringView(lauks).left(zem);
     const qint64 isn = QStringView(lauks).mid(zem + 1).toLongLong();
-    const QPair<qint64, qint64> k{ds.value(rinda, u"ISKLIENT").toInt64(),
-                                  ds.value(rinda, u"ISKLSTRV").toInt64()};
-    const auto izr = m_skaitli.izrakstits.constFind(k);
-    const auto atgr = m_skaitli.atgrieztsPrecei.constFind(k.first);
-    const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
-    const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
-    const double x = veids == u"IZR" ? i : veids == u"ATGR" ? a : a - i;
+    const bool izrakstits = veids == u"IZR", atgriezts = veids == u"ATGR";
+    const double i = !atgriezts && r.izrakstits ? r.izrakstits->value(isn) : 0;
+    const double a = !izrakstits && r.atgriezts ? r.atgriezts->value(isn) : 0;
+    const double x = izrakstits ? i : atgriezts ? a : a - i;
     return x == 0 ? QStringLiteral("0") : RuaDaudzums(x);
 }

@@ -68,6 +68,16 @@ private:
     QString PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const;
     std::vector<RealizUnAtgrPrece> m_preces;
     RealizUnAtgrSkaitli m_skaitli;
+    // The figures of the row whose cells were shown last: a row's cells come one after another, so its
+    // client's figures are looked up once, not for each of its thousands of goods columns.
+    struct SunuRinda {
+        const db::DataSet* ds = nullptr;
+        int rinda = -1;
+        const QHash<qint64, double>* izrakstits = nullptr;
+        const QHash<qint64, double>* atgriezts = nullptr;
+    };
+    mutable SunuRinda m_sunuRinda;
+    int m_klientaLauks = -1, m_vienibasLauks = -1;
 };
 
 extern TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece;
