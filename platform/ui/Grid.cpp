@@ -216,7 +216,8 @@ void Grid::bind(db::DataSet& ds) {
         // upper-case text for every computed cell shown
         if (shownValue && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole) && m_ds) {
             if (m_model->dataFieldOf(column) < 0) {
-                if (role == Qt::DisplayRole) return shownValue(*m_ds, row, m_model->fieldOf(column));
+                if (role == Qt::DisplayRole)
+                    return shownValue(*m_ds, row, m_model->columns()[size_t(column)].field);
                 const int align = m_model->columns()[size_t(column)].align;
                 return align ? align : int(Qt::AlignRight | Qt::AlignVCenter);
             }
