@@ -89,8 +89,12 @@ void CsvWriter::sendFull() {
 bool CsvWriter::finish(QString* error) {
     Stream* s = m_stream.get();
     if (!s) return false;
+    if (m_fields) { // a line left open is ended as the others, here with the rest of the bytes
+        m_data += "\r\n";
+        m_fields = 0;
+        ++m_lineCount;
+    }
     s->wait();
-    if (m_fields) endLine(); // a line left open is ended as the others
     bool ok = !s->failed && s->file.write(m_data.data(), qint64(m_data.size())) == qint64(m_data.size());
     m_data.clear();
     const QString path = s->file.fileName();

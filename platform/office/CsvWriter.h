@@ -36,7 +36,7 @@ public:
     void addFields(QStringView field, qsizetype count);
     void endLine();
     int lineCount() const { return m_lineCount; }
-    // Replaces any file of that name.
+    // Replaces any file of that name (a writer that keeps its lines, not one after open()).
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
