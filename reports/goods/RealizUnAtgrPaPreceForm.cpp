@@ -61,15 +61,30 @@ const QString kRuaAtgriesana = QStringLiteral(
     " FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
     "N_KLIENT.ISN JOIN N_KLPREC ON O_ATGPRC.ISPRECE = N_KLPREC.ISN");
 
+// The selection in the goods list's two places: the header's department and the line's goods on the lines
+// as they are gathered, the goods' groups, supplier and extra groups on the goods card, read once per
+// goods item instead of once per line.
+db::Condition RuaRinduAtlase(const RealizUnAtgrAtlase& a) {
+    return VeidotAtlasesWhere({a.nodalas, a.preces});
+}
+db::Condition RuaPrecuAtlase(const RealizUnAtgrAtlase& a) {
+    return VeidotAtlasesWhere({a.grupas, a.piegadataji, a.papild1, a.papild2, a.papild3});
+}
+
 QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
-    return QStringLiteral("SELECT N_KLPREC.GNOS PRECE, O_PRCOUT.ISPRECE") + kRuaPardosana +
-           QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-           RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
-           QStringLiteral(" GROUP BY N_KLPREC.GNOS, O_PRCOUT.ISPRECE UNION SELECT N_KLPREC.GNOS PRECE, "
-                          "O_ATGPRC.ISPRECE") +
-           kRuaAtgriesana +
-           QStringLiteral(" WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY N_KLPREC.GNOS, "
-                          "O_ATGPRC.ISPRECE ORDER BY 1, 2");
+    return QStringLiteral(
+               "SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN "
+               "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = "
+               "N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           RuaUn(RuaRinduAtlase(a), false, QStringLiteral("ATL")) +
+           QStringLiteral(
+               " GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
+           RuaUn(RuaPrecuAtlase(a), false, QStringLiteral("ATP")) +
+           QStringLiteral(
+               " UNION SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_ATGPRC.ISPRECE FROM O_ATGPRC "
+               "JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
+               "N_KLIENT.ISN WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY "
+               "O_ATGPRC.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN ORDER BY 1, 2");
 }
 
 // Per client and unit (0 for none) in the period, limited by the departments alone.
@@ -111,7 +126,8 @@ QString RuaDaudzums(double v) {
 
 std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const RealizUnAtgrAtlase& a) {
     db::Query q(c, RuaPrecuSql(a));
-    RuaAtlase(a).bind(q, QStringLiteral("ATL"));
+    RuaRinduAtlase(a).bind(q, QStringLiteral("ATL"));
+    RuaPrecuAtlase(a).bind(q, QStringLiteral("ATP"));
     RuaPeriods(q, a);
     std::vector<RealizUnAtgrPrece> p;
     for (q.open(); !q.eof(); q.next())
@@ -120,22 +136,25 @@ std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const Reali
 }
 
 QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a) {
-    // the structural-unit table once, by the document header's unit; a document without one is unit 0
+    // per document header: its client and unit named once, its lines asked only whether one of them
+    // counts (a line of a known goods item under the selection), not each summed under the names; the
+    // structural-unit table by the header's unit, a document without one is unit 0
     return QStringLiteral("SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_PAVOUT.ISKLIENT, "
-                          "COALESCE(O_PAVOUT.ISKLSTRV, 0) ISKLSTRV") +
-           kRuaPardosana +
-           QStringLiteral(" LEFT JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = N_KL_STRV.ISN WHERE "
-                          "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                          "COALESCE(O_PAVOUT.ISKLSTRV, 0) ISKLSTRV FROM O_PAVOUT JOIN N_KLIENT ON "
+                          "O_PAVOUT.ISKLIENT = N_KLIENT.ISN LEFT JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = "
+                          "N_KL_STRV.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND EXISTS "
+                          "(SELECT 1 FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
+                          "O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN") +
            RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
            QStringLiteral(
-               " GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_PAVOUT.ISKLIENT, COALESCE(O_PAVOUT.ISKLSTRV, 0) "
+               ") GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_PAVOUT.ISKLIENT, COALESCE(O_PAVOUT.ISKLSTRV, 0) "
                "UNION SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_ATGPAV.ISKLIENT, "
-               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ISKLSTRV") +
-           kRuaAtgriesana +
-           QStringLiteral(
-               " LEFT JOIN N_KL_STRV ON O_ATGPAV.ISKLSTRV = N_KL_STRV.ISN WHERE O_ATGPAV.DATUMS BETWEEN "
-               ":DAT_NO AND :DAT_LIDZ GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_ATGPAV.ISKLIENT, "
-               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ORDER BY 1, 2, 3, 4");
+               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ISKLSTRV FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
+               "N_KLIENT.ISN LEFT JOIN N_KL_STRV ON O_ATGPAV.ISKLSTRV = N_KL_STRV.ISN WHERE O_ATGPAV.DATUMS "
+               "BETWEEN :DAT_NO AND :DAT_LIDZ AND EXISTS (SELECT 1 FROM O_ATGPRC JOIN N_KLPREC ON "
+               "O_ATGPRC.ISPRECE = N_KLPREC.ISN WHERE O_ATGPRC.ISATGPAV = O_ATGPAV.ISN) GROUP BY "
+               "N_KLIENT.GNOS, "
+               "N_KL_STRV.GNOS, O_ATGPAV.ISKLIENT, COALESCE(O_ATGPAV.ISKLSTRV, 0) ORDER BY 1, 2, 3, 4");
 }
 
 void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a) {
