@@ -382,6 +382,21 @@ int main(int argc, char** argv) {
                                                  tas.toStdString() + " against " + bares.toStdString());
                 }
             if (sunas != bareSunas) throw std::runtime_error("the bare makes another number of cells");
+            // what the clerk waits for: the list made and its first screen shown, against the figures read
+            const AbuLaiki atvert = laiki(
+                reizes,
+                [&] {
+                    logs.VeidotSarakstu();
+                    const QAbstractItemModel* mm = logs.grdSaraksts->model();
+                    for (int r = 0; r < std::min(40, mm->rowCount()); ++r)
+                        for (int k = 0; k < std::min(24, mm->columnCount()); ++k)
+                            (void)mm->data(mm->index(r, k)).toString();
+                },
+                [&] { bare = logaBare(c, jun1, jun30); });
+            std::printf(
+                "%s, made and its first screen shown: %.0f / %.0f ms (min / median); its figures read "
+                "by hand %.0f / %.0f ms; ratio of medians %.2f\n",
+                kLogs, atvert.minA, atvert.medA, atvert.minB, atvert.medB, atvert.medA / atvert.medB);
             std::printf("(%d cells; bare by hand: the figures by keys, the goods and clients named once, "
                         "every cell's text made in a plain loop) ",
                         sunas);
