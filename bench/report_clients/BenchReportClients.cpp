@@ -424,9 +424,9 @@ int main(int argc, char** argv) {
 
         salidzinatArRoku(
             "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
-            c, vaicM[0], 5, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
+            c, vaicM[0], 4, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
         salidzinatArRoku(
-            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 7,
+            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 6,
             pardosanaPaKlientiem(true), 3, 2, jun1, jun30);
         salidzinat(
             "gross profit by clients and months with returns, 2024",

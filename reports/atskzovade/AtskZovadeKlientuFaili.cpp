@@ -128,21 +128,20 @@ db::Condition RealizPrecuAtlase(const KlientuFailuPieprasijums& p) {
     return VeidotAtlasesWhere({p.grupas, p.papild1, p.papild2, p.papild3});
 }
 
-// The sales lines of the period summed per goods item and client (and agent), the client's and agent's
-// names read once per waybill, then the goods card once per sum for its names, its group (goods without
-// a valid group drop out) and the goods conditions; in goods order (a table's client columns are put in
-// their order by the run).
+// The sales lines of the period summed per goods item and client (and agent), the agent's name read once
+// per waybill, then the goods card once per sum for its names, its group (goods without a valid group
+// drop out) and the goods conditions; in goods order (a table's client columns are put in their order by
+// the run). The client's name is not carried through the sums: a wide text in every summed row costs
+// more than the sums, so the names come from KlientuVarduVaicajums.
 QString RealizVaicajums(const KlientuFailuPieprasijums& p, bool agenti) {
     const QString agentaKolonnas =
         agenti ? QStringLiteral("N_AGENTS.GNOS AGENTS, O_PAVOUT.ISAGENTS, ") : QString();
     const QString agentaKartiba = agenti ? QStringLiteral("S.AGENTS, S.ISAGENTS, ") : QString();
-    return QStringLiteral("SELECT ") + (agenti ? QStringLiteral("S.AGENTS, S.ISAGENTS, ") : QString()) +
-           QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, S.ISPRECE, S.KLIENTS, S.ISKLIENT, "
-                          "S.DAUDZUMS, S.SUMMA_BEZ_PVN FROM (SELECT ") +
+    return QStringLiteral("SELECT ") + agentaKartiba +
+           QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, S.ISPRECE, S.ISKLIENT, S.DAUDZUMS, "
+                          "S.SUMMA_BEZ_PVN FROM (SELECT ") +
            agentaKolonnas +
-           QStringLiteral(
-               "O_PRCOUT.ISPRECE, N_KLIENT.GNOS KLIENTS, O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS) "
-               "DAUDZUMS, ") +
+           QStringLiteral("O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, ") +
            kPardBezPvn +
            QStringLiteral(" SUMMA_BEZ_PVN FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
            (agenti ? QStringLiteral(" JOIN N_AGENTS ON O_PAVOUT.ISAGENTS = N_AGENTS.ISN") : QString()) +
@@ -153,11 +152,19 @@ QString RealizVaicajums(const KlientuFailuPieprasijums& p, bool agenti) {
            QStringLiteral(" GROUP BY ") +
            (agenti ? QStringLiteral("N_AGENTS.GNOS, O_PAVOUT.ISAGENTS, ") : QString()) +
            QStringLiteral(
-               "O_PRCOUT.ISPRECE, N_KLIENT.GNOS, O_PAVOUT.ISKLIENT) S JOIN N_KLPREC ON N_KLPREC.ISN = "
-               "S.ISPRECE JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1") +
+               "O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE JOIN "
+               "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1") +
            UnAtlase(RealizPrecuAtlase(p), PardosanasKolonnas(), QStringLiteral("ATP")) +
            QStringLiteral(" ORDER BY ") + agentaKartiba +
            QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS, S.ISPRECE");
+}
+
+// The names of the clients of the period's waybills, each once (those of the sums among them).
+QString KlientuVarduVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral(
+               "SELECT DISTINCT O_PAVOUT.ISKLIENT, N_KLIENT.GNOS FROM O_PAVOUT JOIN N_KLIENT ON "
+               "O_PAVOUT.ISKLIENT = N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
 struct Pardots {
@@ -184,11 +191,18 @@ struct Tabula {
 // columns in the order of their names and keys, however many there are.
 std::vector<Tabula> LasitTabulas(db::Connection& c, const KlientuFailuPieprasijums& p, bool agenti,
                                  ui::IProgress& gaita) {
+    gaita.line(QStringLiteral("Atveru..."));
+    QHash<qint64, QString> vardi;
+    {
+        db::Query k(c, KlientuVarduVaicajums(p));
+        Periods(k, p);
+        for (k.open(); !k.eof(); k.next())
+            vardi.insert(k.field(0).asInt64(), k.field(1).asString());
+    }
     db::Query q(c, RealizVaicajums(p, agenti));
     RealizRinduAtlase(p).bind(q, QStringLiteral("ATL"));
     RealizPrecuAtlase(p).bind(q, QStringLiteral("ATP"));
     Periods(q, p);
-    gaita.line(QStringLiteral("Atveru..."));
     q.open();
     const int o = agenti ? 2 : 0;
     std::vector<Tabula> tabulas;
@@ -209,11 +223,11 @@ std::vector<Tabula> LasitTabulas(db::Connection& c, const KlientuFailuPieprasiju
             prece = isprece;
             pirma = false;
         }
-        const qint64 klients = q.field(o + 4).asInt64();
-        t.preces.back().klienti.push_back({klients, q.field(o + 5).asDouble(), q.field(o + 6).asDouble()});
+        const qint64 klients = q.field(o + 3).asInt64();
+        t.preces.back().klienti.push_back({klients, q.field(o + 4).asDouble(), q.field(o + 5).asDouble()});
         if (!redzeti.contains(klients)) {
             redzeti.insert(klients, true);
-            t.klienti.push_back({q.field(o + 3).asString(), klients});
+            t.klienti.push_back({vardi.value(klients), klients});
         }
     }
     for (Tabula& t : tabulas)
@@ -329,7 +343,8 @@ QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksu
 }
 
 QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p) {
-    return {RealizVaicajums(p, false), RealizVaicajums(p, true), MenesuVaicajums(p)};
+    return {RealizVaicajums(p, false), RealizVaicajums(p, true), MenesuVaicajums(p),
+            KlientuVarduVaicajums(p)};
 }
 
 KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
