@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece = nullptr;
@@ -87,12 +88,21 @@ QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
                "O_ATGPRC.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN ORDER BY 1, 2");
 }
 
-// Per client and unit (0 for none) in the period, limited by the departments alone.
+// Whether the selection names nothing but departments: the goods list then holds every known goods item
+// the figures can count, so the figures need not read the goods card of each line to know its goods.
+bool RuaTikaiNodalas(const RealizUnAtgrAtlase& a) {
+    return a.grupas.isEmpty() && a.piegadataji.isEmpty() && a.preces.isEmpty() && a.papild1.isEmpty() &&
+           a.papild2.isEmpty() && a.papild3.isEmpty();
+}
+
+// Per client and unit (0 for none) in the period, limited by the departments alone; `arKarti`: lines of
+// known goods only, through the goods card (else the caller keeps the rows of the goods it knows).
 QString RuaSkaitluSql(bool atgriesana, const QString& kolonnas, const QString& grupet,
-                      const RealizUnAtgrAtlase& a) {
+                      const RealizUnAtgrAtlase& a, bool arKarti) {
     const QString pav = atgriesana ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
+    const QString no = atgriesana ? kRuaAtgriesana : kRuaPardosana;
     return QStringLiteral("SELECT %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0), ").arg(pav) + kolonnas +
-           (atgriesana ? kRuaAtgriesana : kRuaPardosana) +
+           (arKarti ? no : no.left(no.indexOf(QLatin1String(" JOIN N_KLPREC")))) +
            QStringLiteral(" WHERE %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ").arg(pav) +
            RuaUn(a.nodalas, atgriesana, QStringLiteral("ATL")) +
            QStringLiteral(" GROUP BY %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0)").arg(pav) + grupet;
@@ -106,11 +116,11 @@ const QString kRuaAtgriezts =
 
 // Per client, unit and goods item the quantity and the amount: a row's amounts are its goods' added up,
 // so the sales and the returns are each read once.
-QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a) {
+QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a, bool arKarti) {
     return {RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), ") + kRuaPardots,
-                          QStringLiteral(", O_PRCOUT.ISPRECE"), a),
+                          QStringLiteral(", O_PRCOUT.ISPRECE"), a, arKarti),
             RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS), ") + kRuaAtgriezts,
-                          QStringLiteral(", O_ATGPRC.ISPRECE"), a)};
+                          QStringLiteral(", O_ATGPRC.ISPRECE"), a, arKarti)};
 }
 
 void RuaPeriods(db::Query& q, const RealizUnAtgrAtlase& a) {
@@ -165,9 +175,15 @@ void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a) {
     ds.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0)));
 }
 
-RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a) {
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a,
+                                              const std::vector<RealizUnAtgrPrece>* preces) {
     RealizUnAtgrSkaitli s;
-    const QStringList sql = RuaSkaitluVaicajumi(a);
+    const bool arKarti = !preces || !RuaTikaiNodalas(a);
+    QSet<qint64> zinamas;
+    if (!arKarti)
+        for (const RealizUnAtgrPrece& p : *preces)
+            zinamas.insert(p.isn);
+    const QStringList sql = RuaSkaitluVaicajumi(a, arKarti);
     for (int i = 0; i < sql.size(); ++i) {
         db::Query q(c, sql[i]);
         a.nodalas.bind(q, QStringLiteral("ATL"));
@@ -175,6 +191,7 @@ RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnA
         for (q.open(); !q.eof(); q.next()) {
             const QPair<qint64, qint64> k{q.field(0).asInt64(), q.field(1).asInt64()};
             const qint64 prece = q.field(2).asInt64();
+            if (!arKarti && !zinamas.contains(prece)) continue; // a line of goods without a card
             if (i == 0) {
                 s.izrakstits[k][prece] += q.field(3).asDouble();
                 s.pardots[k] += q.field(4).asDouble();
@@ -189,7 +206,8 @@ RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnA
 }
 
 QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a) {
-    return QStringList{RuaPrecuSql(a), RealizUnAtgrKlientuSql(a)} + RuaSkaitluVaicajumi(a);
+    return QStringList{RuaPrecuSql(a), RealizUnAtgrKlientuSql(a)} +
+           RuaSkaitluVaicajumi(a, !RuaTikaiNodalas(a));
 }
 
 TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
@@ -265,7 +283,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
 
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
-    m_skaitli = RealizUnAtgrLasitSkaitlus(c, a);
+    m_skaitli = RealizUnAtgrLasitSkaitlus(c, a, &m_preces);
 
     auto ds = std::make_unique<db::DataSet>(c);
     ds->setSelectSql(RealizUnAtgrKlientuSql(a));

@@ -43,7 +43,10 @@ std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const Reali
 // sales (under the selection) and returns, by client name and unit.
 QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a);
 void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a);
-RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a);
+// With the goods list read for the same selection: when that names departments alone, the figures keep
+// the lines of the listed goods instead of reading each line's goods card to know its goods.
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a,
+                                              const std::vector<RealizUnAtgrPrece>* preces = nullptr);
 // Every statement, for plan checks.
 QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a);
 

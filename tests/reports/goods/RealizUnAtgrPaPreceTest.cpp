@@ -156,6 +156,31 @@ TEST_F(RealizUnAtgrTests, GoodsCardSelectionNarrowsGoodsAndClients) {
     EXPECT_EQ(rindas, (QStringList{"Atgriezējs/", "SIA Piegādātājs/"}));
 }
 
+// A sales line whose goods item has no card counts nowhere, whether its card is read with each line
+// or the figures keep the listed goods, with departments alone chosen as with goods conditions.
+TEST_F(RealizUnAtgrTests, LinesWithoutAGoodsCardCountNowhere) {
+    {
+        db::SaveScope s(z.conn());
+        rinda(pavadzime("26.03.2024", nodala, klients, "F"), 999999, 7, 3.00, 1.00);
+        s.commit();
+    }
+    for (const bool nodalas : {false, true}) {
+        SCOPED_TRACE(nodalas);
+        RealizUnAtgrAtlase a;
+        a.no = marts1;
+        a.lidz = marts31;
+        if (nodalas) a.nodalas = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, {nodala});
+        const std::vector<RealizUnAtgrPrece> preces = RealizUnAtgrPreces(z.conn(), a);
+        const RealizUnAtgrSkaitli arKarti = RealizUnAtgrLasitSkaitlus(z.conn(), a);
+        const RealizUnAtgrSkaitli pecSaraksta = RealizUnAtgrLasitSkaitlus(z.conn(), a, &preces);
+        EXPECT_EQ(pecSaraksta.pardots, arKarti.pardots);
+        EXPECT_EQ(pecSaraksta.izrakstits, arKarti.izrakstits);
+        EXPECT_EQ(pecSaraksta.atgriezts, arKarti.atgriezts);
+        EXPECT_EQ(pecSaraksta.atgrieztsPrecei, arKarti.atgrieztsPrecei);
+        EXPECT_FALSE(arKarti.izrakstits.value({klients, 0}).contains(999999));
+    }
+}
+
 // Every statement of a refresh reads the documents of the period through an index.
 TEST_F(RealizUnAtgrTests, QueriesReadThroughIndexes) {
     RealizUnAtgrAtlase a;
