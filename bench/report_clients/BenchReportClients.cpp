@@ -4,10 +4,14 @@
 // get 20 agents and the current stock 100,000 rows: 5,000 goods in each of the 20 departments.
 // bench_report_clients [database [name part]]: with a name part only the lines whose name holds it run.
 #include "../reportdata/ReportData.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Grid.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Grid.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/goods/PrRealizDaudzSvarsSumForm.h"
 #include "reports/goods/RealizUnAtgrPaPreceForm.h"
@@ -18,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -107,6 +112,187 @@ QString pardosanaPaKlientiem(bool agenti) {
              agenti ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 2"));
 }
 
+// The sales-and-returns window's figures by hand: per client, unit and goods item the quantities and
+// amounts of sales and returns, the goods and the client rows named once each, then every cell's text.
+struct LogaBare {
+    QHash<QPair<qint64, qint64>, QHash<qint64, double>> izrakstits;
+    QHash<qint64, QHash<qint64, double>> atgriezts;
+    QHash<QPair<qint64, qint64>, double> pardots, atgrieztsSumma;
+    std::vector<std::pair<QPair<qint64, qint64>, QString>> klienti;
+    std::vector<qint64> preces;
+    int rindas = 0;
+    std::vector<QString> teksti; // the cells of the last row made, so they are kept as a grid keeps one
+    static QString teksts(double v) {
+        return v == 0 ? QStringLiteral("0") : core::shortestText(v, core::decimalSeparator());
+    }
+    QString suna(qint64 klients, qint64 vieniba, const QString& lauks) const {
+        const qint64 prece = lauks.mid(lauks.indexOf(QLatin1Char('_')) + 1).toLongLong();
+        const double i = izrakstits.value({klients, vieniba}).value(prece),
+                     a = atgriezts.value(klients).value(prece);
+        return teksts(lauks.startsWith(QLatin1String("IZR_"))    ? i
+                      : lauks.startsWith(QLatin1String("ATGR_")) ? a
+                                                                 : a - i);
+    }
+    // Every row's cells: the client, the unit, the two amounts and three per goods item.
+    int sunas() {
+        int n = 0;
+        for (const auto& [k, vards] : klienti) {
+            teksti.clear();
+            teksti.push_back(vards);
+            teksti.push_back(QString::number(k.second));
+            teksti.push_back(core::formatFloat(u"0.00", pardots.value(k)));
+            teksti.push_back(core::formatFloat(u"0.00", atgrieztsSumma.value(k)));
+            const QHash<qint64, double> tuksa;
+            const auto iz = izrakstits.constFind(k);
+            const auto at = atgriezts.constFind(k.first);
+            const QHash<qint64, double>& izr = iz == izrakstits.cend() ? tuksa : *iz;
+            const QHash<qint64, double>& atg = at == atgriezts.cend() ? tuksa : *at;
+            for (const qint64 p : preces) {
+                const double i = izr.value(p), a = atg.value(p);
+                teksti.push_back(teksts(i));
+                teksti.push_back(teksts(a));
+                teksti.push_back(teksts(a - i));
+            }
+            n += int(teksti.size());
+        }
+        return n;
+    }
+};
+
+LogaBare logaBare(db::Connection& c, const QDate& no, const QDate& lidz) {
+    LogaBare b;
+    const auto atvert = [&](db::Query& q) {
+        q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+        q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+        q.open();
+    };
+    for (const bool atg : {false, true}) {
+        db::Query q(
+            c, atg ? QStringLiteral("SELECT H.ISKLIENT, COALESCE(H.ISKLSTRV, 0), L.ISPRECE, "
+                                    "SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+                                    "0) / 100.00)) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
+                                    "WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3")
+                   : QStringLiteral("SELECT H.ISKLIENT, COALESCE(H.ISKLSTRV, 0), L.ISPRECE, "
+                                    "SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+                                    "0) / 100.00) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100.00)) FROM "
+                                    "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS "
+                                    "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3"));
+        for (atvert(q); !q.eof(); q.next(), ++b.rindas) {
+            const QPair<qint64, qint64> k{q.field(0).asInt64(), q.field(1).asInt64()};
+            if (atg) {
+                b.atgriezts[k.first][q.field(2).asInt64()] += q.field(3).asDouble();
+                b.atgrieztsSumma[k] += q.field(4).asDouble();
+            } else {
+                b.izrakstits[k][q.field(2).asInt64()] += q.field(3).asDouble();
+                b.pardots[k] += q.field(4).asDouble();
+            }
+        }
+    }
+    db::Query p(c,
+                QStringLiteral("SELECT K.ISN, K.GNOS FROM (SELECT L.ISPRECE FROM O_PAVOUT H JOIN O_PRCOUT L "
+                               "ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ UNION "
+                               "SELECT L.ISPRECE FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE "
+                               "H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ) S JOIN N_KLPREC K ON K.ISN = "
+                               "S.ISPRECE ORDER BY K.GNOS, K.ISN"));
+    for (atvert(p); !p.eof(); p.next(), ++b.rindas)
+        b.preces.push_back(p.field(0).asInt64());
+    db::Query k(
+        c, QStringLiteral("SELECT C.GNOS, S.ISKLIENT, S.ISKLSTRV FROM (SELECT ISKLIENT, "
+                          "COALESCE(ISKLSTRV, 0) ISKLSTRV FROM O_PAVOUT WHERE DATUMS BETWEEN :DAT_NO AND "
+                          ":DAT_LIDZ UNION SELECT ISKLIENT, COALESCE(ISKLSTRV, 0) FROM O_ATGPAV WHERE "
+                          "DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ) S JOIN N_KLIENT C ON C.ISN = S.ISKLIENT "
+                          "LEFT JOIN N_KL_STRV U ON U.ISN = S.ISKLSTRV ORDER BY C.GNOS, U.GNOS, 2, 3"));
+    for (atvert(k); !k.eof(); k.next(), ++b.rindas)
+        b.klienti.push_back({{k.field(1).asInt64(), k.field(2).asInt64()}, k.field(0).asString()});
+    return b;
+}
+
+// The departments-with-balances workbook's figures by hand: the period's departments, the current
+// balances and the period's sales per goods item and department by keys, the goods named once, and for
+// each goods item without sales the last purchase price of the first department (in name order) that
+// has one, from the item's newest inflow in the stock ledger.
+struct AtlikumuBare {
+    double atlikumi = 0, realizacija = 0;
+    int rindas = 0;
+    std::vector<std::tuple<qint64, qint64, double>> cenas; // goods, department, price
+};
+
+AtlikumuBare atlikumuBare(db::Connection& c, const QDate& no, const QDate& lidz) {
+    AtlikumuBare b;
+    const auto atvert = [&](db::Query& q, bool periods = true) {
+        if (periods) {
+            q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+            q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+        }
+        q.open();
+    };
+    std::vector<qint64> nodalas;
+    db::Query n(
+        c, QStringLiteral(
+               "SELECT D.ISN FROM (SELECT ISNODALA N FROM O_PAVADZ WHERE DAT_SANEM BETWEEN :DAT_NO AND "
+               ":DAT_LIDZ UNION SELECT ISNODALANO FROM O_PARPAV WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
+               "UNION SELECT ISNODALAUZ FROM O_PARPAV WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ UNION "
+               "SELECT ISNODALA FROM O_PRATL_PAV WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ UNION SELECT "
+               "ISNODALA FROM O_ATGPAV WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ UNION SELECT ISNODALA "
+               "FROM O_PAVOUT WHERE DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ) S JOIN N_DEPART D ON D.ISN = "
+               "S.N ORDER BY D.GNOS, D.ISN"));
+    for (atvert(n); !n.eof(); n.next(), ++b.rindas)
+        nodalas.push_back(n.field(0).asInt64());
+    QHash<QPair<qint64, qint64>, double> daudzums;
+    db::Query r(
+        c, QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS), SUM(L.CENA * (1 + "
+                          "COALESCE(L.PIECENOJ, 0) / 100) * L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT L "
+                          "ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, "
+                          "2"));
+    for (atvert(r); !r.eof(); r.next(), ++b.rindas) {
+        daudzums[{r.field(0).asInt64(), r.field(1).asInt64()}] += r.field(2).asDouble();
+        b.realizacija += r.field(3).asDouble();
+    }
+    QHash<qint64, double> pardots; // per goods item, in the departments of its stock rows
+    db::Query a(c, QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM O_TEKATLIK T JOIN "
+                                  "N_DEPART D ON D.ISN = T.ISNODALA GROUP BY 1, 2"));
+    for (atvert(a, false); !a.eof(); a.next(), ++b.rindas) {
+        const qint64 prece = a.field(0).asInt64();
+        pardots[prece] += daudzums.value({prece, a.field(1).asInt64()});
+        b.atlikumi += a.field(2).asDouble();
+    }
+    db::Query p(c, QStringLiteral("SELECT K.ISN, K.ARTIKULS, K.GNOS, K.PARDCENA1, K.NODOKLIS FROM (SELECT "
+                                  "ISPRECE FROM O_TEKATLIK GROUP BY ISPRECE) S JOIN N_KLPREC K ON K.ISN = "
+                                  "S.ISPRECE ORDER BY K.ARTIKULS, K.PARDCENA1, K.NODOKLIS, K.ISN"));
+    std::vector<qint64> bez;
+    for (atvert(p, false); !p.eof(); p.next(), ++b.rindas)
+        if (pardots.value(p.field(0).asInt64()) <= 0) bez.push_back(p.field(0).asInt64());
+    db::Query cena(c,
+                   QStringLiteral("SELECT FIRST 1 K.VEIDS, K.ISRINDA FROM O_KUSTIBAS K WHERE K.ISPRECE = "
+                                  ":P AND K.ISNODALA = :N AND K.VEIDS IN (1, 4) AND K.DATUMS < :D ORDER BY "
+                                  "K.DATUMS DESC, K.VEIDS, K.ISDOK DESC, K.ISRINDA DESC"));
+    db::Query sanemts(
+        c, QStringLiteral("SELECT CENA * (1 + COALESCE(ATLAIDE, 0) / 100) FROM O_PRECE WHERE ISN = :R"));
+    db::Query parvietots(c, QStringLiteral("SELECT CENA FROM O_PARPRC WHERE ISN = :R"));
+    const QDateTime rit(core::today().addDays(1), QTime(0, 0));
+    for (const qint64 prece : bez)
+        for (const qint64 nodala : nodalas) {
+            cena.setParam(u"P", prece);
+            cena.setParam(u"N", nodala);
+            cena.setParam(u"D", rit);
+            cena.open();
+            double v = 0;
+            if (!cena.eof()) {
+                db::Query& q = cena.field(0).asInt() == 1 ? sanemts : parvietots;
+                q.setParam(u"R", cena.field(1).asInt64());
+                q.open();
+                v = q.eof() ? 0 : q.field(0).asDouble();
+                q.close();
+            }
+            cena.close();
+            if (v != 0) {
+                b.cenas.emplace_back(prece, nodala, v);
+                break;
+            }
+        }
+    return b;
+}
+
 const char* const kDaudzSvars = "sales with quantity and weight by client, June 2024";
 const char* const kLogs = "sales and returns by goods window, June 2024";
 
@@ -162,11 +348,9 @@ int main(int argc, char** argv) {
             TRealizUnAtgrPaPrece logs(nullptr);
             logs.DatumsNo->setDate(jun1);
             logs.DatumsLidz->setDate(jun30);
-            RealizUnAtgrAtlase a;
-            a.no = jun1;
-            a.lidz = jun30;
-            const QStringList sql = RealizUnAtgrVaicajumi(a);
-            int sunas = 0;
+            int sunas = 0, bareSunas = 0;
+            const QAbstractItemModel* m = nullptr;
+            LogaBare bare;
             const AbuLaiki l = laiki(
                 reizes,
                 [&] {
@@ -174,15 +358,49 @@ int main(int argc, char** argv) {
                     db::DataSet& ds = *logs.qSaraksts;
                     sunas = 0;
                     // every cell worked out, as the grid shows them when scrolled through
-                    const QAbstractItemModel& m = *logs.grdSaraksts->model();
+                    m = logs.grdSaraksts->model();
                     ds.fetchAll();
-                    for (int r = 0; r < m.rowCount(); ++r)
-                        for (int k = 0; k < m.columnCount(); ++k, ++sunas)
-                            (void)m.data(m.index(r, k)).toString();
+                    const int rindas = m->rowCount(), kolonnas = m->columnCount();
+                    for (int r = 0; r < rindas; ++r)
+                        for (int k = 0; k < kolonnas; ++k, ++sunas)
+                            (void)m->data(m->index(r, k)).toString();
                 },
-                [&] { rindas = lasitVisus(c, sql, jun1, jun30); });
-            std::printf("(%d cells) ", sunas);
-            izdrukat(kLogs, l, rindas);
+                [&] {
+                    bare = logaBare(c, jun1, jun30);
+                    bareSunas = bare.sunas();
+                });
+            // the bare's cells are the window's: every cell of its first and last rows
+            const db::DataSet& ds = *logs.qSaraksts;
+            for (const int r : {0, m->rowCount() - 1})
+                for (int k = 4; k < m->columnCount(); ++k) {
+                    const QString lauks = static_cast<const db::DataSetModel*>(m)->fieldOf(k);
+                    const QString tas = m->data(m->index(r, k)).toString();
+                    const QString bares = bare.suna(ds.value(r, u"ISKLIENT").toInt64(),
+                                                    ds.value(r, u"ISKLSTRV").toInt64(), lauks);
+                    if (tas != bares)
+                        throw std::runtime_error("the bare's cell " + lauks.toStdString() + " differs: " +
+                                                 tas.toStdString() + " against " + bares.toStdString());
+                }
+            if (sunas != bareSunas) throw std::runtime_error("the bare makes another number of cells");
+            // what the clerk waits for: the list made and its first screen shown, against the figures read
+            const AbuLaiki atvert = laiki(
+                reizes,
+                [&] {
+                    logs.VeidotSarakstu();
+                    const QAbstractItemModel* mm = logs.grdSaraksts->model();
+                    for (int r = 0; r < std::min(40, mm->rowCount()); ++r)
+                        for (int k = 0; k < std::min(24, mm->columnCount()); ++k)
+                            (void)mm->data(mm->index(r, k)).toString();
+                },
+                [&] { bare = logaBare(c, jun1, jun30); });
+            std::printf(
+                "%s, made and its first screen shown: %.0f / %.0f ms (min / median); its figures read "
+                "by hand %.0f / %.0f ms; ratio of medians %.2f\n",
+                kLogs, atvert.minA, atvert.medA, atvert.minB, atvert.medB, atvert.medA / atvert.medB);
+            std::printf("(%d cells; bare by hand: the figures by keys, the goods and clients named once, "
+                        "every cell's text made in a plain loop) ",
+                        sunas);
+            izdrukat(kLogs, l, bare.rindas);
         }
         // the report form's stopwatch commits the shared transaction: the additions come after it
         db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
@@ -206,9 +424,9 @@ int main(int argc, char** argv) {
 
         salidzinatArRoku(
             "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
-            c, vaicM[0], 5, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
+            c, vaicM[0], 4, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
         salidzinatArRoku(
-            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 7,
+            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 6,
             pardosanaPaKlientiem(true), 3, 2, jun1, jun30);
         salidzinat(
             "gross profit by clients and months with returns, 2024",
@@ -216,8 +434,44 @@ int main(int argc, char** argv) {
         salidzinat(
             "gross profit by goods groups and suppliers workbook, June 2024, all departments",
             [&] { BrutPelnaVirselXLS(c, men); }, [&] { return lasitVisus(c, bruto.mid(0, 5), jun1, jun30); });
-        salidzinat(
-            "gross profit by departments with balances workbook, June 2024, 100,000 stock rows",
-            [&] { BrutPelnaKestrovaXLSX(c, men); }, [&] { return lasitVisus(c, bruto.mid(5), jun1, jun30); });
+        if (const char* v =
+                "gross profit by departments with balances workbook, June 2024, 100,000 stock rows";
+            ietvert(v)) {
+            AtlikumuBare pirmais = atlikumuBare(c, jun1, jun30);
+            // the figures the workbook is made of, against its own statements and, for a sample of the
+            // goods without sales, against the last purchase price read from the document lines
+            const QStringList savi = BrutoDarbgramatuVaicajumi(men);
+            double atlikumi = 0, realizacija = 0;
+            for (const QString& sql : savi) {
+                if (sql.contains(QLatin1String("FROM O_TEKATLIK JOIN"))) {
+                    db::Query q(c, sql);
+                    for (q.open(); !q.eof(); q.next())
+                        atlikumi += q.field(2).asDouble();
+                }
+                if (sql.contains(QLatin1String("PARD_SUMMA FROM O_PAVOUT")))
+                    realizacija = summas(c, sql, 4, 1, jun1, jun30).first[0];
+            }
+            if (std::abs(atlikumi - pirmais.atlikumi) > 1e-6 * std::max(1.0, atlikumi) ||
+                std::abs(realizacija - pirmais.realizacija) > 1e-6 * std::max(1.0, realizacija))
+                throw std::runtime_error("the bare balances or sales differ from the workbook's statements'");
+            int parbauditas = 0;
+            for (const auto& [prece, nodala, cena] : pirmais.cenas) {
+                if (parbauditas++ == 200) break;
+                const double noRindam =
+                    PedejaIepirkumaCena(int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                        QStringLiteral("CENA"), core::today());
+                if (std::abs(noRindam - cena) > 1e-9)
+                    throw std::runtime_error("a bare last purchase price differs from the lines'");
+            }
+            int rindas = 0;
+            const AbuLaiki l = laiki(
+                reizes, [&] { BrutPelnaKestrovaXLSX(c, men); },
+                [&] { rindas = atlikumuBare(c, jun1, jun30).rindas; });
+            std::printf("(bare by hand: the departments, the balances and the sales by keys, the goods named "
+                        "once, the last purchase price of %d goods without sales from the ledger, the same "
+                        "sums) ",
+                        int(pirmais.cenas.size()));
+            izdrukat(v, l, rindas);
+        }
     });
 }

@@ -28,6 +28,10 @@ public:
     void setTitle(int column, const QString& title);
     QString fieldOf(int column) const;
     int columnOf(QStringView field) const;
+    // The data set's field a column shows, -1 when the data set holds none of that name.
+    int dataFieldOf(int column) const {
+        return column >= 0 && size_t(column) < m_fieldOf.size() ? m_fieldOf[size_t(column)] : -1;
+    }
 
     // Answers extra roles (text colour) before the model's own answer; an invalid
     // QVariant lets the model answer.

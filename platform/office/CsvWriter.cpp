@@ -6,10 +6,103 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <future>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace office {
 
+namespace {
+// What a streaming writer gathers before it hands the bytes to the disk.
+constexpr size_t kSutijums = size_t(4) << 20;
+} // namespace
+
+// The file of a streaming writer and the bytes on their way into it. It lives on the heap, so the
+// write running on its own thread keeps its place while the writer itself is moved.
+struct CsvWriter::Stream {
+    QSaveFile file;
+    std::string sending;
+    std::future<bool> pending;
+    bool failed = false;
+    explicit Stream(const QString& path) : file(path) {}
+    // The write under way finished; false when it failed.
+    void wait() {
+        if (pending.valid() && !pending.get()) failed = true;
+    }
+};
+
 CsvWriter::CsvWriter(QChar separator, TextEncoding encoding) : m_sep(separator), m_encoding(encoding) {}
+
+CsvWriter::~CsvWriter() {
+    // a write under way finishes before its buffer goes; the unfinished file is then dropped
+    if (m_stream) m_stream->wait();
+}
+
+CsvWriter::CsvWriter(CsvWriter&&) noexcept = default;
+CsvWriter& CsvWriter::operator=(CsvWriter&& o) noexcept {
+    if (this != &o) {
+        if (m_stream) m_stream->wait();
+        m_sep = o.m_sep;
+        m_encoding = o.m_encoding;
+        m_data = std::move(o.m_data);
+        m_lineCount = o.m_lineCount;
+        m_fields = o.m_fields;
+        m_stream = std::move(o.m_stream);
+    }
+    return *this;
+}
+
+bool CsvWriter::open(const QString& path, QString* error) {
+    auto s = std::make_unique<Stream>(path);
+    if (!s->file.open(QIODevice::WriteOnly)) {
+        if (error) *error = QStringLiteral("Nevar izveidot failu %1: %2").arg(path, s->file.errorString());
+        return false;
+    }
+    m_stream = std::move(s);
+    // what was written before open() goes first
+    if (m_data.size() >= kSutijums) sendFull();
+    return true;
+}
+
+void CsvWriter::sendFull() {
+    Stream* s = m_stream.get();
+    s->wait();
+    std::swap(s->sending, m_data);
+    m_data.clear();        // keeps its room for the next bytes
+    if (s->failed) return; // the file is lost anyway: finish() says so
+    s->pending = std::async(std::launch::async, [s] {
+        const qint64 n = qint64(s->sending.size());
+        const qint64 kur = s->file.pos();
+        if (s->file.write(s->sending.data(), n) != n || !s->file.flush()) return false;
+#ifdef Q_OS_LINUX
+        // the disk starts on these bytes now rather than all at once when the file is put in place,
+        // which waits until it has them all
+        ::sync_file_range(s->file.handle(), kur, n, SYNC_FILE_RANGE_WRITE);
+#else
+        Q_UNUSED(kur);
+#endif
+        return true;
+    });
+}
+
+bool CsvWriter::finish(QString* error) {
+    Stream* s = m_stream.get();
+    if (!s) return false;
+    if (m_fields) { // a line left open is ended as the others, here with the rest of the bytes
+        m_data += "\r\n";
+        m_fields = 0;
+        ++m_lineCount;
+    }
+    s->wait();
+    bool ok = !s->failed && s->file.write(m_data.data(), qint64(m_data.size())) == qint64(m_data.size());
+    m_data.clear();
+    const QString path = s->file.fileName();
+    if (ok) ok = s->file.commit();
+    if (!ok && error) *error = QStringLiteral("Kļūda rakstot failu %1: %2").arg(path, s->file.errorString());
+    m_stream.reset();
+    return ok;
+}
 
 namespace {
 bool csvNeedsQuotes(QStringView f, QChar sep) {
@@ -81,6 +174,7 @@ void CsvWriter::endLine() {
     m_data += "\r\n";
     m_fields = 0;
     ++m_lineCount;
+    if (m_stream && m_data.size() >= kSutijums) sendFull();
 }
 
 void CsvWriter::addLine(const QStringList& fields) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <string>
 
 namespace office {
@@ -15,6 +16,18 @@ enum class TextEncoding { Cp1257, Utf8 };
 class CsvWriter {
 public:
     explicit CsvWriter(QChar separator = QLatin1Char(';'), TextEncoding encoding = TextEncoding::Cp1257);
+    ~CsvWriter();
+    CsvWriter(CsvWriter&&) noexcept;
+    CsvWriter& operator=(CsvWriter&&) noexcept;
+
+    // Sends the lines into a file as they come instead of keeping them: a file of a gigabyte holds a
+    // few megabytes meanwhile, and the disk is written beside the caller's work. The file takes the
+    // name only at finish(); a writer dropped before that (a stop, a failure) leaves any file of that
+    // name as it was. False, with the reason in `error`, when the file cannot be made.
+    bool open(const QString& path, QString* error = nullptr);
+    // The lines after open() written out and the file put in place; false with the reason when the
+    // disk refused any of it (nothing is then put in place).
+    bool finish(QString* error = nullptr);
 
     void addLine(const QStringList& fields);
     // A line field by field, without building its list: the next field of the open line, and its end.
@@ -23,16 +36,19 @@ public:
     void addFields(QStringView field, qsizetype count);
     void endLine();
     int lineCount() const { return m_lineCount; }
-    // Replaces any file of that name.
+    // Replaces any file of that name (a writer that keeps its lines, not one after open()).
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
+    struct Stream;
     void append(QStringView text);
+    void sendFull();
     QChar m_sep;
     TextEncoding m_encoding;
     std::string m_data; // appends far cheaper than QByteArray's
     int m_lineCount = 0;
-    int m_fields = 0; // of the open line
+    int m_fields = 0;                 // of the open line
+    std::unique_ptr<Stream> m_stream; // after open()
 };
 
 // Reads a file written as above back into lines of fields. A file over its size limit, or one

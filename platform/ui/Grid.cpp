@@ -212,10 +212,12 @@ void Grid::bind(db::DataSet& ds) {
     m_model = new db::DataSetModel(ds, this);
     m_model->roleHook = [this](int row, int column, int role) -> QVariant {
         if (role == Qt::ForegroundRole && textColour) return colourOf(row, column);
+        // the model knows which columns the data set lacks: a look-up by name here would make a new
+        // upper-case text for every computed cell shown
         if (shownValue && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole) && m_ds) {
-            const QString field = m_model->fieldOf(column);
-            if (m_ds->fieldIndex(field) < 0) {
-                if (role == Qt::DisplayRole) return shownValue(*m_ds, row, field);
+            if (m_model->dataFieldOf(column) < 0) {
+                if (role == Qt::DisplayRole)
+                    return shownValue(*m_ds, row, m_model->columns()[size_t(column)].field);
                 const int align = m_model->columns()[size_t(column)].align;
                 return align ? align : int(Qt::AlignRight | Qt::AlignVCenter);
             }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -411,11 +412,7 @@ void NodaluParametri(db::Query& q, const KlientuFailuPieprasijums& p) {
             .bind(q, QStringLiteral("N%1_").arg(n));
 }
 
-db::Condition AtlikumuAtlase(const KlientuFailuPieprasijums& p) {
-    return VeidotAtlasesWhere({p.nodalas, p.grupas, p.preces, p.papild1, p.papild2, p.papild3});
-}
-
-QString AtlikumuVaicajums(const KlientuFailuPieprasijums& p) {
+db::ColumnList AtlikumuKolonnas() {
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_TEKATLIK.ISNODALA"))
         .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
@@ -423,17 +420,35 @@ QString AtlikumuVaicajums(const KlientuFailuPieprasijums& p) {
         .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), QStringLiteral("N_KLPREC.ISPAPILDGRUP1"))
         .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP2"), QStringLiteral("N_KLPREC.ISPAPILDGRUP2"))
         .add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), QStringLiteral("N_KLPREC.ISPAPILDGRUP3"));
-    return QStringLiteral(
-               "SELECT N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, N_KLPREC.GNOS PRECE, "
-               "O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, N_DEPART.GNOS NODALA, SUM(O_TEKATLIK.ATLIKUMS) "
-               "ATLIKUMS FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = N_KLPREC.ISN JOIN N_DEPART "
-               "ON O_TEKATLIK.ISNODALA = N_DEPART.ISN WHERE 1=1") +
-           UnAtlase(AtlikumuAtlase(p), k, QStringLiteral("ATL")) +
+    return k;
+}
+
+// The selection of the balances in its two places: the department and goods keys on the stock rows, the
+// goods' groups on the goods card, which is read once per goods item instead of once per stock row.
+db::Condition AtlikumuRinduAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.nodalas, p.preces});
+}
+db::Condition AtlikumuPrecuAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.grupas, p.papild1, p.papild2, p.papild3});
+}
+
+// The current balance of every goods item in every known department, by keys.
+QString AtlikumuVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS "
+                          "FROM O_TEKATLIK JOIN N_DEPART ON O_TEKATLIK.ISNODALA = N_DEPART.ISN WHERE 1=1") +
+           UnAtlase(AtlikumuRinduAtlase(p), AtlikumuKolonnas(), QStringLiteral("ATL")) +
+           QStringLiteral(" GROUP BY O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA");
+}
+
+// The goods items with stock rows, each named once, in the workbook's order of lines.
+QString AtlikumuPrecuVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, "
+                          "N_KLPREC.GNOS PRECE FROM (SELECT O_TEKATLIK.ISPRECE FROM O_TEKATLIK WHERE 1=1") +
+           UnAtlase(AtlikumuRinduAtlase(p), AtlikumuKolonnas(), QStringLiteral("ATL")) +
            QStringLiteral(
-               " GROUP BY N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, O_TEKATLIK.ISPRECE, "
-               "O_TEKATLIK.ISNODALA, N_KLPREC.GNOS, N_DEPART.GNOS ORDER BY N_KLPREC.ARTIKULS, "
-               "N_KLPREC.PARDCENA1, "
-               "N_KLPREC.NODOKLIS, O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, N_KLPREC.GNOS, N_DEPART.GNOS");
+               " GROUP BY O_TEKATLIK.ISPRECE) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE WHERE 1=1") +
+           UnAtlase(AtlikumuPrecuAtlase(p), AtlikumuKolonnas(), QStringLiteral("ATP")) +
+           QStringLiteral(" ORDER BY N_KLPREC.ARTIKULS, N_KLPREC.PARDCENA1, N_KLPREC.NODOKLIS, N_KLPREC.ISN");
 }
 
 // The period's sales of every goods item in every department at once (the client group through the
@@ -463,59 +478,36 @@ struct Realizacija {
     double daudzums = 0, iep = 0, pard = 0;
 };
 
-// The last purchase price up to the day of every goods item with current stock in each listed department,
-// read at once as PedejaIepirkumaCena gives it per pair: the newest receipt's CENA*(1+ATLAIDE/100), or the
-// CENA of a transfer into the department newer than that receipt (the newest, by date and then key).
-QHash<QPair<qint64, qint64>, double>
-PedejasIepirkumaCenas(db::Connection& c, const std::vector<qint64>& nodalas, const QDate& datums) {
-    QHash<QPair<qint64, qint64>, double> cenas;
-    if (nodalas.empty()) return cenas;
-    std::vector<db::Value> n(nodalas.begin(), nodalas.end());
-    const db::Condition nod = db::Condition().add(QStringLiteral("NODALA"), db::Op::In, n);
-    struct Jaunakais {
-        QDateTime datums;
-        qint64 isn = 0;
-        double cena = 0;
-    };
-    const auto lasit = [&](const QString& nodalasKolonna, const QString& sql) {
-        QHash<QPair<qint64, qint64>, Jaunakais> j;
-        db::Query q(c, sql + QStringLiteral(" AND ") +
-                           nod.sql(db::ColumnList().add(QStringLiteral("NODALA"), nodalasKolonna),
-                                   QStringLiteral("N")));
-        nod.bind(q, QStringLiteral("N"));
-        q.setParam(u"DATUMS", QDateTime(datums.addDays(1), QTime(0, 0)));
-        for (q.open(); !q.eof(); q.next()) {
-            Jaunakais& v = j[{q.field(0).asInt64(), q.field(1).asInt64()}];
-            const QDateTime d = q.field(2).asDateTime();
-            const qint64 isn = q.field(3).asInt64();
-            if (v.isn == 0 || d > v.datums || (d == v.datums && isn > v.isn))
-                v = {d, isn, q.field(4).asDouble()};
-        }
-        return j;
-    };
-    const auto sanemts = lasit(
-        QStringLiteral("O_PAVADZ.ISNODALA"),
-        QStringLiteral(
-            "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN, "
-            "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-            "O_PRECE.ISPAVADZ WHERE O_PAVADZ.DAT_SANEM+0 < :DATUMS AND O_PRECE.ISPRECE IN (SELECT "
-            "O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
-    const auto parvietots = lasit(
-        QStringLiteral("O_PARPAV.ISNODALAUZ"),
-        QStringLiteral(
-            "SELECT O_PARPRC.ISPRECE, O_PARPAV.ISNODALAUZ, O_PARPAV.DATUMS, O_PARPAV.ISN, O_PARPRC.CENA "
-            "FROM O_PARPRC JOIN O_PARPAV ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < "
-            ":DATUMS AND O_PARPRC.ISPRECE IN (SELECT O_TEKATLIK.ISPRECE FROM O_TEKATLIK)"));
-    for (auto i = sanemts.cbegin(); i != sanemts.cend(); ++i)
-        cenas.insert(i.key(), i.value().cena);
-    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
-    for (auto i = parvietots.cbegin(); i != parvietots.cend(); ++i) {
-        const auto s = sanemts.constFind(i.key());
-        if (i.value().datums > (s == sanemts.cend() ? senakais : s->datums))
-            cenas.insert(i.key(), i.value().cena);
+// The last purchase price of a goods item in a department up to a day, as PedejaIepirkumaCena gives it:
+// the newest receipt's CENA*(1+ATLAIDE/100), or the CENA of a transfer into the department dated after
+// that receipt (of one day the newest document, then line). The newest inflow is found in the stock
+// ledger through its goods, department and date index, so an item reads its own few rows however long
+// the history; the statement is made once for the run.
+class PedejasCenas {
+public:
+    PedejasCenas(db::Connection& c, const QDate& datums)
+        : m_q(c, QStringLiteral(
+                     "SELECT FIRST 1 K.VEIDS, S.CENA * (1 + COALESCE(S.ATLAIDE, 0) / 100), P.CENA FROM "
+                     "O_KUSTIBAS K LEFT JOIN O_PRECE S ON K.VEIDS = 1 AND S.ISN = K.ISRINDA LEFT JOIN "
+                     "O_PARPRC P ON K.VEIDS = 4 AND P.ISN = K.ISRINDA WHERE K.ISPRECE = :PRECE AND "
+                     "K.ISNODALA = :NODALA AND K.VEIDS IN (1, 4) AND K.DATUMS < :DATUMS ORDER BY K.DATUMS "
+                     "DESC, K.VEIDS, K.ISDOK DESC, K.ISRINDA DESC")),
+          m_lidz(datums.addDays(1), QTime(0, 0)) {}
+    double cena(qint64 prece, qint64 nodala) {
+        m_q.setParam(u"PRECE", prece);
+        m_q.setParam(u"NODALA", nodala);
+        m_q.setParam(u"DATUMS", m_lidz);
+        m_q.open();
+        double c = 0;
+        if (!m_q.eof()) c = m_q.field(0).asInt() == 1 ? m_q.field(1).asDouble() : m_q.field(2).asDouble();
+        m_q.close();
+        return c;
     }
-    return cenas;
-}
+
+private:
+    db::Query m_q;
+    QDateTime m_lidz;
+};
 
 } // namespace
 
@@ -527,7 +519,8 @@ QStringList BrutoDarbgramatuVaicajumi(const KlientuFailuPieprasijums& p) {
             KopsavilkumaVaicajums(p, 2),
             NodaluVaicajums(p),
             NodaluRealizVaicajums(p),
-            AtlikumuVaicajums(p)};
+            AtlikumuVaicajums(p),
+            AtlikumuPrecuVaicajums(p)};
 }
 
 KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPieprasijums& p,
@@ -605,22 +598,40 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         realizacija.insert({q.field(0).asInt64(), q.field(1).asInt64()},
                            {q.field(2).asDouble(), q.field(3).asDouble(), q.field(4).asDouble()});
 
+    // the balances by keys, then the goods named once each in the lines' order; an item's rows by
+    // department key, so the last department with sales gives its prices
+    QHash<qint64, std::vector<std::pair<qint64, double>>> atlikumuRindas;
     q.close();
     q.setSql(AtlikumuVaicajums(p));
-    AtlikumuAtlase(p).bind(q, QStringLiteral("ATL"));
-    q.open();
-    const int n = q.fetchAll();
-    q.first();
+    AtlikumuRinduAtlase(p).bind(q, QStringLiteral("ATL"));
+    for (q.open(); !q.eof(); q.next())
+        atlikumuRindas[q.field(0).asInt64()].emplace_back(q.field(1).asInt64(), q.field(2).asDouble());
+    struct Prece {
+        qint64 isn;
+        QString artikuls, nosaukums;
+        double pardCena1, nodoklis;
+    };
+    std::vector<Prece> preces;
+    int n = 0;
+    q.close();
+    q.setSql(AtlikumuPrecuVaicajums(p));
+    AtlikumuRinduAtlase(p).bind(q, QStringLiteral("ATL"));
+    AtlikumuPrecuAtlase(p).bind(q, QStringLiteral("ATP"));
+    for (q.open(); !q.eof(); q.next()) {
+        const auto r = atlikumuRindas.find(q.field(0).asInt64());
+        if (r == atlikumuRindas.end()) continue; // its stock only in departments no longer known
+        std::sort(r->begin(), r->end());
+        n += int(r->size());
+        preces.push_back({r.key(), q.field(1).asString(), q.field(4).asString(), q.field(2).asDouble(),
+                          q.field(3).asDouble()});
+    }
+    q.close();
 
     Realizacija kopa;
     double atlikumi = 0;
     qint64 prece = 0;
     double pardCena1 = 0, nodoklis = 0;
-    const QDate sodien = core::today();
-    std::optional<QHash<QPair<qint64, qint64>, double>> pedejasCenas; // read at the first item without sales
-    std::vector<qint64> nodaluAtslegas;
-    for (const auto& nod : nodalas)
-        nodaluAtslegas.push_back(nod.first);
+    std::optional<PedejasCenas> pedejasCenas; // made at the first item without sales
     const auto pabeigt = [&] {
         x.SetSkaitlis(QStringLiteral("ATLIK.KOPĀ"), atlikumi);
         x.SetSkaitlis(QStringLiteral("REALIZ.KOPĀ"), kopa.pard);
@@ -629,9 +640,9 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         if (kopa.daudzums > 0) {
             x.SetSkaitlis(QStringLiteral("PEĻŅA_PAR_VIENĪBU"), pelna / kopa.daudzums);
         } else if (prece != 0) {
-            if (!pedejasCenas) pedejasCenas = PedejasIepirkumaCenas(c, nodaluAtslegas, sodien);
+            if (!pedejasCenas) pedejasCenas.emplace(c, core::today());
             for (const auto& nod : nodalas) {
-                const double cena = pedejasCenas->value({prece, nod.first});
+                const double cena = pedejasCenas->cena(prece, nod.first);
                 x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), cena);
                 x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"),
                            naudasTeksts(pardCena1 / (1 + nodoklis / 100)));
@@ -640,35 +651,36 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
         }
         x.InsertLine();
     };
-    for (int i = 1; !q.eof(); q.next(), ++i) {
-        gaita.tick();
-        if (i % 10 == 0 || i > n - 10) gaita.line(QStringLiteral("%1 no %2").arg(i).arg(n), true);
-        const qint64 rindasPrece = q.field(4).asInt64();
-        if (i > 1 && rindasPrece != prece) {
+    int i = 0;
+    for (const Prece& pr : preces) {
+        if (i > 0) {
             pabeigt();
             kopa = {};
             atlikumi = 0;
         }
-        prece = rindasPrece;
-        pardCena1 = q.field(1).asDouble();
-        nodoklis = q.field(2).asDouble();
-        x.SetValue(QStringLiteral("ARTIKULS"), q.field(0).asString());
-        x.SetValue(QStringLiteral("NOSAUKUMS"), q.field(3).asString());
-        const qint64 nodala = q.field(5).asInt64();
-        const Realizacija r = realizacija.value({rindasPrece, nodala});
-        if (r.daudzums > 0) {
-            x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), r.iep / r.daudzums);
-            x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), naudasTeksts(r.pard / r.daudzums));
+        prece = pr.isn;
+        pardCena1 = pr.pardCena1;
+        nodoklis = pr.nodoklis;
+        for (const auto& [nodala, atlikums] : atlikumuRindas.value(pr.isn)) {
+            ++i;
+            gaita.tick();
+            if (i % 10 == 0 || i > n - 10) gaita.line(QStringLiteral("%1 no %2").arg(i).arg(n), true);
+            x.SetValue(QStringLiteral("ARTIKULS"), pr.artikuls);
+            x.SetValue(QStringLiteral("NOSAUKUMS"), pr.nosaukums);
+            const Realizacija r = realizacija.value({pr.isn, nodala});
+            if (r.daudzums > 0) {
+                x.SetSkaitlis(QStringLiteral("IEP_CENA_BEZ_PVN"), r.iep / r.daudzums);
+                x.SetValue(QStringLiteral("PARD_CENA_BEZ_PVN"), naudasTeksts(r.pard / r.daudzums));
+            }
+            if (kolonnuVards.contains(nodala)) {
+                x.SetSkaitlis(QStringLiteral("ATLIK.") + kolonnuVards.value(nodala), atlikums);
+                x.SetSkaitlis(QStringLiteral("REALIZ.") + kolonnuVards.value(nodala), r.pard);
+            }
+            kopa.daudzums += r.daudzums;
+            kopa.iep += r.iep;
+            kopa.pard += r.pard;
+            atlikumi += atlikums;
         }
-        const double atlikums = q.field(7).asDouble();
-        if (kolonnuVards.contains(nodala)) {
-            x.SetSkaitlis(QStringLiteral("ATLIK.") + kolonnuVards.value(nodala), atlikums);
-            x.SetSkaitlis(QStringLiteral("REALIZ.") + kolonnuVards.value(nodala), r.pard);
-        }
-        kopa.daudzums += r.daudzums;
-        kopa.iep += r.iep;
-        kopa.pard += r.pard;
-        atlikumi += atlikums;
     }
     pabeigt();
     if (!x.Close()) return rez;

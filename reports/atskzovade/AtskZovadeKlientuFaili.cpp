@@ -16,7 +16,6 @@
 #include <QTime>
 #include <algorithm>
 #include <array>
-#include <future>
 #include <vector>
 
 namespace klientufaili {
@@ -65,6 +64,18 @@ office::CsvWriter CsvRakstitajs() {
                                                                       : office::TextEncoding::Cp1257);
 }
 
+QString Atvert(office::CsvWriter& w, const QString& nosaukums) {
+    const QString cels = DokumentuIzvade::PilnsCels(nosaukums);
+    QString kluda;
+    if (!w.open(cels, &kluda)) throw core::Error(kluda);
+    return cels;
+}
+
+void Pabeigt(office::CsvWriter& w) {
+    QString kluda;
+    if (!w.finish(&kluda)) throw core::Error(kluda);
+}
+
 QString Saglabat(const QString& nosaukums, const office::CsvWriter& w) {
     const QString cels = DokumentuIzvade::PilnsCels(nosaukums);
     QString kluda;
@@ -107,30 +118,53 @@ db::ColumnList AtgriesanasKolonnas() {
 
 // ---- sales by goods and clients ----
 
+// The selection of the sales query in its two places: the waybill's department, goods, client and client
+// group on the lines as they are summed, the goods' groups on the goods card, which is read once per
+// summed row instead of once per line.
+db::Condition RealizRinduAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.nodalas, p.preces, p.klienti, p.klGrupas});
+}
+db::Condition RealizPrecuAtlase(const KlientuFailuPieprasijums& p) {
+    return VeidotAtlasesWhere({p.grupas, p.papild1, p.papild2, p.papild3});
+}
+
+// The sales lines of the period summed per goods item and client (and agent), the agent's name read once
+// per waybill, then the goods card once per sum for its names, its group (goods without a valid group
+// drop out) and the goods conditions; in goods order (a table's client columns are put in their order by
+// the run). The client's name is not carried through the sums: a wide text in every summed row costs
+// more than the sums, so the names come from KlientuVarduVaicajums.
 QString RealizVaicajums(const KlientuFailuPieprasijums& p, bool agenti) {
-    const db::Condition atlase = VeidotAtlasesWhere(
-        {p.grupas, p.nodalas, p.preces, p.klienti, p.papild1, p.papild2, p.papild3, p.klGrupas});
     const QString agentaKolonnas =
         agenti ? QStringLiteral("N_AGENTS.GNOS AGENTS, O_PAVOUT.ISAGENTS, ") : QString();
-    return QStringLiteral("SELECT ") + agentaKolonnas +
-           QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, O_PRCOUT.ISPRECE, N_KLIENT.GNOS KLIENTS, "
-                          "O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, ") +
+    const QString agentaKartiba = agenti ? QStringLiteral("S.AGENTS, S.ISAGENTS, ") : QString();
+    return QStringLiteral("SELECT ") + agentaKartiba +
+           QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS PRECE, S.ISPRECE, S.ISKLIENT, S.DAUDZUMS, "
+                          "S.SUMMA_BEZ_PVN FROM (SELECT ") +
+           agentaKolonnas +
+           QStringLiteral("O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, ") +
            kPardBezPvn +
-           QStringLiteral(" SUMMA_BEZ_PVN FROM N_KLPREC, O_PAVOUT, O_PRCOUT, N_KLIENT, N_PRGRUP") +
-           (agenti ? QStringLiteral(", N_AGENTS") : QString()) +
-           QStringLiteral(" WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND "
-                          "O_PRCOUT.ISPRECE = N_KLPREC.ISN AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN") +
-           (agenti ? QStringLiteral(" AND O_PAVOUT.ISAGENTS = N_AGENTS.ISN") : QString()) +
-           QStringLiteral(" AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           QStringLiteral(" SUMMA_BEZ_PVN FROM O_PAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
+           (agenti ? QStringLiteral(" JOIN N_AGENTS ON O_PAVOUT.ISAGENTS = N_AGENTS.ISN") : QString()) +
+           QStringLiteral(" JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT WHERE O_PAVOUT.DATUMS BETWEEN "
+                          ":DAT_NO AND :DAT_LIDZ") +
            Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVOUT")) +
-           UnAtlase(atlase, PardosanasKolonnas(), QStringLiteral("ATL")) + QStringLiteral(" GROUP BY ") +
+           UnAtlase(RealizRinduAtlase(p), PardosanasKolonnas(), QStringLiteral("ATL")) +
+           QStringLiteral(" GROUP BY ") +
            (agenti ? QStringLiteral("N_AGENTS.GNOS, O_PAVOUT.ISAGENTS, ") : QString()) +
            QStringLiteral(
-               "N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PRCOUT.ISPRECE, N_KLIENT.GNOS, O_PAVOUT.ISKLIENT "
-               "ORDER BY ") +
-           (agenti ? QStringLiteral("N_AGENTS.GNOS, O_PAVOUT.ISAGENTS, ") : QString()) +
-           QStringLiteral(
-               "N_KLPREC.ARTIKULS, N_KLPREC.GNOS, O_PRCOUT.ISPRECE, N_KLIENT.GNOS, O_PAVOUT.ISKLIENT");
+               "O_PRCOUT.ISPRECE, O_PAVOUT.ISKLIENT) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE JOIN "
+               "N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1") +
+           UnAtlase(RealizPrecuAtlase(p), PardosanasKolonnas(), QStringLiteral("ATP")) +
+           QStringLiteral(" ORDER BY ") + agentaKartiba +
+           QStringLiteral("N_KLPREC.ARTIKULS, N_KLPREC.GNOS, S.ISPRECE");
+}
+
+// The names of the clients of the period's waybills, each once (those of the sums among them).
+QString KlientuVarduVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral(
+               "SELECT DISTINCT O_PAVOUT.ISKLIENT, N_KLIENT.GNOS FROM O_PAVOUT JOIN N_KLIENT ON "
+               "O_PAVOUT.ISKLIENT = N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           Apstiprinasana(p.apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
 struct Pardots {
@@ -157,12 +191,18 @@ struct Tabula {
 // columns in the order of their names and keys, however many there are.
 std::vector<Tabula> LasitTabulas(db::Connection& c, const KlientuFailuPieprasijums& p, bool agenti,
                                  ui::IProgress& gaita) {
-    const db::Condition atlase = VeidotAtlasesWhere(
-        {p.grupas, p.nodalas, p.preces, p.klienti, p.papild1, p.papild2, p.papild3, p.klGrupas});
-    db::Query q(c, RealizVaicajums(p, agenti));
-    atlase.bind(q, QStringLiteral("ATL"));
-    Periods(q, p);
     gaita.line(QStringLiteral("Atveru..."));
+    QHash<qint64, QString> vardi;
+    {
+        db::Query k(c, KlientuVarduVaicajums(p));
+        Periods(k, p);
+        for (k.open(); !k.eof(); k.next())
+            vardi.insert(k.field(0).asInt64(), k.field(1).asString());
+    }
+    db::Query q(c, RealizVaicajums(p, agenti));
+    RealizRinduAtlase(p).bind(q, QStringLiteral("ATL"));
+    RealizPrecuAtlase(p).bind(q, QStringLiteral("ATP"));
+    Periods(q, p);
     q.open();
     const int o = agenti ? 2 : 0;
     std::vector<Tabula> tabulas;
@@ -183,11 +223,11 @@ std::vector<Tabula> LasitTabulas(db::Connection& c, const KlientuFailuPieprasiju
             prece = isprece;
             pirma = false;
         }
-        const qint64 klients = q.field(o + 4).asInt64();
-        t.preces.back().klienti.push_back({klients, q.field(o + 5).asDouble(), q.field(o + 6).asDouble()});
+        const qint64 klients = q.field(o + 3).asInt64();
+        t.preces.back().klienti.push_back({klients, q.field(o + 4).asDouble(), q.field(o + 5).asDouble()});
         if (!redzeti.contains(klients)) {
             redzeti.insert(klients, true);
-            t.klienti.push_back({q.field(o + 3).asString(), klients});
+            t.klienti.push_back({vardi.value(klients), klients});
         }
     }
     for (Tabula& t : tabulas)
@@ -303,15 +343,19 @@ QString BrutoTiesibuAtteikums(BrutoFails fails, bool neraditIepCenu, int izmaksu
 }
 
 QStringList KlientuFailuVaicajumi(const KlientuFailuPieprasijums& p) {
-    return {RealizVaicajums(p, false), RealizVaicajums(p, true), MenesuVaicajums(p)};
+    return {RealizVaicajums(p, false), RealizVaicajums(p, true), MenesuVaicajums(p),
+            KlientuVarduVaicajums(p)};
 }
 
 KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFailuPieprasijums& p,
                                              ui::IProgress& gaita) {
     std::vector<Tabula> tabulas = LasitTabulas(c, p, false, gaita);
     const Tabula t = tabulas.empty() ? Tabula{} : std::move(tabulas.front());
-    // a goods line has a cell per client, most of them zeros: the cells go straight into the files
+    // a goods line has a cell per client, most of them zeros: a file of a large firm's month runs to a
+    // gigabyte, so the cells go straight on to the disk as they are made, both files at once
     office::CsvWriter faila1 = CsvRakstitajs(), faila2 = CsvRakstitajs();
+    const QString cels1 = Atvert(faila1, QStringLiteral("RealizPreceKlients.CSV"));
+    const QString cels2 = Atvert(faila2, QStringLiteral("RealizPreceKlientsLumbrek.CSV"));
     for (office::CsvWriter* w : {&faila1, &faila2}) {
         w->addField({});
         w->addField({});
@@ -331,7 +375,9 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
     const size_t n = t.klienti.size();
     std::vector<double> daudz(n), summas(n);
     const QString nulle = Sk(0);
+    gaita.line(QStringLiteral("Rakstu failus..."));
     for (const PrecesRinda& r : t.preces) {
+        gaita.check(); // a stop leaves the files as they were
         Sadalit(r, poz, daudz, summas);
         for (office::CsvWriter* w : {&faila1, &faila2}) {
             w->addField(r.artikuls);
@@ -367,13 +413,9 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
         faila2.endLine();
     }
     KlientuFailuRezultats rez;
-    // the two files are saved side by side: saving a file of a cell per client is mostly waiting for
-    // the disk
-    std::future<QString> otrs = std::async(std::launch::async, [&faila2] {
-        return Saglabat(QStringLiteral("RealizPreceKlientsLumbrek.CSV"), faila2);
-    });
-    const QString pirmais = Saglabat(QStringLiteral("RealizPreceKlients.CSV"), faila1);
-    rez.faili << pirmais << otrs.get();
+    Pabeigt(faila1);
+    Pabeigt(faila2);
+    rez.faili << cels1 << cels2;
     rez.zinojums = TranslateLine(
         QStringLiteral("AtskZovade"), QStringLiteral("RealizParPrecKlientCSV1"),
         QStringLiteral("Atskaite izveidota failā RealizPreceKlients.CSV un RealizPreceKlientsLumbrek.CSV"));
@@ -383,36 +425,53 @@ KlientuFailuRezultats RealizParPrecKlientCSV(db::Connection& c, const KlientuFai
 KlientuFailuRezultats RealizParPrecKlientCSV2(db::Connection& c, const KlientuFailuPieprasijums& p,
                                               ui::IProgress& gaita) {
     const std::vector<Tabula> tabulas = LasitTabulas(c, p, true, gaita);
-    QVector<QStringList> rindas;
+    office::CsvWriter w = CsvRakstitajs();
+    const QString cels = Atvert(w, QStringLiteral("RealizPreceKlientsAgents.CSV"));
+    gaita.line(QStringLiteral("Rakstu failu..."));
     for (const Tabula& t : tabulas) {
-        QStringList galva{QString(), t.agentaNosaukums};
-        for (const Klients& k : t.klienti)
-            galva << k.nosaukums + QStringLiteral(" Daudzums") << QStringLiteral("Summa bez PVN");
-        galva << QStringLiteral("Kopā daudzums") << QStringLiteral("Kopā summa bez PVN");
-        rindas << galva;
+        w.addField({});
+        w.addField(t.agentaNosaukums);
+        for (const Klients& k : t.klienti) {
+            w.addField(k.nosaukums + QStringLiteral(" Daudzums"));
+            w.addField(u"Summa bez PVN");
+        }
+        w.addField(u"Kopā daudzums");
+        w.addField(u"Kopā summa bez PVN");
+        w.endLine();
         const QHash<qint64, int> poz = Pozicijas(t);
         const size_t n = t.klienti.size();
         std::vector<double> daudz(n), summas(n);
         for (const PrecesRinda& r : t.preces) {
+            gaita.check(); // a stop leaves the file as it was
             Sadalit(r, poz, daudz, summas);
-            QStringList l{r.artikuls, r.prece};
+            w.addField(r.artikuls);
+            w.addField(r.prece);
             double kopDaudz = 0, kopSumma = 0;
+            qsizetype tuksas = 0; // clients without the goods item since the last one with it
             for (size_t i = 0; i < n; ++i) {
                 // no sale, or a sale and its reversal, leaves both cells empty
-                if (daudz[i] == 0 && summas[i] == 0)
-                    l << QString() << QString();
-                else
-                    l << Sk(daudz[i]) << Sk(summas[i]);
+                if (daudz[i] == 0 && summas[i] == 0) {
+                    ++tuksas;
+                    continue;
+                }
+                w.addFields({}, 2 * tuksas);
+                tuksas = 0;
+                w.addField(Sk(daudz[i]));
+                w.addField(Sk(summas[i]));
                 kopDaudz += daudz[i];
                 kopSumma += summas[i];
             }
-            l << Sk(kopDaudz) << Sk(kopSumma) << QString();
-            rindas << l;
+            w.addFields({}, 2 * tuksas);
+            w.addField(Sk(kopDaudz));
+            w.addField(Sk(kopSumma));
+            w.addField({});
+            w.endLine();
         }
-        rindas << QStringList();
+        w.endLine(); // an empty line after each agent's table
     }
     KlientuFailuRezultats rez;
-    rez.faili << Saglabat(QStringLiteral("RealizPreceKlientsAgents.CSV"), rindas);
+    Pabeigt(w);
+    rez.faili << cels;
     rez.zinojums = TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("RealizParPrecKlientCSV2"),
                                  QStringLiteral("Atskaite izveidota failā")) +
                    QLatin1Char(' ') + rez.faili.front();

@@ -32,8 +32,8 @@ struct KlientuFailuPieprasijums {
 // The selection part of a request from a tab's selection dialog.
 void KlientuFailuAtlase(KlientuFailuPieprasijums& p, const TAtlasesRezultati& a);
 
-// The runs tick `gaita` per row they read and name their steps on it; a stop (core::Cancelled) is
-// taken before the files are written, so it leaves none.
+// The runs tick `gaita` per row they read and name their steps on it; a stop (core::Cancelled), also
+// while a file is being written, leaves the files as they were.
 
 // Passes a run's progress on and keeps its last line: the job window closes at the end, and the
 // line stays in the window's status bar, the only sign some files give.
@@ -111,6 +111,10 @@ QString Saglabat(const QString& nosaukums, const QVector<QStringList>& rindas);
 // the program's code page, and its lines saved.
 office::CsvWriter CsvRakstitajs();
 QString Saglabat(const QString& nosaukums, const office::CsvWriter& w);
+// A large file written as it is made: the writer sent into the report folder's file of that name (its
+// path given), and the file put in place at the end; both throw when the disk refuses.
+QString Atvert(office::CsvWriter& w, const QString& nosaukums);
+void Pabeigt(office::CsvWriter& w);
 } // namespace klientufaili
 
 class QStatusBar;

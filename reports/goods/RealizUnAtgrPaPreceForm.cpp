@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece = nullptr;
@@ -61,23 +62,47 @@ const QString kRuaAtgriesana = QStringLiteral(
     " FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
     "N_KLIENT.ISN JOIN N_KLPREC ON O_ATGPRC.ISPRECE = N_KLPREC.ISN");
 
-QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
-    return QStringLiteral("SELECT N_KLPREC.GNOS PRECE, O_PRCOUT.ISPRECE") + kRuaPardosana +
-           QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-           RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
-           QStringLiteral(" GROUP BY N_KLPREC.GNOS, O_PRCOUT.ISPRECE UNION SELECT N_KLPREC.GNOS PRECE, "
-                          "O_ATGPRC.ISPRECE") +
-           kRuaAtgriesana +
-           QStringLiteral(" WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY N_KLPREC.GNOS, "
-                          "O_ATGPRC.ISPRECE ORDER BY 1, 2");
+// The selection in the goods list's two places: the header's department and the line's goods on the lines
+// as they are gathered, the goods' groups, supplier and extra groups on the goods card, read once per
+// goods item instead of once per line.
+db::Condition RuaRinduAtlase(const RealizUnAtgrAtlase& a) {
+    return VeidotAtlasesWhere({a.nodalas, a.preces});
+}
+db::Condition RuaPrecuAtlase(const RealizUnAtgrAtlase& a) {
+    return VeidotAtlasesWhere({a.grupas, a.piegadataji, a.papild1, a.papild2, a.papild3});
 }
 
-// Per client and unit (0 for none) in the period, limited by the departments alone.
+QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
+    return QStringLiteral(
+               "SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN "
+               "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = "
+               "N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           RuaUn(RuaRinduAtlase(a), false, QStringLiteral("ATL")) +
+           QStringLiteral(
+               " GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
+           RuaUn(RuaPrecuAtlase(a), false, QStringLiteral("ATP")) +
+           QStringLiteral(
+               " UNION SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_ATGPRC.ISPRECE FROM O_ATGPRC "
+               "JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
+               "N_KLIENT.ISN WHERE O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY "
+               "O_ATGPRC.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN ORDER BY 1, 2");
+}
+
+// Whether the selection names nothing but departments: the goods list then holds every known goods item
+// the figures can count, so the figures need not read the goods card of each line to know its goods.
+bool RuaTikaiNodalas(const RealizUnAtgrAtlase& a) {
+    return a.grupas.isEmpty() && a.piegadataji.isEmpty() && a.preces.isEmpty() && a.papild1.isEmpty() &&
+           a.papild2.isEmpty() && a.papild3.isEmpty();
+}
+
+// Per client and unit (0 for none) in the period, limited by the departments alone; `arKarti`: lines of
+// known goods only, through the goods card (else the caller keeps the rows of the goods it knows).
 QString RuaSkaitluSql(bool atgriesana, const QString& kolonnas, const QString& grupet,
-                      const RealizUnAtgrAtlase& a) {
+                      const RealizUnAtgrAtlase& a, bool arKarti) {
     const QString pav = atgriesana ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT");
+    const QString no = atgriesana ? kRuaAtgriesana : kRuaPardosana;
     return QStringLiteral("SELECT %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0), ").arg(pav) + kolonnas +
-           (atgriesana ? kRuaAtgriesana : kRuaPardosana) +
+           (arKarti ? no : no.left(no.indexOf(QLatin1String(" JOIN N_KLPREC")))) +
            QStringLiteral(" WHERE %1.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ").arg(pav) +
            RuaUn(a.nodalas, atgriesana, QStringLiteral("ATL")) +
            QStringLiteral(" GROUP BY %1.ISKLIENT, COALESCE(%1.ISKLSTRV, 0)").arg(pav) + grupet;
@@ -89,12 +114,13 @@ const QString kRuaPardots = QStringLiteral("SUM((O_PRCOUT.CENA*O_PRCOUT.DAUDZUMS
 const QString kRuaAtgriezts =
     QStringLiteral("SUM(O_ATGPRC.CENA*O_ATGPRC.DAUDZUMS*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100.00))");
 
-QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a) {
-    return {RuaSkaitluSql(false, kRuaPardots, {}, a), RuaSkaitluSql(true, kRuaAtgriezts, {}, a),
-            RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS)"),
-                          QStringLiteral(", O_PRCOUT.ISPRECE"), a),
-            RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS)"),
-                          QStringLiteral(", O_ATGPRC.ISPRECE"), a)};
+// Per client, unit and goods item the quantity and the amount: a row's amounts are its goods' added up,
+// so the sales and the returns are each read once.
+QStringList RuaSkaitluVaicajumi(const RealizUnAtgrAtlase& a, bool arKarti) {
+    return {RuaSkaitluSql(false, QStringLiteral("O_PRCOUT.ISPRECE, SUM(O_PRCOUT.DAUDZUMS), ") + kRuaPardots,
+                          QStringLiteral(", O_PRCOUT.ISPRECE"), a, arKarti),
+            RuaSkaitluSql(true, QStringLiteral("O_ATGPRC.ISPRECE, SUM(O_ATGPRC.DAUDZUMS), ") + kRuaAtgriezts,
+                          QStringLiteral(", O_ATGPRC.ISPRECE"), a, arKarti)};
 }
 
 void RuaPeriods(db::Query& q, const RealizUnAtgrAtlase& a) {
@@ -110,7 +136,8 @@ QString RuaDaudzums(double v) {
 
 std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const RealizUnAtgrAtlase& a) {
     db::Query q(c, RuaPrecuSql(a));
-    RuaAtlase(a).bind(q, QStringLiteral("ATL"));
+    RuaRinduAtlase(a).bind(q, QStringLiteral("ATL"));
+    RuaPrecuAtlase(a).bind(q, QStringLiteral("ATP"));
     RuaPeriods(q, a);
     std::vector<RealizUnAtgrPrece> p;
     for (q.open(); !q.eof(); q.next())
@@ -119,22 +146,25 @@ std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const Reali
 }
 
 QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a) {
-    // the structural-unit table once, by the document header's unit; a document without one is unit 0
+    // per document header: its client and unit named once, its lines asked only whether one of them
+    // counts (a line of a known goods item under the selection), not each summed under the names; the
+    // structural-unit table by the header's unit, a document without one is unit 0
     return QStringLiteral("SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_PAVOUT.ISKLIENT, "
-                          "COALESCE(O_PAVOUT.ISKLSTRV, 0) ISKLSTRV") +
-           kRuaPardosana +
-           QStringLiteral(" LEFT JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = N_KL_STRV.ISN WHERE "
-                          "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+                          "COALESCE(O_PAVOUT.ISKLSTRV, 0) ISKLSTRV FROM O_PAVOUT JOIN N_KLIENT ON "
+                          "O_PAVOUT.ISKLIENT = N_KLIENT.ISN LEFT JOIN N_KL_STRV ON O_PAVOUT.ISKLSTRV = "
+                          "N_KL_STRV.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND EXISTS "
+                          "(SELECT 1 FROM O_PRCOUT JOIN N_KLPREC ON O_PRCOUT.ISPRECE = N_KLPREC.ISN WHERE "
+                          "O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN") +
            RuaUn(RuaAtlase(a), false, QStringLiteral("ATL")) +
            QStringLiteral(
-               " GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_PAVOUT.ISKLIENT, COALESCE(O_PAVOUT.ISKLSTRV, 0) "
+               ") GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_PAVOUT.ISKLIENT, COALESCE(O_PAVOUT.ISKLSTRV, 0) "
                "UNION SELECT N_KLIENT.GNOS KLIENTS, N_KL_STRV.GNOS STRUKTURV, O_ATGPAV.ISKLIENT, "
-               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ISKLSTRV") +
-           kRuaAtgriesana +
-           QStringLiteral(
-               " LEFT JOIN N_KL_STRV ON O_ATGPAV.ISKLSTRV = N_KL_STRV.ISN WHERE O_ATGPAV.DATUMS BETWEEN "
-               ":DAT_NO AND :DAT_LIDZ GROUP BY N_KLIENT.GNOS, N_KL_STRV.GNOS, O_ATGPAV.ISKLIENT, "
-               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ORDER BY 1, 2, 3, 4");
+               "COALESCE(O_ATGPAV.ISKLSTRV, 0) ISKLSTRV FROM O_ATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
+               "N_KLIENT.ISN LEFT JOIN N_KL_STRV ON O_ATGPAV.ISKLSTRV = N_KL_STRV.ISN WHERE O_ATGPAV.DATUMS "
+               "BETWEEN :DAT_NO AND :DAT_LIDZ AND EXISTS (SELECT 1 FROM O_ATGPRC JOIN N_KLPREC ON "
+               "O_ATGPRC.ISPRECE = N_KLPREC.ISN WHERE O_ATGPRC.ISATGPAV = O_ATGPAV.ISN) GROUP BY "
+               "N_KLIENT.GNOS, "
+               "N_KL_STRV.GNOS, O_ATGPAV.ISKLIENT, COALESCE(O_ATGPAV.ISKLSTRV, 0) ORDER BY 1, 2, 3, 4");
 }
 
 void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a) {
@@ -145,27 +175,39 @@ void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a) {
     ds.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0)));
 }
 
-RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a) {
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a,
+                                              const std::vector<RealizUnAtgrPrece>* preces) {
     RealizUnAtgrSkaitli s;
-    const QStringList sql = RuaSkaitluVaicajumi(a);
+    const bool arKarti = !preces || !RuaTikaiNodalas(a);
+    QSet<qint64> zinamas;
+    if (!arKarti)
+        for (const RealizUnAtgrPrece& p : *preces)
+            zinamas.insert(p.isn);
+    const QStringList sql = RuaSkaitluVaicajumi(a, arKarti);
     for (int i = 0; i < sql.size(); ++i) {
         db::Query q(c, sql[i]);
         a.nodalas.bind(q, QStringLiteral("ATL"));
         RuaPeriods(q, a);
         for (q.open(); !q.eof(); q.next()) {
             const QPair<qint64, qint64> k{q.field(0).asInt64(), q.field(1).asInt64()};
-            if (i == 0) s.pardots[k] += q.field(2).asDouble();
-            if (i == 1) s.atgriezts[k] += q.field(2).asDouble();
-            if (i == 2) s.izrakstits[k][q.field(2).asInt64()] += q.field(3).asDouble();
-            // returned goods count for the client whatever the unit
-            if (i == 3) s.atgrieztsPrecei[k.first][q.field(2).asInt64()] += q.field(3).asDouble();
+            const qint64 prece = q.field(2).asInt64();
+            if (!arKarti && !zinamas.contains(prece)) continue; // a line of goods without a card
+            if (i == 0) {
+                s.izrakstits[k][prece] += q.field(3).asDouble();
+                s.pardots[k] += q.field(4).asDouble();
+            } else {
+                // returned goods count for the client whatever the unit
+                s.atgrieztsPrecei[k.first][prece] += q.field(3).asDouble();
+                s.atgriezts[k] += q.field(4).asDouble();
+            }
         }
     }
     return s;
 }
 
 QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a) {
-    return QStringList{RuaPrecuSql(a), RealizUnAtgrKlientuSql(a)} + RuaSkaitluVaicajumi(a);
+    return QStringList{RuaPrecuSql(a), RealizUnAtgrKlientuSql(a)} +
+           RuaSkaitluVaicajumi(a, !RuaTikaiNodalas(a));
 }
 
 TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
@@ -241,7 +283,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
 
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
-    m_skaitli = RealizUnAtgrLasitSkaitlus(c, a);
+    m_skaitli = RealizUnAtgrLasitSkaitlus(c, a, &m_preces);
 
     auto ds = std::make_unique<db::DataSet>(c);
     ds->setSelectSql(RealizUnAtgrKlientuSql(a));
@@ -270,7 +312,14 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     grdSaraksts->shownValue = [this](const db::DataSet& d, int rinda, const QString& lauks) -> QVariant {
         return PrecesSuna(d, rinda, lauks);
     };
+    m_sunuRinda = {};
+    // rows read on keep their places; any other change of the list asks its figures again
+    ds->addListener([this](db::DataChange c, int) {
+        if (c != db::DataChange::Scrolled && c != db::DataChange::Fetched) m_sunuRinda = {};
+    });
     ds->open();
+    m_klientaLauks = ds->fieldIndex(u"ISKLIENT");
+    m_vienibasLauks = ds->fieldIndex(u"ISKLSTRV");
     grdSaraksts->bind(*ds, std::move(kolonnas));
     qSaraksts = std::move(ds);
 }
@@ -283,15 +332,21 @@ void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
 
 QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const {
     const qsizetype zem = lauks.indexOf(QLatin1Char('_'));
-    if (zem < 0) return {};
+    if (zem < 0 || m_klientaLauks < 0 || m_vienibasLauks < 0) return {};
+    SunuRinda& r = m_sunuRinda;
+    if (r.ds != &ds || r.rinda != rinda) {
+        const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
+                     vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
+        const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
+        const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
+        r = {&ds, rinda, izr == m_skaitli.izrakstits.cend() ? nullptr : &*izr,
+             atgr == m_skaitli.atgrieztsPrecei.cend() ? nullptr : &*atgr};
+    }
     const QStringView veids = QStringView(lauks).left(zem);
     const qint64 isn = QStringView(lauks).mid(zem + 1).toLongLong();
-    const QPair<qint64, qint64> k{ds.value(rinda, u"ISKLIENT").toInt64(),
-                                  ds.value(rinda, u"ISKLSTRV").toInt64()};
-    const auto izr = m_skaitli.izrakstits.constFind(k);
-    const auto atgr = m_skaitli.atgrieztsPrecei.constFind(k.first);
-    const double i = izr == m_skaitli.izrakstits.cend() ? 0 : izr->value(isn);
-    const double a = atgr == m_skaitli.atgrieztsPrecei.cend() ? 0 : atgr->value(isn);
-    const double x = veids == u"IZR" ? i : veids == u"ATGR" ? a : a - i;
+    const bool izrakstits = veids == u"IZR", atgriezts = veids == u"ATGR";
+    const double i = !atgriezts && r.izrakstits ? r.izrakstits->value(isn) : 0;
+    const double a = !izrakstits && r.atgriezts ? r.atgriezts->value(isn) : 0;
+    const double x = izrakstits ? i : atgriezts ? a : a - i;
     return x == 0 ? QStringLiteral("0") : RuaDaudzums(x);
 }

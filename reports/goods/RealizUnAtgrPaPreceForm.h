@@ -43,7 +43,10 @@ std::vector<RealizUnAtgrPrece> RealizUnAtgrPreces(db::Connection& c, const Reali
 // sales (under the selection) and returns, by client name and unit.
 QString RealizUnAtgrKlientuSql(const RealizUnAtgrAtlase& a);
 void RealizUnAtgrParametri(db::DataSet& ds, const RealizUnAtgrAtlase& a);
-RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a);
+// With the goods list read for the same selection: when that names departments alone, the figures keep
+// the lines of the listed goods instead of reading each line's goods card to know its goods.
+RealizUnAtgrSkaitli RealizUnAtgrLasitSkaitlus(db::Connection& c, const RealizUnAtgrAtlase& a,
+                                              const std::vector<RealizUnAtgrPrece>* preces = nullptr);
 // Every statement, for plan checks.
 QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a);
 
@@ -68,6 +71,16 @@ private:
     QString PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const;
     std::vector<RealizUnAtgrPrece> m_preces;
     RealizUnAtgrSkaitli m_skaitli;
+    // The figures of the row whose cells were shown last: a row's cells come one after another, so its
+    // client's figures are looked up once, not for each of its thousands of goods columns.
+    struct SunuRinda {
+        const db::DataSet* ds = nullptr;
+        int rinda = -1;
+        const QHash<qint64, double>* izrakstits = nullptr;
+        const QHash<qint64, double>* atgriezts = nullptr;
+    };
+    mutable SunuRinda m_sunuRinda;
+    int m_klientaLauks = -1, m_vienibasLauks = -1;
 };
 
 extern TRealizUnAtgrPaPrece* RealizUnAtgrPaPrece;

@@ -6,6 +6,7 @@
 #include "platform/proc/Zip.h"
 #include "tests/testlib/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,57 @@ TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     EXPECT_EQ(readCsv(path, QChar(0x0100)),
               (QVector<QStringList>{QStringList(15, QStringLiteral("0")) << QStringLiteral("x"),
                                     QStringList(3, QStringLiteral("a;b"))}));
+}
+
+// A writer sent into its file as it goes makes the bytes a kept one saves, across many of its sends;
+// the file of that name stays as it was until the end, and a writer dropped midway (a stop) leaves it
+// so, with nothing beside it.
+TEST(CsvWriter, StreamedFileIsTheSavedOneAndTakesItsNameOnlyWhenWhole) {
+    testlib::TempDir dir;
+    const QString kept = dir.file(QStringLiteral("kept.csv")), path = dir.file(QStringLiteral("x.csv"));
+    const auto fill = [](CsvWriter& w) {
+        for (int i = 0; i < 60000; ++i) { // about 12 MB, so the bytes leave in several sends
+            w.addField(QStringLiteral("prece %1").arg(i));
+            w.addFields(u"0,000", 30);
+            w.addField(u"Kļava; Ko");
+            w.endLine();
+        }
+        w.addField(u"open line");
+    };
+    const auto bytes = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    };
+    CsvWriter whole;
+    fill(whole);
+    ASSERT_TRUE(whole.save(kept));
+
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    {
+        CsvWriter stopped;
+        ASSERT_TRUE(stopped.open(path));
+        fill(stopped);
+        EXPECT_EQ(bytes(path), QByteArray("old\r\n"));
+    }
+    EXPECT_EQ(bytes(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    CsvWriter streamed;
+    ASSERT_TRUE(streamed.open(path));
+    fill(streamed);
+    EXPECT_EQ(bytes(path), QByteArray("old\r\n"));
+    QString error;
+    ASSERT_TRUE(streamed.finish(&error)) << error.toStdString();
+    EXPECT_EQ(streamed.lineCount(), 60001);
+    EXPECT_EQ(bytes(path), bytes(kept));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    CsvWriter nowhere;
+    EXPECT_FALSE(nowhere.open(dir.file(QStringLiteral("nav/tadas/mapes/x.csv")), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nevar izveidot failu"))) << error.toStdString();
 }
 
 // A quote never closed would swallow the rest of the file into one field: no lines, and the line

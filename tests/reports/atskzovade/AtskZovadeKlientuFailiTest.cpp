@@ -3,12 +3,14 @@
 
 #include "common/output/Excelexport.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/office/SheetReader.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -122,6 +124,71 @@ TEST_F(KlientuFailiTests, SalesByGoodsAndClientsFiles) {
         EXPECT_TRUE(testlib::matchesGolden(fails(QStringLiteral("RealizPreceKlientsAgents.CSV")),
                                            dir + QStringLiteral("_agenti.csv")));
     }
+}
+
+// The selection reaches both places of the sales query: the goods' extra group on the goods card, the
+// client on the waybills, and both at once; each keeps only its goods lines and client columns.
+TEST_F(KlientuFailiTests, SelectionOnGoodsAndOnClients) {
+    const db::Condition maizes =
+        db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), db::Op::Equal, {7});
+    const db::Condition semikolam =
+        db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {semikols});
+    const struct {
+        const char* nosaukums;
+        db::Condition preces, klienti;
+        const char* lumbrek;
+        const char* navAgentos; // in no table of the agents file
+    } gadijumi[] = {
+        {"the bread's group",
+         maizes,
+         {},
+         ";;\"Kļava; Ko\";SIA Piegādātājs;SIA Pircējs;SIA Pircējs;Kopā daudzums\n"
+         "M-1;Maize;0.000;2.000;4.000;1.000;7.000;\n",
+         "Ūdens"},
+        {"one client",
+         {},
+         semikolam,
+         ";;\"Kļava; Ko\";Kopā daudzums\nA-1;Ūdens 0,5 l;3.000;3.000;\nM-1;Maize;0.000;0.000;\n",
+         "SIA P"},
+        {"both", maizes, semikolam, ";;\"Kļava; Ko\";Kopā daudzums\nM-1;Maize;0.000;0.000;\n", "Ūdens"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        auto p = pieprasijums(marts1, marts31);
+        p.papild3 = g.preces;
+        p.klienti = g.klienti;
+        RealizParPrecKlientCSV(z.conn(), p);
+        EXPECT_EQ(fails(QStringLiteral("RealizPreceKlientsLumbrek.CSV")), QString::fromUtf8(g.lumbrek));
+        RealizParPrecKlientCSV2(z.conn(), p);
+        const QString agenti = fails(QStringLiteral("RealizPreceKlientsAgents.CSV"));
+        EXPECT_TRUE(agenti.contains(QStringLiteral("Maize"))) << agenti.toStdString();
+        EXPECT_FALSE(agenti.contains(QString::fromUtf8(g.navAgentos))) << agenti.toStdString();
+    }
+}
+
+// A stop while the goods lines are being written leaves the files of the last run as they were, with
+// nothing beside them.
+TEST_F(KlientuFailiTests, AStopWhileWritingKeepsTheLastFiles) {
+    struct ApturRakstot : ui::RecordingProgress {
+        bool cancelled() const override { return lines.join(u'|').contains(QStringLiteral("Rakstu fail")); }
+    };
+    const auto p = pieprasijums(marts1, marts31);
+    RealizParPrecKlientCSV(z.conn(), p);
+    RealizParPrecKlientCSV2(z.conn(), p);
+    const QStringList vardi{QStringLiteral("RealizPreceKlients.CSV"),
+                            QStringLiteral("RealizPreceKlientsLumbrek.CSV"),
+                            QStringLiteral("RealizPreceKlientsAgents.CSV")};
+    QStringList pirms;
+    for (const QString& v : vardi)
+        pirms << fails(v);
+    const QStringList mape = QDir(tmp.path()).entryList(QDir::Files);
+    ApturRakstot stop;
+    EXPECT_THROW(RealizParPrecKlientCSV(z.conn(), p, stop), core::Cancelled);
+    ApturRakstot stop2;
+    EXPECT_THROW(RealizParPrecKlientCSV2(z.conn(), p, stop2), core::Cancelled);
+    for (int i = 0; i < vardi.size(); ++i)
+        EXPECT_EQ(fails(vardi[i]), pirms[i]) << vardi[i].toStdString();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), mape);
 }
 
 // A period without sales: the headers alone, and an empty agents file.

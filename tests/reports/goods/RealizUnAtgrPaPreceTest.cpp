@@ -1,6 +1,7 @@
 #include "tests/reports/AtskaisuFixture.h"
 
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -130,6 +131,54 @@ TEST_F(RealizUnAtgrTests, SelectionNarrowsByDepartment) {
     EXPECT_EQ(klientaRinda(0).mid(0, 4), (QStringList{"Atgriezējs", "", "0.00", "0.00"}));
     EXPECT_EQ(klientaRinda(1).mid(0, 4), (QStringList{"SIA Piegādātājs", "", "0.00", "0.00"}));
     EXPECT_EQ(klientaRinda(2).mid(0, 5), (QStringList{"SIA Pircējs", "", "10.00", "0.00", "4"}));
+}
+
+// A condition on the goods card keeps the sales of the goods it names, in the goods columns and in the
+// client rows alike (a client or unit whose sales were all other goods drops out); the returns stay.
+TEST_F(RealizUnAtgrTests, GoodsCardSelectionNarrowsGoodsAndClients) {
+    RealizUnAtgrAtlase a;
+    a.no = marts1;
+    a.lidz = marts31;
+    a.papild3 = db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP3"), db::Op::IsNull);
+    QStringList preces;
+    for (const RealizUnAtgrPrece& p : RealizUnAtgrPreces(z.conn(), a))
+        preces << p.nosaukums;
+    EXPECT_EQ(preces, (QStringList{"Maize", "Ūdens 0,5 l"})); // the bread only through its return
+    db::DataSet ds(z.conn());
+    ds.setSelectSql(RealizUnAtgrKlientuSql(a));
+    RealizUnAtgrParametri(ds, a);
+    ds.open();
+    ds.fetchAll();
+    QStringList rindas;
+    for (int r = 0; r < ds.fetchedCount(); ++r)
+        rindas << ds.value(r, u"KLIENTS").toString() + QLatin1Char('/') +
+                      ds.value(r, u"STRUKTURV").toString();
+    EXPECT_EQ(rindas, (QStringList{"Atgriezējs/", "SIA Piegādātājs/"}));
+}
+
+// A sales line whose goods item has no card counts nowhere, whether its card is read with each line
+// or the figures keep the listed goods, with departments alone chosen as with goods conditions.
+TEST_F(RealizUnAtgrTests, LinesWithoutAGoodsCardCountNowhere) {
+    {
+        db::SaveScope s(z.conn());
+        rinda(pavadzime("26.03.2024", nodala, klients, "F"), 999999, 7, 3.00, 1.00);
+        s.commit();
+    }
+    for (const bool nodalas : {false, true}) {
+        SCOPED_TRACE(nodalas);
+        RealizUnAtgrAtlase a;
+        a.no = marts1;
+        a.lidz = marts31;
+        if (nodalas) a.nodalas = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, {nodala});
+        const std::vector<RealizUnAtgrPrece> preces = RealizUnAtgrPreces(z.conn(), a);
+        const RealizUnAtgrSkaitli arKarti = RealizUnAtgrLasitSkaitlus(z.conn(), a);
+        const RealizUnAtgrSkaitli pecSaraksta = RealizUnAtgrLasitSkaitlus(z.conn(), a, &preces);
+        EXPECT_EQ(pecSaraksta.pardots, arKarti.pardots);
+        EXPECT_EQ(pecSaraksta.izrakstits, arKarti.izrakstits);
+        EXPECT_EQ(pecSaraksta.atgriezts, arKarti.atgriezts);
+        EXPECT_EQ(pecSaraksta.atgrieztsPrecei, arKarti.atgrieztsPrecei);
+        EXPECT_FALSE(arKarti.izrakstits.value({klients, 0}).contains(999999));
+    }
 }
 
 // Every statement of a refresh reads the documents of the period through an index.
