@@ -458,7 +458,7 @@ int main(int argc, char** argv) {
             for (const auto& [prece, nodala, cena] : pirmais.cenas) {
                 if (parbauditas++ == 200) break;
                 const double noRindam =
-                    PedejaIepirkumaCena(int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                    PedejaIepirkumaCena(c, int(prece), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                         QStringLiteral("CENA"), core::today());
                 if (std::abs(noRindam - cena) > 1e-9)
                     throw std::runtime_error("a bare last purchase price differs from the lines'");
