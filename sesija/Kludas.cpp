@@ -20,12 +20,7 @@ void MyErrorHandle(const QString& tag, const QString& message, const QString& de
         return;
     }
     InsertErrorDB(tag, message);
-    const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
-                                             QStringLiteral("PAZIŅOJUMS :"));
-    const QString kluda = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle1"),
-                                        QStringLiteral("KĻŪDA FUNKCIJĀ :"));
-    ui::msg().show(kluda + tag + QLatin1Char(' ') + pazinojums + QLatin1Char(' ') + message,
-                   ProgrammasNosaukums());
+    RaditKludu(tag, message);
 }
 
 void MyErrorHandle(const QString& tag, const QString& message) {

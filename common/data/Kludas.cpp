@@ -43,6 +43,10 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
                    const QString& detail) {
     InsertErrorDB(c, user, tag,
                   detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
+    RaditKludu(tag, message);
+}
+
+void RaditKludu(const QString& tag, const QString& message) {
     const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
                                              QStringLiteral("PAZIŅOJUMS :"));
     const QString kluda = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle1"),

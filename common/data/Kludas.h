@@ -11,6 +11,8 @@ class Connection;
 // goes into the error row, never on screen.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
+// Shows a failure as MyErrorHandle does, storing nothing.
+void RaditKludu(const QString& tag, const QString& message);
 // Stores one failure row on `c` in the name of `user`, in a transaction of its own committed at once,
 // so it never commits (or loses) the caller's unfinished work. A row that cannot be written is shown.
 void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message);
