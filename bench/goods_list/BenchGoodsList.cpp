@@ -1,12 +1,15 @@
 // A 30,000-row page of the goods list in both its forms (the list procedure with one stock
-// department, the joined form with forty), against the bare statement giving the same page (the goods
-// with their stock summed per department), over 100,000 goods in 200 groups, 40 departments and
+// department, the joined form with forty), against bare SQL giving the same page (the goods with their
+// stock summed per department: for one department in the statement itself, for forty from the goods read
+// by name and one grouped read of their stock), over 100,000 goods in 200 groups, 40 departments and
 // 2,000,000 stock rows; the sides take turns over several rounds.
 // bench_goods_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
+#include <QHash>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -99,21 +102,43 @@ int main(int argc, char** argv) {
                            .arg(pirmaNodala)
                            .arg(veids) +
                        joins;
-            QStringList summas;
-            for (int i = 0; i < nodalas; ++i)
-                summas << QStringLiteral("SUM(IIF(T.ISNODALA = %1, T.ATLIKUMS, 0)) A%2")
-                              .arg(pirmaNodala + i)
-                              .arg(i);
-            return QStringLiteral(
-                       "SELECT FIRST %1 %2, A.* FROM N_KLPREC K JOIN (SELECT T.ISPRECE, %3 FROM "
-                       "O_TEKATLIK T JOIN N_KLPREC K2 ON K2.ISN = T.ISPRECE WHERE K2.ISPRGRUPA = :G "
-                       "AND T.ISNODALA BETWEEN %4 AND %5%6 GROUP BY T.ISPRECE) A ON A.ISPRECE = K.ISN")
-                       .arg(PrecuLapasIzmers)
-                       .arg(kolonnas.join(QStringLiteral(", ")), summas.join(QStringLiteral(", ")))
-                       .arg(pirmaNodala)
-                       .arg(pirmaNodala + nodalas - 1)
-                       .arg(veids) +
+            // forty departments: the group's goods by name, and their stock summed per goods item and
+            // department in one grouped read, laid into the forty columns here (a sum of forty conditional
+            // terms over every stock row of the group costs the engine several times the page)
+            return QStringLiteral("SELECT K.ISN, %1 FROM N_KLPREC K")
+                       .arg(kolonnas.join(QStringLiteral(", "))) +
                    joins;
+        };
+        auto bareStock = [&](bool apst) {
+            return QStringLiteral(
+                       "SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM O_TEKATLIK T JOIN N_KLPREC "
+                       "K ON K.ISN = T.ISPRECE WHERE K.ISPRGRUPA = :G AND T.ISNODALA BETWEEN %1 AND "
+                       "%2%3 GROUP BY T.ISPRECE, T.ISNODALA")
+                .arg(pirmaNodala)
+                .arg(pirmaNodala + nodalas - 1)
+                .arg(apst ? QStringLiteral(" AND T.NELEGALIZ = 'F'") : QString());
+        };
+        // the page of the forty-department form by hand: the goods that have stock in one of them, the
+        // first page of them by name, each with its forty sums
+        auto bareSavienots = [&](bool apst) {
+            QHash<qint64, std::array<double, nodalas>> atlikumi;
+            db::Query a(c, bareStock(apst));
+            a.setParam(u"G", lielaGrupa);
+            for (a.open(); !a.eof(); a.next())
+                atlikumi[a.field(0).asInt64()][size_t(a.field(1).asInt() - pirmaNodala)] +=
+                    a.field(2).asDouble();
+            db::Query q(c, bareSql(true, apst));
+            q.setParam(u"G", lielaGrupa);
+            int n = 0;
+            double kopa = 0;
+            for (q.open(); !q.eof() && n < PrecuLapasIzmers; q.next()) {
+                const auto it = atlikumi.constFind(q.field(0).asInt64());
+                if (it == atlikumi.constEnd()) continue;
+                kopa += (*it)[0];
+                ++n;
+            }
+            static_cast<void>(kopa);
+            return n;
         };
         for (int forma = 0; forma < 2; ++forma) {
             PrecuSarakstaIevade ie;
@@ -128,7 +153,7 @@ int main(int argc, char** argv) {
                 const AbuLaiki l = laiki(
                     reizes, [&] { rindas = lasitVisas(c, v.sql, v.params); },
                     [&] {
-                        bareRindas = lasitVisas(c, bare, {{"G", lielaGrupa}});
+                        bareRindas = forma ? bareSavienots(apst) : lasitVisas(c, bare, {{"G", lielaGrupa}});
                     });
                 std::printf(
                     "%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "
