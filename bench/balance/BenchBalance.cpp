@@ -129,32 +129,38 @@ int main(int argc, char** argv) {
                 save.commit();
             },
             [&] {
+                // each statement prepared once for the run, as ours keeps its own
+                db::Query f(c, QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN"));
+                db::Query r1(
+                    c, QStringLiteral("SELECT NEWIEPCENA, PIECEN1, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
+                db::Query r2(
+                    c, QStringLiteral("SELECT NEWIEPCENA, PIECEN2, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
+                db::Query j(c, QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
+                                              "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
+                db::Query u1(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1=:CENA WHERE ISN=:ISN"));
+                db::Query u2(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA2=:CENA WHERE ISN=:ISN"));
+                db::Query* r[] = {&r1, &r2};
+                db::Query* u[] = {&u1, &u2};
+                const QDate rit = QDate::currentDate().addDays(1);
                 db::SaveScope save(c);
                 for (int i = 0; i < precuSkaits; ++i) {
-                    db::Query f(c, QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN"));
                     f.setParam(u"ISN", p0 + i);
                     f.open();
-                    for (int n = 1; n <= 2; ++n) {
-                        db::Query r(c, QStringLiteral(
-                                           "SELECT NEWIEPCENA, PIECEN%1, NODOKLIS FROM N_KLPREC WHERE ISN = "
-                                           ":ISN")
-                                           .arg(n));
-                        r.setParam(u"ISN", p0 + i);
-                        r.open();
-                        db::Query j(
-                            c, QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
-                                              "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
+                    f.close();
+                    for (int n = 0; n < 2; ++n) {
+                        r[n]->setParam(u"ISN", p0 + i);
+                        r[n]->open();
                         j.setParam(u"P", p0 + i);
-                        j.setParam(u"D", QDate::currentDate().addDays(1));
+                        j.setParam(u"D", rit);
                         j.open();
-                        const double v = r.field(0).asDouble() * (1 + r.field(1).asDouble() / 100) *
-                                         (1 + r.field(2).asDouble() / 100);
-                        db::Query u(
-                            c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA%1=:CENA WHERE ISN=:ISN").arg(n));
-                        u.setParam(u"CENA", v);
-                        u.setParam(u"ISN", p0 + i);
-                        u.exec();
+                        j.close();
+                        const double v = r[n]->field(0).asDouble() * (1 + r[n]->field(1).asDouble() / 100) *
+                                         (1 + r[n]->field(2).asDouble() / 100);
+                        r[n]->close();
+                        u[n]->setParam(u"CENA", v);
+                        u[n]->setParam(u"ISN", p0 + i);
+                        u[n]->exec();
                     }
                 }
                 save.commit();
