@@ -1,14 +1,13 @@
 // A 30,000-row page of the goods list in both its forms (the list procedure with one stock
 // department, the joined form with forty), against bare SQL giving the same page (the goods with their
 // stock summed per department: for one department in the statement itself, for forty from the goods read
-// by name and one grouped read of their stock), over 100,000 goods in 200 groups, 40 departments and
+// by name and each one's stock rows read by its key), over 100,000 goods in 200 groups, 40 departments and
 // 2,000,000 stock rows; the sides take turns over several rounds.
 // bench_goods_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
-#include <QHash>
 #include <array>
 #include <cstdio>
 
@@ -102,39 +101,36 @@ int main(int argc, char** argv) {
                            .arg(pirmaNodala)
                            .arg(veids) +
                        joins;
-            // forty departments: the group's goods by name, and their stock summed per goods item and
-            // department in one grouped read, laid into the forty columns here (a sum of forty conditional
-            // terms over every stock row of the group costs the engine several times the page)
+            // forty departments: the group's goods by name, their stock read below
             return QStringLiteral("SELECT K.ISN, %1 FROM N_KLPREC K")
                        .arg(kolonnas.join(QStringLiteral(", "))) +
                    joins;
         };
-        auto bareStock = [&](bool apst) {
-            return QStringLiteral(
-                       "SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM O_TEKATLIK T JOIN N_KLPREC "
-                       "K ON K.ISN = T.ISPRECE WHERE K.ISPRGRUPA = :G AND T.ISNODALA BETWEEN %1 AND "
-                       "%2%3 GROUP BY T.ISPRECE, T.ISNODALA")
-                .arg(pirmaNodala)
-                .arg(pirmaNodala + nodalas - 1)
-                .arg(apst ? QStringLiteral(" AND T.NELEGALIZ = 'F'") : QString());
-        };
-        // the page of the forty-department form by hand: the goods that have stock in one of them, the
-        // first page of them by name, each with its forty sums
+        // the page of the forty-department form by hand: the group's goods by name, each one's stock rows
+        // in the forty departments read by its key with one prepared statement and summed per department
+        // here, the goods with stock in one of them counted up to a page (one grouped read of the group's
+        // stock walks all 2,000,000 stock rows in goods order: 20 s)
         auto bareSavienots = [&](bool apst) {
-            QHash<qint64, std::array<double, nodalas>> atlikumi;
-            db::Query a(c, bareStock(apst));
-            a.setParam(u"G", lielaGrupa);
-            for (a.open(); !a.eof(); a.next())
-                atlikumi[a.field(0).asInt64()][size_t(a.field(1).asInt() - pirmaNodala)] +=
-                    a.field(2).asDouble();
+            db::Query a(c, QStringLiteral("SELECT ISNODALA, ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND "
+                                          "ISNODALA BETWEEN %1 AND %2%3")
+                               .arg(pirmaNodala)
+                               .arg(pirmaNodala + nodalas - 1)
+                               .arg(apst ? QStringLiteral(" AND NELEGALIZ = 'F'") : QString()));
             db::Query q(c, bareSql(true, apst));
             q.setParam(u"G", lielaGrupa);
             int n = 0;
             double kopa = 0;
             for (q.open(); !q.eof() && n < PrecuLapasIzmers; q.next()) {
-                const auto it = atlikumi.constFind(q.field(0).asInt64());
-                if (it == atlikumi.constEnd()) continue;
-                kopa += (*it)[0];
+                std::array<double, nodalas> atlikumi{};
+                bool ir = false;
+                a.setParam(u"P", q.field(0).asInt64());
+                for (a.open(); !a.eof(); a.next()) {
+                    atlikumi[size_t(a.field(0).asInt() - pirmaNodala)] += a.field(1).asDouble();
+                    ir = true;
+                }
+                a.close();
+                if (!ir) continue;
+                kopa += atlikumi[0];
                 ++n;
             }
             static_cast<void>(kopa);
