@@ -111,10 +111,9 @@ int main(int argc, char** argv) {
         // here, the goods with stock in one of them counted up to a page (one grouped read of the group's
         // stock walks all 2,000,000 stock rows in goods order: 20 s)
         auto bareSavienots = [&](bool apst) {
-            db::Query a(c, QStringLiteral("SELECT ISNODALA, ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P AND "
-                                          "ISNODALA BETWEEN %1 AND %2%3")
-                               .arg(pirmaNodala)
-                               .arg(pirmaNodala + nodalas - 1)
+            // the departments are picked here: a range on them in the statement has the engine join the
+            // department index's two million entries to every goods item's key
+            db::Query a(c, QStringLiteral("SELECT ISNODALA, ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P%1")
                                .arg(apst ? QStringLiteral(" AND NELEGALIZ = 'F'") : QString()));
             db::Query q(c, bareSql(true, apst));
             q.setParam(u"G", lielaGrupa);
@@ -125,7 +124,9 @@ int main(int argc, char** argv) {
                 bool ir = false;
                 a.setParam(u"P", q.field(0).asInt64());
                 for (a.open(); !a.eof(); a.next()) {
-                    atlikumi[size_t(a.field(0).asInt() - pirmaNodala)] += a.field(1).asDouble();
+                    const int nod = a.field(0).asInt() - pirmaNodala;
+                    if (nod < 0 || nod >= nodalas) continue;
+                    atlikumi[size_t(nod)] += a.field(1).asDouble();
                     ir = true;
                 }
                 a.close();
