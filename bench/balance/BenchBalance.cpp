@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         TCenuAlgoritmuAprekins a(c);
         a.ZimjuSkaits = 2;
         // the same statements without the formula language: the formulas, the goods row per
-        // formula and one update per price
+        // formula and one update of both prices
         QStringList kol;
         for (int n = 1; n <= 16; ++n)
             kol << QStringLiteral("CENA%1ALGORITM").arg(n) << QStringLiteral("NEWCENA%1ALGORITM").arg(n)
@@ -138,16 +138,17 @@ int main(int argc, char** argv) {
                     c, QStringLiteral("SELECT NEWIEPCENA, PIECEN2, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
                 db::Query j(c, QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
                                               "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
-                db::Query u1(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1=:CENA WHERE ISN=:ISN"));
-                db::Query u2(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA2=:CENA WHERE ISN=:ISN"));
+                // both prices of a goods item in one update, as the recalculation writes them
+                db::Query u(
+                    c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1=:C1, PARDCENA2=:C2 WHERE ISN=:ISN"));
                 db::Query* r[] = {&r1, &r2};
-                db::Query* u[] = {&u1, &u2};
                 const QDate rit = QDate::currentDate().addDays(1);
                 db::SaveScope save(c);
                 for (int i = 0; i < precuSkaits; ++i) {
                     f.setParam(u"ISN", p0 + i);
                     f.open();
                     f.close();
+                    double v[2] = {};
                     for (int n = 0; n < 2; ++n) {
                         r[n]->setParam(u"ISN", p0 + i);
                         r[n]->open();
@@ -155,13 +156,14 @@ int main(int argc, char** argv) {
                         j.setParam(u"D", rit);
                         j.open();
                         j.close();
-                        const double v = r[n]->field(0).asDouble() * (1 + r[n]->field(1).asDouble() / 100) *
-                                         (1 + r[n]->field(2).asDouble() / 100);
+                        v[n] = r[n]->field(0).asDouble() * (1 + r[n]->field(1).asDouble() / 100) *
+                               (1 + r[n]->field(2).asDouble() / 100);
                         r[n]->close();
-                        u[n]->setParam(u"CENA", v);
-                        u[n]->setParam(u"ISN", p0 + i);
-                        u[n]->exec();
                     }
+                    u.setParam(u"C1", v[0]);
+                    u.setParam(u"C2", v[1]);
+                    u.setParam(u"ISN", p0 + i);
+                    u.exec();
                 }
                 save.commit();
             });
