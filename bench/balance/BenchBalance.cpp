@@ -71,88 +71,105 @@ int main(int argc, char** argv) {
         const QDateTime datums(QDate(2024, 12, 31), QTime(0, 0));
 
         // the balance of every client, in the base currency and in the documents' currency
-        double bilance = 0;
-        const double bil = sekundes([&] {
-            for (int k = 0; k < klientuSkaits; ++k)
-                for (bool valuta : {false, true})
-                    bilance += KlientaBilance(c, k0 + k, false, valuta, db::Condition(), datums);
-        });
-        double tuksa = 0;
-        const double bilBare = sekundes([&] {
-            for (int k = 0; k < klientuSkaits; ++k)
-                for (bool valuta : {false, true}) {
-                    (void)valuta;
-                    for (const char* sql :
-                         {"SELECT KOPSUMMA, PAVADZ_VAL, DATUMS FROM O_PAVOUT WHERE ISKLIENT = :K AND DATUMS "
-                          ">= "
-                          ":NO AND DATUMS < :LIDZ",
-                          "SELECT ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)), VAL_KURSS "
-                          "FROM "
-                          "O_APMAKS WHERE ISKLIENT = :K AND APMAKS_DAT >= :NO AND APMAKS_DAT < :LIDZ",
-                          "SELECT KOPSUMMA, VALUTA, DATUMS FROM O_ATGPAV WHERE ISKLIENT = :K AND DATUMS >= "
-                          ":NO "
-                          "AND DATUMS < :LIDZ"}) {
-                        db::Query q(c, QString::fromLatin1(sql));
-                        q.setParam(u"K", k0 + k);
-                        q.setParam(u"NO", QDate(2023, 1, 1));
-                        q.setParam(u"LIDZ", QDate(2025, 1, 1));
-                        for (q.open(); !q.eof(); q.next())
-                            tuksa += q.field(0).asDouble();
+        double bilance = 0, tuksa = 0;
+        // five rounds of each part, the sides in turn (the first changing each round); medians
+        const AbuLaiki b = laiki(
+            5,
+            [&] {
+                for (int k = 0; k < klientuSkaits; ++k)
+                    for (bool valuta : {false, true})
+                        bilance += KlientaBilance(c, k0 + k, false, valuta, db::Condition(), datums);
+            },
+            [&] {
+                for (int k = 0; k < klientuSkaits; ++k)
+                    for (bool valuta : {false, true}) {
+                        (void)valuta;
+                        for (const char* sql :
+                             {"SELECT KOPSUMMA, PAVADZ_VAL, DATUMS FROM O_PAVOUT WHERE ISKLIENT = :K AND "
+                              "DATUMS "
+                              ">= "
+                              ":NO AND DATUMS < :LIDZ",
+                              "SELECT ROUND_MONEY(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)), "
+                              "VAL_KURSS "
+                              "FROM "
+                              "O_APMAKS WHERE ISKLIENT = :K AND APMAKS_DAT >= :NO AND APMAKS_DAT < :LIDZ",
+                              "SELECT KOPSUMMA, VALUTA, DATUMS FROM O_ATGPAV WHERE ISKLIENT = :K AND DATUMS "
+                              ">= "
+                              ":NO "
+                              "AND DATUMS < :LIDZ"}) {
+                            db::Query q(c, QString::fromLatin1(sql));
+                            q.setParam(u"K", k0 + k);
+                            q.setParam(u"NO", QDate(2023, 1, 1));
+                            q.setParam(u"LIDZ", QDate(2025, 1, 1));
+                            for (q.open(); !q.eof(); q.next())
+                                tuksa += q.field(0).asDouble();
+                        }
                     }
-                }
-        });
-        std::printf("client balances over 300,000 documents and payments: %.2f s, bare reads %.2f s, ratio "
-                    "%.2f (target <= 2)\n",
-                    bil, bilBare, bil / bilBare);
+            });
+        std::printf("client balances over 300,000 documents and payments: %.0f / %.0f ms (min / median), "
+                    "bare reads %.0f / %.0f ms, ratio of medians %.2f (target <= 2)\n",
+                    b.minA, b.medA, b.minB, b.medB, b.medA / b.medB);
 
         // the formulas of every goods item
         const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
         TCenuAlgoritmuAprekins a(c);
         a.ZimjuSkaits = 2;
-        const double form = sekundes([&] {
-            db::SaveScope save(c);
-            for (int i = 0; i < precuSkaits; ++i)
-                a.ParrekinatCenasPecAlgoritma(p0 + i, 1, 16, false);
-            save.commit();
-        });
         // the same statements without the formula language: the formulas, the goods row per
-        // formula and one update per price
+        // formula and one update of both prices
         QStringList kol;
         for (int n = 1; n <= 16; ++n)
             kol << QStringLiteral("CENA%1ALGORITM").arg(n) << QStringLiteral("NEWCENA%1ALGORITM").arg(n)
                 << QStringLiteral("CENA%1ALGORAPAL").arg(n);
-        const double formBare = sekundes([&] {
-            db::SaveScope save(c);
-            for (int i = 0; i < precuSkaits; ++i) {
+        const AbuLaiki fl = laiki(
+            5,
+            [&] {
+                db::SaveScope save(c);
+                for (int i = 0; i < precuSkaits; ++i)
+                    a.ParrekinatCenasPecAlgoritma(p0 + i, 1, 16, false);
+                save.commit();
+            },
+            [&] {
+                // each statement prepared once for the run, as ours keeps its own
                 db::Query f(c, QStringLiteral("SELECT ") + kol.join(QStringLiteral(", ")) +
                                    QStringLiteral(" FROM N_KLPREC WHERE ISN = :ISN"));
-                f.setParam(u"ISN", p0 + i);
-                f.open();
-                for (int n = 1; n <= 2; ++n) {
-                    db::Query r(
-                        c, QStringLiteral("SELECT NEWIEPCENA, PIECEN%1, NODOKLIS FROM N_KLPREC WHERE ISN = "
-                                          ":ISN")
-                               .arg(n));
-                    r.setParam(u"ISN", p0 + i);
-                    r.open();
-                    db::Query j(c, QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
-                                                  "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
-                    j.setParam(u"P", p0 + i);
-                    j.setParam(u"D", QDate::currentDate().addDays(1));
-                    j.open();
-                    const double v = r.field(0).asDouble() * (1 + r.field(1).asDouble() / 100) *
-                                     (1 + r.field(2).asDouble() / 100);
-                    db::Query u(c,
-                                QStringLiteral("UPDATE N_KLPREC SET PARDCENA%1=:CENA WHERE ISN=:ISN").arg(n));
-                    u.setParam(u"CENA", v);
+                db::Query r1(
+                    c, QStringLiteral("SELECT NEWIEPCENA, PIECEN1, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
+                db::Query r2(
+                    c, QStringLiteral("SELECT NEWIEPCENA, PIECEN2, NODOKLIS FROM N_KLPREC WHERE ISN = :ISN"));
+                db::Query j(c, QStringLiteral("SELECT FIRST 1 CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
+                                              "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
+                // both prices of a goods item in one update, as the recalculation writes them
+                db::Query u(
+                    c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1=:C1, PARDCENA2=:C2 WHERE ISN=:ISN"));
+                db::Query* r[] = {&r1, &r2};
+                const QDate rit = QDate::currentDate().addDays(1);
+                db::SaveScope save(c);
+                for (int i = 0; i < precuSkaits; ++i) {
+                    f.setParam(u"ISN", p0 + i);
+                    f.open();
+                    f.close();
+                    double v[2] = {};
+                    for (int n = 0; n < 2; ++n) {
+                        r[n]->setParam(u"ISN", p0 + i);
+                        r[n]->open();
+                        j.setParam(u"P", p0 + i);
+                        j.setParam(u"D", rit);
+                        j.open();
+                        j.close();
+                        v[n] = r[n]->field(0).asDouble() * (1 + r[n]->field(1).asDouble() / 100) *
+                               (1 + r[n]->field(2).asDouble() / 100);
+                        r[n]->close();
+                    }
+                    u.setParam(u"C1", v[0]);
+                    u.setParam(u"C2", v[1]);
                     u.setParam(u"ISN", p0 + i);
                     u.exec();
                 }
-            }
-            save.commit();
-        });
-        std::printf("formulas of %d goods: %.2f s, bare statements %.2f s, ratio %.2f (target <= 2)\n",
-                    precuSkaits, form, formBare, form / formBare);
+                save.commit();
+            });
+        std::printf("formulas of %d goods: %.0f / %.0f ms (min / median), bare statements %.0f / %.0f ms, "
+                    "ratio of medians %.2f (target <= 2)\n",
+                    precuSkaits, fl.minA, fl.medA, fl.minB, fl.medB, fl.medA / fl.medB);
         std::printf("(checksums %.2f %.2f)\n", bilance, tuksa);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -81,15 +81,19 @@ int main(int argc, char** argv) {
         QList<IzrakstaRinda> l = izraksts();
 
         int atrastas = 0;
-        const double saskanot = sekundes([&] {
+        // matching only reads: three rounds, the sides in turn (the first changing each round), each
+        // round on a new statement; the last of ours is booked below
+        const auto saskanotMusu = [&] {
+            l = izraksts();
             SaskanotIzrakstu(c, l, {0, {}});
+            atrastas = 0;
             for (const IzrakstaRinda& r : l)
                 if (!r.rekini.isEmpty()) ++atrastas;
-        });
+        };
         const QString bezMaksataja =
             QStringLiteral("(MAKSATAJS IS NULL OR MAKSATAJS = '') AND (MAKSAT_REGNR IS NULL OR "
                            "MAKSAT_REGNR = '')");
-        const double saskanotBare = sekundes([&] {
+        const auto saskanotBare = [&] {
             // the clients with further accounts, once for the run, as the step reads them
             db::Query p(c, QStringLiteral("SELECT ISN, PAPILDKONTI, IIF(PIRCEJS = 'T', 1, 0), IIF(PIEGADAT = "
                                           "'T', 1, 0) FROM N_KLIENT WHERE PAPILDKONTI IS NOT NULL AND %1 AND "
@@ -115,11 +119,12 @@ int main(int argc, char** argv) {
                     w.open();
                 }
             }
-        });
-        std::printf("matching (%d lines, %d with a waybill, %d clients): %.3f s (%.2f ms a line), bare SQL "
-                    "%.3f s, ratio %.2f (target <= 2)\n",
-                    rindu, atrastas, klientu, saskanot, saskanot * 1000 / rindu, saskanotBare,
-                    saskanot / saskanotBare);
+        };
+        const AbuLaiki m = laiki(3, saskanotBare, saskanotMusu);
+        std::printf(
+            "matching (%d lines, %d with a waybill, %d clients): %.0f / %.0f ms (min / median, %.2f ms "
+            "a line), bare SQL %.0f / %.0f ms, ratio of medians %.2f (target <= 2)\n",
+            rindu, atrastas, klientu, m.minB, m.medB, m.medB / rindu, m.minA, m.medA, m.medB / m.medA);
         QList<IzrakstaRinda> nav = nezinamas();
         int neatrastas = 0;
         const double nezinamasLaiks = sekundes([&] {

@@ -1,9 +1,10 @@
-// The client list rebuilt with a typed search text over 200,000 clients, against the bare list
-// statement reading the same first block of rows, in the same run.
+// The client list rebuilt with a typed search text over 200,000 clients, against a statement written
+// by hand reading the same first block of rows (checked equal), in the same run.
 // bench_clients [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "common/helpers/Teksti.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
@@ -45,11 +46,22 @@ int main(int argc, char** argv) {
         Tn_klientSaraksts* saraksts = CreateN_klientSaraksts(nullptr);
         saraksts->show();
         for (const QString& teksts : {QStringLiteral("abe"), QStringLiteral("ozols 19999")}) {
-            KlientuSarakstaAtlase a;
-            a.teksts = teksts;
-            db::Params p;
-            const QString sql = KlientuSarakstaSql(a, p);
+            // by hand: the text in the codes, the name or the name without its diacritics, by name
+            QString bezZimem = QStringLiteral("LOWER(GNOS)");
+            const QString no = QStringLiteral("āčēģīķļņšūž"), uz = QStringLiteral("acegiklnsuz");
+            for (int i = 0; i < no.size(); ++i)
+                bezZimem = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(bezZimem, no[i], uz[i]);
+            const QString sql =
+                QStringLiteral(
+                    "SELECT ISN, GNOS, IDKODS, ADRESE2, FTP_KLKODS, TELEFONS, FAKSS, MOBTELEFONS, "
+                    "ADRESE, SUBSCRIBE_MAIL, COLOR, E_KLIENTS FROM N_KLIENT WHERE IDKODS STARTING "
+                    "WITH :T OR GNOS CONTAINING :T OR PVNKODS CONTAINING :T OR REGNR CONTAINING :T "
+                    "OR %1 LIKE :TL ORDER BY GNOS")
+                    .arg(bezZimem);
+            const db::Params p{{"T", teksts},
+                               {"TL", QLatin1Char('%') + Transliteret(teksts) + QLatin1Char('%')}};
             int rindas = 0;
+            std::vector<qint64> bareIsn;
             const auto [saraksta, bare] = medianas(
                 reizes,
                 [&] {
@@ -60,13 +72,22 @@ int main(int argc, char** argv) {
                 [&] {
                     db::Query q(c, sql);
                     q.setParams(p);
-                    int n = 0;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
-                        ++n;
+                    bareIsn.clear();
+                    // as many rows as the list read (its first block), ours running first in the first round
+                    const int cik = rindas > 0 ? rindas : db::DataSet::FetchBlock;
+                    for (q.open(); !q.eof() && int(bareIsn.size()) < cik; q.next())
+                        bareIsn.push_back(q.field(0).asInt64());
                 });
-            std::printf("\"%s\": list rebuilt in %.1f ms (%d rows shown), bare statement %.1f ms, ratio %.2f "
-                        "(target < 2)\n",
-                        qPrintable(teksts), saraksta, rindas, bare, saraksta / bare);
+            bool vienadi = int(bareIsn.size()) == rindas;
+            db::DataSet& ds = saraksts->MainSql;
+            ds.first();
+            for (size_t i = 0; vienadi && i < bareIsn.size(); ++i, ds.next())
+                vienadi = ds.field(u"ISN").asInt64() == bareIsn[i];
+            if (!vienadi) throw std::runtime_error("the list and the hand-written statement differ");
+            std::printf(
+                "\"%s\": list rebuilt in %.1f ms (%d rows shown), hand-written statement %.1f ms (the "
+                "same first rows), ratio of medians %.2f (target < 2)\n",
+                qPrintable(teksts), saraksta, rindas, bare, saraksta / bare);
         }
         delete saraksts;
     });

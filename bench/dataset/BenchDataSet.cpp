@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -125,39 +127,51 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    double isql = 1e9, musu = 1e9;
+    // five rounds, the side that goes first changing each round; medians
+    std::vector<double> isql, musu;
     QByteArray atskaite;
-    for (int i = 0; i < 5; ++i) {
-        {
-            QProcess pr;
-            const double ms =
-                doPirmas(pr, QStringLiteral("isql-fb"), {"-q", "-ch", "UTF8", "-user", "SYSDBA", cels},
-                         QByteArray("SET HEADING OFF;\n") + atlase + ";\n", QByteArray("1 "));
-            pr.kill();
-            pr.waitForFinished();
-            if (ms < 0) {
-                std::fprintf(stderr, "isql gave no row\n");
-                return 1;
+    auto isqlPuse = [&] {
+        QProcess pr;
+        const double ms =
+            doPirmas(pr, QStringLiteral("isql-fb"), {"-q", "-ch", "UTF8", "-user", "SYSDBA", cels},
+                     QByteArray("SET HEADING OFF;\n") + atlase + ";\n", QByteArray("1 "));
+        pr.kill();
+        pr.waitForFinished();
+        if (ms < 0) throw std::runtime_error("isql gave no row");
+        isql.push_back(ms);
+    };
+    auto musuPuse = [&] {
+        QProcess pr;
+        const double ms =
+            doPirmas(pr, QCoreApplication::applicationFilePath(), {"--show", cels}, {}, QByteArray("shown"));
+        pr.waitForFinished(600000);
+        if (ms < 0 || pr.exitCode() != 0)
+            throw std::runtime_error(std::string("the grid process failed: ") +
+                                     pr.readAllStandardError().constData());
+        musu.push_back(ms);
+        atskaite = pr.readAllStandardOutput();
+    };
+    try {
+        for (int i = 0; i < 5; ++i) {
+            if (i % 2 == 0) {
+                isqlPuse();
+                musuPuse();
+            } else {
+                musuPuse();
+                isqlPuse();
             }
-            isql = std::min(isql, ms);
         }
-        {
-            QProcess pr;
-            const double ms = doPirmas(pr, QCoreApplication::applicationFilePath(), {"--show", cels}, {},
-                                       QByteArray("shown"));
-            pr.waitForFinished(600000);
-            if (ms < 0 || pr.exitCode() != 0) {
-                std::fprintf(stderr, "the grid process failed: %s\n", pr.readAllStandardError().constData());
-                return 1;
-            }
-            musu = std::min(musu, ms);
-            atskaite = pr.readAllStandardOutput();
-        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
     }
+    std::sort(isql.begin(), isql.end());
+    std::sort(musu.begin(), musu.end());
     std::printf("rows: %d\n", rindas);
-    std::printf("isql-fb, start to first row: %.1f ms\n", isql);
-    std::printf("grid process, start to first rows painted: %.1f ms\n", musu);
-    std::printf("ratio grid / isql: %.2f (target < 2)\n", musu / isql);
+    std::printf("isql-fb, start to first row: %.1f / %.1f ms (min / median)\n", isql.front(), isql[2]);
+    std::printf("grid process, start to first rows painted: %.1f / %.1f ms (min / median)\n", musu.front(),
+                musu[2]);
+    std::printf("ratio of medians grid / isql: %.2f (target < 2)\n", musu[2] / isql[2]);
     std::printf("%s", atskaite.constData());
     return 0;
 }

@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -36,8 +39,8 @@ int main(int argc, char** argv) {
         c->shared().commit();
     }
     const double insertSec = t.elapsed() / 1000.0;
-    printf("insert: %d rows in %.2f s, %.0f rows/s (one prepared statement, one transaction)\n", inserts,
-           insertSec, inserts / insertSec);
+    printf("insert: %d rows in %.2f s, %.0f rows/s (one prepared statement, one transaction; no bare side)\n",
+           inserts, insertSec, inserts / insertSec);
     // the rest of the rows by copying server-side, so the fetch measures reading only
     while (db::scalar<int>(*c, "SELECT COUNT(*) FROM B") < rows) {
         int have = db::scalar<int>(*c, "SELECT COUNT(*) FROM B");
@@ -51,9 +54,10 @@ int main(int argc, char** argv) {
     c.reset();
 
     auto fetchOurs = [&] {
-        auto cc = db::Connection::attach(p);
+        // attaching is timed too, as isql's run holds its start and attach
         QElapsedTimer ft;
         ft.start();
+        auto cc = db::Connection::attach(p);
         db::Query q(*cc, "SELECT ISN, GNOS, CENA, DATUMS, KODS FROM B");
         qint64 n = 0, sum = 0;
         for (q.open(); !q.eof(); q.next()) {
@@ -67,9 +71,10 @@ int main(int argc, char** argv) {
     };
     // the same rows into a data set (every value kept, one calculated field per row)
     auto fetchDataSet = [&] {
-        auto cc = db::Connection::attach(p);
+        // attaching is timed too, as isql's run holds its start and attach
         QElapsedTimer ft;
         ft.start();
+        auto cc = db::Connection::attach(p);
         db::DataSet ds(*cc);
         ds.setSelectSql("SELECT ISN, GNOS, CENA, DATUMS, KODS FROM B");
         ds.addCalcField("SUMMA", db::FieldType::Real);
@@ -92,17 +97,28 @@ int main(int argc, char** argv) {
         isql.waitForFinished(-1);
         return ft.elapsed() / 1000.0;
     };
-    fetchOurs(); // warm the page cache for both
-    double ours = 1e9, isql = 1e9, dataSet = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        ours = std::min(ours, fetchOurs());
-        dataSet = std::min(dataSet, fetchDataSet());
-        isql = std::min(isql, fetchIsql());
-    }
-    printf("fetch platform/db: %d rows in %.2f s, %.0f rows/s\n", rows, ours, rows / ours);
-    printf("fetch data set:    %d rows in %.2f s, %.0f rows/s (%.2fx the query)\n", rows, dataSet,
-           rows / dataSet, dataSet / ours);
-    printf("fetch isql-fb:     %d rows in %.2f s, %.0f rows/s\n", rows, isql, rows / isql);
-    printf("ratio platform/db / isql: %.2f (target <= 1.20)\n", ours / isql);
+    fetchOurs(); // warm the page cache for all three
+    // five rounds, the side that goes first moving on each round, so the machine's load falls on all
+    // alike; medians
+    std::vector<double> ours, dataSet, isql;
+    const std::function<double()> sides[] = {fetchOurs, fetchDataSet, fetchIsql};
+    std::vector<double>* times[] = {&ours, &dataSet, &isql};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int s = (i + j) % 3;
+            times[s]->push_back(sides[s]());
+        }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double o = median(ours), d = median(dataSet), b = median(isql);
+    printf("fetch platform/db: %d rows in %.2f s (median of 5), %.0f rows/s\n", rows, o, rows / o);
+    printf("fetch data set:    %d rows in %.2f s (median of 5), %.0f rows/s (%.2fx the query)\n", rows, d,
+           rows / d, d / o);
+    printf("fetch isql-fb:     %d rows in %.2f s (median of 5), %.0f rows/s (bare: its output thrown away)\n",
+           rows, b, rows / b);
+    printf("ratio of medians platform/db / isql: %.2f, data set / isql %.2f (target <= 1.20)\n", o / b,
+           d / b);
     return 0;
 }

@@ -1,12 +1,14 @@
 // A 30,000-row page of the goods list in both its forms (the list procedure with one stock
-// department, the joined form with forty), against the bare statement giving the same page (the goods
-// with their stock summed per department), over 100,000 goods in 200 groups, 40 departments and
+// department, the joined form with forty), against bare SQL giving the same page (the goods with their
+// stock summed per department: for one department in the statement itself, for forty from the goods read
+// by name and each one's stock rows read by its key), over 100,000 goods in 200 groups, 40 departments and
 // 2,000,000 stock rows; the sides take turns over several rounds.
 // bench_goods_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "platform/db/Sql.h"
 #include <QApplication>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -99,21 +101,41 @@ int main(int argc, char** argv) {
                            .arg(pirmaNodala)
                            .arg(veids) +
                        joins;
-            QStringList summas;
-            for (int i = 0; i < nodalas; ++i)
-                summas << QStringLiteral("SUM(IIF(T.ISNODALA = %1, T.ATLIKUMS, 0)) A%2")
-                              .arg(pirmaNodala + i)
-                              .arg(i);
-            return QStringLiteral(
-                       "SELECT FIRST %1 %2, A.* FROM N_KLPREC K JOIN (SELECT T.ISPRECE, %3 FROM "
-                       "O_TEKATLIK T JOIN N_KLPREC K2 ON K2.ISN = T.ISPRECE WHERE K2.ISPRGRUPA = :G "
-                       "AND T.ISNODALA BETWEEN %4 AND %5%6 GROUP BY T.ISPRECE) A ON A.ISPRECE = K.ISN")
-                       .arg(PrecuLapasIzmers)
-                       .arg(kolonnas.join(QStringLiteral(", ")), summas.join(QStringLiteral(", ")))
-                       .arg(pirmaNodala)
-                       .arg(pirmaNodala + nodalas - 1)
-                       .arg(veids) +
+            // forty departments: the group's goods by name, their stock read below
+            return QStringLiteral("SELECT K.ISN, %1 FROM N_KLPREC K")
+                       .arg(kolonnas.join(QStringLiteral(", "))) +
                    joins;
+        };
+        // the page of the forty-department form by hand: the group's goods by name, each one's stock rows
+        // in the forty departments read by its key with one prepared statement and summed per department
+        // here, the goods with stock in one of them counted up to a page (one grouped read of the group's
+        // stock walks all 2,000,000 stock rows in goods order: 20 s)
+        auto bareSavienots = [&](bool apst) {
+            // the departments are picked here: a range on them in the statement has the engine join the
+            // department index's two million entries to every goods item's key
+            db::Query a(c, QStringLiteral("SELECT ISNODALA, ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P%1")
+                               .arg(apst ? QStringLiteral(" AND NELEGALIZ = 'F'") : QString()));
+            db::Query q(c, bareSql(true, apst));
+            q.setParam(u"G", lielaGrupa);
+            int n = 0;
+            double kopa = 0;
+            for (q.open(); !q.eof() && n < PrecuLapasIzmers; q.next()) {
+                std::array<double, nodalas> atlikumi{};
+                bool ir = false;
+                a.setParam(u"P", q.field(0).asInt64());
+                for (a.open(); !a.eof(); a.next()) {
+                    const int nod = a.field(0).asInt() - pirmaNodala;
+                    if (nod < 0 || nod >= nodalas) continue;
+                    atlikumi[size_t(nod)] += a.field(1).asDouble();
+                    ir = true;
+                }
+                a.close();
+                if (!ir) continue;
+                kopa += atlikumi[0];
+                ++n;
+            }
+            static_cast<void>(kopa);
+            return n;
         };
         for (int forma = 0; forma < 2; ++forma) {
             PrecuSarakstaIevade ie;
@@ -128,7 +150,7 @@ int main(int argc, char** argv) {
                 const AbuLaiki l = laiki(
                     reizes, [&] { rindas = lasitVisas(c, v.sql, v.params); },
                     [&] {
-                        bareRindas = lasitVisas(c, bare, {{"G", lielaGrupa}});
+                        bareRindas = forma ? bareSavienots(apst) : lasitVisas(c, bare, {{"G", lielaGrupa}});
                     });
                 std::printf(
                     "%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "

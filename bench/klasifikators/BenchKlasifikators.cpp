@@ -1,5 +1,6 @@
 // One 30,000-row page of the classifier list over 60,000 certificates (the list refreshed and
-// every row of the page read), against the bare page statement reading the same rows, in one run.
+// every row of the page read), against a page statement written by hand reading the same rows (checked
+// equal), in one run.
 // bench_klasifikators [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "Klasifikatori/klasifikators/KlasifikatorsForm.h"
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
         TKlasifikators* k = CreateKlasifikators(nullptr, QStringLiteral("04"));
         k->Uzstadit(QStringLiteral("04"), QStringLiteral("N_SERTIF"));
         k->show();
-        db::Params p;
-        const QString sql = KlasifikatoraLapasSql(QStringLiteral("N_SERTIF"), 1, {}, {}, p);
+        // the first page by name, as one would write it by hand
+        const QString sql = QStringLiteral("SELECT FIRST 30000 * FROM N_SERTIF ORDER BY GNOS");
         int rindas = 0, bareRindas = 0;
+        QString pedejais, barePedejais;
         const auto [saraksts, bare] = medianas(
             reizes,
             [&] {
@@ -55,12 +57,18 @@ int main(int argc, char** argv) {
                 for (q.open(); !q.eof(); q.next()) {
                     const std::vector<db::Value> v = q.rowValues();
                     n += v.empty() ? 0 : 1;
+                    barePedejais = q.field(u"GNOS").asString();
                 }
                 bareRindas = n;
             });
+        k->Saraksts.last();
+        pedejais = k->Saraksts.field(u"GNOS").asString();
+        const bool vienadi = rindas == bareRindas && pedejais == barePedejais;
         std::printf(
-            "one page: list %.1f ms (%d rows), bare statement %.1f ms (%d rows), ratio %.2f (target < 2)\n",
-            saraksts, rindas, bare, bareRindas, saraksts / bare);
+            "one page: list %.1f ms (%d rows), hand-written statement %.1f ms (%d rows, %s), ratio of "
+            "medians %.2f (target < 2)\n",
+            saraksts, rindas, bare, bareRindas, vienadi ? "the same rows" : "ROWS DIFFER", saraksts / bare);
+        if (!vienadi) throw std::runtime_error("the list and the hand-written page differ");
         // for the record: the cursor stepped through the rows without taking any value
         const auto [soli, tuksi] = medianas(
             reizes,

@@ -1,5 +1,8 @@
-// Next waybill number at 500,000 waybills, with and without a series, against the bare
-// index read of the same number in the same run.
+// Next waybill number at 500,000 waybills, with and without a series, against the bare statements of
+// the same number in the same run: the range's lock row updated, then the greatest whole number of the
+// waybills and of the returns, each one entry of a numbering index. A hand-written read reaches that
+// index only through its expression word for word, so the bare reads are the numbering's own two
+// statements; its number is checked equal to ours.
 // bench_numbering [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "common/data/MainFormDati.h"
@@ -60,20 +63,32 @@ int main(int argc, char** argv) {
             const QString ser = serijai ? serija : QString();
             int atbilde = 0;
             QString numurs;
-            // the bare reads: the greatest whole number of the waybills and of the returns
-            // the bare reads: the greatest whole number of the waybills and of the returns;
-            // the number is taken again and again in one transaction, as a save that is retried does
+            // the bare: the lock row, then the two index reads; the number taken again and again in one
+            // transaction, as a save that is retried does
+            const db::Params slegt{{"VEIDS", 1}, {"SERIJA", ser}};
+            QString bareNumurs;
             const auto [bare, next] = medianas(
                 reizes,
                 [&] {
-                    db::scalar<QString>(c, serijai ? ar : bez, serijai ? robezas : db::Params{});
-                    db::scalar<QString>(c, serijai ? atgAr : atgBez, serijai ? robezas : db::Params{});
+                    db::Query u(c, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) "
+                                                  "WHERE VEIDS = :VEIDS AND SERIJA = :SERIJA"));
+                    u.setParams(slegt);
+                    u.exec();
+                    const QString a =
+                        db::scalar<QString>(c, serijai ? ar : bez, serijai ? robezas : db::Params{});
+                    const QString b =
+                        db::scalar<QString>(c, serijai ? atgAr : atgBez, serijai ? robezas : db::Params{});
+                    bareNumurs = QString::number(std::max(a.toLongLong(), b.toLongLong()) + 1);
                 },
                 [&] { numurs = NakamaisPZNumurs(*MainFormDati->ZOVADE_DB, 1, ser, atbilde); });
-            std::printf("%s: next number %s (answer %d) in %.2f ms, bare index reads %.2f ms, ratio %.2f "
-                        "(targets < 10 ms, < 2)\n",
-                        serijai ? "series S7" : "no series", qPrintable(numurs), atbilde, next, bare,
-                        next / bare);
+            if (bareNumurs != numurs)
+                throw std::runtime_error("the bare number " + bareNumurs.toStdString() + " is not ours, " +
+                                         numurs.toStdString());
+            std::printf(
+                "%s: next number %s (answer %d) in %.3f ms, bare lock and index reads %.3f ms (the same "
+                "number), ratio of medians %.2f "
+                "(targets < 10 ms, < 2)\n",
+                serijai ? "series S7" : "no series", qPrintable(numurs), atbilde, next, bare, next / bare);
         }
         // for comparison: the sorted read that numbering used before the indexes, once
         QElapsedTimer vecais;

@@ -75,7 +75,8 @@ END)")
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("orders.fdb"), piepildit);
+        // the register only reads: built without forced writes
+        BenchDataModule dm(argc, argv, QStringLiteral("orders.fdb"), piepildit, BenchDb::Reuse, true);
         reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_orders.ini")));
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");

@@ -47,50 +47,59 @@ int main(int argc, char** argv) {
         // the register's page: its statement through the register's data set
         const SqlTeksts t = ApmaksuSarakstaSql({}, {}, QString(), 3);
         int rindas = 0;
-        const double lapa = sekundes([&] {
-            db::DataSet ds(c);
-            ds.setSelectSql(t.sql);
-            ds.open();
-            ds.fetchAll();
-            rindas = ds.count();
-        });
-        const double lapaBare = sekundes([&] {
-            db::Query q(
-                c,
-                QStringLiteral(
-                    "SELECT FIRST 1000 SKIP 2000 A.ISN, A.APMAKS_DAT, K.GNOS, K.IDKODS, A.APMAKS_DOK, "
-                    "A.APMAKS_SUM, A.PARPALIKUM, A.ISKLIENT, A.VAL_KURSS, A.ISAPMAKSVEIDS, A.SANEM_IZR, "
-                    "A.VALUTA, D.GNOS, G.GNOS, A.QUIVO_EXPORT, A.NELEGALIZ, A.DEBETS, A.KREDITS, "
-                    "A.DEBETSPVN, A.KREDITSPVN, A.ISAGENTS, A.ISNODALA, A.KASE_NR, A.QUIVOTIPS, "
-                    "A.QUIVOPAMATS, A.IEVDAT, A.IEVKODS, A.EDITDAT, A.EDITKODS FROM O_APMAKS A LEFT JOIN "
-                    "N_KLIENT K ON K.ISN = A.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = A.ISNODALA LEFT JOIN "
-                    "N_AGENTS G ON G.ISN = A.ISAGENTS ORDER BY A.APMAKS_DAT DESCENDING"));
-            q.open();
-            q.fetchAll();
-        });
-        std::printf("payment page (%d rows of 200,000): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
-                    rindas, lapa, lapaBare, lapa / lapaBare);
+        // five rounds, the sides in turn (the first changing each round); medians
+        const AbuLaiki l1 = laiki(
+            5,
+            [&] {
+                db::DataSet ds(c);
+                ds.setSelectSql(t.sql);
+                ds.open();
+                ds.fetchAll();
+                rindas = ds.count();
+            },
+            [&] {
+                db::Query q(
+                    c,
+                    QStringLiteral(
+                        "SELECT FIRST 1000 SKIP 2000 A.ISN, A.APMAKS_DAT, K.GNOS, K.IDKODS, A.APMAKS_DOK, "
+                        "A.APMAKS_SUM, A.PARPALIKUM, A.ISKLIENT, A.VAL_KURSS, A.ISAPMAKSVEIDS, A.SANEM_IZR, "
+                        "A.VALUTA, D.GNOS, G.GNOS, A.QUIVO_EXPORT, A.NELEGALIZ, A.DEBETS, A.KREDITS, "
+                        "A.DEBETSPVN, A.KREDITSPVN, A.ISAGENTS, A.ISNODALA, A.KASE_NR, A.QUIVOTIPS, "
+                        "A.QUIVOPAMATS, A.IEVDAT, A.IEVKODS, A.EDITDAT, A.EDITKODS FROM O_APMAKS A LEFT JOIN "
+                        "N_KLIENT K ON K.ISN = A.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = A.ISNODALA LEFT "
+                        "JOIN "
+                        "N_AGENTS G ON G.ISN = A.ISAGENTS ORDER BY A.APMAKS_DAT DESCENDING"));
+                q.open();
+                q.fetchAll();
+            });
+        std::printf(
+            "payment page (%d rows of 200,000): %.1f / %.1f ms (min / median), bare SQL %.1f / %.1f ms, "
+            "ratio of medians %.2f (target <= 2)\n",
+            rindas, l1.minA, l1.medA, l1.minB, l1.medB, l1.medA / l1.medB);
 
         // the unpaid list with its balance lines
         size_t paradi = 0;
-        const double saraksts = sekundes([&] {
-            const auto r = ParaduRindas(c, 2, paradnieks, {});
-            AprekinatBilanci(c, paradnieks, r);
-            paradi = r.size();
-        });
-        const double sarakstsBare = sekundes([&] {
-            db::Query q(c, QStringLiteral(
-                               "SELECT K.GNOS, P.ISN, P.DATUMS, P.NR_PAVADZ, P.PZ_SERIJA, P.APM_LIDZ, "
-                               "P.APMAKS_SUM, P.ATGPRECSUM, P.ISKLIENT, P.KOPSUMMA, P.CITAS_18, D.GNOS, "
-                               "P.PAVADZ_VAL, P.VAL_KURSS FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = "
-                               "P.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISKLIENT = :K "
-                               "ORDER BY P.ISKLIENT, P.DATUMS"));
-            q.setParam(u"K", paradnieks);
-            q.open();
-            q.fetchAll();
-        });
-        std::printf(
-            "unpaid list (%zu of 5,000 documents): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
-            paradi, saraksts, sarakstsBare, saraksts / sarakstsBare);
+        const AbuLaiki l2 = laiki(
+            5,
+            [&] {
+                const auto r = ParaduRindas(c, 2, paradnieks, {});
+                AprekinatBilanci(c, paradnieks, r);
+                paradi = r.size();
+            },
+            [&] {
+                db::Query q(c,
+                            QStringLiteral(
+                                "SELECT K.GNOS, P.ISN, P.DATUMS, P.NR_PAVADZ, P.PZ_SERIJA, P.APM_LIDZ, "
+                                "P.APMAKS_SUM, P.ATGPRECSUM, P.ISKLIENT, P.KOPSUMMA, P.CITAS_18, D.GNOS, "
+                                "P.PAVADZ_VAL, P.VAL_KURSS FROM O_PAVOUT P JOIN N_KLIENT K ON K.ISN = "
+                                "P.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = P.ISNODALA WHERE P.ISKLIENT = :K "
+                                "ORDER BY P.ISKLIENT, P.DATUMS"));
+                q.setParam(u"K", paradnieks);
+                q.open();
+                q.fetchAll();
+            });
+        std::printf("unpaid list (%zu of 5,000 documents): %.1f / %.1f ms (min / median), bare SQL %.1f / "
+                    "%.1f ms, ratio of medians %.2f (target <= 2)\n",
+                    paradi, l2.minA, l2.medA, l2.minB, l2.medB, l2.medA / l2.medB);
     });
 }

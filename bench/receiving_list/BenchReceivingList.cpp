@@ -62,7 +62,8 @@ END)")
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("receiving.fdb"), piepildit);
+        // the list only reads: built without forced writes, as the million headers take long enough
+        BenchDataModule dm(argc, argv, QStringLiteral("receiving.fdb"), piepildit, BenchDb::Reuse, true);
         reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_receiving.ini")));
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");

@@ -1,18 +1,70 @@
 // Lays out and writes to PDF a 20,000-line report with group sums; prints pages per second,
-// the time to the first finished page and the peak memory.
+// the time to the first finished page and the peak memory of a first run; then the run again beside a
+// bare side (the same lines, group and total lines with their sums added by hand, drawn as one text line
+// each with QPdfWriter onto as many A4 pages in the PDF copy of the same font), three rounds in turn.
+#include "platform/report/Fonts.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
+#include "bench/BenchDataModule.h"
 #include "bench/PeakMemory.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
 using namespace rep;
 
-namespace {} // namespace
+namespace {
+
+// The bare side: every line of the report as one text line, the group's heading before its lines and its
+// sums after them, the grand total last, spread evenly over `lapas` A4 pages.
+void barePdf(const std::vector<QVariantList>& rindas, const QString& fails, size_t lapas) {
+    std::vector<QString> teksts;
+    teksts.reserve(rindas.size() * 11 / 10);
+    QString grupa;
+    double gDaudz = 0, gSumma = 0, kopa = 0;
+    const auto grupasBeigas = [&] {
+        teksts.push_back(QStringLiteral("Grupā %1 %2").arg(gDaudz, 0, 'f', 0).arg(gSumma, 0, 'f', 2));
+    };
+    for (size_t i = 0; i < rindas.size(); ++i) {
+        const QVariantList& r = rindas[i];
+        if (r[0].toString() != grupa) {
+            if (i > 0) grupasBeigas();
+            grupa = r[0].toString();
+            gDaudz = gSumma = 0;
+            teksts.push_back(grupa);
+        }
+        gDaudz += r[3].toDouble();
+        gSumma += r[5].toDouble();
+        kopa += r[5].toDouble();
+        teksts.push_back(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                             .arg(i + 1)
+                             .arg(r[1].toString(), r[2].toString())
+                             .arg(r[3].toDouble(), 0, 'f', 0)
+                             .arg(r[4].toDouble(), 0, 'f', 3)
+                             .arg(r[5].toDouble(), 0, 'f', 2));
+    }
+    if (!rindas.empty()) grupasBeigas();
+    teksts.push_back(QStringLiteral("Kopā %1").arg(kopa, 0, 'f', 2));
+    QPdfWriter w(fails);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter zim(&w);
+    zim.setFont(rep::printFont(rep::textFont(rep::defaultFont(8))));
+    const size_t uzLapu =
+        std::max<size_t>(1, (teksts.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
+    const int augstums = w.height() / int(uzLapu + 1);
+    for (size_t i = 0; i < teksts.size(); ++i) {
+        if (i > 0 && i % uzLapu == 0) w.newPage();
+        zim.drawText(0, int(i % uzLapu + 1) * augstums, teksts[i]);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,12 +72,14 @@ int main(int argc, char** argv) {
     const int lineCount = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
 
     MemRows rows({"GRUPA", "ARTIKULS", "NOS", "DAUDZ", "CENA", "SUMMA"});
+    std::vector<QVariantList> bareRindas;
     for (int i = 0; i < lineCount; ++i) {
         const double qty = 1 + i % 7, price = 0.35 + (i % 13) * 1.1;
-        rows.append({QStringLiteral("Grupa %1").arg(i / 50, 4, 10, QLatin1Char('0')),
-                     QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')),
-                     QStringLiteral("Prece Nr. %1 — Ābolu sula / Яблочный сок").arg(i), qty, price,
-                     qty * price});
+        bareRindas.push_back({QStringLiteral("Grupa %1").arg(i / 50, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')),
+                              QStringLiteral("Prece Nr. %1 — Ābolu sula / Яблочный сок").arg(i), qty, price,
+                              qty * price});
+        rows.append(bareRindas.back());
     }
 
     Report r;
@@ -103,5 +157,15 @@ int main(int argc, char** argv) {
     std::printf("first page in preview %.1f ms (whole run laid out, page 1 drawn)\n", firstShownMs);
     std::printf("peak memory           %ld MiB\n", peakRssKb() / 1024);
     std::printf("grand total           %.2f\n", total->value());
+
+    // the whole run again, laid out and written, beside the bare lines drawn onto as many pages
+    const QString barePdfFails = dir.filePath("bare.pdf");
+    const AbuLaiki l = laiki(
+        3, [&] { writePdf(r.prepare(), pdf); }, [&] { barePdf(bareRindas, barePdfFails, doc.pages.size()); });
+    std::printf(
+        "laid out and written  %.0f / %.0f ms (min / median); bare lines drawn with QPdfWriter %.0f / "
+        "%.0f ms (%lld KiB); ratio of medians %.2f\n",
+        l.minA, l.medA, l.minB, l.medB, static_cast<long long>(QFileInfo(barePdfFails).size() / 1024),
+        l.medA / l.medB);
     return 0;
 }

@@ -38,17 +38,6 @@ BEGIN
 END)"));
 }
 
-template <class F> double laiks(F&& f, int reizes = 5) {
-    double labakais = 1e18;
-    for (int i = 0; i < reizes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        labakais = qMin(labakais, t.nsecsElapsed() / 1e6);
-    }
-    return labakais;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,55 +45,85 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     BenchDataModule m(argc, argv, QStringLiteral("selection.fdb"), aizpildit);
 
+    constexpr int reizes = 5;
+    // the tree's only statement is the plain read of the groups, so the bare side is that statement:
+    // what lies between them is the tree built from its rows
     int mezgli = 0;
-    const double koks = laiks([&] {
-        QTreeWidget t;
-        TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, &t, {}, false, false, false, 0,
-                      QString());
-        QTreeWidgetItemIterator it(&t);
-        mezgli = 0;
-        for (; *it; ++it)
-            ++mezgli;
-    });
-    const double kokaSql = laiks([&] {
-        db::Query q(m.c(), QStringLiteral(
-                               "SELECT GNOS, COALESCE(ISPARENT, 0) ISPARENT, ISN, GRUPKOD, KOMENTARS, COLOR "
-                               "FROM N_PRGRUP"));
-        q.open();
-        int n = 0;
-        for (; !q.eof(); q.next())
-            n += q.field(0).asString().size() > 0;
-        static_cast<void>(n);
-    });
-    std::printf("tree: %d nodes %.1f ms, bare SQL %.1f ms, ratio %.2f (target within 2)\n", mezgli, koks,
-                kokaSql, koks / kokaSql);
+    const AbuLaiki koks = laiki(
+        reizes,
+        [&] {
+            QTreeWidget t;
+            TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, &t, {}, false, false, false,
+                          0, QString());
+            QTreeWidgetItemIterator it(&t);
+            mezgli = 0;
+            for (; *it; ++it)
+                ++mezgli;
+        },
+        [&] {
+            db::Query q(m.c(), QStringLiteral("SELECT GNOS, COALESCE(ISPARENT, 0) ISPARENT, ISN, GRUPKOD, "
+                                              "KOMENTARS, COLOR FROM N_PRGRUP"));
+            q.open();
+            int n = 0;
+            for (; !q.eof(); q.next())
+                n += q.field(0).asString().size() > 0;
+            static_cast<void>(n);
+        });
+    std::printf("tree: %d nodes %.1f / %.1f ms (min / median), bare SQL (its one statement) %.1f / %.1f ms, "
+                "ratio of medians %.2f (target within 2)\n",
+                mezgli, koks.minA, koks.medA, koks.minB, koks.medB, koks.medA / koks.medB);
 
     ZovadeIzvelesMeklesana s;
     s.nosaukums = QStringLiteral("Prece");
     s.nodala = 2;
-    // the goods object's price is not in this tree yet: a one-row price read stands in for it
-    const ZovadeIzvelesCena cena = [&m](qint64 prece, qint64, int, qint64, const QDate&) {
-        db::Query q(m.c(), QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN"));
-        q.setParam(u"ISN", prece);
-        q.open();
-        return q.field(0).asDouble();
+    // the goods object's price is not in this tree yet: a one-row price read stands in for it, on both
+    // sides
+    db::Query cenasQ(m.c(), QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :ISN"));
+    const auto cenasLasisana = [&cenasQ](qint64 prece) {
+        cenasQ.setParam(u"ISN", prece);
+        cenasQ.open();
+        const double v = cenasQ.field(0).asDouble();
+        cenasQ.close();
+        return v;
     };
-    size_t rindas = 0;
-    const double lapa = laiks([&] {
-        int lapasNr = 2;
-        rindas = ZovadeIzvelesRindas(m.c(), s, lapasNr, cena).size();
-    });
-    const double lapasSql = laiks([&] {
-        const ZovadeIzvelesVaicajums v = ZovadeIzvelesVaicajumaTeksts(s, 2);
-        db::Query q(m.c(), v.sql);
-        q.setParam(u"ISNODALA", s.nodala);
-        for (const auto& [n, t] : v.parametri)
-            q.setParam(n, t);
-        q.open();
-        for (; !q.eof(); q.next())
-            (void)q.field(0).asInt64();
-    });
-    std::printf("goods page: %zu rows with prices %.1f ms, bare SQL %.1f ms, ratio %.2f\n", rindas, lapa,
-                lapasSql, lapa / lapasSql);
+    const ZovadeIzvelesCena cena = [&](qint64 prece, qint64, int, qint64, const QDate&) {
+        return cenasLasisana(prece);
+    };
+    // the page written by hand: the second 300 goods by name with their stock in the department summed
+    // once per goods item, and the same price read per row
+    const QString bareSql = QStringLiteral(
+        "SELECT FIRST 300 SKIP 300 K.ISN, K.ARTIKULS, K.GNOS, K.SKKASTE, A.S FROM N_KLPREC K LEFT JOIN "
+        "(SELECT ISPRECE, SUM(ATLIKUMS) S FROM O_TEKATLIK WHERE ISNODALA = 2 GROUP BY ISPRECE) A ON "
+        "A.ISPRECE = K.ISN WHERE K.GNOS CONTAINING 'Prece' ORDER BY K.GNOS");
+    std::vector<ZovadeIzvelesRinda> musu, bare;
+    const AbuLaiki lapa = laiki(
+        reizes,
+        [&] {
+            int lapasNr = 2;
+            musu = ZovadeIzvelesRindas(m.c(), s, lapasNr, cena);
+        },
+        [&] {
+            bare.clear();
+            db::Query q(m.c(), bareSql);
+            for (q.open(); !q.eof(); q.next()) {
+                ZovadeIzvelesRinda z;
+                z.isPrece = q.field(0).asInt64();
+                z.artikuls = q.field(1).asString();
+                z.nosaukums = q.field(2).asString();
+                z.skKaste = q.field(3).asDouble();
+                z.atlikums = q.field(4).asDouble();
+                z.pardCena = cenasLasisana(z.isPrece);
+                bare.push_back(std::move(z));
+            }
+        });
+    bool vienadi = musu.size() == bare.size();
+    for (size_t i = 0; vienadi && i < musu.size(); ++i)
+        vienadi = musu[i].isPrece == bare[i].isPrece && musu[i].atlikums == bare[i].atlikums &&
+                  musu[i].pardCena == bare[i].pardCena;
+    std::printf("goods page: %zu rows with prices %.1f / %.1f ms (min / median), hand-written page with the "
+                "same price reads %.1f / %.1f ms (%zu rows, %s), ratio of medians %.2f\n",
+                musu.size(), lapa.minA, lapa.medA, lapa.minB, lapa.medB, bare.size(),
+                vienadi ? "the same rows" : "ROWS DIFFER", lapa.medA / lapa.medB);
+    if (!vienadi) return 1;
     return 0;
 }
