@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -326,18 +327,24 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             vertibas.set(n, x);
         kaut = true;
     }
-    QString kartesBaze, rindasNauda;
+    QString kartesBaze, rindasNauda, gadaKartesBaze, gadaRindasNauda;
     for (const Veids& v : veidi) {
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
-        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
-                              : n.bazes == Bazes::Pard ? QStringLiteral("K.PARD_SUMMA")
-                                                       : QStringLiteral("K.CENAS_SUMMA");
+        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("IEP_")
+                              : n.bazes == Bazes::Pard ? QStringLiteral("PARD_")
+                                                       : QStringLiteral("CENAS_");
         const QString izteiksme = n.likme == Likme::Rindas
-                                      ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
-                                      : bazes;
+                                      ? QStringLiteral("K.") + bazes +
+                                            QStringLiteral("SUMMA * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
+                                      : QStringLiteral("K.") + bazes + QStringLiteral("SUMMA");
+        // the year sums keep each value times its rows' VAT rates beside it
+        const QString gadaIzteiksme =
+            QStringLiteral("Y.") + bazes + (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+        (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(gadaIzteiksme);
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -351,6 +358,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     if (p.ApstiprinasanasVeids == 1) apst = QStringLiteral(" AND K.NELEGALIZ = 'F'");
     if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
     kur += apst, kurLidzAktam += apst;
+    QString gadaApst;
+    if (p.ApstiprinasanasVeids == 1) gadaApst = QStringLiteral(" AND Y.NELEGALIZ = 'F'");
+    if (p.ApstiprinasanasVeids == 2) gadaApst = QStringLiteral(" AND Y.NELEGALIZ = 'T'");
     // when every kind has its departments chosen, only those departments' acts matter
     const QString aktuKur =
         aktuNodalas.size() == 3
@@ -375,13 +385,41 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod +
                           (nodalasNosaukums ? QStringLiteral("K.VEIDS, 4") : QStringLiteral("K.VEIDS, 3"));
     // every row before the period (and of it) ...
-    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod +
-                          (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
-                                     : QStringLiteral("K.VEIDS, 0 PER")) +
-                          summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
-                          (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
-                                     : QStringLiteral("K.DATUMS < :DAT_NO")) +
-                          kur + grupa;
+    const QString periods = arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
+                                      : QStringLiteral("K.VEIDS, 0 PER");
+    const QString lidzBeigam = arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
+                                         : QStringLiteral("K.DATUMS < :DAT_NO");
+    QString visas;
+    if (!kaut && !nodalasNosaukums) {
+        // ... over every department as the goods item's sums of the years before the period's year,
+        // and the ledger rows of that year up to the period's end through the date index, each row
+        // handed on alone to the one grouping below rather than sorted twice
+        const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
+                               const QString& kartesB) {
+            QString r = QStringLiteral(", %1 N, %2.DAUDZUMS D").arg(skaits, a);
+            if (arSummu) {
+                r += rindasN.isEmpty() ? QStringLiteral(", 0 S")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END S").arg(a, rindasN);
+                r += kartesB.isEmpty() ? QStringLiteral(", 0 SK")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SK").arg(a, kartesB);
+            }
+            return r;
+        };
+        visas = QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze) +
+                QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS < :GADS_NO") + gadaApst +
+                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
+                               ":GADS_LIDZ AND ") +
+                lidzBeigam + kur;
+        parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
+        parametri.set(QStringLiteral("GADS_LIDZ"),
+                      arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
+    } else {
+        visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + periods + summas({}) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE ") + lidzBeigam + kur + grupa;
+    }
     // ... less those up to the latest act of their goods item and department, whatever its approval
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
