@@ -29,7 +29,7 @@ void RindasKrievuFonts(ui::Grid* rindas) {
     QFont f = rindas->font();
     try {
         // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
-        if (IrKrievuFonts() == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
+        if (IrKrievuFonts(*MainFormDati->ZOVADE_DB) == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
     } catch (const core::Error&) {
     }
     rindas->setFont(f);
