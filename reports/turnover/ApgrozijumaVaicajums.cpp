@@ -346,6 +346,16 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(gadaIzteiksme);
     }
+    // a count's money: its purchase value or its own sale value, the goods card's VAT rate added to
+    // the one or taken out of the other at the read (kartesDalBaze: divided by it)
+    QString kartesDalBaze;
+    if (!p.TikaiDaudzumi) {
+        const bool pard = p.CenuPamats == 1, arPvn = p.PvnPamats != 1;
+        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1").arg(pard ? QStringLiteral("CENAS_SUMMA")
+                                                                          : QStringLiteral("IEP_SUMMA"));
+        (!arPvn && !pard ? rindasNauda : arPvn && pard ? rindasNauda : pard ? kartesDalBaze : kartesBaze) +=
+            akts;
+    }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
     QString kur = QStringLiteral(" AND K.VEIDS BETWEEN 1 AND 6"), kurLidzAktam = kur;
@@ -378,6 +388,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             s += kartesBaze.isEmpty()
                      ? QStringLiteral(", 0 SK")
                      : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
+            s += kartesDalBaze.isEmpty()
+                     ? QStringLiteral(", 0 SD")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SD").arg(zime, kartesDalBaze);
         }
         return s;
     };
@@ -395,21 +408,23 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         // and the ledger rows of that year up to the period's end through the date index, each row
         // handed on alone to the one grouping below rather than sorted twice
         const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
-                               const QString& kartesB) {
+                               const QString& kartesB, const QString& kartesD) {
             QString r = QStringLiteral(", %1 N, %2.DAUDZUMS D").arg(skaits, a);
             if (arSummu) {
                 r += rindasN.isEmpty() ? QStringLiteral(", 0 S")
                                        : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END S").arg(a, rindasN);
                 r += kartesB.isEmpty() ? QStringLiteral(", 0 SK")
                                        : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SK").arg(a, kartesB);
+                r += kartesD.isEmpty() ? QStringLiteral(", 0 SD")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SD").arg(a, kartesD);
             }
             return r;
         };
         visas = QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
-                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze) +
+                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
                 QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS < :GADS_NO") + gadaApst +
                 QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
-                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze) +
+                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
                 QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
                                ":GADS_LIDZ AND ") +
                 lidzBeigam + kur;
@@ -420,40 +435,52 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + periods + summas({}) +
                 QStringLiteral(" FROM O_KUSTIBAS K WHERE ") + lidzBeigam + kur + grupa;
     }
-    // ... less those up to the latest act of their goods item and department, whatever its approval
+    // ... less those up to the latest act of their goods item and department, whatever its approval;
+    // the same pass gives that act's counts (every act of the goods item and department at that time,
+    // of the approval asked), which the ledger holds as rows of their own
+    QString aktaNodala;
+    if (!p.NodalasWhere.isEmpty()) {
+        aktaNodala = QStringLiteral(" AND ") +
+                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), QStringLiteral("ZKA_"));
+        const db::Params v = p.NodalasWhere.params(QStringLiteral("ZKA_"));
+        for (const auto& [n, x] : v.items())
+            parametri.set(n, x);
+    }
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
-        summas(QStringLiteral("-")) +
+        summas(QStringLiteral("IIF(K.VEIDS = 7, 1, -1) * ")) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
                        "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
         aktuKur +
         QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
-                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE 1 = 1") +
-        kurLidzAktam + QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
+                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE (") +
+        kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
+        QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    const bool arKarte = !kartesBaze.isEmpty() || !kartesDalBaze.isEmpty();
     QString nauda;
     if (arSummu) {
-        nauda = kartesBaze.isEmpty()
-                    ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
-                    : QStringLiteral(
-                          ", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
-                          .arg(zime);
+        nauda = !arKarte ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
+                         : QStringLiteral(", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0) + "
+                                          "SUM(G.SD) / (1 + COALESCE(KP.NODOKLIS, 0) / 100)) SUMMA")
+                               .arg(zime);
     }
     QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
     for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
         for (int v = 1; v <= 6; ++v)
             flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
-    flag += QStringLiteral(" END FLAG");
+    // the latest act's counts are the opening acts' branch
+    flag += QStringLiteral(" WHEN 7 THEN 1 END FLAG");
     return QStringLiteral("SELECT ") +
            (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
            QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda +
            QStringLiteral(", ") + flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") +
            lidzAktam + QStringLiteral(") G") +
            (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
-           (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
+           (!arKarte ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
            QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
-           (kartesBaze.isEmpty() ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
+           (!arKarte ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
            QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
 }
 } // namespace
@@ -535,6 +562,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         // the act form's optimised variant reads everything up to the act date before the period
         if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
         if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
+        // and the latest acts' counts before the period with them
+        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:

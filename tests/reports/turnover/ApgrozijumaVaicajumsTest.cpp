@@ -346,7 +346,7 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             // with the per-goods base the movements before and in the period are, over every
             // department, the goods items' year sums read whole and the ledger rows of the period's
             // year through its index, and one department's ledger rows through their index; only the
-            // acts' branches read their tables
+            // period's acts are read from their tables, the latest counts before it from the ledger
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
                 << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U G Y NATURAL")), !optimizets && !nodalas)
@@ -368,7 +368,7 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
                             g.captured(4).contains(QStringLiteral("_IS")))
                     << g.captured(0).toStdString();
             }
-            EXPECT_EQ(zari, optimizets ? 14 : 2);
+            EXPECT_EQ(zari, optimizets ? 14 : 1);
         }
 }
 
@@ -387,9 +387,9 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         bool optimizets;
         int zari;
     } const gadijumi[] = {
-        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 2},
-        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 2},
-        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 2},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 1},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 1},
+        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 1},
         {"act form, optimised",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = true;
