@@ -285,8 +285,10 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 }
 
 // The branch of the opening balances from the ledger, in the shape of the other branches.
+// arKarte: the branch gives, beside SUMMA, the sums SK and SD still to be multiplied and divided by the
+// goods card's VAT rate, which the goods item's line applies once.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
-                         db::Params& parametri) {
+                         db::Params& parametri, bool& arKarte) {
     // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
@@ -457,31 +459,30 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
         QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
-    const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
-    const bool arKarte = !kartesBaze.isEmpty() || !kartesDalBaze.isEmpty();
+    const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    arKarte = arSummu && (!kartesBaze.isEmpty() || !kartesDalBaze.isEmpty());
     QString nauda;
-    if (arSummu) {
-        nauda = !arKarte ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
-                         : QStringLiteral(", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0) + "
-                                          "SUM(G.SD) / (1 + COALESCE(KP.NODOKLIS, 0) / 100)) SUMMA")
-                               .arg(zime);
-    }
-    QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
+    if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
+    QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
     for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
         for (int v = 1; v <= 6; ++v)
             flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
     // the latest act's counts are the opening acts' branch
     flag += QStringLiteral(" WHEN 7 THEN 1 END FLAG");
-    return QStringLiteral("SELECT ") +
-           (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
-           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda +
-           QStringLiteral(", ") + flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") +
-           lidzAktam + QStringLiteral(") G") +
-           (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
-           (!arKarte ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
-           QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
-           (!arKarte ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
-           QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+    // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
+    // applied on the goods item's line, where its card is read anyway
+    const QString summeti =
+        QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+        QStringLiteral("G.ISPRECE, G.VEIDS, G.PER, SUM(G.D) D") +
+        (arSummu ? QStringLiteral(", SUM(G.S) S, SUM(G.SK) SK, SUM(G.SD) SD") : QString()) +
+        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam + QStringLiteral(") G") +
+        (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
+        QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
+        QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+    return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
+           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") + flag +
+           (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
+           QStringLiteral(" FROM (") + summeti + QStringLiteral(") H");
 }
 } // namespace
 
@@ -554,9 +555,11 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // with a base per goods item the movements before the period come from the stock ledger
     // and, without conditions on clients (which it does not hold), the period's movements as well
     const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
+    bool arKarte = false;
     const QString virsgramata = baze.optimizets || baze.noDokumentiem
                                     ? QString()
-                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri);
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, arKarte);
+    const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
@@ -664,7 +667,7 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG FROM (SELECT ").arg(z.flag) + nodNos + prece +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes + QStringLiteral(" FROM (SELECT ") + nodNos + prece +
                         QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
                         QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
@@ -678,7 +681,7 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             continue;
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
                     no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
@@ -693,7 +696,15 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         saraksts += QStringLiteral(", X.D%1").arg(f);
         if (arSummu) {
             kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
-            saraksts += QStringLiteral(", X.S%1").arg(f);
+            if (arKarte) {
+                kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1, SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                                .arg(f);
+                saraksts += QStringLiteral(", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
+                                           "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
+                                .arg(f);
+            } else {
+                saraksts += QStringLiteral(", X.S%1").arg(f);
+            }
         }
     }
     const QString nodGrupa = g.nodalasNosaukums ? QStringLiteral("U.NOD_GNOS") : QString();

@@ -349,11 +349,11 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             // period's acts are read from their tables, the latest counts before it from the ledger
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G Y NATURAL")), !optimizets && !nodalas)
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G Y NATURAL")), !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_GADS)")), !optimizets && !nodalas)
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_GADS)")), !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")),
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")),
                       !optimizets && nodalas)
                 << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
@@ -408,7 +408,7 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         const QString plans = q.plan();
         // the per-goods variants read the department's stock ledger rows once, through its index
         EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
-        EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
+        EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
             << plans.toStdString();
         int zari = 0;
         for (auto m = sakums.globalMatch(plans); m.hasNext();) {
