@@ -6,7 +6,8 @@
 // 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
 // 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold 1,000 each), each
 // beside bare SQL reading the same rows.
-// bench_report_turnover [database [nodalas]]  ("nodalas": the turnover by departments alone)
+// bench_report_turnover [database [nodalas|visas]]  ("nodalas": the turnover by departments alone;
+// "visas": the per-goods readings over every department alone)
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
@@ -225,12 +226,16 @@ int main(int argc, char** argv) {
             {"year x all departments", {2024, 1, 1}, {2024, 12, 31}, 0},
         };
         const bool tikaiNodalas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("nodalas");
+        // "visas": only the per-goods readings over every department (the turnover, the journal, the
+        // act and summary forms), without the turnover by departments
+        const bool tikaiVisas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("visas");
         // ZOVADE_BENCH_BEZ_RINDAM=1 leaves out the untimed reading from the document lines (minutes at
         // full scale)
         const bool arParbaudi = !qEnvironmentVariableIsSet("ZOVADE_BENCH_BEZ_RINDAM");
         for (const Gadijums& g :
              tikaiNodalas ? std::span<const Gadijums>() : std::span<const Gadijums>(gadijumi))
             for (const bool optimizets : {true, false}) {
+                if (tikaiVisas && (optimizets || g.nodala)) continue;
                 ApgrozijumaPieprasijums p;
                 p.DatNo = g.no;
                 p.DatLidz = g.lidz;
@@ -297,6 +302,7 @@ int main(int argc, char** argv) {
                                    [&](const SakumaBaze& v) { return formasLasisana(c, p, v); });
         }
 
+        if (tikaiVisas) return;
         // the turnover by departments, prepared whole as its preview would
         TPrApgrPaNodCrastel* forma = new TPrApgrPaNodCrastel(c);
         const QDate no(2024, 1, 1), lidz(2024, 12, 31);

@@ -49,6 +49,24 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
         filtrs.bind(q);
         q.exec();
     };
+    // The year sums are over all departments: the whole rebuild counts them afresh, a filtered one
+    // takes out the rows it rewrites and adds them back as they are rewritten.
+    const auto gadaSummas = [&](const char* zime) {
+        const QString z = QString::fromLatin1(zime);
+        izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, "
+                                "IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN) SELECT ISPRECE, "
+                                "EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ, %1COUNT(*), %1SUM(DAUDZUMS), "
+                                "%1SUM(IEP_SUMMA), %1SUM(PARD_SUMMA), %1SUM(CENAS_SUMMA), %1SUM(IEP_SUMMA * (1 + "
+                                "COALESCE(NODOKLIS, 0) / 100.0)), %1SUM(PARD_SUMMA * (1 + COALESCE(NODOKLIS, 0) / "
+                                "100.0)), %1SUM(CENAS_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)) FROM "
+                                "O_KUSTIBAS WHERE VEIDS BETWEEN 1 AND 6")
+                     .arg(z) +
+                 un + QStringLiteral(" GROUP BY ISPRECE, EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ"));
+    };
+    if (nos.isEmpty())
+        izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_GADI"));
+    else
+        gadaSummas("-");
     izpildit(QStringLiteral("DELETE FROM O_KUSTIBAS") + kur);
     izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_MENESI") + kur);
     izpildit(
@@ -62,6 +80,7 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
                             "NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM "
                             "O_KUSTIBAS WHERE VEIDS <> 7") +
              un + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF"));
+    gadaSummas("");
     save.commit();
 }
 

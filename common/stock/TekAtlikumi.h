@@ -12,11 +12,12 @@
 // as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
-// Rewrites the stock ledger (O_KUSTIBAS) and its month sums for the filtered goods and departments
-// (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild runs it first.
+// Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
+// goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild runs it first.
 void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
 // Folds the ledger's month sums written by the saves into one row per goods, department, month,
-// approval and certificate, so a balance reads one row per month again; the rows folded.
+// approval and certificate, and its year sums into one per goods, year, kind and approval, so a
+// balance reads one row per month or year again; the rows folded.
 int SalocitKustibas(db::Connection& c, db::Transaction* tr = nullptr);
 // Repairs the approval flags, then lets the database rework each filtered department
 // (condition on N_DEPART columns), keeping each department whole before the next; the flags of the

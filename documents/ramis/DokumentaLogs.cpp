@@ -3,7 +3,6 @@
 #include "common/data/AtminaZovade.h"
 #include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
-#include "sesija/SesijasLogi.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"
@@ -30,7 +29,7 @@ void RindasKrievuFonts(ui::Grid* rindas) {
     QFont f = rindas->font();
     try {
         // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
-        if (IrKrievuFonts() == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
+        if (IrKrievuFonts(*MainFormDati->ZOVADE_DB) == 204) f.setFamily(QStringLiteral("DejaVu Sans"));
     } catch (const core::Error&) {
     }
     rindas->setFont(f);

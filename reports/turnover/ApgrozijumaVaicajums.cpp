@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -284,8 +285,10 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 }
 
 // The branch of the opening balances from the ledger, in the shape of the other branches.
+// arKarte: the branch gives, beside SUMMA, the sums SK and SD still to be multiplied and divided by the
+// goods card's VAT rate, which the goods item's line applies once.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
-                         db::Params& parametri) {
+                         db::Params& parametri, bool& arKarte) {
     // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
@@ -326,18 +329,34 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             vertibas.set(n, x);
         kaut = true;
     }
-    QString kartesBaze, rindasNauda;
+    QString kartesBaze, rindasNauda, gadaKartesBaze, gadaRindasNauda;
     for (const Veids& v : veidi) {
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
-        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("K.IEP_SUMMA")
-                              : n.bazes == Bazes::Pard ? QStringLiteral("K.PARD_SUMMA")
-                                                       : QStringLiteral("K.CENAS_SUMMA");
+        const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("IEP_")
+                              : n.bazes == Bazes::Pard ? QStringLiteral("PARD_")
+                                                       : QStringLiteral("CENAS_");
         const QString izteiksme = n.likme == Likme::Rindas
-                                      ? bazes + QStringLiteral(" * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
-                                      : bazes;
+                                      ? QStringLiteral("K.") + bazes +
+                                            QStringLiteral("SUMMA * (1 + COALESCE(K.NODOKLIS, 0) / 100.0)")
+                                      : QStringLiteral("K.") + bazes + QStringLiteral("SUMMA");
+        // the year sums keep each value times its rows' VAT rates beside it
+        const QString gadaIzteiksme =
+            QStringLiteral("Y.") + bazes + (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+        (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(gadaIzteiksme);
+    }
+    // a count's money: its purchase value or its own sale value, the goods card's VAT rate added to
+    // the one or taken out of the other at the read (kartesDalBaze: divided by it)
+    QString kartesDalBaze;
+    if (!p.TikaiDaudzumi) {
+        const bool pard = p.CenuPamats == 1, arPvn = p.PvnPamats != 1;
+        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1").arg(pard ? QStringLiteral("CENAS_SUMMA")
+                                                                          : QStringLiteral("IEP_SUMMA"));
+        (!arPvn && !pard ? rindasNauda : arPvn && pard ? rindasNauda : pard ? kartesDalBaze : kartesBaze) +=
+            akts;
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -351,6 +370,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     if (p.ApstiprinasanasVeids == 1) apst = QStringLiteral(" AND K.NELEGALIZ = 'F'");
     if (p.ApstiprinasanasVeids == 2) apst = QStringLiteral(" AND K.NELEGALIZ = 'T'");
     kur += apst, kurLidzAktam += apst;
+    QString gadaApst;
+    if (p.ApstiprinasanasVeids == 1) gadaApst = QStringLiteral(" AND Y.NELEGALIZ = 'F'");
+    if (p.ApstiprinasanasVeids == 2) gadaApst = QStringLiteral(" AND Y.NELEGALIZ = 'T'");
     // when every kind has its departments chosen, only those departments' acts matter
     const QString aktuKur =
         aktuNodalas.size() == 3
@@ -368,6 +390,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             s += kartesBaze.isEmpty()
                      ? QStringLiteral(", 0 SK")
                      : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SK").arg(zime, kartesBaze);
+            s += kartesDalBaze.isEmpty()
+                     ? QStringLiteral(", 0 SD")
+                     : QStringLiteral(", %1SUM(CASE K.VEIDS%2 ELSE 0 END) SD").arg(zime, kartesDalBaze);
         }
         return s;
     };
@@ -375,48 +400,89 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     const QString grupa = QStringLiteral(" GROUP BY K.ISPRECE, ") + nod +
                           (nodalasNosaukums ? QStringLiteral("K.VEIDS, 4") : QStringLiteral("K.VEIDS, 3"));
     // every row before the period (and of it) ...
-    const QString visas = QStringLiteral("SELECT K.ISPRECE, ") + nod +
-                          (arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
-                                     : QStringLiteral("K.VEIDS, 0 PER")) +
-                          summas({}) + QStringLiteral(" FROM O_KUSTIBAS K WHERE ") +
-                          (arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
-                                     : QStringLiteral("K.DATUMS < :DAT_NO")) +
-                          kur + grupa;
-    // ... less those up to the latest act of their goods item and department, whatever its approval
+    const QString periods = arPeriodu ? QStringLiteral("K.VEIDS, IIF(K.DATUMS < :DAT_NO, 0, 1) PER")
+                                      : QStringLiteral("K.VEIDS, 0 PER");
+    const QString lidzBeigam = arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
+                                         : QStringLiteral("K.DATUMS < :DAT_NO");
+    QString visas;
+    if (!kaut && !nodalasNosaukums) {
+        // ... over every department as the goods item's sums of the years before the period's year,
+        // and the ledger rows of that year up to the period's end through the date index, each row
+        // handed on alone to the one grouping below rather than sorted twice
+        const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
+                               const QString& kartesB, const QString& kartesD) {
+            QString r = QStringLiteral(", %1 N, %2.DAUDZUMS D").arg(skaits, a);
+            if (arSummu) {
+                r += rindasN.isEmpty() ? QStringLiteral(", 0 S")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END S").arg(a, rindasN);
+                r += kartesB.isEmpty() ? QStringLiteral(", 0 SK")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SK").arg(a, kartesB);
+                r += kartesD.isEmpty() ? QStringLiteral(", 0 SD")
+                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SD").arg(a, kartesD);
+            }
+            return r;
+        };
+        visas = QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+                QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS < :GADS_NO") + gadaApst +
+                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
+                               ":GADS_LIDZ AND ") +
+                lidzBeigam + kur;
+        parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
+        parametri.set(QStringLiteral("GADS_LIDZ"),
+                      arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
+    } else {
+        visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + periods + summas({}) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE ") + lidzBeigam + kur + grupa;
+    }
+    // ... less those up to the latest act of their goods item and department, whatever its approval;
+    // the same pass gives that act's counts (every act of the goods item and department at that time,
+    // of the approval asked), which the ledger holds as rows of their own
+    QString aktaNodala;
+    if (!p.NodalasWhere.isEmpty()) {
+        aktaNodala = QStringLiteral(" AND ") +
+                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), QStringLiteral("ZKA_"));
+        const db::Params v = p.NodalasWhere.params(QStringLiteral("ZKA_"));
+        for (const auto& [n, x] : v.items())
+            parametri.set(n, x);
+    }
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
-        summas(QStringLiteral("-")) +
+        summas(QStringLiteral("IIF(K.VEIDS = 7, 1, -1) * ")) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
                        "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
         aktuKur +
         QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
-                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE 1 = 1") +
-        kurLidzAktam + QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
+                       "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE (") +
+        kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
+        QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
-    const QString zime = QStringLiteral("(CASE WHEN G.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    arKarte = arSummu && (!kartesBaze.isEmpty() || !kartesDalBaze.isEmpty());
     QString nauda;
-    if (arSummu) {
-        nauda = kartesBaze.isEmpty()
-                    ? QStringLiteral(", %1 * SUM(G.S) SUMMA").arg(zime)
-                    : QStringLiteral(
-                          ", %1 * (SUM(G.S) + SUM(G.SK) * (1 + COALESCE(KP.NODOKLIS, 0) / 100.0)) SUMMA")
-                          .arg(zime);
-    }
-    QString flag = QStringLiteral("CASE G.PER * 10 + G.VEIDS");
+    if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
+    QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
     for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
         for (int v = 1; v <= 6; ++v)
             flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
-    flag += QStringLiteral(" END FLAG");
-    return QStringLiteral("SELECT ") +
-           (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
-           QStringLiteral("G.ISPRECE ISPRECE, %1 * SUM(G.D) DAUDZUMS").arg(zime) + nauda +
-           QStringLiteral(", ") + flag + QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") +
-           lidzAktam + QStringLiteral(") G") +
-           (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
-           (kartesBaze.isEmpty() ? QString() : QStringLiteral(" JOIN N_KLPREC KP ON KP.ISN = G.ISPRECE")) +
-           QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
-           (kartesBaze.isEmpty() ? QString() : QStringLiteral("KP.NODOKLIS, ")) +
-           QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+    // the latest act's counts are the opening acts' branch
+    flag += QStringLiteral(" WHEN 7 THEN 1 END FLAG");
+    // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
+    // applied on the goods item's line, where its card is read anyway
+    const QString summeti =
+        QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+        QStringLiteral("G.ISPRECE, G.VEIDS, G.PER, SUM(G.D) D") +
+        (arSummu ? QStringLiteral(", SUM(G.S) S, SUM(G.SK) SK, SUM(G.SD) SD") : QString()) +
+        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam + QStringLiteral(") G") +
+        (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
+        QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
+        QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+    return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
+           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") + flag +
+           (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
+           QStringLiteral(" FROM (") + summeti + QStringLiteral(") H");
 }
 } // namespace
 
@@ -489,14 +555,18 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // with a base per goods item the movements before the period come from the stock ledger
     // and, without conditions on clients (which it does not hold), the period's movements as well
     const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
+    bool arKarte = false;
     const QString virsgramata = baze.optimizets || baze.noDokumentiem
                                     ? QString()
-                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri);
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, arKarte);
+    const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
         if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
         if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
+        // and the latest acts' counts before the period with them
+        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
@@ -597,7 +667,7 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG FROM (SELECT ").arg(z.flag) + nodNos + prece +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes + QStringLiteral(" FROM (SELECT ") + nodNos + prece +
                         QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
                         QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
@@ -611,7 +681,7 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             continue;
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
                     no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
@@ -626,7 +696,15 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         saraksts += QStringLiteral(", X.D%1").arg(f);
         if (arSummu) {
             kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
-            saraksts += QStringLiteral(", X.S%1").arg(f);
+            if (arKarte) {
+                kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1, SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                                .arg(f);
+                saraksts += QStringLiteral(", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
+                                           "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
+                                .arg(f);
+            } else {
+                saraksts += QStringLiteral(", X.S%1").arg(f);
+            }
         }
     }
     const QString nodGrupa = g.nodalasNosaukums ? QStringLiteral("U.NOD_GNOS") : QString();

@@ -109,6 +109,7 @@ protected:
                 "K.ISNODALA AND B.M = K.M AND B.NELEGALIZ = K.NELEGALIZ AND B.ISSERTIF = K.ISSERTIF "
                 "WHERE ABS(COALESCE(K.Q, 0) - COALESCE(B.Q, 0)) > 1E-9")),
             0);
+        gadiSaskan();
         // every row as its line gives it now, with the VAT rate and a return's own-price value the
         // turnover reports read
         EXPECT_EQ(
@@ -119,6 +120,33 @@ protected:
                 "ABS(COALESCE(K.PARD_SUMMA, 0) - COALESCE(A.PARD_SUMMA, 0)) > 1E-9 OR "
                 "K.NODOKLIS IS DISTINCT FROM A.NODOKLIS OR K.CENAS_SUMMA IS DISTINCT FROM A.CENAS_SUMMA")),
             0);
+    }
+
+    // The year sums equal the ledger's rows over all departments: their count, quantity and each value
+    // with and without its rows' VAT rates, per goods item, year, kind and approval.
+    void gadiSaskan() {
+        const QString gadaSummas = QStringLiteral(
+            "%1, SUM(DAUDZUMS) Q, SUM(IEP_SUMMA) I, SUM(PARD_SUMMA) V, SUM(CENAS_SUMMA) C, SUM(%2) IP, "
+            "SUM(%3) VP, SUM(%4) CP");
+        const QString pvn = QStringLiteral("%1 * (1 + COALESCE(NODOKLIS, 0) / 100.0)");
+        const QString starpiba = QStringLiteral(" OR ABS(COALESCE(K.%1, 0) - COALESCE(B.%1, 0)) > 1E-9");
+        EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM (SELECT ISPRECE, EXTRACT(YEAR FROM DATUMS) G, "
+                                          "VEIDS, NELEGALIZ") +
+                           gadaSummas.arg(QStringLiteral(", COUNT(*) N"), pvn.arg(QStringLiteral("IEP_SUMMA")),
+                                          pvn.arg(QStringLiteral("PARD_SUMMA")),
+                                          pvn.arg(QStringLiteral("CENAS_SUMMA"))) +
+                           QStringLiteral(" FROM O_KUSTIBAS WHERE VEIDS BETWEEN 1 AND 6 GROUP BY 1, 2, 3, 4) K "
+                                          "FULL JOIN (SELECT ISPRECE, GADS G, VEIDS, NELEGALIZ") +
+                           gadaSummas.arg(QStringLiteral(", SUM(SKAITS) N"), QStringLiteral("IEP_PVN"),
+                                          QStringLiteral("PARD_PVN"), QStringLiteral("CENAS_PVN")) +
+                           QStringLiteral(" FROM O_KUSTIBU_GADI GROUP BY 1, 2, 3, 4 HAVING SUM(SKAITS) <> 0) B "
+                                          "ON B.ISPRECE = K.ISPRECE AND B.G = K.G AND B.VEIDS = K.VEIDS AND "
+                                          "B.NELEGALIZ = K.NELEGALIZ WHERE K.N IS DISTINCT FROM B.N") +
+                           starpiba.arg(QStringLiteral("Q")) + starpiba.arg(QStringLiteral("I")) +
+                           starpiba.arg(QStringLiteral("V")) + starpiba.arg(QStringLiteral("C")) +
+                           starpiba.arg(QStringLiteral("IP")) + starpiba.arg(QStringLiteral("VP")) +
+                           starpiba.arg(QStringLiteral("CP"))),
+                  0);
     }
 
     int rinda(const char* tabula, const char* galva, int h) {
@@ -345,6 +373,9 @@ TEST_F(KustibasTest, RebuildRepairsAndFoldingKeepsTheFigures) {
         skaitlis(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM O_KUSTIBU_MENESI GROUP BY ISPRECE, "
                                 "ISNODALA, MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1) K (X)")),
         0);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM O_KUSTIBU_GADI GROUP BY ISPRECE, "
+                                      "GADS, VEIDS, NELEGALIZ HAVING COUNT(*) > 1) K (X)")),
+              0);
     saskan(QStringLiteral("folded"));
 
     // damage that only a rebuild can find: rows lost and a sum gone astray
@@ -355,6 +386,8 @@ TEST_F(KustibasTest, RebuildRepairsAndFoldingKeepsTheFigures) {
     db::Condition tikaiOtra;
     tikaiOtra.add(QStringLiteral("ISPRECE"), db::Op::Equal, {preces[1]});
     PrarekinatKustibas(c(), c().shared(), tikaiOtra);
+    // a filtered rebuild takes its rows out of the year sums and puts them back as rewritten
+    gadiSaskan();
     EXPECT_EQ(
         skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE ISPRECE = :P"), {{"P", preces[0]}}),
         0);

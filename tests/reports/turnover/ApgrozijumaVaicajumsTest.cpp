@@ -343,14 +343,17 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             b.optimizets = optimizets;
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
-            // with the per-goods base the movements before and in the period are the stock ledger read
-            // once, whole or one department's rows through its index; only the acts' branches read
-            // their tables
+            // with the per-goods base the movements before and in the period are, over every
+            // department, the goods items' year sums read whole and the ledger rows of the period's
+            // year through its index, and one department's ledger rows through their index; only the
+            // period's acts are read from their tables, the latest counts before it from the ledger
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K NATURAL")), !optimizets && !nodalas)
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G Y NATURAL")), !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")),
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_GADS)")), !optimizets && !nodalas)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")),
                       !optimizets && nodalas)
                 << plans.toStdString();
             EXPECT_TRUE(plans.contains(QStringLiteral(", N_KLPREC INDEX (RDB$PRIMARY")))
@@ -365,7 +368,7 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
                             g.captured(4).contains(QStringLiteral("_IS")))
                     << g.captured(0).toStdString();
             }
-            EXPECT_EQ(zari, optimizets ? 14 : 2);
+            EXPECT_EQ(zari, optimizets ? 14 : 1);
         }
 }
 
@@ -384,9 +387,9 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         bool optimizets;
         int zari;
     } const gadijumi[] = {
-        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 2},
-        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 2},
-        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 2},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }, false, 1},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }, false, 1},
+        {"act form, per goods", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }, false, 1},
         {"act form, optimised",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = true;
@@ -405,7 +408,7 @@ TEST_F(ApgrozijumsTests, FormVariantsDriveFromHeaderDates) {
         const QString plans = q.plan();
         // the per-goods variants read the department's stock ledger rows once, through its index
         EXPECT_FALSE(plans.contains(QStringLiteral("NATURAL"))) << plans.toStdString();
-        EXPECT_EQ(plans.contains(QStringLiteral("X U G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
+        EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")), !g.optimizets)
             << plans.toStdString();
         int zari = 0;
         for (auto m = sakums.globalMatch(plans); m.hasNext();) {
@@ -502,6 +505,13 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         {"act form", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true, p.DatLidz = p.DatNo; }},
         {"act form, card VAT",
          [](ApgrozijumaPieprasijums& p) { p.AktaForma = p.PvnNoKartinas = true, p.DatLidz = p.DatNo; }},
+        // a year later every movement before the period is in the years before its own
+        {"a later year",
+         [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2025, 3, 1), p.DatLidz = QDate(2025, 3, 31); }},
+        {"act form a later year, card VAT",
+         [](ApgrozijumaPieprasijums& p) {
+             p.AktaForma = p.PvnNoKartinas = true, p.DatNo = p.DatLidz = QDate(2025, 3, 1);
+         }},
     };
     int salidzinati = 0;
     for (const Forma& f : formas)
@@ -528,7 +538,7 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
                         }
                         ++salidzinati;
                     }
-    EXPECT_EQ(salidzinati, 7 * 2 * 3 * 2 * 2);
+    EXPECT_EQ(salidzinati, 9 * 2 * 3 * 2 * 2);
 }
 
 } // namespace
