@@ -174,7 +174,8 @@ BrutoSql BrutoGrupuSql(const BrutoPieprasijums& p) {
     return r;
 }
 
-void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p) {
+void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p,
+                                 ui::IProgress& gaita) {
     m_kategorijas.clear();
     m_nodalas.clear();
     m_grupas.clear();
@@ -184,7 +185,9 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
         for (q.open(); !q.eof(); q.next())
             m_kategorijas.insert(q.field(0).asInt64(), q.field(1).asString());
     }
+    gaita.setRange(int(p.definicija.nodalas.size()) + (m_arBruto ? 1 : 0));
     for (const AtverumaIeraksts& e : p.definicija.nodalas) {
+        gaita.tick();
         if (m_nodalas.contains(e.nodala)) continue;
         QHash<qint64, BrutoSummas>& summas = m_nodalas[e.nodala];
         const BrutoSql s = BrutoNodalasSql(p, e.nodala);
@@ -195,6 +198,7 @@ void BrutoRinduAprekins::ielasit(db::Connection& c, db::Transaction* tr, const B
                           {q.field(1).asDouble(), q.field(2).asDouble(), q.field(3).asDouble()});
     }
     if (!m_arBruto) return;
+    gaita.tick();
     const BrutoSql s = BrutoGrupuSql(p);
     db::Query q(c, s.teksts, tr);
     q.setParams(s.parametri);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "platform/ui/Busy.h"
 #include "reports/goods/frame/PrecuAtlase.h"
 
 #include <QDate>
@@ -85,7 +86,10 @@ std::optional<double> BrutoProcentsNoRealizacijas(double brutoSumma, double real
 // grouped statement, every goods group's gross profit in the definition's departments in one more.
 class BrutoRinduAprekins {
 public:
-    void ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p);
+    // Ticks per statement and stops at a tick when asked (core::Cancelled), half read: read into a
+    // fresh one and take it over only when it is whole.
+    void ielasit(db::Connection& c, db::Transaction* tr, const BrutoPieprasijums& p,
+                 ui::IProgress& gaita = ui::noProgress());
     QString Kategorija(qint64 isParent) const { return m_kategorijas.value(isParent); }
     // The entry's value for the goods item; 0 without sales there.
     double nodalasVertiba(const AtverumaIeraksts& e, qint64 prece) const;

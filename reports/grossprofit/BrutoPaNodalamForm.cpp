@@ -149,8 +149,9 @@ void TBrutoPaNodalam::IeladetDatus() {
     p.DatNo = filtrs.DatumsNo->date();
     p.DatLidz = filtrs.DatumsLidz->date();
     p.kartosana = kartosana;
-    m_definicija = ParsetAtverumu(IzveletieLauki);
-    p.definicija = m_definicija;
+    // taken over only once the figures are read: a stopped read leaves the list as it was
+    const auto definicija = ParsetAtverumu(IzveletieLauki);
+    p.definicija = definicija;
     if (!a.visiPiegadataji && a.piegadatajs <= 0) {
         // nothing to filter by: say so and send nothing
         ui::msg().show(NavPiegadatajaTeksts(), {}, ui::Icon::Warning);
@@ -171,9 +172,9 @@ void TBrutoPaNodalam::IeladetDatus() {
     std::vector<ui::ColumnSpec> kolonnas;
     for (const FiksetaKolonna& k : Kolonnas) {
         const QString lauks = QString::fromLatin1(k.lauks), v = QString::fromUtf8(k.virsraksts);
-        kolonnas.push_back({lauks, v, k.platums, 0, {}, m_definicija.raditLauku(v) && !slepts(lauks)});
+        kolonnas.push_back({lauks, v, k.platums, 0, {}, definicija.raditLauku(v) && !slepts(lauks)});
     }
-    for (const AtverumaIeraksts& e : m_definicija.nodalas) {
+    for (const AtverumaIeraksts& e : definicija.nodalas) {
         const QString nos = e.nosaukums();
         ds->addCalcField(nos, db::FieldType::Real);
         ds->setDisplayFormat(nos, QStringLiteral("#0.000"));
@@ -189,9 +190,16 @@ void TBrutoPaNodalam::IeladetDatus() {
     for (const char* f : {"IEP_SUMMA", "REALIZ_SUMMA", "BRUTO_SUMMA", "ProcentsGrupa", "BrutoProcentsGrupa"})
         ds->setDisplayFormat(QString::fromLatin1(f), QStringLiteral("#0.00"));
     ds->onCalcFields = [this](db::DataSet& d) { kalkulet(d); };
+    // one statement per department of the definition: over many it takes a while, and may be stopped
+    BrutoRinduAprekins aprekins;
+    if (!ui::runJob(
+            this, QStringLiteral("Bruto peļņa pa nodaļām"),
+            [&](ui::IProgress& gaita) { aprekins.ielasit(c, nullptr, p, gaita); }, ui::ShowJob::WhenLong))
+        return;
+    m_aprekins = std::move(aprekins);
+    m_definicija = definicija;
     {
         ui::Busy busy;
-        m_aprekins.ielasit(c, nullptr, p);
         ds->open();
     }
     grdBrutoPaNodalam->bind(*ds, std::move(kolonnas));

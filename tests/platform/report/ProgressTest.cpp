@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QApplication>
@@ -115,27 +116,7 @@ TEST(ReportProgress, StoppedExportLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
 }
 
-// Presses the late job window's Cancel once the job took `steps` steps.
-struct CancelLateJob {
-    explicit CancelLateJob(int steps) {
-        ui::setJobWindowDelayMs(0);
-        ui::setPumpHook([this, steps] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->objectName() != QLatin1String(ui::kJobWindow) || !w->isVisible()) continue;
-                shown = true;
-                if (pressed || w->property("uiJobSteps").toInt() < steps) continue;
-                pressed = true;
-                QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(ui::kJobCancel)),
-                                  Qt::LeftButton);
-            }
-        });
-    }
-    ~CancelLateJob() {
-        ui::setPumpHook({});
-        ui::setJobWindowDelayMs(-1);
-    }
-    bool shown = false, pressed = false;
-};
+using testlib::CancelLateJob;
 
 TEST(ReportProgress, LongRunShowsTheJobWindowWhoseCancelStopsIt) {
     testlib::TempDir dir;

@@ -7,6 +7,7 @@
 #include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
 #include "tests/reports/goods/frame/KartosanasZime.h"
+#include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/WindowDriver.h"
 
 #include <QDateEdit>
@@ -242,6 +243,44 @@ TEST_F(BrutoLogsTests, DefinitionRoundTripsThroughDialogAndRegistry) {
     TBrutoPaNodalam& otrs = atvert();
     EXPECT_TRUE(otrs.IzveletieLauki.startsWith("|Zovade artikuls||Zovade nosaukums|"));
     EXPECT_TRUE(otrs.grdBrutoPaNodalam->isColumnVisible(0));
+}
+
+} // namespace
+
+namespace {
+
+// A new breakdown's reading stopped midway leaves the list, its columns and figures as they were;
+// read to its end it brings the breakdown's columns.
+TEST_F(BrutoLogsTests, StoppedReadingKeepsTheList) {
+    TBrutoPaNodalam& w = atvert();
+    const QStringList bruto = kolonna("Bruto peļņa");
+    const int kolonnas = w.grdBrutoPaNodalam->columnCount();
+    const auto izvelet = [&] {
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* l = d.widget()->findChild<QListWidget*>(QStringLiteral("lstSaraksts"));
+            ASSERT_TRUE(l);
+            for (int i = 0; i < l->count(); ++i) {
+                const QString e = l->item(i)->data(Qt::UserRole).toString();
+                l->item(i)->setCheckState(e == nod("DAUDZ", nodala) || e == nod("BRUTO", veikals)
+                                              ? Qt::Checked
+                                              : Qt::Unchecked);
+            }
+            d.press(QStringLiteral("Aizvērt"));
+        });
+    };
+    izvelet();
+    {
+        testlib::CancelLateJob atcelt(1);
+        klerks.on(&w).press(QStringLiteral("Atvērums"));
+        EXPECT_TRUE(atcelt.pressed);
+    }
+    EXPECT_EQ(w.grdBrutoPaNodalam->columnCount(), kolonnas);
+    EXPECT_EQ(kolonna("Bruto peļņa"), bruto);
+
+    izvelet();
+    klerks.on(&w).press(QStringLiteral("Atvērums"));
+    EXPECT_EQ(w.grdBrutoPaNodalam->columnCount(), kolonnas + 2);
+    EXPECT_EQ(kolonna("Bruto peļņa"), bruto);
 }
 
 } // namespace
