@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/druka/RekinuSaime.h"
 
 #include "common/data/Kludas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
-#include "sesija/Kludas.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void TRekinuSaime::QuickRep1BeforePrint() {
     } catch (const core::Error& e) {
         if (RinduKludasTags.isEmpty()) throw;
         ReportSQL.close();
-        MyErrorHandle(RinduKludasTags,
+        FormasKluda(*this, RinduKludasTags,
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           e.message());
