@@ -220,9 +220,9 @@ void TPrN_KLPRECIzmainas::QuickRep1BeforePrint() {
     } catch (const std::exception& e) {
         ReportSQL.close();
         FormasKluda(*this, QStringLiteral("TPrN_KLPRECIzmainas::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          QString::fromUtf8(e.what()));
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        QString::fromUtf8(e.what()));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "documents/izrakstisana/druka/IzrDrukasForma.h"
 
 #include "common/data/Kludas.h"
-#include "common/output/DrukasSesija.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"

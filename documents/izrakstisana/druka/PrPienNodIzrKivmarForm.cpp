@@ -3,9 +3,9 @@
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/output/DrukasSesija.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
 
@@ -86,9 +86,9 @@ void TPrPienNodIzrKivmar::QuickRep1BeforePrint() {
         // reported, and the act goes on without lines
         ReportSQL.close();
         FormasKluda(*this, QStringLiteral("TPrPienNodIzrKivmar::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
     el("TitleTXT")->caption =
         ReportSQL.active() && !ReportSQL.isEmpty()

@@ -1,9 +1,9 @@
 #include "documents/izrakstisana/druka/PrWembergForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/output/DrukasSesija.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
 
@@ -97,7 +97,7 @@ QString TPrWemberg::EiroVardiem() const {
 void TPrWemberg::VarduKluda(const core::Error& e, bool galvena) {
     if (!galvena) throw; // only the main line is handled here
     FormasKluda(*this, QStringLiteral("TPrWemberg::shSumValutaPrint"),
-                  TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                QStringLiteral("Kļūda:\n")) +
-                      e.message());
+                TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                              QStringLiteral("Kļūda:\n")) +
+                    e.message());
 }

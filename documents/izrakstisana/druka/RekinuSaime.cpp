@@ -1,11 +1,11 @@
 #include "documents/izrakstisana/druka/RekinuSaime.h"
 
 #include "common/data/Kludas.h"
-#include "common/output/DrukasSesija.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -83,9 +83,9 @@ void TRekinuSaime::QuickRep1BeforePrint() {
         if (RinduKludasTags.isEmpty()) throw;
         ReportSQL.close();
         FormasKluda(*this, RinduKludasTags,
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
 
     auto ir = [&](const char* n) { return QuickRep1.element(QString::fromLatin1(n)) != nullptr; };

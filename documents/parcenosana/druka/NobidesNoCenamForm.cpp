@@ -1,5 +1,4 @@
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -7,6 +6,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/DrukasSesija.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -124,7 +124,8 @@ int TNobidesNoCenam::VeidotAktuNoNobidem() {
     } catch (const core::Error& e) {
         // nothing of the act was kept
         MyErrorHandle(*Nodosana.savienojums, Nodosana.lietotajs.LietotajaVards,
-                      QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"), QString::fromUtf8(e.what()));
+                      QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"),
+                      QString::fromUtf8(e.what()));
         return 0;
     }
 }

@@ -77,8 +77,8 @@ void TPrPienNodParvKivmar::QuickRep1BeforePrint() {
     } catch (const core::Error& e) {
         // the act is built from whatever the query holds
         FormasKluda(*this, QStringLiteral("TPrPienNodParvKivmar::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
 }

@@ -120,8 +120,7 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
 }
 
 int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
-                           const QString& numurs,
-                           const QDate& datums) {
+                           const QString& numurs, const QDate& datums) {
     db::SaveScope save(c);
     db::Query prece(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA3=:PARDCENA WHERE ISN=:ISN"));
     db::Query rinda(c, QStringLiteral("UPDATE O_PASPRC SET CENA=:CENA WHERE ISN=:ISN"));
@@ -133,13 +132,13 @@ int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const Pa
         prece.setParam(u"ISN", r.prece);
         prece.exec();
         // the log rows go with the prices: kept when they are, gone when they are not
-        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), core::today(), r.prece,
-                          piezime, {}, r.prece);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"),
+                          core::today(), r.prece, piezime, {}, r.prece);
         rinda.setParam(u"CENA", core::roundHalfEven(*r.pasizmaksa, 4));
         rinda.setParam(u"ISN", r.pasprc);
         rinda.exec();
-        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), numurs, QStringLiteral("O_PASPRC"), datums, r.pasprc, piezime,
-                          {}, r.prece);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), numurs, QStringLiteral("O_PASPRC"), datums,
+                          r.pasprc, piezime, {}, r.prece);
         ++mainitas;
     }
     save.commit();

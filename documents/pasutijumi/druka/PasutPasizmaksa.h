@@ -44,5 +44,4 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
 // `numurs` and `datums` are the order's as the orders window shows it; the log rows are in the name of
 // `lietotajs`, in the same unit as the prices. Returns the lines changed.
 int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
-                           const QString& numurs,
-                           const QDate& datums);
+                           const QString& numurs, const QDate& datums);

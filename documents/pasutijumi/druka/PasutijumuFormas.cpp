@@ -120,11 +120,12 @@ void PiedavatPasizmaksasCenas(TPrPasutPasizmDRNAkcize& f) {
         datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
     }
     try {
-        MainitPasizmaksasCenas(f.Savienojums(), FormasLietotajs(f).LietotajaVards, f.Aprekins, numurs, datums);
+        MainitPasizmaksasCenas(f.Savienojums(), FormasLietotajs(f).LietotajaVards, f.Aprekins, numurs,
+                               datums);
     } catch (const core::Error& e) {
         // nothing of the rewrite was kept
         FormasKluda(f, QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
-                      e.detail());
+                    e.detail());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
 
 #include "common/data/Kludas.h"
-#include "common/output/DrukasSesija.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
