@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
+#include "common/data/Kludas.h"
 #include "common/data/Lietotajs.h"
 #include "common/output/DrukasForma.h"
 
@@ -20,4 +21,11 @@ inline Lietotajs FormasLietotajs(const TDrukasForma& f) {
 
 inline FirmasIestatijumi FormasFirma(const TDrukasForma& f) {
     return f.Parametrs(QStringLiteral("FirmasIestatijumi")).value<FirmasIestatijumi>();
+}
+
+// A failure during the form's run: stored on the form's own connection (in a transaction of its own, so
+// the run's reads are untouched) in the name of the user the form was given, and shown.
+inline void FormasKluda(const TDrukasForma& f, const QString& tag, const QString& message,
+                        const QString& detail = {}) {
+    MyErrorHandle(f.Savienojums(), FormasLietotajs(f).LietotajaVards, tag, message, detail);
 }

@@ -113,7 +113,7 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi
     return rez;
 }
 
-int NonulletAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
+int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const AktaInfo& a,
                       const db::Condition& atlase, bool parrekinat, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
@@ -162,7 +162,7 @@ int NonulletAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaI
             AktaRinduRakstitajs::Rinda r;
             r.prece = p;
             r.daudzums = 0;
-            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, p, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, l, f, p, a.nodala, a.datums);
             r.autoFlag = 1;
             w.ierakstit(r);
             ++skaits;
@@ -208,8 +208,9 @@ void aaNormalizetSertifikatus(db::Connection& c) {
 
 } // namespace
 
-int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
-                                     int rezims, bool parrekinat, ui::IProgress& progress) {
+int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                     const AktaInfo& a, int rezims, bool parrekinat,
+                                     ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -268,7 +269,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const FirmasIestatijumi&
             r.prece = prece;
             r.sertifikats = sertif;
             r.daudzums = atl;
-            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, prece, a.nodala, a.datums, false);
+            r.pardCena = PiedavatPardCenu(c, l, f, prece, a.nodala, a.datums, false);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);

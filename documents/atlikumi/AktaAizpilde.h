@@ -32,13 +32,14 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi
 // Adds a zero line for every selected goods item that was counted at the last complete act or moved
 // in the department since, and has no line in this act; one log row. Without a selection the act is
 // marked complete.
-int NonulletAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
+int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const AktaInfo& a,
                       const db::Condition& atlase, bool parrekinat,
                       ui::IProgress& progress = ui::noProgress());
 
 // The certificate fill: mode 0 every pair of goods and certificate that moved since the last complete
 // act, mode 1 only those whose balance is not 0. Marks the act complete.
-int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
-                                     int rezims, bool parrekinat, ui::IProgress& progress = ui::noProgress());
+int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                     const AktaInfo& a, int rezims, bool parrekinat,
+                                     ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

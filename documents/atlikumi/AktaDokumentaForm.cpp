@@ -90,7 +90,9 @@ void TAktaDokumentaForma::btIzrakstitClick() {
         return;
     }
     try {
-        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(c, d) : atlikumi::AtgrieztAktaRindas(c, d);
+        const Lietotajs& l = MainFormDati->LietotajaDati();
+        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(c, l, MainFormDati->FirmasDati(), d)
+                             : atlikumi::AtgrieztAktaRindas(c, l, d);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

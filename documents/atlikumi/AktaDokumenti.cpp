@@ -12,7 +12,6 @@
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Cenas.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <functional>
 
@@ -123,10 +122,10 @@ int adRakstit(
 
 } // namespace
 
-int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
+int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d) {
     return adRakstit(
         c, d, false, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
-            TO_atgpavTable w(c, MainFormDati->LietotajaDati());
+            TO_atgpavTable w(c, l);
             w.FROM_WHAT = 1;
             w.ISKLIENT = d.klients;
             w.ISNODALA = a.nodala;
@@ -158,10 +157,10 @@ int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d) {
         });
 }
 
-int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
+int PardotAktaRindas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AktaDokuments d) {
     return adRakstit(
         c, d, true, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, l);
             w.ISKLIENT = d.klients;
             w.ISNODALA = a.nodala;
             w.DATUMS = d.datums;
@@ -175,7 +174,7 @@ int PardotAktaRindas(db::Connection& c, AktaDokuments d) {
                 if (!(pieejams > 0)) continue;
                 double cena = r.iepCena;
                 if (d.cenasNr > 0) {
-                    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.prece);
+                    TN_KlprecInfo info(c, l, f, r.prece);
                     info.ISNODALA = a.nodala;
                     info.DATUMS = core::today().startOfDay();
                     info.AkcijasCena();

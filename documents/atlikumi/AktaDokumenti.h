@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "documents/atlikumi/AktaDati.h"
 #include <QDate>
@@ -30,11 +32,12 @@ std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const Akt
 
 // Writes the return waybill to the supplier of the marked lines (their whole quantities) through the
 // return writer, with stock and log rows, as one unit. Returns its key; 0 when the number question
-// stopped it. Throws core::Error with the refusal's text and nothing written.
-int AtgrieztAktaRindas(db::Connection& c, AktaDokuments d);
+// stopped it. Throws core::Error with the refusal's text and nothing written. Written in the name of `l`.
+int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d);
 
 // Writes the sales waybill of the marked lines (capped at the stock of today, services whole) through
 // the sales writer as one unit. Returns its key; 0 when the number question stopped it.
-int PardotAktaRindas(db::Connection& c, AktaDokuments d);
+// In the name of `l`; a price number is read as the goods card of `l` and `f` offers it.
+int PardotAktaRindas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AktaDokuments d);
 
 } // namespace atlikumi

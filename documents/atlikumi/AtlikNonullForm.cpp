@@ -114,8 +114,8 @@ void TAtlikNonull::FillNulle() {
     const db::Condition nosacijums = anAtlase(atlase());
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
-        atlikumi::NonulletAtlikumus(c, MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn),
-                                    nosacijums, Parrekinat, p);
+        atlikumi::NonulletAtlikumus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                    atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat, p);
     });
 }
 

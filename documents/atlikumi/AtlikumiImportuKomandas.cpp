@@ -165,9 +165,9 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     const int akts = AktivaisAkts;
     try {
         ui::runJob(this, QStringLiteral("Sertifikāti(IMEI)"), [&](ui::IProgress& p) {
-            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), MainFormDati->FirmasDati(),
-                                                       LasitAktu(m_dati->conn(), akts), rezims,
-                                                       ParrekinatAtlikumus->isChecked(), p);
+            atlikumi::AizpilditArSertifikatuAtlikumiem(
+                m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                LasitAktu(m_dati->conn(), akts), rezims, ParrekinatAtlikumus->isChecked(), p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

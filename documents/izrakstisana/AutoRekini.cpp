@@ -5,7 +5,6 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 
 namespace {
@@ -74,8 +73,9 @@ int AutoRekinuPrece(db::Connection& c, const QString& artikuls) {
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                      const db::Condition& klienti, ui::IProgress& progress) {
+AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                      const AutoRekinuIestatijumi& i, const db::Condition& klienti,
+                                      ui::IProgress& progress) {
     AutoRekinuRezultats r;
     r.kluda = arPrecesKluda(i);
     if (r.kluda.isEmpty() && klienti.isEmpty())
@@ -98,7 +98,7 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestati
             r.partraukts = true;
             break;
         }
-        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), i.prece);
+        TN_KlprecInfo info(c, l, f, i.prece);
         info.ISKLIENT = klients;
         info.KLIENTNODALAFLAG = 1;
         info.ISNODALA = 0;

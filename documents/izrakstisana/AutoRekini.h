@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
@@ -31,8 +33,9 @@ struct AutoRekinuRezultats {
 // (PIRCEJS 'T') that meets `klienti` (columns "N_KLIENT.ISN" and ISKLGRUPA), in key order. Each
 // invoice is one save. Refuses no goods item, no client condition and a locked date. `progress`
 // steps per invoice; a stop ends the run before the next invoice, those before it kept.
-AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                      const db::Condition& klienti,
+// The goods item is priced for each buyer as the goods card of `l` and `f` prices it.
+AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                      const AutoRekinuIestatijumi& i, const db::Condition& klienti,
                                       ui::IProgress& progress = ui::noProgress());
 
 // One interest invoice per payment link to a sales waybill paid more than 5 days after its due date,

@@ -123,7 +123,8 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
             r = kavejumi
                     ? VeidotKavejumaRekinus(c, i, dtRekinApmNo->date(), dtRekinApmLidz->date(), klienti, p)
-                    : VeidotAutoRekinus(c, i, klienti, p);
+                    : VeidotAutoRekinus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), i,
+                                        klienti, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, QString(), r.partraukts, int(r.rekini.size()));

@@ -12,7 +12,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <functional>
 
@@ -123,9 +122,10 @@ struct FmRinda {
     double nodoklis = 0, cena = 0, piecenojums = 0;
 };
 
-std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int klients, int nodala,
-                               bool parbauditAtlikumu, QStringList& zinas) {
-    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), p.artikuls, 1);
+std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               const AtminasPrece& p, int klients, int nodala, bool parbauditAtlikumu,
+                               QStringList& zinas) {
+    TN_KlprecInfo info(c, l, f, p.artikuls, 1);
     if (info.ISN == 0) {
         zinas << fmTulkot("VeidotProcess5", "Artikuls") + QLatin1Char(' ') + p.artikuls + QLatin1Char(' ') +
                      fmTulkot("VeidotProcess4", "nav atrasts!!!");
@@ -155,8 +155,9 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const AtminasPrece& p, int kli
 
 } // namespace
 
-AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool pasutijumi,
-                                 const AtminasNoklusetie& n, ui::IProgress& progress) {
+AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                 const AtminasTeksts& t, bool pasutijumi, const AtminasNoklusetie& n,
+                                 ui::IProgress& progress) {
     AtminasRezultats r;
     const QDate sodien = core::today();
     if (!DienaNavBloketa(sodien)) {
@@ -193,7 +194,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool
         auto rindas = [&](const std::function<void(const FmRinda&, const AtminasPrece&)>& rakstit) {
             for (const AtminasPrece& p : t.preces)
                 if (p.nr == g.nr)
-                    if (auto x = fmRinda(c, p, klients, nodala, !pasutijumi, r.zinas)) rakstit(*x, p);
+                    if (auto x = fmRinda(c, l, f, p, klients, nodala, !pasutijumi, r.zinas)) rakstit(*x, p);
         };
 
         // the entry date the record names; the table is one of the two fixed above

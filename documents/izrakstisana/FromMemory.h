@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QChar>
 #include <QDate>
@@ -55,6 +57,8 @@ struct AtminasRezultats {
 // One sales waybill (or order, with `pasutijumi`) per header record, dated today, with the goods
 // records of its number: each document with its lines and stock movements is one save, its log rows
 // after it. A client not found skips its record, an article not found or short stock its line.
-// `progress` steps per header record; a stop ends the run before the next document.
-AtminasRezultats VeidotNoAtminas(db::Connection& c, const AtminasTeksts& t, bool pasutijumi,
-                                 const AtminasNoklusetie& n, ui::IProgress& progress = ui::noProgress());
+// `progress` steps per header record; a stop ends the run before the next document. Articles are
+// found as the goods card of `l` and `f` finds them.
+AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                 const AtminasTeksts& t, bool pasutijumi, const AtminasNoklusetie& n,
+                                 ui::IProgress& progress = ui::noProgress());

@@ -69,7 +69,8 @@ void TFromMemory::VeidotDokumentus() {
     if (!t) return;
     AtminasRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotNoAtminas(*MainFormDati->ZOVADE_DB, *t, rdPZVeids->itemIndex() == 1,
+            r = VeidotNoAtminas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                MainFormDati->FirmasDati(), *t, rdPZVeids->itemIndex() == 1,
                                 {NoklAgents, NoklNodala, NoklMasina}, p);
         }))
         return;

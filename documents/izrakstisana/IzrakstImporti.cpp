@@ -1,6 +1,5 @@
 #include "documents/izrakstisana/IzrakstImporti.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -18,7 +17,6 @@
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
 #include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -314,7 +312,8 @@ void impXlsRinda(TO_prcoutTable& w, int prece, double daudzums, double cena) {
 
 } // namespace
 
-IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime,
+IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, const Lietotajs& l,
+                                             const FirmasIestatijumi& f, qint64 pavadzime,
                                              const std::vector<IzrXlsRinda>& rindas, bool arKomentaru) {
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
@@ -323,7 +322,7 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = h.g.Klients;
         w.NR_PAVADZ = h.g.Numurs;
@@ -335,7 +334,7 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
             if (dt.count(QLatin1Char('.')) >= 2) dt = dt.left(dt.indexOf(QLatin1Char('.')));
             const double daudzums = impSkaitlis(dt);
             if (daudzums == 0) continue;
-            const int prece = TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), r.artikuls, 1).ISN;
+            const int prece = TN_KlprecInfo(c, l, f, r.artikuls, 1).ISN;
             if (prece <= 0) {
                 rez.neimportetas << impNeatrasts(r);
                 continue;
@@ -350,14 +349,15 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime
     return rez;
 }
 
-IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<IzrXlsRinda>& rindas,
+IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                         const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat) {
     IzrXlsRezultats rez;
     // a lock conflict on a stock row writes the whole workbook again from its start
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         IzrVieniba save(c);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
         bool pirma = true, galvaDerga = false, galvaGaida = false;
         QString iepDatums, iepNumurs, iepSerija, iepKlients;
@@ -421,7 +421,7 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<Iz
             if (!galvaDerga) continue;
             const double daudzums = impSkaitlis(r.daudzums);
             if (daudzums == 0) continue;
-            const int prece = TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), r.artikuls, 1).ISN;
+            const int prece = TN_KlprecInfo(c, l, f, r.artikuls, 1).ISN;
             if (prece <= 0) {
                 rez.neimportetas << impNeatrasts(r);
                 continue;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Clock.h"
 #include <QByteArray>
@@ -75,7 +77,9 @@ struct IzrXlsRezultats {
 };
 // Each row with an article and a quantity other than 0 becomes a line of the waybill through the
 // sales writer (a price of 0 priced by it); rows of unknown articles are left out and listed.
-IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, qint64 pavadzime,
+// Written as `l`; an article is looked up as the goods card of `l` and `f` finds it.
+IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, const Lietotajs& l,
+                                             const FirmasIestatijumi& f, qint64 pavadzime,
                                              const std::vector<IzrXlsRinda>& rindas, bool arKomentaru);
 
 // What the new waybill being entered in the register lends to the headers of the file.
@@ -90,7 +94,9 @@ struct IzrXlsJaunaGalva {
 // Consecutive rows with the same date, number, series and client make one new waybill, written with
 // its first line. A header the header check refuses, or whose client is not known, is left out with
 // its rows and listed.
-IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const std::vector<IzrXlsRinda>& rindas,
+// Written as `l` with the firm's settings `f`.
+IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                         const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat);
 
 // ---- certificates

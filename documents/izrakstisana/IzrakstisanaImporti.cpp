@@ -168,9 +168,10 @@ void TIzrakstisana::veidotImportus() {
         if (fails.isEmpty()) return;
         Dati->O_PRECE.cancelPending();
         try {
-            izImpSaraksts(
-                ImportetIzrXlsVienaPavadzime(c, AtvertasPavadzimesISN, LasitIzrXls(fails, k), k.Komentars > 0)
-                    .neimportetas);
+            izImpSaraksts(ImportetIzrXlsVienaPavadzime(c, MainFormDati->LietotajaDati(),
+                                                       MainFormDati->FirmasDati(), AtvertasPavadzimesISN,
+                                                       LasitIzrXls(fails, k), k.Komentars > 0)
+                              .neimportetas);
             StatusaKomentars->setText(QStringLiteral("Imports pabeigts"));
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
@@ -210,9 +211,10 @@ void TIzrakstisana::veidotImportus() {
         j.LietotajaNodalas = LietotajaNodalas;
         h.cancelPending();
         try {
-            izImpSaraksts(ImportetIzrXlsArDalijumu(c, LasitIzrXls(fails, k), j, [this] {
-                              return JautatAtkartotuPZNumuru(this);
-                          }).neimportetas);
+            izImpSaraksts(ImportetIzrXlsArDalijumu(c, MainFormDati->LietotajaDati(),
+                                                   MainFormDati->FirmasDati(), LasitIzrXls(fails, k), j,
+                                                   [this] { return JautatAtkartotuPZNumuru(this); })
+                              .neimportetas);
             StatusaKomentars->setText(QStringLiteral("Imports pabeigts"));
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

@@ -1,6 +1,7 @@
 // The order list's exchange items: orders to VISION, every client's delivery partners to VISION, and
 // the clients' order files from their FTP folders, the Fimkor transport orders, the Virsel department
 // matrix and the Pemblor e-shop orders from workbooks.
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
@@ -142,7 +143,8 @@ void TPasutijumi::PastjumuimportsnoPemblorXLSXfaila1Click() {
     PemblorImportaIznakums r;
     const bool sakts = ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         r = ImportsNoPemblor(
-            PasutijumiDati->conn(), fails, s, [](const QString& t) { ui::msg().show(t); }, p);
+            PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), fails, s,
+            [](const QString& t) { ui::msg().show(t); }, p);
     });
     if (PasutijumiFiltrs) {
         PasutijumuFiltrs f = PasutijumiFiltrs->Filtrs();
@@ -167,8 +169,8 @@ void TPasutijumi::DatusaemananoFTP1Click() {
     const QString mape = DokumentuIzvade::Katalogs();
     ui::runJob(this, QStringLiteral("FTP"), [&](ui::IProgress& p) {
         PasutijumiNoFTP(
-            PasutijumiDati->conn(), LastIsNodala, LastIsAgents, mape, mape,
-            [](const QString& t) { ui::msg().show(t); }, p);
+            PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), LastIsNodala,
+            LastIsAgents, mape, mape, [](const QString& t) { ui::msg().show(t); }, p);
     });
 }
 

@@ -15,7 +15,6 @@
 #include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Vaicajumi.h"
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -87,7 +86,8 @@ FTPPasutijums FTPPasutijumsNoDbf(const office::DbfTable& t, const QString& vards
     return p;
 }
 
-FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
+FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& firma,
+                                   int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
                                    const std::function<void(const QString&)>& zinot, ui::IProgress& gaita) {
     FTPImportaIznakums iz;
@@ -178,7 +178,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, co
                     p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
                     p.O_PASPAVInsert();
                     for (const FTPPasutijums::Rinda& r : dati.rindas) {
-                        TN_KlprecInfo prece(c, SesijasLietotajs(), SesijasFirma(), r.kods, 1);
+                        TN_KlprecInfo prece(c, l, firma, r.kods, 1);
                         if (prece.ISN < 1) {
                             neatrasti << r.kods;
                             continue;

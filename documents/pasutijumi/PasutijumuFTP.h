@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
@@ -34,7 +36,9 @@ struct FTPImportaIznakums {
 // `atskaisuMape`. A file that cannot be written stops that client's files with a message; a
 // connection or transfer failure throws core::Error (its text never holds the password). `gaita`
 // ticks per order file; a stop keeps the orders written before it and names how many in its message.
-FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, int nodala, int agents, const QString& izvadesMape,
+// Goods it adds are added as `l` with the firm's settings `firma`.
+FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& firma,
+                                   int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
                                    const std::function<void(const QString&)>& zinot,
                                    ui::IProgress& gaita = ui::noProgress());

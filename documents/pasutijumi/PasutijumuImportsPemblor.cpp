@@ -12,7 +12,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -20,8 +19,8 @@
 namespace {
 
 // The goods of an item in the file's group, created as a service when there is none.
-int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& artikuls, int grupa,
-                 double cena) {
+int pemblorPrece(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& nosaukums,
+                 const QString& artikuls, int grupa, double cena) {
     const auto atrast = [&] {
         return db::scalar<int>(c,
                                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE GNOS = :G AND "
@@ -29,7 +28,7 @@ int pemblorPrece(db::Connection& c, const QString& nosaukums, const QString& art
                                {{"G", nosaukums}, {"A", artikuls}, {"GR", grupa}}, 0);
     };
     if (const int isn = atrast()) return isn;
-    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), 0);
+    TN_KlprecInfo p(c, l, f, 0);
     p.ARTIKULS = artikuls;
     p.GNOS = nosaukums;
     p.ISPRGRUPA = grupa;
@@ -79,7 +78,8 @@ QString PemblorGrupa(const QString& fails) {
     return i >= 0 ? vards.left(i) : vards;
 }
 
-PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails, const PemblorSakums& s,
+PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        const QString& fails, const PemblorSakums& s,
                                         const std::function<void(const QString&)>& zinot,
                                         ui::IProgress& gaita) {
     PemblorImportaIznakums iz;
@@ -125,7 +125,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
             p.OperacijuPiezimes = QStringLiteral("No PEMBLOR XLSX faila");
             p.O_PASPAVInsert();
             {
-                TN_KlprecInfo omniva(c, SesijasLietotajs(), SesijasFirma(), QStringLiteral("Omniva"), 1);
+                TN_KlprecInfo omniva(c, l, f, QStringLiteral("Omniva"), 1);
                 p.ISPRECE = 0;
                 p.ARTIKULS = QStringLiteral("Omniva");
                 p.PIEZIMES.clear();
@@ -152,7 +152,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails,
                 if (!r.papildinajums1.isEmpty()) nosaukums += QLatin1Char(' ') + r.papildinajums1.toUpper();
                 if (!r.papildinajums2.isEmpty()) nosaukums += QLatin1Char(' ') + r.papildinajums2;
                 nosaukums = nosaukums.left(250);
-                p.ISPRECE = pemblorPrece(c, nosaukums, artikuls, grupa, *cena);
+                p.ISPRECE = pemblorPrece(c, l, f, nosaukums, artikuls, grupa, *cena);
                 p.ARTIKULS.clear();
                 p.CENA = *cena;
                 p.CenaArPVN = true;

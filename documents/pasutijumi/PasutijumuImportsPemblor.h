@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
@@ -53,6 +55,8 @@ QString PemblorGrupa(const QString& fails);
 // import with a message, the orders before it stay and that one leaves nothing. Messages go to `zinot`, never
 // while an order is half written. `gaita` ticks per item row; a stop undoes the order being written,
 // keeps the ones before it and names how many in its message.
-PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const QString& fails, const PemblorSakums& s,
+// Goods it adds are added as `l` with the firm's settings `f`.
+PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        const QString& fails, const PemblorSakums& s,
                                         const std::function<void(const QString&)>& zinot,
                                         ui::IProgress& gaita = ui::noProgress());

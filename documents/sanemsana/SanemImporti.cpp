@@ -17,7 +17,6 @@
 #include "platform/db/Sql.h"
 #include "sesija/Cenas.h"
 #include "sesija/Operacijas.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <QDir>
 #include <QFile>
@@ -51,8 +50,8 @@ QStringList importaRindas(const QByteArray& baiti) {
 }
 
 // The goods found by an article as line entry finds it (0: none).
-int importaPrece(db::Connection& c, const QString& artikuls) {
-    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), artikuls, 1);
+int importaPrece(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& artikuls) {
+    TN_KlprecInfo p(c, l, f, artikuls, 1);
     return p.ISN;
 }
 
@@ -483,13 +482,14 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
     return rez;
 }
 
-int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
-                 const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
+int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                 const std::vector<ImeiRinda>& rindas, const std::function<void(const QString&)>& neatrasts,
+                 ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     std::vector<int> preces;
     for (const ImeiRinda& r : rindas) {
-        preces.push_back(importaPrece(c, r.artikuls));
+        preces.push_back(importaPrece(c, l, f, r.artikuls));
         if (preces.back() == 0 && neatrasts)
             neatrasts(QStringLiteral("Artikuls %1 nav atrasts !!!").arg(r.artikuls));
     }
@@ -541,12 +541,13 @@ std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, con
     return rez;
 }
 
-int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
+int ImportetCsvPapildcenas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                           const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     std::vector<int> preces;
     for (const CsvPapildcenuRinda& r : rindas) {
-        preces.push_back(importaPrece(c, r.artikuls));
+        preces.push_back(importaPrece(c, l, f, r.artikuls));
         // without a name the writer would take the catch-all goods: such rows are left out
         if (preces.back() == 0 && neatrasts) neatrasts(neatrastaPreceZina(r.artikuls));
     }

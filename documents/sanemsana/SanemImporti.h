@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/ui/Busy.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/helpers/Mirdex.h"
 #include "common/rakstitaji/SummasVelak.h"
+#include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -114,8 +116,10 @@ struct ImeiRinda {
 std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& faila);
 // One line per row into the waybill, each with its IMEI as certificate (created without a validity
 // date when new; an empty IMEI gives certificate 1). Articles that match no goods are told to
-// `neatrasts` and skipped. Returns the lines written.
-int ImportetImei(db::Connection& c, int pavadzime, const std::vector<ImeiRinda>& rindas,
+// `neatrasts` and skipped. Returns the lines written. Articles are found as the goods card of `l` and
+// `f` finds them, here and in ImportetCsvPapildcenas.
+int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                 const std::vector<ImeiRinda>& rindas,
                  const std::function<void(const QString& zina)>& neatrasts,
                  ui::IProgress& progress = ui::noProgress());
 
@@ -132,7 +136,8 @@ struct CsvPapildcenuRinda {
 std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, const QString& faila);
 // Lines with their second and third additional prices; quantity 0 adds nothing; an article that
 // matches no goods is told to `neatrasts` and skipped. Returns the lines written.
-int ImportetCsvPapildcenas(db::Connection& c, int pavadzime, const std::vector<CsvPapildcenuRinda>& rindas,
+int ImportetCsvPapildcenas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                           const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString& zina)>& neatrasts,
                            ui::IProgress& progress = ui::noProgress());
 

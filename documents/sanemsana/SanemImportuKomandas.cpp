@@ -1,6 +1,6 @@
 #include "documents/sanemsana/SanemImportuKomandas.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/preces/IzrakstSarakstsForm.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "documents/sanemsana/NoMirdexGrupa.h"
 #include "documents/sanemsana/PavadzDrukas.h"
@@ -8,6 +8,7 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "documents/sanemsana/SanemXlsxImporti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/db/Sql.h"
@@ -201,12 +202,12 @@ void SavienotSanemImportus(To_pavadz* f) {
                         });
     });
     SavienotPavadzKomandu(f, "NoCSVPapCenas", [f] {
-        siRindasImports(f, {}, {}, QStringLiteral("CSV faili (*.CSV)"),
-                        [f](const QString& fails, ui::IProgress& p) {
-                            ImportetCsvPapildcenas(o_pavadzDati->conn(), f->RinduPavadzISN,
-                                                   LasitCsvPapildcenas(siLasit(fails), fails),
-                                                   siParaditNeatrasto, p);
-                        });
+        siRindasImports(
+            f, {}, {}, QStringLiteral("CSV faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
+                ImportetCsvPapildcenas(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
+                                       MainFormDati->FirmasDati(), f->RinduPavadzISN,
+                                       LasitCsvPapildcenas(siLasit(fails), fails), siParaditNeatrasto, p);
+            });
     });
     SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
@@ -218,9 +219,9 @@ void SavienotSanemImportus(To_pavadz* f) {
     });
     SavienotPavadzKomandu(f, "NoTXTIMEI", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("ImeiTXT"),
-                        QStringLiteral("TXT Faili (*.TXT)"),
-                        [f](const QString& fails, ui::IProgress& p) {
-                            ImportetImei(o_pavadzDati->conn(), f->RinduPavadzISN,
+                        QStringLiteral("TXT Faili (*.TXT)"), [f](const QString& fails, ui::IProgress& p) {
+                            ImportetImei(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
+                                         MainFormDati->FirmasDati(), f->RinduPavadzISN,
                                          LasitImeiTekstu(siLasit(fails), fails), siParaditNeatrasto, p);
                         });
     });

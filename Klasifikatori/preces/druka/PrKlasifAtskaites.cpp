@@ -7,7 +7,6 @@
 #include "common/output/DrukasSesija.h"
 #include "platform/core/DayNumber.h"
 #include "platform/report/Columns.h"
-#include "sesija/Kludas.h"
 
 namespace {
 
@@ -220,10 +219,10 @@ void TPrN_KLPRECIzmainas::QuickRep1BeforePrint() {
         ReportSQL.fetchAll();
     } catch (const std::exception& e) {
         ReportSQL.close();
-        MyErrorHandle(QStringLiteral("TPrN_KLPRECIzmainas::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          QString::fromUtf8(e.what()));
+        FormasKluda(*this, QStringLiteral("TPrN_KLPRECIzmainas::QuickRep1BeforePrint"),
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        QString::fromUtf8(e.what()));
     }
 }
 

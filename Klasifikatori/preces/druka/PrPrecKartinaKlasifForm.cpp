@@ -4,7 +4,6 @@
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/report/Columns.h"
-#include "sesija/Atlikumi.h"
 
 namespace {
 // The user may not see this row's purchase price.
@@ -31,7 +30,9 @@ const Kopsumma Kopsummas[] = {
 
 TPrPrecKartinaKlasif::TPrPrecKartinaKlasif(db::Connection& db)
     : TDrukasForma(db, QStringLiteral("PrPrecKartinaKlasif"), QStringLiteral("PREČU KARTIŅAS")),
-      m_gaita(static_cast<PrecesKartinasGaita::SakumaAtlikums>(&ZovadeAtlikumsProc)) {
+      m_gaita([&db](int prece, int nodala, const QDate& diena) {
+          return ZovadeAtlikumsProc(db, nullptr, prece, nodala, diena);
+      }) {
     QuickRep1.page = rep::PageSetup::a4(true);
     QuickRep1.title = QStringLiteral("PREČU KARTIŅA");
     QuickRep1.printIfEmpty = true;

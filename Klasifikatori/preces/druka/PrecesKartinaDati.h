@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
+#include <utility>
 
 // Which movements a goods stock card lists: one period, and one department and one goods item, or
 // every department or goods item where the key is 0.
@@ -35,9 +37,11 @@ enum PrecesKartinasVeids {
 class PrecesKartinasGaita {
 public:
     // The balance of the goods item in the department at the close of the day before the period;
-    // set by the form to the stock procedure, by tests to a table.
+    // set by the form to the stock procedure on its connection, by tests to a table.
+    using Sakums = std::function<double(int prece, int nodala, const QDate& diena)>;
+    // The same as a plain function, which a caller may pick from an overload set by this type.
     using SakumaAtlikums = double (*)(int prece, int nodala, const QDate& diena);
-    explicit PrecesKartinasGaita(SakumaAtlikums sakums) : m_sakums(sakums) {}
+    explicit PrecesKartinasGaita(Sakums sakums) : m_sakums(std::move(sakums)) {}
 
     void Sakt();
     struct Izvade {
@@ -52,7 +56,7 @@ public:
     double Skaititajs(int flag) const;
 
 private:
-    SakumaAtlikums m_sakums;
+    Sakums m_sakums;
     double m_atlikums = 0;
     std::array<double, 8> m_skait{};
     int m_prece = 0;

@@ -2,7 +2,6 @@
 #include "common/logi/Izskats.h"
 #include "common/output/DrukasSesija.h"
 #include "documents/atlikumi/AtlikumiDati.h"
-#include "sesija/SesijasLogi.h"
 
 namespace atlikumi_druka {
 
@@ -56,7 +55,7 @@ QString Kartiba(const QString& kartiba, const QStringList& tabulas) {
 
 void Sagatavot(TDrukasForma& f, const QString& precesElements) {
     f.QuickRep1.element(QStringLiteral("QRLabel6"))->caption = FormasFirma(f).ISIORGNOS;
-    f.QuickRep1.element(precesElements)->charset = IrKrievuFonts();
+    f.QuickRep1.element(precesElements)->charset = IrKrievuFonts(f.Savienojums());
 }
 
 } // namespace atlikumi_druka

@@ -5,6 +5,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/KlientaApmaina.h"
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/IzrakstisanaDati.h"
@@ -12,7 +13,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "sesija/Kludas.h"
 
 #include <cmath>
 
@@ -43,7 +43,7 @@ TIzrDrukasForma::TIzrDrukasForma(db::Connection& db, const QString& name, const 
                 BloketPavadzimi(Savienojums(), l, PavadzISN,
                                 Bloket == Bloksana::ArIznemumu, true);
             } catch (const core::Error& e) {
-                MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
+                FormasKluda(*this, QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
             }
         }
         if (NodotApmainai == Apmaina::PecDrukas) {

@@ -1,11 +1,11 @@
 #include "documents/izrakstisana/druka/PrPienNodIzrKivmarForm.h"
 
 #include "documents/izrakstisana/druka/PrNorakstAktsIzrakstForm.h"
-#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
 
@@ -85,10 +85,10 @@ void TPrPienNodIzrKivmar::QuickRep1BeforePrint() {
     } catch (const core::Error& e) {
         // reported, and the act goes on without lines
         ReportSQL.close();
-        MyErrorHandle(QStringLiteral("TPrPienNodIzrKivmar::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+        FormasKluda(*this, QStringLiteral("TPrPienNodIzrKivmar::QuickRep1BeforePrint"),
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
     el("TitleTXT")->caption =
         ReportSQL.active() && !ReportSQL.isEmpty()

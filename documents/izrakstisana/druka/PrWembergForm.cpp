@@ -3,9 +3,9 @@
 #include "common/data/Kludas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "common/output/Sumlat.h"
 #include "platform/core/NumberFormat.h"
-#include "sesija/Kludas.h"
 
 TPrWemberg::TPrWemberg(db::Connection& db)
     : TValutasRekins(db, QStringLiteral("PrWemberg"),
@@ -96,8 +96,8 @@ QString TPrWemberg::EiroVardiem() const {
 
 void TPrWemberg::VarduKluda(const core::Error& e, bool galvena) {
     if (!galvena) throw; // only the main line is handled here
-    MyErrorHandle(QStringLiteral("TPrWemberg::shSumValutaPrint"),
-                  TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                QStringLiteral("Kļūda:\n")) +
-                      e.message());
+    FormasKluda(*this, QStringLiteral("TPrWemberg::shSumValutaPrint"),
+                TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                              QStringLiteral("Kļūda:\n")) +
+                    e.message());
 }

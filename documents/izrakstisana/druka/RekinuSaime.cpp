@@ -5,11 +5,11 @@
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/numbering/Saraksti.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Format.h"
-#include "sesija/Kludas.h"
 
 namespace {
 
@@ -82,10 +82,10 @@ void TRekinuSaime::QuickRep1BeforePrint() {
     } catch (const core::Error& e) {
         if (RinduKludasTags.isEmpty()) throw;
         ReportSQL.close();
-        MyErrorHandle(RinduKludasTags,
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+        FormasKluda(*this, RinduKludasTags,
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
 
     auto ir = [&](const char* n) { return QuickRep1.element(QString::fromLatin1(n)) != nullptr; };

@@ -1,5 +1,4 @@
 #include "documents/parcenosana/druka/NobidesNoCenamForm.h"
-#include "platform/core/Clock.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -7,11 +6,10 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/output/DrukasSesija.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "sesija/Kludas.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,14 +96,15 @@ void TNobidesNoCenam::btAtskaiteClick() {
     if (rdCenuVeids->itemIndex() == 0) {
         PardForma = std::make_unique<TPrNobideNoDefCenam>(*Nodosana.savienojums);
         nnIestatit(PardForma.get(), d, DatumsNo, DatumsLidz);
-        UzstaditSesiju(*PardForma, SesijasLietotajs(), SesijasFirma());
+        UzstaditSesiju(*PardForma, Nodosana.lietotajs, Nodosana.firma);
         PardForma->QuickRep1.preview(this);
         VeidotAktuNoNobidem();
     } else if (rdCenuVeids->itemIndex() == 1) {
         IepForma = std::make_unique<TPrNobideNoDefIepCenam>(*Nodosana.savienojums);
         nnIestatit(IepForma.get(), d, DatumsNo, DatumsLidz);
-        IepForma->ZinotKludu = [](const QString& zina) {
-            MyErrorHandle(QStringLiteral("TPrNobideNoDefIepCenam::QuickRep1BeforePrint"), zina);
+        UzstaditSesiju(*IepForma, Nodosana.lietotajs, Nodosana.firma);
+        IepForma->ZinotKludu = [f = IepForma.get()](const QString& zina) {
+            FormasKluda(*f, QStringLiteral("TPrNobideNoDefIepCenam::QuickRep1BeforePrint"), zina);
         };
         IepForma->QuickRep1.preview(this);
     }
@@ -124,7 +123,9 @@ int TNobidesNoCenam::VeidotAktuNoNobidem() {
                              PardForma->Atlase.lidz);
     } catch (const core::Error& e) {
         // nothing of the act was kept
-        MyErrorHandle(QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"), QString::fromUtf8(e.what()));
+        MyErrorHandle(*Nodosana.savienojums, Nodosana.lietotajs.LietotajaVards,
+                      QStringLiteral("TPrNobideNoDefCenam::VeidotAktuNoNobidem"),
+                      QString::fromUtf8(e.what()));
         return 0;
     }
 }

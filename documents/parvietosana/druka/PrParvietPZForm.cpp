@@ -1,6 +1,5 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/Clock.h"
-#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"
@@ -213,7 +212,7 @@ TPrParvietPZ::TPrParvietPZ(db::Connection& db)
         try {
             ParvBloketPecDrukas(Savienojums(), FormasLietotajs(*this), PavadzISN);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
+            FormasKluda(*this, QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
     };
     veidotJoslas();

@@ -7,7 +7,6 @@
 #include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Columns.h"
-#include "sesija/Kludas.h"
 
 TPrPienNodParvKivmar::TPrPienNodParvKivmar(db::Connection& db)
     : TParvDrukasForma(db, QStringLiteral("PrPienNodParvKivmar"),
@@ -77,9 +76,9 @@ void TPrPienNodParvKivmar::QuickRep1BeforePrint() {
         AtvertParvietosanu();
     } catch (const core::Error& e) {
         // the act is built from whatever the query holds
-        MyErrorHandle(QStringLiteral("TPrPienNodParvKivmar::QuickRep1BeforePrint"),
-                      TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
-                                    QStringLiteral("Kļūda:\n")) +
-                          e.message());
+        FormasKluda(*this, QStringLiteral("TPrPienNodParvKivmar::QuickRep1BeforePrint"),
+                    TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
+                                  QStringLiteral("Kļūda:\n")) +
+                        e.message());
     }
 }

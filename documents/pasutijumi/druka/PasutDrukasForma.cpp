@@ -12,7 +12,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "sesija/Kludas.h"
 
 #include <optional>
 
@@ -29,7 +28,7 @@ TPasutDrukasForma::TPasutDrukasForma(db::Connection& db, const QString& name, co
                 return;
             BloketPasutijumu(Savienojums(), PasutijumaIsn);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
+            FormasKluda(*this, QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
     };
 }

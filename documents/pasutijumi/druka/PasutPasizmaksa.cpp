@@ -1,6 +1,5 @@
 #include "documents/pasutijumi/druka/PasutPasizmaksa.h"
 #include "platform/core/Clock.h"
-#include "sesija/Operacijas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/stock/Atlikumi.h"
@@ -120,8 +119,8 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
     return a;
 }
 
-int MainitPasizmaksasCenas(db::Connection& c, const PasizmaksasAprekins& a, const QString& numurs,
-                           const QDate& datums) {
+int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
+                           const QString& numurs, const QDate& datums) {
     db::SaveScope save(c);
     db::Query prece(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA3=:PARDCENA WHERE ISN=:ISN"));
     db::Query rinda(c, QStringLiteral("UPDATE O_PASPRC SET CENA=:CENA WHERE ISN=:ISN"));
@@ -133,13 +132,13 @@ int MainitPasizmaksasCenas(db::Connection& c, const PasizmaksasAprekins& a, cons
         prece.setParam(u"ISN", r.prece);
         prece.exec();
         // the log rows go with the prices: kept when they are, gone when they are not
-        InsertOperacijaIB(QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"), core::today(), r.prece,
-                          piezime, {}, r.prece);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), r.artikuls, QStringLiteral("N_KLPREC"),
+                          core::today(), r.prece, piezime, {}, r.prece);
         rinda.setParam(u"CENA", core::roundHalfEven(*r.pasizmaksa, 4));
         rinda.setParam(u"ISN", r.pasprc);
         rinda.exec();
-        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PASPRC"), datums, r.pasprc, piezime,
-                          {}, r.prece);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), numurs, QStringLiteral("O_PASPRC"), datums,
+                          r.pasprc, piezime, {}, r.prece);
         ++mainitas;
     }
     save.commit();

@@ -41,6 +41,7 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
 
 // Writes the costs back: the goods' third sale price (cost with VAT) and the line price (cost to 4
 // decimals), each logged, for the lines with a cost above 0; all in one unit, none when any fails.
-// `numurs` and `datums` are the order's as the orders window shows it. Returns the lines changed.
-int MainitPasizmaksasCenas(db::Connection& c, const PasizmaksasAprekins& a, const QString& numurs,
-                           const QDate& datums);
+// `numurs` and `datums` are the order's as the orders window shows it; the log rows are in the name of
+// `lietotajs`, in the same unit as the prices. Returns the lines changed.
+int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
+                           const QString& numurs, const QDate& datums);

@@ -49,7 +49,6 @@
 #include "documents/pasutijumi/druka/PrSudzibasForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
-#include "sesija/Kludas.h"
 
 namespace {
 
@@ -121,11 +120,12 @@ void PiedavatPasizmaksasCenas(TPrPasutPasizmDRNAkcize& f) {
         datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
     }
     try {
-        MainitPasizmaksasCenas(f.Savienojums(), f.Aprekins, numurs, datums);
+        MainitPasizmaksasCenas(f.Savienojums(), FormasLietotajs(f).LietotajaVards, f.Aprekins, numurs,
+                               datums);
     } catch (const core::Error& e) {
         // nothing of the rewrite was kept
-        MyErrorHandle(QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
-                      e.detail());
+        FormasKluda(f, QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),
+                    e.detail());
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "common/data/Kludas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "sesija/Kludas.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TPrPasutSaraksts::TPrPasutSaraksts(db::Connection& db)
         try {
             AtzimetAtkrautusPasutijumus(Savienojums(), Pasutijumi);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("AtzimetAtkrautus"), e.message(), e.detail());
+            FormasKluda(*this, QStringLiteral("AtzimetAtkrautus"), e.message(), e.detail());
         }
     };
 }

@@ -134,7 +134,7 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     const int r1 = rinda(p1, 2, 1.5), r2 = rinda(p2, 1, 0, s), r3 = rinda(p2, 2, 0, s), r4 = rinda(p1, 0, 9);
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    const int h = AtgrieztAktaRindas(c(), dok({r2, r1, r3, r4}));
+    const int h = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r2, r1, r3, r4}));
     ASSERT_GT(h, 0);
     EXPECT_EQ(
         db::scalar<QString>(c(),
@@ -159,7 +159,7 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     commit();
     AktaDokuments d = dok({r1});
     d.numurs = "78";
-    const int h2 = AtgrieztAktaRindas(c(), d);
+    const int h2 = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d);
     EXPECT_EQ(rindas("O_ATGPRC", "ISATGPAV", h2), QString("%1:1:1.5:2:0").arg(p1));
     parbauditAtlikumus();
     // dated today the returns take the quantities out of the current stock
@@ -194,7 +194,7 @@ TEST_F(AktaDokumentiTest, PardosanaPircejam) {
         AktaDokuments d = dok({r4, r1, r2, r3});
         d.cenasNr = g.cenasNr;
         d.numurs = QString::number(100 + g.cenasNr);
-        const int h = PardotAktaRindas(c(), d);
+        const int h = PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d);
         ASSERT_GT(h, 0);
         QStringList l;
         db::Query q(
@@ -250,7 +250,10 @@ TEST_F(AktaDokumentiTest, Atteikumi) {
             const auto at = AktaDokumentaAtteikums(c(), d, pardot);
             ASSERT_TRUE(at);
             EXPECT_TRUE(at->teksts.startsWith(QString::fromUtf8(g.zina))) << at->teksts.toStdString();
-            EXPECT_THROW(pardot ? PardotAktaRindas(c(), d) : AtgrieztAktaRindas(c(), d), core::Error);
+            EXPECT_THROW(
+                pardot ? PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d)
+                       : AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d),
+                core::Error);
         }
         // the sale also finds nothing to write where no stock is left
         if (pardot) {
@@ -259,9 +262,9 @@ TEST_F(AktaDokumentiTest, Atteikumi) {
     }
     // a number taken already and the clerk declines: nothing written
     AktaDokuments d = dok({r1});
-    EXPECT_GT(AtgrieztAktaRindas(c(), d), 0);
+    EXPECT_GT(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d), 0);
     d.jautat = [] { return PZNumuraIzvele::NeSaglabat; };
-    EXPECT_EQ(AtgrieztAktaRindas(c(), d), 0);
+    EXPECT_EQ(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPAV"), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PAVOUT"), 0);
 }
@@ -286,8 +289,10 @@ TEST_F(AktaDokumentiTest, KludaVidūNekoNeatstaj) {
     commit();
     const int o0 = skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS <> 'E'");
     const QString tek0 = db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK");
-    EXPECT_THROW(AtgrieztAktaRindas(c(), dok({r1, r2})), core::Error);
-    EXPECT_THROW(PardotAktaRindas(c(), dok({r1, r2})), core::Error);
+    EXPECT_THROW(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r1, r2})), core::Error);
+    EXPECT_THROW(
+        PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), dok({r1, r2})),
+        core::Error);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPAV"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = '77'"), 0);
@@ -314,10 +319,10 @@ TEST_F(AktaDokumentiTest, AtslegasPiederRakstitajamDokumentam) {
                 "AUTONOMOUS TRANSACTION DO INSERT INTO %1 (ISPRECE, DAUDZUMS) VALUES (NEW.ISPRECE, 99); END")
                 .arg(tabula));
     commit();
-    const int atg = AtgrieztAktaRindas(c(), dok({r1, r2}));
+    const int atg = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r1, r2}));
     AktaDokuments d = dok({r1, r2});
     d.numurs = "79";
-    const int pz = PardotAktaRindas(c(), d);
+    const int pz = PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPRC WHERE DAUDZUMS = 99"), 2); // the other workstation's
     EXPECT_EQ(

@@ -456,9 +456,12 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
              {{"A", akts}, {"P", p1}}); // counted: skipped
     precePar("F6", 1, 7);               // never moved
     commit();
-    parbauditApturetu([&](ui::IProgress& p) { NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, true, p); },
-                      2);
-    EXPECT_EQ(NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, false), 3);
+    parbauditApturetu(
+        [&](ui::IProgress& p) {
+            NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, p);
+        },
+        2);
+    EXPECT_EQ(NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND DAUDZUMS = 0 AND AUTO_FLAG = 1 AND IEP_CENA IS NULL AND PARD_CENA > 0"),
               3);
@@ -467,7 +470,7 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
         1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
-    EXPECT_EQ(NonulletAtlikumus(c(), d.FirmasDati(), info(), {}, false), 0);
+    EXPECT_EQ(NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 0);
 }
 
 TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
@@ -486,17 +489,19 @@ TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
              {{"A", cits}, {"P", p2}, {"S", s1}});
     commit();
     parbauditApturetu(
-        [&](ui::IProgress& p) { AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 1, true, p); },
+        [&](ui::IProgress& p) {
+            AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, true, p);
+        },
         2);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 1, false), 2);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, false), 2);
     EXPECT_EQ(rindas(), QString("%1,%2,-,0.0006,2,0,2,0\n%3,1,-,2,3,0,2,0").arg(p1).arg(s2).arg(p2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRECE WHERE ISSERTIF = 0 OR ISSERTIF IS NULL"), 0);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 0, false),
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false),
               1); // the 0.0004 pair, as 0
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND ISSERTIF = " + QString::number(s1) + " AND DAUDZUMS = 0"),
               1);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.FirmasDati(), info(), 0, false), 0);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false), 0);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
 }

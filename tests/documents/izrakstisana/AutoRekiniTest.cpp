@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/AutoRekini.h"
+#include "common/data/MainFormDati.h"
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -81,10 +82,12 @@ protected:
 };
 
 TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
-    const AutoRekinuRezultats r = VeidotAutoRekinus(c(), iestatijumi(), grupa);
+    const AutoRekinuRezultats r = VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(),
+                                                    MainFormDati->FirmasDati(), iestatijumi(), grupa);
     EXPECT_EQ(r.kluda, QString());
     EXPECT_EQ(rekini(), (QStringList{"AR-1:401:10:0:21 ", "AR-2:402:10:0:21 "}));
-    VeidotAutoRekinus(c(), iestatijumi(QString()), grupa);
+    VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iestatijumi(QString()),
+                      grupa);
     EXPECT_EQ(rekini().mid(2), (QStringList{"1:401:10:0:21 ", "2:402:10:0:21 "}));
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(APM_LIDZ) FROM O_PAVOUT"), QDate(2024, 4, 12));
     IzrSaskanoti(c());
@@ -94,9 +97,17 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     bez.prece = 0;
     AutoRekinuIestatijumi bloketa = iestatijumi();
     bloketa.datums = QDate(2024, 4, 3);
-    EXPECT_EQ(VeidotAutoRekinus(c(), bez, grupa).kluda, QStringLiteral("Nav izvēlēta prece !!!"));
-    EXPECT_EQ(VeidotAutoRekinus(c(), iestatijumi(), {}).kluda, QStringLiteral("Nav atalsīti klienti !!!"));
-    EXPECT_EQ(VeidotAutoRekinus(c(), bloketa, grupa).kluda, QStringLiteral("Datums ir bloķēts !!!"));
+    EXPECT_EQ(
+        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), bez, grupa).kluda,
+        QStringLiteral("Nav izvēlēta prece !!!"));
+    EXPECT_EQ(
+        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iestatijumi(), {})
+            .kluda,
+        QStringLiteral("Nav atalsīti klienti !!!"));
+    EXPECT_EQ(
+        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), bloketa, grupa)
+            .kluda,
+        QStringLiteral("Datums ir bloķēts !!!"));
     EXPECT_EQ(VeidotKavejumaRekinus(c(), bez, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).kluda,
               QStringLiteral("Nav izvēlēta prece !!!"));
     EXPECT_EQ(rekini().size(), 4);
@@ -110,7 +121,8 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     // stopped after the first invoice: that one stays whole, the next is not begun
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    const AutoRekinuRezultats s = VeidotAutoRekinus(c(), iestatijumi(), grupa, stop);
+    const AutoRekinuRezultats s = VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(),
+                                                    MainFormDati->FirmasDati(), iestatijumi(), grupa, stop);
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.rekini.size(), 1u);
     EXPECT_EQ(rekini().size(), 5);

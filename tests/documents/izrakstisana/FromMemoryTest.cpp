@@ -109,7 +109,8 @@ protected:
     AtminasRezultats veidot(const QString& teksts, bool pasutijumi, ui::IProgress& p = ui::noProgress()) {
         const auto t = LasitAtminasTekstu(teksts.split(QLatin1Char('\n')), QLatin1Char('.'));
         EXPECT_TRUE(t);
-        return VeidotNoAtminas(c(), *t, pasutijumi, {202, 102, 399}, p);
+        return VeidotNoAtminas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), *t, pasutijumi,
+                               {202, 102, 399}, p);
     }
     // Headers as "number:client:department:agent:vehicle:entered:address" and lines as
     // "number:goods:quantity:price:markup:comment", in key order.

@@ -187,7 +187,8 @@ TEST_F(IzrakstXlsImporti, OneWaybillListsUnknownArticles) {
                                         {QVariant(), 5.0, 1.0}}),
                                   k);
     ASSERT_EQ(rows.size(), 5u);
-    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), jauna, rows, true);
+    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(),
+                                                           MainFormDati->FirmasDati(), jauna, rows, true);
     commit();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.neimportetas, (QStringList{"Rinda 3: nav atrasta prece ar artikulu NAV"}));
@@ -208,7 +209,9 @@ TEST_F(IzrakstXlsImporti, OneWaybillRefusesLockAndUnreadableFile) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
     const auto rows = LasitIzrXls(xlsx({{"GAB", 2.0, 3.0}}), k);
-    EXPECT_THROW(ImportetIzrXlsVienaPavadzime(c(), jauna, rows, false), core::Error);
+    EXPECT_THROW(ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                              jauna, rows, false),
+                 core::Error);
     EXPECT_TRUE(rindas(jauna).isEmpty());
     try {
         LasitIzrXls(fails("slikts.xlsx", "nav darbgrāmata"), k);
@@ -235,7 +238,9 @@ TEST_F(IzrakstXlsImporti, SplitByConsecutiveRowsSkipsRefusedHeaders) {
     j.Masina = 301;
     j.Datums = QDate(2024, 5, 9);
     j.Numurs = QStringLiteral("JAUNS");
-    const IzrXlsRezultats r = ImportetIzrXlsArDalijumu(c(), rows, j, [] { return PZNumuraIzvele::Paturet; });
+    const IzrXlsRezultats r =
+        ImportetIzrXlsArDalijumu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), rows, j,
+                                 [] { return PZNumuraIzvele::Paturet; });
     commit();
     EXPECT_EQ(r.pavadzimes, 4);
     EXPECT_EQ(r.rindas, 5);
@@ -262,7 +267,8 @@ TEST_F(IzrakstXlsImporti, OldXlsWorkbook) {
     const QString art = rows[0].artikuls;
     prece(art);
     commit();
-    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), jauna, rows, false);
+    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(),
+                                                           MainFormDati->FirmasDati(), jauna, rows, false);
     commit();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_EQ(rindas(jauna), (QStringList{art + QStringLiteral("x1.25")}));

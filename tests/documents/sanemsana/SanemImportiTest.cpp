@@ -227,8 +227,15 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
     QStringList zinas;
     const auto rindas = LasitImeiTekstu(fails, "IMEI.TXT");
     commit(); // a stopped unit rolls back what is still open
-    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetImei(c(), h, rindas, {}, p); }, 2);
-    EXPECT_EQ(ImportetImei(c(), h, rindas, [&](const QString& z) { zinas << z; }), 3);
+    ImportsApturets(
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {}, p);
+        },
+        2);
+    EXPECT_EQ(ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas,
+                           [&](const QString& z) { zinas << z; }),
+              3);
     EXPECT_EQ(zinas, QStringList{"Artikuls NAV nav atrasts !!!"});
     const QString pec = izraksts();
     EXPECT_TRUE(pec.contains("S IMEI-1\nS IMEI-2\nS IMEI-9\n")) << qPrintable(pec);
@@ -236,14 +243,15 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
     EXPECT_TRUE(pec.contains(QString("p%1 q2 c135 v21 s1 k0.9").arg(preceX))) << qPrintable(pec);
     atlikumiSaskan();
     // a second import reuses the certificates
-    ImportetImei(c(), h, rindas, {});
+    ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS LIKE 'IMEI%'"), 3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 6);
 
     neko([&] { LasitImeiTekstu("a\tb\tX1\t1\t5\t1\n\ta\tb\tX1\t0\t5\t2\n", "IMEI.TXT"); }, "IMEI.TXT");
     neko([&] { LasitImeiTekstu("a\tb\tX1\tdivi\t5\t1\n", "IMEI.TXT"); }, "\"divi\"");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
-    neko([&] { ImportetImei(c(), h, rindas, {}); }, QString::fromUtf8("Datums ir bloķēts"));
+    neko([&] { ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {}); },
+         QString::fromUtf8("Datums ir bloķēts"));
 }
 
 TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
@@ -252,8 +260,16 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     const auto rindas = LasitCsvPapildcenas("X1;2;1,5;2,1\nNAV;1;1;1\nY1;0;1;1\n\nX1;9;9;9\n", "P.CSV");
     ASSERT_EQ(rindas.size(), 3u);
     commit(); // a stopped unit rolls back what is still open
-    ImportsApturets(c(), [&](ui::IProgress& p) { ImportetCsvPapildcenas(c(), h, rindas, {}, p); }, 1);
-    EXPECT_EQ(ImportetCsvPapildcenas(c(), h, rindas, [&](const QString& z) { zinas << z; }), 1);
+    ImportsApturets(
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetCsvPapildcenas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas,
+                                   {}, p);
+        },
+        1);
+    EXPECT_EQ(ImportetCsvPapildcenas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h,
+                                     rindas, [&](const QString& z) { zinas << z; }),
+              1);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].contains("NAV"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = 1", {{"H", h}}), 0);

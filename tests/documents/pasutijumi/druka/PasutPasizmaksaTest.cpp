@@ -141,6 +141,10 @@ TEST_F(PasizmaksaTests, PriceRewriteWholeOrNothing) {
                   z.conn(),
                   QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES='3. pārd.cenas maiņa'")),
               4);
+    // logged in the name of the user the form was handed, in the unit of the prices
+    EXPECT_EQ(db::scalar<QString>(z.conn(), QStringLiteral("SELECT LIST(DISTINCT IEVKODS) FROM O_OPERACIJAS "
+                                                           "WHERE PIEZIMES='3. pārd.cenas maiņa'")),
+              z.dati.LietotajaVards);
 
     // mode 1 never asks
     zinas.clear();
