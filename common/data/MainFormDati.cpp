@@ -46,7 +46,6 @@ QString AdministratoraLietotajs(const QString& datuBazesNosaukums) {
     return u.isEmpty() ? QStringLiteral("SYSDBA") : u;
 }
 
-
 TMainFormDati::TMainFormDati() : m_iepriekssZurnals(DrukasZurnals()) {
     ObligatoLaukuKrasa = NaudasZala();
     // the print runs write their log row through this session while it is connected
