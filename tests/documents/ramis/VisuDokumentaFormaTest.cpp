@@ -2,8 +2,12 @@
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -18,12 +22,21 @@ public:
     explicit TTestaForma(QWidget* owner)
         : TVisuDokumentaForma(owner, QStringLiteral("TestaForma"), QStringLiteral("Tests")) {
         cmbNodalas = Saraksts(QStringLiteral("Nodaļa"), "cmbNodalas");
+        edPiezimes = Lauks(QStringLiteral("Piezīmes"), "edPiezimes");
+        cbApstiprinat = new QCheckBox(QStringLiteral("Apstiprināt"), this);
+        cbApstiprinat->setObjectName(QStringLiteral("cbApstiprinat"));
+        Rinda(cbApstiprinat);
         Pogas(QStringLiteral("&Rakstīt"), "btRakstit", "btClose", btRakstit, btClose);
+        auto* statuss = new QLabel(QStringLiteral("Rakstīs vienu dokumentu"), this);
+        statuss->setObjectName(QStringLiteral("lbStatuss"));
+        Apaksa(statuss);
         Pabeigt();
     }
     QComboBox* cmbNodalas = nullptr;
+    QLineEdit* edPiezimes = nullptr;
+    QCheckBox* cbApstiprinat = nullptr;
     QPushButton *btRakstit = nullptr, *btClose = nullptr;
-    std::function<Atteikums()> rakstitajs;
+    std::function<Atteikums()> rakstitajs = [] { return Atteikums{}; };
     int rakstits = 0;
 
 protected:
@@ -87,6 +100,40 @@ TEST_F(VisuDokumentaFormaTest, TheWriterClosesTheDialogOnlyWhenItWroteAndAFailur
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.rakstits, 0);
+}
+
+// The clerk fills the rows by keys and clicks and writes with Enter; the writer reads
+// what was typed and ticked. Escape closes the dialog without writing.
+TEST_F(VisuDokumentaFormaTest, TheClerkFillsTheRowsAndWritesByKeys) {
+    testlib::WindowDriver klerks;
+    TTestaForma f(nullptr);
+    QString piezimes;
+    bool apstiprinat = false;
+    f.rakstitajs = [&] {
+        piezimes = f.edPiezimes->text();
+        apstiprinat = f.cbApstiprinat->isChecked();
+        return Atteikums{};
+    };
+    testlib::showAndSettle(&f);
+    testlib::Window w = klerks.on(&f);
+    EXPECT_EQ(w.text(QStringLiteral("lbStatuss")), QStringLiteral("Rakstīs vienu dokumentu"));
+    w.type(QStringLiteral("Piezīmes"), QStringLiteral("Visu pardot 2"));
+    w.tick(QStringLiteral("Apstiprināt"), true);
+    EXPECT_EQ(testlib::clippedTexts(&f), QStringList());
+    // Enter in a field presses the writing button, the dialog's default
+    w.enter(QStringLiteral("Piezīmes"));
+    EXPECT_EQ(f.rakstits, 1);
+    EXPECT_EQ(piezimes, QStringLiteral("Visu pardot 2"));
+    EXPECT_TRUE(apstiprinat);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+
+    TTestaForma g(nullptr);
+    testlib::showAndSettle(&g);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(g.rakstits, 0);
 }
 
 TEST_F(VisuDokumentaFormaTest, AListHasItsRowsByNameTheChosenKeyOrElseItsFirstEntry) {
