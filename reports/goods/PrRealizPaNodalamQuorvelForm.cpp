@@ -3,6 +3,7 @@
 #include "common/logi/Izskats.h"
 #include "platform/db/Query.h"
 #include "platform/report/Columns.h"
+#include "platform/ui/Busy.h"
 #include "reports/goods/RealizIzkartojums.h"
 
 #include <QDateTime>
@@ -152,7 +153,8 @@ void TPrRealizPaNodalamQuorvel::PirmsVaicajuma() {
             n.field(1).asString();
     }
 
-    // the period's sales per goods item and department, read once for the whole list
+    // the period's sales per goods item and department, read once for the whole list before the first
+    // line: over a long period it takes a while, so the run shows it and may stop here
     m_realizacija.clear();
     db::ColumnList k;
     k.add(QStringLiteral("ISNODALA"), QStringLiteral("O_PAVOUT.ISNODALA"));
@@ -165,7 +167,9 @@ void TPrRealizPaNodalamQuorvel::PirmsVaicajuma() {
     NodaluWhere.bind(q);
     q.setParam(u"DAT_NO", QDateTime(DatumsNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+    ui::IProgress& gaita = QuickRep1.progress();
     for (q.open(); !q.eof(); q.next()) {
+        gaita.tick();
         const auto kol = std::find(m_kolonnuNodalas.begin(), m_kolonnuNodalas.end(), q.field(1).asInt64());
         if (kol == m_kolonnuNodalas.end()) continue; // a department without a column counts nowhere
         auto it = m_realizacija.find(q.field(0).asInt64());

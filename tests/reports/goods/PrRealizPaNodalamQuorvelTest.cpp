@@ -1,7 +1,11 @@
 #include "tests/reports/goods/RealizFixture.h"
 
 #include "common/output/Excelexport.h"
+#include "platform/core/Cancelled.h"
+#include "platform/ui/Busy.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
+
+#include <QFile>
 
 namespace {
 
@@ -85,6 +89,33 @@ TEST_F(QuorvelTests, AReversedChoiceTakesTheOtherDepartments) {
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     // bread's stock and sales are in the shop only: not listed
     EXPECT_EQ(textsOf(d, "ARTIKULS"), (QStringList{"A-1", "T-1"}));
+}
+
+// The period's sales are read before the first line, a tick per goods item and department: stopped
+// there, the run leaves no PDF and the last run's workbook as it was; the next run is whole.
+TEST_F(QuorvelTests, StoppedWhileReadingTheSalesWritesNothing) {
+    const QString pdf = dir.file(QStringLiteral("quorvel.pdf"));
+    const QString xlsx = dir.file(QStringLiteral("PrRealizPaNodalamQuorvel.XLSX"));
+    ui::RecordingProgress stop;
+    stop.cancelAfter = 2;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, stop), core::Cancelled);
+    EXPECT_EQ(stop.steps, 2); // two of the four sales figures read
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(xlsx));
+
+    ui::RecordingProgress viss;
+    forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, viss);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(viss.steps, 4 + 3); // the four sales figures (one of goods out of stock), then the lines
+    ASSERT_EQ(lapa("PrRealizPaNodalamQuorvel.XLSX").rows.size(), 3);
+
+    // a stop after a whole run keeps that run's workbook
+    ui::RecordingProgress atkal;
+    atkal.cancelAfter = 1;
+    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, atkal), core::Cancelled);
+    const office::SheetTable t = lapa("PrRealizPaNodalamQuorvel.XLSX");
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_DOUBLE_EQ(t.rows[0][18].toDouble(), 5);
 }
 
 } // namespace
