@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                ierakstitas = ImportsNoCSV(c, fails, nodala, agents, [](const QString&) {}).rindas;
+                ierakstitas = ImportsNoCSV(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), fails, nodala, agents,
+                                           [](const QString&) {})
+                                  .rindas;
             },
             [&] {
                 tirit();

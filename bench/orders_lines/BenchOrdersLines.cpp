@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
                 QElapsedTimer t;
                 for (int p : g) {
                     t.start();
-                    const PasutPrecesIelade i = PasutIeladetRindasPreci(c, h, p, {});
+                    const PasutPrecesIelade i =
+                        PasutIeladetRindasPreci(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), h, p, {});
                     ielade += t.nsecsElapsed() / 1e6;
                     t.start();
                     PasutRinda r;
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
                         throw std::runtime_error(k.teksts.toStdString());
                     kontrole += t.nsecsElapsed() / 1e6;
                     t.start();
-                    PasutSaglabatRindu(c, h, r, v);
+                    PasutSaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), h, r, v);
                     saglabasana += t.nsecsElapsed() / 1e6;
                 }
             },

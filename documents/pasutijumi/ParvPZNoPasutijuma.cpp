@@ -1,8 +1,5 @@
-#include "common/data/MainFormDati.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Cenas.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/aprekini/VidSvPasizm.h"
@@ -12,7 +9,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
-#include "sesija/SesijasLietotajs.h"
 
 namespace {
 
@@ -22,7 +18,8 @@ QString parvAtslega() {
 
 } // namespace
 
-int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, const PZZinojums& zinot) {
+int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
+               const ParvPZParametri& p, const PZZinojums& zinot) {
     int numurs = p.numurs;
     reg::RegKey k;
     const bool irAtslega = k.openKey(parvAtslega(), false);
@@ -78,7 +75,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                 }
                 const QDate datums = PZDatumsPecRezima(p.rezims, h.field(u"DATUMS").asDate(),
                                                        h.field(u"DAT_PIEGADE").asDate());
-                TO_parpavTable w(c, MainFormDati->LietotajaDati());
+                TO_parpavTable w(c, lietotajs);
                 w.ISNODALANO = no;
                 w.ISNODALAUZ = uz;
                 w.ISMASINA = masina;
@@ -113,7 +110,7 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                         w.PARD_CENA =
                             l.field(u"CENA").asDouble() * (1 + l.field(u"ATLAIDE").asDouble() / 100);
                     if (precuCenas) {
-                        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
+                        TN_KlprecInfo info(c, lietotajs, firma, prece);
                         info.KLIENTNODALAFLAG = 0;
                         info.ISNODALA = uz;
                         info.DATUMS = core::now();
@@ -125,8 +122,8 @@ int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, cons
                         if (p.iepirkumaCena) {
                             if (fifo) {
                                 QStringList partijas;
-                                const double atlikums = ZovadeAtlikumsProc(prece, no, datums);
-                                w.CENA = InventarizacijasCena(prece, no, partijas, datums, atlikums,
+                                const double atlikums = ZovadeAtlikumsProc(c, nullptr, prece, no, datums);
+                                w.CENA = InventarizacijasCena(c, prece, no, partijas, datums, atlikums,
                                                               w.DAUDZUMS, w.DAUDZUMS);
                             } else {
                                 w.CENA = vidSv.VidejaSvertaPasizmaksa(

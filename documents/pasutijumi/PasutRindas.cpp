@@ -17,7 +17,6 @@
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Operacijas.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <cmath>
 #include <vector>
@@ -379,10 +378,11 @@ PasutKluda PasutRindasKontrole(db::Connection& c, int pasutijums, PasutRinda& r,
     return {};
 }
 
-PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, int pasutijums, int prece, double noklAtlaide,
+PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                    int pasutijums, int prece, double noklAtlaide,
                                     const QStringList& cenuSaraksts) {
     const PrGalva g = prGalva(c, pasutijums);
-    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
+    TN_KlprecInfo info(c, l, f, prece);
     QStringList saraksts = cenuSaraksts;
     info.ISKLIENT = g.klients;
     info.KLIENTNODALAFLAG = 1;
@@ -398,8 +398,8 @@ PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, int pasutijums, int prece
     return r;
 }
 
-PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, PasutRinda& r,
-                                          const PasutRindasVide& v) {
+PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          int pasutijums, PasutRinda& r, const PasutRindasVide& v) {
     PasutRindasSaglabasana rez;
     const PrGalva g = prGalva(c, pasutijums);
     const bool jauna = r.isn == 0;
@@ -453,7 +453,7 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, Pas
     const bool arTaru = jauna && p.tara > 1;
     if (arTaru) {
         tara.isprece = p.tara;
-        const PasutPrecesCena tc = PasutCenaPasutijuma(c, pasutijums, p.tara);
+        const PasutPrecesCena tc = PasutCenaPasutijuma(c, l, f, pasutijums, p.tara);
         tara.cena = tc.cena;
         tara.nodoklis = tc.nodoklis;
         tara.daudzums = raksts.daudzums * (p.taraDaudzums < 1 ? 1 : p.taraDaudzums);
@@ -696,8 +696,8 @@ PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const Pas
     return {};
 }
 
-PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAutoVide& v, int* rindas,
-                               ui::IProgress& progress) {
+PasutKluda PasutAutoPasutijums(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               int pasutijums, const PasutAutoVide& v, int* rindas, ui::IProgress& progress) {
     if (rindas) *rindas = 0;
     const PrGalva g = prGalva(c, pasutijums);
     if (g.ir && !DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
@@ -739,7 +739,7 @@ PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAut
             // less than one box gives a line of quantity 0, written all the same
             if (w.kaste != 0) q = std::floor(q / w.kaste) * w.kaste;
             const PasutPrecesCena cena =
-                PasutCenaPasutijuma(c, pasutijums, w.prece, v.noklAtlaide, v.cenuSaraksts);
+                PasutCenaPasutijuma(c, l, f, pasutijums, w.prece, v.noklAtlaide, v.cenuSaraksts);
             PasutRinda r;
             r.isprece = w.prece;
             r.cena = cena.cena;

@@ -1,6 +1,8 @@
 #pragma once
-#include "platform/ui/Busy.h"
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "documents/pasutijumi/PasutGalva.h"
+#include "platform/ui/Busy.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -56,22 +58,25 @@ PasutKluda PasutRindasKontrole(db::Connection& c, int pasutijums, PasutRinda& r,
 // about, boxes converted unless done by hand), a kit's component lines with or without the kit line,
 // a deposit-packaging line; or an edited line. Three attempts; the last error is thrown with nothing
 // written. "J" rows (the line, the packaging line) or the "L" row with its change list follow the
-// commit. `kluda` is set when the save refuses (the line stays as it is).
+// commit. `kluda` is set when the save refuses (the line stays as it is). The packaging line is priced
+// as the goods card of `l` and `f` prices it.
 struct PasutRindasSaglabasana {
     PasutKluda kluda;
     int isn = 0;       // the line now current: the kit's last line, not the packaging line
     QList<int> jaunas; // every line written
 };
-PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, int pasutijums, PasutRinda& r,
-                                          const PasutRindasVide& v);
+PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          int pasutijums, PasutRinda& r, const PasutRindasVide& v);
 
 // The price of a goods item on a line of the order (client, department, date of the order):
 // {price without VAT, discount, VAT rate}; `noklAtlaide` is the discount when the goods and their
-// group give none, `cenuSaraksts` the price-list names offered.
+// group give none, `cenuSaraksts` the price-list names offered; priced as the goods card of `l` and `f`
+// prices it.
 struct PasutPrecesCena {
     double cena = 0, atlaide = 0, nodoklis = 0;
 };
-PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, int pasutijums, int prece, double noklAtlaide = 0,
+PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                    int pasutijums, int prece, double noklAtlaide = 0,
                                     const QStringList& cenuSaraksts = {});
 
 // ---- deleting lines
@@ -107,8 +112,9 @@ struct PasutAutoVide {
     double noklAtlaide = 0;
     QStringList cenuSaraksts;
 };
-PasutKluda PasutAutoPasutijums(db::Connection& c, int pasutijums, const PasutAutoVide& v,
-                               int* rindas = nullptr, ui::IProgress& progress = ui::noProgress());
+PasutKluda PasutAutoPasutijums(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               int pasutijums, const PasutAutoVide& v, int* rindas = nullptr,
+                               ui::IProgress& progress = ui::noProgress());
 
 // ---- totals
 

@@ -5,8 +5,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QDate>
 #include <cmath>
 
@@ -86,19 +84,19 @@ std::optional<int> PasutIzveletiesSertifikatu(db::Connection& c, int prece, int 
     q.close();
     if (atslegas.empty() || atslegas.front() <= 0) return std::nullopt;
     if (!arAtlikumu) return atslegas.front();
-    double s = TekosaisAtlikums(prece, nodala, nelegaliz);
+    double s = TekosaisAtlikums(c, prece, nodala, nelegaliz);
     int sert = atslegas.front();
     for (int k : atslegas) {
         sert = k;
-        const double d = ZovadeAtlikumsSertifProc(prece, nodala, k, datums);
+        const double d = ZovadeAtlikumsSertifProc(c, nullptr, prece, nodala, k, datums);
         if (d >= s) break;
         s -= d;
     }
     return sert;
 }
 
-PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, int pasutijums, int prece,
-                                          const PasutPrecesVide& v) {
+PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          int pasutijums, int prece, const PasutPrecesVide& v) {
     PasutPrecesIelade r;
     db::Query g(
         c, QStringLiteral("SELECT ARTIKULS, GNOS, NODOKLIS, PVN_REVERSS, ISSERTIF1, MIN_PASUT, MAX_PASUT "
@@ -141,7 +139,7 @@ PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, int pasutijums, int
     if (v.cenaBezPvn && !v.bezPvnArPvnCenu) bezPvn = true;
     const double cenaArPvn = v.cena * (1 + v.atlaide / 100) * (1 + r.nodoklis / 100);
     if (veids == 2 || veids == 3) {
-        TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
+        TN_KlprecInfo info(c, l, f, prece);
         info.DATUMS = datums.startOfDay();
         info.CenuSaraksts = &r.cenas;
         info.PasreizejaCena = cenaArPvn;

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,9 @@ struct PasutPrecesVide {
 // Loads the goods item onto a line of the order by the order's kind: VAT rate with the client's
 // exemption, the price list and the proposed price (buyer order: the client's price; transfer: the
 // receiving department's; supplier order or return: the purchase history), the certificate and the
-// quantity steps.
-PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, int pasutijums, int prece,
-                                          const PasutPrecesVide& v);
+// quantity steps. The price is the one the goods card of `l` and `f` gives.
+PasutPrecesIelade PasutIeladetRindasPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          int pasutijums, int prece, const PasutPrecesVide& v);
 
 // The supplier's past purchase prices of the goods, newest first, then the new purchase price; the
 // entry to select (the oldest equal to the line's price, or the new purchase price by the option),

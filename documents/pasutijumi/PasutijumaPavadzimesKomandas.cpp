@@ -133,7 +133,7 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
             ParvPZParametri p;
             p.rezims = rezims;
             p.iepirkumaCena = Iestatijumi.PieskirtIepCenu;
-            taisits(MakeParvPZ(c, isn, p, pzZina));
+            taisits(MakeParvPZ(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), isn, p, pzZina));
             break;
         }
         case 4:

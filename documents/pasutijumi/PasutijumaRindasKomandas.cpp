@@ -231,7 +231,8 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     v.daudzumaSolis = Iestatijumi.DaudzumsMinPasutSolis;
     v.sertifFifo = MainFormDati->SERTIF_FIFO;
     v.sertifAtlikums = MainFormDati->SHOWSERTATLIK;
-    const PasutPrecesIelade i = PasutIeladetRindasPreci(PasutijumiDati->conn(), PasutijumaISN, prece, v);
+    const PasutPrecesIelade i = PasutIeladetRindasPreci(PasutijumiDati->conn(), MainFormDati->LietotajaDati(),
+                                                        MainFormDati->FirmasDati(), PasutijumaISN, prece, v);
     if (!i.ir) return;
     EdArtikuls->setText(i.artikuls.trimmed());
     shPrece->setText(i.nosaukums.trimmed());
@@ -342,7 +343,8 @@ void TPasutijumi::btSavePRClick() {
     const bool jauna = rinda.isn == 0;
     PasutRindasSaglabasana s;
     try {
-        s = PasutSaglabatRindu(c, PasutijumaISN, rinda, v);
+        s = PasutSaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), PasutijumaISN,
+                               rinda, v);
     } catch (const db::Error& e) {
         MyErrorHandle(QStringLiteral("TPasutijumi::btSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -475,7 +477,8 @@ void TPasutijumi::AutoPasutijumsClick() {
         v.cenuSaraksts << CenuIzvele->itemText(i);
     PasutKluda k;
     if (!ui::runJob(this, QStringLiteral("Auto pasūtījums"), [&](ui::IProgress& p) {
-            k = PasutAutoPasutijums(PasutijumiDati->conn(), PasutijumaISN, v, nullptr, p);
+            k = PasutAutoPasutijums(PasutijumiDati->conn(), MainFormDati->LietotajaDati(),
+                                    MainFormDati->FirmasDati(), PasutijumaISN, v, nullptr, p);
         })) {
         AtvertPasutijumaRindas(0);
         return;

@@ -231,9 +231,9 @@ QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, in
     return {};
 }
 
-int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie, int nodalaNo,
-                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot,
-                         ui::IProgress& gaita) {
+int ParvietotPasutijumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                         const std::vector<qint64>& iezimetie, int nodalaNo, bool masinaNoNodalas, int numurs,
+                         int masina, const PZZinojums& zinot, ui::IProgress& gaita) {
     const auto glabatNumuru = [&] {
         if (numurs <= 0) return;
         reg::RegKey r;
@@ -270,7 +270,7 @@ int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie
         p.masinaNoNodalas = masinaNoNodalas;
         p.numurs = numurs;
         p.masina = masina;
-        MakeParvPZ(c, int(k), p, zinot);
+        MakeParvPZ(c, l, f, int(k), p, zinot);
         ++numurs;
         ++parvietoti;
     }

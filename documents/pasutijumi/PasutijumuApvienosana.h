@@ -31,7 +31,7 @@ QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, in
 // transfer waybill numbered from `numurs`; an order of that department itself is skipped with a
 // message. The next number (the counter is stored when it is above 0). `gaita` ticks per order; a stop
 // keeps the transfers written before it, stores the counter, tells how many moved and throws
-// core::Cancelled.
-int ParvietotPasutijumus(db::Connection& c, const std::vector<qint64>& iezimetie, int nodalaNo,
-                         bool masinaNoNodalas, int numurs, int masina, const PZZinojums& zinot,
-                         ui::IProgress& gaita = ui::noProgress());
+// core::Cancelled. The transfers are written in the name of `l`, priced as `l` and `f` price them.
+int ParvietotPasutijumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                         const std::vector<qint64>& iezimetie, int nodalaNo, bool masinaNoNodalas, int numurs,
+                         int masina, const PZZinojums& zinot, ui::IProgress& gaita = ui::noProgress());

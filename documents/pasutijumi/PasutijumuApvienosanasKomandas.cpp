@@ -80,7 +80,8 @@ void TPasutijumi::ParvietotClick() {
     const bool soferi = d->chkSoferiNoNodalas->isChecked();
     if (!ui::runJob(this, apvTeksts("ParvietotIezimetos4", "Pārvietošana"), [&](ui::IProgress& p) {
             ParvietotPasutijumus(
-                c, iezimetie, nodala, soferi, numurs, masina, [](const QString& t) { ui::msg().show(t); }, p);
+                c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iezimetie, nodala, soferi,
+                numurs, masina, [](const QString& t) { ui::msg().show(t); }, p);
         }))
         return;
     ui::msg().show(apvTeksts("ParvietotIezimetos3", "Pārvietošana veikta !!!"));

@@ -243,7 +243,8 @@ void TPasutijumi::PastjumuimportsnoCSVfaila1Click() {
         // a settings file that cannot be written only loses the remembered path
     }
     ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
-        ImportsNoCSV(PasutijumiDati->conn(), fails, LastIsNodala, LastIsAgents, zinot, p);
+        ImportsNoCSV(PasutijumiDati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), fails,
+                     LastIsNodala, LastIsAgents, zinot, p);
     });
     MakeO_PAVADZSQL(0, false);
 }

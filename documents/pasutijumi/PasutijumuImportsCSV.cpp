@@ -1,6 +1,4 @@
 #include "documents/pasutijumi/PasutijumuImportsCSV.h"
-#include "common/data/MainFormDati.h"
-#include "sesija/Vaicajumi.h"
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Vaicajumi.h"
@@ -13,7 +11,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QFileInfo>
 #include <memory>
 #include <optional>
@@ -120,7 +117,8 @@ CSVPasutijumaRinda CSVLasitRindu(const CSVFailaRinda& f, const QString& vards) {
     return x;
 }
 
-CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nodala, int agents,
+CSVImportaIznakums ImportsNoCSV(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                const QString& fails, int nodala, int agents,
                                 const std::function<void(const QString&)>& zinot, ui::IProgress& gaita) {
     CSVImportaIznakums iz;
     std::vector<CSVPasutijumaRinda> rindas;
@@ -160,9 +158,9 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
                     saglabat();
                     klientsPed = klients;
                     numursPed = x.numurs;
-                    klientaAtlaide =
-                        GetNotUseFloat(QStringLiteral("N_KLIENT"), klients, QStringLiteral("ATLAIDE"));
-                    pasutijums = std::make_unique<TO_paspavTable>(c, MainFormDati->LietotajaDati());
+                    klientaAtlaide = GetNotUseFloat(c, QStringLiteral("N_KLIENT"), klients,
+                                                    QStringLiteral("ATLAIDE"), l.LietotajaVards);
+                    pasutijums = std::make_unique<TO_paspavTable>(c, l);
                     TO_paspavTable& p = *pasutijums;
                     p.ISNODALA = nodala;
                     p.ISAGENTS = agents;
@@ -176,7 +174,7 @@ CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nod
                     p.OperacijuPiezimes = QStringLiteral("Pasūtījumu imports no CSV faila");
                     p.O_PASPAVInsert();
                 }
-                TN_KlprecInfo prece(c, SesijasLietotajs(), SesijasFirma(), x.artikuls, 1);
+                TN_KlprecInfo prece(c, l, f, x.artikuls, 1);
                 if (prece.ISN == 0) continue;
                 prece.ISKLIENT = klients;
                 prece.KLIENTNODALAFLAG = 1;

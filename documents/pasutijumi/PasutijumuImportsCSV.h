@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QDate>
@@ -31,7 +33,9 @@ struct CSVImportaIznakums {
 // be written stops the import with a message: the orders before it stay, that order leaves nothing.
 // The file is in code page 1257 unless a byte-order mark names its encoding. `gaita` ticks per line; a
 // stop undoes the order being written, keeps the ones before it and names how many in its message.
-CSVImportaIznakums ImportsNoCSV(db::Connection& c, const QString& fails, int nodala, int agents,
+// The orders are written in the name of `l`, the goods priced as the goods card of `l` and `f` prices them.
+CSVImportaIznakums ImportsNoCSV(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                const QString& fails, int nodala, int agents,
                                 const std::function<void(const QString&)>& zinot,
                                 ui::IProgress& gaita = ui::noProgress());
 

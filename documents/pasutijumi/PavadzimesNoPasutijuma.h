@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -101,8 +103,10 @@ struct ParvPZParametri {
     bool iepirkumaCena = false;   // the register's option that gives transfers a cost price
 };
 
-// The waybill's key, 0 when nothing was written (an order without open lines).
-int MakeParvPZ(db::Connection& c, int pasutijums, const ParvPZParametri& p, const PZZinojums& zinot = {});
+// The waybill's key, 0 when nothing was written (an order without open lines). Written in the name of
+// `l`; the goods' prices as the goods card of `l` and `f` gives them.
+int MakeParvPZ(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pasutijums,
+               const ParvPZParametri& p, const PZZinojums& zinot = {});
 
 // ---- return waybill from a return order (kind 4)
 

@@ -35,7 +35,8 @@ TEST_F(PasutRindasPreceTests, ArticleForms) {
         EXPECT_EQ(PasutPreceParArtikulu(c(), g.teksts), g.prece) << g.teksts.toStdString();
     PasutPrecesVide v;
     const int h = pasutijums("1", QDate(2024, 3, 5));
-    EXPECT_EQ(PasutIeladetRindasPreci(c(), h, p, v).artikuls, QStringLiteral("PIRMAIS"));
+    EXPECT_EQ(PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, p, v).artikuls,
+              QStringLiteral("PIRMAIS"));
 }
 
 TEST_F(PasutRindasPreceTests, VatByOrderKindAndClientExemption) {
@@ -52,7 +53,9 @@ TEST_F(PasutRindasPreceTests, VatByOrderKindAndClientExemption) {
                  {{"A", QString::fromLatin1(g.nav1)}, {"B", QString::fromLatin1(g.nav2)}, {"K", k1}});
         const int h = pasutijums("V", QDate(2024, 3, 5), "PIEGADPIRCEJS=:V", {{"V", g.veids}});
         commit();
-        EXPECT_EQ(PasutIeladetRindasPreci(c(), h, p, {}).nodoklis, g.nodoklis) << g.nav1 << g.nav2 << g.veids;
+        EXPECT_EQ(PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, p, {}).nodoklis,
+                  g.nodoklis)
+            << g.nav1 << g.nav2 << g.veids;
     }
 }
 
@@ -68,7 +71,7 @@ TEST_F(PasutRindasPreceTests, PriceByOrderKind) {
         commit();
         PasutPrecesVide v;
         v.atlaide = -3;
-        const PasutPrecesIelade r = PasutIeladetRindasPreci(c(), h, p, v);
+        const PasutPrecesIelade r = PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, p, v);
         SCOPED_TRACE(g.veids);
         // a buyer order takes the lookup's discount, a transfer keeps the line's; only they propose a price
         EXPECT_EQ(r.atlaide.has_value(), g.atlaide);
@@ -109,7 +112,7 @@ TEST_F(PasutRindasPreceTests, SupplierPricesAndHiddenPurchasePrices) {
 
     PasutPrecesVide v;
     v.neraditIepCenu = true;
-    const PasutPrecesIelade r = PasutIeladetRindasPreci(c(), h, p, v);
+    const PasutPrecesIelade r = PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, p, v);
     EXPECT_TRUE(r.cenas.isEmpty());
     EXPECT_EQ(r.cena, 0);
 }
@@ -136,10 +139,11 @@ TEST_F(PasutRindasPreceTests, QuantityStepsCertificatesAndMarkup) {
     }
     commit();
     PasutPrecesVide v;
-    EXPECT_FALSE(PasutIeladetRindasPreci(c(), h, septini, v).sertifikats);
-    EXPECT_EQ(PasutIeladetRindasPreci(c(), h, divpadsmit, v).sertifikats, 12);
+    EXPECT_FALSE(PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, septini, v).sertifikats);
+    EXPECT_EQ(PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, divpadsmit, v).sertifikats,
+              12);
     v.sertifFifo = true;
-    EXPECT_EQ(PasutIeladetRindasPreci(c(), h, ar, v).sertifikats, 30);
+    EXPECT_EQ(PasutIeladetRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), h, ar, v).sertifikats, 30);
     EXPECT_EQ(PasutIzveletiesSertifikatu(c(), ar, nodB, "F", QDate(2024, 3, 5), true), std::nullopt);
 
     EXPECT_NEAR(*PasutPiecenojums(2, QStringLiteral("nav"), true, 21), -100, 1e-9);

@@ -251,7 +251,7 @@ TEST_F(PasutRindasTests, NewLineWithLogRowAndEditedLineWithItsChanges) {
     PasutRinda r = jauna(p, 3);
     r.apstiprinDaudz = 3;
     ASSERT_FALSE(PasutRindasKontrole(c(), h, r, vide));
-    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), h, r, vide);
+    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_GT(s.isn, 0);
     EXPECT_EQ(s.jaunas, QList<int>{s.isn});
@@ -267,11 +267,11 @@ TEST_F(PasutRindasTests, NewLineWithLogRowAndEditedLineWithItsChanges) {
     // the same goods again asks; No writes nothing
     PasutRinda otra = jauna(p, 1);
     atbildes[19] = false;
-    EXPECT_EQ(PasutSaglabatRindu(c(), h, otra, vide).kluda.nr, 19);
+    EXPECT_EQ(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, otra, vide).kluda.nr, 19);
     EXPECT_EQ(rindas(h), 1);
 
     r.daudzums = 5;
-    ASSERT_FALSE(PasutSaglabatRindu(c(), h, r, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), 5);
     EXPECT_TRUE(db::scalar<QString>(c(),
                                     "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISN_BAZE=:I",
@@ -285,12 +285,12 @@ TEST_F(PasutRindasTests, BoxesConvertOnceAndStarArticles) {
     precei(k, "SKKASTE=12");
     vide.visasKastes = true;
     PasutRinda r = jauna(k, 2);
-    ASSERT_FALSE(PasutSaglabatRindu(c(), h, r, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
     EXPECT_EQ(r.daudzums, 24);
     // converted by hand already: the save leaves it
     PasutRinda rokas = jauna(p, 36);
     rokas.kastesKonvertetas = true;
-    ASSERT_FALSE(PasutSaglabatRindu(c(), h, rokas, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, rokas, vide).kluda);
     EXPECT_EQ(rokas.daudzums, 36);
     EXPECT_EQ(PasutDaudzumsNoKastem(c(), k, 3), 36);
     EXPECT_EQ(PasutDaudzumsNoKastem(c(), p, 3), 3);
@@ -299,12 +299,12 @@ TEST_F(PasutRindasTests, BoxesConvertOnceAndStarArticles) {
     vide.zornetAtsifr = true;
     vide.artikulaTeksts = QStringLiteral("NAV*");
     PasutRinda nav = jauna(p, 1);
-    EXPECT_EQ(PasutSaglabatRindu(c(), h, nav, vide).kluda.teksts,
+    EXPECT_EQ(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, nav, vide).kluda.teksts,
               QStringLiteral("Šāds artikuls nav atrasts !!!"));
     EXPECT_EQ(rindas(h), 2);
     vide.artikulaTeksts = QStringLiteral("KST*");
     PasutRinda ir = jauna(p, 1);
-    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), h, ir, vide);
+    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, ir, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_EQ(skaitlis("SELECT ISPRECE FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), k);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NELEGALIZ FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), "T");
@@ -318,7 +318,8 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
            {{"T", QStringLiteral("|%1|2|12.10|\n|%2|1|0|\n\n|%3|0.5|nav|\n").arg(a).arg(b).arg(d)}});
     vide.precesNosaukums = QStringLiteral("Komplekts");
     PasutRinda r = jauna(kits, 3);
-    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), h, r, vide);
+    const PasutRindasSaglabasana s =
+        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, r, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_EQ(rindas(h), 3);
     EXPECT_EQ(
@@ -335,7 +336,9 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     const int slikts = prece(QStringLiteral("KX"));
     precei(slikts, "KOMPLEKTI=:T", {{"T", QStringLiteral("|%1|2|1|\n|x|1|1|").arg(a)}});
     PasutRinda sr = jauna(slikts, 1);
-    EXPECT_EQ(PasutSaglabatRindu(c(), h, sr, vide).kluda.atslega, QStringLiteral("btSavePRClick7"));
+    EXPECT_EQ(PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, sr, vide)
+                  .kluda.atslega,
+              QStringLiteral("btSavePRClick7"));
     EXPECT_EQ(rindas(h), 3);
 
     // deposit packaging with 0 units per piece takes the line's quantity
@@ -343,7 +346,8 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     const int ar = prece(QStringLiteral("AR"));
     precei(ar, "ISDEPOZITATARA=:T, DEPOZITATARADAUDZUMS=0", {{"T", tara}});
     PasutRinda t = jauna(ar, 4);
-    const PasutRindasSaglabasana ts = PasutSaglabatRindu(c(), h, t, vide);
+    const PasutRindasSaglabasana ts =
+        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, t, vide);
     ASSERT_FALSE(ts.kluda);
     ASSERT_EQ(ts.jaunas.size(), 2);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISN=:I", {{"I", ts.jaunas[1]}}), 4);
@@ -360,7 +364,9 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     commit();
     const int pirms = rindas(h);
     PasutRinda t2 = jauna(ar, 1);
-    EXPECT_THROW(PasutSaglabatRindu(c(), h, t2, vide), db::Error);
+    EXPECT_THROW(
+        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, t2, vide),
+        db::Error);
     EXPECT_EQ(rindas(h), pirms);
     EXPECT_EQ(zurnals("J"), jRindas);
     summasAtbilst(h);
@@ -460,12 +466,13 @@ TEST_F(PasutRindasTests, AutomaticOrderInWholeBoxes) {
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         ui::RecordingProgress stop;
         stop.cancelAfter = 3;
-        EXPECT_THROW(PasutAutoPasutijums(c(), h, v, nullptr, stop), core::Cancelled);
+        EXPECT_THROW(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), h, v, nullptr, stop),
+                     core::Cancelled);
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
     }
     int rakstitas = 0;
     ui::RecordingProgress soli;
-    EXPECT_FALSE(PasutAutoPasutijums(c(), h, v, &rakstitas, soli));
+    EXPECT_FALSE(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), h, v, &rakstitas, soli));
     EXPECT_EQ(soli.steps, 5);
     EXPECT_EQ(rakstitas, 4);
     for (size_t i = 0; i < std::size(gadijumi); ++i) {
@@ -480,7 +487,8 @@ TEST_F(PasutRindasTests, AutomaticOrderInWholeBoxes) {
         }
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='AUTO.PAS.2'"), 4);
-    EXPECT_EQ(PasutAutoPasutijums(c(), 0, v).atslega, "InsertInParcenosana3");
+    EXPECT_EQ(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), 0, v).atslega,
+              "InsertInParcenosana3");
     summasAtbilst(h);
 }
 

@@ -45,7 +45,8 @@ protected:
             try {
                 if (const PasutKluda k = PasutRindasKontrole(c, h, r, v))
                     throw std::runtime_error(k.atslega.toStdString());
-                const PasutRindasSaglabasana s = PasutSaglabatRindu(c, h, r, v);
+                const PasutRindasSaglabasana s =
+                    PasutSaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, r, v);
                 ++saglabatas;
                 if (i % 2 == 0) {
                     try {

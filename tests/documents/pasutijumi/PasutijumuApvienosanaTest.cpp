@@ -133,7 +133,8 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
     rinda(b, pb, 1, 1, 0, 21, 1);
     rinda(c3, pa, 1, 1, 0, 21, 1); // already in the source department: skipped
     commit();
-    const int nakamais = ParvietotPasutijumus(c(), {a, b, c3}, nodA, false, 100, masina, zinot);
+    const int nakamais = ParvietotPasutijumus(c(), d.LietotajaDati(), d.FirmasDati(), {a, b, c3}, nodA, false,
+                                              100, masina, zinot);
     EXPECT_EQ(nakamais, 102);
     EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "102");
     EXPECT_EQ(zinas, QStringList{"Pasūtījumam Nr.C sakritīs nodaļas, pārvietošana netiks veikta !!!"});
@@ -159,7 +160,9 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
     zinas.clear();
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    EXPECT_THROW(ParvietotPasutijumus(c(), {d, e}, nodA, false, 200, masina, zinot, stop), core::Cancelled);
+    EXPECT_THROW(ParvietotPasutijumus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), {d, e},
+                                      nodA, false, 200, masina, zinot, stop),
+                 core::Cancelled);
     EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "201");
     EXPECT_EQ(teksts("SELECT LIST(NR_PAVADZ) FROM O_PARPAV WHERE NR_PAVADZ >= '200'"), "200");
     EXPECT_EQ(zinas, QStringList{"Pārtraukts: pārvietoto pasūtījumu skaits: 1"});

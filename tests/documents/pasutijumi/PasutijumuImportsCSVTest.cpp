@@ -30,7 +30,8 @@ protected:
     CSVImportaIznakums importet(const QString& teksts, bool utf8 = false,
                                 ui::IProgress& gaita = ui::noProgress()) {
         return ImportsNoCSV(
-            c(), fails(teksts, utf8), nodA, agents, [this](const QString& z) { zinas << z; }, gaita);
+            c(), d.LietotajaDati(), d.FirmasDati(), fails(teksts, utf8), nodA, agents,
+            [this](const QString& z) { zinas << z; }, gaita);
     }
     // "number|client|date|term|comment|nodala|agent: article×quantity@price%discount …" per order in key
     // order
@@ -212,7 +213,8 @@ TEST_F(PasutijumuImportsCSV, HostileFilesRefused) {
         f.write(h.bytes);
         f.close();
         zinas.clear();
-        ImportsNoCSV(c(), cels, nodA, agents, [this](const QString& z) { zinas << z; });
+        ImportsNoCSV(c(), d.LietotajaDati(), d.FirmasDati(), cels, nodA, agents,
+                     [this](const QString& z) { zinas << z; });
         ASSERT_EQ(zinas.size(), 1) << h.what;
         EXPECT_TRUE(zinas[0].contains(QStringLiteral("h.csv"))) << h.what;
     }

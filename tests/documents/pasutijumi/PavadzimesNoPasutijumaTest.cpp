@@ -69,7 +69,7 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     const int r = rinda(h, pb, 10, 20, -10, 21, 10);
     commit();
     // mode 1 without the counter's key: number 0, nothing stored
-    int g = MakeParvPZ(c(), h, ParvPZParametri{}, zinot);
+    int g = MakeParvPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, ParvPZParametri{}, zinot);
     ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
     EXPECT_EQ(
         teksts("SELECT NR_PAVADZ || ' ' || PASUT_NR || ' ' || ISNODALANO || '>' || ISNODALAUZ FROM O_PARPAV "
@@ -93,7 +93,7 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     commit();
     ParvPZParametri p;
     p.rezims = 2;
-    g = MakeParvPZ(c(), h, p, zinot);
+    g = MakeParvPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, p, zinot);
     ASSERT_GT(g, 0);
     EXPECT_EQ(teksts("SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN=:G", {{"G", g}}), "41");
     EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "42");
@@ -123,7 +123,7 @@ TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
         commit();
         ParvPZParametri p;
         p.iepirkumaCena = true;
-        const int pz = MakeParvPZ(c(), h, p, zinot);
+        const int pz = MakeParvPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, p, zinot);
         ASSERT_GT(pz, 0);
         EXPECT_NEAR(skaitlis("SELECT CENA FROM O_PARPRC WHERE ISPARVPAV=:G", {{"G", pz}}), g.cena, 1e-9);
     }
