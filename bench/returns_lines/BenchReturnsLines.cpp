@@ -61,13 +61,13 @@ int main(int argc, char** argv) {
                 AtgrRinda r;
                 r.prece = a.prece;
                 r.daudzums = 1;
-                AtgrAizpilditNoZovade(c, r, g);
+                AtgrAizpilditNoZovade(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g);
                 const AtgrCenuPiedavajums p =
                     AtgrPiedavatCenas(c, r.prece, g.klients, g.nodala, g.virziens, 0);
                 r.cenasTeksts = p.cenas.value(p.indekss);
                 r.valuta = p.valutas.value(p.indekss);
                 if (AtgrParbZovadeDatus(c, r, g).nr != 0) throw core::Error(QStringLiteral("check refused"));
-                AtgrSaglabatRindu(c, r, g, {}, QStringLiteral("BENCH"));
+                AtgrSaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, {});
             }
         };
         // the log row goes as the line save's goes: a statement of its own on the log connection,

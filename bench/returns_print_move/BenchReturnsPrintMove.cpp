@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
                 atgriezsanas.push_back(q.field(0).asInt());
         }
         AtgrDokumentaRezultats r;
-        const double parvietot = sekundes([&] { r = AtgrParvietotVisas(c, atgriezsanas, 102, 1); });
+        const double parvietot = sekundes([&] {
+            r = AtgrParvietotVisas(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), atgriezsanas, 102, 1);
+        });
         if (r.kluda.nr != 0) throw core::Error(r.kluda.teksts);
         // the same rows by hand: a header, then per return line its row, both movements and a log row
         const double sql = sekundes([&] {

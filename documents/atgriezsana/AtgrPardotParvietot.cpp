@@ -1,6 +1,5 @@
 #include "documents/atgriezsana/AtgrPardotParvietot.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -11,9 +10,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
-#include "sesija/Tiesibas.h"
 #include <QDateTime>
 #include <map>
 
@@ -35,12 +31,12 @@ struct PpRinda {
 // What the department holds of the goods, less what this document took already; services without end.
 class PpPieejams {
 public:
-    explicit PpPieejams(int nodala) : m_nodala(nodala) {}
+    PpPieejams(db::Connection& c, int nodala) : m_c(c), m_nodala(nodala) {}
     double ir(const PpRinda& r) {
         if (r.pakalpojums) return 9999999999.99;
         auto it = m_ir.find(r.prece);
         if (it == m_ir.end())
-            it = m_ir.emplace(r.prece, TekosaisAtlikums(r.prece, m_nodala, QStringLiteral("K"))).first;
+            it = m_ir.emplace(r.prece, TekosaisAtlikums(m_c, r.prece, m_nodala, QStringLiteral("K"))).first;
         return it->second;
     }
     void nemts(const PpRinda& r, double d) {
@@ -48,6 +44,7 @@ public:
     }
 
 private:
+    db::Connection& m_c;
     int m_nodala;
     std::map<int, double> m_ir;
 };
@@ -79,8 +76,9 @@ std::vector<PpRinda> ppRindas(db::Connection& c, int atgriezsana) {
 
 // The goods' sale price of the number in force today, promotions included, without VAT; 0 when the
 // price list gives no number.
-double ppPardCena(db::Connection& c, int prece, int nr, double nodoklis) {
-    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
+double ppPardCena(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece, int nr,
+                  double nodoklis) {
+    TN_KlprecInfo p(c, l, f, prece);
     p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return 0;
@@ -89,11 +87,11 @@ double ppPardCena(db::Connection& c, int prece, int nr, double nodoklis) {
 
 } // namespace
 
-AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pircejs,
+AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int atgriezsana, int pircejs,
                                       const QString& lietotajaNodalas) {
     if (pircejs == 0)
         return ppAtteikt("SanemtVisuIzr", "btSanemtClick1", QStringLiteral("Jāizvēlas klients !!!"));
-    if (!IrTiesibas(QStringLiteral("18"), 2))
+    if (!IrTiesibas(l, QStringLiteral("18"), 2))
         return ppAtteikt("Atgriezsana", "PardotVisuTiesibas",
                          QStringLiteral("Jums nav tiesību izrakstīt pavadzīmes !!!"));
     const AtgrRindasGalva g = AtgrRindasGalvaNo(c, atgriezsana);
@@ -104,7 +102,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
     if (!IrSaraksta(lietotajaNodalas, g.nodala))
         return ppAtteikt("Atgriezsana", "PardotVisuNodala",
                          QStringLiteral("Jums ir aizliegts strādāt ar šo nodaļu !!!"));
-    if (!DienaNavBloketa(core::today()))
+    if (!DienaNavBloketa(c, core::today()))
         return ppAtteikt("Atgriezsana", "PardotVisuDatums",
                          QStringLiteral("Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!"));
     if (db::scalar<QString>(c, QStringLiteral("SELECT NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :K"),
@@ -118,8 +116,8 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         const std::vector<PpRinda> rindas = ppRindas(c, atgriezsana);
-        PpPieejams pieejams(g.nodala);
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        PpPieejams pieejams(c, g.nodala);
+        TO_prcoutTable w(c, l);
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
         w.ISAGENTS = agents;
@@ -161,8 +159,8 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
     return rez;
 }
 
-AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<int>& atgriezsanas,
-                                          int nodalaUz, int cenasNr) {
+AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          const std::vector<int>& atgriezsanas, int nodalaUz, int cenasNr) {
     if (int(atgriezsanas.size()) > AtgrParvietotLimits)
         return ppAtteikt("", "",
                          QStringLiteral("Iezīmētas vairāk par 1500 pavadzīmēm !!!\n Lūdzu samazinat iezīmēto "
@@ -173,7 +171,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
                          QStringLiteral("Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!"));
     if (nodalaUz == 0)
         return ppAtteikt("ParvietotFromMem", "btParvietotClick2", QStringLiteral("Jāizvēlas nodaļa !!!"));
-    if (!IrTiesibas(QStringLiteral("13"), 2))
+    if (!IrTiesibas(l, QStringLiteral("13"), 2))
         return ppAtteikt("Atgriezsana", "ParvietotVisuTiesibas",
                          QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"));
     // every return's header, in the order they were marked
@@ -196,15 +194,15 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
         return ppAtteikt(
             "ParvietotFromMem", "btParvietotClick3",
             QStringLiteral("Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"));
-    if (!DienaNavBloketa(core::today()))
+    if (!DienaNavBloketa(c, core::today()))
         return ppAtteikt("Atgriezsana", "ParvietotVisuDatums",
                          QStringLiteral("Datums ir bloķēts, pārvietošanu izdarīt nedrīkst !!!"));
     AtgrDokumentaRezultats rez;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
-        PpPieejams pieejams(nodala);
+        PpPieejams pieejams(c, nodala);
         std::map<int, double> cenas; // the goods' sale price without VAT, read once
-        TO_parpavTable w(c, MainFormDati->LietotajaDati());
+        TO_parpavTable w(c, l);
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = nodalaUz;
         w.DATUMS = core::today();
@@ -225,7 +223,9 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<i
                 }
                 auto cena = cenas.find(r.prece);
                 if (cena == cenas.end())
-                    cena = cenas.emplace(r.prece, ppPardCena(c, r.prece, cenasNr, PrecesPVNLikme(r.nodoklis)))
+                    cena = cenas
+                               .emplace(r.prece,
+                                        ppPardCena(c, l, f, r.prece, cenasNr, PrecesPVNLikme(r.nodoklis)))
                                .first;
                 w.ISPRECE = r.prece;
                 w.ARTIKULS.clear();

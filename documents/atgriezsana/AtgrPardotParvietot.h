@@ -19,7 +19,8 @@ struct AtgrDokumentaRezultats {
 // sales-waybill writer. Header, lines, stock and log are one unit. Refuses (kluda.nr not 0) before
 // anything is written: no or a blocked buyer, a user without the right to write sales waybills or
 // without the return's department, a locked day, a return without lines or with nothing in stock.
-AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pircejs,
+// Written in the name of `l`, with its rights.
+AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int atgriezsana, int pircejs,
                                       const QString& lietotajaNodalas);
 
 // Moves the goods of the marked returns into department `nodalaUz` as one transfer waybill dated today
@@ -28,6 +29,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, int atgriezsana, int pi
 // department holds (services in full), through the transfer writer. One unit. Refuses before anything
 // is written: more than AtgrParvietotLimits returns, none, no department chosen, returns of more than
 // one department or the target being theirs, a user without the right to write transfers, a locked
-// day, nothing to move.
-AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const std::vector<int>& atgriezsanas,
-                                          int nodalaUz, int cenasNr);
+// day, nothing to move. Written in the name of `l`, with its rights; the sale price as the goods card of
+// `l` and `f` gives it.
+AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                          const std::vector<int>& atgriezsanas, int nodalaUz, int cenasNr);

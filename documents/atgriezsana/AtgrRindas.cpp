@@ -17,7 +17,6 @@
 #include "sesija/Atlikumi.h"
 #include "sesija/Cenas.h"
 #include "sesija/Operacijas.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <QDateTime>
 
@@ -147,8 +146,9 @@ AtgrArtikulaAtrasts AtgrMekletArtikulu(db::Connection& c, const QString& teksts,
     return r;
 }
 
-void AtgrAizpilditNoZovade(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g) {
-    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.prece);
+void AtgrAizpilditNoZovade(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
+                           const AtgrRindasGalva& g) {
+    TN_KlprecInfo info(c, l, f, r.prece);
     r.artikuls = info.ARTIKULS;
     r.nosaukums = info.GNOS;
     r.pvnReverss = info.PVN_REVERSS;
@@ -244,8 +244,9 @@ double AtgrDaudzumsKastes(db::Connection& c, int prece, const QString& kastesEAN
     return KastesPaletesEAN(c, prece, kastesEAN, false, daudzums);
 }
 
-int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g, const AtgrVecaRinda& veca,
-                      const QString& lietotajs) {
+int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
+                      const AtgrRindasGalva& g, const AtgrVecaRinda& veca) {
+    const QString& lietotajs = l.LietotajaVards;
     const bool jauna = r.isn == 0;
     const double zime = AtgrKustibasZime(g.virziens);
     const QDateTime tagad = core::now();
@@ -288,7 +289,7 @@ int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g,
             if (tara > 1) {
                 t = {};
                 t.prece = tara;
-                AtgrAizpilditNoZovade(c, t, g);
+                AtgrAizpilditNoZovade(c, l, f, t, g);
                 t.daudzums = (taraDaudz < 1 ? 1 : taraDaudz) * r.daudzums;
                 // the packaging's own suggested price, as the price field would offer it
                 const AtgrCenuPiedavajums cp = AtgrPiedavatCenas(c, tara, g.klients, g.nodala, g.virziens, 0);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "platform/db/Connection.h"
 #include <QDate>
@@ -37,8 +39,9 @@ struct AtgrRinda {
 
 // Fills a line from its goods: article, name, reverse-VAT mark, the VAT rate (0 when the client's
 // NAVAPGRNOD is anything but "F" or empty) and, for a return to the supplier, the second price: the
-// department's sale price without VAT.
-void AtgrAizpilditNoZovade(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g);
+// department's sale price without VAT, as the goods card of `l` and `f` prices it.
+void AtgrAizpilditNoZovade(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
+                           const AtgrRindasGalva& g);
 
 // The prices the goods last passed at between the company and the client: receipts from the
 // supplier into the department (direction 1, repeated combinations once) or sales to the buyer,
@@ -68,9 +71,9 @@ struct AtgrVecaRinda {
 // (an edited line's old movement undone first), for a new line the deposit packaging line with its
 // movement, and the header accounts. Each insert is tried three times under a savepoint; after the
 // third failure core::Error with the message and nothing stays. The log rows follow success.
-// Returns the line's key.
-int AtgrSaglabatRindu(db::Connection& c, AtgrRinda& r, const AtgrRindasGalva& g, const AtgrVecaRinda& veca,
-                      const QString& lietotajs);
+// Returns the line's key. Written in the name of `l`; the packaging line priced as `l` and `f` price it.
+int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
+                      const AtgrRindasGalva& g, const AtgrVecaRinda& veca);
 
 // Lines of quantity 1 of the entered line's goods and price, one per certificate, as one unit with
 // their stock movements: no stamps, no deposit line; "J" log rows follow success. The line check

@@ -291,7 +291,8 @@ void TAtgriezsana::AizpilditNoZovade(int prece) {
     if (!rindaRedige()) return;
     AtgrRinda r = rindaNoPanela();
     r.prece = prece;
-    AtgrAizpilditNoZovade(m_dati->conn(), r, rindasGalva());
+    AtgrAizpilditNoZovade(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r,
+                          rindasGalva());
     RindasPrece = prece;
     RindasPvnReverss = r.pvnReverss;
     EdArtikuls->blockSignals(true);
@@ -350,7 +351,8 @@ void TAtgriezsana::BtSavePRClick() {
     const bool jauna = RindasRezims == RindasStavoklis::Jauna;
     int isn = 0;
     try {
-        isn = AtgrSaglabatRindu(m_dati->conn(), r, g, VecaRinda, MainFormDati->LietotajaVards);
+        isn = AtgrSaglabatRindu(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r,
+                                g, VecaRinda);
     } catch (const core::Error& e) {
         MyErrorHandle(
             QStringLiteral("TAtgriezsana::BtSavePRClick"),

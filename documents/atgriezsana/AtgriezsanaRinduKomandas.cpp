@@ -210,7 +210,8 @@ void TAtgriezsana::Prvietotvisupavadzmi1Click() {
     if (iezimetas.size() > size_t(AtgrParvietotLimits) || iezimetas.empty()) {
         // the same refusals as the move itself, before its window opens
         const AtgrDokumentaRezultats r =
-            AtgrParvietotVisas(m_dati->conn(), std::vector<int>(iezimetas.begin(), iezimetas.end()), 0, 1);
+            AtgrParvietotVisas(m_dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                               std::vector<int>(iezimetas.begin(), iezimetas.end()), 0, 1);
         paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
         return;
     }

@@ -24,7 +24,8 @@ void TPardotVisuAtgr::activated() {
 bool TPardotVisuAtgr::btIzrakstitClick() {
     const int pircejs = cmbKlienti->currentData().toInt();
     if (!Rakstit([&] {
-            Rezultats = AtgrPardotVisu(*MainFormDati->ZOVADE_DB, AtgrISN, pircejs, LietotajaNodalas);
+            Rezultats = AtgrPardotVisu(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), AtgrISN,
+                                       pircejs, LietotajaNodalas);
         }))
         return false;
     if (pircejs == 0) cmbKlienti->setFocus();
@@ -52,7 +53,8 @@ void TParvietotVisuAtgr::activated() {
 
 bool TParvietotVisuAtgr::btParvietotClick() {
     if (!Rakstit([&] {
-            Rezultats = AtgrParvietotVisas(*MainFormDati->ZOVADE_DB, AtgrISNSaraksts,
+            Rezultats = AtgrParvietotVisas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                           MainFormDati->FirmasDati(), AtgrISNSaraksts,
                                            cmbNodalas->currentData().toInt(), CenasNr->checkedId() + 1);
         }))
         return false;

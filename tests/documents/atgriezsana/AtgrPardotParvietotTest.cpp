@@ -69,7 +69,7 @@ TEST_F(AtgrPardotParvietot, SellingAWholeReturnTakesWhatTheDepartmentHolds) {
     rindaBezKustibas(h, pakalpojums, 5, 7);
     rindaBezKustibas(h, preceX, 2, 5);    // the first line took all of X
     atlikumi({{preceX, 8}, {preceY, 3}}); // 4 of X left, nothing of Y
-    const AtgrDokumentaRezultats r = AtgrPardotVisu(c(), h, pircejs, {});
+    const AtgrDokumentaRezultats r = AtgrPardotVisu(c(), d.LietotajaDati(), h, pircejs, {});
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 2);
     // the return's prices and markup, the goods cards' VAT rates
@@ -98,7 +98,8 @@ TEST_F(AtgrPardotParvietot, MovingMarkedReturnsIntoAnotherDepartment) {
     rindaBezKustibas(b, pakalpojums, 2, 9);
     rindaBezKustibas(b, preceY, 1, 1);
     atlikumi({{preceX, 2}, {preceY, 1}}); // 4 of X left, nothing of Y
-    const AtgrDokumentaRezultats r = AtgrParvietotVisas(c(), {a, b}, nodB, 3);
+    const AtgrDokumentaRezultats r =
+        AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {a, b}, nodB, 3);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(rindas("O_PARPRC", "ISPARVPAV", r.dokuments, "L.PARD_CENA"),
               "X1 3 5 10.00 12 1 | X1 1 6 10.00 12 1 | S1 2 9 0.00 21 1");
@@ -133,31 +134,38 @@ TEST_F(AtgrPardotParvietot, RefusalsWriteNothing) {
         std::function<AtgrDokumentaRezultats()> darbs;
         QString teksts;
     } gadijumi[] = {
-        {"no buyer", [&] { return AtgrPardotVisu(c(), a, 0, {}); }, "Jāizvēlas klients !!!"},
-        {"blocked buyer", [&] { return AtgrPardotVisu(c(), a, bloketais, {}); },
+        {"no buyer", [&] { return AtgrPardotVisu(c(), d.LietotajaDati(), a, 0, {}); },
+         "Jāizvēlas klients !!!"},
+        {"blocked buyer", [&] { return AtgrPardotVisu(c(), d.LietotajaDati(), a, bloketais, {}); },
          "Uz doto klientu nav tiesības izrakstīt pavadzīmes (klients bloķēts) !!!"},
-        {"another department", [&] { return AtgrPardotVisu(c(), b, pircejs, QString::number(nodA)); },
+        {"another department",
+         [&] { return AtgrPardotVisu(c(), d.LietotajaDati(), b, pircejs, QString::number(nodA)); },
          "Jums ir aizliegts strādāt ar šo nodaļu !!!"},
-        {"no lines", [&] { return AtgrPardotVisu(c(), tuksa, pircejs, {}); },
+        {"no lines", [&] { return AtgrPardotVisu(c(), d.LietotajaDati(), tuksa, pircejs, {}); },
          "Nevienai pavadzīmes precei nav atlikuma, pavadzīme netika izrakstīta !!!"},
-        {"nothing in stock", [&] { return AtgrPardotVisu(c(), bezAtlikuma, pircejs, {}); },
+        {"nothing in stock", [&] { return AtgrPardotVisu(c(), d.LietotajaDati(), bezAtlikuma, pircejs, {}); },
          "Nevienai pavadzīmes precei nav atlikuma, pavadzīme netika izrakstīta !!!"},
-        {"too many", [&] { return AtgrParvietotVisas(c(), parak, nodB, 1); },
+        {"too many",
+         [&] { return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), parak, nodB, 1); },
          "Iezīmētas vairāk par 1500 pavadzīmēm !!!\n Lūdzu samazinat iezīmēto pavadzīmju skaitu !!! 1501"},
-        {"none marked", [&] { return AtgrParvietotVisas(c(), {}, nodB, 1); },
+        {"none marked",
+         [&] { return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {}, nodB, 1); },
          "Lūdzu iezīmējat pavadzīmes, lai veiktu saņemšanu !!!"},
-        {"no department", [&] { return AtgrParvietotVisas(c(), {a}, 0, 1); }, "Jāizvēlas nodaļa !!!"},
+        {"no department",
+         [&] { return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {a}, 0, 1); },
+         "Jāizvēlas nodaļa !!!"},
         {"two departments",
          [&] {
-             return AtgrParvietotVisas(c(), {a, b}, vieta3D, 1);
+             return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {a, b}, vieta3D, 1);
          },
          "Iezīmētās pavadzīmes ir no vairākām nodaļām, pārvietot var tikai vienas nodaļas pavadzīmes !!!"},
         // the second return's department is the target: the first row alone would not show it
-        {"target is theirs", [&] { return AtgrParvietotVisas(c(), {b}, nodB, 1); },
+        {"target is theirs",
+         [&] { return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {b}, nodB, 1); },
          "Nodala uz kuru tiks pārvietots nedrīkst sakrist ar saņemšanas nodaļu !!!"},
         {"nothing to move",
          [&] {
-             return AtgrParvietotVisas(c(), {bezAtlikuma, tuksa}, nodB, 1);
+             return AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {bezAtlikuma, tuksa}, nodB, 1);
          },
          "Nevienu preci nevar pārvietot, pavadzīmes netika pārvietotas !!!"},
     };
@@ -174,9 +182,9 @@ TEST_F(AtgrPardotParvietot, RefusalsWriteNothing) {
     // a locked day refuses both
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate::currentDate()}});
     commit();
-    EXPECT_EQ(AtgrPardotVisu(c(), a, pircejs, {}).kluda.teksts,
+    EXPECT_EQ(AtgrPardotVisu(c(), d.LietotajaDati(), a, pircejs, {}).kluda.teksts,
               "Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!");
-    EXPECT_EQ(AtgrParvietotVisas(c(), {a}, nodB, 1).kluda.teksts,
+    EXPECT_EQ(AtgrParvietotVisas(c(), d.LietotajaDati(), d.FirmasDati(), {a}, nodB, 1).kluda.teksts,
               "Datums ir bloķēts, pārvietošanu izdarīt nedrīkst !!!");
     saskan();
 }

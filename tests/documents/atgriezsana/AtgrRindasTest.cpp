@@ -13,12 +13,12 @@ protected:
         r.prece = p;
         r.daudzums = daudz;
         r.cenasTeksts = cena;
-        AtgrAizpilditNoZovade(c(), r, g);
+        AtgrAizpilditNoZovade(c(), d.LietotajaDati(), d.FirmasDati(), r, g);
         EXPECT_EQ(AtgrParbZovadeDatus(c(), r, g).nr, 0);
         return r;
     }
     int saglabat(const AtgrRindasGalva& g, AtgrRinda& r, const AtgrVecaRinda& veca = {}) {
-        return AtgrSaglabatRindu(c(), r, g, veca, "ADMIN");
+        return AtgrSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, g, veca);
     }
     double atlikums(int p, int nod) {
         return skaitlis(
@@ -82,7 +82,7 @@ TEST_F(AtgrRindas, VatByTheClientsExemptionMark) {
         AtgrRinda r;
         r.prece = preceX;
         r.iepCena = 7; // typed by the user for a return from a buyer
-        AtgrAizpilditNoZovade(c(), r, g);
+        AtgrAizpilditNoZovade(c(), d.LietotajaDati(), d.FirmasDati(), r, g);
         EXPECT_EQ(r.nodoklis, nodoklis);
         EXPECT_EQ(r.artikuls, "X1");
         EXPECT_EQ(r.iepCena, 7);
