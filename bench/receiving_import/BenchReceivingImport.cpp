@@ -127,8 +127,10 @@ int main(int argc, char** argv) {
             s.commit();
         }
         int gramatasRindas = 0;
-        const double gramataCaur = sekundes(
-            [&] { gramatasRindas = ImportetDarbaGramatu(c, galva, LasitDarbaGramatu(gramata), {}); });
+        const double gramataCaur = sekundes([&] {
+            gramatasRindas = ImportetDarbaGramatu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), galva,
+                                                  LasitDarbaGramatu(gramata), {});
+        });
         const double gramataTiesi = tiesi(QStringLiteral("BX2"));
 
         std::printf(

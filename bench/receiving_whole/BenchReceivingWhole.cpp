@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         };
         int pardotas = 0, parvietotas = 0;
         auto pardotCaur = [&](int h) {
-            const PardotVisuRezultats r = PardotVisuPavadzimi(c, h, pircejs, 1, QString());
+            const PardotVisuRezultats r =
+                PardotVisuPavadzimi(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), h, pircejs, 1, QString());
             if (r.kluda.nr) throw core::Error(r.kluda.teksts);
             pardotas = r.rindas;
         };

@@ -11,8 +11,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include <QButtonGroup>
 #include <QComboBox>
@@ -47,8 +45,9 @@ PardotVisuRezultats pvAtteikt(const char* atslega, const char* teksts) {
 
 // The goods' sale price of the number in force today with promotions, without VAT; nullopt when
 // the price list gives no number.
-std::optional<double> pvCenasNr(db::Connection& c, int prece, int nr, double nodoklis) {
-    TN_KlprecInfo p(c, SesijasLietotajs(), SesijasFirma(), prece);
+std::optional<double> pvCenasNr(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece,
+                                int nr, double nodoklis) {
+    TN_KlprecInfo p(c, l, f, prece);
     p.DATUMS = QDateTime(core::today(), QTime(0, 0));
     p.AkcijasCena();
     if (!p.CenuSaraksts || nr < 1 || nr > p.CenuSaraksts->size()) return std::nullopt;
@@ -59,7 +58,8 @@ std::optional<double> pvCenasNr(db::Connection& c, int prece, int nr, double nod
 
 } // namespace
 
-PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pircejs, int cenasNr,
+PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        int pavadzime, int pircejs, int cenasNr,
                                         const QString& lietotajaNodalas) {
     db::Query g(c, QStringLiteral("SELECT ISNODALA, ISAGENTS, NR_PAVADZ, PVN_REVERSS, ISPAVOUT, ISPARVPAV "
                                   "FROM O_PAVADZ WHERE ISN = :H"));
@@ -82,11 +82,11 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
         return r;
     }
     if (pircejs == 0) return pvAtteikt("btIzrakstitClick1", "Nav izvēlēts klients !!!");
-    if (!IrTiesibas(QStringLiteral("18"), 2))
+    if (!IrTiesibas(l, QStringLiteral("18"), 2))
         return pvAtteikt("PardotVisuTiesibas", "Jums nav tiesību izrakstīt pavadzīmes !!!");
     if (!IrSaraksta(lietotajaNodalas, nodala))
         return pvAtteikt("PardotVisuNodala", "Jums ir aizliegts strādāt ar šo nodaļu !!!");
-    if (!DienaNavBloketa(core::today()))
+    if (!DienaNavBloketa(c, core::today()))
         return pvAtteikt("PardotVisuDatums", "Datums ir bloķēts, izrakstīšanu izdarīt nedrīkst !!!");
     db::Query k(c, QStringLiteral("SELECT NELAUT_IZRAKSTIT, NAVAPGRNOD FROM N_KLIENT WHERE ISN = :K"));
     k.setParam(u"K", pircejs);
@@ -132,7 +132,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
             }
         }
 
-        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c, l);
         w.ISKLIENT = pircejs;
         w.ISNODALA = nodala;
         w.ISAGENTS = agents;
@@ -151,7 +151,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
             if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
                 // the same goods again: its stock after the lines before it
                 ierakstit();
-                ir = ZovadeAtlikumsProc(r.prece, nodala, sodien);
+                ir = ZovadeAtlikumsProc(c, nullptr, r.prece, nodala, sodien);
             }
             if (ir <= 0) continue;
             if (rez.pavout == 0) {
@@ -162,8 +162,8 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pi
             }
             double cena = r.cena;
             if (cenasNr != PardotIepCenas)
-                cena =
-                    pvCenasNr(c, r.prece, cenasNr, r.nodoklis).value_or(r.pardCena / (1 + r.nodoklis / 100));
+                cena = pvCenasNr(c, l, f, r.prece, cenasNr, r.nodoklis)
+                           .value_or(r.pardCena / (1 + r.nodoklis / 100));
             w.ISPRECE = r.prece;
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();
@@ -230,7 +230,8 @@ void TPardotVisu::Sagatavot(int pavadzime, const QString& lietotajaNodalas) {
 
 bool TPardotVisu::btIzrakstitClick() {
     if (!Rakstit([&] {
-            Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, m_pavadzime,
+            Rezultats = PardotVisuPavadzimi(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                                            MainFormDati->FirmasDati(), m_pavadzime,
                                             cmbKlienti->currentData().toInt(), CenasNr(), m_nodalas);
         }))
         return false;

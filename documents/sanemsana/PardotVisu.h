@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "documents/ramis/VisuDokumentaForma.h"
 #include "documents/sanemsana/PavadzDati.h"
 
@@ -20,8 +22,10 @@ struct PardotVisuRezultats {
 // PardotIepCenas), and links the receiving waybill to it. Header, lines, stock and link are one unit;
 // a waybill with nothing to sell writes nothing. Refuses (kluda.nr not 0) a waybill already sold or
 // transferred whole, no or a blocked buyer, a user without the right to write sales waybills or the
-// waybill's department, and a locked day.
-PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, int pavadzime, int pircejs, int cenasNr,
+// waybill's department, and a locked day. Written in the name of `l`, with its rights; the sale prices as
+// the goods card of `l` and `f` gives them.
+PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                        int pavadzime, int pircejs, int cenasNr,
                                         const QString& lietotajaNodalas);
 
 // "Izrakstīt (pādot) visu pavadzīmi": the buyer and the price number.

@@ -197,7 +197,8 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
         siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
                         [f](const QString& fails, ui::IProgress& p) {
-                            ImportetDarbaGramatu(o_pavadzDati->conn(), f->RinduPavadzISN,
+                            ImportetDarbaGramatu(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
+                                                 MainFormDati->FirmasDati(), f->RinduPavadzISN,
                                                  LasitDarbaGramatu(fails), siParaditNeatrasto, p);
                         });
     });
@@ -235,7 +236,8 @@ void SavienotSanemImportus(To_pavadz* f) {
                            ? o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt()
                            : 0;
             i.lietotajaNodalas = f->LietotajaNodalas;
-            ImportetPavadzimesXlsx(o_pavadzDati->conn(), LasitPavadzimesXlsx(fails), i, p);
+            ImportetPavadzimesXlsx(o_pavadzDati->conn(), MainFormDati->LietotajaDati(),
+                                   MainFormDati->FirmasDati(), LasitPavadzimesXlsx(fails), i, p);
         });
         f->MakeO_PAVADZSQL(0, false);
     });

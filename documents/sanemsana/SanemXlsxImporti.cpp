@@ -1,6 +1,5 @@
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -14,9 +13,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
-#include "sesija/Cenas.h"
-#include "sesija/Operacijas.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -50,7 +46,8 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
     return rez;
 }
 
-int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
+int ImportetDarbaGramatu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                         const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
     PavadzimeDrikstPapildinat(c, pavadzime);
     int klients = 0;
@@ -67,7 +64,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
         artikuli << r.artikuls;
     rakstitaji::PrecuRindas precuRindas;
     const std::vector<int> preces = ImportaPreces(
-        c, artikuli, [&c](const QString& a) { return TN_KlprecInfo(c, SesijasLietotajs(), SesijasFirma(), a, 1).ISN; }, &precuRindas);
+        c, artikuli, [&](const QString& a) { return TN_KlprecInfo(c, l, f, a, 1).ISN; }, &precuRindas);
     for (size_t n = 0; n < rindas.size(); ++n) {
         const DarbaGramatasRinda& r = rindas[n];
         if (preces[n] == 0 && neatrasts)
@@ -87,7 +84,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
             progress.rows(int(n), int(rindas.size()));
             const DarbaGramatasRinda& r = rindas[n];
             if (preces[n] == 0 || r.daudzums == 0) continue;
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.GalvasDati = &rinduGalva;
             w.SaucejaVieniba = true; // a failed line undoes the whole workbook
@@ -100,7 +97,7 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
             w.GNOS = r.nosaukums;
             w.ARTIKULS2 = r.artikuls2;
             w.VALUTA = r.valuta;
-            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, sanem);
+            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(c, r.valuta, sanem);
             w.CENA = r.cena * w.VAL_KURSS;
             w.ATLAIDE = r.atlaide;
             w.OperacijuPiezimes = QStringLiteral("Imports no XLSX");
@@ -113,8 +110,9 @@ int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<Dar
     return ierakstitas;
 }
 
-int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
-                           const PavXlsxImports& i, ui::IProgress& progress) {
+int ImportetPavadzimesXlsx(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                           const std::vector<PavXlsxGalva>& galvas, const PavXlsxImports& i,
+                           ui::IProgress& progress) {
     if (galvas.empty()) return 0;
     const int nodala = i.nodala != 0 ? i.nodala : 1;
     const PavXlsxGalva& pirma = galvas.front();
@@ -149,15 +147,16 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
                                         QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, "
                                                        "PIEGADAT) VALUES (:G, :R, :P, 'T') RETURNING ISN"),
                                         p));
-            InsertOperacijaIB(QStringLiteral("J"), pirma.regNr, QStringLiteral("N_KLIENT"), core::today(),
-                              klients, QStringLiteral("NO PAVADZIMES.XLS"));
+            InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), pirma.regNr,
+                              QStringLiteral("N_KLIENT"), core::today(), klients,
+                              QStringLiteral("NO PAVADZIMES.XLS"));
         }
-        const double defPvn = MainFormDati ? MainFormDati->DEF_PVN : 0;
+        const double defPvn = f.DEF_PVN;
         for (size_t n = 0; n < galvas.size(); ++n) {
             progress.rows(int(n), int(galvas.size()));
             const PavXlsxGalva& h = galvas[n];
             if (jauIr(h)) continue;
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             w.ISKLIENT = klients;
             w.ISNODALA = nodala;
@@ -186,7 +185,7 @@ int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& g
                 w.ISSERTIF =
                     r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.sertifikats, QDate());
                 w.VALUTA = r.valuta;
-                w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, h.datums);
+                w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(c, r.valuta, h.datums);
                 w.O_PRECEInsert();
                 if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
             }

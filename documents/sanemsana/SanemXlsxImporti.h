@@ -30,8 +30,10 @@ std::vector<DarbaGramatasRinda> LasitDarbaGramatu(const QString& cels);
 // The same from a sheet already read (no database); `cels` names the file in messages.
 std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& lapa, const QString& cels);
 // One line per row with a quantity into the waybill (its supplier; the price times the currency's
-// rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped.
-int ImportetDarbaGramatu(db::Connection& c, int pavadzime, const std::vector<DarbaGramatasRinda>& rindas,
+// rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped. The
+// lines are written in the name of `l`, the articles found and the goods priced as `l` and `f` do.
+int ImportetDarbaGramatu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+                         const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString& zina)>& neatrasts,
                          ui::IProgress& progress = ui::noProgress());
 
@@ -43,6 +45,7 @@ struct PavXlsxImports {
 };
 // One receiving waybill per header not imported before (same receiving date, number and supplier),
 // all from the supplier of the first header's registration number (created when missing). Returns
-// the waybills written.
-int ImportetPavadzimesXlsx(db::Connection& c, const std::vector<PavXlsxGalva>& galvas,
-                           const PavXlsxImports& i, ui::IProgress& progress = ui::noProgress());
+// the waybills written, in the name of `l`; a line without its VAT rate takes the firm's default of `f`.
+int ImportetPavadzimesXlsx(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                           const std::vector<PavXlsxGalva>& galvas, const PavXlsxImports& i,
+                           ui::IProgress& progress = ui::noProgress());

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(PardotVisuT, QuantitiesLimitedByStockServicesInFullAtPurchasePrice) {
-    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), h, pircejs, PardotIepCenas, {});
+    const PardotVisuRezultats r =
+        PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), h, pircejs, PardotIepCenas, {});
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 3);
     EXPECT_DOUBLE_EQ(pardots(preceX, "DAUDZUMS"), 4);
@@ -61,7 +62,7 @@ TEST_F(PardotVisuT, QuantitiesLimitedByStockServicesInFullAtPurchasePrice) {
     EXPECT_EQ(skaitlis("SELECT ISNODALA FROM O_PAVOUT WHERE ISN = :P", {{"P", r.pavout}}), nodA);
     atlikumiSaskan();
     // sold once only
-    EXPECT_EQ(PardotVisuPavadzimi(c(), h, pircejs, 1, {}).kluda.teksts,
+    EXPECT_EQ(PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), h, pircejs, 1, {}).kluda.teksts,
               "Visa pavadzīme jau ir izrakstīta vai pārvietota !!!");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
 }
@@ -74,7 +75,8 @@ TEST_F(PardotVisuT, TheSameGoodsAgainSellsWhatTheLineBeforeLeft) {
     rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceX, -9); // X: 4 + 10 - 9
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), divas, pircejs, PardotIepCenas, {});
+    const PardotVisuRezultats r =
+        PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), divas, pircejs, PardotIepCenas, {});
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_DOUBLE_EQ(pardots(preceX, "SUM(DAUDZUMS)"), 5);
@@ -83,7 +85,8 @@ TEST_F(PardotVisuT, TheSameGoodsAgainSellsWhatTheLineBeforeLeft) {
 
 TEST_F(PardotVisuT, PriceByNumberWithoutVatAndABuyerWithoutVat) {
     izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = :K", {{"K", pircejs}});
-    const PardotVisuRezultats r = PardotVisuPavadzimi(c(), h, pircejs, 3, {});
+    const PardotVisuRezultats r =
+        PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), h, pircejs, 3, {});
     ASSERT_EQ(r.kluda.nr, 0);
     EXPECT_NEAR(pardots(preceY, "CENA"), 10, 1e-9);
     EXPECT_DOUBLE_EQ(pardots(preceY, "NODOKLIS"), 0);
@@ -131,7 +134,10 @@ TEST_F(PardotVisuT, RefusalsWriteNothingAndLeaveTheWaybillUnlinked) {
             ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate::currentDate()}});
             commit();
         }
-        EXPECT_EQ(PardotVisuPavadzimi(c(), g.pavadzime, g.pircejs, 1, g.nodalas).kluda.teksts, g.teksts);
+        EXPECT_EQ(
+            PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), g.pavadzime, g.pircejs, 1, g.nodalas)
+                .kluda.teksts,
+            g.teksts);
         izpildit("DELETE FROM O_DIENAS");
         commit();
     }
@@ -171,7 +177,7 @@ TEST_F(PardotVisuT, ALockedStockRowSellsTheWholeWaybillAgainFromItsStart) {
     };
     PardotVisuRezultats r;
     try {
-        r = PardotVisuPavadzimi(c(), h, pircejs, PardotIepCenas, {});
+        r = PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), h, pircejs, PardotIepCenas, {});
     } catch (...) {
         rakstitaji::Pauze() = pauze;
         throw;

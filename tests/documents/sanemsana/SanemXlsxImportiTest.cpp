@@ -133,9 +133,13 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     ASSERT_EQ(galvas.size(), 2u);
     // stopped after the first waybill and its new supplier: nothing stays
     ImportsApturets(
-        c(), [&](ui::IProgress& p) { ImportetPavadzimesXlsx(c(), galvas, i, p); }, 1);
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, p);
+        },
+        1);
     ui::RecordingProgress soli;
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), galvas, i, soli), 2);
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, soli), 2);
     EXPECT_EQ(soli.steps, 2);
     const QString pec = izraksts();
     // one new supplier for the file; the old certificate rule's past date is gone
@@ -155,14 +159,18 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     EXPECT_TRUE(pec.contains("S 0"));
     atlikumiSaskan();
     const QString vienreiz = izraksts();
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), LasitPavadzimesXlsx(pavadzimesXlsx()), i), 0);
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(),
+                                     LasitPavadzimesXlsx(pavadzimesXlsx()), i),
+              0);
     EXPECT_EQ(vienreiz, izraksts());
 }
 
 TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     PavXlsxImports i;
     i.nodala = nodA;
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), LasitPavadzimesXlsx(pavadzimesXlsx("HEAD1", "DETAIL1")), i), 2);
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(),
+                                     LasitPavadzimesXlsx(pavadzimesXlsx("HEAD1", "DETAIL1")), i),
+              2);
     // the same tables as named ranges over sheets of other names: read as well, and already imported
     const QString nosaukumi = pavadzimesXlsx("Lapa1", "Lapa2");
     testlib::addDefinedNames(nosaukumi, "<definedName name=\"HEAD1\">Lapa1!$A$1:$K$3</definedName>"
@@ -170,7 +178,7 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     const auto noNosaukumiem = LasitPavadzimesXlsx(nosaukumi);
     ASSERT_EQ(noNosaukumiem.size(), 2u);
     EXPECT_EQ(noNosaukumiem[1].rindas.size(), 1u);
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), noNosaukumiem, i), 0);
+    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), noNosaukumiem, i), 0);
 
     const QString bezDetalam = mape.filePath("bez.xlsx");
     rakstitXlsx(bezDetalam, {{"HEAD", {{"ISN"}, {1}}}});
@@ -188,7 +196,8 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     auto galvas = LasitPavadzimesXlsx(pavadzimesXlsx());
     galvas[0].numurs = "CITS";
     galvas[1].datums = QDate(2026, 12, 20);
-    neko([&] { ImportetPavadzimesXlsx(c(), galvas, i); }, QString::fromUtf8("Datums ir bloķēts"));
+    neko([&] { ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i); },
+         QString::fromUtf8("Datums ir bloķēts"));
 }
 
 // The lines of one waybill ask about stock-taking acts once for the department; a goods item counted
@@ -204,8 +213,13 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     rakstitXlsx(cels, {{"Dati", {{"Artikuls", "Daudz", "Cena"}, {"X1", 3, 2}, {"Y1", 4, 1}, {"X1", 1, 2}}}});
     const QString pirms = tekAtlikumi();
     ImportsApturets(
-        c(), [&](ui::IProgress& p) { ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}, p); }, 2);
-    EXPECT_EQ(ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(cels), {}), 3);
+        c(),
+        [&](ui::IProgress& p) {
+            ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {}, p);
+        },
+        2);
+    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {}),
+              3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4").arg(preceY).arg(nodA)) << qPrintable(pirms);
 
@@ -214,7 +228,8 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     commit();
     const int h2 = galva("W2", QDate(2026, 12, 10));
     commit();
-    EXPECT_EQ(ImportetDarbaGramatu(c(), h2, LasitDarbaGramatu(cels), {}), 3);
+    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h2, LasitDarbaGramatu(cels), {}),
+              3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4 %3/%2/F=8").arg(preceX).arg(nodA).arg(preceY));
 }
 
@@ -234,7 +249,9 @@ TEST_F(SanemXlsxImporti, OneWaybillFromTheFirstSheet) {
     QStringList zinas;
     const auto rindas = LasitDarbaGramatu(cels);
     ASSERT_EQ(rindas.size(), 4u);
-    EXPECT_EQ(ImportetDarbaGramatu(c(), h, rindas, [&](const QString& z) { zinas << z; }), 2);
+    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, rindas,
+                                   [&](const QString& z) { zinas << z; }),
+              2);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].contains("NAV"));
     const QString pec = izraksts();
@@ -245,7 +262,8 @@ TEST_F(SanemXlsxImporti, OneWaybillFromTheFirstSheet) {
     // the data sheet is not the first one: the first is read all the same
     const QString otra = mape.filePath("otra.xlsx");
     rakstitXlsx(otra, {{"Info", {{"Teksts"}, {"Sveiki"}}}, {"Dati", {{"A", "B"}, {"X1", 1}}}});
-    EXPECT_EQ(ImportetDarbaGramatu(c(), h, LasitDarbaGramatu(otra), {}), 0);
+    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(otra), {}),
+              0);
     const QString slikta = mape.filePath("slikta.xlsx");
     rakstitXlsx(slikta, {{"Dati", {{"A", "B"}, {"X1", "trīs"}}}});
     neko([&] { LasitDarbaGramatu(slikta); }, QString::fromUtf8("slikta.xlsx (Dati) rindā 2"));
