@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             p.Parvietosana = parvietojumi[nakosais++];
             p.Klients = 401;
             p.NumuraAvots = 1;
-            const ParvPardosanasIznakums r = ParvIzrakstitVisu(p);
+            const ParvPardosanasIznakums r = ParvIzrakstitVisu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), p);
             if (r.Pavadzime <= 0) throw core::Error(QStringLiteral("not sold: ") + r.Zinojums);
             pardotas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
                                        {{"P", r.Pavadzime}});

@@ -126,7 +126,8 @@ void TIzrakstitVisu::btIzrakstitClick() {
     p.CenasIzvele = qMax(0, CenasNr->itemIndex());
     p.SpecCenuRezims = MainFormDati && MainFormDati->PARDCENASAR;
     p.SertAtlikums = MainFormDati && MainFormDati->ISISERTARATLIK;
-    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(),
+                                                        MainFormDati->FirmasDati(), p);
     if (iz.Pavadzime <= 0) {
         if (!iz.Zinojums.isEmpty()) ui::msg().show(iz.Zinojums);
         if (p.Klients <= 0) cmbKlienti->setFocus();

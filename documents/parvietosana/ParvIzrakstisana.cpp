@@ -12,7 +12,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "sesija/Atlikumi.h"
-#include "sesija/SesijasLietotajs.h"
 #include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include <algorithm>
@@ -74,10 +73,11 @@ std::pair<QString, QString> nodalasNumurs(db::Connection& c, int skaititajs, int
     }
 }
 
-double izveletaCena(db::Connection& c, const ParvPardosana& p, const PRinda& r, int nodala) {
+double izveletaCena(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const ParvPardosana& p,
+                    const PRinda& r, int nodala) {
     if (p.CenasIzvele == 0) return r.PardCena;
     if (p.CenasIzvele == 1) return r.Cena;
-    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), r.Prece);
+    TN_KlprecInfo info(c, l, f, r.Prece);
     info.ISNODALA = nodala;
     info.DATUMS = p.Sodien.startOfDay();
     info.AkcijasCena();
@@ -90,8 +90,8 @@ double izveletaCena(db::Connection& c, const ParvPardosana& p, const PRinda& r, 
 
 } // namespace
 
-ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
-    db::Connection& c = GalvenaisSavienojums();
+ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                         const ParvPardosana& p) {
     ParvPardosanasIznakums iz;
     if (p.Klients <= 0) {
         iz.Zinojums = izTl("IzrakstitVisu", "btIzrakstitClick1", "Nav izvēlēts klients !!!");
@@ -118,7 +118,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
         parvNumurs = q.field(u"NR_PAVADZ").asString();
         masina = q.field(u"ISMASINA").asInt();
     }
-    if (!DienaNavBloketa(p.Sodien)) {
+    if (!DienaNavBloketa(c, p.Sodien)) {
         iz.Zinojums = izTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
         return iz;
     }
@@ -158,7 +158,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
             }
             if (p.NumuraAvots != 1 && !serija.isEmpty() && numurs.size() < 6)
                 numurs = numurs.rightJustified(6, QLatin1Char('0'));
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, l);
             w.ISKLIENT = p.Klients;
             w.ISNODALA = nodala;
             w.ISMASINA = masina > 0 ? masina : 1;
@@ -169,10 +169,11 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
             const int pav = w.O_PAVOUTInsert();
             if (pav <= 0) throw PardosanaAtteikta(QString());
             for (const PRinda& r : rindas) {
-                const double s = r.Pakalpojums ? 9999999999.99
-                                 : p.SertAtlikums && r.Sertifikats > 0
-                                     ? ZovadeAtlikumsSertifProc(r.Prece, nodala, r.Sertifikats, p.Sodien)
-                                     : TekosaisAtlikums(r.Prece, nodala, QStringLiteral("K"));
+                const double s =
+                    r.Pakalpojums ? 9999999999.99
+                    : p.SertAtlikums && r.Sertifikats > 0
+                        ? ZovadeAtlikumsSertifProc(c, nullptr, r.Prece, nodala, r.Sertifikats, p.Sodien)
+                        : TekosaisAtlikums(c, r.Prece, nodala, QStringLiteral("K"));
                 if (s <= 0) {
                     iz.Mazak << QStringLiteral("%1: 0 no %2")
                                     .arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
@@ -184,7 +185,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p) {
                                     .arg(r.Artikuls, core::shortestText(daudzums, u'.'),
                                          core::shortestText(r.Daudzums, u'.'));
                 w.ISPRECE = r.Prece;
-                w.CENA = izveletaCena(c, p, r, nodala);
+                w.CENA = izveletaCena(c, l, f, p, r, nodala);
                 w.IEP_CENA = r.Cena;
                 w.DAUDZUMS = daudzums;
                 w.ISSERTIF = r.Sertifikats;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -221,8 +222,10 @@ struct ParvPardosanasIznakums {
 };
 // Sells what the transfer brought into its receiving department to the client on one sales waybill
 // dated today, and links and locks the transfer: one unit with the department counter and stock, so
-// a failure leaves transfer, counter and stock as they were.
-ParvPardosanasIznakums ParvIzrakstitVisu(const ParvPardosana& p);
+// a failure leaves transfer, counter and stock as they were. Written in the name of `l`; the price
+// numbers as the goods card of `l` and `f` gives them.
+ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                         const ParvPardosana& p);
 // The sales waybill the transfer was sold on, 0 when not sold.
 int ParvLasitPavout(int isn);
 

@@ -97,7 +97,8 @@ protected:
             p.Parvietosana = k[i].toInt();
             p.Klients = k[0].toInt();
             p.NumuraAvots = 3;
-            const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+            const ParvPardosanasIznakums iz = ParvIzrakstitVisu(
+                GalvenaisSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), p);
             EXPECT_GT(iz.Pavadzime, 0) << iz.Zinojums.toStdString();
         }
     }

@@ -80,7 +80,7 @@ TEST_F(ParvIzrakstisanaTest, NumberingSources) {
         p.Numurs1 = x.numurs1;
         p.Numurs2 = x.numurs2;
         p.Serija = x.serija;
-        const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+        const ParvPardosanasIznakums iz = ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), p);
         const std::string kas = std::to_string(x.avots) + " " + x.numurs.toStdString();
         EXPECT_EQ(iz.Zinojums, x.zinojums) << kas;
         const QString nr1 =
@@ -127,7 +127,7 @@ TEST_F(ParvIzrakstisanaTest, StockCapsLinesAndServicesGoWhole) {
     pardot(P, B, 4, QDate(2026, 3, 2));
     parrekinat();
     ASSERT_DOUBLE_EQ(atlikums(P, B), 5);
-    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(pardosana(t));
+    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), pardosana(t));
     ASSERT_GT(iz.Pavadzime, 0) << iz.Zinojums.toStdString();
     EXPECT_EQ(iz.Mazak, (QStringList{"ART1: 1 no 3", "ART1: 0 no 2"}));
     QStringList rindas;
@@ -144,11 +144,11 @@ TEST_F(ParvIzrakstisanaTest, StockCapsLinesAndServicesGoWhole) {
     EXPECT_EQ(rindas, (QStringList{"P:4:2:0.5", "P:1:2:0.5", "S:5:3:0"}));
     EXPECT_DOUBLE_EQ(atlikums(P, B), 0);
     saskanoti();
-    EXPECT_EQ(ParvIzrakstitVisu(pardosana(t)).Zinojums,
+    EXPECT_EQ(ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), pardosana(t)).Zinojums,
               QStringLiteral("Visa pavadzīme jau ir izrakstīta !!!"));
     // unticking the sold link lets it be sold again, locked or not
     izpildit(QStringLiteral("UPDATE O_PARPAV SET ISPAVOUT = 0 WHERE ISN = :T"), {{"T", t}});
-    EXPECT_GT(ParvIzrakstitVisu(pardosana(t)).Pavadzime, 0);
+    EXPECT_GT(ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), pardosana(t)).Pavadzime, 0);
 }
 
 TEST_F(ParvIzrakstisanaTest, PriceChoices) {
@@ -181,7 +181,7 @@ TEST_F(ParvIzrakstisanaTest, PriceChoices) {
         ParvPardosana p = pardosana(t);
         p.CenasIzvele = x.izvele;
         p.SpecCenuRezims = x.spec;
-        const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+        const ParvPardosanasIznakums iz = ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), p);
         ASSERT_GT(iz.Pavadzime, 0);
         EXPECT_NEAR(
             skaitlis(QStringLiteral("SELECT CENA FROM O_PRCOUT WHERE ISPAVOUT = :I"), {{"I", iz.Pavadzime}}),
@@ -204,7 +204,7 @@ TEST_F(ParvIzrakstisanaTest, AFailedHeaderChangesNothing) {
     const QStringList pirms = krajums();
     ParvPardosana p = pardosana(t);
     p.NumuraAvots = 3;
-    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), p);
     EXPECT_EQ(iz.Pavadzime, 0);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
     EXPECT_EQ(teksts(QStringLiteral("SELECT OUTPZNR_1 FROM N_DEPART WHERE ISN = :N"), {{"N", B}}), "41");
@@ -221,10 +221,11 @@ TEST_F(ParvIzrakstisanaTest, RefusalsBeforeWriting) {
     const int t = parvietota();
     ParvPardosana p = pardosana(t);
     p.Klients = 0;
-    EXPECT_EQ(ParvIzrakstitVisu(p).Zinojums, QStringLiteral("Nav izvēlēts klients !!!"));
+    EXPECT_EQ(ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), p).Zinojums,
+              QStringLiteral("Nav izvēlēts klients !!!"));
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2026-03-05', 'T')"));
     commit();
-    EXPECT_EQ(ParvIzrakstitVisu(pardosana(t)).Zinojums,
+    EXPECT_EQ(ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), pardosana(t)).Zinojums,
               QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
 }
@@ -234,7 +235,7 @@ TEST_F(ParvIzrakstisanaTest, ATransferWithoutLines) {
     const int t = galva(QStringLiteral("555"));
     ParvPardosana p = pardosana(t);
     p.NumuraAvots = 1;
-    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(p);
+    const ParvPardosanasIznakums iz = ParvIzrakstitVisu(c(), d.LietotajaDati(), d.FirmasDati(), p);
     ASSERT_GT(iz.Pavadzime, 0);
     EXPECT_EQ(teksts(QStringLiteral("SELECT NR_PAVADZ || '|' || ISNODALA FROM O_PAVOUT WHERE ISN = :I"),
                      {{"I", iz.Pavadzime}}),
