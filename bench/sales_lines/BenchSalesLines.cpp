@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
                     {"CENA", 1.0},
                     {"NODOKLIS", 21.0},
                     {"ISSERTIF", PiesaistitSertifikatu(c, p, 101, datums, "F", 0, true, true)}};
-                SaglabatRindu(c, r, g, s);
+                SaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, s);
             }
         });
 

@@ -1,11 +1,9 @@
 #include "documents/izrakstisana/AutoRekini.h"
 #include "common/aprekini/KlprecInfo.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
-#include "sesija/Tiesibas.h"
 
 namespace {
 
@@ -19,20 +17,20 @@ const db::ColumnList& arKlientuKolonnas() {
     return k;
 }
 
-QString arPrecesKluda(const AutoRekinuIestatijumi& i) {
+QString arPrecesKluda(db::Connection& c, const AutoRekinuIestatijumi& i) {
     if (i.prece == 0)
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("SertifIMEI2"),
                              QStringLiteral("Nav izvēlēta prece !!!"));
-    if (!DienaNavBloketa(i.datums))
+    if (!DienaNavBloketa(c, i.datums))
         return TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("DatumsBlokets"),
                              QStringLiteral("Datums ir bloķēts !!!"));
     return {};
 }
 
 // One invoice of one line as one save; answers its key.
-int arRekins(db::Connection& c, const AutoRekinuIestatijumi& i, int numurs, int klients,
+int arRekins(db::Connection& c, const Lietotajs& l, const AutoRekinuIestatijumi& i, int numurs, int klients,
              const QString& komentars, double cena, double piecenojums, bool bezPvn) {
-    TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c, l);
     w.ISKLIENT = klients;
     w.ISNODALA = i.nodala;
     w.ISAGENTS = i.agents;
@@ -77,7 +75,7 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, con
                                       const AutoRekinuIestatijumi& i, const db::Condition& klienti,
                                       ui::IProgress& progress) {
     AutoRekinuRezultats r;
-    r.kluda = arPrecesKluda(i);
+    r.kluda = arPrecesKluda(c, i);
     if (r.kluda.isEmpty() && klienti.isEmpty())
         r.kluda = TranslateLine(QStringLiteral("AutoRekiniSadal"), QStringLiteral("btVeidotRekinusClick2"),
                                 QStringLiteral("Nav atalsīti klienti !!!"));
@@ -105,17 +103,18 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, con
         info.DATUMS = i.datums.startOfDay();
         const double arPvn = info.Cena();
         r.rekini.push_back(
-            arRekins(c, i, n++, klients, {}, arPvn / (1 + info.NODOKLIS / 100), info.Atlaide, false));
+            arRekins(c, l, i, n++, klients, {}, arPvn / (1 + info.NODOKLIS / 100), info.Atlaide, false));
         progress.step();
     }
     return r;
 }
 
-AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                          const QDate& apmNo, const QDate& apmLidz,
-                                          const db::Condition& klienti, ui::IProgress& progress) {
+AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const Lietotajs& l,
+                                          const AutoRekinuIestatijumi& i, const QDate& apmNo,
+                                          const QDate& apmLidz, const db::Condition& klienti,
+                                          ui::IProgress& progress) {
     AutoRekinuRezultats r;
-    r.kluda = arPrecesKluda(i);
+    r.kluda = arPrecesKluda(c, i);
     if (!r.kluda.isEmpty()) return r;
     struct Kavejums {
         int klients, dienas;
@@ -156,7 +155,7 @@ AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIes
                                   QStringLiteral(" Apmaksas summa ") + QString::number(k.summa, 'f', 2) +
                                   QStringLiteral(" kav.dienas ") + QString::number(k.dienas);
         r.rekini.push_back(
-            arRekins(c, i, n++, k.klients, komentars, k.dienas * k.likme / 100 * k.summa, 0, true));
+            arRekins(c, l, i, n++, k.klients, komentars, k.dienas * k.likme / 100 * k.summa, 0, true));
         progress.step();
     }
     return r;

@@ -33,7 +33,8 @@ struct AutoRekinuRezultats {
 // (PIRCEJS 'T') that meets `klienti` (columns "N_KLIENT.ISN" and ISKLGRUPA), in key order. Each
 // invoice is one save. Refuses no goods item, no client condition and a locked date. `progress`
 // steps per invoice; a stop ends the run before the next invoice, those before it kept.
-// The goods item is priced for each buyer as the goods card of `l` and `f` prices it.
+// The invoices are written in the name of `l`; the goods item is priced for each buyer as the goods
+// card of `l` and `f` prices it.
 AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const AutoRekinuIestatijumi& i, const db::Condition& klienti,
                                       ui::IProgress& progress = ui::noProgress());
@@ -41,8 +42,8 @@ AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, con
 // One interest invoice per payment link to a sales waybill paid more than 5 days after its due date,
 // the payment dated within the period and its client charging a penalty rate: the line costs days
 // late × SODPROC / 100 × the linked sum, without VAT. Ordered by client, then waybill date. A stop of
-// `progress` as above.
-AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const AutoRekinuIestatijumi& i,
-                                          const QDate& apmNo, const QDate& apmLidz,
-                                          const db::Condition& klienti,
+// `progress` as above. Written in the name of `l`.
+AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const Lietotajs& l,
+                                          const AutoRekinuIestatijumi& i, const QDate& apmNo,
+                                          const QDate& apmLidz, const db::Condition& klienti,
                                           ui::IProgress& progress = ui::noProgress());

@@ -121,10 +121,10 @@ void TAutoRekini::btVeidotRekinusClick(bool kavejumi) {
     AutoRekinuRezultats r;
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = kavejumi
-                    ? VeidotKavejumaRekinus(c, i, dtRekinApmNo->date(), dtRekinApmLidz->date(), klienti, p)
-                    : VeidotAutoRekinus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), i,
-                                        klienti, p);
+            r = kavejumi ? VeidotKavejumaRekinus(c, MainFormDati->LietotajaDati(), i, dtRekinApmNo->date(),
+                                                 dtRekinApmLidz->date(), klienti, p)
+                         : VeidotAutoRekinus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), i,
+                                             klienti, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, QString(), r.partraukts, int(r.rekini.size()));

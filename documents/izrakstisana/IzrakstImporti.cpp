@@ -16,7 +16,6 @@
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
 #include "platform/registry/RegKey.h"
-#include "sesija/Atlikumi.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,14 +128,14 @@ int IzrMirdexPrece(db::Connection& c, const QString& artikuls) {
         {{"A", artikuls.left(25)}, {"A7", artikuls.left(50)}}, 0);
 }
 
-IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
-                                     const std::vector<IzrMirdexRinda>& rindas, bool arSertifikatiem,
-                                     const QString& lietotajs) {
+IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                     qint64 pavadzime, const std::vector<IzrMirdexRinda>& rindas,
+                                     bool arSertifikatiem) {
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrMirdexRezultats rez;
     RindasSaglabasana s;
-    s.Lietotajs = lietotajs;
+    s.Lietotajs = l.LietotajaVards;
     // A lock conflict on a stock row writes the whole file again from its start. Log rows of the
     // lines follow the commit: a file rolled back leaves none.
     rakstitaji::SaglabatAtkartojot(c, [&] {
@@ -164,13 +163,14 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, qint64 pavadzime,
             if (arSertifikatiem) {
                 const int sert = SertifikatsAtrastVaiIevietot(c, r.artikuls, QDate(1899, 12, 30));
                 v[QStringLiteral("ISSERTIF")] = sert;
-                v[QStringLiteral("DAUDZUMS")] = ZovadeAtlikumsSertifProc(prece, h.g.Nodala, sert, h.g.Datums);
+                v[QStringLiteral("DAUDZUMS")] =
+                    ZovadeAtlikumsSertifProc(c, nullptr, prece, h.g.Nodala, sert, h.g.Datums);
             } else {
                 v[QStringLiteral("DAUDZUMS")] = r.daudzums ? db::Value(*r.daudzums) : db::Value();
                 v[QStringLiteral("ISSERTIF")] =
                     PiesaistitSertifikatu(c, prece, h.g.Nodala, h.g.Datums, h.g.Nelegaliz, 0, false, false);
             }
-            SaglabatRindu(c, v, h.g, s);
+            SaglabatRindu(c, l, f, v, h.g, s);
             ++rez.rindas;
         }
         save.commit();
@@ -445,14 +445,14 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, 
 
 // ---- certificates
 
-int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece, double cena, double atlaide,
-                                 double nodoklis, const std::vector<qint64>& sertifikati, bool kasesParrekins,
-                                 const QString& lietotajs) {
+int PievienotSertifikatuSarakstu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                 qint64 pavadzime, int prece, double cena, double atlaide, double nodoklis,
+                                 const std::vector<qint64>& sertifikati, bool kasesParrekins) {
     impAtslegas(c, pavadzime);
     if (sertifikati.empty()) return 0;
     const ImpGalva h = impGalva(c, pavadzime);
     RindasSaglabasana s;
-    s.Lietotajs = lietotajs;
+    s.Lietotajs = l.LietotajaVards;
     s.KasesParrekins = kasesParrekins;
     // a lock conflict on a stock row writes all the certificates' lines again from the first
     rakstitaji::SaglabatAtkartojot(c, [&] {
@@ -465,7 +465,7 @@ int PievienotSertifikatuSarakstu(db::Connection& c, qint64 pavadzime, int prece,
             v[QStringLiteral("NODOKLIS")] = nodoklis;
             v[QStringLiteral("DAUDZUMS")] = 1.0;
             v[QStringLiteral("ISSERTIF")] = sert;
-            SaglabatRindu(c, v, h.g, s);
+            SaglabatRindu(c, l, f, v, h.g, s);
         }
         save.commit();
     });

@@ -13,8 +13,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Tiesibas.h"
 #include <cmath>
 
 BlokaTeksti LabosanasBlokaTeksti() {
@@ -30,7 +28,7 @@ QString PavadzimesBloks(db::Connection& c, qint64 pavadzime, const BlokaTeksti& 
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return {};
-    if (!DienaNavBloketa(q.field(0).asDate())) return t.Diena;
+    if (!DienaNavBloketa(c, q.field(0).asDate())) return t.Diena;
     if (q.field(1).asString().trimmed() == QLatin1String("T")) return t.Bloks;
     if (IrEksporteta(q.field(2).value(), q.field(3).asString()))
         return t.Eksports.isEmpty() ? EksportetaPavadzimeZina : t.Eksports;
@@ -207,9 +205,10 @@ bool kpAtlikumsKopa(db::Connection& c) {
 }
 
 // Services always pass; other goods need stock at least 0.001 above the quantity.
-bool kpPietiek(const KpPrece& p, int prece, const RindasGalva& g, double daudzums, bool kopa) {
+bool kpPietiek(db::Connection& c, const KpPrece& p, int prece, const RindasGalva& g, double daudzums,
+               bool kopa) {
     if (p.Pakalpojums) return true;
-    return TekosaisAtlikums(prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz) - daudzums >= 0.001;
+    return TekosaisAtlikums(c, prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz) - daudzums >= 0.001;
 }
 
 RindasSaglabasana kpJaunaRinda(const KopesanasVide& v) {
@@ -222,8 +221,8 @@ RindasSaglabasana kpJaunaRinda(const KopesanasVide& v) {
 
 } // namespace
 
-KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QString& procents,
-                                  const KopesanasVide& v) {
+KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
+                                  qint64 avots, const QString& procents, const KopesanasVide& v) {
     db::Connection& c = d.conn();
     KopijasDaudzums(procents, 0, false); // a percentage out of range is refused before anything
     const std::optional<double> p = core::parseNumber(procents.trimmed());
@@ -249,7 +248,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
             const KpPrece pr = kpPrece(c, prece);
             const double q = KopijasDaudzums(procents, sak, pr.Gabali);
             if (q <= 0) continue;
-            if (!kpPietiek(pr, prece, jauna.Galva, q, kopa)) {
+            if (!kpPietiek(c, pr, prece, jauna.Galva, q, kopa)) {
                 rez.Izlaistas << pr.Artikuls;
                 continue;
             }
@@ -257,7 +256,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
             for (const char* k : {"ISPRECE", "CENA", "NODOKLIS", "PIECENOJ", "PRECKOMENT", "ISSERTIF"})
                 x[QString::fromLatin1(k)] = r.Vertibas[QString::fromLatin1(k)];
             x[QStringLiteral("DAUDZUMS")] = q;
-            SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
+            SaglabatRindu(c, l, f, x, jauna.Galva, kpJaunaRinda(v));
             if (dala) {
                 // the source keeps the rest, through the same line save (stock given back)
                 RindasVertibas atl = r.Vertibas;
@@ -268,7 +267,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
                 s.SakPrece = prece;
                 s.SakDaudzums = sak;
                 s.Lietotajs = v.Lietotajs;
-                SaglabatRindu(c, atl, avotaGalva, s);
+                SaglabatRindu(c, l, f, atl, avotaGalva, s);
             }
         }
         u.commit();
@@ -277,7 +276,8 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, qint64 avots, const QStr
     return rez;
 }
 
-KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const std::vector<qint64>& iezimetas,
+KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
+                                    qint64 tekosa, const std::vector<qint64>& iezimetas,
                                     const KopesanasVide& v) {
     db::Connection& c = d.conn();
     const auto teksts = [](const char* logs, const char* atslega, const char* t) {
@@ -287,7 +287,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
         tekosa == 0 ? db::Value()
                     : db::scalarValue(c, QStringLiteral("SELECT DATUMS FROM O_PAVOUT WHERE ISN=:ISN"),
                                       {{"ISN", tekosa}});
-    if (!datums.isNull() && !DienaNavBloketa(datums.toDateTime().date()))
+    if (!datums.isNull() && !DienaNavBloketa(c, datums.toDateTime().date()))
         throw core::Error(teksts("Pasutijumi", "ApvienotIezimetos1",
                                  "Datums ir bloķēts, apvienošanu izdarīt nedrīkst !!!"));
     if (datums.isNull())
@@ -327,7 +327,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
         for (const Grupa& g : grupas) {
             if (g.Daudzums <= 0) continue;
             const KpPrece pr = kpPrece(c, g.Prece);
-            if (!kpPietiek(pr, g.Prece, jauna.Galva, g.Daudzums, kopa)) {
+            if (!kpPietiek(c, pr, g.Prece, jauna.Galva, g.Daudzums, kopa)) {
                 rez.Izlaistas << pr.Artikuls;
                 continue;
             }
@@ -338,7 +338,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, qint64 tekosa, const s
                                 {QStringLiteral("CENA"), g.Summa / g.Daudzums},
                                 {QStringLiteral("PRECKOMENT"), QString()},
                                 {QStringLiteral("ISSERTIF"), 1}};
-            SaglabatRindu(c, x, jauna.Galva, kpJaunaRinda(v));
+            SaglabatRindu(c, l, f, x, jauna.Galva, kpJaunaRinda(v));
         }
         u.commit();
         rez.Pavadzime = jauna.Isn;

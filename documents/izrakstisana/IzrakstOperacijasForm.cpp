@@ -72,7 +72,8 @@ void ioKopet(TIzrakstisana& f, QLineEdit* procents) {
         return;
     KopesanasRezultats r;
     try {
-        r = KopetPavadzimi(*f.Dati, avots, procents->text(), ioVide(f));
+        r = KopetPavadzimi(*f.Dati, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), avots,
+                           procents->text(), ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(avots, false);
@@ -86,7 +87,8 @@ void ioSummara(TIzrakstisana& f) {
     const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
     KopesanasRezultats r;
     try {
-        r = SummaraPavadzime(*f.Dati, tekosa, iezimetas, ioVide(f));
+        r = SummaraPavadzime(*f.Dati, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), tekosa,
+                             iezimetas, ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(tekosa, false);
@@ -125,8 +127,8 @@ void ioApvienot(TIzrakstisana& f) {
 
 void ioSadalit(TIzrakstisana& f) {
     try {
-        SadalitRindasPaGabalam(*MainFormDati->ZOVADE_DB, f.Dati->TekosaPavadzime(),
-                               MainFormDati->LietotajaVards);
+        SadalitRindasPaGabalam(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
+                               MainFormDati->FirmasDati(), f.Dati->TekosaPavadzime());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -333,7 +335,7 @@ void ioTara(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0 || f.MakePavadzKontrole() < 0) return;
     try {
-        PievienotTaru(*MainFormDati->ZOVADE_DB, p, MainFormDati->LietotajaVards);
+        PievienotTaru(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

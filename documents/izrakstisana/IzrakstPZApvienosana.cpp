@@ -177,7 +177,8 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
     return int(citas.size());
 }
 
-int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& lietotajs) {
+int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                           qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) return 0;
@@ -198,18 +199,18 @@ int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& l
             s.Isn = r.Isn;
             s.SakPrece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
             s.SakDaudzums = sak;
-            s.Lietotajs = lietotajs;
-            SaglabatRindu(c, pirma, g, s);
+            s.Lietotajs = l.LietotajaVards;
+            SaglabatRindu(c, l, f, pirma, g, s);
             RindasSaglabasana j;
             j.Jauna = true;
             j.KaIr = true;
-            j.Lietotajs = lietotajs;
+            j.Lietotajs = l.LietotajaVards;
             for (int i = 1; i < n; ++i) {
                 RindasVertibas x = r.Vertibas;
                 x[QStringLiteral("DAUDZUMS")] = 1.0;
                 for (const char* k : {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS", "IS3DVIETA", "BONUS_SUM"})
                     x.erase(QString::fromLatin1(k));
-                SaglabatRindu(c, x, g, j);
+                SaglabatRindu(c, l, f, x, g, j);
             }
         }
         save.commit();

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -19,8 +21,9 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
 
 // Splits every line of the waybill above 1 into lines of 1 (quantity rounded, halves to even);
 // the rounding difference goes back to stock. Refused on the waybill's locks. One unit. Returns
-// how many lines were split.
-int SadalitRindasPaGabalam(db::Connection& c, qint64 pavadzime, const QString& lietotajs);
+// how many lines were split. Written in the name of `l`, through the line save of `l` and `f`.
+int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                           qint64 pavadzime);
 
 // Joins lines of the waybill with the same goods, certificate (none counted as 1), price to 6
 // decimals, discount and VAT rate into the first of them. One unit. Returns how many lines went.

@@ -12,10 +12,6 @@
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Cenas.h"
-#include "sesija/SesijasLietotajs.h"
-#include "sesija/Tiesibas.h"
 #include <QLocale>
 #include <cmath>
 
@@ -62,22 +58,23 @@ int PiesaistitSertifikatu(db::Connection& c, int prece, int nodala, const QDate&
     if (fifo) {
         // walking from the newest, the stock is used up batch by batch: the oldest batch that
         // the stock still reaches is where the next sale comes from
-        double vajag = TekosaisAtlikums(prece, nodala, nelegaliz) + sakDaudzums;
+        double vajag = TekosaisAtlikums(c, prece, nodala, nelegaliz) + sakDaudzums;
         int s = kandidati.front();
         for (const int k : kandidati) {
             s = k;
-            const double atl = ZovadeAtlikumsSertifProc(prece, nodala, k, datums);
+            const double atl = ZovadeAtlikumsSertifProc(c, nullptr, prece, nodala, k, datums);
             if (atl >= vajag) break;
             vajag -= atl;
         }
         return s;
     }
     for (const int k : kandidati)
-        if (ZovadeAtlikumsSertifProc(prece, nodala, k, datums) > 0) return k;
+        if (ZovadeAtlikumsSertifProc(c, nullptr, prece, nodala, k, datums) > 0) return k;
     return kandidati.front();
 }
 
-RindasPrece IestatitRindasPreci(db::Connection& c, int prece, const RindasPrecesKonteksts& k) {
+RindasPrece IestatitRindasPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece,
+                                const RindasPrecesKonteksts& k) {
     RindasPrece r;
     db::Query kl(c,
                  QStringLiteral("SELECT NAVAPGRNOD, NAVAPGRNOD2, SPECPVNLIKME FROM N_KLIENT WHERE ISN = :K"));
@@ -115,11 +112,11 @@ RindasPrece IestatitRindasPreci(db::Connection& c, int prece, const RindasPreces
                                : PiesaistitSertifikatu(c, prece, k.Nodala, k.Datums, k.Nelegaliz,
                                                        k.SakDaudzums, k.SertAtlikums, k.SertFifo);
     if (k.RaditAtlikumu) {
-        r.Atlikums = TekosaisAtlikums(prece, k.Nodala, k.Nelegaliz) + k.SakDaudzums;
-        r.AtlikumsKopa = TekosaisAtlikums(prece, k.Nodala, QStringLiteral("K")) + k.SakDaudzums;
+        r.Atlikums = TekosaisAtlikums(c, prece, k.Nodala, k.Nelegaliz) + k.SakDaudzums;
+        r.AtlikumsKopa = TekosaisAtlikums(c, prece, k.Nodala, QStringLiteral("K")) + k.SakDaudzums;
     }
 
-    TN_KlprecInfo info(c, SesijasLietotajs(), SesijasFirma(), prece);
+    TN_KlprecInfo info(c, l, f, prece);
     info.ISKLIENT = k.Klients;
     info.KLIENTNODALAFLAG = 1;
     info.ISNODALA = k.Nodala;
@@ -337,7 +334,7 @@ KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, Par
     if (r.Daudzums == 0)
         return irNoraidit("Parcenosana", "InsertInParcenosana2", "Nav ievadīts daudzums !!!", {},
                           QStringLiteral("DAUDZUMS"));
-    if (!DienaNavBloketa(r.Datums))
+    if (!DienaNavBloketa(c, r.Datums))
         return irNoraidit("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     if (r.Blokets)
         return irNoraidit("o_parpav", "MakePavadzKontrole6",
@@ -362,7 +359,7 @@ KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, Par
     }
     if (gt(QStringLiteral("PAKALPOJ")) != QLatin1String("T")) {
         const double ir =
-            TekosaisAtlikums(r.Prece, r.Nodala, r.AtlikumsKopa ? QStringLiteral("K") : r.Nelegaliz) +
+            TekosaisAtlikums(c, r.Prece, r.Nodala, r.AtlikumsKopa ? QStringLiteral("K") : r.Nelegaliz) +
             r.SakDaudzums;
         if (ir - r.Daudzums < -0.0001)
             return irNoraidit("o_parpav", "ParbZovadeDatus2",
@@ -371,7 +368,7 @@ KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, Par
     }
     if (r.Daudzums > 0 && r.Sertifikats > 10 && r.Sertifikats != g.field(u"ISSERTIF1").asInt() && r.Jauna &&
         irTeksts(c, QStringLiteral("SELECT FIRST 1 ISISERTARATLIK FROM N_ISI2"), {}) == QLatin1String("T")) {
-        const double ir = ZovadeAtlikumsSertifProc(r.Prece, r.Nodala, r.Sertifikats, r.Sodien);
+        const double ir = ZovadeAtlikumsSertifProc(c, nullptr, r.Prece, r.Nodala, r.Sertifikats, r.Sodien);
         if (ir - r.Daudzums < 0)
             return irNoraidit("o_parpav", "ParbZovadeDatus3",
                               "Atlikumā nav tik daudz dotā sertifikāta. Esošais atlikums ",
@@ -403,7 +400,7 @@ KontrolesRezultats ParbauditRindu(db::Connection& c, RindasKontrolesDati& r, Par
     }
     r.Cena = r.CenaBezPVN ? *cena.Vertiba : *cena.Vertiba / (1 + r.Nodoklis / 100);
     if (r.CenaValuta && r.Jauna) {
-        const double kurss = r.ValKurss > 0 ? r.ValKurss : ValutasKurss(r.Valuta, r.Datums);
+        const double kurss = r.ValKurss > 0 ? r.ValKurss : ValutasKurss(c, r.Valuta, r.Datums);
         if (kurss != 0 && kurss != 1) r.Cena *= kurss;
     }
 

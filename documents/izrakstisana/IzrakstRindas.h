@@ -1,7 +1,9 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/stock/Sertifikati.h"
-#include "platform/core/Clock.h"
 #include "documents/izrakstisana/IzrakstKontrole.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Value.h"
 #include <QDate>
 #include <QString>
@@ -47,7 +49,9 @@ struct RindasPrece {
     int Indekss = 0;                       // its proposed entry
     bool SpecCena = false;
 };
-RindasPrece IestatitRindasPreci(db::Connection& c, int prece, const RindasPrecesKonteksts& k);
+// The price and price list as the goods card of `l` and `f` gives them.
+RindasPrece IestatitRindasPreci(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int prece,
+                                const RindasPrecesKonteksts& k);
 
 // The certificate a sales line takes from the department's batches of the goods: the newest;
 // with certificate stock the newest holding stock, or under FIFO the oldest batch the stock
@@ -184,11 +188,14 @@ void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double&
 // movements and checks the waybill's sums, as one unit: committed once, or nothing stays.
 // Retried only on lock conflicts, undone before each short random pause; a stock row that stays held
 // throws rakstitaji::Konflikts naming the goods. Log rows follow the commit. Returns the saved line's
-// key (the last written line of a set); core::Error when refused.
-qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s);
+// key (the last written line of a set); core::Error when refused. A new deposit-tare line is priced as
+// the goods card of `l` and `f` prices it.
+qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, RindasVertibas& r,
+                     const RindasGalva& g, const RindasSaglabasana& s);
 
 // Deletes the lines, or moves them to the deletion department's waybill; each line one unit with
 // its stock movement, tried again while another workstation holds its stock row; the first failure
-// stops with its message. Returns how many were done.
-int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas,
+// stops with its message. Returns how many were done. The deletion department's waybill is written in
+// the name of `l`.
+int DzestRindas(db::Connection& c, const Lietotajs& l, qint64 pavadzime, const std::vector<qint64>& rindas,
                 const std::function<void(const QString&)>& zinojums);

@@ -1,4 +1,3 @@
-#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -139,7 +138,8 @@ void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double&
     }
 }
 
-qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s) {
+qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, RindasVertibas& r,
+                     const RindasGalva& g, const RindasSaglabasana& s) {
     if (rsVesels(r, "ISSERTIF") == 0) r[QStringLiteral("ISSERTIF")] = 1;
     r[QStringLiteral("ISPAVOUT")] = g.Pavadzime;
     if (s.KasesParrekins) {
@@ -241,7 +241,7 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
                     k.Nodala = g.Nodala;
                     k.Datums = g.Datums;
                     k.Nelegaliz = g.Nelegaliz;
-                    const RindasPrece tp = IestatitRindasPreci(c, tara, k);
+                    const RindasPrece tp = IestatitRindasPreci(c, l, f, tara, k);
                     RindasVertibas t;
                     t[QStringLiteral("ISPAVOUT")] = g.Pavadzime;
                     t[QStringLiteral("ISPRECE")] = tara;
@@ -275,8 +275,8 @@ qint64 SaglabatRindu(db::Connection& c, RindasVertibas& r, const RindasGalva& g,
     return atslega;
 }
 
-int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas,
-                const std::function<void(const QString&)>& zinojums) {
+int DzestRindas(db::Connection& c, const Lietotajs& lietotajs, qint64 pavadzime,
+                const std::vector<qint64>& rindas, const std::function<void(const QString&)>& zinojums) {
     db::Query h(c,
                 QStringLiteral("SELECT DATUMS, PZ_BLOK, ISKLIENT, ISNODALA, NELEGALIZ, NR_PAVADZ, PZ_SERIJA, "
                                "ISAGENTS, ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN=:ISN"));
@@ -331,7 +331,7 @@ int DzestRindas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& 
                                                tagad.date().toString(QStringLiteral("dd.MM.yyyy")) +
                                                QLatin1Char(' ') +
                                                tagad.time().toString(QStringLiteral("HH:mm:ss"));
-                        TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+                        TO_prcoutTable w(c, lietotajs);
                         int merkis = w.AtrastPavadzimi(klients, dzNodala, datums, numurs, serija);
                         if (merkis == 0) {
                             w.ISKLIENT = klients;

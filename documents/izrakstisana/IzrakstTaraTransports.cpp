@@ -11,7 +11,7 @@
 #include "sesija/Operacijas.h"
 #include <cmath>
 
-int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs) {
+int PievienotTaru(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const double atlaide = std::nearbyint(
@@ -53,8 +53,8 @@ int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs)
             RindasSaglabasana s;
             s.Jauna = true;
             s.KaIr = true;
-            s.Lietotajs = lietotajs;
-            SaglabatRindu(c, r, g, s);
+            s.Lietotajs = l.LietotajaVards;
+            SaglabatRindu(c, l, f, r, g, s);
             ++pievienotas;
         }
         u.commit();

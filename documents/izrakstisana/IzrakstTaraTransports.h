@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/FirmasIestatijumi.h"
+#include "common/data/Lietotajs.h"
 #include <QString>
 
 namespace db {
@@ -10,8 +12,9 @@ class Connection;
 
 // Adds the crates the waybill's goods fill (per crate goods, the pieces over the pieces per crate,
 // summed and rounded up) as lines through the line save, so their stock moves; crates already on
-// the waybill count, so a second run adds only the missing ones. Returns the lines added.
-int PievienotTaru(db::Connection& c, qint64 pavadzime, const QString& lietotajs);
+// the waybill count, so a second run adds only the missing ones. Returns the lines added. Written in
+// the name of `l`, through the line save of `l` and `f`.
+int PievienotTaru(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, qint64 pavadzime);
 
 // Charges transport as the waybill's other costs: by weight (litres of the lines times the client's
 // price per unit) when the client's threshold is below the sum without VAT, else the client's percent

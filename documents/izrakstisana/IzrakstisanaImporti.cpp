@@ -101,8 +101,8 @@ void TIzrakstisana::veidotImportus() {
         const QByteArray baiti = f.readAll();
         try {
             const IzrMirdexRezultats rez = ImportetIzrMirdex(
-                c, AtvertasPavadzimesISN, csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv,
-                MainFormDati->LietotajaVards);
+                c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), AtvertasPavadzimesISN,
+                csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv);
             PierakstitNeiegajusas(fails, rez.nezinami);
         } catch (const core::Error& e) {
             izImpZina("o_parpav", "NoMIRDEX1Click3", "Problēmas ar saglabāšanu !!!",
@@ -305,9 +305,10 @@ void TIzrakstisana::veidotImportus() {
         // closed other than by "Saglabāt": nothing is written
         if (logs->Izvele(this) != QDialog::Accepted || logs->Sertifikati.empty()) return;
         try {
-            PievienotSertifikatuSarakstu(
-                c, AtvertasPavadzimesISN, k.Prece, k.Cena, k.Atlaide, k.Nodoklis, logs->Sertifikati,
-                Darbiba(QStringLiteral("KasesParrekins"))->isChecked(), MainFormDati->LietotajaVards);
+            PievienotSertifikatuSarakstu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                         AtvertasPavadzimesISN, k.Prece, k.Cena, k.Atlaide, k.Nodoklis,
+                                         logs->Sertifikati,
+                                         Darbiba(QStringLiteral("KasesParrekins"))->isChecked());
         } catch (const core::Error& e) {
             MyErrorHandle(QStringLiteral("TIzrakstisana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
                           TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("SertifIMEI_M1"),

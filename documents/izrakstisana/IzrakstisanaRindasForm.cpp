@@ -146,7 +146,8 @@ double TIzrakstisana::IestatitRindasPreci(int prece) {
     k.RaditAtlikumu = chkShAtlikums->isChecked();
     k.SertAtlikums = MainFormDati->SHOWSERTATLIK;
     k.SertFifo = MainFormDati->SERTIF_FIFO;
-    const RindasPrece r = ::IestatitRindasPreci(Dati->conn(), prece, k);
+    const RindasPrece r = ::IestatitRindasPreci(Dati->conn(), MainFormDati->LietotajaDati(),
+                                                MainFormDati->FirmasDati(), prece, k);
     AtlautCenasLabosanu(r.Pakalpoj);
     ds.field(u"ISPRECE").setValue(prece);
     ds.field(u"PVN_REVERSS").setValue(r.PvnReverss);
@@ -494,7 +495,8 @@ void TIzrakstisana::BtSavePRClick() {
     sg.PrecesNosaukums = shPrece->text();
     qint64 isn = 0;
     try {
-        isn = SaglabatRindu(Dati->conn(), v, g, sg);
+        isn =
+            SaglabatRindu(Dati->conn(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), v, g, sg);
     } catch (const core::Error& e) {
         // the line stays as it was typed, nothing of it stored
         ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -526,8 +528,8 @@ void TIzrakstisana::BtDeletePRClick() {
     if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
-        DzestRindas(Dati->conn(), AtvertasPavadzimesISN, grdO_PRCOUT->markedOrCurrentKeys(),
-                    [](const QString& z) { ui::msg().show(z); });
+        DzestRindas(Dati->conn(), MainFormDati->LietotajaDati(), AtvertasPavadzimesISN,
+                    grdO_PRCOUT->markedOrCurrentKeys(), [](const QString& z) { ui::msg().show(z); });
         AtvertPavadzimesRindas();
     }
     IestatitRinduPogas();

@@ -38,8 +38,8 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
     return r;
 }
 
-int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
-                            const std::vector<AtlasesPasutijums>& pasutijumi, const QString& lietotajs) {
+int IzrakstitNoPasutijumiem(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
+                            qint64 pavadzime, const std::vector<AtlasesPasutijums>& pasutijumi) {
     ParbauditBloku(c, pavadzime, PasutijumuBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0 || pasutijumi.empty()) return 0;
@@ -60,7 +60,7 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
     RindasSaglabasana s;
     s.Jauna = true;
     s.KaIr = true; // the order's line as it is: no set expansion, no deposit tare
-    s.Lietotajs = lietotajs;
+    s.Lietotajs = lietotajs.LietotajaVards;
     int rindas = 0;
     // a lock conflict on a stock row writes all the orders' lines again from the first
     rakstitaji::SaglabatAtkartojot(c, [&] {
@@ -73,7 +73,7 @@ int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
                     {QStringLiteral("CENA"), l.cena},     {QStringLiteral("DAUDZUMS"), l.daudzums},
                     {QStringLiteral("ISSERTIF"), 1},      {QStringLiteral("PIECENOJ"), 0.0},
                     {QStringLiteral("IEP_CENA"), 0.0},    {QStringLiteral("IS3DVIETA"), 1}};
-                SaglabatRindu(c, r, g, s);
+                SaglabatRindu(c, lietotajs, firma, r, g, s);
                 ++rindas;
             }
         }

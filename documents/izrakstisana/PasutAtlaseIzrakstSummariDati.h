@@ -20,6 +20,7 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
 // The orders' timber-group lines become lines of the waybill (goods, price, quantity and VAT of
 // the order line), each moving stock as the register's line save does, and "|number|" of each
 // order is appended to the waybill's comment; all one unit. core::Error, nothing written, for a
-// lock of the waybill or a comment that would not hold the numbers. Returns the lines written.
-int IzrakstitNoPasutijumiem(db::Connection& c, qint64 pavadzime,
-                            const std::vector<AtlasesPasutijums>& pasutijumi, const QString& lietotajs);
+// lock of the waybill or a comment that would not hold the numbers. Returns the lines written, in the
+// name of `l`, through the line save of `l` and `f`.
+int IzrakstitNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                            qint64 pavadzime, const std::vector<AtlasesPasutijums>& pasutijumi);

@@ -27,7 +27,8 @@ void TPasutAtlaseIzrakstSummari::Sagatavot(db::Connection& c, qint64 pavadzime, 
 bool TPasutAtlaseIzrakstSummari::btSaveClick() {
     if (!m_c) return false;
     try {
-        Rindas = IzrakstitNoPasutijumiem(*m_c, Pavadzime, Atzimeti(), MainFormDati->LietotajaVards);
+        Rindas = IzrakstitNoPasutijumiem(*m_c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                         Pavadzime, Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

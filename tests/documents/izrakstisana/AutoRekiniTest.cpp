@@ -82,12 +82,11 @@ protected:
 };
 
 TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
-    const AutoRekinuRezultats r = VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(),
-                                                    MainFormDati->FirmasDati(), iestatijumi(), grupa);
+    const AutoRekinuRezultats r =
+        VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), iestatijumi(), grupa);
     EXPECT_EQ(r.kluda, QString());
     EXPECT_EQ(rekini(), (QStringList{"AR-1:401:10:0:21 ", "AR-2:402:10:0:21 "}));
-    VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iestatijumi(QString()),
-                      grupa);
+    VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), iestatijumi(QString()), grupa);
     EXPECT_EQ(rekini().mid(2), (QStringList{"1:401:10:0:21 ", "2:402:10:0:21 "}));
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(APM_LIDZ) FROM O_PAVOUT"), QDate(2024, 4, 12));
     IzrSaskanoti(c());
@@ -97,19 +96,15 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     bez.prece = 0;
     AutoRekinuIestatijumi bloketa = iestatijumi();
     bloketa.datums = QDate(2024, 4, 3);
-    EXPECT_EQ(
-        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), bez, grupa).kluda,
-        QStringLiteral("Nav izvēlēta prece !!!"));
-    EXPECT_EQ(
-        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), iestatijumi(), {})
-            .kluda,
-        QStringLiteral("Nav atalsīti klienti !!!"));
-    EXPECT_EQ(
-        VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), bloketa, grupa)
-            .kluda,
-        QStringLiteral("Datums ir bloķēts !!!"));
-    EXPECT_EQ(VeidotKavejumaRekinus(c(), bez, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).kluda,
+    EXPECT_EQ(VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), bez, grupa).kluda,
               QStringLiteral("Nav izvēlēta prece !!!"));
+    EXPECT_EQ(VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), iestatijumi(), {}).kluda,
+              QStringLiteral("Nav atalsīti klienti !!!"));
+    EXPECT_EQ(VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), bloketa, grupa).kluda,
+              QStringLiteral("Datums ir bloķēts !!!"));
+    EXPECT_EQ(
+        VeidotKavejumaRekinus(c(), d.LietotajaDati(), bez, QDate(2024, 3, 1), QDate(2024, 3, 31), {}).kluda,
+        QStringLiteral("Nav izvēlēta prece !!!"));
     EXPECT_EQ(rekini().size(), 4);
     // the article search of the invoice windows
     izpildit("UPDATE N_KLPREC SET ARTIKULS7 = 'SEPTITAIS', ARTIKULI_N = 'x|ABON-LV|y' WHERE ISN = :K",
@@ -121,8 +116,8 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     // stopped after the first invoice: that one stays whole, the next is not begun
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    const AutoRekinuRezultats s = VeidotAutoRekinus(c(), MainFormDati->LietotajaDati(),
-                                                    MainFormDati->FirmasDati(), iestatijumi(), grupa, stop);
+    const AutoRekinuRezultats s =
+        VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), iestatijumi(), grupa, stop);
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.rekini.size(), 1u);
     EXPECT_EQ(rekini().size(), 5);
@@ -138,8 +133,8 @@ TEST_F(AutoRekiniTests, InterestInvoicesForLatePayments) {
     samaksats(401, "10.03.2024", "16.03.2024", 100);
     samaksats(402, "01.03.2024", "31.03.2024", 100); // no penalty rate
     commit();
-    const AutoRekinuRezultats r =
-        VeidotKavejumaRekinus(c(), iestatijumi(), QDate(2024, 3, 1), QDate(2024, 3, 31), {});
+    const AutoRekinuRezultats r = VeidotKavejumaRekinus(c(), d.LietotajaDati(), iestatijumi(),
+                                                        QDate(2024, 3, 1), QDate(2024, 3, 31), {});
     EXPECT_EQ(r.kluda, QString());
     EXPECT_EQ(
         rekini(),

@@ -72,7 +72,7 @@ protected:
         for (int i = 0; i < dsSkaits; ++i) {
             RindasVertibas r = {{"ISPRECE", prece}, {"DAUDZUMS", 1.0}, {"CENA", 1.0}, {"NODOKLIS", 21.0}};
             try {
-                SaglabatRindu(*d.ZOVADE_DB, r, g, s);
+                SaglabatRindu(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati(), r, g, s);
             } catch (const core::Error&) {
                 // a line refused after its attempts leaves nothing; the parent checks that
             }

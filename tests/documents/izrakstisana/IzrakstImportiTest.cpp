@@ -58,7 +58,8 @@ TEST_F(IzrakstImporti, BarFileLinesFieldsAndUnknownArticles) {
     EXPECT_EQ(*faila[5].daudzums, 4); // no final line end
 
     const QString cels = fails("MIRDEX.BAR", bar);
-    const IzrMirdexRezultats r = ImportetIzrMirdex(c(), jauna, faila, false, QStringLiteral("TESTS"));
+    const IzrMirdexRezultats r =
+        ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false);
     PierakstitNeiegajusas(cels, r.nezinami);
     PierakstitNeiegajusas(cels, r.nezinami);
     commit();
@@ -76,12 +77,12 @@ TEST_F(IzrakstImporti, BarImportRefusesLockedWaybillsAndWritesNothing) {
     const QStringList pirms = stavoklis();
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
-    EXPECT_THROW(ImportetIzrMirdex(c(), jauna, faila, false, {}), core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false), core::Error);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = NULL WHERE ISN = " + QString::number(jauna));
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-05-02', 'T')");
     commit();
-    EXPECT_THROW(ImportetIzrMirdex(c(), jauna, faila, false, {}), core::Error);
-    EXPECT_THROW(ImportetIzrMirdex(c(), 0, faila, false, {}), core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false), core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), 0, faila, false), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_TRUE(rindas(jauna).isEmpty());
 }
@@ -92,7 +93,8 @@ TEST_F(IzrakstImporti, BarImportFailingPartWayLeavesNothing) {
     commit();
     const QStringList pirms = stavoklis();
     const int zurnaliPirms = zurnals();
-    EXPECT_THROW(ImportetIzrMirdex(c(), jauna, LasitIzrMirdexBar("12,GAB,3\n12,KG,1\n"), false, {}),
+    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna,
+                                   LasitIzrMirdexBar("12,GAB,3\n12,KG,1\n"), false),
                  core::Error);
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_EQ(zurnals(), zurnaliPirms);
@@ -106,7 +108,8 @@ TEST_F(IzrakstImporti, CsvCodeNamesGoodsAndCertificate) {
     commit();
     const auto faila = LasitIzrMirdexCsv("a,b,GAB,c\r\na,b,KG,c\r\na,b,NAV,c\r\n");
     ASSERT_EQ(faila.size(), 3u);
-    const IzrMirdexRezultats r = ImportetIzrMirdex(c(), jauna, faila, true, {});
+    const IzrMirdexRezultats r =
+        ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, true);
     commit();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.nezinami.size(), 1);
@@ -187,8 +190,8 @@ TEST_F(IzrakstXlsImporti, OneWaybillListsUnknownArticles) {
                                         {QVariant(), 5.0, 1.0}}),
                                   k);
     ASSERT_EQ(rows.size(), 5u);
-    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(),
-                                                           MainFormDati->FirmasDati(), jauna, rows, true);
+    const IzrXlsRezultats r =
+        ImportetIzrXlsVienaPavadzime(c(), d.LietotajaDati(), d.FirmasDati(), jauna, rows, true);
     commit();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.neimportetas, (QStringList{"Rinda 3: nav atrasta prece ar artikulu NAV"}));
@@ -209,8 +212,7 @@ TEST_F(IzrakstXlsImporti, OneWaybillRefusesLockAndUnreadableFile) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
     const auto rows = LasitIzrXls(xlsx({{"GAB", 2.0, 3.0}}), k);
-    EXPECT_THROW(ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                              jauna, rows, false),
+    EXPECT_THROW(ImportetIzrXlsVienaPavadzime(c(), d.LietotajaDati(), d.FirmasDati(), jauna, rows, false),
                  core::Error);
     EXPECT_TRUE(rindas(jauna).isEmpty());
     try {
@@ -238,9 +240,8 @@ TEST_F(IzrakstXlsImporti, SplitByConsecutiveRowsSkipsRefusedHeaders) {
     j.Masina = 301;
     j.Datums = QDate(2024, 5, 9);
     j.Numurs = QStringLiteral("JAUNS");
-    const IzrXlsRezultats r =
-        ImportetIzrXlsArDalijumu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), rows, j,
-                                 [] { return PZNumuraIzvele::Paturet; });
+    const IzrXlsRezultats r = ImportetIzrXlsArDalijumu(c(), d.LietotajaDati(), d.FirmasDati(), rows, j,
+                                                       [] { return PZNumuraIzvele::Paturet; });
     commit();
     EXPECT_EQ(r.pavadzimes, 4);
     EXPECT_EQ(r.rindas, 5);
@@ -267,8 +268,8 @@ TEST_F(IzrakstXlsImporti, OldXlsWorkbook) {
     const QString art = rows[0].artikuls;
     prece(art);
     commit();
-    const IzrXlsRezultats r = ImportetIzrXlsVienaPavadzime(c(), MainFormDati->LietotajaDati(),
-                                                           MainFormDati->FirmasDati(), jauna, rows, false);
+    const IzrXlsRezultats r =
+        ImportetIzrXlsVienaPavadzime(c(), d.LietotajaDati(), d.FirmasDati(), jauna, rows, false);
     commit();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_EQ(rindas(jauna), (QStringList{art + QStringLiteral("x1.25")}));
@@ -280,7 +281,9 @@ TEST_F(IzrakstImporti, CertificateListOneLineEach) {
     const int s3 = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('IMEI3')");
     commit();
     const double pirms = skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", gab}});
-    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), jauna, gab, 2.5, -7, 21, {s1, s2, s3}, false, {}), 3);
+    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, -7, 21,
+                                           {s1, s2, s3}, false),
+              3);
     commit();
     EXPECT_EQ(rindas(jauna), (QStringList{"GABx1", "GABx1", "GABx1"}));
     EXPECT_EQ(skaitlis("SELECT COUNT(DISTINCT ISSERTIF) FROM O_PRCOUT WHERE ISPAVOUT = :P AND CENA = 2.5 AND "
@@ -289,12 +292,16 @@ TEST_F(IzrakstImporti, CertificateListOneLineEach) {
               3);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", gab}}),
                      pirms - 3);
-    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), jauna, gab, 2.5, 0, 21, {}, false, {}), 0);
+    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0, 21, {},
+                                           false),
+              0);
     vienotiba();
 
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
-    EXPECT_THROW(PievienotSertifikatuSarakstu(c(), jauna, gab, 2.5, 0, 21, {s1}, false, {}), core::Error);
+    EXPECT_THROW(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0, 21,
+                                              {s1}, false),
+                 core::Error);
     EXPECT_EQ(rindas(jauna).size(), 3);
 }
 

@@ -131,7 +131,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
-    EXPECT_EQ(SadalitRindasPaGabalam(c(), w, QStringLiteral("ADMIN")), 2);
+    EXPECT_EQ(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), w), 2);
     QStringList r = rindas(w);
     std::sort(r.begin(), r.end());
     EXPECT_EQ(r, (QStringList{"GAB1x1", "GAB1x1", "GABx1", "GABx1", "GABx1", "KGx1"}));
@@ -141,7 +141,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_THROW(SadalitRindasPaGabalam(c(), pav, QStringLiteral("ADMIN")), core::Error);
+    EXPECT_THROW(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), pav), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
 
     // the second new piece fails: the pieces and their log rows go with it
@@ -159,7 +159,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     commit();
     const QStringList bija = stavoklis();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
-    EXPECT_ANY_THROW(SadalitRindasPaGabalam(c(), x, QStringLiteral("ADMIN")));
+    EXPECT_ANY_THROW(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), x));
     EXPECT_EQ(stavoklis(), bija);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), zurnals);
 }

@@ -198,7 +198,7 @@ TEST_F(IzrakstRindasTests, VatFollowsClientFlagsAndOwnRate) {
         k.Klients = 401;
         k.Nodala = 101;
         k.Datums = QDate(2024, 5, 2);
-        const RindasPrece r = IestatitRindasPreci(c(), a1, k);
+        const RindasPrece r = IestatitRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), a1, k);
         EXPECT_DOUBLE_EQ(r.Nodoklis, g.nodoklis);
         EXPECT_EQ(r.BezPVN, g.bezPVN);
         EXPECT_EQ(r.Artikuls, QStringLiteral("A1"));
@@ -214,7 +214,7 @@ TEST_F(IzrakstRindasTests, FixedSpecialPriceIsTheOnlyEntry) {
     k.Nodala = 101;
     k.Datums = QDate(2024, 5, 2);
     k.Atlaide = -5;
-    const RindasPrece r = IestatitRindasPreci(c(), a1, k);
+    const RindasPrece r = IestatitRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), a1, k);
     EXPECT_TRUE(r.SpecCena);
     EXPECT_EQ(r.Cenas.size(), 1);
     EXPECT_DOUBLE_EQ(r.Atlaide, 0);
@@ -254,7 +254,7 @@ TEST_F(IzrakstRindasTests, CertificateWalkWithAndWithoutFifo) {
     k.Klients = 401;
     k.Nodala = 101;
     k.Datums = QDate(2024, 5, 2);
-    EXPECT_EQ(IestatitRindasPreci(c(), a1, k).Sertifikats, 11);
+    EXPECT_EQ(IestatitRindasPreci(c(), d.LietotajaDati(), d.FirmasDati(), a1, k).Sertifikats, 11);
 }
 
 TEST_F(IzrakstRindasTests, OtherCostsVat) {
@@ -478,15 +478,15 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     RindasSaglabasana s;
     s.Lietotajs = "ADMIN";
     RindasVertibas r = rinda(a1, 2, 10);
-    const qint64 vienkarsa = SaglabatRindu(c(), r, galva(), s);
+    const qint64 vienkarsa = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_GT(vienkarsa, 0);
     r = rinda(komplekts, 2, 5);
-    SaglabatRindu(c(), r, galva(), s);
+    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     s.PrecesNosaukums = "Komplekts";
     r = rinda(nelikts, 1, 5);
-    SaglabatRindu(c(), r, galva(), s);
+    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     r = rinda(arTaru, 3, 1);
-    SaglabatRindu(c(), r, galva(), s);
+    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_EQ(
         rindas(pav),
         (QStringList{QStringLiteral("%1x2@10").arg(a1), QStringLiteral("%1x2@5").arg(komplekts),
@@ -525,7 +525,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     s.SakDaudzums = 2;
     s.Lietotajs = "ADMIN";
     r = rinda(b, 4, 10);
-    SaglabatRindu(c(), r, galva(), s);
+    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 101, "F"), 10);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(b, 101, "F"), 6);
     EXPECT_EQ(
@@ -538,7 +538,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     s.KasesParrekins = true;
     s.IepCenaPardCena1 = true;
     r = rinda(a1, 1, 0.8264);
-    const qint64 k = SaglabatRindu(c(), r, galva(), s);
+    const qint64 k = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_NEAR(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISN=:K", {{"K", k}}), 1 / 1.21, 1e-9);
     EXPECT_NEAR(skaitlis("SELECT IEP_CENA FROM O_PRCOUT WHERE ISN=:K", {{"K", k}}), 10, 1e-9);
 }
@@ -558,7 +558,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     commit();
     RindasSaglabasana s;
     RindasVertibas r = rinda(arTaru, 3, 1);
-    EXPECT_THROW(SaglabatRindu(c(), r, galva(), s), core::Error);
+    EXPECT_THROW(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(IzrKrajums(c()), sakums);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_PRCOUT'"), 0);
@@ -568,13 +568,13 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
              "BEZPVNSUMMA = BEZPVNSUMMA + 1 WHERE ISN = NEW.ISPAVOUT; END");
     commit();
     r = rinda(a1, 1, 10);
-    EXPECT_THROW(SaglabatRindu(c(), r, galva(), s), core::Error);
+    EXPECT_THROW(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(IzrKrajums(c()), sakums);
     izpildit("DROP TRIGGER TESTA_SUMMA");
     commit();
     r = rinda(a1, 1, 10);
-    EXPECT_GT(SaglabatRindu(c(), r, galva(), s), 0);
+    EXPECT_GT(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), 0);
     parbauditVienotibu();
 }
 
@@ -583,11 +583,11 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     std::vector<qint64> k;
     for (int i = 0; i < 3; ++i) {
         RindasVertibas r = rinda(a1, 1 + i, 10);
-        k.push_back(SaglabatRindu(c(), r, galva(), s));
+        k.push_back(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s));
     }
     std::vector<QString> zinas;
     const auto zin = [&](const QString& t) { zinas.push_back(t); };
-    EXPECT_EQ(DzestRindas(c(), pav, {k[0]}, zin), 1);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[0]}, zin), 1);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 101, "F"), 5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='D' AND ISN_BAZE=:K", {{"K", k[0]}}),
               1);
@@ -595,8 +595,8 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     // move mode: both lines reach one waybill of the deletion department
     izpildit("UPDATE N_ISI2 SET ISDELNODALA=900, DELNODMAINA='T'");
     commit();
-    EXPECT_EQ(DzestRindas(c(), pav, {k[1]}, zin), 1);
-    EXPECT_EQ(DzestRindas(c(), pav, {k[2]}, zin), 1);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[1]}, zin), 1);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[2]}, zin), 1);
     EXPECT_TRUE(zinas.empty());
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT WHERE ISNODALA=900 AND NR_PAVADZ='L1'"), 1);
@@ -606,15 +606,15 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     // a locked waybill or day deletes nothing
     RindasVertibas r = rinda(a1, 1, 10);
     izpildit("UPDATE N_ISI2 SET DELNODMAINA='F'");
-    const qint64 v = SaglabatRindu(c(), r, galva(), s);
+    const qint64 v = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
-    EXPECT_EQ(DzestRindas(c(), pav, {v}, zin), 0);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {v}, zin), 0);
     EXPECT_EQ(zinas.back(), QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='F' WHERE ISN=:P", {{"P", pav}});
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('02.05.2024', 'T')");
     commit();
-    EXPECT_EQ(DzestRindas(c(), pav, {v}, zin), 0);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {v}, zin), 0);
     EXPECT_EQ(zinas.back(), QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 
@@ -679,7 +679,7 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
         EXPECT_NE(bija.section(u'|', 3, 3).toDouble(), 0.0) << qPrintable(bija);
     };
     {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISPAVOUT = pav;
         w.KustetAtlikumu = true;
         for (const auto& [p, cena, daudz] :
@@ -695,16 +695,18 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     RindasSaglabasana s;
     s.Lietotajs = "ADMIN";
     RindasVertibas r = rinda(b, 2, 4.445);
-    const qint64 jauna = SaglabatRindu(c(), r, galva(), s);
+    const qint64 jauna = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     saskan("jauna");
     s.Jauna = false;
     s.Isn = jauna;
     s.SakPrece = b;
     s.SakDaudzums = 2;
     r = rinda(a1, 3, 1.115);
-    SaglabatRindu(c(), r, galva(), s);
+    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     saskan("labota");
-    EXPECT_EQ(DzestRindas(c(), pav, {jauna}, [](const QString& z) { ADD_FAILURE() << qPrintable(z); }), 1);
+    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {jauna},
+                          [](const QString& z) { ADD_FAILURE() << qPrintable(z); }),
+              1);
     saskan("dzesta");
     parbauditVienotibu();
 }

@@ -25,20 +25,20 @@ protected:
 
 TEST_F(IzrakstTaraTransportsTests, TareAddsOnlyTheMissingCrates) {
     // 10/12 + 7/12 = 1.42 crates of KASTE; 1/0.5 = 2 of KASTE2; the discount 2.5 rounds to 2
-    EXPECT_EQ(PievienotTaru(c(), pav, QStringLiteral("ADMIN")), 2);
+    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 2);
     EXPECT_EQ(rindas(pav).mid(5), (QStringList{"KASTEx2", "KASTE2x2"}));
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PIECENOJ FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES='PIEVIENOT TARU'"), 1);
     vienotiba();
 
-    EXPECT_EQ(PievienotTaru(c(), pav, QStringLiteral("ADMIN")), 0);
+    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 0);
     rinda(pav, gab, 10, 2);
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     commit();
     // 27/12 = 2.25: one crate more
-    EXPECT_EQ(PievienotTaru(c(), pav, QStringLiteral("ADMIN")), 1);
+    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 3);
     vienotiba();
 }
@@ -76,9 +76,9 @@ TEST_F(IzrakstTaraTransportsTests, LocksAndAFailureChangeNothing) {
         izpildit(QString::fromLatin1(sql));
         commit();
         const QStringList pirms = stavoklis();
-        for (const auto& f :
-             std::vector<std::function<void()>>{[&] { PievienotTaru(c(), pav, QStringLiteral("ADMIN")); },
-                                                [&] { TransportaAprekins(c(), pav); }}) {
+        for (const auto& f : std::vector<std::function<void()>>{
+                 [&] { PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav); },
+                 [&] { TransportaAprekins(c(), pav); }}) {
             try {
                 f();
                 ADD_FAILURE() << "not refused";
@@ -97,7 +97,7 @@ TEST_F(IzrakstTaraTransportsTests, LocksAndAFailureChangeNothing) {
                              .arg(kaste2));
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_ANY_THROW(PievienotTaru(c(), pav, QStringLiteral("ADMIN")));
+    EXPECT_ANY_THROW(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav));
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_PRCOUT'"), 0);
 }
