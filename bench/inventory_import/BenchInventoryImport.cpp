@@ -131,9 +131,10 @@ int main(int argc, char** argv) {
         const int a5 = jaunsAkts(c, nodala, QStringLiteral("B5"));
         int aizpilditas = 0;
         const double aizpCaur = sekundes([&] {
-            aizpilditas = atlikumi::AizpilditAtlikumus(c, MainFormDati->FirmasDati(),
-                                                       atlikumi::LasitAktu(c, a5), {}, true)
-                              .rindas;
+            aizpilditas =
+                atlikumi::AizpilditAtlikumus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+                                             atlikumi::LasitAktu(c, a5), {}, true)
+                    .rindas;
         });
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
         const double aizpTiesi =

@@ -9,9 +9,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Operacijas.h"
-#include "sesija/SesijasLietotajs.h"
 #include <QSet>
 #include <cmath>
 #include <vector>
@@ -60,8 +57,8 @@ db::ColumnList AizpildesAtlasesKolonnas() {
     return k;
 }
 
-AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
-                                      const db::Condition& atlase, bool parrekinat,
+AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                      const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
                                       const std::function<void()>& lenaMetode, ui::IProgress& progress) {
     ParbauditRinduPievienosanu(a);
     AizpildesRezultats rez;
@@ -100,13 +97,13 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi
             AktaRinduRakstitajs::Rinda r;
             r.prece = p.prece;
             r.daudzums = p.atlikums;
-            r.pardCena = PiedavatPardCenu(c, SesijasLietotajs(), f, p.prece, a.nodala, a.datums);
+            r.pardCena = PiedavatPardCenu(c, l, f, p.prece, a.nodala, a.datums);
             r.iepCena = 0;
             r.autoFlag = 2;
             w.ierakstit(r);
             ++rez.rindas;
         }
-        if (atlase.isEmpty()) AtzimetOptimizetu(a.isn, 1);
+        if (atlase.isEmpty()) AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });
@@ -167,10 +164,10 @@ int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestati
             w.ierakstit(r);
             ++skaits;
         }
-        InsertOperacijaIB(QStringLiteral("J"),
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"),
                           (QStringLiteral("ISPRATLPAV=") + QString::number(a.isn)).left(15),
                           QStringLiteral("O_PRATLPRC"), core::today(), 0, QStringLiteral("ATLIK.NONULL"));
-        if (atlase.isEmpty()) AtzimetOptimizetu(a.isn, 1);
+        if (atlase.isEmpty()) AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });
@@ -180,7 +177,7 @@ int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestati
 namespace {
 
 // Lines without a certificate read 1 everywhere, except on locked days; one log row per table changed.
-void aaNormalizetSertifikatus(db::Connection& c) {
+void aaNormalizetSertifikatus(db::Connection& c, const QString& lietotajs) {
     struct Tabula {
         const char* rindas;
         const char* galvas;
@@ -201,8 +198,8 @@ void aaNormalizetSertifikatus(db::Connection& c) {
                         QLatin1String(t.datums)));
         u.exec();
         if (const int n = u.rowsAffected(); n > 0)
-            InsertOperacijaIB(QStringLiteral("L"), QString(), QLatin1String(t.rindas), core::today(), 0,
-                              QStringLiteral("ISSERTIF=1 rindām: %1").arg(n));
+            InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QString(), QLatin1String(t.rindas),
+                              core::today(), 0, QStringLiteral("ISSERTIF=1 rindām: %1").arg(n));
     }
 }
 
@@ -216,7 +213,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, cons
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
-        aaNormalizetSertifikatus(c);
+        aaNormalizetSertifikatus(c, l.LietotajaVards);
         const db::Value pedejais = db::scalar<db::Value>(
             c,
             QStringLiteral("SELECT FIRST 1 DATUMS FROM O_PRATL_PAV WHERE ISNODALA = :N AND DATUMS < :D AND "
@@ -262,7 +259,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, cons
         for (const auto& [prece, sertif] : pari) {
             progress.tick();
             if (ir.contains({prece, sertif})) continue;
-            double atl = ZovadeAtlikumsSertifProc(prece, a.nodala, sertif, a.datums);
+            double atl = ZovadeAtlikumsSertifProc(c, nullptr, prece, a.nodala, sertif, a.datums);
             if (std::fabs(atl) < kNulle) atl = 0;
             if (rezims == 1 && !(std::fabs(atl) > kNulle)) continue;
             AktaRinduRakstitajs::Rinda r;
@@ -275,7 +272,7 @@ int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, cons
             w.ierakstit(r);
             ++skaits;
         }
-        AtzimetOptimizetu(a.isn, 1);
+        AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });

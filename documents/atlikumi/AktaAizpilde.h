@@ -24,8 +24,8 @@ struct AizpildesRezultats {
 // Adds, for every selected goods item with a computed balance in the act's department at its date and
 // no line in any act of the department that day, a line with that balance. `lenaMetode` is told
 // before the slow computation starts. Without a selection the act is marked complete.
-AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const FirmasIestatijumi& f, const AktaInfo& a,
-                                      const db::Condition& atlase, bool parrekinat,
+AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                                      const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
                                       const std::function<void()>& lenaMetode = {},
                                       ui::IProgress& progress = ui::noProgress());
 

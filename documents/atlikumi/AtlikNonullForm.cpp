@@ -98,7 +98,8 @@ void TAtlikNonull::FillAtlikumi() {
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *MainFormDati->ZOVADE_DB;
         atlikumi::AizpilditAtlikumus(
-            c, MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat,
+            c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), atlikumi::LasitAktu(c, AktaIsn),
+            nosacijums, Parrekinat,
             [] {
                 ui::msg().show(TranslateLine(
                     QStringLiteral("AtlikNonull"), QStringLiteral("FillAtlikumi"),

@@ -224,7 +224,8 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     parbauditNekas([&] { ImportetMirdexAkta(c(), info(), labs, false); },
                    "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     parbauditNekas([&] { IevaditNoSaraksta(c(), info(), {{1, 1, 1}}, false); }, "Datums ir bloķēts");
-    parbauditNekas([&] { AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false); }, "Datums ir bloķēts");
+    parbauditNekas([&] { AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false); },
+                   "Datums ir bloķēts");
 }
 
 // A database failure in the middle of the unit leaves nothing: no line, agent, log row or file.
@@ -406,14 +407,19 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
     // a selection of one goods item: only it, the mark stays
     db::Condition viens;
     viens.add("ISPRECE", db::Op::Equal, {p1});
-    EXPECT_EQ(AizpilditAtlikumus(c(), d.FirmasDati(), info(), viens, false, [&] { zinots = true; }).rindas,
+    EXPECT_EQ(AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), viens, false,
+                                 [&] { zinots = true; })
+                  .rindas,
               1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "F");
     parbauditApturetu(
-        [&](ui::IProgress& p) { AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, true, {}, p); }, 2);
+        [&](ui::IProgress& p) {
+            AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, {}, p);
+        },
+        2);
     const AizpildesRezultats r =
-        AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, true, [&] { zinots = true; });
+        AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, [&] { zinots = true; });
     EXPECT_FALSE(zinots);
     EXPECT_FALSE(r.lenaMetode);
     EXPECT_EQ(r.rindas, 2);
@@ -427,7 +433,7 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
             skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = :P",
                      {{"A", akts}, {"P", p}}),
             skaitlis("SELECT ATLIKUMS FROM PRECVALID(:P, :N, :D)", {{"P", p}, {"N", nod}, {"D", diena}}));
-    EXPECT_EQ(AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false).rindas, 0);
+    EXPECT_EQ(AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false).rindas, 0);
     const QString pirms = tekosie();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
     EXPECT_EQ(tekosie(), pirms);
@@ -439,7 +445,7 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
                     {{"N", nod}});
     commit();
     const AizpildesRezultats l =
-        AizpilditAtlikumus(c(), d.FirmasDati(), info(), {}, false, [&] { zinots = true; });
+        AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false, [&] { zinots = true; });
     EXPECT_TRUE(zinots);
     EXPECT_TRUE(l.lenaMetode);
     EXPECT_EQ(l.rindas, 4);
