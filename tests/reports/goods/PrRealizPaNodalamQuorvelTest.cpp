@@ -2,8 +2,10 @@
 
 #include "common/output/Excelexport.h"
 #include "platform/core/Cancelled.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Busy.h"
 #include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
+#include "tests/testlib/AtceltDarbu.h"
 
 #include <QFile>
 
@@ -92,7 +94,8 @@ TEST_F(QuorvelTests, AReversedChoiceTakesTheOtherDepartments) {
 }
 
 // The period's sales are read before the first line, a tick per goods item and department: stopped
-// there, the run leaves no PDF and the last run's workbook as it was; the next run is whole.
+// there, the run leaves no PDF and no workbook; the next run is whole. The clerk's Cancel in a
+// preview's job window stops it the same way, and the whole run's workbook stays.
 TEST_F(QuorvelTests, StoppedWhileReadingTheSalesWritesNothing) {
     const QString pdf = dir.file(QStringLiteral("quorvel.pdf"));
     const QString xlsx = dir.file(QStringLiteral("PrRealizPaNodalamQuorvel.XLSX"));
@@ -109,10 +112,15 @@ TEST_F(QuorvelTests, StoppedWhileReadingTheSalesWritesNothing) {
     EXPECT_EQ(viss.steps, 4 + 3); // the four sales figures (one of goods out of stock), then the lines
     ASSERT_EQ(lapa("PrRealizPaNodalamQuorvel.XLSX").rows.size(), 3);
 
-    // a stop after a whole run keeps that run's workbook
-    ui::RecordingProgress atkal;
-    atkal.cancelAfter = 1;
-    EXPECT_THROW(forma->QuickRep1.exportFile(pdf, rep::FileFormat::Pdf, atkal), core::Cancelled);
+    bool paradits = false;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) { paradits = true; });
+    {
+        testlib::CancelLateJob atcelt(2);
+        forma->QuickRep1.preview();
+        EXPECT_TRUE(atcelt.pressed);
+    }
+    rep::setPreviewRunner({});
+    EXPECT_FALSE(paradits);
     const office::SheetTable t = lapa("PrRealizPaNodalamQuorvel.XLSX");
     ASSERT_EQ(t.rows.size(), 3);
     EXPECT_DOUBLE_EQ(t.rows[0][18].toDouble(), 5);
