@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -247,6 +248,12 @@ struct Virsgramata {
     }
 };
 
+// The FLAGs whose money still takes the goods card's VAT rate on the goods item's line.
+struct KartesFlagi {
+    std::bitset<ApgrozijumaZari + 1> reizinat, dalit;
+    bool any() const { return reizinat.any() || dalit.any(); }
+};
+
 enum class Bazes { Iep, Pard, Cenas };
 enum class Likme { Nav, Rindas, Kartes };
 struct LedgerNauda {
@@ -285,10 +292,11 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 }
 
 // The branch of the opening balances from the ledger, in the shape of the other branches.
-// arKarte: the branch gives, beside SUMMA, the sums SK and SD still to be multiplied and divided by the
-// goods card's VAT rate, which the goods item's line applies once.
+// karte: the branch's FLAGs whose rows give, beside SUMMA, a sum SK still to be multiplied by the goods
+// card's VAT rate, and those with a sum SD still to be divided by it; the goods item's line applies the
+// rate once, and only to those FLAGs, so that the other FLAGs sum no column of noughts.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
-                         db::Params& parametri, bool& arKarte) {
+                         db::Params& parametri, KartesFlagi& karte) {
     // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
@@ -460,7 +468,22 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
-    arKarte = arSummu && (!kartesBaze.isEmpty() || !kartesDalBaze.isEmpty());
+    // the FLAGs of the kinds whose money takes the card's rate, and the latest act's counts (FLAG 1)
+    const auto flagi = [&](const QString& baze, std::bitset<ApgrozijumaZari + 1>& f) {
+        if (!arSummu) return;
+        for (int v = 1; v <= 7; ++v) {
+            if (!baze.contains(QStringLiteral(" WHEN %1 THEN").arg(v))) continue;
+            if (v == 7) {
+                f.set(1);
+                continue;
+            }
+            f.set(Virsgramata::flag(v, 0));
+            if (arPeriodu) f.set(Virsgramata::flag(v, 1));
+        }
+    };
+    flagi(kartesBaze, karte.reizinat);
+    flagi(kartesDalBaze, karte.dalit);
+    const bool arKarte = karte.any();
     QString nauda;
     if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
     QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
@@ -555,10 +578,11 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // with a base per goods item the movements before the period come from the stock ledger
     // and, without conditions on clients (which it does not hold), the period's movements as well
     const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
-    bool arKarte = false;
+    KartesFlagi karte;
     const QString virsgramata = baze.optimizets || baze.noDokumentiem
                                     ? QString()
-                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, arKarte);
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte);
+    const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
@@ -697,7 +721,11 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         if (arSummu) {
             kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
             if (arKarte) {
-                kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1, SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                kolonnas += (karte.reizinat[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1")
+                                               : QStringLiteral(", 0 SK%1"))
+                                .arg(f);
+                kolonnas += (karte.dalit[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                                            : QStringLiteral(", 0 SD%1"))
                                 .arg(f);
                 saraksts += QStringLiteral(", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
                                            "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
