@@ -350,7 +350,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                                       : QStringLiteral("K.") + bazes + QStringLiteral("SUMMA");
         // the year sums keep each value times its rows' VAT rates beside it
         const QString gadaIzteiksme =
-            QStringLiteral("Y.") + bazes + (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
+            QStringLiteral("Y.") + bazes +
+            (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
         (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
@@ -361,10 +362,12 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     QString kartesDalBaze;
     if (!p.TikaiDaudzumi) {
         const bool pard = p.CenuPamats == 1, arPvn = p.PvnPamats != 1;
-        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1").arg(pard ? QStringLiteral("CENAS_SUMMA")
-                                                                          : QStringLiteral("IEP_SUMMA"));
-        (!arPvn && !pard ? rindasNauda : arPvn && pard ? rindasNauda : pard ? kartesDalBaze : kartesBaze) +=
-            akts;
+        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1")
+                                 .arg(pard ? QStringLiteral("CENAS_SUMMA") : QStringLiteral("IEP_SUMMA"));
+        (!arPvn && !pard ? rindasNauda
+         : arPvn && pard ? rindasNauda
+         : pard          ? kartesDalBaze
+                         : kartesBaze) += akts;
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -430,14 +433,21 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             }
             return r;
         };
-        visas = QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
-                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
-                QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS < :GADS_NO") + gadaApst +
-                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
-                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
-                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
-                               ":GADS_LIDZ AND ") +
-                lidzBeigam + kur;
+        // the balance rows of the years before their balance year, when the period is in it or later,
+        // and the year sums not in them
+        visas =
+            QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+            rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+            QStringLiteral(" FROM O_KUSTIBU_LIDZ Y WHERE Y.GADS <= :GADS_NO") + gadaApst +
+            QStringLiteral(" UNION ALL SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+            rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+            QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE (Y.IEKLAUTS IS NULL OR Y.IEKLAUTS > :GADS_NO) AND "
+                           "Y.GADS < :GADS_NO") +
+            gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+            rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
+            QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
+                           ":GADS_LIDZ AND ") +
+            lidzBeigam + kur;
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
         parametri.set(QStringLiteral("GADS_LIDZ"),
                       arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
@@ -451,7 +461,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     QString aktaNodala;
     if (!p.NodalasWhere.isEmpty()) {
         aktaNodala = QStringLiteral(" AND ") +
-                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), QStringLiteral("ZKA_"));
+                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")),
+                                        QStringLiteral("ZKA_"));
         const db::Params v = p.NodalasWhere.params(QStringLiteral("ZKA_"));
         for (const auto& [n, x] : v.items())
             parametri.set(n, x);
@@ -495,16 +506,18 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
     // applied on the goods item's line, where its card is read anyway
     const QString summeti =
-        QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+        QStringLiteral("SELECT ") +
+        (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER, SUM(G.D) D") +
         (arSummu ? QStringLiteral(", SUM(G.S) S, SUM(G.SK) SK, SUM(G.SD) SD") : QString()) +
-        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam + QStringLiteral(") G") +
+        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam +
+        QStringLiteral(") G") +
         (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
         QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
     return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
-           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") + flag +
-           (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
+           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
+           flag + (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
            QStringLiteral(" FROM (") + summeti + QStringLiteral(") H");
 }
 } // namespace
@@ -691,8 +704,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes + QStringLiteral(" FROM (SELECT ") + nodNos + prece +
-                        QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
+                        QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
+                        lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
                         QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
                                        "MAX(O_PRATL_PAV.DATUMS) OVER (PARTITION BY O_PRATL_PAV.ISNODALA, ") +
@@ -705,8 +719,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             continue;
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
-                    no + QStringLiteral(" GROUP BY ") +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    bezKartes + no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
     // The branches sum their lines per goods item (and department name) on small keys, and their rows
@@ -727,8 +741,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                 kolonnas += (karte.dalit[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
                                             : QStringLiteral(", 0 SD%1"))
                                 .arg(f);
-                saraksts += QStringLiteral(", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
-                                           "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
+                saraksts += QStringLiteral(
+                                ", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
+                                "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
                                 .arg(f);
             } else {
                 saraksts += QStringLiteral(", X.S%1").arg(f);
