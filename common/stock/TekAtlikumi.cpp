@@ -53,19 +53,22 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
     // takes out the rows it rewrites and adds them back as they are rewritten.
     const auto gadaSummas = [&](const char* zime) {
         const QString z = QString::fromLatin1(zime);
-        izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, "
-                                "IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN) SELECT ISPRECE, "
-                                "EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ, %1COUNT(*), %1SUM(DAUDZUMS), "
-                                "%1SUM(IEP_SUMMA), %1SUM(PARD_SUMMA), %1SUM(CENAS_SUMMA), %1SUM(IEP_SUMMA * (1 + "
-                                "COALESCE(NODOKLIS, 0) / 100.0)), %1SUM(PARD_SUMMA * (1 + COALESCE(NODOKLIS, 0) / "
-                                "100.0)), %1SUM(CENAS_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)) FROM "
-                                "O_KUSTIBAS WHERE VEIDS BETWEEN 1 AND 6")
+        izpildit(QStringLiteral(
+                     "INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, "
+                     "IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN) SELECT ISPRECE, "
+                     "EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ, %1COUNT(*), %1SUM(DAUDZUMS), "
+                     "%1SUM(IEP_SUMMA), %1SUM(PARD_SUMMA), %1SUM(CENAS_SUMMA), %1SUM(IEP_SUMMA * (1 + "
+                     "COALESCE(NODOKLIS, 0) / 100.0)), %1SUM(PARD_SUMMA * (1 + COALESCE(NODOKLIS, 0) / "
+                     "100.0)), %1SUM(CENAS_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)) FROM "
+                     "O_KUSTIBAS WHERE VEIDS BETWEEN 1 AND 6")
                      .arg(z) +
                  un + QStringLiteral(" GROUP BY ISPRECE, EXTRACT(YEAR FROM DATUMS), VEIDS, NELEGALIZ"));
     };
-    if (nos.isEmpty())
+    // the balance rows hold year sums the whole rebuild removes; the fold makes them anew
+    if (nos.isEmpty()) {
+        izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"));
         izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_GADI"));
-    else
+    } else
         gadaSummas("-");
     izpildit(QStringLiteral("DELETE FROM O_KUSTIBAS") + kur);
     izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_MENESI") + kur);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -247,6 +248,12 @@ struct Virsgramata {
     }
 };
 
+// The FLAGs whose money still takes the goods card's VAT rate on the goods item's line.
+struct KartesFlagi {
+    std::bitset<ApgrozijumaZari + 1> reizinat, dalit;
+    bool any() const { return reizinat.any() || dalit.any(); }
+};
+
 enum class Bazes { Iep, Pard, Cenas };
 enum class Likme { Nav, Rindas, Kartes };
 struct LedgerNauda {
@@ -285,10 +292,11 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 }
 
 // The branch of the opening balances from the ledger, in the shape of the other branches.
-// arKarte: the branch gives, beside SUMMA, the sums SK and SD still to be multiplied and divided by the
-// goods card's VAT rate, which the goods item's line applies once.
+// karte: the branch's FLAGs whose rows give, beside SUMMA, a sum SK still to be multiplied by the goods
+// card's VAT rate, and those with a sum SD still to be divided by it; the goods item's line applies the
+// rate once, and only to those FLAGs, so that the other FLAGs sum no column of noughts.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
-                         db::Params& parametri, bool& arKarte) {
+                         db::Params& parametri, KartesFlagi& karte) {
     // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
@@ -342,7 +350,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                                       : QStringLiteral("K.") + bazes + QStringLiteral("SUMMA");
         // the year sums keep each value times its rows' VAT rates beside it
         const QString gadaIzteiksme =
-            QStringLiteral("Y.") + bazes + (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
+            QStringLiteral("Y.") + bazes +
+            (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
         (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
@@ -353,10 +362,12 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     QString kartesDalBaze;
     if (!p.TikaiDaudzumi) {
         const bool pard = p.CenuPamats == 1, arPvn = p.PvnPamats != 1;
-        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1").arg(pard ? QStringLiteral("CENAS_SUMMA")
-                                                                          : QStringLiteral("IEP_SUMMA"));
-        (!arPvn && !pard ? rindasNauda : arPvn && pard ? rindasNauda : pard ? kartesDalBaze : kartesBaze) +=
-            akts;
+        const QString akts = QStringLiteral(" WHEN 7 THEN K.%1")
+                                 .arg(pard ? QStringLiteral("CENAS_SUMMA") : QStringLiteral("IEP_SUMMA"));
+        (!arPvn && !pard ? rindasNauda
+         : arPvn && pard ? rindasNauda
+         : pard          ? kartesDalBaze
+                         : kartesBaze) += akts;
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -422,14 +433,21 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             }
             return r;
         };
-        visas = QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
-                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
-                QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS < :GADS_NO") + gadaApst +
-                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
-                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
-                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
-                               ":GADS_LIDZ AND ") +
-                lidzBeigam + kur;
+        // the balance rows of the years before their balance year, when the period is in it or later,
+        // and the year sums not in them
+        visas =
+            QStringLiteral("SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+            rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+            QStringLiteral(" FROM O_KUSTIBU_LIDZ Y WHERE Y.GADS <= :GADS_NO") + gadaApst +
+            QStringLiteral(" UNION ALL SELECT Y.ISPRECE, Y.VEIDS, 0 PER") +
+            rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+            QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE (Y.IEKLAUTS IS NULL OR Y.IEKLAUTS > :GADS_NO) AND "
+                           "Y.GADS < :GADS_NO") +
+            gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+            rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
+            QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
+                           ":GADS_LIDZ AND ") +
+            lidzBeigam + kur;
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
         parametri.set(QStringLiteral("GADS_LIDZ"),
                       arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
@@ -443,7 +461,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     QString aktaNodala;
     if (!p.NodalasWhere.isEmpty()) {
         aktaNodala = QStringLiteral(" AND ") +
-                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")), QStringLiteral("ZKA_"));
+                     p.NodalasWhere.sql(VirsgramatasKolonnas(QStringLiteral("(K.ISNODALA + 0)")),
+                                        QStringLiteral("ZKA_"));
         const db::Params v = p.NodalasWhere.params(QStringLiteral("ZKA_"));
         for (const auto& [n, x] : v.items())
             parametri.set(n, x);
@@ -460,7 +479,22 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
-    arKarte = arSummu && (!kartesBaze.isEmpty() || !kartesDalBaze.isEmpty());
+    // the FLAGs of the kinds whose money takes the card's rate, and the latest act's counts (FLAG 1)
+    const auto flagi = [&](const QString& baze, std::bitset<ApgrozijumaZari + 1>& f) {
+        if (!arSummu) return;
+        for (int v = 1; v <= 7; ++v) {
+            if (!baze.contains(QStringLiteral(" WHEN %1 THEN").arg(v))) continue;
+            if (v == 7) {
+                f.set(1);
+                continue;
+            }
+            f.set(Virsgramata::flag(v, 0));
+            if (arPeriodu) f.set(Virsgramata::flag(v, 1));
+        }
+    };
+    flagi(kartesBaze, karte.reizinat);
+    flagi(kartesDalBaze, karte.dalit);
+    const bool arKarte = karte.any();
     QString nauda;
     if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
     QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
@@ -472,16 +506,18 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
     // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
     // applied on the goods item's line, where its card is read anyway
     const QString summeti =
-        QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
+        QStringLiteral("SELECT ") +
+        (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER, SUM(G.D) D") +
         (arSummu ? QStringLiteral(", SUM(G.S) S, SUM(G.SK) SK, SUM(G.SD) SD") : QString()) +
-        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam + QStringLiteral(") G") +
+        QStringLiteral(" FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam +
+        QStringLiteral(") G") +
         (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
         QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
     return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
-           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") + flag +
-           (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
+           QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
+           flag + (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
            QStringLiteral(" FROM (") + summeti + QStringLiteral(") H");
 }
 } // namespace
@@ -555,10 +591,11 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // with a base per goods item the movements before the period come from the stock ledger
     // and, without conditions on clients (which it does not hold), the period's movements as well
     const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
-    bool arKarte = false;
+    KartesFlagi karte;
     const QString virsgramata = baze.optimizets || baze.noDokumentiem
                                     ? QString()
-                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, arKarte);
+                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte);
+    const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
@@ -667,8 +704,9 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes + QStringLiteral(" FROM (SELECT ") + nodNos + prece +
-                        QStringLiteral(" ISPRECE, ") + lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
+                        QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
+                        lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
                         QStringLiteral("O_PRATL_PAV.DATUMS DATUMS, O_PRATL_PAV.NEAPSTIPR NEAPSTIPR, "
                                        "MAX(O_PRATL_PAV.DATUMS) OVER (PARTITION BY O_PRATL_PAV.ISNODALA, ") +
@@ -681,8 +719,8 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             continue;
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
-                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
-                    no + QStringLiteral(" GROUP BY ") +
+                    QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
+                    bezKartes + no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
     // The branches sum their lines per goods item (and department name) on small keys, and their rows
@@ -697,10 +735,15 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         if (arSummu) {
             kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
             if (arKarte) {
-                kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1, SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                kolonnas += (karte.reizinat[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1")
+                                               : QStringLiteral(", 0 SK%1"))
                                 .arg(f);
-                saraksts += QStringLiteral(", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
-                                           "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
+                kolonnas += (karte.dalit[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                                            : QStringLiteral(", 0 SD%1"))
+                                .arg(f);
+                saraksts += QStringLiteral(
+                                ", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
+                                "(1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100) S%1")
                                 .arg(f);
             } else {
                 saraksts += QStringLiteral(", X.S%1").arg(f);

@@ -353,6 +353,48 @@ TEST_F(KustibasTest, TwoWorkstationsSavingOneGoodsItemBothCommit) {
     saskan(QStringLiteral("after both"));
 }
 
+// A line of an earlier year saved by another workstation while the fold makes the balance rows is
+// either in them or left out of them whole: the balance rows and the year sums they do not hold add up
+// to the ledger before the newest year, and the next fold takes the line in.
+TEST_F(KustibasTest, BalanceRowsKeepALineSavedDuringTheFold) {
+    preces = {prece()};
+    nodalas = {nodala()};
+    const int p = preces[0], n = nodalas[0];
+    sanemt(p, n, 100, QDate(2022, 3, 1));
+    sanemt(p, n, 10, QDate(2024, 3, 1));
+    commit();
+    const auto pirmsGada = [&] {
+        return skaitlis(QStringLiteral(
+            "SELECT SUM(Q) FROM (SELECT DAUDZUMS Q FROM O_KUSTIBU_LIDZ WHERE GADS <= 2024 UNION ALL SELECT "
+            "DAUDZUMS FROM O_KUSTIBU_GADI WHERE (IEKLAUTS IS NULL OR IEKLAUTS > 2024) AND GADS < 2024)"));
+    };
+    auto otrs = db::Connection::attach(c().params());
+    auto tr2 = otrs->newTransaction();
+    const int h = int(db::insertReturning(
+        *otrs,
+        QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (:N, '14.02.2023') RETURNING ISN"),
+        {{"N", n}}, QStringLiteral("ISN"), tr2.get()));
+    db::Query l(
+        *otrs,
+        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, 7, 1)"),
+        tr2.get());
+    l.setParam(u"H", h).setParam(u"P", p);
+    l.exec();
+    SalocitKustibas(c()); // while the sale is not yet committed
+    tr2->commit();
+    otrs.reset();
+    commit();
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_KUSTIBU_LIDZ")), 100);
+    EXPECT_DOUBLE_EQ(pirmsGada(), 93);
+    SalocitKustibas(c());
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_KUSTIBU_LIDZ")), 93);
+    EXPECT_DOUBLE_EQ(pirmsGada(), 93);
+    EXPECT_EQ(skaitlis(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < 2024")),
+              0);
+    saskan(QStringLiteral("folded"));
+}
+
 // The rebuild puts a damaged ledger right from the documents, a filtered one only where it looks;
 // folding the month rows changes no figure.
 TEST_F(KustibasTest, RebuildRepairsAndFoldingKeepsTheFigures) {

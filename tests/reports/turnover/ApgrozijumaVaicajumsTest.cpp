@@ -1,5 +1,6 @@
 #include "tests/reports/AtskaisuFixture.h"
 
+#include "common/stock/TekAtlikumi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
@@ -344,14 +345,19 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
             const QString plans = q.plan();
             // with the per-goods base the movements before and in the period are, over every
-            // department, the goods items' year sums read whole and the ledger rows of the period's
-            // year through its index, and one department's ledger rows through their index; only the
-            // period's acts are read from their tables, the latest counts before it from the ledger
+            // department, the goods items' balance rows read whole, the year sums they do not hold
+            // through their mark's index and the ledger rows of the period's year through its index,
+            // and one department's ledger rows through their index; only the period's acts are read
+            // from their tables, the latest counts before it from the ledger
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
                 << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U H G Y NATURAL")), !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_GADS)")), !optimizets && !nodalas)
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G Y INDEX (O_KUSTIBU_GADI_IEKLAUTS")),
+                      !optimizets && !nodalas)
+                << plans.toStdString();
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_GADS)")),
+                      !optimizets && !nodalas)
                 << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")),
                       !optimizets && nodalas)
@@ -469,6 +475,11 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         }
         // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
         akts("27.02.2024", "F", {{maize, 6}, {koks, 1}}, veikals, "T");
+        // earlier years: water sold in the shop, which no act counts; bread sold in the warehouse
+        // before the act that counts it
+        rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
+        rinda(pavadzime("03.11.2023", veikals, pircejs, "T"), udens, 1, 1.20, 0.60);
+        rinda(pavadzime("20.12.2023", nodala, klients, "F"), maize, 3, 2.20, 1.15);
         save.commit();
     }
     const auto rindas = [&](const ApgrozijumaPieprasijums& p, bool noDokumentiem) {
@@ -508,37 +519,97 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         // a year later every movement before the period is in the years before its own
         {"a later year",
          [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2025, 3, 1), p.DatLidz = QDate(2025, 3, 31); }},
+        // before the balance rows' year, which then read the year sums alone
+        {"an earlier year",
+         [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2023, 12, 1), p.DatLidz = QDate(2023, 12, 31); }},
         {"act form a later year, card VAT",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = p.PvnNoKartinas = true, p.DatNo = p.DatLidz = QDate(2025, 3, 1);
          }},
     };
     int salidzinati = 0;
-    for (const Forma& f : formas)
-        for (const bool noliktava : {false, true})
-            for (int apst = 0; apst <= 2; ++apst)
-                for (int cena = 0; cena <= 1; ++cena)
-                    for (int pvn = 0; pvn <= 1; ++pvn) {
-                        SCOPED_TRACE(std::string(f.nosaukums) + " " + std::to_string(noliktava) +
-                                     std::to_string(apst) + std::to_string(cena) + std::to_string(pvn));
-                        ApgrozijumaPieprasijums p = pieprasijums();
-                        if (noliktava) tikaiNoliktava(p);
-                        p.ApstiprinasanasVeids = apst;
-                        p.CenuPamats = cena;
-                        p.PvnPamats = pvn;
-                        f.izvele(p);
-                        const auto virsgramata = rindas(p, false), dokumenti = rindas(p, true);
-                        ASSERT_EQ(virsgramata.size(), dokumenti.size());
-                        for (const auto& [k, v] : dokumenti) {
-                            const auto i = virsgramata.find(k);
-                            ASSERT_NE(i, virsgramata.end()) << k.first.toStdString();
-                            for (size_t n = 0; n < v.size(); ++n)
-                                EXPECT_NEAR(i->second[n], v[n], 1e-9)
-                                    << k.first.toStdString() << " column " << n;
+    const auto salidzinat = [&] {
+        for (const Forma& f : formas)
+            for (const bool noliktava : {false, true})
+                for (int apst = 0; apst <= 2; ++apst)
+                    for (int cena = 0; cena <= 1; ++cena)
+                        for (int pvn = 0; pvn <= 1; ++pvn) {
+                            SCOPED_TRACE(std::string(f.nosaukums) + " " + std::to_string(noliktava) +
+                                         std::to_string(apst) + std::to_string(cena) + std::to_string(pvn));
+                            ApgrozijumaPieprasijums p = pieprasijums();
+                            if (noliktava) tikaiNoliktava(p);
+                            p.ApstiprinasanasVeids = apst;
+                            p.CenuPamats = cena;
+                            p.PvnPamats = pvn;
+                            f.izvele(p);
+                            const auto virsgramata = rindas(p, false), dokumenti = rindas(p, true);
+                            ASSERT_EQ(virsgramata.size(), dokumenti.size());
+                            for (const auto& [k, v] : dokumenti) {
+                                const auto i = virsgramata.find(k);
+                                ASSERT_NE(i, virsgramata.end()) << k.first.toStdString();
+                                for (size_t n = 0; n < v.size(); ++n)
+                                    EXPECT_NEAR(i->second[n], v[n], 1e-9)
+                                        << k.first.toStdString() << " column " << n;
+                            }
+                            ++salidzinati;
                         }
-                        ++salidzinati;
-                    }
-    EXPECT_EQ(salidzinati, 9 * 2 * 3 * 2 * 2);
+    };
+    // the year sums alone; then with the balance rows of the years before 2024; then with a line of
+    // 2022 saved after them, which they do not hold; then with it folded into them
+    {
+        SCOPED_TRACE("year sums");
+        salidzinat();
+    }
+    EXPECT_GT(SalocitKustibas(z.conn()), 0);
+    EXPECT_GT(
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_LIDZ WHERE GADS = 2024")),
+        0);
+    {
+        SCOPED_TRACE("balance rows");
+        salidzinat();
+    }
+    {
+        db::SaveScope save(z.conn());
+        rinda(pavadzime("30.06.2022", veikals, pircejs, "F"), udens, 4, 1.00, 0.50, 12);
+        save.commit();
+    }
+    EXPECT_EQ(
+        db::scalar<int>(
+            z.conn(),
+            QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < 2024")),
+        1);
+    {
+        SCOPED_TRACE("a line after the balance rows");
+        salidzinat();
+    }
+    SalocitKustibas(z.conn());
+    EXPECT_EQ(
+        db::scalar<int>(
+            z.conn(),
+            QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < 2024")),
+        0);
+    EXPECT_EQ(
+        db::scalar<int>(
+            z.conn(),
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_LIDZ GROUP BY ISPRECE, VEIDS, "
+                           "NELEGALIZ HAVING COUNT(*) > 1)")),
+        0);
+    {
+        SCOPED_TRACE("folded again");
+        salidzinat();
+    }
+    // the whole rebuild writes the year sums anew, and the balance rows with them go
+    {
+        db::SaveScope save(z.conn());
+        PrarekinatKustibas(z.conn(), z.conn().shared(), {});
+        save.commit();
+    }
+    EXPECT_EQ(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_LIDZ")), 0);
+    {
+        SCOPED_TRACE("rebuilt");
+        salidzinat();
+    }
+    EXPECT_EQ(salidzinati, 5 * 10 * 2 * 3 * 2 * 2);
 }
 
 } // namespace

@@ -1,0 +1,240 @@
+-- Balance rows of the stock ledger over all departments: per goods item, kind (1-6) and approval the
+-- sums of every year before the newest year the ledger holds, so that a report of that year reads one
+-- row per key for all the years before it instead of a row per year.
+--
+-- The balance rows are written only here, never by a save: a year sum row written after them is not
+-- in them and says so by its empty mark IEKLAUTS; a row that is in them carries their year. A reader
+-- of a year at or after the balance year takes the balance rows and the year sums not marked with it
+-- (every one of them: unmarked rows of older years that later saves added, and the year sums from the
+-- balance year on); a reader of an earlier year takes the year sums alone. Either way it is one
+-- statement over one snapshot, so a run of ZV_KUSTIBU_KUMULET committed meanwhile is seen whole or not.
+CREATE TABLE O_KUSTIBU_LIDZ (
+  ISPRECE INTEGER NOT NULL,
+  GADS SMALLINT NOT NULL,
+  VEIDS SMALLINT NOT NULL,
+  NELEGALIZ VARCHAR(1) NOT NULL,
+  SKAITS INTEGER NOT NULL,
+  DAUDZUMS DOUBLE PRECISION,
+  IEP_SUMMA DOUBLE PRECISION,
+  PARD_SUMMA DOUBLE PRECISION,
+  CENAS_SUMMA DOUBLE PRECISION,
+  IEP_PVN DOUBLE PRECISION,
+  PARD_PVN DOUBLE PRECISION,
+  CENAS_PVN DOUBLE PRECISION
+);
+
+ALTER TABLE O_KUSTIBU_GADI ADD IEKLAUTS SMALLINT;
+
+-- the unmarked year sums before a year (few once the balance rows are made), and the marked ones of a
+-- balance year later than the one read
+CREATE INDEX O_KUSTIBU_GADI_IEKLAUTS ON O_KUSTIBU_GADI (IEKLAUTS, GADS);
+
+SET TERM ^ ;
+
+-- Brings the balance rows up to the year sums: the balance year is the newest year of the year sums;
+-- when it moves on, the balance rows are made anew from every year sum before it. Each year sum is
+-- added and marked one by one, so one that another workstation commits meanwhile is either in the
+-- balance rows and marked or in neither. A key written as several balance rows is then folded into
+-- one. IEKLAUTI: the year sum rows added.
+CREATE PROCEDURE ZV_KUSTIBU_KUMULET
+RETURNS (IEKLAUTI INTEGER)
+AS
+DECLARE VARIABLE B SMALLINT;
+DECLARE VARIABLE VB SMALLINT;
+DECLARE VARIABLE P INTEGER;
+DECLARE VARIABLE S SMALLINT;
+DECLARE VARIABLE F VARCHAR(1);
+DECLARE VARIABLE LP INTEGER;
+DECLARE VARIABLE LS SMALLINT;
+DECLARE VARIABLE LF VARCHAR(1);
+DECLARE VARIABLE K CHAR(8) CHARACTER SET OCTETS;
+DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE Q DOUBLE PRECISION;
+DECLARE VARIABLE I DOUBLE PRECISION;
+DECLARE VARIABLE V DOUBLE PRECISION;
+DECLARE VARIABLE C DOUBLE PRECISION;
+DECLARE VARIABLE IP DOUBLE PRECISION;
+DECLARE VARIABLE VP DOUBLE PRECISION;
+DECLARE VARIABLE CP DOUBLE PRECISION;
+DECLARE VARIABLE SN INTEGER;
+DECLARE VARIABLE SQ DOUBLE PRECISION;
+DECLARE VARIABLE SI DOUBLE PRECISION;
+DECLARE VARIABLE SV DOUBLE PRECISION;
+DECLARE VARIABLE SC DOUBLE PRECISION;
+DECLARE VARIABLE SIP DOUBLE PRECISION;
+DECLARE VARIABLE SVP DOUBLE PRECISION;
+DECLARE VARIABLE SCP DOUBLE PRECISION;
+DECLARE VARIABLE IR SMALLINT;
+BEGIN
+  IEKLAUTI = 0;
+  SELECT MAX(GADS) FROM O_KUSTIBU_GADI INTO :B;
+  SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ INTO :VB;
+  IF (B IS DISTINCT FROM VB) THEN
+  BEGIN
+    DELETE FROM O_KUSTIBU_LIDZ;
+    UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL;
+  END
+  IF (B IS NULL) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  IR = 0;
+  FOR SELECT RDB$DB_KEY, ISPRECE, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA,
+             IEP_PVN, PARD_PVN, CENAS_PVN
+        FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < :B
+       ORDER BY ISPRECE, VEIDS, NELEGALIZ
+      INTO :K, :P, :S, :F, :N, :Q, :I, :V, :C, :IP, :VP, :CP
+  DO
+  BEGIN
+    IF (IR = 1 AND (P <> LP OR S <> LS OR F <> LF)) THEN
+    BEGIN
+      INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA,
+                                  CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN)
+      VALUES (:LP, :B, :LS, :LF, :SN, :SQ, :SI, :SV, :SC, :SIP, :SVP, :SCP);
+      IR = 0;
+    END
+    IF (IR = 0) THEN
+    BEGIN
+      LP = P;
+      LS = S;
+      LF = F;
+      SN = 0;
+      SQ = 0;
+      SI = 0;
+      SV = 0;
+      SC = 0;
+      SIP = 0;
+      SVP = 0;
+      SCP = 0;
+      IR = 1;
+    END
+    SN = SN + COALESCE(N, 0);
+    SQ = SQ + COALESCE(Q, 0);
+    SI = SI + COALESCE(I, 0);
+    SV = SV + COALESCE(V, 0);
+    SC = SC + COALESCE(C, 0);
+    SIP = SIP + COALESCE(IP, 0);
+    SVP = SVP + COALESCE(VP, 0);
+    SCP = SCP + COALESCE(CP, 0);
+    UPDATE O_KUSTIBU_GADI SET IEKLAUTS = :B WHERE RDB$DB_KEY = :K;
+    IEKLAUTI = IEKLAUTI + 1;
+  END
+  IF (IR = 1) THEN
+    INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA,
+                                CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN)
+    VALUES (:LP, :B, :LS, :LF, :SN, :SQ, :SI, :SV, :SC, :SIP, :SVP, :SCP);
+  -- a key added to on several runs: one row; a key that counts no row any more goes
+  FOR SELECT ISPRECE, VEIDS, NELEGALIZ FROM O_KUSTIBU_LIDZ
+       GROUP BY ISPRECE, VEIDS, NELEGALIZ HAVING COUNT(*) > 1
+      INTO :P, :S, :F
+  DO
+  BEGIN
+    SELECT SUM(SKAITS), SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA), SUM(CENAS_SUMMA), SUM(IEP_PVN),
+           SUM(PARD_PVN), SUM(CENAS_PVN)
+      FROM O_KUSTIBU_LIDZ WHERE ISPRECE = :P AND VEIDS = :S AND NELEGALIZ = :F
+      INTO :SN, :SQ, :SI, :SV, :SC, :SIP, :SVP, :SCP;
+    DELETE FROM O_KUSTIBU_LIDZ WHERE ISPRECE = :P AND VEIDS = :S AND NELEGALIZ = :F;
+    IF (SN <> 0) THEN
+      INSERT INTO O_KUSTIBU_LIDZ (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA,
+                                  CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN)
+      VALUES (:P, :B, :S, :F, :SN, :SQ, :SI, :SV, :SC, :SIP, :SVP, :SCP);
+  END
+  SUSPEND;
+END^
+
+-- The fold as before; the year sums are folded per mark, and the balance rows brought up first.
+ALTER PROCEDURE ZV_KUSTIBU_SALOKT
+RETURNS (SALOKTS INTEGER)
+AS
+DECLARE VARIABLE P INTEGER;
+DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE M TIMESTAMP;
+DECLARE VARIABLE F VARCHAR(1);
+DECLARE VARIABLE S INTEGER;
+DECLARE VARIABLE K CHAR(8) CHARACTER SET OCTETS;
+DECLARE VARIABLE Q DOUBLE PRECISION;
+DECLARE VARIABLE I DOUBLE PRECISION;
+DECLARE VARIABLE V DOUBLE PRECISION;
+DECLARE VARIABLE C DOUBLE PRECISION;
+DECLARE VARIABLE IP DOUBLE PRECISION;
+DECLARE VARIABLE VP DOUBLE PRECISION;
+DECLARE VARIABLE CP DOUBLE PRECISION;
+DECLARE VARIABLE SQ DOUBLE PRECISION;
+DECLARE VARIABLE SI DOUBLE PRECISION;
+DECLARE VARIABLE SV DOUBLE PRECISION;
+DECLARE VARIABLE SC DOUBLE PRECISION;
+DECLARE VARIABLE SIP DOUBLE PRECISION;
+DECLARE VARIABLE SVP DOUBLE PRECISION;
+DECLARE VARIABLE SCP DOUBLE PRECISION;
+DECLARE VARIABLE SN INTEGER;
+DECLARE VARIABLE SK INTEGER;
+DECLARE VARIABLE B SMALLINT;
+BEGIN
+  SALOKTS = 0;
+  -- the years before the newest first go into the balance rows, so that each year key folded below
+  -- has one mark
+  EXECUTE PROCEDURE ZV_KUSTIBU_KUMULET RETURNING_VALUES :N;
+  FOR SELECT ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF FROM O_KUSTIBU_MENESI
+       GROUP BY ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1
+      INTO :P, :N, :M, :F, :S
+  DO
+  BEGIN
+    SQ = 0;
+    SI = 0;
+    SV = 0;
+    FOR SELECT RDB$DB_KEY, DAUDZUMS, IEP_SUMMA, PARD_SUMMA FROM O_KUSTIBU_MENESI
+         WHERE ISPRECE = :P AND ISNODALA = :N AND MENESIS = :M AND NELEGALIZ = :F AND ISSERTIF = :S
+        INTO :K, :Q, :I, :V
+    DO
+    BEGIN
+      SQ = SQ + COALESCE(Q, 0);
+      SI = SI + COALESCE(I, 0);
+      SV = SV + COALESCE(V, 0);
+      DELETE FROM O_KUSTIBU_MENESI WHERE RDB$DB_KEY = :K;
+      SALOKTS = SALOKTS + 1;
+    END
+    IF (SQ <> 0 OR SI <> 0 OR SV <> 0) THEN
+      INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, DAUDZUMS, IEP_SUMMA, PARD_SUMMA)
+      VALUES (:P, :N, :M, :F, :S, :SQ, :SI, :SV);
+  END
+  -- a year's key keeps its row while it counts ledger rows, even with sums that came to nothing
+  FOR SELECT ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS FROM O_KUSTIBU_GADI
+       GROUP BY ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS HAVING COUNT(*) > 1
+      INTO :P, :N, :S, :F, :B
+  DO
+  BEGIN
+    SN = 0;
+    SQ = 0;
+    SI = 0;
+    SV = 0;
+    SC = 0;
+    SIP = 0;
+    SVP = 0;
+    SCP = 0;
+    FOR SELECT RDB$DB_KEY, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN
+          FROM O_KUSTIBU_GADI WHERE ISPRECE = :P AND GADS = :N AND VEIDS = :S AND NELEGALIZ = :F
+            AND IEKLAUTS IS NOT DISTINCT FROM :B
+        INTO :K, :SK, :Q, :I, :V, :C, :IP, :VP, :CP
+    DO
+    BEGIN
+      SN = SN + COALESCE(SK, 0);
+      SQ = SQ + COALESCE(Q, 0);
+      SI = SI + COALESCE(I, 0);
+      SV = SV + COALESCE(V, 0);
+      SC = SC + COALESCE(C, 0);
+      SIP = SIP + COALESCE(IP, 0);
+      SVP = SVP + COALESCE(VP, 0);
+      SCP = SCP + COALESCE(CP, 0);
+      DELETE FROM O_KUSTIBU_GADI WHERE RDB$DB_KEY = :K;
+      SALOKTS = SALOKTS + 1;
+    END
+    IF (SN <> 0) THEN
+      INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, PARD_SUMMA,
+                                  CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN, IEKLAUTS)
+      VALUES (:P, :N, :S, :F, :SN, :SQ, :SI, :SV, :SC, :SIP, :SVP, :SCP, :B);
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^
