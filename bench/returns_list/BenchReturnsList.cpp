@@ -147,8 +147,12 @@ int main(int argc, char** argv) {
                     db::Query q(c, QString::fromLatin1(g.bare));
                     bare.clear();
                     int n = 0;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n)
-                        bare.push_back(q.field(0).asInt64());
+                    // each row's values taken, as the list holds them
+                    std::vector<std::vector<db::Value>> rijas;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
+                        rijas.push_back(q.rowValues());
+                        bare.push_back(rijas.back().front().toInt64());
+                    }
                 });
             if (musu.empty() || musu != bare)
                 throw std::runtime_error(std::string(g.nosaukums) +

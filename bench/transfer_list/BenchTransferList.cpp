@@ -104,8 +104,12 @@ int main(int argc, char** argv) {
                 std::vector<qint64>& k = bare[puse++ % 2];
                 k.clear();
                 int n = 0;
-                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n)
-                    k.push_back(q.field(0).asInt64());
+                // each row's values taken, as the list holds them
+                std::vector<std::vector<db::Value>> rijas;
+                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
+                    rijas.push_back(q.rowValues());
+                    k.push_back(rijas.back().front().toInt64());
+                }
             });
         for (int i = 0; i < 2; ++i)
             if (musu[i].empty() || musu[i] != bare[i])
