@@ -135,8 +135,9 @@ int main(int argc, char** argv) {
             const AbuLaiki l = laiki(
                 reizes,
                 [&] {
-                    logs->MakeO_PAVADZSQL(0, false);
+                    // as a title click does: the list reopened stands on the waybill it stood on
                     db::DataSet& ds = o_pavadzDati->O_PAVADZ;
+                    logs->MakeO_PAVADZSQL(ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0, false);
                     rindas = ds.fetchedCount();
                     musu.clear();
                     for (int i = 0; i < rindas; ++i)
