@@ -535,14 +535,21 @@ bool DataSet::locate(QStringView field, const Value& v, int options) {
     return false;
 }
 
-DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
+bool DataSet::locateRead(QStringView field, const Value& v) {
     const int k = fieldIndex(field);
-    if (k < 0 || !active() || v.isNull()) return KeyPlace::Absent;
+    if (k < 0 || !active() || v.isNull()) return false;
     for (int i = 0; i < fetchedCount(); ++i)
         if (sameValue(value(i, k), v)) {
             setRow(i);
-            return KeyPlace::Read;
+            return true;
         }
+    return false;
+}
+
+DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
+    const int k = fieldIndex(field);
+    if (k < 0 || !active() || v.isNull()) return KeyPlace::Absent;
+    if (locateRead(field, v)) return KeyPlace::Read;
     if (!m_cursor) return KeyPlace::Absent;
     // the select as a derived table: the engine takes the key condition into it, so only the
     // key's own row is looked at; its column name is the select's own, checked as a plain name.

@@ -196,7 +196,8 @@ TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
 }
 
 // A reopened list stands on its key without reading the rows before it, and still tells a key
-// further on in the select from one the select does not hold.
+// further on in the select from one the select does not hold; asked among the rows read only, it
+// stands on a key there and leaves any other alone.
 TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
     struct Case {
         const char* sql;
@@ -226,6 +227,13 @@ TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
         EXPECT_EQ(ds.locateKey(u"ISN", c.key), c.place);
         EXPECT_EQ(ds.row(), c.row);
         if (!QByteArray(c.sql).contains("AS ISN")) EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+        // among the rows read only: a key further on is not looked for at all
+        ds.close();
+        ds.open();
+        const bool read = c.place == P::Read && c.row < DataSet::FetchBlock;
+        EXPECT_EQ(ds.locateRead(u"ISN", c.key), read);
+        EXPECT_EQ(ds.row(), read ? c.row : 0);
+        EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
     }
 }
 
