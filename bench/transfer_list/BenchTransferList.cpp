@@ -1,7 +1,8 @@
 // The transfer register over 1,000,000 transfers: a click on the date title, which reorders the list and
 // looks for the transfer the clerk stood on (at the far end of the new order), against a bare statement
 // written by hand that reads the same first block of rows in the same order, with every column the
-// list reads; the two first blocks are checked to be the same rows.
+// list reads; the two first blocks are checked to be the same rows. Then going to the oldest transfer,
+// which stays in the filter further on, against the same first block and that question by hand.
 // bench_transfer_list [database [transfers]]: a missing database is built and filled first; an existing
 // one is reused.
 
@@ -118,6 +119,46 @@ int main(int argc, char** argv) {
             "date title click: the list reordered in %.1f / %.1f ms (min / median, %d rows read, the "
             "same first rows both ways), bare statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
             l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+
+        // going to the oldest transfer, as a search or a document saved elsewhere does: the list
+        // reopens newest first at its first rows, and whether its filter holds that transfer further
+        // on is asked by the transfer's key (the bare: the same first block and that question by hand)
+        logs->Kartiba = QStringLiteral("O_PARPAV.DATUMS DESCENDING, O_PARPAV.NR_PAVADZ DESCENDING");
+        const int vecakais =
+            db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPAV ORDER BY DATUMS, NR_PAVADZ"));
+        std::vector<qint64> musuT, bareT;
+        int irBare = 0;
+        const AbuLaiki t = laiki(
+            reizes,
+            [&] {
+                logs->MakeO_PAVADZSQL(vecakais, true);
+                musuT.clear();
+                for (int i = 0; i < ds.fetchedCount(); ++i)
+                    musuT.push_back(ds.value(i, u"ISN").toInt64());
+            },
+            [&] {
+                db::Query q(c, QString::fromLatin1(kBare[1]));
+                bareT.clear();
+                int n = 0;
+                std::vector<std::vector<db::Value>> rijas;
+                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
+                    rijas.push_back(q.rowValues());
+                    bareT.push_back(rijas.back().front().toInt64());
+                }
+                irBare = db::scalar<int>(c,
+                                         QStringLiteral("SELECT COUNT(*) FROM O_PARPAV P JOIN N_DEPART N1 ON "
+                                                        "N1.ISN = P.ISNODALANO JOIN N_DEPART N2 ON N2.ISN = "
+                                                        "P.ISNODALAUZ WHERE P.ISN = :K"),
+                                         {{"K", vecakais}});
+            });
+        if (musuT.empty() || musuT != bareT || irBare != 1 || ds.row() != 0 ||
+            !logs->Filtrs->VisiDatumi->isChecked())
+            throw std::runtime_error(
+                "going to the oldest transfer: the list and the hand-written statements differ");
+        std::printf(
+            "to the oldest transfer: the list reopened at its first rows in %.1f / %.1f ms (min / median), "
+            "bare statements %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+            t.minA, t.medA, t.minB, t.medB, t.medA / t.medB);
         std::printf("peak memory %.0f MB\n", peakRssKb() / 1024.0);
         delete logs;
     });
