@@ -316,7 +316,7 @@ void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {
         return;
     }
     if (grdKlienti->dataSet() != &MainSql) grdKlienti->bind(MainSql);
-    if (!(bija && MainSql.locateKey(u"ISN", bija) == db::DataSet::KeyPlace::Read)) MainSql.first();
+    if (!(bija && MainSql.locateRead(u"ISN", bija))) MainSql.first();
 }
 
 void Tn_klientSaraksts::turpinatIeslegts(bool jaa) {

@@ -333,7 +333,9 @@ bool Tn_klprecSaraksts::closing() {
         db::DataSet& ds = Preces->dati.SqlBrowN_KLPREC;
         const qint64 tekosa = ds.active() && !ds.isEmpty() ? ds.field(u"ISN").asInt64() : 0;
         Preces->AtjaunotPrecuSarakstu();
-        if (tekosa && ds.active()) ds.locateKey(u"ISN", tekosa);
+        // among the rows read: asking whether the page holds it further on would run the page's
+        // statement again, and the list stays at its top either way
+        if (tekosa && ds.active()) ds.locateRead(u"ISN", tekosa);
     }
     return true;
 }

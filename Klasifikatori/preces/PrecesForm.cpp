@@ -1050,7 +1050,9 @@ void Tn_klprec::BtNodalaClick() {
     if (izvele.Izvele(this) != QDialog::Accepted) return;
     AtlasitasNodalas = nodaluSecibaPecIepriekseja(AtlasitasNodalas, izvele.NodaluSaraksts);
     AtjaunotPrecuSarakstu();
-    if (bija) dati.SqlBrowN_KLPREC.locateKey(u"ISN", bija);
+    // among the rows read: asking whether the page holds it further on would run the page's statement
+    // again, and the list stays at its top either way
+    if (bija) dati.SqlBrowN_KLPREC.locateRead(u"ISN", bija);
     grdN_KLPREC->setFocus();
 }
 

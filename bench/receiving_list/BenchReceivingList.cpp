@@ -1,5 +1,6 @@
 // The receiving register's waybill list over 1,000,000 headers in its default order and in title-click
-// orders, against a statement written by hand that reads the same first block of rows, in the same run.
+// orders, against a statement written by hand that reads the same first block of rows with every
+// column and name the list reads, in the same run; the two first blocks are checked to be the same.
 // bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
@@ -13,6 +14,9 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,32 @@ END)")
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
+// Every column the list reads, its client, department and agent named and its three computed columns,
+// as one would write the statement by hand.
+#define BARE_SAKUMS                                                                                          \
+    "SELECT P.ISN, P.ISKLIENT, P.ISNODALA, P.ISAGENTS, P.ISAPMAKSVEIDS, P.ISPAVOUT, P.ISPARVPAV, "           \
+    "P.NR_PAVADZ, P.PZ_SERIJA, P.INTERPAVNR, P.DAT_PAVADZ, P.DAT_SANEM, P.APM_LIDZ, P.PIECENOJ, "            \
+    "P.KOMENTARS, P.PASUT_NR, P.PIESAIST_PASUT, P.CAV_NR, P.DUNO_NEATRASTIE, P.KOPSUMMA, "                   \
+    "P.BEZPVNSUMMA, P.PVNSUMMA, P.PARDKOPSUMMA, P.PARDBEZPVNSUMMA, P.VALUTBEZPVNSUM, "                       \
+    "P.VALUTARPVNSUM, P.APMAKS_SUM, P.APMAKS_DOK, P.APMAKS_DAT, P.ATGPRECSUM, P.TRANS2_IZM, "                \
+    "P.TRANS2_VAL, P.MUITAS_IZM, P.DABAS_RES, P.BANK_IZM, P.CITAS2_IZM, P.CITAS2_VAL, "                      \
+    "P.CITAS3_IZM, P.CITAS3_VAL, P.CITAS4_IZM, P.CITAS4_VAL, P.CITAS4_DATUMS, P.CITAS4_NUMURS, "             \
+    "P.AKCIZ_NOD, P.TRANSP_IZM, P.TRANSP_18, P.TARA_IZM, P.TARAS_18, P.CITAS_IZM, P.CITAS_18, "              \
+    "P.CITAS_2, P.CITAS_2_PVN, P.CITAS_3, P.CITAS_3_PVN, P.MUITAS_NOD, P.PVN_NOD, "                          \
+    "P.PVN_DOKVEIDS, P.PVN_DARVEIDS, P.PVN_REVERSS, P.ES_PAVADZIME, P.ALK_PZ, P.INTRA_DARV, "                \
+    "P.INTRA_TRANSP, P.INTRA_PIEGADE, P.IEPAK_STIKLS, P.IEPAK_PLASTMASA, P.IEPAK_PET, "                      \
+    "P.IEPAK_METALS, P.IEPAK_PAPIRS_KOMPON, P.IEPAK_KOKSNE, P.NETOSVARS, P.BRUTOSVARS, "                     \
+    "P.PREC_DEB, P.PREC_KRED, P.PRPVN_DEB, P.PRPVN_KRED, P.TARA_DEB, P.TARA_KRED, P.TAPVN_DEB, "             \
+    "P.TAPVN_KRED, P.QUIVOTIPS, P.QUIVOPAMATS, P.QUIVO_EXPORT, P.NELEGALIZ, P.PZ_BLOK, "                     \
+    "P.D365_READY, P.D365_SENT, P.D365_ID, P.HORIZON_READY, P.HORIZON_ID, P.ATTACH_1, "                      \
+    "P.ATTACH_2, P.ATTACH_3, P.ATTACH_1_NAME, P.ATTACH_2_NAME, P.ATTACH_3_NAME, P.IEVDAT, "                  \
+    "P.IEVKODS, P.EDITDAT, P.EDITKODS, K.GNOS, K.IDKODS, N.GNOS, A.GNOS, "                                   \
+    "CASE WHEN P.ISPAVOUT > 0 THEN 'X' ELSE ' ' END, "                                                       \
+    "CASE WHEN P.ISPARVPAV > 0 THEN 'X' ELSE ' ' END, "                                                      \
+    "COALESCE(P.APMAKS_SUM, 0) + COALESCE(P.ATGPRECSUM, 0) FROM O_PAVADZ P JOIN N_KLIENT K ON K.ISN = "      \
+    "P.ISKLIENT "                                                                                            \
+    "JOIN N_DEPART N ON N.ISN = P.ISNODALA JOIN N_AGENTS A ON A.ISN = P.ISAGENTS "
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,29 +110,16 @@ int main(int argc, char** argv) {
         };
         const Gadijums gadijumi[] = {
             {"whole range, default order", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0, "",
-             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
-             "O_PAVADZ P "
-             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
-             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
+             BARE_SAKUMS "ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
             {"whole range, client descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
-             "KLIENTS DESCENDING",
-             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
-             "O_PAVADZ P "
-             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
-             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.KL_GNOS DESCENDING"},
+             "KLIENTS DESCENDING", BARE_SAKUMS "ORDER BY P.KL_GNOS DESCENDING"},
             {"whole range, received descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, 0,
              "O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.NR_PAVADZ DESCENDING",
-             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
-             "O_PAVADZ P "
-             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
-             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS ORDER BY P.DAT_SANEM DESCENDING, P.NR_PAVADZ DESCENDING"},
+             BARE_SAKUMS "ORDER BY P.DAT_SANEM DESCENDING, P.NR_PAVADZ DESCENDING"},
             {"one month, approved, unpaid", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, 1, "",
-             "SELECT P.ISN, P.NR_PAVADZ, P.DAT_SANEM, P.DAT_PAVADZ, P.KOPSUMMA, K.GNOS, N.GNOS, A.GNOS FROM "
-             "O_PAVADZ P "
-             "JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN N_DEPART N ON N.ISN = P.ISNODALA "
-             "JOIN N_AGENTS A ON A.ISN = P.ISAGENTS WHERE P.DAT_SANEM BETWEEN '01.03.2023' AND '31.03.2023' "
-             "AND P.NELEGALIZ = 'F' AND P.KOPSUMMA - P.APMAKS_SUM - P.ATGPRECSUM >= 0.005 "
-             "ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
+             BARE_SAKUMS "WHERE P.DAT_SANEM BETWEEN '01.03.2023' AND '31.03.2023 23:59:59' "
+                         "AND P.NELEGALIZ = 'F' AND P.KOPSUMMA - P.APMAKS_SUM - P.ATGPRECSUM >= 0.005 "
+                         "ORDER BY P.DAT_PAVADZ, P.KL_GNOS"},
         };
         for (const Gadijums& g : gadijumi) {
             logs->Kartiba = QString::fromLatin1(g.kartiba);
@@ -113,20 +130,35 @@ int main(int argc, char** argv) {
             f->rgApstiprinats->setItemIndex(g.apstiprinats);
             f->rgApmaksats->setItemIndex(g.apmaksats);
             int rindas = 0;
+            // the first block's keys, ours and the bare's, held to be the same rows in the same order
+            std::vector<qint64> musu, bare;
             const AbuLaiki l = laiki(
                 reizes,
                 [&] {
-                    logs->MakeO_PAVADZSQL(0, false);
-                    rindas = o_pavadzDati->O_PAVADZ.fetchedCount();
+                    // as a title click does: the list reopened stands on the waybill it stood on
+                    db::DataSet& ds = o_pavadzDati->O_PAVADZ;
+                    logs->MakeO_PAVADZSQL(ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0, false);
+                    rindas = ds.fetchedCount();
+                    musu.clear();
+                    for (int i = 0; i < rindas; ++i)
+                        musu.push_back(ds.value(i, u"ISN").toInt64());
                 },
                 [&] {
                     db::Query q(c, QString::fromLatin1(g.bare));
+                    bare.clear();
                     int n = 0;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
-                        ++n;
+                    // each row's values taken, as the list holds them
+                    std::vector<std::vector<db::Value>> rijas;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
+                        rijas.push_back(q.rowValues());
+                        bare.push_back(rijas.back().front().toInt64());
+                    }
                 });
-            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read), bare statement "
-                        "%.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+            if (musu.empty() || musu != bare)
+                throw std::runtime_error(std::string(g.nosaukums) +
+                                         ": the list's first rows and the hand-written statement's differ");
+            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read, the same as the "
+                        "bare's), bare statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
                         g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
         }
         delete logs;

@@ -1,6 +1,7 @@
 // The returns register's list over 200,000 returns, a third of them split over waybills, filtered and
 // ordered as a clerk asks, against a statement written by hand reading the same first block of rows, in
-// the same run. bench_returns_list [database]: a missing database is built and filled first.
+// the same run, with every column and name the list reads; the two first blocks are checked to be the
+// same rows. bench_returns_list [database]: a missing database is built and filled first.
 #include "../BenchDataModule.h"
 #include "documents/atgriezsana/AtgriezsanaFiltrsForm.h"
 #include "documents/atgriezsana/AtgriezsanaForm.h"
@@ -13,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,25 @@ END)")
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
+// Every column the list reads, its client, department and agent named and its split numbers and sum,
+// as one would write the statement by hand.
+#define BARE_SAKUMS                                                                                          \
+    "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.ISKLIENT, R.KOPSUMMA, R.PVNSUMMA, R.BEZPVNSUMMA, "               \
+    "R.FROM_WHAT, R.ISNODALA, R.ISAGENTS, R.NELEGALIZ, R.QUIVO_EXPORT, R.PREC_DEB, R.PRPVN_DEB, "            \
+    "R.PREC_KRED, R.PRPVN_KRED, R.PZ_SERIJA, R.DAT_ATKR, R.KOMENTARS, R.VALUTA, R.INTRA_DARV, "              \
+    "R.INTRA_TRANSP, R.INTRA_PIEGADE, R.ALK_PZ, R.BANK_NR, R.ISMASINA, R.ISKLSTRV, R.FTP_DATUMS, "           \
+    "R.FTP_STATUSS, R.IEVKODS, R.IEVDAT, R.EDITKODS, R.EDITDAT, R.PVN_REVERSS, R.ES_PAVADZIME, "             \
+    "R.D365_READY, R.D365_SENT, R.D365_ID, R.VIA3L_READY, R.VIA3L_SENT, R.HORIZON_READY, "                   \
+    "R.HORIZON_ID, R.TRANSP_IZM, R.CITAS_IZM, R.CEKSPRN, R.AUTO_NUMUR, R.SOFERIS, R.KASE_NR, "               \
+    "R.IEPBEZPVNSUMMA, R.IEPPVNSUMMA, R.ELEKTRONPZ, R.GRAUDUPZ, R.MET_IZSTRPZ, "                             \
+    "R.SADZ_ELEKTRONPZ, R.BUVIZSTRPZ, K.GNOS, K.IDKODS, N.GNOS, "                                            \
+    "(SELECT A.GNOS FROM N_AGENTS A WHERE A.ISN = R.ISAGENTS), "                                             \
+    "CAST(SUBSTRING((SELECT LIST(S.NR_PAVADZ, ',') FROM O_ATGSADAL S WHERE S.ISATGPAV = R.ISN) FROM 1 FOR "  \
+    "20) AS VARCHAR(20)), "                                                                                  \
+    "COALESCE(R.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE S.ISATGPAV = R.ISN), "  \
+    "0) "                                                                                                    \
+    "FROM O_ATGPAV R JOIN N_KLIENT K ON K.ISN = R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA "
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,32 +104,23 @@ int main(int argc, char** argv) {
             const char* kartiba;
             const char* bare; // the same first rows as one would write the statement by hand
         };
+        // each order as the index that serves the list's own is written
         const Gadijums gadijumi[] = {
             {"whole range, newest first", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "",
-             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
-             "K ON K.ISN = "
-             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY R.DATUMS DESCENDING"},
+             BARE_SAKUMS "ORDER BY R.DATUMS DESCENDING"},
             {"whole range, number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
              "LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING",
-             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
-             "K ON K.ISN = "
-             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY LPAD(R.NR_PAVADZ, 20, '0') "
-             "DESCENDING"},
+             BARE_SAKUMS "ORDER BY LPAD(R.NR_PAVADZ, 20, '0') DESCENDING"},
             {"whole range, date and number descending", QDate(1900, 1, 1), QDate(3000, 1, 1), 0,
              "O_ATGPAV.DATUMS DESCENDING, LPAD(O_ATGPAV.NR_PAVADZ, 20, '0') DESCENDING",
-             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
-             "K ON K.ISN = "
-             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY R.DATUMS DESCENDING, "
-             "LPAD(R.NR_PAVADZ, 20, '0') DESCENDING"},
+             BARE_SAKUMS
+             "ORDER BY LPAD(DATEDIFF(SECOND FROM CAST('01.01.1900' AS TIMESTAMP) TO R.DATUMS), 12, "
+             "'0') || LPAD(R.NR_PAVADZ, 20, '0') DESCENDING"},
             {"whole range, client name", QDate(1900, 1, 1), QDate(3000, 1, 1), 0, "N_KLIENT.GNOS",
-             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
-             "K ON K.ISN = "
-             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA ORDER BY K.GNOS"},
+             BARE_SAKUMS "ORDER BY R.KL_GNOS"},
             {"one month, approved only", QDate(2023, 3, 1), QDate(2023, 3, 31), 1, "",
-             "SELECT R.ISN, R.DATUMS, R.NR_PAVADZ, R.KOPSUMMA, K.GNOS, N.GNOS FROM O_ATGPAV R JOIN N_KLIENT "
-             "K ON K.ISN = "
-             "R.ISKLIENT JOIN N_DEPART N ON N.ISN = R.ISNODALA WHERE R.DATUMS BETWEEN '01.03.2023' AND "
-             "'31.03.2023 23:59:59' AND R.NELEGALIZ = 'F' "
+             BARE_SAKUMS
+             "WHERE R.DATUMS BETWEEN '01.03.2023' AND '31.03.2023 23:59:59' AND R.NELEGALIZ = 'F' "
              "ORDER BY R.DATUMS DESCENDING"},
         };
         for (const Gadijums& g : gadijumi) {
@@ -115,22 +129,36 @@ int main(int argc, char** argv) {
             f->DatumsLidz->setDate(g.lidz);
             f->ApstVisas->setItemIndex(g.apstiprinats);
             int rindas = 0;
+            // the first block's keys, ours and the bare's, held to be the same rows in the same order
+            std::vector<qint64> musu, bare;
             const AbuLaiki l = laiki(
                 reizes,
                 [&] {
                     // as the register opens: no current return to find again deep in the list
                     AtgriezsanaDati->O_PAVADZ.close();
                     logs->MakeO_PAVADZSQL(0, false);
-                    rindas = AtgriezsanaDati->O_PAVADZ.fetchedCount();
+                    db::DataSet& ds = AtgriezsanaDati->O_PAVADZ;
+                    rindas = ds.fetchedCount();
+                    musu.clear();
+                    for (int i = 0; i < rindas; ++i)
+                        musu.push_back(ds.value(i, u"ISN").toInt64());
                 },
                 [&] {
                     db::Query q(c, QString::fromLatin1(g.bare));
+                    bare.clear();
                     int n = 0;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
-                        ++n;
+                    // each row's values taken, as the list holds them
+                    std::vector<std::vector<db::Value>> rijas;
+                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next(), ++n) {
+                        rijas.push_back(q.rowValues());
+                        bare.push_back(rijas.back().front().toInt64());
+                    }
                 });
-            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read), bare statement "
-                        "%.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
+            if (musu.empty() || musu != bare)
+                throw std::runtime_error(std::string(g.nosaukums) +
+                                         ": the list's first rows and the hand-written statement's differ");
+            std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read, the same as the "
+                        "bare's), bare statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
                         g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
         }
         delete logs;

@@ -702,7 +702,11 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
             --Lapa;
             continue;
         }
-        if (isn > 0 && ds.active() && ds.locateKey(u"ISN", isn) == db::DataSet::KeyPlace::Absent) {
+        // whether a payment beyond the first rows is in the list at all matters only to move the filter
+        const bool atrasts = isn <= 0 || !ds.active() ||
+                             (paplasinat ? ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                                         : ds.locateRead(u"ISN", isn));
+        if (!atrasts) {
             const std::optional<Apmaksa> a = paplasinat ? LasitApmaksu(c, isn) : std::nullopt;
             if (a && a->datums.isValid()) {
                 ui::msg().show(

@@ -556,7 +556,9 @@ void TAtgriezsana::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     bool atrasts = false;
     if (isn != 0) {
         ds.disableControls();
-        atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
+        // whether a return beyond the first rows is in the list at all matters only to move the filter
+        atrasts = paplasinat && m_filtrs ? ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                                         : ds.locateRead(u"ISN", isn);
         ds.enableControls();
         if (!atrasts) ds.first();
     }

@@ -584,7 +584,8 @@ void TAtlikumi::MakeO_PRATL_PAVSQL(int akts, bool parvietotFiltru) {
     try {
         if (akts != 0) {
             a.disableControls();
-            atrasts = a.locateKey(u"ISN", akts) != db::DataSet::KeyPlace::Absent;
+            atrasts = parvietotFiltru && m_filtrs ? a.locateKey(u"ISN", akts) != db::DataSet::KeyPlace::Absent
+                                                  : a.locateRead(u"ISN", akts);
             a.enableControls();
         }
         if (!atrasts && akts != 0 && parvietotFiltru && m_filtrs) {

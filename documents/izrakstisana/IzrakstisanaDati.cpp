@@ -998,7 +998,8 @@ void TIzrakstisanaDati::MakeO_PAVADZSQL(IzrakstFiltrs& f, const IzrakstLietotajs
     }
     if (isn <= 0) return;
     O_PAVADZ.disableControls();
-    const bool atrasts = O_PAVADZ.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
+    const bool atrasts = parlikt ? O_PAVADZ.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                                 : O_PAVADZ.locateRead(u"ISN", isn);
     O_PAVADZ.enableControls();
     if (atrasts || !parlikt) return;
     const db::Value datums = db::scalarValue(

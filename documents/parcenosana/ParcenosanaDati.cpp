@@ -611,7 +611,9 @@ bool TParcenosanaDati::MakeO_PAVADZSQL(ParcenFiltrs& f, const QString& lietotaja
         return false;
     }
     if (isn == 0) return true;
-    if (O_PARCPV.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent) return true;
+    if (parlikt ? O_PARCPV.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                : O_PARCPV.locateRead(u"ISN", isn))
+        return true;
     if (parlikt) {
         const QDate d =
             db::scalar<QDate>(conn(), QStringLiteral("SELECT DATUMS FROM O_PARCPV WHERE ISN = :I"),

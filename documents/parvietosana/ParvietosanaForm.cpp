@@ -650,7 +650,11 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
                       pTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
         return;
     }
-    if (isn > 0 && O_PARPAV.locateKey(u"ISN", isn) == db::DataSet::KeyPlace::Absent && atkapties) {
+    // whether a transfer beyond the first rows is in the list at all matters only to move the filter
+    const bool atrasts =
+        isn <= 0 || (atkapties ? O_PARPAV.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                               : O_PARPAV.locateRead(u"ISN", isn));
+    if (!atrasts && atkapties) {
         const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
         if (g.Isn > 0 && Filtrs) {
             ui::msg().show(pTl("Parcenosana", "MakeO_PAVADZSQL",

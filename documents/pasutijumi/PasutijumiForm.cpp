@@ -1316,7 +1316,8 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
             ui::Busy busy;
             ds.disableControls();
             PasutijumiDati->NeritinatPecScroll = true;
-            atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
+            atrasts = paplasinat ? ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                                 : ds.locateRead(u"ISN", isn);
             ds.enableControls();
             PasutijumiDati->NeritinatPecScroll = false;
         }

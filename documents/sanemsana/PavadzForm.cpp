@@ -821,8 +821,10 @@ void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     bool atrasts = false;
     if (isn != 0) {
         ds.disableControls();
-        // not among the first rows is not outside the filter
-        atrasts = ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent;
+        // not among the first rows is not outside the filter: which of the two is asked only where the
+        // filter would move to the waybill's date
+        atrasts = paplasinat ? ds.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
+                             : ds.locateRead(u"ISN", isn);
         ds.enableControls();
     }
     if (isn != 0 && !atrasts && paplasinat) {

@@ -535,17 +535,26 @@ bool DataSet::locate(QStringView field, const Value& v, int options) {
     return false;
 }
 
-DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
+bool DataSet::locateRead(QStringView field, const Value& v) {
     const int k = fieldIndex(field);
-    if (k < 0 || !active() || v.isNull()) return KeyPlace::Absent;
+    if (k < 0 || !active() || v.isNull()) return false;
     for (int i = 0; i < fetchedCount(); ++i)
         if (sameValue(value(i, k), v)) {
             setRow(i);
-            return KeyPlace::Read;
+            return true;
         }
+    return false;
+}
+
+DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
+    const int k = fieldIndex(field);
+    if (k < 0 || !active() || v.isNull()) return KeyPlace::Absent;
+    if (locateRead(field, v)) return KeyPlace::Read;
     if (!m_cursor) return KeyPlace::Absent;
     // the select as a derived table: the engine takes the key condition into it, so only the
-    // key's own row is looked at; its column name is the select's own, checked as a plain name
+    // key's own row is looked at; its column name is the select's own, checked as a plain name.
+    // Without its order: a derived table keeps it, and the engine would walk the order's index up
+    // to the key (to the end of a million rows for the last one) rather than reach it by its own.
     static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
     const QString name = fieldDef(k).name;
     if (!fieldDef(k).calculated && plain.match(name).hasMatch()) {
@@ -553,7 +562,7 @@ DataSet::KeyPlace DataSet::locateKey(QStringView field, const Value& v) {
             Query q(
                 *m_conn,
                 QStringLiteral("SELECT FIRST 1 1 FROM (%1) LOCATED_ROWS WHERE LOCATED_ROWS.%2 = :LOCATED_KEY")
-                    .arg(m_selectSql, name),
+                    .arg(withoutOrder(m_selectSql), name),
                 m_tr);
             for (const QString& p : q.paramNames()) {
                 if (p.compare(QLatin1String("LOCATED_KEY"), Qt::CaseInsensitive) == 0) continue;

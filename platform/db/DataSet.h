@@ -163,6 +163,10 @@ public:
     // is not there, the database is asked whether the select holds it at all (the row stays at
     // the top); the rows before it are never read.
     KeyPlace locateKey(QStringView field, const Value& v);
+    // Stands on the row whose field equals the value when it is among the rows read so far; reads no
+    // further rows and asks the database nothing. For a reopened list that stays at its top whether
+    // the row lies further on or not at all, where locateKey's question would go unused.
+    bool locateRead(QStringView field, const Value& v);
 
     void edit();
     // A new empty record at the end (append) or before the current row (insert).

@@ -114,12 +114,16 @@ QString sqlQuote(const QString& s) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-QString withoutOrderAndPage(const QString& select) {
+namespace {
+
+const QRegularExpression& pageOfSelect() {
     static const QRegularExpression page(QStringLiteral(R"(^\s*SELECT\s+FIRST\s+\d+(\s+SKIP\s+\d+)?\s)"),
                                          QRegularExpression::CaseInsensitiveOption);
-    QString s = select;
-    if (const auto m = page.match(s); m.hasMatch())
-        s.replace(0, m.capturedLength(), QStringLiteral("SELECT "));
+    return page;
+}
+
+// Where the statement's own ORDER BY begins (not one inside brackets or quotes), -1 when it has none.
+qsizetype orderByAt(const QString& s) {
     int depth = 0;
     qsizetype order = -1;
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -141,7 +145,27 @@ QString withoutOrderAndPage(const QString& select) {
             if (j > i + 5 && s.mid(j, 2).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0) order = i;
         }
     }
+    return order;
+}
+
+} // namespace
+
+QString withoutOrderAndPage(const QString& select) {
+    QString s = select;
+    if (const auto m = pageOfSelect().match(s); m.hasMatch())
+        s.replace(0, m.capturedLength(), QStringLiteral("SELECT "));
+    const qsizetype order = orderByAt(s);
     return order < 0 ? s : s.left(order).trimmed();
+}
+
+QString withoutOrder(const QString& select) {
+    if (pageOfSelect().match(select).hasMatch()) return select;
+    const qsizetype order = orderByAt(select);
+    if (order < 0) return select;
+    static const QRegularExpression rows(QStringLiteral(R"(\bROWS\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (rows.match(select, order).hasMatch()) return select;
+    return select.left(order).trimmed();
 }
 
 bool isTable(Connection& c, const QString& table) {

@@ -40,6 +40,10 @@ QString sqlQuote(const QString& s);
 // and an ORDER BY at the statement's own level (not inside brackets or quotes) is cut off, so the
 // rows can be counted without sorting them.
 QString withoutOrderAndPage(const QString& select);
+// A select's rows without their order, so that whether it holds a row is asked without walking
+// the order: the statement's own ORDER BY cut off, unless FIRST (with or without SKIP) or ROWS
+// take a page by it (then the order decides which rows it holds, and the select comes back as it is).
+QString withoutOrder(const QString& select);
 // An identifier that came from data, checked against the database's own tables and columns.
 bool isTable(Connection& c, const QString& table);
 bool isColumn(Connection& c, const QString& table, const QString& column);

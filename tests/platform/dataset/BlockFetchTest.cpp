@@ -196,7 +196,8 @@ TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
 }
 
 // A reopened list stands on its key without reading the rows before it, and still tells a key
-// further on in the select from one the select does not hold.
+// further on in the select from one the select does not hold; asked among the rows read only, it
+// stands on a key there and leaves any other alone.
 TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
     struct Case {
         const char* sql;
@@ -226,14 +227,89 @@ TEST_F(BlockFetch, LocateKeyReadsNoFurtherThanTheFirstBlock) {
         EXPECT_EQ(ds.locateKey(u"ISN", c.key), c.place);
         EXPECT_EQ(ds.row(), c.row);
         if (!QByteArray(c.sql).contains("AS ISN")) EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+        // among the rows read only: a key further on is not looked for at all
+        ds.close();
+        ds.open();
+        const bool read = c.place == P::Read && c.row < DataSet::FetchBlock;
+        EXPECT_EQ(ds.locateRead(u"ISN", c.key), read);
+        EXPECT_EQ(ds.row(), read ? c.row : 0);
+        EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
     }
+}
+
+// Page fetches of this connection so far, read in a transaction of their own (the engine's monitoring
+// tables hold still within one transaction).
+static qint64 PageFetches(db::Connection& c) {
+    auto tr = c.newTransaction();
+    db::Query q(
+        c,
+        QStringLiteral("SELECT I.MON$PAGE_FETCHES FROM MON$ATTACHMENTS A JOIN MON$IO_STATS I ON "
+                       "I.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+        tr.get());
+    q.open();
+    return q.field(0).asInt64();
+}
+
+// Whether a key lies further on is asked of the key's own row: a key at the far end of a long list's
+// order costs a few page reads, not a walk of the order's index up to it. A select that takes a page by
+// its order keeps the order in the question, as the page decides which rows it holds.
+TEST_F(BlockFetch, LocateKeyAsksForAFarKeyByItself) {
+    conn->executeImmediate(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 200000) DO "
+        "BEGIN INSERT INTO R (GNOS) VALUES ('T' || UUID_TO_CHAR(GEN_UUID())); I = I + 1; END END"));
+    conn->executeImmediate(QStringLiteral("CREATE INDEX R_GNOS ON R (GNOS)"));
+    conn->executeImmediate(QStringLiteral("CREATE DESCENDING INDEX R_GNOS_DESC ON R (GNOS)"));
+    conn->executeImmediate(QStringLiteral("CREATE DESCENDING INDEX R_ISN_DESC ON R (ISN)"));
+    conn->shared().commit();
+    // the rows at the two ends of the name order
+    const int pirmais = db::scalar<int>(*conn, QStringLiteral("SELECT FIRST 1 ISN FROM R ORDER BY GNOS"));
+    const int pedejais =
+        db::scalar<int>(*conn, QStringLiteral("SELECT FIRST 1 ISN FROM R ORDER BY GNOS DESC"));
+    struct Case {
+        const char* sql;
+        int key;
+        DataSet::KeyPlace place;
+    };
+    using P = DataSet::KeyPlace;
+    const Case cases[] = {
+        {"SELECT ISN, GNOS FROM R ORDER BY GNOS", pedejais, P::Further},
+        {"SELECT ISN, GNOS FROM R ORDER BY GNOS DESC", pirmais, P::Further},
+        {"SELECT ISN, GNOS FROM R WHERE GNOS < 'S' ORDER BY GNOS DESC", pedejais, P::Absent},
+        {"SELECT FIRST 300 ISN, GNOS FROM R ORDER BY ISN DESC", rows + 200000 - 250, P::Further},
+        {"SELECT FIRST 300 ISN, GNOS FROM R ORDER BY ISN DESC", 1, P::Absent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sql << " / " << c.key);
+        DataSet ds;
+        ds.setConnection(*conn);
+        ds.setSelectSql(QString::fromLatin1(c.sql));
+        ds.open();
+        const qint64 pirms = PageFetches(*conn);
+        EXPECT_EQ(ds.locateKey(u"ISN", c.key), c.place);
+        // the order's index of 200,000 names spans hundreds of pages; the key's row takes a handful
+        if (!QByteArray(c.sql).contains("FIRST")) EXPECT_LT(PageFetches(*conn) - pirms, 100);
+        EXPECT_EQ(ds.row(), 0);
+        EXPECT_EQ(ds.fetchedCount(), DataSet::FetchBlock);
+    }
+    const struct {
+        const char *sql, *bez;
+    } teksti[] = {
+        {"SELECT ISN FROM R WHERE GNOS <> 'order by' ORDER BY GNOS DESC",
+         "SELECT ISN FROM R WHERE GNOS <> 'order by'"},
+        {"SELECT ISN, (SELECT FIRST 1 ISN FROM R R2 ORDER BY 1) FROM R ORDER BY 2",
+         "SELECT ISN, (SELECT FIRST 1 ISN FROM R R2 ORDER BY 1) FROM R"},
+        {"SELECT FIRST 10 ISN FROM R ORDER BY ISN", "SELECT FIRST 10 ISN FROM R ORDER BY ISN"},
+        {"SELECT ISN FROM R ORDER BY ISN ROWS 5", "SELECT ISN FROM R ORDER BY ISN ROWS 5"},
+    };
+    for (const auto& t : teksti)
+        EXPECT_EQ(db::withoutOrder(QString::fromLatin1(t.sql)), QString::fromLatin1(t.bez)) << t.sql;
 }
 
 // The rows of a select are counted without its order or page, only as far as asked, and with its
 // parameters; a read-out select answers from the rows it holds.
 TEST_F(BlockFetch, HoldsAtLeastCountsOnlyAsFarAsAsked) {
     struct Gadijums {
-        const char* sql, *bez;
+        const char *sql, *bez;
     } gadijumi[] = {
         {"SELECT ISN FROM R ORDER BY ISN", "SELECT ISN FROM R"},
         {"SELECT FIRST 10 SKIP 20 ISN FROM R ORDER BY ISN DESC", "SELECT ISN FROM R"},
