@@ -420,16 +420,21 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         // ... over every department as the goods item's sums of the years before the period's year,
         // and the ledger rows of that year up to the period's end through the date index, each row
         // handed on alone to the one grouping below rather than sorted twice
+        // one row's columns; `zime` "-" takes them away
         const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
-                               const QString& kartesB, const QString& kartesD) {
-            QString r = QStringLiteral(", %1 N, %2.DAUDZUMS D").arg(skaits, a);
+                               const QString& kartesB, const QString& kartesD, const QString& zime = {}) {
+            const auto ar = [&](const QString& x) { return zime.isEmpty() ? x : zime + u'(' + x + u')'; };
+            QString r = QStringLiteral(", %1 N, %2 D").arg(skaits, ar(a + QStringLiteral(".DAUDZUMS")));
             if (arSummu) {
+                const auto veidi = [&](const QString& b) {
+                    return ar(QStringLiteral("CASE %1.VEIDS%2 ELSE 0 END").arg(a, b));
+                };
                 r += rindasN.isEmpty() ? QStringLiteral(", 0 S")
-                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END S").arg(a, rindasN);
+                                       : QStringLiteral(", %1 S").arg(veidi(rindasN));
                 r += kartesB.isEmpty() ? QStringLiteral(", 0 SK")
-                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SK").arg(a, kartesB);
+                                       : QStringLiteral(", %1 SK").arg(veidi(kartesB));
                 r += kartesD.isEmpty() ? QStringLiteral(", 0 SD")
-                                       : QStringLiteral(", CASE %1.VEIDS%2 ELSE 0 END SD").arg(a, kartesD);
+                                       : QStringLiteral(", %1 SD").arg(veidi(kartesD));
             }
             return r;
         };
@@ -443,11 +448,31 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
             QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE (Y.IEKLAUTS IS NULL OR Y.IEKLAUTS > :GADS_NO) AND "
                            "Y.GADS < :GADS_NO") +
-            gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
-            rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
-            QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
-                           ":GADS_LIDZ AND ") +
-            lidzBeigam + kur;
+            gadaApst;
+        // a period of whole years is their year sums, less what the last day holds after its
+        // midnight (a time of day the period's end does not reach); any other period is the
+        // ledger rows of its years up to its end
+        const bool veseliGadi = arPeriodu && p.DatNo == QDate(p.DatNo.year(), 1, 1) &&
+                                p.DatLidz == QDate(p.DatLidz.year(), 12, 31) &&
+                                p.DatLidz.year() >= p.DatNo.year();
+        if (veseliGadi)
+            visas +=
+                QStringLiteral(" UNION ALL SELECT Y.ISPRECE, Y.VEIDS, 1 PER") +
+                rinda(QStringLiteral("Y"), QStringLiteral("Y.SKAITS"), gadaRindasNauda, gadaKartesBaze, {}) +
+                QStringLiteral(" FROM O_KUSTIBU_GADI Y WHERE Y.GADS BETWEEN :GADS_NO AND :GADS_LIDZ") +
+                gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, K.VEIDS, 1 PER") +
+                rinda(QStringLiteral("K"), QStringLiteral("-1"), rindasNauda, kartesBaze, {},
+                      QStringLiteral("-")) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) = :GADS_LIDZ AND "
+                               "K.DATUMS > :DAT_LIDZ") +
+                kur;
+        else
+            visas +=
+                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
+                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
+                               ":GADS_LIDZ AND ") +
+                lidzBeigam + kur;
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
         parametri.set(QStringLiteral("GADS_LIDZ"),
                       arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());

@@ -480,6 +480,8 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
         rinda(pavadzime("03.11.2023", veikals, pircejs, "T"), udens, 1, 1.20, 0.60);
         rinda(pavadzime("20.12.2023", nodala, klients, "F"), maize, 3, 2.20, 1.15);
+        // a sale on the year's last day after its midnight, which a period ending that day leaves out
+        rinda(pavadzime("31.12.2024 15:30:00", veikals, pircejs, "F"), udens, 1, 1.30, 0.65, 12);
         save.commit();
     }
     const auto rindas = [&](const ApgrozijumaPieprasijums& p, bool noDokumentiem) {
@@ -522,6 +524,11 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         // before the balance rows' year, which then read the year sums alone
         {"an earlier year",
          [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2023, 12, 1), p.DatLidz = QDate(2023, 12, 31); }},
+        // whole years: their year sums
+        {"a whole year",
+         [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2024, 1, 1), p.DatLidz = QDate(2024, 12, 31); }},
+        {"two whole years",
+         [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2023, 1, 1), p.DatLidz = QDate(2024, 12, 31); }},
         {"act form a later year, card VAT",
          [](ApgrozijumaPieprasijums& p) {
              p.AktaForma = p.PvnNoKartinas = true, p.DatNo = p.DatLidz = QDate(2025, 3, 1);
@@ -609,7 +616,7 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         SCOPED_TRACE("rebuilt");
         salidzinat();
     }
-    EXPECT_EQ(salidzinati, 5 * 10 * 2 * 3 * 2 * 2);
+    EXPECT_EQ(salidzinati, 5 * 12 * 2 * 3 * 2 * 2);
 }
 
 } // namespace
