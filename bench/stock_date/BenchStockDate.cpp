@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         const double k = double(v.size());
         std::printf(
             "stock_date: one item at a date: ours %.3f ms (median %.3f), bare over the ledger %.3f ms "
-            "(median %.3f), %.2fx; from the document lines %.3f ms\n",
-            l.minA / k, l.medA / k, l.minB / k, l.medB / k, l.minB > 0 ? l.minA / l.minB : 0.0, vecs / k);
+            "(median %.3f), %.2fx (medians %.2fx); from the document lines %.3f ms\n",
+            l.minA / k, l.medA / k, l.minB / k, l.medB / k, l.minB > 0 ? l.minA / l.minB : 0.0,
+            l.medB > 0 ? l.medA / l.medB : 0.0, vecs / k);
     });
 }

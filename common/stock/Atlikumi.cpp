@@ -22,9 +22,10 @@ db::Params atlPeriods(int prece, int nodala, const QDate& no, const QDate& lidz)
 
 double ZovadeAtlikumsProc(db::Connection& c, db::Transaction* tr, int prece, int nodala,
                           const QDate& datums) {
-    return db::scalar<double>(c,
-                              QStringLiteral("SELECT ATLIKUMS FROM PRECVALID(:ISPRECE, :ISDEPART, :DATUMS)"),
-                              {{"ISPRECE", prece}, {"ISDEPART", nodala}, {"DATUMS", datums}}, 0.0, tr);
+    // the balance procedure itself, not PRECVALID over it: one procedure call fewer per goods item
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT ATLIKUMS FROM ZV_PRECATLIKUMS(:ISPRECE, :ISNODALA, :DATUMS, 0, NULL)"),
+        {{"ISPRECE", prece}, {"ISNODALA", nodala}, {"DATUMS", datums}}, 0.0, tr);
 }
 
 double ZovadeAtlikumsApstiprinatais(db::Connection& c, int prece, int nodala, const QDate& datums) {

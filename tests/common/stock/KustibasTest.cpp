@@ -395,6 +395,92 @@ TEST_F(KustibasTest, BalanceRowsKeepALineSavedDuringTheFold) {
     saskan(QStringLiteral("folded"));
 }
 
+// Saving keeps the sums of a key that many lines reach folded, in the saves' own work. A workstation
+// saving lines of one goods item while another holds that key's rows in a fold of its own saves
+// without waiting and leaves the key to it, as does the stock optimisation's fold meanwhile; the
+// stock at every date is what the lines give before, in between and after.
+TEST_F(KustibasTest, SavesFoldTheSumsWithoutWaitingOnEachOther) {
+    preces = {prece()};
+    nodalas = {nodala()};
+    const int p = preces[0], n = nodalas[0];
+    const auto rindas = [&](db::Connection& k, db::Transaction* tr) {
+        return std::make_pair(
+            db::scalar<int>(k,
+                            QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE = :P AND "
+                                           "ISNODALA = :N AND MENESIS = '01.02.2024'"),
+                            {{"P", p}, {"N", n}}, 0, tr),
+            db::scalar<int>(k,
+                            QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE ISPRECE = :P AND "
+                                           "GADS = 2024 AND VEIDS = 2"),
+                            {{"P", p}}, 0, tr));
+    };
+    // one sales waybill of `skaits` lines of `q` pieces each
+    const auto pardosana = [&](db::Connection& k, db::Transaction* tr, int skaits, double q) {
+        const int h = int(db::insertReturning(
+            k,
+            QStringLiteral("INSERT INTO O_PAVOUT (ISNODALA, DATUMS) VALUES (:N, '14.02.2024') RETURNING ISN"),
+            {{"N", n}}, QStringLiteral("ISN"), tr));
+        db::Query l(
+            k,
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, :Q, 1)"),
+            tr);
+        for (int i = 0; i < skaits; ++i) {
+            l.setParam(u"H", h).setParam(u"P", p).setParam(u"Q", q);
+            l.exec();
+        }
+    };
+    sanemt(p, n, 10000, QDate(2024, 1, 5));
+    pardosana(c(), nullptr, 500, 1);
+    commit();
+    saskan(QStringLiteral("500 lines saved"));
+    // never more than a look's gap past the threshold, where 500 rows were added
+    const auto [menesi0, gadi0] = rindas(c(), nullptr);
+    EXPECT_LE(menesi0, 32 + 21 + 1);
+    EXPECT_LE(gadi0, 32 + 21 + 1);
+
+    auto otrs = db::Connection::attach(c().params());
+    auto tr1 = c().newTransaction();
+    auto tr2 = otrs->newTransaction();
+    // the first folds the key and holds its rows until it commits
+    {
+        db::Query f(c(),
+                    QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_MENESI_SALOKT :P, :N, '01.02.2024', 'F', 0"),
+                    tr1.get());
+        f.setParam(u"P", p).setParam(u"N", n);
+        f.exec();
+        db::Query g(c(), QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_GADI_SALOKT :P, 2024, 2, 'F'"), tr1.get());
+        g.setParam(u"P", p);
+        g.exec();
+    }
+    pardosana(c(), tr1.get(), 10, 2);
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), tr1.get(), p, n, QDate(2024, 2, 29)), 10000 - 500 - 20);
+    // the second looks at the key again and again, finds its rows held and saves on: none of its
+    // rows is folded
+    pardosana(*otrs, tr2.get(), 200, 3);
+    EXPECT_EQ(rindas(*otrs, tr2.get()), std::make_pair(menesi0 + 200, gadi0 + 200));
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(*otrs, tr2.get(), p, n, QDate(2024, 2, 29)), 10000 - 500 - 600);
+    // the fold of everything leaves the key too
+    {
+        auto treja = db::Connection::attach(c().params());
+        auto tr3 = treja->newTransaction();
+        SalocitKustibas(*treja, tr3.get());
+        EXPECT_EQ(rindas(*treja, nullptr), std::make_pair(menesi0, gadi0));
+    }
+    tr2->commit();
+    saskan(QStringLiteral("the second committed"));
+    tr1->commit();
+    otrs.reset();
+    commit();
+    saskan(QStringLiteral("both committed"));
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, p, n, QDate(2024, 2, 29)), 10000 - 500 - 20 - 600);
+    // later saves fold what the second left
+    pardosana(c(), nullptr, 30, 1);
+    commit();
+    EXPECT_LE(rindas(c(), nullptr).first, 32 + 21 + 1);
+    EXPECT_LE(rindas(c(), nullptr).second, 32 + 21 + 1);
+    saskan(QStringLiteral("folded again"));
+}
+
 // The rebuild puts a damaged ledger right from the documents, a filtered one only where it looks;
 // folding the month rows changes no figure.
 TEST_F(KustibasTest, RebuildRepairsAndFoldingKeepsTheFigures) {

@@ -1,0 +1,128 @@
+-- Stock at a date in one procedure: the day's bounds and the months' edges worked out in place, and
+-- the month sums and the part-months read straight from the ledger, where the balance called the
+-- range procedure and the day and month functions, each a call of its own, for every goods item.
+-- The rule is unchanged: the latest count of the goods in the department on or before the day (all
+-- counts of that day added up), plus the movements of the days after it.
+
+SET TERM ^ ;
+
+ALTER PROCEDURE ZV_PRECATLIKUMS (
+  ISPRECE INTEGER, ISNODALA INTEGER, DATUMS TIMESTAMP, APST SMALLINT, ISSERTIF INTEGER)
+RETURNS (ATLIKUMS DOUBLE PRECISION)
+AS
+DECLARE VARIABLE S INTEGER;
+DECLARE VARIABLE F VARCHAR(1);
+DECLARE VARIABLE KS INTEGER;
+DECLARE VARIABLE NULLE TIMESTAMP = '30.12.1899';
+DECLARE VARIABLE BEIGAS TIMESTAMP;
+DECLARE VARIABLE NO_DAT TIMESTAMP;
+DECLARE VARIABLE AKTS TIMESTAMP;
+DECLARE VARIABLE M1 TIMESTAMP;
+DECLARE VARIABLE M2 TIMESTAMP;
+DECLARE VARIABLE Q DOUBLE PRECISION;
+BEGIN
+  ATLIKUMS = 0;
+  IF (ISPRECE IS NULL OR ISNODALA IS NULL OR DATUMS IS NULL) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  APST = COALESCE(APST, 0);
+  S = COALESCE(ISSERTIF, -1);
+  IF (S = 0) THEN S = 1;
+  -- the start of the day after, none on the last day the database holds ('31.12.9999' = everything)
+  BEIGAS = NULL;
+  IF (DATUMS < CAST('31.12.9999' AS TIMESTAMP)) THEN
+    BEIGAS = DATEADD(DATEDIFF(DAY FROM NULLE TO DATUMS) + 1 DAY TO NULLE);
+
+  -- driven from the goods' own act lines: from the header side the plan walks the department's acts
+  AKTS = NULL;
+  SELECT MAX(A.DATUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV
+   WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA + 0 = :ISNODALA
+     AND (:BEIGAS IS NULL OR A.DATUMS + 0 < :BEIGAS)
+     AND (:APST = 0 OR (:APST = 1 AND COALESCE(A.NEAPSTIPR, '') <> 'T') OR (:APST = 2 AND A.NEAPSTIPR = 'T'))
+     AND (:S = -1 OR (:S = 1 AND COALESCE(L.ISSERTIF, 0) <= 1) OR (:S > 1 AND L.ISSERTIF = :S))
+    INTO :AKTS;
+
+  NO_DAT = NULL;
+  IF (AKTS IS NOT NULL) THEN
+  BEGIN
+    -- every act of that day counts (a count may be split over several acts)
+    M1 = DATEADD(DATEDIFF(DAY FROM NULLE TO AKTS) DAY TO NULLE);
+    NO_DAT = NULL;
+    IF (AKTS < CAST('31.12.9999' AS TIMESTAMP)) THEN NO_DAT = DATEADD(1 DAY TO M1);
+    Q = NULL;
+    SELECT SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV
+     WHERE L.ISPRECE = :ISPRECE AND A.ISNODALA + 0 = :ISNODALA
+       AND A.DATUMS + 0 >= :M1 AND (:NO_DAT IS NULL OR A.DATUMS + 0 < :NO_DAT)
+       AND (:APST = 0 OR (:APST = 1 AND COALESCE(A.NEAPSTIPR, '') <> 'T') OR (:APST = 2 AND A.NEAPSTIPR = 'T'))
+       AND (:S = -1 OR (:S = 1 AND COALESCE(L.ISSERTIF, 0) <= 1) OR (:S > 1 AND L.ISSERTIF = :S))
+      INTO :Q;
+    ATLIKUMS = COALESCE(Q, 0);
+    IF (NO_DAT IS NULL) THEN
+    BEGIN
+      SUSPEND;
+      EXIT;
+    END
+    IF (BEIGAS IS NOT NULL AND NO_DAT >= BEIGAS) THEN
+    BEGIN
+      SUSPEND;
+      EXIT;
+    END
+  END
+
+  -- the movements in [NO_DAT, BEIGAS): whole months [M1, M2) from their sums, the part-months at
+  -- either end from the ledger; the ledger keeps a line without a certificate as 0
+  F = CASE APST WHEN 1 THEN 'F' WHEN 2 THEN 'T' ELSE NULL END;
+  KS = CASE WHEN S = -1 THEN NULL WHEN S = 1 THEN 0 ELSE S END;
+  M1 = NULL;
+  IF (NO_DAT IS NOT NULL) THEN
+  BEGIN
+    M1 = DATEADD(1 - EXTRACT(DAY FROM NO_DAT) DAY TO NO_DAT);
+    IF (M1 < NO_DAT) THEN M1 = DATEADD(1 MONTH TO M1);
+  END
+  M2 = NULL;
+  IF (BEIGAS IS NOT NULL) THEN M2 = DATEADD(1 - EXTRACT(DAY FROM BEIGAS) DAY TO BEIGAS);
+
+  IF (M1 IS NOT NULL AND M2 IS NOT NULL AND M1 >= M2) THEN
+  BEGIN
+    -- within one month, or across the edge of two: the movements alone
+    Q = NULL;
+    SELECT SUM(K.DAUDZUMS) FROM O_KUSTIBAS K
+     WHERE K.ISPRECE = :ISPRECE AND K.ISNODALA = :ISNODALA AND K.DATUMS >= :NO_DAT AND K.DATUMS < :BEIGAS
+       AND K.VEIDS <> 7 AND (:F IS NULL OR K.NELEGALIZ = :F) AND (:KS IS NULL OR K.ISSERTIF = :KS)
+      INTO :Q;
+    ATLIKUMS = ATLIKUMS + COALESCE(Q, 0);
+    SUSPEND;
+    EXIT;
+  END
+
+  Q = NULL;
+  SELECT SUM(B.DAUDZUMS) FROM O_KUSTIBU_MENESI B
+   WHERE B.ISPRECE = :ISPRECE AND B.ISNODALA = :ISNODALA
+     AND (:M1 IS NULL OR B.MENESIS >= :M1) AND (:M2 IS NULL OR B.MENESIS < :M2)
+     AND (:F IS NULL OR B.NELEGALIZ = :F) AND (:KS IS NULL OR B.ISSERTIF = :KS)
+    INTO :Q;
+  ATLIKUMS = ATLIKUMS + COALESCE(Q, 0);
+  IF (M1 IS NOT NULL AND NO_DAT < M1) THEN
+  BEGIN
+    Q = NULL;
+    SELECT SUM(K.DAUDZUMS) FROM O_KUSTIBAS K
+     WHERE K.ISPRECE = :ISPRECE AND K.ISNODALA = :ISNODALA AND K.DATUMS >= :NO_DAT AND K.DATUMS < :M1
+       AND K.VEIDS <> 7 AND (:F IS NULL OR K.NELEGALIZ = :F) AND (:KS IS NULL OR K.ISSERTIF = :KS)
+      INTO :Q;
+    ATLIKUMS = ATLIKUMS + COALESCE(Q, 0);
+  END
+  IF (M2 IS NOT NULL AND M2 < BEIGAS) THEN
+  BEGIN
+    Q = NULL;
+    SELECT SUM(K.DAUDZUMS) FROM O_KUSTIBAS K
+     WHERE K.ISPRECE = :ISPRECE AND K.ISNODALA = :ISNODALA AND K.DATUMS >= :M2 AND K.DATUMS < :BEIGAS
+       AND K.VEIDS <> 7 AND (:F IS NULL OR K.NELEGALIZ = :F) AND (:KS IS NULL OR K.ISSERTIF = :KS)
+      INTO :Q;
+    ATLIKUMS = ATLIKUMS + COALESCE(Q, 0);
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^
