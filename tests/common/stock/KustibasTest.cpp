@@ -393,6 +393,14 @@ TEST_F(KustibasTest, BalanceRowsKeepALineSavedDuringTheFold) {
                   "SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE IEKLAUTS IS NULL AND GADS < 2024")),
               0);
     saskan(QStringLiteral("folded"));
+    // saves that fold the year key of 2023 keep its marked row apart from theirs
+    for (int i = 0; i < 60; ++i)
+        pardot(p, n, 1, QDate(2023, 5, 1));
+    commit();
+    EXPECT_LT(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS = 2023")), 40);
+    EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT SUM(DAUDZUMS) FROM O_KUSTIBU_LIDZ")), 93);
+    EXPECT_DOUBLE_EQ(pirmsGada(), 33);
+    saskan(QStringLiteral("folded as saved"));
 }
 
 // Saving keeps the sums of a key that many lines reach folded, in the saves' own work. A workstation
