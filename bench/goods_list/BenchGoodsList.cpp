@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -108,9 +110,9 @@ int main(int argc, char** argv) {
         };
         // the page of the forty-department form by hand: the group's goods by name, each one's stock rows
         // in the forty departments read by its key with one prepared statement and summed per department
-        // here, the goods with stock in one of them counted up to a page (one grouped read of the group's
-        // stock walks all 2,000,000 stock rows in goods order: 20 s)
-        auto bareSavienots = [&](bool apst) {
+        // here, up to a page of goods (one grouped read of the group's stock walks all 2,000,000 stock rows
+        // in goods order: 20 s); `skaitli`, when given, gets each row's key and forty sums
+        auto bareSavienots = [&](bool apst, std::vector<double>* skaitli) {
             // the departments are picked here: a range on them in the statement has the engine join the
             // department index's two million entries to every goods item's key
             db::Query a(c, QStringLiteral("SELECT ISNODALA, ATLIKUMS FROM O_TEKATLIK WHERE ISPRECE = :P%1")
@@ -121,21 +123,46 @@ int main(int argc, char** argv) {
             double kopa = 0;
             for (q.open(); !q.eof() && n < PrecuLapasIzmers; q.next()) {
                 std::array<double, nodalas> atlikumi{};
-                bool ir = false;
-                a.setParam(u"P", q.field(0).asInt64());
+                const qint64 prece = q.field(0).asInt64();
+                a.setParam(u"P", prece);
                 for (a.open(); !a.eof(); a.next()) {
                     const int nod = a.field(0).asInt() - pirmaNodala;
                     if (nod < 0 || nod >= nodalas) continue;
                     atlikumi[size_t(nod)] += a.field(1).asDouble();
-                    ir = true;
                 }
                 a.close();
-                if (!ir) continue;
                 kopa += atlikumi[0];
                 ++n;
+                if (skaitli) {
+                    skaitli->push_back(double(prece));
+                    skaitli->insert(skaitli->end(), atlikumi.begin(), atlikumi.end());
+                }
             }
             static_cast<void>(kopa);
             return n;
+        };
+        // each row's key and stock columns of a statement in its order, to check the two sides give the
+        // same page
+        auto lapasSkaitli = [&](const QString& sql, const db::Params& p, int kolonnas) {
+            db::Query q(c, sql);
+            q.setParams(p);
+            q.open();
+            const int atslega = q.fieldIndex(u"ISN");
+            std::vector<int> atlikumi;
+            if (kolonnas == 1)
+                atlikumi.push_back(q.fieldIndex(u"ATLIKUMS") >= 0 ? q.fieldIndex(u"ATLIKUMS")
+                                                                  : q.fieldCount() - 1);
+            else
+                for (int i = 1; i <= kolonnas; ++i)
+                    atlikumi.push_back(q.fieldIndex(i == 1 ? QStringLiteral("ATLIKUMS")
+                                                           : QStringLiteral("ATLIKUMS%1").arg(i)));
+            std::vector<double> v;
+            for (; !q.eof(); q.next()) {
+                v.push_back(double(q.field(atslega).asInt64()));
+                for (int i : atlikumi)
+                    v.push_back(q.field(i).asDouble());
+            }
+            return v;
         };
         for (int forma = 0; forma < 2; ++forma) {
             PrecuSarakstaIevade ie;
@@ -146,19 +173,26 @@ int main(int argc, char** argv) {
                 ie.tikaiApstiprinatais = apst;
                 const PrecuSarakstaVaicajums v = PrecuSarakstaSql(ie);
                 const QString bare = bareSql(forma == 1, apst);
+                std::vector<double> bareSkaitli;
+                if (forma)
+                    bareSavienots(apst, &bareSkaitli);
+                else
+                    bareSkaitli = lapasSkaitli(bare, {{"G", lielaGrupa}}, 1);
+                if (lapasSkaitli(v.sql, v.params, forma ? nodalas : 1) != bareSkaitli)
+                    throw std::runtime_error("the page and the bare statement give other goods or stock");
                 int rindas = 0, bareRindas = 0;
                 const AbuLaiki l = laiki(
                     reizes, [&] { rindas = lasitVisas(c, v.sql, v.params); },
                     [&] {
-                        bareRindas = forma ? bareSavienots(apst) : lasitVisas(c, bare, {{"G", lielaGrupa}});
+                        bareRindas =
+                            forma ? bareSavienots(apst, nullptr) : lasitVisas(c, bare, {{"G", lielaGrupa}});
                     });
-                std::printf(
-                    "%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "
-                    "statement (%d rows with the same stock columns) %.0f / %.0f ms, ratio of medians "
-                    "%.2f (target at most 2)\n",
-                    v.savienots ? "joined (40 departments)" : "procedure (1 department)",
-                    apst ? "approved" : "all", rindas, l.minA, l.medA, bareRindas, l.minB, l.medB,
-                    l.medA / l.medB);
+                std::printf("%s form, %s stock: page of %d rows in %.0f / %.0f ms (min / median), bare "
+                            "statement (%d rows, the same goods and stock) %.0f / %.0f ms, ratio of medians "
+                            "%.2f (target at most 2)\n",
+                            v.savienots ? "joined (40 departments)" : "procedure (1 department)",
+                            apst ? "approved" : "all", rindas, l.minA, l.medA, bareRindas, l.minB, l.medB,
+                            l.medA / l.medB);
             }
         }
     });
