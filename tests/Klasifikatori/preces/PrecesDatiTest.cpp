@@ -351,19 +351,21 @@ TEST_F(PrecesDati, ManyDepartmentPageEqualsEachDepartmentsOwnPageInNameOrder) {
     atlikums(arpus, n1, 32);
     izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', NULL)",
              {{"P", b2}, {"N", n2}});
-    // every place of the forty its own department, each with a stock of its own
-    QString visasVietas = QString("%1,%2,%3,%4,").arg(n1).arg(n2).arg(n3).arg(cita);
+    // every place of the forty its own department, each with a stock of its own; and the same with
+    // the first department again in the last place
+    QString visasVietas = QString("%1,%2,%3,%4,").arg(n1).arg(n2).arg(n3).arg(cita), atkal;
     for (int i = 5; i <= PrecuAtlikumuKolonnas; ++i) {
         const int n = nodala();
+        if (i == PrecuAtlikumuKolonnas) atkal = visasVietas + QString::number(n1) + ",";
         visasVietas += QString::number(n) + ",";
         atlikums(i % 2 ? a1 : c3, n, i);
     }
     commit();
     const QString n1t = QString::number(n1), n2t = QString::number(n2), n3t = QString::number(n3);
-    // distinct departments; one named in two places; an empty place between two; all forty
+    // a few departments: distinct, one named in two places, an empty place between two; and forty
     const QString izvele[] = {n1t + "," + n2t + "," + n3t + ",",
                               n2t + "," + n1t + "," + n3t + "," + n1t + ",",
-                              n3t + "," + n2t + ",x," + n1t + ",", visasVietas};
+                              n3t + "," + n2t + ",x," + n1t + ",", visasVietas, atkal};
     for (const QString& t : izvele)
         for (bool apst : {false, true}) {
             PrecuSarakstaIevade ie;
