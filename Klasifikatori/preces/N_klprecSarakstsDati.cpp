@@ -1,6 +1,6 @@
 #include "Klasifikatori/preces/N_klprecSarakstsDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
@@ -18,19 +18,42 @@ bool irAtlikums(const QString& lauks) {
 }
 
 // The departments of the stock columns and the stock filter: the chosen ones, else department 1.
-QString nodaluSql(const SarakstaNodalas& n) {
+std::vector<qint64> nodalasAtlikumam(const SarakstaNodalas& n) {
     QString t = n.atlasitas.trimmed();
     t = t.size() > 1 ? t.left(t.size() - 1) : QStringLiteral("1");
     const std::vector<qint64> keys = db::parseKeyList(t);
-    return keys.empty() ? QStringLiteral("1") : db::keyListSql(keys);
+    return keys.empty() ? std::vector<qint64>{1} : keys;
 }
 
-QString atlikumaSumma(const QString& nodalas) {
-    // over several departments the goods item's few stock rows are read by the goods index alone:
-    // the department index would be merged in for every goods item of the list
-    return QStringLiteral("(SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = N_KLPREC.ISN AND "
-                          "T.ISNODALA%1 IN (%2))")
-        .arg(nodalas.contains(QLatin1Char(',')) ? QStringLiteral(" + 0") : QString(), nodalas);
+QString atlikumaSumma(std::vector<qint64> nodalas) {
+    QString d;
+    if (nodalas.size() == 1) {
+        d = QStringLiteral("T.ISNODALA IN (%1)").arg(nodalas[0]);
+    } else {
+        // over several departments the goods item's few stock rows are read by the goods index alone:
+        // the department index would be merged in for every goods item of the list. Runs of keys
+        // that follow each other are ranges: a list of forty is compared key by key for every stock
+        // row, which doubled the time of the whole list
+        std::sort(nodalas.begin(), nodalas.end());
+        nodalas.erase(std::unique(nodalas.begin(), nodalas.end()), nodalas.end());
+        QStringList dalas;
+        std::vector<qint64> atsevisku;
+        for (size_t i = 0; i < nodalas.size();) {
+            size_t j = i;
+            while (j + 1 < nodalas.size() && nodalas[j + 1] == nodalas[j] + 1)
+                ++j;
+            if (j > i)
+                dalas << QStringLiteral("T.ISNODALA + 0 BETWEEN %1 AND %2").arg(nodalas[i]).arg(nodalas[j]);
+            else
+                atsevisku.push_back(nodalas[i]);
+            i = j + 1;
+        }
+        if (!atsevisku.empty())
+            dalas << QStringLiteral("T.ISNODALA + 0 IN (%1)").arg(db::keyListSql(atsevisku));
+        d = QLatin1Char('(') + dalas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    return QStringLiteral("(SELECT SUM(T.ATLIKUMS) FROM O_TEKATLIK T WHERE T.ISPRECE = N_KLPREC.ISN AND %1)")
+        .arg(d);
 }
 
 std::optional<double> skaitlis(const QString& teksts) {
@@ -78,14 +101,14 @@ std::vector<SarakstaKolonna> SarakstaKolonnas(db::Connection& c, const std::vect
         k.virsraksts = l.virsraksts;
         if (lauks == QLatin1String("ATLIKUMS_KOP")) {
             k.atlikums = k.skaitlis = true;
-            k.sql = atlikumaSumma(nodaluSql(nodalas));
+            k.sql = atlikumaSumma(nodalasAtlikumam(nodalas));
         } else if (irAtlikums(lauks)) {
             bool ok = false;
             const int n = lauks.mid(9).toInt(&ok);
             if (!ok || n < 1 || n > 5) continue;
             const qint64 nod = nodalas.pirmas[size_t(n - 1)];
             k.atlikums = k.skaitlis = true;
-            k.sql = atlikumaSumma(QString::number(nod));
+            k.sql = atlikumaSumma({nod});
             k.virsraksts = QStringLiteral("Atl.") +
                            db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"),
                                                {{"N", nod}});
@@ -160,7 +183,7 @@ SarakstaVaicajums SarakstaVaicajumsVeidot(const std::vector<SarakstaKolonna>& ko
     if (!f.nosaukumsSatur.isEmpty())
         saturViens({"GNOS", "INOS", "GNOS2", "GNOS3", "GNOS_RUS"}, f.nosaukumsSatur);
     if (f.tikaiArAtlikumu) {
-        cols.add(QStringLiteral("ATLIKUMS_FILTRS"), atlikumaSumma(nodaluSql(nodalas)));
+        cols.add(QStringLiteral("ATLIKUMS_FILTRS"), atlikumaSumma(nodalasAtlikumam(nodalas)));
         cond.add(QStringLiteral("ATLIKUMS_FILTRS"), db::Op::Greater, {skaitlis(f.atlikums).value_or(0.0)});
     }
     if (!f.lietotajuLaukiSatur.trimmed().isEmpty() && !f.lietotajuLauki.isEmpty()) {

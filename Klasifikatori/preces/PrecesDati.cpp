@@ -1,9 +1,9 @@
 #include "Klasifikatori/preces/PrecesDati.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Ean.h"
 #include "platform/core/Error.h"
@@ -464,7 +464,9 @@ PrecuSarakstaVaicajums PrecuSarakstaSql(const PrecuSarakstaIevade& ie) {
             p << QStringLiteral(":ISNODALA%1").arg(i);
             v.params.set(QStringLiteral("ISNODALA%1").arg(i), ie.nodalas[size_t(i - 1)]);
         }
-        sql += QStringLiteral(" FROM N_KLPREC INNER JOIN TEKATLIKNODSAR(%1, :ISPRGRUPA, %2) ATLIK ON "
+        // the procedure leads the join, so the page comes in its order of names; it gives only the
+        // group's goods, so each of its rows finds its goods item as an inner join would
+        sql += QStringLiteral(" FROM TEKATLIKNODSAR(%1, :ISPRGRUPA, %2) ATLIK LEFT OUTER JOIN N_KLPREC ON "
                               "(N_KLPREC.ISN = ATLIK.ISPRECE)")
                    .arg(p.join(QStringLiteral(", ")), veids);
         sql += QStringLiteral(
@@ -489,9 +491,9 @@ PrecuSarakstaVaicajums PrecuSarakstaSql(const PrecuSarakstaIevade& ie) {
     }
     // by position: a field's bare name may stand for two columns of the joined form
     const QStringList k = PrecuSarakstaKartiba(ie.kartiba).split(QLatin1Char(' '));
-    // the procedure gives its rows in the order of their names already: no sort of whole rows
-    if (!v.savienots && k[0] == QLatin1String("GNOS") &&
-        (k.size() == 1 || k[1] == QLatin1String("ASCENDING"))) {
+    // both procedures give their rows in the order of their names already: no sort of whole rows,
+    // and a page stops reading at its last row
+    if (k[0] == QLatin1String("GNOS") && (k.size() == 1 || k[1] == QLatin1String("ASCENDING"))) {
         v.sql = sql;
         return v;
     }

@@ -181,6 +181,38 @@ TEST_F(SarakstsDatiTest, ColumnsFromTheFieldChoice) {
     EXPECT_TRUE(kop.at(0).sql.contains("IN (1)"));
 }
 
+TEST_F(SarakstsDatiTest, StockTotalCountsExactlyTheChosenDepartmentsInRunsAndGaps) {
+    std::vector<int> m;
+    for (int i = 0; i < 6; ++i) {
+        m.push_back(ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('N')"));
+        atl(cc, m.back(), 1 << i);
+    }
+    ASSERT_EQ(m[5], m[0] + 5) << "the departments' keys follow each other";
+    atl(cc, n1, 64);
+    commit();
+    struct {
+        std::vector<int> izvele;
+        double kopa;
+    } gadijumi[] = {
+        {{m[0], m[1], m[2], m[4]}, 1 + 2 + 4 + 16},      // a run and one apart, the one between left out
+        {{m[4], m[0], n1, m[1], m[0]}, 16 + 1 + 64 + 2}, // in any order, one named twice
+        {{m[1], m[3], m[5]}, 2 + 8 + 32},                // no two following each other
+        {{m[0], m[1], m[2], m[3], m[4], m[5]}, 63},
+        {{m[3]}, 8},
+    };
+    for (const auto& g : gadijumi) {
+        SarakstaNodalas n;
+        for (int k : g.izvele)
+            n.atlasitas += QString::number(k) + ",";
+        const auto kol = SarakstaKolonnas(c(), {{"K", "ATLIKUMS_KOP", true}}, {}, n);
+        const SarakstaVaicajums v = SarakstaVaicajumsVeidot(kol, {}, n, {});
+        EXPECT_EQ(
+            db::scalar<double>(c(), "SELECT ATLIKUMS_KOP FROM (" + v.sql + ") WHERE ISN = :P", {{"P", cc}}),
+            g.kopa)
+            << n.atlasitas.toStdString();
+    }
+}
+
 TEST_F(SarakstsDatiTest, SortTogglesAndFallsBackToName) {
     SarakstaKartiba k;
     k = MainitKartibu(k, "ARTIKULS");

@@ -2,6 +2,7 @@
 #include "Klasifikatori/koki/KokaDati.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/KartibasPlans.h"
 #include <QSet>
 
 namespace {
@@ -314,6 +315,120 @@ TEST_F(PrecesDati, ListFormsAndStockEqualABareSum) {
     EXPECT_EQ(q.field(u"GNOS").asString(), "A");
     EXPECT_NEAR(q.field(u"CENA1BEZPVN").asDouble(), 10, 1e-9);
     EXPECT_EQ(PrecuLapasTeksts(2), "Ieraksti 30001-60000");
+}
+
+// Each row's key and the stock columns of a list page, in the order the page gives them.
+std::vector<std::pair<qint64, std::vector<double>>> lapa(db::Connection& c, const PrecuSarakstaIevade& ie,
+                                                         int kolonnas) {
+    const PrecuSarakstaVaicajums v = PrecuSarakstaSql(ie);
+    db::Query q(c, v.sql);
+    q.setParams(v.params);
+    std::vector<std::pair<qint64, std::vector<double>>> r;
+    for (q.open(); !q.eof(); q.next()) {
+        std::vector<double> a;
+        for (int i = 1; i <= kolonnas; ++i)
+            a.push_back(q.field(i == 1 ? QString("ATLIKUMS") : QString("ATLIKUMS%1").arg(i)).asDouble());
+        r.emplace_back(q.field(u"ISN").asInt64(), a);
+    }
+    return r;
+}
+
+TEST_F(PrecesDati, ManyDepartmentPageEqualsEachDepartmentsOwnPageInNameOrder) {
+    const int g = grupa("G");
+    const int n1 = nodala(), n2 = nodala(), n3 = nodala(), cita = nodala();
+    // keys in another order than the names
+    const int c3 = precee("C", g), a1 = precee("A", g), b2 = precee("B", g), d4 = precee("D bez atlikuma", g);
+    const int arpus = precee("Cita grupā", 1);
+    atlikums(c3, n1, 1.5);
+    atlikums(c3, n1, 0.25, "T");
+    atlikums(c3, n3, 4);
+    atlikums(a1, n2, 2.5, "T");
+    atlikums(a1, n2, 0.5);
+    atlikums(a1, cita, 8);
+    atlikums(a1, 0, 16);
+    atlikums(b2, n3, -1.25);
+    atlikums(b2, n1, 3);
+    atlikums(arpus, n1, 32);
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', NULL)",
+             {{"P", b2}, {"N", n2}});
+    // every place of the forty its own department, each with a stock of its own; and the same with
+    // the first department again in the last place
+    QString visasVietas = QString("%1,%2,%3,%4,").arg(n1).arg(n2).arg(n3).arg(cita), atkal;
+    for (int i = 5; i <= PrecuAtlikumuKolonnas; ++i) {
+        const int n = nodala();
+        if (i == PrecuAtlikumuKolonnas) atkal = visasVietas + QString::number(n1) + ",";
+        visasVietas += QString::number(n) + ",";
+        atlikums(i % 2 ? a1 : c3, n, i);
+    }
+    commit();
+    const QString n1t = QString::number(n1), n2t = QString::number(n2), n3t = QString::number(n3);
+    // a few departments: distinct, one named in two places, an empty place between two; and forty
+    const QString izvele[] = {n1t + "," + n2t + "," + n3t + ",",
+                              n2t + "," + n1t + "," + n3t + "," + n1t + ",",
+                              n3t + "," + n2t + ",x," + n1t + ",", visasVietas, atkal};
+    for (const QString& t : izvele)
+        for (bool apst : {false, true}) {
+            PrecuSarakstaIevade ie;
+            ie.grupa = g;
+            ie.tikaiApstiprinatais = apst;
+            ie.nodalas = ParsetAtlikumaNodalas(t);
+            ASSERT_TRUE(PrecuSarakstaSql(ie).savienots);
+            const auto visas = lapa(c(), ie, PrecuAtlikumuKolonnas);
+            std::vector<qint64> atslegas;
+            for (const auto& r : visas)
+                atslegas.push_back(r.first);
+            EXPECT_EQ(atslegas, (std::vector<qint64>{a1, b2, c3, d4})) << t.toStdString() << apst;
+            for (int i = 0; i < PrecuAtlikumuKolonnas; ++i) {
+                // each place as the one department of the list, an empty place as no stock at all
+                PrecuSarakstaIevade viena = ie;
+                viena.nodalas = {};
+                viena.nodalas[0] = ie.nodalas[size_t(i)];
+                const auto vienas = lapa(c(), viena, 1);
+                ASSERT_EQ(vienas.size(), visas.size());
+                for (size_t r = 0; r < visas.size(); ++r) {
+                    EXPECT_EQ(vienas[r].first, visas[r].first);
+                    EXPECT_EQ(visas[r].second[size_t(i)], ie.nodalas[size_t(i)] ? vienas[r].second[0] : 0.0)
+                        << t.toStdString() << " vieta " << i + 1 << " prece " << visas[r].first << " "
+                        << apst;
+                }
+            }
+        }
+    // the sums themselves for one choice, all stock
+    PrecuSarakstaIevade ie;
+    ie.grupa = g;
+    ie.nodalas = ParsetAtlikumaNodalas(izvele[1]);
+    const auto visas = lapa(c(), ie, 4);
+    EXPECT_EQ(visas[0].second, (std::vector<double>{3, 0, 0, 0}));
+    EXPECT_EQ(visas[1].second, (std::vector<double>{0, 3, -1.25, 3}));
+    EXPECT_EQ(visas[2].second, (std::vector<double>{0, 1.75, 4, 1.75}));
+    EXPECT_EQ(visas[3].second, (std::vector<double>{0, 0, 0, 0}));
+}
+
+TEST_F(PrecesDati, ManyDepartmentPageByNameReadsTheProcedureInItsOrderWithoutASort) {
+    const int g = grupa("G");
+    const int n1 = nodala(), n2 = nodala();
+    const int kl = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('S')");
+    for (int i = 0; i < 300; ++i)
+        precee(QString("Prece %1").arg(300 - i), g, i % 3 ? QString() : "ISPRKLIENT = :K", {{"K", kl}});
+    commit();
+    AtjaunotIndeksuStatistiku(c(), "N_KLPREC");
+    commit();
+    PrecuSarakstaIevade ie;
+    ie.grupa = g;
+    ie.nodalas = ParsetAtlikumaNodalas(QString("%1,%2,").arg(n1).arg(n2));
+    PrecuFiltrs f;
+    f.piegadataji = {qint64(kl)};
+    // without a filter, and with one an index of the goods could serve first
+    for (const PrecuAtlasesTeksti& a : {PrecuAtlasesTeksti{}, VeidotPrecuAtlasi(&f, {})}) {
+        ie.atlase = a;
+        const QString plans = SarakstaPlans(c(), PrecuSarakstaSql(ie).sql);
+        EXPECT_FALSE(plans.contains("SORT")) << plans.toStdString();
+        EXPECT_TRUE(plans.contains(QRegularExpression("^PLAN [JOIN (]*ATLIK NATURAL")))
+            << plans.toStdString();
+    }
+    // another order is still sorted
+    ie.kartiba = "GNOS DESCENDING";
+    EXPECT_TRUE(SarakstaPlans(c(), PrecuSarakstaSql(ie).sql).contains("SORT"));
 }
 
 TEST_F(PrecesDati, OrderReachesSqlOnlyAsAListField) {
