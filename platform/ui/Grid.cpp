@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyleOptionHeader>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -107,6 +108,10 @@ void WrapHeader::recount() {
         for (int l = 0; l < count(); ++l) {
             if (isSectionHidden(l)) continue;
             const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
+            // a title that fits whole takes one line: words and partial lines are measured only for
+            // the titles that wrap, which a list of thousands of goods columns would otherwise pay
+            // for every one of them
+            if (textWidth(caption) <= sectionSize(l)) continue;
             lines = qMax(lines, int(wrapTitle(caption, sectionSize(l), measure).size()));
         }
     }
@@ -121,7 +126,9 @@ void WrapHeader::recount() {
 int WrapHeader::textWidth(const QString& text) const {
     auto it = m_widths.constFind(text);
     if (it != m_widths.constEnd()) return *it;
-    if (m_widths.size() > 100000) m_widths.clear();
+    // bounded, yet holding what one recount of every title measures: a cache cleared midway would
+    // measure the titles of a list of thousands of columns anew at every change
+    if (m_widths.size() > std::max<qsizetype>(100000, 8 * qsizetype(count()))) m_widths.clear();
     const int w = fontMetrics().horizontalAdvance(text);
     m_widths.insert(text, w);
     return w;
@@ -212,21 +219,12 @@ void Grid::bind(db::DataSet& ds) {
     m_model = new db::DataSetModel(ds, this);
     m_model->roleHook = [this](int row, int column, int role) -> QVariant {
         if (role == Qt::ForegroundRole && textColour) return colourOf(row, column);
-        // the model knows which columns the data set lacks: a look-up by name here would make a new
-        // upper-case text for every computed cell shown
-        if (shownValue && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole) && m_ds) {
-            if (m_model->dataFieldOf(column) < 0) {
-                if (role == Qt::DisplayRole)
-                    return shownValue(*m_ds, row, m_model->columns()[size_t(column)].field);
-                const int align = m_model->columns()[size_t(column)].align;
-                return align ? align : int(Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
         // with marks the current row is not selected, so it is shown by its own shade
         if (role == Qt::BackgroundRole && m_multi && m_ds && row == m_ds->row())
             return QColor(0xDC, 0xE6, 0xF5);
         return {};
     };
+    m_model->shownValue = m_shownValue;
     installBoldTitles();
     setModel(m_model);
     delete old;
@@ -237,6 +235,11 @@ void Grid::bind(db::DataSet& ds) {
     m_colours.clear();
     applySpecs();
     followData(db::DataChange::Scrolled, ds.row());
+}
+
+void Grid::setShownValue(db::ShownValue f) {
+    m_shownValue = std::move(f);
+    if (m_model) m_model->shownValue = m_shownValue;
 }
 
 void Grid::bind(db::DataSet& ds, std::vector<ColumnSpec> cols) {
@@ -254,7 +257,7 @@ void Grid::applySpecs() {
     WrapHeader::Batch once(*m_header);
     std::vector<db::ModelColumn> mc;
     for (const ColumnSpec& s : m_specs)
-        mc.push_back({s.field.toUpper(), s.title, s.align, s.mask});
+        mc.push_back({s.field.toUpper(), s.title, s.align, s.mask, s.key});
     m_model->setColumns(mc);
     for (int i = 0; i < m_header->count(); ++i)
         m_header->moveSection(m_header->visualIndex(i), i);

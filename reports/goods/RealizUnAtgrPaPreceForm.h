@@ -67,8 +67,9 @@ public:
 
 private:
     void rekinat(db::DataSet& ds);
-    // The cell of a goods column (IZR_, ATGR_ or ATL_ and the goods key) in a row.
-    QString PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const;
+    // The cell of a goods column in a row: the column's key is the goods item's place in the list
+    // times four plus its kind (0 sold, 1 returned, 2 their difference).
+    QString PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const;
     std::vector<RealizUnAtgrPrece> m_preces;
     RealizUnAtgrSkaitli m_skaitli;
     // The figures of the row whose cells were shown last: a row's cells come one after another, so its
@@ -78,6 +79,8 @@ private:
         int rinda = -1;
         const QHash<qint64, double>* izrakstits = nullptr;
         const QHash<qint64, double>* atgriezts = nullptr;
+        size_t prece = size_t(-1); // the goods item of the cells shown last, with its two quantities
+        double izr = 0, atgr = 0;
     };
     mutable SunuRinda m_sunuRinda;
     int m_klientaLauks = -1, m_vienibasLauks = -1;
