@@ -273,6 +273,10 @@ TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
     UzstaditFontu(this);
 }
 
+TRealizUnAtgrPaPrece::~TRealizUnAtgrPaPrece() {
+    qSaraksts.reset();
+}
+
 void TRealizUnAtgrPaPrece::btAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk(this);
     a->PaslepptVisasLapas();
@@ -298,6 +302,10 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
     m_skaitli = RealizUnAtgrLasitSkaitlus(c, a, &m_preces);
+    m_precesVieta.clear();
+    m_precesVieta.reserve(qsizetype(m_preces.size()));
+    for (size_t i = 0; i < m_preces.size(); ++i)
+        m_precesVieta.insert(m_preces[i].isn, int(i));
 
     auto ds = std::make_unique<db::DataSet>(c);
     ds->setSelectSql(RealizUnAtgrKlientuSql(a));
@@ -352,26 +360,48 @@ void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
     ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
 }
 
-QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const {
+const QString& TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const {
     const size_t precesNr = size_t(kolonna >> 2);
-    if (kolonna < 0 || precesNr >= m_preces.size() || m_klientaLauks < 0 || m_vienibasLauks < 0) return {};
-    SunuRinda& r = m_sunuRinda;
-    if (r.ds != &ds || r.rinda != rinda) {
-        const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
-                     vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
-        const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
-        const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
-        r = {&ds, rinda, izr == m_skaitli.izrakstits.cend() ? nullptr : &*izr,
-             atgr == m_skaitli.atgrieztsPrecei.cend() ? nullptr : &*atgr};
+    if (kolonna < 0 || precesNr >= m_preces.size() || m_klientaLauks < 0 || m_vienibasLauks < 0) {
+        m_teksts.clear();
+        return m_teksts;
     }
-    // a goods item's three cells come one after another: its two quantities are looked up once
-    if (r.prece != precesNr) {
-        const qint64 isn = m_preces[precesNr].isn;
-        r.prece = precesNr;
-        r.izr = r.izrakstits ? r.izrakstits->value(isn) : 0;
-        r.atgr = r.atgriezts ? r.atgriezts->value(isn) : 0;
-    }
+    const SunuRinda& r = m_sunuRinda;
+    if (r.ds != &ds || r.rinda != rinda || r.izr.size() != m_preces.size()) SunuRindaLasit(ds, rinda);
     const int veids = int(kolonna & 3);
-    const double x = veids == 0 ? r.izr : veids == 1 ? r.atgr : r.atgr - r.izr;
-    return x == 0 ? QStringLiteral("0") : RuaDaudzums(x);
+    const double i = r.izr[precesNr], a = r.atgr[precesNr];
+    const double x = veids == 0 ? i : veids == 1 ? a : a - i;
+    if (x == 0) return m_nulle;
+    m_teksts = RuaDaudzums(x);
+    return m_teksts;
+}
+
+void TRealizUnAtgrPaPrece::SunuRindaLasit(const db::DataSet& ds, int rinda) const {
+    SunuRinda& r = m_sunuRinda;
+    if (r.izr.size() != m_preces.size()) {
+        r.izr.assign(m_preces.size(), 0.0);
+        r.atgr.assign(m_preces.size(), 0.0);
+        r.aizpilditas.clear();
+    }
+    for (const int v : r.aizpilditas)
+        r.izr[size_t(v)] = r.atgr[size_t(v)] = 0;
+    r.aizpilditas.clear();
+    r.ds = &ds;
+    r.rinda = rinda;
+    const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
+                 vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
+    const auto izvietot = [&](const QHash<qint64, double>& skaitli, std::vector<double>& kur) {
+        for (auto it = skaitli.cbegin(); it != skaitli.cend(); ++it) {
+            const int v = m_precesVieta.value(it.key(), -1);
+            if (v < 0) continue; // goods outside the list have no column
+            kur[size_t(v)] = it.value();
+            r.aizpilditas.push_back(v);
+        }
+    };
+    if (const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
+        izr != m_skaitli.izrakstits.cend())
+        izvietot(*izr, r.izr);
+    if (const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
+        atgr != m_skaitli.atgrieztsPrecei.cend())
+        izvietot(*atgr, r.atgr);
 }
