@@ -80,10 +80,15 @@ int WrapHeader::minimumTitleWidth(int logicalIndex) const {
 void WrapHeader::widenToTitles() {
     if (m_widening || !model()) return;
     m_widening = true;
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     for (int l = 0; l < count(); ++l) {
         // hidden columns keep their size; a column of width 0 is hidden by its owner
         if (isSectionHidden(l) || sectionSize(l) <= 0) continue;
-        const int want = qMax(m_asked.value(l, sectionSize(l)), minimumTitleWidth(l));
+        const int asked = m_asked.value(l, sectionSize(l));
+        // a title that fits whole in the asked width needs nothing wider, whatever its words: its
+        // words are measured only when it does not, as the line count measures only titles that wrap
+        const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
+        const int want = textWidth(caption) + margins <= asked ? asked : qMax(asked, minimumTitleWidth(l));
         if (sectionSize(l) != want) resizeSection(l, want);
     }
     m_widening = false;
