@@ -726,16 +726,17 @@ bool Grid::restoreLayoutText(const QString& text) {
     const int n = m_model->columnCount();
     if (cols.size() != n || n == 0) return false; // saved before columns were added or removed
     WrapHeader::Batch once(*m_header);
+    // each saved field takes the first column of its name not yet taken; the columns of a name are
+    // queued once, as a grid of tens of thousands of columns cannot search them all for every field
+    QHash<QString, std::vector<int>> byName;
+    for (int l = n - 1; l >= 0; --l)
+        byName[m_model->fieldOf(l).toCaseFolded()].push_back(l);
     std::vector<int> logicals;
-    std::vector<bool> used(size_t(n), false);
     for (const QJsonValue& v : cols) {
-        const QString field = v.toObject().value(QStringLiteral("field")).toString();
-        int found = -1;
-        for (int l = 0; l < n && found < 0; ++l)
-            if (!used[size_t(l)] && m_model->fieldOf(l).compare(field, Qt::CaseInsensitive) == 0) found = l;
-        if (found < 0) return false;
-        used[size_t(found)] = true;
-        logicals.push_back(found);
+        const auto it = byName.find(v.toObject().value(QStringLiteral("field")).toString().toCaseFolded());
+        if (it == byName.end() || it->empty()) return false;
+        logicals.push_back(it->back());
+        it->pop_back();
     }
     for (int i = 0; i < n; ++i) {
         const QJsonObject o = cols[i].toObject();

@@ -113,6 +113,26 @@ TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
     EXPECT_TRUE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("Iekšējais Nr.")));
 }
 
+// A layout names its columns by field, in any case; a field shown twice takes its columns in order,
+// and a layout naming a field more often than the grid shows it is refused whole.
+TEST_F(GridFixture, LayoutOfAFieldShownTwice) {
+    Grid g(nullptr, QStringLiteral("grdTwice"));
+    g.bind(t, {{"GNOS", "Pirmais", 80}, {"CENA", "Cena", 60}, {"GNOS", "Otrais", 90}});
+    ASSERT_TRUE(g.restoreLayoutText(QStringLiteral(
+        "{\"columns\":[{\"field\":\"cena\",\"width\":70,\"visible\":true},{\"field\":\"gnos\",\"width\":"
+        "110,\"visible\":true},{\"field\":\"Gnos\",\"width\":120,\"visible\":false}]}")));
+    QStringList titles;
+    for (const ColumnSpec& c : g.columns())
+        titles << c.title;
+    EXPECT_EQ(titles, (QStringList{"Cena", "Pirmais", "Otrais"}));
+    EXPECT_EQ(g.columns()[1].width, 110);
+    EXPECT_FALSE(g.isColumnVisible(2));
+    EXPECT_FALSE(g.restoreLayoutText(
+        QStringLiteral("{\"columns\":[{\"field\":\"CENA\"},{\"field\":\"CENA\"},{\"field\":\"GNOS\"}]}")));
+    EXPECT_EQ(g.columnField(0), QStringLiteral("CENA"));
+    EXPECT_EQ(g.columnField(1), QStringLiteral("GNOS"));
+}
+
 TEST_F(GridFixture, VisibleFieldList) {
     Grid g(nullptr, QStringLiteral("grdVis"));
     g.bind(t);
