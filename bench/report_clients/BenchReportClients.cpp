@@ -18,6 +18,8 @@
 
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
@@ -75,9 +77,31 @@ std::pair<std::vector<double>, int> summas(db::Connection& c, const QString& sql
     return {r, rindas};
 }
 
+// The bytes of the files a report wrote, read once, so a bare side can write as much as the report does.
+std::vector<QByteArray> failuBaiti(const QStringList& faili) {
+    std::vector<QByteArray> b;
+    for (const QString& f : faili) {
+        QFile in(f);
+        if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + f.toStdString());
+        b.push_back(in.readAll());
+    }
+    return b;
+}
+
+// Writes the bytes into files of their own beside the report's, each put in place only when whole and
+// on the disk, as a report's file must be.
+void rakstitBaitus(const std::vector<QByteArray>& baiti, const QStringList& faili) {
+    for (size_t i = 0; i < baiti.size(); ++i) {
+        QSaveFile f(faili[qsizetype(i)] + QStringLiteral(".bare"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(baiti[i]) != baiti[i].size() || !f.commit())
+            throw std::runtime_error("the bare cannot write its file");
+    }
+}
+
 // A file timed against a statement written by hand whose sums of its figures equal those of the
-// report's own statement (checked once before the timing).
-void salidzinatArRoku(const char* nosaukums, const std::function<void()>& fails, db::Connection& c,
+// report's own statement (checked once before the timing); the bare side also writes the bytes of
+// the files the report writes, synced and put in place as the report's are.
+void salidzinatArRoku(const char* nosaukums, const std::function<QStringList()>& fails, db::Connection& c,
                       const QString& formasSql, int formasNo, const QString& bareSql, int bareNo, int n,
                       const QDate& dNo, const QDate& dLidz) {
     if (!ietvert(nosaukums)) return;
@@ -86,9 +110,23 @@ void salidzinatArRoku(const char* nosaukums, const std::function<void()>& fails,
     for (size_t i = 0; i < musu.size(); ++i)
         if (std::abs(musu[i] - pa[i]) > 1e-6 * std::max(1.0, std::abs(musu[i])))
             throw std::runtime_error(std::string(nosaukums) + ": the bare sums differ from the report's");
+    const QStringList faili = fails();
+    const std::vector<QByteArray> baiti = failuBaiti(faili);
+    qint64 kopa = 0;
+    for (const QByteArray& b : baiti)
+        kopa += b.size();
     int rindas = 0;
-    const AbuLaiki l =
-        laiki(reizes, fails, [&] { rindas = summas(c, bareSql, bareNo, n, dNo, dLidz).second; });
+    const AbuLaiki l = laiki(
+        reizes, [&] { fails(); },
+        [&] {
+            rindas = summas(c, bareSql, bareNo, n, dNo, dLidz).second;
+            rakstitBaitus(baiti, faili);
+        });
+    for (const QString& f : faili)
+        QFile::remove(f + QStringLiteral(".bare"));
+    // the report's files as the last round wrote them are the bytes the bare wrote
+    if (failuBaiti(faili) != baiti) throw std::runtime_error(std::string(nosaukums) + ": the files changed");
+    std::printf("(bare by hand writes the files' %.0f MB too) ", double(kopa) / 1e6);
     // what the file adds to its own statement: the statement read alone, in turn with the bare side
     const auto [pasa, bare2] = medianas(
         reizes, [&] { summas(c, formasSql, formasNo, n, dNo, dLidz); },
@@ -423,11 +461,12 @@ int main(int argc, char** argv) {
         const QStringList bruto = BrutoDarbgramatuVaicajumi(men);
 
         salidzinatArRoku(
-            "sales by goods and clients, June 2024 (3,000 clients)", [&] { RealizParPrecKlientCSV(c, men); },
-            c, vaicM[0], 4, pardosanaPaKlientiem(false), 2, 2, jun1, jun30);
+            "sales by goods and clients, June 2024 (3,000 clients)",
+            [&] { return RealizParPrecKlientCSV(c, men).faili; }, c, vaicM[0], 4, pardosanaPaKlientiem(false),
+            2, 2, jun1, jun30);
         salidzinatArRoku(
-            "the same by 20 agents, June 2024", [&] { RealizParPrecKlientCSV2(c, men); }, c, vaicM[1], 6,
-            pardosanaPaKlientiem(true), 3, 2, jun1, jun30);
+            "the same by 20 agents, June 2024", [&] { return RealizParPrecKlientCSV2(c, men).faili; }, c,
+            vaicM[1], 6, pardosanaPaKlientiem(true), 3, 2, jun1, jun30);
         salidzinat(
             "gross profit by clients and months with returns, 2024",
             [&] { BrutPelnaKlientiPaMenesiemCSV(c, gads); }, [&] { return lasit(c, vaicG[2], jan1, dec31); });

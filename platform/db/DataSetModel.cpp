@@ -27,6 +27,24 @@ void DataSetModel::indexFields() {
     m_fieldOf.clear();
     for (const ModelColumn& c : m_cols)
         m_fieldOf.push_back(m_ds ? m_ds->fieldIndex(c.field) : -1);
+    resolveMasks();
+}
+
+void DataSetModel::resolveMasks() {
+    m_masks.assign(m_cols.size(), QString());
+    m_aligns.assign(m_cols.size(), 0);
+    for (size_t i = 0; i < m_cols.size(); ++i) {
+        const ModelColumn& c = m_cols[i];
+        const int f = m_fieldOf[i];
+        if (f < 0) {
+            m_aligns[i] = c.align ? c.align : int(Qt::AlignRight | Qt::AlignVCenter);
+            continue;
+        }
+        const FieldDef& d = m_ds->fieldDef(f);
+        m_masks[i] = c.mask.isEmpty() ? m_ds->displayFormat(d.name) : c.mask;
+        const bool number = d.type == FieldType::Integer || d.type == FieldType::Real;
+        m_aligns[i] = c.align ? c.align : int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
 }
 
 void DataSetModel::setTitle(int column, const QString& title) {
@@ -45,6 +63,12 @@ int DataSetModel::columnOf(QStringView field) const {
     return -1;
 }
 
+QModelIndex DataSetModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || !m_ds || row < 0 || column < 0 || row >= m_rows || column >= int(m_cols.size()))
+        return {};
+    return createIndex(row, column);
+}
+
 int DataSetModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !m_ds ? 0 : m_rows;
 }
@@ -55,27 +79,19 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_ds) return {};
+    const size_t column = size_t(index.column());
+    const int f = m_fieldOf[column];
+    if (role == Qt::DisplayRole) {
+        if (f >= 0)
+            return DataSet::formatValue(m_ds->value(index.row(), f), m_ds->fieldDef(f), m_masks[column]);
+        return shownValue ? shownValue(*m_ds, index.row(), m_cols[column]) : QVariant();
+    }
     if (roleHook) {
         QVariant v = roleHook(index.row(), index.column(), role);
         if (v.isValid()) return v;
     }
-    const ModelColumn& c = m_cols[size_t(index.column())];
-    const int f = m_fieldOf[size_t(index.column())];
-    if (f < 0) return {};
-    switch (role) {
-    case Qt::DisplayRole: {
-        const QString mask = c.mask.isEmpty() ? m_ds->displayFormat(c.field) : c.mask;
-        return DataSet::formatValue(m_ds->value(index.row(), f), m_ds->fieldDef(f), mask);
-    }
-    case Qt::TextAlignmentRole: {
-        if (c.align) return c.align;
-        const FieldType t = m_ds->fieldDef(f).type;
-        const bool number = t == FieldType::Integer || t == FieldType::Real;
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-    default:
-        return {};
-    }
+    if (role == Qt::TextAlignmentRole && (f >= 0 || shownValue)) return m_aligns[column];
+    return {};
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -135,6 +151,7 @@ void DataSetModel::changed(DataChange c, int row) {
         endInsertRows();
         break;
     case DataChange::RowChanged:
+        if (row < 0 && m_ds) resolveMasks(); // a mask changed, or every row
         if (!m_ds || m_cols.empty() || m_rows == 0) break;
         if (row < 0)
             emit dataChanged(index(0, 0), index(m_rows - 1, int(m_cols.size()) - 1));

@@ -8,10 +8,17 @@ namespace db {
 // One column of a grid over a data set.
 struct ModelColumn {
     QString field;
-    QString title; // empty: the field name
-    int align = 0; // Qt::Alignment; 0: numbers right, the rest left
-    QString mask;  // empty: the data set's display format of the field
+    QString title;  // empty: the field name
+    int align = 0;  // Qt::Alignment; 0: numbers right, the rest left
+    QString mask;   // empty: the data set's display format of the field
+    qint64 key = 0; // the window's own number for a column whose text it works out (shownValue)
 };
+
+class DataSetModel;
+// The text of a cell whose column names no field of the data set, worked out when shown (an invalid
+// QVariant: empty): given the column itself, so the window finds what it shows by the column's key
+// without reading its field name for every cell.
+using ShownValue = std::function<QVariant(const DataSet& ds, int row, const ModelColumn& column)>;
 
 // A table model over a data set for the grids: model row == DataSet::row index. It shows
 // the rows the data set has read and asks for more as the view scrolls to the end.
@@ -34,11 +41,16 @@ public:
     }
 
     // Answers extra roles (text colour) before the model's own answer; an invalid
-    // QVariant lets the model answer.
+    // QVariant lets the model answer. The text (DisplayRole) is the model's and shownValue's alone:
+    // asking a hook first for every cell shown would cost more than the text itself.
     std::function<QVariant(int row, int column, int role)> roleHook;
+    // The texts of the columns the data set lacks; such a column's alignment is its own, else right.
+    ShownValue shownValue;
     // The same for the column titles (a bold title of the sort column).
     std::function<QVariant(int column, int role)> headerHook;
 
+    // Without the base's virtual row and column counts: a view asks an index for every cell it shows.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -51,8 +63,13 @@ private:
     DataSet* m_ds;
     int m_listener = 0;
     void indexFields();
+    void resolveMasks();
     std::vector<ModelColumn> m_cols;
     std::vector<int> m_fieldOf; // data set field of each column, -1 when absent
+    // Each column's mask and alignment as the data set gives them, worked out when the columns or the
+    // data set's fields or masks change rather than looked up by name for every cell.
+    std::vector<QString> m_masks;
+    std::vector<int> m_aligns;
     bool m_allFields = true;
     int m_rows = 0; // rows the views were told of
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyleOptionHeader>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -79,10 +80,15 @@ int WrapHeader::minimumTitleWidth(int logicalIndex) const {
 void WrapHeader::widenToTitles() {
     if (m_widening || !model()) return;
     m_widening = true;
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     for (int l = 0; l < count(); ++l) {
         // hidden columns keep their size; a column of width 0 is hidden by its owner
         if (isSectionHidden(l) || sectionSize(l) <= 0) continue;
-        const int want = qMax(m_asked.value(l, sectionSize(l)), minimumTitleWidth(l));
+        const int asked = m_asked.value(l, sectionSize(l));
+        // a title that fits whole in the asked width needs nothing wider, whatever its words: its
+        // words are measured only when it does not, as the line count measures only titles that wrap
+        const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
+        const int want = textWidth(caption) + margins <= asked ? asked : qMax(asked, minimumTitleWidth(l));
         if (sectionSize(l) != want) resizeSection(l, want);
     }
     m_widening = false;
@@ -107,6 +113,10 @@ void WrapHeader::recount() {
         for (int l = 0; l < count(); ++l) {
             if (isSectionHidden(l)) continue;
             const QString caption = model()->headerData(l, orientation(), Qt::DisplayRole).toString();
+            // a title that fits whole takes one line: words and partial lines are measured only for
+            // the titles that wrap, which a list of thousands of goods columns would otherwise pay
+            // for every one of them
+            if (textWidth(caption) <= sectionSize(l)) continue;
             lines = qMax(lines, int(wrapTitle(caption, sectionSize(l), measure).size()));
         }
     }
@@ -121,7 +131,9 @@ void WrapHeader::recount() {
 int WrapHeader::textWidth(const QString& text) const {
     auto it = m_widths.constFind(text);
     if (it != m_widths.constEnd()) return *it;
-    if (m_widths.size() > 100000) m_widths.clear();
+    // bounded, yet holding what one recount of every title measures: a cache cleared midway would
+    // measure the titles of a list of thousands of columns anew at every change
+    if (m_widths.size() > std::max<qsizetype>(100000, 8 * qsizetype(count()))) m_widths.clear();
     const int w = fontMetrics().horizontalAdvance(text);
     m_widths.insert(text, w);
     return w;
@@ -212,21 +224,12 @@ void Grid::bind(db::DataSet& ds) {
     m_model = new db::DataSetModel(ds, this);
     m_model->roleHook = [this](int row, int column, int role) -> QVariant {
         if (role == Qt::ForegroundRole && textColour) return colourOf(row, column);
-        // the model knows which columns the data set lacks: a look-up by name here would make a new
-        // upper-case text for every computed cell shown
-        if (shownValue && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole) && m_ds) {
-            if (m_model->dataFieldOf(column) < 0) {
-                if (role == Qt::DisplayRole)
-                    return shownValue(*m_ds, row, m_model->columns()[size_t(column)].field);
-                const int align = m_model->columns()[size_t(column)].align;
-                return align ? align : int(Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
         // with marks the current row is not selected, so it is shown by its own shade
         if (role == Qt::BackgroundRole && m_multi && m_ds && row == m_ds->row())
             return QColor(0xDC, 0xE6, 0xF5);
         return {};
     };
+    m_model->shownValue = m_shownValue;
     installBoldTitles();
     setModel(m_model);
     delete old;
@@ -237,6 +240,11 @@ void Grid::bind(db::DataSet& ds) {
     m_colours.clear();
     applySpecs();
     followData(db::DataChange::Scrolled, ds.row());
+}
+
+void Grid::setShownValue(db::ShownValue f) {
+    m_shownValue = std::move(f);
+    if (m_model) m_model->shownValue = m_shownValue;
 }
 
 void Grid::bind(db::DataSet& ds, std::vector<ColumnSpec> cols) {
@@ -254,7 +262,7 @@ void Grid::applySpecs() {
     WrapHeader::Batch once(*m_header);
     std::vector<db::ModelColumn> mc;
     for (const ColumnSpec& s : m_specs)
-        mc.push_back({s.field.toUpper(), s.title, s.align, s.mask});
+        mc.push_back({s.field.toUpper(), s.title, s.align, s.mask, s.key});
     m_model->setColumns(mc);
     for (int i = 0; i < m_header->count(); ++i)
         m_header->moveSection(m_header->visualIndex(i), i);
@@ -718,16 +726,17 @@ bool Grid::restoreLayoutText(const QString& text) {
     const int n = m_model->columnCount();
     if (cols.size() != n || n == 0) return false; // saved before columns were added or removed
     WrapHeader::Batch once(*m_header);
+    // each saved field takes the first column of its name not yet taken; the columns of a name are
+    // queued once, as a grid of tens of thousands of columns cannot search them all for every field
+    QHash<QString, std::vector<int>> byName;
+    for (int l = n - 1; l >= 0; --l)
+        byName[m_model->fieldOf(l).toCaseFolded()].push_back(l);
     std::vector<int> logicals;
-    std::vector<bool> used(size_t(n), false);
     for (const QJsonValue& v : cols) {
-        const QString field = v.toObject().value(QStringLiteral("field")).toString();
-        int found = -1;
-        for (int l = 0; l < n && found < 0; ++l)
-            if (!used[size_t(l)] && m_model->fieldOf(l).compare(field, Qt::CaseInsensitive) == 0) found = l;
-        if (found < 0) return false;
-        used[size_t(found)] = true;
-        logicals.push_back(found);
+        const auto it = byName.find(v.toObject().value(QStringLiteral("field")).toString().toCaseFolded());
+        if (it == byName.end() || it->empty()) return false;
+        logicals.push_back(it->back());
+        it->pop_back();
     }
     for (int i = 0; i < n; ++i) {
         const QJsonObject o = cols[i].toObject();

@@ -22,6 +22,7 @@ struct ColumnSpec {
     int align = 0; // Qt::Alignment; 0: numbers right, the rest left
     QString mask;  // display mask; empty: the data set's own
     bool visible = true;
+    qint64 key = 0; // the window's own number for a column it works out (setShownValue)
 };
 
 // The lines a column title takes in a column of `width`, broken at blanks: each
@@ -140,8 +141,9 @@ public:
     void forgetColours() { m_colours.clear(); }
     // The text of a cell worked out when it is shown, for a column whose field the data set does not
     // hold (an invalid QVariant: empty), so a list of thousands of computed columns holds nothing per
-    // cell; such a column's alignment is its spec's, else right.
-    std::function<QVariant(const db::DataSet&, int row, const QString& field)> shownValue;
+    // cell; such a column's alignment is its spec's, else right. The column comes with its spec's key,
+    // so the window knows what a cell shows without reading the field name; kept across binds.
+    void setShownValue(db::ShownValue f);
     // A click on a column title, with the column's field.
     std::function<void(const QString& field)> titleClicked;
     // Marks the column the rows are sorted by (an empty field removes the mark).
@@ -233,6 +235,7 @@ private:
     QString m_layoutName;
     bool m_windowList = false;
     QHash<QString, std::optional<QColor>> m_colours;
+    db::ShownValue m_shownValue;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_rowWatchers;
     QString m_emptyStatus; // the text this grid put into the status line, if any
     QLabel* m_ownLine = nullptr;

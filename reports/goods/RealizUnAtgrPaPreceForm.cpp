@@ -73,6 +73,20 @@ db::Condition RuaPrecuAtlase(const RealizUnAtgrAtlase& a) {
 }
 
 QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
+    const db::Condition karte = RuaPrecuAtlase(a);
+    if (karte.isEmpty())
+        // nothing asked of the goods card: the two branches' goods keys made one list first, so each
+        // goods item is named once, not once per branch and then once more by the union
+        return QStringLiteral(
+                   "SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN "
+                   "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = "
+                   "N_KLIENT.ISN WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+               RuaUn(RuaRinduAtlase(a), false, QStringLiteral("ATL")) +
+               QStringLiteral(" UNION SELECT O_ATGPRC.ISPRECE FROM O_ATGPRC JOIN O_ATGPAV ON O_ATGPAV.ISN = "
+                              "O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN WHERE "
+                              "O_ATGPAV.DATUMS "
+                              "BETWEEN :DAT_NO AND :DAT_LIDZ) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN "
+                              "ORDER BY 1, 2");
     return QStringLiteral(
                "SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_PRCOUT.ISPRECE FROM O_PRCOUT JOIN "
                "O_PAVOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = "
@@ -80,7 +94,7 @@ QString RuaPrecuSql(const RealizUnAtgrAtlase& a) {
            RuaUn(RuaRinduAtlase(a), false, QStringLiteral("ATL")) +
            QStringLiteral(
                " GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON S.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
-           RuaUn(RuaPrecuAtlase(a), false, QStringLiteral("ATP")) +
+           RuaUn(karte, false, QStringLiteral("ATP")) +
            QStringLiteral(
                " UNION SELECT N_KLPREC.GNOS PRECE, S.ISPRECE FROM (SELECT O_ATGPRC.ISPRECE FROM O_ATGPRC "
                "JOIN O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = "
@@ -259,6 +273,10 @@ TRealizUnAtgrPaPrece::TRealizUnAtgrPaPrece(QWidget* owner)
     UzstaditFontu(this);
 }
 
+TRealizUnAtgrPaPrece::~TRealizUnAtgrPaPrece() {
+    qSaraksts.reset();
+}
+
 void TRealizUnAtgrPaPrece::btAtlaseClick() {
     TAtlaseAtsk* a = RaditAtlaseAtsk(this);
     a->PaslepptVisasLapas();
@@ -284,6 +302,10 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     db::Connection& c = *MainFormDati->ZOVADE_DB;
     m_preces = RealizUnAtgrPreces(c, a);
     m_skaitli = RealizUnAtgrLasitSkaitlus(c, a, &m_preces);
+    m_precesVieta.clear();
+    m_precesVieta.reserve(qsizetype(m_preces.size()));
+    for (size_t i = 0; i < m_preces.size(); ++i)
+        m_precesVieta.insert(m_preces[i].isn, int(i));
 
     auto ds = std::make_unique<db::DataSet>(c);
     ds->setSelectSql(RealizUnAtgrKlientuSql(a));
@@ -297,21 +319,29 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
         {QStringLiteral("STRUKTURV"), QStringLiteral("Struktūrvienība"), 371},
         {QStringLiteral("Pardots"), QStringLiteral("Pārdots EUR"), 114},
         {QStringLiteral("Atgriezts"), QStringLiteral("Atgriezts EUR"), 128}};
-    for (const RealizUnAtgrPrece& p : m_preces) {
+    kolonnas.reserve(kolonnas.size() + 3 * m_preces.size());
+    for (size_t i = 0; i < m_preces.size(); ++i) {
+        const RealizUnAtgrPrece& p = m_preces[i];
         const QString k = QString::number(p.isn);
+        int veids = 0;
         for (const auto& [priedeklis, virsraksts] :
              {std::pair{"IZR_", "Izr. "}, {"ATGR_", "Atgr. "}, {"ATL_", "Atl. "}}) {
             const QString lauks = QString::fromLatin1(priedeklis) + k;
-            kolonnas.push_back({lauks, QString::fromLatin1(virsraksts) + p.nosaukums, 100,
-                                int(Qt::AlignRight | Qt::AlignVCenter)});
+            kolonnas.push_back({lauks,
+                                QString::fromLatin1(virsraksts) + p.nosaukums,
+                                100,
+                                int(Qt::AlignRight | Qt::AlignVCenter),
+                                {},
+                                true,
+                                qint64(i) << 2 | veids++});
         }
     }
     ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
     // three cells per client and goods item: worked out when shown, so a month of thousands of goods
     // and clients holds only the figures read
-    grdSaraksts->shownValue = [this](const db::DataSet& d, int rinda, const QString& lauks) -> QVariant {
-        return PrecesSuna(d, rinda, lauks);
-    };
+    grdSaraksts->setShownValue([this](const db::DataSet& d, int rinda, const db::ModelColumn& k) -> QVariant {
+        return PrecesSuna(d, rinda, k.key);
+    });
     m_sunuRinda = {};
     // rows read on keep their places; any other change of the list asks its figures again
     ds->addListener([this](db::DataChange c, int) {
@@ -330,23 +360,48 @@ void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
     ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
 }
 
-QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const {
-    const qsizetype zem = lauks.indexOf(QLatin1Char('_'));
-    if (zem < 0 || m_klientaLauks < 0 || m_vienibasLauks < 0) return {};
-    SunuRinda& r = m_sunuRinda;
-    if (r.ds != &ds || r.rinda != rinda) {
-        const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
-                     vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
-        const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
-        const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
-        r = {&ds, rinda, izr == m_skaitli.izrakstits.cend() ? nullptr : &*izr,
-             atgr == m_skaitli.atgrieztsPrecei.cend() ? nullptr : &*atgr};
+const QString& TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const {
+    const size_t precesNr = size_t(kolonna >> 2);
+    if (kolonna < 0 || precesNr >= m_preces.size() || m_klientaLauks < 0 || m_vienibasLauks < 0) {
+        m_teksts.clear();
+        return m_teksts;
     }
-    const QStringView veids = QStringView(lauks).left(zem);
-    const qint64 isn = QStringView(lauks).mid(zem + 1).toLongLong();
-    const bool izrakstits = veids == u"IZR", atgriezts = veids == u"ATGR";
-    const double i = !atgriezts && r.izrakstits ? r.izrakstits->value(isn) : 0;
-    const double a = !izrakstits && r.atgriezts ? r.atgriezts->value(isn) : 0;
-    const double x = izrakstits ? i : atgriezts ? a : a - i;
-    return x == 0 ? QStringLiteral("0") : RuaDaudzums(x);
+    const SunuRinda& r = m_sunuRinda;
+    if (r.ds != &ds || r.rinda != rinda || r.izr.size() != m_preces.size()) SunuRindaLasit(ds, rinda);
+    const int veids = int(kolonna & 3);
+    const double i = r.izr[precesNr], a = r.atgr[precesNr];
+    const double x = veids == 0 ? i : veids == 1 ? a : a - i;
+    if (x == 0) return m_nulle;
+    m_teksts = RuaDaudzums(x);
+    return m_teksts;
+}
+
+void TRealizUnAtgrPaPrece::SunuRindaLasit(const db::DataSet& ds, int rinda) const {
+    SunuRinda& r = m_sunuRinda;
+    if (r.izr.size() != m_preces.size()) {
+        r.izr.assign(m_preces.size(), 0.0);
+        r.atgr.assign(m_preces.size(), 0.0);
+        r.aizpilditas.clear();
+    }
+    for (const int v : r.aizpilditas)
+        r.izr[size_t(v)] = r.atgr[size_t(v)] = 0;
+    r.aizpilditas.clear();
+    r.ds = &ds;
+    r.rinda = rinda;
+    const qint64 klients = ds.value(rinda, m_klientaLauks).toInt64(),
+                 vieniba = ds.value(rinda, m_vienibasLauks).toInt64();
+    const auto izvietot = [&](const QHash<qint64, double>& skaitli, std::vector<double>& kur) {
+        for (auto it = skaitli.cbegin(); it != skaitli.cend(); ++it) {
+            const int v = m_precesVieta.value(it.key(), -1);
+            if (v < 0) continue; // goods outside the list have no column
+            kur[size_t(v)] = it.value();
+            r.aizpilditas.push_back(v);
+        }
+    };
+    if (const auto izr = m_skaitli.izrakstits.constFind({klients, vieniba});
+        izr != m_skaitli.izrakstits.cend())
+        izvietot(*izr, r.izr);
+    if (const auto atgr = m_skaitli.atgrieztsPrecei.constFind(klients);
+        atgr != m_skaitli.atgrieztsPrecei.cend())
+        izvietot(*atgr, r.atgr);
 }

@@ -56,6 +56,8 @@ QStringList RealizUnAtgrVaicajumi(const RealizUnAtgrAtlase& a);
 class TRealizUnAtgrPaPrece : public ui::Form {
 public:
     explicit TRealizUnAtgrPaPrece(QWidget* owner);
+    // The list goes first: its listener clears the figures of the row shown, which must still be there.
+    ~TRealizUnAtgrPaPrece() override;
 
     void VeidotSarakstu();
     void btAtlaseClick();
@@ -67,19 +69,27 @@ public:
 
 private:
     void rekinat(db::DataSet& ds);
-    // The cell of a goods column (IZR_, ATGR_ or ATL_ and the goods key) in a row.
-    QString PrecesSuna(const db::DataSet& ds, int rinda, const QString& lauks) const;
+    // The cell of a goods column in a row: the column's key is the goods item's place in the list
+    // times four plus its kind (0 sold, 1 returned, 2 their difference).
+    // The text stays the window's until the next cell is asked: most cells are zeros, whose text is
+    // then never made anew.
+    const QString& PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const;
+    const QString m_nulle = QStringLiteral("0");
+    mutable QString m_teksts;
     std::vector<RealizUnAtgrPrece> m_preces;
     RealizUnAtgrSkaitli m_skaitli;
-    // The figures of the row whose cells were shown last: a row's cells come one after another, so its
-    // client's figures are looked up once, not for each of its thousands of goods columns.
+    QHash<qint64, int> m_precesVieta; // goods key -> its place in m_preces
+    // The figures of the row whose cells were shown last, by the goods items' places: a row's cells
+    // come one after another, so its client's few goods are spread out once, and each of its thousands
+    // of goods cells reads its place instead of looking the goods item up.
     struct SunuRinda {
         const db::DataSet* ds = nullptr;
         int rinda = -1;
-        const QHash<qint64, double>* izrakstits = nullptr;
-        const QHash<qint64, double>* atgriezts = nullptr;
+        std::vector<double> izr, atgr;
+        std::vector<int> aizpilditas; // the places set for the row, cleared for the next one
     };
     mutable SunuRinda m_sunuRinda;
+    void SunuRindaLasit(const db::DataSet& ds, int rinda) const;
     int m_klientaLauks = -1, m_vienibasLauks = -1;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Grid.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
@@ -112,6 +113,26 @@ TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
     EXPECT_TRUE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("Iekšējais Nr.")));
 }
 
+// A layout names its columns by field, in any case; a field shown twice takes its columns in order,
+// and a layout naming a field more often than the grid shows it is refused whole.
+TEST_F(GridFixture, LayoutOfAFieldShownTwice) {
+    Grid g(nullptr, QStringLiteral("grdTwice"));
+    g.bind(t, {{"GNOS", "Pirmais", 80}, {"CENA", "Cena", 60}, {"GNOS", "Otrais", 90}});
+    ASSERT_TRUE(g.restoreLayoutText(QStringLiteral(
+        "{\"columns\":[{\"field\":\"cena\",\"width\":70,\"visible\":true},{\"field\":\"gnos\",\"width\":"
+        "110,\"visible\":true},{\"field\":\"Gnos\",\"width\":120,\"visible\":false}]}")));
+    QStringList titles;
+    for (const ColumnSpec& c : g.columns())
+        titles << c.title;
+    EXPECT_EQ(titles, (QStringList{"Cena", "Pirmais", "Otrais"}));
+    EXPECT_EQ(g.columns()[1].width, 110);
+    EXPECT_FALSE(g.isColumnVisible(2));
+    EXPECT_FALSE(g.restoreLayoutText(
+        QStringLiteral("{\"columns\":[{\"field\":\"CENA\"},{\"field\":\"CENA\"},{\"field\":\"GNOS\"}]}")));
+    EXPECT_EQ(g.columnField(0), QStringLiteral("CENA"));
+    EXPECT_EQ(g.columnField(1), QStringLiteral("GNOS"));
+}
+
 TEST_F(GridFixture, VisibleFieldList) {
     Grid g(nullptr, QStringLiteral("grdVis"));
     g.bind(t);
@@ -194,6 +215,46 @@ TEST_F(GridFixture, MarksCurrentRowColoursAndTitleClicks) {
     const int x = g.header()->sectionViewportPosition(1) + 5;
     QTest::mouseClick(g.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 3));
     EXPECT_EQ(clicked, QStringLiteral("CENA"));
+}
+
+// Columns the data set lacks show what the window works out from the column's key, set before the
+// bind and kept over a rebind; a mask the data set takes while open shows at once.
+TEST_F(GridFixture, ComputedColumnsByKeyAndMasksFollowTheDataSet) {
+    core::setDecimalSeparator(QLatin1Char('.'));
+    Grid g(nullptr, QStringLiteral("grdComputed"));
+    std::vector<qint64> keys;
+    g.setShownValue([&](const db::DataSet& ds, int row, const db::ModelColumn& c) -> QVariant {
+        keys.push_back(c.key);
+        if (c.key == 0) return {};
+        return QString::number(ds.value(row, u"ISN").toInt64() * c.key);
+    });
+    std::vector<ColumnSpec> cols = design();
+    cols.push_back({"X_2", "Divreiz", 50, 0, {}, true, 2});
+    cols.push_back({"X_3", "Trīsreiz", 50, int(Qt::AlignLeft | Qt::AlignVCenter), {}, true, 3});
+    cols.push_back({"X_0", "Tukšs", 50});
+    g.bind(t, cols);
+    const auto cell = [&](int row, int col, int role = Qt::DisplayRole) {
+        return g.dataModel()->data(g.dataModel()->index(row, col), role);
+    };
+    EXPECT_EQ(cell(1, 3).toString(), QStringLiteral("40"));
+    EXPECT_EQ(cell(1, 4).toString(), QStringLiteral("60"));
+    EXPECT_FALSE(cell(1, 5).isValid());
+    EXPECT_EQ(keys, (std::vector<qint64>{2, 3, 0}));
+    EXPECT_EQ(cell(1, 3, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(cell(1, 4, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(cell(1, 0, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_FALSE(g.dataModel()->index(5, 0).isValid()); // past the rows
+    EXPECT_FALSE(g.dataModel()->index(0, 6).isValid()); // past the columns
+    g.bind(t, cols);
+    EXPECT_EQ(cell(4, 3).toString(), QStringLiteral("100"));
+
+    // the design's own mask holds; a column without one follows the data set's masks as they change
+    EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("3.00"));
+    EXPECT_EQ(cell(1, 2).toString(), QStringLiteral("20"));
+    t.setDisplayFormat(u"ISN", QStringLiteral("0.0"));
+    EXPECT_EQ(cell(1, 2).toString(), QStringLiteral("20.0"));
+    t.setDisplayFormat(u"CENA", QStringLiteral("0.000"));
+    EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("3.00"));
 }
 
 TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {
