@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace rep;
@@ -372,4 +374,53 @@ TEST(ReportOutput, EmptyRunnerRestoresTheShownPreview) {
     ui::ScriptedModal modal;
     EXPECT_NO_THROW(lr.r.preview());
     EXPECT_EQ(modal.ran.size(), 1u);
+}
+
+// A wrapped text that fits its slot is painted as one line, without word wrapping's layout, and lands
+// where that layout puts it, whatever its alignment; one that does not fit, or a right-aligned one
+// ending in a blank, is still left to the wrapping.
+TEST(ReportOutput, WrappedTextThatFitsPrintsWhereWrappingPutsIt) {
+    const double dpi = 300, s = dpi / 25.4;
+    const QFont font = defaultFont(9);
+    struct Case {
+        const char* text;
+        Qt::Alignment align;
+        double widthMm, heightMm;
+    };
+    const Case cases[] = {
+        {"Ābolu sula 1 l", Qt::AlignLeft | Qt::AlignTop, 60, 5},
+        {"Ābolu sula 1 l", Qt::AlignRight | Qt::AlignTop, 60, 5},
+        {"Ābolu sula 1 l", Qt::AlignHCenter | Qt::AlignVCenter, 60, 9},
+        {"Ābolu sula 1 l", Qt::AlignRight | Qt::AlignBottom, 60, 9},
+        {"Summa ", Qt::AlignRight | Qt::AlignTop, 40, 5},
+        {"Яблочный сок, Ķiršu ievārījums ar cukuru un citronu", Qt::AlignLeft | Qt::AlignTop, 30, 16},
+    };
+    for (const Case& c : cases) {
+        Page page;
+        PlacedBand band;
+        Item it(font);
+        it.text = QString::fromUtf8(c.text);
+        it.align = c.align;
+        it.wrap = true;
+        it.mm = QRectF(20, 20, c.widthMm, c.heightMm);
+        band.items.push_back(it);
+        page.bands.push_back(band);
+        const QImage ours = renderPage(page, dpi);
+
+        QImage wrapped(ours.size(), ours.format());
+        wrapped.setDotsPerMeterX(ours.dotsPerMeterX());
+        wrapped.setDotsPerMeterY(ours.dotsPerMeterY());
+        wrapped.fill(Qt::white);
+        QPainter p(&wrapped);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont f = textFont(font);
+        f.setPixelSize(int(std::lround(font.pointSizeF() * 25.4 / 72.0 * s)));
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s),
+                   int(c.align) | Qt::TextWordWrap, it.text);
+        p.end();
+        EXPECT_TRUE(ours == wrapped) << c.text << ' ' << int(c.align);
+    }
 }
