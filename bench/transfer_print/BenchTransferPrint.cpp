@@ -1,7 +1,8 @@
 // A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the bare
-// statement reading the same rows; and a 1,000-line transfer sold whole (one unit: sales waybill,
-// lines, stock, link), beside bare SQL doing the same inserts and stock updates. Three rounds with the
-// sides taking turns, best of each. bench_transfer_print [database]: the database is built anew.
+// statement reading the same rows and drawing them as text lines onto as many pages of a PDF file; and a
+// 1,000-line transfer sold whole (one unit: sales waybill, lines, stock, link), beside bare SQL doing the
+// same inserts and stock updates. Three rounds with the sides taking turns, best of each.
+// bench_transfer_print [database]: the database is built anew.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
@@ -11,10 +12,16 @@
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Render.h"
 #include "sesija/Vaicajumi.h"
 #include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -87,30 +94,47 @@ int main(int argc, char** argv) {
         QTemporaryDir dir;
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
-        // Printing: the form's full run into a PDF file against the bare read of the same rows.
+        // Printing: the form's full run into a PDF file against the same rows read and drawn as one text
+        // line a row onto as many A4 pages, in the PDF copy of the default font, into a file of its own.
         const int drukai = parvietojums(c, QStringLiteral("D1"));
         const auto forma = std::make_unique<TPrParvietPZ>(c);
         UzstaditSesiju(*forma, dm.d.LietotajaDati(), dm.d.FirmasDati());
         forma->PavadzISN = drukai;
-        int lapas = 0;
-        const auto drukat = [&] {
-            forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf")));
-            lapas = int(forma->QuickRep1.prepare().pages.size());
-        };
+        const rep::Document izkartots = forma->QuickRep1.prepare();
+        const size_t lapas = izkartots.pages.size();
+        const int formasRindas = forma->ReportSQL.count();
+        const auto drukat = [&] { forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf"))); };
         int nolasitas = 0;
-        const auto lasit = [&] {
+        const auto bare = [&] {
             db::Query q(c, forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN"));
-            nolasitas = 0;
-            for (q.open(); !q.eof(); q.next())
-                for (int i = 0; i < q.fieldCount(); ++i, ++nolasitas)
-                    (void)q.field(i).value();
-            nolasitas /= std::max(1, q.fieldCount());
+            std::vector<QString> rindas;
+            for (q.open(); !q.eof(); q.next()) {
+                QStringList r;
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    r << q.field(i).asString();
+                rindas.push_back(r.join(QLatin1Char(' ')));
+            }
+            nolasitas = int(rindas.size());
+            QPdfWriter w(dir.filePath(QStringLiteral("bare.pdf")));
+            w.setPageSize(QPageSize(QPageSize::A4));
+            QPainter zim(&w);
+            zim.setFont(rep::printFont(rep::textFont(rep::defaultFont(8))));
+            const size_t uzLapu =
+                std::max<size_t>(1, (rindas.size() + lapas - 1) / std::max<size_t>(lapas, 1));
+            const int augstums = w.height() / int(uzLapu + 1);
+            for (size_t i = 0; i < rindas.size(); ++i) {
+                if (i > 0 && i % uzLapu == 0) w.newPage();
+                zim.drawText(0, int(i % uzLapu + 1) * augstums, rindas[i]);
+            }
         };
-        // the export and the page count are two runs: halve for one
-        const AbuLaiki d = laiki(tpReizes, drukat, lasit);
-        std::printf("transfer_print: %d lines, %d pages to PDF %.0f ms (one run %.0f ms, median %.0f), bare "
-                    "read of the rows %.0f ms (median %.0f), ratio %.1f\n",
-                    tpRindas, lapas, d.minA, d.minA / 2, d.medA, d.minB, d.medB, d.minA / 2 / d.minB);
+        const AbuLaiki d = laiki(tpReizes, drukat, bare);
+        if (nolasitas != formasRindas || nolasitas != tpRindas)
+            throw core::Error(QStringLiteral("the form printed %1 lines, the bare read %2")
+                                  .arg(formasRindas)
+                                  .arg(nolasitas));
+        std::printf("transfer_print: %d lines, %zu pages to PDF %.0f ms (min, median %.0f), bare rows drawn "
+                    "as text lines onto as many pages %.0f ms (median %.0f), ratio of medians %.2f\n",
+                    tpRindas, lapas, d.minA, d.medA, d.minB, d.medB, d.medA / d.medB);
 
         // Selling whole: each side on a transfer of its own.
         int numurs = 0;
