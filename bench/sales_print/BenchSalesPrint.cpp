@@ -3,12 +3,14 @@
 // list by customs code (a name lookup per row) and the Russian invoice of a 5,000-line waybill of 500
 // customs codes; pages per second (the goal is 100) and peak memory, with the share of each run that
 // reading its rows alone takes, and beside the standard and alcohol waybills and the loop a bare side
-// of the same rows drawn as text with QPdfWriter onto as many pages, the two taken in turn. The
+// of the same rows, the fields the form prints of each drawn as text with QPdfWriter onto as many
+// pages, the two taken in turn. The
 // sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
 // so its peak memory is its own).
 // bench_sales_print [database [waybills]]: a missing database is built and filled first; an existing one
 // is reused. "waybills" runs the 1,000 waybills into files of their own alone.
 #include "../BenchDataModule.h"
+#include "../PdfBare.h"
 #include "../PeakMemory.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
@@ -29,32 +31,6 @@
 #include <ctime>
 
 namespace {
-
-// The bare side of a print: the same rows read and every field's text drawn with QPdfWriter into a PDF
-// file of as many A4 pages as the form made, a line of text a row, spread evenly over the pages.
-void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const QString& fails, size_t lapas) {
-    db::Query q(c, sql);
-    q.setParams(p);
-    std::vector<QString> rindas;
-    for (q.open(); !q.eof(); q.next()) {
-        QStringList r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r << q.field(i).asString();
-        rindas.push_back(r.join(QLatin1Char(' ')));
-    }
-    QPdfWriter w(fails);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    QPainter zim(&w);
-    // the font ours would draw the default one with in a PDF: the installed face's copy for PDF output
-    zim.setFont(rep::printFont(rep::textFont(zim.font())));
-    const size_t uzLapu =
-        std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
-    const int augstums = w.height() / int(uzLapu + 1);
-    for (size_t i = 0; i < rindas.size(); ++i) {
-        if (i > 0 && i % uzLapu == 0) w.newPage();
-        zim.drawText(0, int(i % uzLapu + 1) * augstums, rindas[i]);
-    }
-}
 
 // The form's run to PDF beside its bare PDF, taken in turn; the line names both medians and their ratio.
 void abiPdf(const char* nosaukums, const std::function<void()>& musu, const std::function<void()>& bare) {
@@ -204,53 +180,6 @@ void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const Q
         nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, 100 * bare / pdfLaiks);
 }
 
-// A laid-out document's own elements drawn straight with QPainter into a PDF file saved as ours saves
-// it, every page of it: every text in the PDF copy of its font at its place (its baseline from the
-// font's ascent, a right or centred text placed by its width), every line and frame; what Qt's writer
-// costs for such pages with nothing of our engine. Images, codes and bar codes are left out (the
-// waybill has none on).
-void lapasElementi(const rep::Document& dok, const QString& fails) {
-    QSaveFile f(fails);
-    f.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter w(&f);
-        w.setResolution(600);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        QPainter zim(&w);
-        const double s = w.resolution() / 25.4;
-        QFont pedejais;
-        bool iestatits = false;
-        for (const rep::Page& lapa : dok.pages) {
-            if (&lapa != &dok.pages.front()) w.newPage();
-            for (const rep::PlacedBand& b : lapa.bands)
-                for (const rep::Item& it : b.items) {
-                    const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
-                    if (it.kind == rep::Item::Kind::Shape) {
-                        zim.drawLine(r.topLeft(),
-                                     it.shape == rep::ShapeKind::VLine ? r.bottomLeft() : r.topRight());
-                        continue;
-                    }
-                    if (it.kind != rep::Item::Kind::Text || it.text.isEmpty()) continue;
-                    if (!iestatits || !(it.font == pedejais)) {
-                        QFont fonts = rep::printFont(rep::textFont(it.font));
-                        fonts.setPixelSize(
-                            std::max(1, int(std::lround(it.font.pointSizeF() * 25.4 / 72.0 * s))));
-                        zim.setFont(fonts);
-                        pedejais = it.font;
-                        iestatits = true;
-                    }
-                    double x = r.left();
-                    if (it.align & (Qt::AlignRight | Qt::AlignHCenter)) {
-                        const double platums = zim.fontMetrics().horizontalAdvance(it.text);
-                        x = it.align & Qt::AlignRight ? r.right() - platums : r.center().x() - platums / 2;
-                    }
-                    zim.drawText(QPointF(x, r.top() + zim.fontMetrics().ascent()), it.text);
-                }
-        }
-    }
-    f.commit();
-}
-
 // 1,000 waybills of 5 lines, each into a PDF file of its own, beside two bare sides: the same rows drawn
 // as text lines onto as many pages as a waybill takes, and the same rows read with the last waybill's
 // laid-out pages drawn straight (lapasElementi), the three taken in turn. With every column on a
@@ -287,6 +216,7 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
     // every waybill has the same five lines' shape, so each takes as many pages as the last
     forma->PavadzISN = pavadzimes.front();
     const size_t lapas = lapa.pages.size();
+    const QStringList lauki = drukatieLauki(forma->QuickRep1);
     if (forma->QuickRep1.prepare().pages.size() != lapas)
         throw std::runtime_error("the first and the last waybill take different numbers of pages");
     const double rakstit = sekundes([&] {
@@ -319,8 +249,8 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
         },
         [&] {
             for (int p : pavadzimes)
-                barePdf(c, rinduSql, {{QStringLiteral("ISN"), p}},
-                        izvade.filePath(QStringLiteral("m-bare.pdf")), lapas);
+                teksaRindasPdf(c, rinduSql, {{QStringLiteral("ISN"), p}}, lauki,
+                               izvade.filePath(QStringLiteral("m-bare.pdf")), lapas);
         },
         [&] {
             for (int p : pavadzimes) {
@@ -395,9 +325,9 @@ int main(int argc, char** argv) {
             "5,000-line waybill",
             [&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); },
             [&] {
-                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
-                        {{QStringLiteral("ISN"), liela}}, izvade.filePath(QStringLiteral("liela-bare.pdf")),
-                        lapas);
+                teksaRindasPdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
+                               {{QStringLiteral("ISN"), liela}}, drukatieLauki(forma->QuickRep1),
+                               izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
             });
 
         const auto alkohols = std::make_unique<TPrAlkoholaPZ>(c);
@@ -420,8 +350,9 @@ int main(int argc, char** argv) {
             "5,000-line alcohol waybill",
             [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
             [&] {
-                barePdf(c, alkSql, {{QStringLiteral("ISN"), liela}},
-                        izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas);
+                teksaRindasPdf(c, alkSql, {{QStringLiteral("ISN"), liela}},
+                               drukatieLauki(alkohols->QuickRep1),
+                               izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas);
             });
 
         vienaPaVienai(c, forma.get(), izvade);

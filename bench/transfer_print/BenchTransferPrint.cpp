@@ -1,9 +1,11 @@
-// A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the bare
-// statement reading the same rows and drawing them as text lines onto as many pages of a PDF file; and a
-// 1,000-line transfer sold whole (one unit: sales waybill, lines, stock, link), beside bare SQL doing the
-// same inserts and stock updates. Three rounds with the sides taking turns, best of each.
+// A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the same rows
+// read with the fields the form prints drawn as text lines onto as many pages of a PDF file, and the
+// rows read with the form's laid-out pages drawn straight (three rounds, the sides in turn, medians);
+// and a 1,000-line transfer sold whole (one unit: sales waybill, lines, stock, link), beside bare SQL
+// doing the same inserts and stock updates, three rounds with the sides taking turns, best of each.
 // bench_transfer_print [database]: the database is built anew.
 #include "../BenchDataModule.h"
+#include "../PdfBare.h"
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -15,14 +17,11 @@
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "platform/report/Fonts.h"
-#include "platform/report/Render.h"
 #include "sesija/Vaicajumi.h"
 #include <QApplication>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,6 +44,11 @@ void piepildit(db::Connection& c) {
                  "0.5, 501, 0.01, 2) RETURNING ISN INTO :P; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, "
                  "DAUDZUMS, CENA) VALUES (:H, :P, 1000000, 1); I = I + 1; END END")
                  .arg(tpRindas));
+}
+
+// Every column of the transfer waybill on; run once connected: the program makes the settings rows at
+// its first connect, after the fill, so there they would update nothing.
+void visasKolonnas(db::Connection& c) {
     izpildit(c,
              QStringLiteral("UPDATE N_ISI SET ISIORGNOS='SIA Zovade', ISIPARVNRPK='T', ISIPARVART='T', "
                             "ISIPARV2ARTIKULS='T', ISIPARVGNOS='T', ISIPARVINOS='T', ISIPARVMERV='T', "
@@ -89,13 +93,15 @@ int main(int argc, char** argv) {
         dm.d.ISIORGNOS = QStringLiteral("SIA Zovade");
         dm.d.DEF_PVN = 21;
         db::Connection& c = dm.c();
+        visasKolonnas(c);
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         QTemporaryDir dir;
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
-        // Printing: the form's full run into a PDF file against the same rows read and drawn as one text
-        // line a row onto as many A4 pages, in the PDF copy of the default font, into a file of its own.
+        // Printing: the form's full run into a PDF file, beside two bare sides taking turns with it: the
+        // same rows read with the fields the form prints of each drawn as one text line a row onto as
+        // many A4 pages, and the same rows read with the form's laid-out pages drawn straight.
         const int drukai = parvietojums(c, QStringLiteral("D1"));
         const auto forma = std::make_unique<TPrParvietPZ>(c);
         UzstaditSesiju(*forma, dm.d.LietotajaDati(), dm.d.FirmasDati());
@@ -103,38 +109,43 @@ int main(int argc, char** argv) {
         const rep::Document izkartots = forma->QuickRep1.prepare();
         const size_t lapas = izkartots.pages.size();
         const int formasRindas = forma->ReportSQL.count();
-        const auto drukat = [&] { forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf"))); };
-        int nolasitas = 0;
-        const auto bare = [&] {
-            db::Query q(c, forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN"));
-            std::vector<QString> rindas;
-            for (q.open(); !q.eof(); q.next()) {
-                QStringList r;
-                for (int i = 0; i < q.fieldCount(); ++i)
-                    r << q.field(i).asString();
-                rindas.push_back(r.join(QLatin1Char(' ')));
+        const QStringList lauki = drukatieLauki(forma->QuickRep1);
+        const QString sql = forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN");
+        size_t rindas = 0, lasitas = 0;
+        const std::function<void()> puses[3] = {
+            [&] { forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf"))); },
+            [&] {
+                rindas = teksaRindasPdf(c, sql, {}, lauki, dir.filePath(QStringLiteral("bare.pdf")), lapas);
+            },
+            [&] {
+                db::Query q(c, sql);
+                lasitas = 0;
+                for (q.open(); !q.eof(); q.next())
+                    ++lasitas;
+                lapasElementi(izkartots, dir.filePath(QStringLiteral("bare-el.pdf")));
+            }};
+        std::vector<double> m[3];
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i) {
+                const int puse = (k + i) % 3;
+                QElapsedTimer t;
+                t.start();
+                puses[puse]();
+                m[puse].push_back(t.nsecsElapsed() / 1e6);
             }
-            nolasitas = int(rindas.size());
-            QPdfWriter w(dir.filePath(QStringLiteral("bare.pdf")));
-            w.setPageSize(QPageSize(QPageSize::A4));
-            QPainter zim(&w);
-            zim.setFont(rep::printFont(rep::textFont(rep::defaultFont(8))));
-            const size_t uzLapu =
-                std::max<size_t>(1, (rindas.size() + lapas - 1) / std::max<size_t>(lapas, 1));
-            const int augstums = w.height() / int(uzLapu + 1);
-            for (size_t i = 0; i < rindas.size(); ++i) {
-                if (i > 0 && i % uzLapu == 0) w.newPage();
-                zim.drawText(0, int(i % uzLapu + 1) * augstums, rindas[i]);
-            }
-        };
-        const AbuLaiki d = laiki(tpReizes, drukat, bare);
-        if (nolasitas != formasRindas || nolasitas != tpRindas)
-            throw core::Error(QStringLiteral("the form printed %1 lines, the bare read %2")
+        for (auto& v : m)
+            std::sort(v.begin(), v.end());
+        if (int(rindas) != formasRindas || int(lasitas) != formasRindas || formasRindas != tpRindas)
+            throw core::Error(QStringLiteral("the form printed %1 lines, the bare sides read %2 and %3")
                                   .arg(formasRindas)
-                                  .arg(nolasitas));
-        std::printf("transfer_print: %d lines, %zu pages to PDF %.0f ms (min, median %.0f), bare rows drawn "
-                    "as text lines onto as many pages %.0f ms (median %.0f), ratio of medians %.2f\n",
-                    tpRindas, lapas, d.minA, d.medA, d.minB, d.medB, d.medA / d.medB);
+                                  .arg(rindas)
+                                  .arg(lasitas));
+        std::printf("transfer_print: %d lines, %zu pages (%lld printed fields a line) to PDF %.0f / %.0f ms "
+                    "(min / median); bare rows drawn as text lines onto as many pages %.0f / %.0f ms, ratio "
+                    "of medians %.2f; bare rows read and the laid-out pages drawn straight %.0f / %.0f ms, "
+                    "ratio of medians %.2f\n",
+                    tpRindas, lapas, static_cast<long long>(lauki.size()), m[0][0], m[0][1], m[1][0], m[1][1],
+                    m[0][1] / m[1][1], m[2][0], m[2][1], m[0][1] / m[2][1]);
 
         // Selling whole: each side on a transfer of its own.
         int numurs = 0;
