@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -86,6 +89,32 @@ struct PaintFont {
         if (it != widths.constEnd()) return *it;
         if (widths.size() >= 20000) widths.clear();
         return *widths.insert(text, metrics.horizontalAdvance(text));
+    }
+
+    // A one-line text shaped once: its glyphs placed from the line's top left, and the line's ascent.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        double ascent = 0;
+    };
+    QHash<QString, Shaped> shapedTexts;
+    QSet<QString> seenTexts; // drawn once: a text is kept shaped from its second time on
+    // Null the first time a text comes: most texts of a long run (codes, row numbers) come once, and
+    // keeping their shapes would cost more than shaping them to draw.
+    const Shaped* shaped(const QString& text, const QPaintDevice* dev) {
+        auto it = shapedTexts.constFind(text);
+        if (it != shapedTexts.constEnd()) return &*it;
+        if (seenTexts.size() >= 20000) seenTexts.clear();
+        if (!seenTexts.contains(text)) {
+            seenTexts.insert(text);
+            return nullptr;
+        }
+        if (shapedTexts.size() >= 20000) shapedTexts.clear();
+        QTextLayout layout(text, device, dev);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(text.size()));
+        layout.endLayout();
+        return &*shapedTexts.insert(text, Shaped{layout.glyphRuns(), line.ascent()});
     }
 };
 
@@ -172,6 +201,11 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
                 p.scale(squeeze, 1);
                 p.drawText(QPointF(0, 0), it.text);
                 p.restore();
+            } else if (const PaintFont::Shaped* sh = fonts.pdf ? pf.shaped(it.text, p.device()) : nullptr) {
+                // shaped once for every time the text comes again: the captions, names and numbers of
+                // a long run or of many files
+                for (const QGlyphRun& run : sh->runs)
+                    p.drawGlyphRun(QPointF(x, base - sh->ascent), run);
             } else {
                 p.drawText(QPointF(x, base), it.text);
             }

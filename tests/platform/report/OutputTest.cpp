@@ -424,3 +424,38 @@ TEST(ReportOutput, WrappedTextThatFitsPrintsWhereWrappingPutsIt) {
         EXPECT_TRUE(ours == wrapped) << c.text << ' ' << int(c.align);
     }
 }
+
+// A text that comes again is drawn from the shape it was given the first time: pages of the same
+// rows give the same PDF text, every word in the same place, as the first page where each was new.
+TEST(ReportOutput, TextsThatComeAgainPrintInTheSamePlaces) {
+    MemRows rows({"NOS", "SUMMA"});
+    for (int page = 0; page < 3; ++page)
+        for (int i = 0; i < 4; ++i)
+            rows.append({QStringLiteral("Ķiršu sula Nr. %1").arg(i), 1.25 * i});
+    Report r;
+    r.rows = &rows;
+    r.clock = reptest::fixedNow;
+    Band* h = r.addBand(BandKind::PageHeader, "h", 8);
+    h->addLabel("virsraksts", 0, 0, 190, 6, QStringLiteral("Pavadzīme — Яблочный сок"))->font =
+        defaultFont(12, true);
+    Band* det = r.addBand(BandKind::Detail, "det", 6);
+    det->addField("nos", 0, 0, 80, 5, "NOS");
+    Element* summa = det->addField("summa", 100, 0, 30, 5, "SUMMA", "#0.00");
+    summa->align = Qt::AlignRight | Qt::AlignTop;
+    Element* centrs = det->addLabel("centrs", 140, 0, 40, 5, QStringLiteral("Kopā"));
+    centrs->align = Qt::AlignHCenter | Qt::AlignVCenter;
+    r.page.bottomMm = 297 - 10 - 8 - 4 * 6 - 1; // room for four rows under the header
+    testlib::TempDir dir;
+    r.exportFile(dir.file("again.pdf"));
+    const QString bbox = runTool("pdftotext", {"-bbox", dir.file("again.pdf"), "-"});
+    // the words of each page with their boxes
+    QStringList pages = bbox.split(QStringLiteral("<page "), Qt::SkipEmptyParts);
+    pages.removeFirst(); // the head before the first page
+    for (QString& page : pages)
+        page.truncate(page.indexOf(QStringLiteral("</page>")));
+    ASSERT_EQ(pages.size(), 3) << bbox.toStdString();
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], pages[0]) << "page " << i + 1;
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(">3.75</word>")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(">Ķiršu</word>")));
+}
