@@ -3,12 +3,14 @@
 // list by customs code (a name lookup per row) and the Russian invoice of a 5,000-line waybill of 500
 // customs codes; pages per second (the goal is 100) and peak memory, with the share of each run that
 // reading its rows alone takes, and beside the standard and alcohol waybills and the loop a bare side
-// of the same rows drawn as text with QPdfWriter onto as many pages, the two taken in turn. The
+// of the same rows, the fields the form prints of each drawn as text with QPdfWriter onto as many
+// pages, the two taken in turn. The
 // sheets of 1,500 marked waybills of 10 lines each into one PDF file, timed the same way (run first,
 // so its peak memory is its own).
 // bench_sales_print [database [waybills]]: a missing database is built and filled first; an existing one
 // is reused. "waybills" runs the 1,000 waybills into files of their own alone.
 #include "../BenchDataModule.h"
+#include "../PdfBare.h"
 #include "../PeakMemory.h"
 #include "documents/izrakstisana/druka/PrAlkoholaPZForm.h"
 #include "documents/izrakstisana/druka/PrInvoiceNVSForm.h"
@@ -29,32 +31,6 @@
 #include <ctime>
 
 namespace {
-
-// The bare side of a print: the same rows read and every field's text drawn with QPdfWriter into a PDF
-// file of as many A4 pages as the form made, a line of text a row, spread evenly over the pages.
-void barePdf(db::Connection& c, const QString& sql, const db::Params& p, const QString& fails, size_t lapas) {
-    db::Query q(c, sql);
-    q.setParams(p);
-    std::vector<QString> rindas;
-    for (q.open(); !q.eof(); q.next()) {
-        QStringList r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r << q.field(i).asString();
-        rindas.push_back(r.join(QLatin1Char(' ')));
-    }
-    QPdfWriter w(fails);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    QPainter zim(&w);
-    // the font ours would draw the default one with in a PDF: the installed face's copy for PDF output
-    zim.setFont(rep::printFont(rep::textFont(zim.font())));
-    const size_t uzLapu =
-        std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) / std::max<size_t>(lapas, 1));
-    const int augstums = w.height() / int(uzLapu + 1);
-    for (size_t i = 0; i < rindas.size(); ++i) {
-        if (i > 0 && i % uzLapu == 0) w.newPage();
-        zim.drawText(0, int(i % uzLapu + 1) * augstums, rindas[i]);
-    }
-}
 
 // The form's run to PDF beside its bare PDF, taken in turn; the line names both medians and their ratio.
 void abiPdf(const char* nosaukums, const std::function<void()>& musu, const std::function<void()>& bare) {
@@ -204,51 +180,10 @@ void muitasForma(db::Connection& c, TIepakosanasForma* f, int pavadzime, const Q
         nosaukums, lapas, laiks, lapas / laiks, pdfLaiks, lapas / pdfLaiks, bare, 100 * bare / pdfLaiks);
 }
 
-// A laid-out page's own elements drawn straight with QPainter into a PDF file saved as ours saves it:
-// every text in the PDF copy of its font at its place (its baseline from the font's ascent, a right
-// or centred text placed by its width), every line and frame; what Qt's writer costs for such a page
-// with nothing of our engine. Images, codes and bar codes are left out (the waybill has none on).
-void lapasElementi(const rep::Page& lapa, const QString& fails) {
-    QSaveFile f(fails);
-    f.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter w(&f);
-        w.setResolution(600);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        QPainter zim(&w);
-        const double s = w.resolution() / 25.4;
-        QFont pedejais;
-        bool iestatits = false;
-        for (const rep::PlacedBand& b : lapa.bands)
-            for (const rep::Item& it : b.items) {
-                const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
-                if (it.kind == rep::Item::Kind::Shape) {
-                    zim.drawLine(r.topLeft(),
-                                 it.shape == rep::ShapeKind::VLine ? r.bottomLeft() : r.topRight());
-                    continue;
-                }
-                if (it.kind != rep::Item::Kind::Text || it.text.isEmpty()) continue;
-                if (!iestatits || !(it.font == pedejais)) {
-                    QFont fonts = rep::printFont(rep::textFont(it.font));
-                    fonts.setPixelSize(std::max(1, int(std::lround(it.font.pointSizeF() * 25.4 / 72.0 * s))));
-                    zim.setFont(fonts);
-                    pedejais = it.font;
-                    iestatits = true;
-                }
-                double x = r.left();
-                if (it.align & (Qt::AlignRight | Qt::AlignHCenter)) {
-                    const double platums = zim.fontMetrics().horizontalAdvance(it.text);
-                    x = it.align & Qt::AlignRight ? r.right() - platums : r.center().x() - platums / 2;
-                }
-                zim.drawText(QPointF(x, r.top() + zim.fontMetrics().ascent()), it.text);
-            }
-    }
-    f.commit();
-}
-
 // 1,000 waybills of 5 lines, each into a PDF file of its own, beside two bare sides: the same rows drawn
-// as text lines, and the same rows read with the last waybill's laid-out page drawn straight
-// (lapasElementi), the three taken in turn.
+// as text lines onto as many pages as a waybill takes, and the same rows read with the last waybill's
+// laid-out pages drawn straight (lapasElementi), the three taken in turn. With every column on a
+// waybill takes two pages (the totals and signatures go over), so pages per second count its pages.
 void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izvade) {
     // 'M0' to 'M999': the customs-code waybill 'MUITAS' of a reused database starts with M too
     db::Query k(c,
@@ -278,24 +213,30 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
     // its fonts embedded into each new file included
     forma->PavadzISN = pavadzimes.back();
     const rep::Document lapa = forma->QuickRep1.prepare();
+    // every waybill has the same five lines' shape, so each takes as many pages as the last
+    forma->PavadzISN = pavadzimes.front();
+    const size_t lapas = lapa.pages.size();
+    const QStringList lauki = drukatieLauki(forma->QuickRep1);
+    if (forma->QuickRep1.prepare().pages.size() != lapas)
+        throw std::runtime_error("the first and the last waybill take different numbers of pages");
     const double rakstit = sekundes([&] {
         for (size_t i = 0; i < pavadzimes.size(); ++i)
             rep::writePdf(lapa, izvade.filePath(QStringLiteral("m.pdf")));
     });
     const double elementi = sekundes([&] {
         for (size_t i = 0; i < pavadzimes.size(); ++i)
-            lapasElementi(lapa.pages.front(), izvade.filePath(QStringLiteral("m-el.pdf")));
+            lapasElementi(lapa, izvade.filePath(QStringLiteral("m-el.pdf")));
     });
     forma->PavadzISN = pavadzimes.front();
     forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
     const quint64 pirmaja = c.preparedStatements();
     forma->PavadzISN = pavadzimes.back();
     forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("m.pdf")));
-    std::printf("%zu waybills to PDF in a loop: %.3f s (%.1f pages/s, goal 100); rows read alone (bare "
-                "SQL, %llu statements prepared) %.3f s, %.0f %% of the PDF run; the laid-out page written "
-                "alone as often %.3f s, %.0f %% of the PDF run; its elements drawn straight with QPainter "
-                "%.3f s; statements prepared by a later waybill's run: %llu\n",
-                pavadzimes.size(), cilpa, pavadzimes.size() / cilpa,
+    std::printf("%zu waybills of %zu pages to PDF in a loop: %.3f s (%.1f waybills/s, %.1f pages/s, goal "
+                "100); rows read alone (bare SQL, %llu statements prepared) %.3f s, %.0f %% of the PDF run; "
+                "the laid-out pages written alone as often %.3f s, %.0f %% of the PDF run; their elements "
+                "drawn straight with QPainter %.3f s; statements prepared by a later waybill's run: %llu\n",
+                pavadzimes.size(), lapas, cilpa, pavadzimes.size() / cilpa, lapas * pavadzimes.size() / cilpa,
                 static_cast<unsigned long long>(bareSagatavoja), cilpaBare, 100 * cilpaBare / cilpa, rakstit,
                 100 * rakstit / cilpa, elementi,
                 static_cast<unsigned long long>(c.preparedStatements() - pirmaja));
@@ -308,8 +249,8 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
         },
         [&] {
             for (int p : pavadzimes)
-                barePdf(c, rinduSql, {{QStringLiteral("ISN"), p}},
-                        izvade.filePath(QStringLiteral("m-bare.pdf")), 1);
+                teksaRindasPdf(c, rinduSql, {{QStringLiteral("ISN"), p}}, lauki,
+                               izvade.filePath(QStringLiteral("m-bare.pdf")), lapas);
         },
         [&] {
             for (int p : pavadzimes) {
@@ -317,7 +258,7 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
                 q.setParam(u"ISN", p);
                 q.open();
                 q.fetchAll();
-                lapasElementi(lapa.pages.front(), izvade.filePath(QStringLiteral("m-el.pdf")));
+                lapasElementi(lapa, izvade.filePath(QStringLiteral("m-el.pdf")));
             }
         }};
     // three rounds, each side first once; beside the wall time the processor time of this thread
@@ -346,7 +287,7 @@ void vienaPaVienai(db::Connection& c, TPrIzrPav* forma, const QTemporaryDir& izv
                 "drawn with QPdfWriter %.0f / %.0f ms, ratio of medians %.2f; bare rows read and the page's "
                 "elements drawn straight %.0f / %.0f ms, ratio of medians %.2f; processor time medians "
                 "%.0f / %.0f / %.0f ms, ratios %.2f and %.2f\n",
-                m[0].front(), m[0][1], 1000 * pavadzimes.size() / m[0][1], m[1].front(), m[1][1],
+                m[0].front(), m[0][1], 1000 * lapas * pavadzimes.size() / m[0][1], m[1].front(), m[1][1],
                 m[0][1] / m[1][1], m[2].front(), m[2][1], m[0][1] / m[2][1], cpu[0][1], cpu[1][1], cpu[2][1],
                 cpu[0][1] / cpu[1][1], cpu[0][1] / cpu[2][1]);
 }
@@ -384,9 +325,9 @@ int main(int argc, char** argv) {
             "5,000-line waybill",
             [&] { forma->QuickRep1.exportFile(izvade.filePath(QStringLiteral("liela.pdf"))); },
             [&] {
-                barePdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
-                        {{QStringLiteral("ISN"), liela}}, izvade.filePath(QStringLiteral("liela-bare.pdf")),
-                        lapas);
+                teksaRindasPdf(c, forma->RinduSql(QStringLiteral(" ORDER BY O_PRCOUT.ISN")),
+                               {{QStringLiteral("ISN"), liela}}, drukatieLauki(forma->QuickRep1),
+                               izvade.filePath(QStringLiteral("liela-bare.pdf")), lapas);
             });
 
         const auto alkohols = std::make_unique<TPrAlkoholaPZ>(c);
@@ -409,8 +350,9 @@ int main(int argc, char** argv) {
             "5,000-line alcohol waybill",
             [&] { alkohols->QuickRep1.exportFile(izvade.filePath(QStringLiteral("alkohols.pdf"))); },
             [&] {
-                barePdf(c, alkSql, {{QStringLiteral("ISN"), liela}},
-                        izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas);
+                teksaRindasPdf(c, alkSql, {{QStringLiteral("ISN"), liela}},
+                               drukatieLauki(alkohols->QuickRep1),
+                               izvade.filePath(QStringLiteral("alkohols-bare.pdf")), lapas);
             });
 
         vienaPaVienai(c, forma.get(), izvade);

@@ -1,8 +1,11 @@
-// A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the bare
-// statement reading the same rows; and a 1,000-line transfer sold whole (one unit: sales waybill,
-// lines, stock, link), beside bare SQL doing the same inserts and stock updates. Three rounds with the
-// sides taking turns, best of each. bench_transfer_print [database]: the database is built anew.
+// A 1,000-line transfer printed on the standard waybill with every column to PDF, beside the same rows
+// read with the fields the form prints drawn as text lines onto as many pages of a PDF file, and the
+// rows read with the form's laid-out pages drawn straight (three rounds, the sides in turn, medians);
+// and a 1,000-line transfer sold whole (one unit: sales waybill, lines, stock, link), beside bare SQL
+// doing the same inserts and stock updates, three rounds with the sides taking turns, best of each.
+// bench_transfer_print [database]: the database is built anew.
 #include "../BenchDataModule.h"
+#include "../PdfBare.h"
 #include "app/PrecuSaites.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -11,11 +14,14 @@
 #include "common/stock/TekAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
+#include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Vaicajumi.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -38,6 +44,11 @@ void piepildit(db::Connection& c) {
                  "0.5, 501, 0.01, 2) RETURNING ISN INTO :P; INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, "
                  "DAUDZUMS, CENA) VALUES (:H, :P, 1000000, 1); I = I + 1; END END")
                  .arg(tpRindas));
+}
+
+// Every column of the transfer waybill on; run once connected: the program makes the settings rows at
+// its first connect, after the fill, so there they would update nothing.
+void visasKolonnas(db::Connection& c) {
     izpildit(c,
              QStringLiteral("UPDATE N_ISI SET ISIORGNOS='SIA Zovade', ISIPARVNRPK='T', ISIPARVART='T', "
                             "ISIPARV2ARTIKULS='T', ISIPARVGNOS='T', ISIPARVINOS='T', ISIPARVMERV='T', "
@@ -82,35 +93,59 @@ int main(int argc, char** argv) {
         dm.d.ISIORGNOS = QStringLiteral("SIA Zovade");
         dm.d.DEF_PVN = 21;
         db::Connection& c = dm.c();
+        visasKolonnas(c);
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
         QTemporaryDir dir;
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
-        // Printing: the form's full run into a PDF file against the bare read of the same rows.
+        // Printing: the form's full run into a PDF file, beside two bare sides taking turns with it: the
+        // same rows read with the fields the form prints of each drawn as one text line a row onto as
+        // many A4 pages, and the same rows read with the form's laid-out pages drawn straight.
         const int drukai = parvietojums(c, QStringLiteral("D1"));
         const auto forma = std::make_unique<TPrParvietPZ>(c);
         UzstaditSesiju(*forma, dm.d.LietotajaDati(), dm.d.FirmasDati());
         forma->PavadzISN = drukai;
-        int lapas = 0;
-        const auto drukat = [&] {
-            forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf")));
-            lapas = int(forma->QuickRep1.prepare().pages.size());
-        };
-        int nolasitas = 0;
-        const auto lasit = [&] {
-            db::Query q(c, forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN"));
-            nolasitas = 0;
-            for (q.open(); !q.eof(); q.next())
-                for (int i = 0; i < q.fieldCount(); ++i, ++nolasitas)
-                    (void)q.field(i).value();
-            nolasitas /= std::max(1, q.fieldCount());
-        };
-        // the export and the page count are two runs: halve for one
-        const AbuLaiki d = laiki(tpReizes, drukat, lasit);
-        std::printf("transfer_print: %d lines, %d pages to PDF %.0f ms (one run %.0f ms, median %.0f), bare "
-                    "read of the rows %.0f ms (median %.0f), ratio %.1f\n",
-                    tpRindas, lapas, d.minA, d.minA / 2, d.medA, d.minB, d.medB, d.minA / 2 / d.minB);
+        const rep::Document izkartots = forma->QuickRep1.prepare();
+        const size_t lapas = izkartots.pages.size();
+        const int formasRindas = forma->ReportSQL.count();
+        const QStringList lauki = drukatieLauki(forma->QuickRep1);
+        const QString sql = forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN");
+        size_t rindas = 0, lasitas = 0;
+        const std::function<void()> puses[3] = {
+            [&] { forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf"))); },
+            [&] {
+                rindas = teksaRindasPdf(c, sql, {}, lauki, dir.filePath(QStringLiteral("bare.pdf")), lapas);
+            },
+            [&] {
+                db::Query q(c, sql);
+                lasitas = 0;
+                for (q.open(); !q.eof(); q.next())
+                    ++lasitas;
+                lapasElementi(izkartots, dir.filePath(QStringLiteral("bare-el.pdf")));
+            }};
+        std::vector<double> m[3];
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i) {
+                const int puse = (k + i) % 3;
+                QElapsedTimer t;
+                t.start();
+                puses[puse]();
+                m[puse].push_back(t.nsecsElapsed() / 1e6);
+            }
+        for (auto& v : m)
+            std::sort(v.begin(), v.end());
+        if (int(rindas) != formasRindas || int(lasitas) != formasRindas || formasRindas != tpRindas)
+            throw core::Error(QStringLiteral("the form printed %1 lines, the bare sides read %2 and %3")
+                                  .arg(formasRindas)
+                                  .arg(rindas)
+                                  .arg(lasitas));
+        std::printf("transfer_print: %d lines, %zu pages (%lld printed fields a line) to PDF %.0f / %.0f ms "
+                    "(min / median); bare rows drawn as text lines onto as many pages %.0f / %.0f ms, ratio "
+                    "of medians %.2f; bare rows read and the laid-out pages drawn straight %.0f / %.0f ms, "
+                    "ratio of medians %.2f\n",
+                    tpRindas, lapas, static_cast<long long>(lauki.size()), m[0][0], m[0][1], m[1][0], m[1][1],
+                    m[0][1] / m[1][1], m[2][0], m[2][1], m[0][1] / m[2][1]);
 
         // Selling whole: each side on a transfer of its own.
         int numurs = 0;

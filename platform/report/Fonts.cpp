@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QtEndian>
 
+#include <algorithm>
 #include <map>
 
 namespace rep {
@@ -142,17 +143,52 @@ QByteArray sfntFile(quint32 version, const QMap<quint32, QByteArray>& tables) {
     return out + body;
 }
 
+// The text of a name record as characters: UTF-16 for the Unicode and Windows platforms, else the
+// bytes as they are (Mac Roman, which is ASCII for ASCII).
+QString nameText(quint16 platform, const QByteArray& bytes) {
+    if (platform != 0 && platform != 3) return QString::fromLatin1(bytes);
+    QString out;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        out += QChar(be16(bytes, i));
+    return out;
+}
+
+// True for the names FreeType and Qt read a face by (family, style, full, version, PostScript and the
+// typographic family and style): those keep every record they have.
+bool namesTheFace(quint16 nameId) {
+    return (nameId >= 1 && nameId <= 6) || nameId == 16 || nameId == 17;
+}
+
 // The name table with the family names (1 and the typographic 16) set to `family`; the full and
-// PostScript names stay, so that a PDF names the embedded font as before.
+// PostScript names stay, so that a PDF names the embedded font as before. A notice the table holds
+// twice, as a Mac record and as a Windows record of the same text (the licence text, 4.7 KB and
+// 9.5 KB in the DejaVu faces), keeps its Mac record alone: every PDF file embeds the table with each
+// face and deflates it again, and the notice still travels with the face once.
 QByteArray renamedFamily(const QByteArray& name, const QString& family) {
     if (name.size() < 6) return {};
     const int count = be16(name, 2), storage = be16(name, 4);
     if (name.size() < 6 + 12 * qsizetype(count)) return {};
+    auto textAt = [&](qsizetype at) { return name.mid(storage + be16(name, at + 10), be16(name, at + 8)); };
+    QHash<quint16, QString> macNotices; // name id -> its ASCII Mac Roman text
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 12 * qsizetype(i);
+        const quint16 nameId = be16(name, at + 6);
+        if (be16(name, at) != 1 || be16(name, at + 2) != 0 || namesTheFace(nameId)) continue;
+        const QByteArray text = textAt(at);
+        if (std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
+            macNotices.insert(nameId, QString::fromLatin1(text));
+    }
     QByteArray records, strings;
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
         const qsizetype at = 6 + 12 * qsizetype(i);
         const quint16 platform = be16(name, at), nameId = be16(name, at + 6);
-        QByteArray text = name.mid(storage + be16(name, at + 10), be16(name, at + 8));
+        QByteArray text = textAt(at);
+        if (platform == 3 && !namesTheFace(nameId)) {
+            const auto mac = macNotices.constFind(nameId);
+            if (mac != macNotices.constEnd() && *mac == nameText(platform, text)) continue;
+        }
+        ++kept;
         if (nameId == 1 || nameId == 16) {
             if (platform == 0 || platform == 3) {
                 text.clear();
@@ -169,8 +205,8 @@ QByteArray renamedFamily(const QByteArray& name, const QString& family) {
     }
     QByteArray out;
     put16(out, 0);
-    put16(out, quint16(count));
-    put16(out, quint16(6 + 12 * count));
+    put16(out, quint16(kept));
+    put16(out, quint16(6 + 12 * kept));
     return out + records + strings;
 }
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
@@ -18,8 +19,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <qrencode.h>
@@ -66,22 +70,90 @@ QString eanModules(const QString& d) {
     return bits;
 }
 
+// A font as a page is painted with on one kind of device, with its metrics, its letters' widths and
+// the widths of the texts drawn in it. Kept from page to page and from file to file: a run of many
+// files draws the same captions, names and numbers again and again, and shaping a text to place it
+// is a good part of painting a page.
+struct PaintFont {
+    QFont source;
+    double pxPerMm;
+    bool pdf;
+    int dpi; // the device's logical resolution: the metrics are of a device of it
+    QFont device;
+    QFontMetricsF metrics;
+    LetterWidths letters;
+    QHash<QString, double> widths; // device pixels of a one-line text
+
+    double width(const QString& text) {
+        auto it = widths.constFind(text);
+        if (it != widths.constEnd()) return *it;
+        if (widths.size() >= 20000) widths.clear();
+        return *widths.insert(text, metrics.horizontalAdvance(text));
+    }
+
+    // A one-line text shaped once: its glyphs placed from the line's top left, and the line's ascent.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        double ascent = 0;
+    };
+    QHash<QString, Shaped> shapedTexts;
+    QSet<QString> seenTexts; // drawn once: a text is kept shaped from its second time on
+    // Null the first time a text comes: most texts of a long run (codes, row numbers) come once, and
+    // keeping their shapes would cost more than shaping them to draw.
+    const Shaped* shaped(const QString& text, const QPaintDevice* dev) {
+        auto it = shapedTexts.constFind(text);
+        if (it != shapedTexts.constEnd()) return &*it;
+        if (seenTexts.size() >= 20000) seenTexts.clear();
+        if (!seenTexts.contains(text)) {
+            seenTexts.insert(text);
+            return nullptr;
+        }
+        if (shapedTexts.size() >= 20000) shapedTexts.clear();
+        QTextLayout layout(text, device, dev);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(text.size()));
+        layout.endLayout();
+        return &*shapedTexts.insert(text, Shaped{layout.glyphRuns(), line.ascent()});
+    }
+};
+
+PaintFont& paintFontOf(const QFont& f, double pxPerMm, bool pdf, const QPaintDevice* dev) {
+    static std::vector<std::unique_ptr<PaintFont>> kept;
+    const int dpi = dev ? dev->logicalDpiY() : 0;
+    for (const auto& k : kept)
+        if (k->pxPerMm == pxPerMm && k->pdf == pdf && k->dpi == dpi && k->source == f) return *k;
+    if (kept.size() >= 64) kept.clear();
+    const QFont device = deviceFont(f, pxPerMm, pdf);
+    kept.push_back(std::unique_ptr<PaintFont>(
+        new PaintFont{f, pxPerMm, pdf, dpi, device, QFontMetricsF(device, dev), {}, {}}));
+    return *kept.back();
+}
+
 // The painter's font is set only when it changes: font switches are the slow part of PDF output.
 struct FontState {
     bool pdf = false; // the painter writes PDF: fonts for it come from printFont
     QFont source;
     bool set = false;
-    std::optional<QFontMetricsF> metrics;
-    LetterWidths letters;
+    PaintFont* font = nullptr;
     void apply(QPainter& p, const QFont& f, double pxPerMm) {
         if (set && f == source) return;
         source = f;
         set = true;
-        p.setFont(deviceFont(f, pxPerMm, pdf));
-        metrics.emplace(p.font(), p.device());
-        letters.clear();
+        font = &paintFontOf(f, pxPerMm, pdf, p.device());
+        p.setFont(font->device);
     }
 };
+
+// True when word wrapping leaves a text as the one line the one-line drawing makes of it: it fits
+// the width, has no control character (a line break, a tab) and no letter from a fallback font (its
+// line could be taller, and the baseline lower). A right or centred text ending in a blank is left to
+// the wrapping, which places it without the blank.
+bool oneWrappedLine(PaintFont& pf, const QString& text, double widthPx, bool left) {
+    if (!left && !text.isEmpty() && text.back().isSpace()) return false;
+    if (!pf.letters.surelyOneOwnLine(pf.metrics, text, std::numeric_limits<double>::infinity())) return false;
+    return pf.letters.surelyFits(pf.metrics, text, widthPx) || pf.width(text) <= widthPx;
+}
 
 void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
     const QRectF r(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s);
@@ -100,16 +172,17 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
             const QSizeF sz = quarter ? QSizeF(r.height(), r.width()) : r.size();
             p.drawText(QRectF(-sz.width() / 2, -sz.height() / 2, sz.width(), sz.height()), flags, it.text);
             p.restore();
-        } else if (!it.wrap && !it.text.contains(QLatin1Char('\n'))) {
+        } else if (const bool left = !(it.align & (Qt::AlignRight | Qt::AlignHCenter));
+                   !it.text.contains(QLatin1Char('\n')) &&
+                   (!it.wrap || oneWrappedLine(*fonts.font, it.text, r.width(), left))) {
             // One line, placed from the font's metrics. Laid out to fit on the layout's device, it
             // may come out a little wider on this one (whole-pixel font sizes): it is squeezed to
-            // its slot then, never cut.
-            const QFontMetricsF& fm = *fonts.metrics;
-            const bool left = !(it.align & (Qt::AlignRight | Qt::AlignHCenter));
+            // its slot then, never cut. A wrapped text that fits its width is the one line word
+            // wrapping would make of it, in the same place.
+            PaintFont& pf = *fonts.font;
+            const QFontMetricsF& fm = pf.metrics;
             // a left-aligned text that surely fits is placed without its shaped width
-            double adv = left && fonts.letters.surelyFits(*fonts.metrics, it.text, r.width())
-                             ? 0
-                             : fm.horizontalAdvance(it.text);
+            double adv = left && pf.letters.surelyFits(fm, it.text, r.width()) ? 0 : pf.width(it.text);
             const double squeeze = r.width() > 0 && adv > r.width() ? r.width() / adv : 1.0;
             adv *= squeeze;
             double x = r.left();
@@ -128,6 +201,11 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
                 p.scale(squeeze, 1);
                 p.drawText(QPointF(0, 0), it.text);
                 p.restore();
+            } else if (const PaintFont::Shaped* sh = fonts.pdf ? pf.shaped(it.text, p.device()) : nullptr) {
+                // shaped once for every time the text comes again: the captions, names and numbers of
+                // a long run or of many files
+                for (const QGlyphRun& run : sh->runs)
+                    p.drawGlyphRun(QPointF(x, base - sh->ascent), run);
             } else {
                 p.drawText(QPointF(x, base), it.text);
             }

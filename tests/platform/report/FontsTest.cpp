@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace rep;
 
@@ -245,4 +247,68 @@ TEST(ReportFonts, PdfCopiesMapEveryCharacterAsTheInstalledFaces) {
             EXPECT_GT(std::count_if(a.begin(), a.end(), [](quint32 g) { return g != 0; }), 500) << named;
         }
     }
+}
+
+namespace {
+
+// Name id -> the texts its records carry (as characters), of an sfnt name table.
+std::multimap<int, QString> nameRecords(const QByteArray& name) {
+    auto be16 = [&](qsizetype at) { return (uchar(name[at]) << 8) | uchar(name[at + 1]); };
+    std::multimap<int, QString> out;
+    const int count = be16(2), storage = be16(4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 12 * qsizetype(i);
+        const int platform = be16(at), id = be16(at + 6), length = be16(at + 8), offset = be16(at + 10);
+        const QByteArray bytes = name.mid(storage + offset, length);
+        QString text;
+        if (platform == 0 || platform == 3) {
+            for (qsizetype k = 0; k + 1 < bytes.size(); k += 2)
+                text += QChar((uchar(bytes[k]) << 8) | uchar(bytes[k + 1]));
+        } else {
+            text = QString::fromLatin1(bytes);
+        }
+        out.emplace(id, text);
+    }
+    return out;
+}
+
+} // namespace
+
+// Every PDF file embeds the name table of each face it draws with: the PDF copy carries each notice
+// (copyright, licence, trademark) once, not once a platform, and keeps every name a face is found by.
+TEST(ReportFonts, PdfCopiesCarryEachNoticeOnce) {
+    for (const char* named : {"DejaVu Sans", "Arial", "Tahoma"}) {
+        for (const bool bold : {false, true}) {
+            QFont f(QString::fromLatin1(named));
+            f.setBold(bold);
+            f.setPixelSize(50);
+            const QByteArray own = QRawFont::fromFont(textFont(f)).fontTable("name"),
+                             print = QRawFont::fromFont(printFont(textFont(f))).fontTable("name");
+            ASSERT_FALSE(own.isEmpty() || print.isEmpty()) << named;
+            const std::multimap<int, QString> a = nameRecords(own), b = nameRecords(print);
+            for (const auto& rec : a) {
+                const int id = rec.first;
+                const QString& text = rec.second;
+                if (id == 1 || id == 16) continue; // the family the copy is registered under
+                const auto [from, to] = b.equal_range(id);
+                EXPECT_TRUE(std::any_of(from, to, [&](const auto& r) { return r.second == text; }))
+                    << named << " lost name " << id;
+                // the names a face is looked up by keep each of their records
+                if ((id >= 2 && id <= 6) || id == 17)
+                    EXPECT_EQ(b.count(id), a.count(id)) << named << ' ' << id;
+            }
+            for (const int notice : {0, 7, 13, 14}) {
+                std::set<QString> texts;
+                for (auto [from, to] = b.equal_range(notice); from != to; ++from)
+                    texts.insert(from->second);
+                EXPECT_EQ(size_t(b.count(notice)), texts.size())
+                    << named << " holds notice " << notice << " twice";
+            }
+        }
+    }
+    // the DejaVu faces' licence text, 4.7 KB as a Mac record and 9.5 KB as a Windows one, is there once
+    const QByteArray dejavu =
+        QRawFont::fromFont(printFont(textFont(QFont(QStringLiteral("DejaVu Sans"), 10)))).fontTable("name");
+    EXPECT_LT(dejavu.size(), 7000);
+    EXPECT_EQ(nameRecords(dejavu).count(13), 1u);
 }

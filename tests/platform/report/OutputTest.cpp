@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace rep;
@@ -372,4 +374,88 @@ TEST(ReportOutput, EmptyRunnerRestoresTheShownPreview) {
     ui::ScriptedModal modal;
     EXPECT_NO_THROW(lr.r.preview());
     EXPECT_EQ(modal.ran.size(), 1u);
+}
+
+// A wrapped text that fits its slot is painted as one line, without word wrapping's layout, and lands
+// where that layout puts it, whatever its alignment; one that does not fit, or a right-aligned one
+// ending in a blank, is still left to the wrapping.
+TEST(ReportOutput, WrappedTextThatFitsPrintsWhereWrappingPutsIt) {
+    const double dpi = 300, s = dpi / 25.4;
+    const QFont font = defaultFont(9);
+    struct Case {
+        const char* text;
+        Qt::Alignment align;
+        double widthMm, heightMm;
+    };
+    const Case cases[] = {
+        {"Ābolu sula 1 l", Qt::AlignLeft | Qt::AlignTop, 60, 5},
+        {"Ābolu sula 1 l", Qt::AlignRight | Qt::AlignTop, 60, 5},
+        {"Ābolu sula 1 l", Qt::AlignHCenter | Qt::AlignVCenter, 60, 9},
+        {"Ābolu sula 1 l", Qt::AlignRight | Qt::AlignBottom, 60, 9},
+        {"Summa ", Qt::AlignRight | Qt::AlignTop, 40, 5},
+        {"Яблочный сок, Ķiršu ievārījums ar cukuru un citronu", Qt::AlignLeft | Qt::AlignTop, 30, 16},
+    };
+    for (const Case& c : cases) {
+        Page page;
+        PlacedBand band;
+        Item it(font);
+        it.text = QString::fromUtf8(c.text);
+        it.align = c.align;
+        it.wrap = true;
+        it.mm = QRectF(20, 20, c.widthMm, c.heightMm);
+        band.items.push_back(it);
+        page.bands.push_back(band);
+        const QImage ours = renderPage(page, dpi);
+
+        QImage wrapped(ours.size(), ours.format());
+        wrapped.setDotsPerMeterX(ours.dotsPerMeterX());
+        wrapped.setDotsPerMeterY(ours.dotsPerMeterY());
+        wrapped.fill(Qt::white);
+        QPainter p(&wrapped);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont f = textFont(font);
+        f.setPixelSize(int(std::lround(font.pointSizeF() * 25.4 / 72.0 * s)));
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(it.mm.x() * s, it.mm.y() * s, it.mm.width() * s, it.mm.height() * s),
+                   int(c.align) | Qt::TextWordWrap, it.text);
+        p.end();
+        EXPECT_TRUE(ours == wrapped) << c.text << ' ' << int(c.align);
+    }
+}
+
+// A text that comes again is drawn from the shape it was given the first time: pages of the same
+// rows give the same PDF text, every word in the same place, as the first page where each was new.
+TEST(ReportOutput, TextsThatComeAgainPrintInTheSamePlaces) {
+    MemRows rows({"NOS", "SUMMA"});
+    for (int page = 0; page < 3; ++page)
+        for (int i = 0; i < 4; ++i)
+            rows.append({QStringLiteral("Ķiršu sula Nr. %1").arg(i), 1.25 * i});
+    Report r;
+    r.rows = &rows;
+    r.clock = reptest::fixedNow;
+    Band* h = r.addBand(BandKind::PageHeader, "h", 8);
+    h->addLabel("virsraksts", 0, 0, 190, 6, QStringLiteral("Pavadzīme — Яблочный сок"))->font =
+        defaultFont(12, true);
+    Band* det = r.addBand(BandKind::Detail, "det", 6);
+    det->addField("nos", 0, 0, 80, 5, "NOS");
+    Element* summa = det->addField("summa", 100, 0, 30, 5, "SUMMA", "#0.00");
+    summa->align = Qt::AlignRight | Qt::AlignTop;
+    Element* centrs = det->addLabel("centrs", 140, 0, 40, 5, QStringLiteral("Kopā"));
+    centrs->align = Qt::AlignHCenter | Qt::AlignVCenter;
+    r.page.bottomMm = 297 - 10 - 8 - 4 * 6 - 1; // room for four rows under the header
+    testlib::TempDir dir;
+    r.exportFile(dir.file("again.pdf"));
+    const QString bbox = runTool("pdftotext", {"-bbox", dir.file("again.pdf"), "-"});
+    // the words of each page with their boxes
+    QStringList pages = bbox.split(QStringLiteral("<page "), Qt::SkipEmptyParts);
+    pages.removeFirst(); // the head before the first page
+    for (QString& page : pages)
+        page.truncate(page.indexOf(QStringLiteral("</page>")));
+    ASSERT_EQ(pages.size(), 3) << bbox.toStdString();
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], pages[0]) << "page " << i + 1;
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(">3.75</word>")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(">Ķiršu</word>")));
 }
