@@ -138,62 +138,63 @@ int main(int argc, char** argv) {
 
         GramatosanasRezultats rez;
         const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });
+        // the booking's statements, each prepared once for all lines as ours are
         const double gramatotBare = sekundes([&] {
+            db::Query m(c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
+            db::Query isi(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"));
+            db::Query diena(c, QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
+                                              "FLAG = 'T'"));
+            db::Query kk(c, QStringLiteral("SELECT ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM N_KLIENT WHERE "
+                                           "ISN = :K"));
+            db::Query jau(c, QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = :D AND ISKLIENT = "
+                                            ":K AND ABS(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0) - :S) "
+                                            "< 0.005"));
+            db::Query d(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, KOPSUMMA, APMAKS_SUM, NR_PAVADZ, DATUMS "
+                                          "FROM O_PAVOUT WHERE ISN = :I WITH LOCK"));
+            db::Query a(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_DAT, "
+                                          "APMAKS_DOK, APMAKS_SUM, PARPALIKUM, SANEM_IZR, NELEGALIZ, "
+                                          "ISAPMAKSVEIDS) VALUES (:K, 1, 1, :D, :N, 0, :S, 2, 'F', 1) "
+                                          "RETURNING ISN"));
+            db::Query p(c, QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, "
+                                          "SUMMA) VALUES (:A, :P, :N, :D, :S)"));
+            db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :S WHERE "
+                                          "ISN = :I"));
+            db::Query s(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = 0 WHERE ISN = :I"));
+            // the operation log row, on its own connection as the booking writes it
+            db::Query o(dm.d.AutoSavienojums(),
+                        QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, "
+                                       "BAZE, ISN_BAZE) VALUES ('J', 'BENCH', CURRENT_TIMESTAMP, :D, :N, "
+                                       "'O_APMAKS', :I)"));
+            const auto lasit = [](db::Query& q) {
+                q.open();
+                q.close();
+            };
             for (const IzrakstaRinda& r : l) {
                 db::SaveScope save(c);
                 const int kl = AtslegasNoSaraksta(r.klientuRinda).value(0).toInt();
                 const int dok = AtslegasNoSaraksta(r.rekini).value(0).toInt();
-                db::Query m(
-                    c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
                 m.setParam(u"K", kl);
-                m.open();
-                db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"), {},
-                                    QString());
-                db::scalar<int>(
-                    c,
-                    QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
-                                   "FLAG = 'T'"),
-                    {{"D", r.datums}}, 0);
-                db::Query kk(
-                    c, QStringLiteral("SELECT ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM N_KLIENT WHERE "
-                                      "ISN = :K"));
+                lasit(m);
+                lasit(isi);
+                diena.setParam(u"D", r.datums);
+                lasit(diena);
                 kk.setParam(u"K", kl);
-                kk.open();
-                db::scalar<int>(c,
-                                QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = :D AND "
-                                               "ISKLIENT = :K AND ABS(COALESCE(APMAKS_SUM, 0) + "
-                                               "COALESCE(PARPALIKUM, 0) - :S) < 0.005"),
-                                {{"D", r.datums}, {"K", kl}, {"S", r.summa}}, 0);
-                db::Query d(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, KOPSUMMA, APMAKS_SUM, NR_PAVADZ, "
-                                              "DATUMS FROM O_PAVOUT WHERE ISN = :I WITH LOCK"));
+                lasit(kk);
+                jau.setParams({{"D", r.datums}, {"K", kl}, {"S", r.summa}});
+                lasit(jau);
                 d.setParam(u"I", dok);
-                d.open();
-                db::Query a(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, "
-                                              "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, PARPALIKUM, SANEM_IZR, "
-                                              "NELEGALIZ, ISAPMAKSVEIDS) VALUES (:K, 1, 1, :D, :N, 0, :S, 2, "
-                                              "'F', 1) RETURNING ISN"));
+                lasit(d);
                 a.setParams({{"K", kl}, {"D", r.datums}, {"N", r.numurs}, {"S", r.summa}});
                 a.open();
                 const int apm = a.field(0).asInt();
-                db::Query p(c, QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, "
-                                              "DAT_PAVADZ, SUMMA) VALUES (:A, :P, :N, :D, :S)"));
+                a.close();
                 p.setParams({{"A", apm}, {"P", dok}, {"N", r.numurs}, {"D", r.datums}, {"S", r.summa}});
                 p.exec();
-                db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :S "
-                                              "WHERE ISN = :I"));
                 u.setParams({{"S", r.summa}, {"I", dok}});
                 u.exec();
-                db::Query s(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = 0 WHERE "
-                                              "ISN = :I"));
                 s.setParams({{"S", r.summa}, {"I", apm}});
                 s.exec();
                 save.commit();
-                // the operation log row, on its own connection as the booking writes it
-                db::Query o(
-                    dm.d.AutoSavienojums(),
-                    QStringLiteral(
-                        "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
-                        "ISN_BAZE) VALUES ('J', 'BENCH', CURRENT_TIMESTAMP, :D, :N, 'O_APMAKS', :I)"));
                 o.setParams({{"D", r.datums}, {"N", r.numurs}, {"I", apm}});
                 o.exec();
             }
