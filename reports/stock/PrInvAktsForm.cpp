@@ -108,9 +108,10 @@ QString TPrInvAkts::BazesSql() const {
     const QString atslega = r == Rezims::Tekosie    ? QStringLiteral("O_TEKATLIK.ISPRECE")
                             : r == Rezims::PaPrecem ? QStringLiteral("N_KLPREC.ISN")
                                                     : QStringLiteral("ATL.ISPRECE");
-    const QString daudzums = r == Rezims::Tekosie    ? QStringLiteral("SUM(O_TEKATLIK.ATLIKUMS)")
-                             : r == Rezims::PaPrecem ? QStringLiteral("CAST(0 AS DOUBLE PRECISION)")
-                                                     : QStringLiteral("SUM(ATL.DAUDZUMS)");
+    const QString daudzums = r == Rezims::Tekosie      ? QStringLiteral("SUM(O_TEKATLIK.ATLIKUMS)")
+                             : r == Rezims::PaPrecem   ? QStringLiteral("CAST(0 AS DOUBLE PRECISION)")
+                             : r == Rezims::VienaNodala ? QStringLiteral("ATL.DAUDZUMS")
+                                                       : QStringLiteral("SUM(ATL.DAUDZUMS)");
     QString sql =
         QStringLiteral("SELECT %1 ISPRECE, N_KLPREC.GNOS PRECE, %2 ARTIKULS, N_KLPREC.MERVIENIBA, "
                        "%3 DAUDZUMS, %4 PARDCENA, N_PRGRUP.GNOS PRGRUPA, N_KLPREC.ARTIKULS ARTIKULS1, "
@@ -134,11 +135,14 @@ QString TPrInvAkts::BazesSql() const {
         // Approved or unapproved stock apart is counted as the one-item functions and the current
         // stock count it, each from its own latest act: the department's list marks its rows by
         // their source only, so unapproved documents before an approved act would be lost there.
-        sql += (Apstiprinasana == 1 || Apstiprinasana == 2
+        // The department's rows are summed per goods item first, and each goods item is then named
+        // once: grouping the joined rows by every name and article column sorted the wide rows.
+        sql += QStringLiteral("(SELECT ATL.ISPRECE, SUM(ATL.DAUDZUMS) DAUDZUMS FROM ") +
+               (Apstiprinasana == 1 || Apstiprinasana == 2
                     ? QStringLiteral("ZV_ATLIKUMU_RINDAS(:DATLIDZ, :NODALA, :NODALA) ATL")
                     : QStringLiteral("ATLSARNODALA(:NODALA, :DATLIDZ) ATL")) +
-               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa +
-               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
+               QStringLiteral(" WHERE 1 = 1") + ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ")) +
+               QStringLiteral(" GROUP BY ATL.ISPRECE) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa;
         break;
     case Rezims::Saraksts:
         sql += (Apstiprinasana == 1 || Apstiprinasana == 2
@@ -154,7 +158,8 @@ QString TPrInvAkts::BazesSql() const {
 
 QString TPrInvAkts::OrderBy(int kartosana) const {
     QString s;
-    if (Rezimu() != Rezims::PaPrecem)
+    const Rezims r = Rezimu();
+    if (r != Rezims::PaPrecem && r != Rezims::VienaNodala)
         s = QStringLiteral(" GROUP BY 1, N_KLPREC.GNOS, %1, N_KLPREC.MERVIENIBA, %2, N_PRGRUP.GNOS, "
                            "N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS3, N_KLPREC.ARTIKULS4, "
                            "N_KLPREC.ARTIKULS5, N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7")
