@@ -1,6 +1,7 @@
 // Matching and booking a 2,000-line bank statement against 100,000 clients (a thousand of them with a
-// further account), each beside the bare SQL its steps issue; then lines of no known client, which run
-// every lookup.
+// further account), each beside the bare SQL its steps issue (the booking's with the line's own row,
+// the checks for a line or statement booked before and the learnt account, every statement prepared
+// once); then lines of no known client, which run every lookup.
 // bench_bank_matching [database]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "documents/apmaksas/BankasApmaksas.h"
@@ -140,6 +141,22 @@ int main(int argc, char** argv) {
         const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });
         // the booking's statements, each prepared once for all lines as ours are
         const double gramatotBare = sekundes([&] {
+            // the line's own row: booked before, then written first and marked with its payment
+            db::Query jauRinda(c, QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS WHERE RINDAS_KODS = :K"));
+            db::Query rinda(c, QStringLiteral("INSERT INTO O_BANKAS_RINDAS (RINDAS_KODS, DATUMS, NUMURS, KONTS, "
+                                              "SUMMA, IEVDAT, IEVKODS) VALUES (:K, :D, :NR, :KONTS, :S, :T, "
+                                              "'BENCH')"));
+            db::Query rindaApm(c, QStringLiteral("UPDATE O_BANKAS_RINDAS SET ISAPMAKS = :A WHERE RINDAS_KODS = :K"));
+            // the statement booked before: its payments of the day, number and client
+            db::Query jauIzraksts(c, QStringLiteral("SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, "
+                                                    "0)) FROM O_APMAKS WHERE ISN <= :M AND APMAKS_DAT = :D AND "
+                                                    "APMAKS_DOK = :DOK AND ISKLIENT = :K"));
+            // a new account of the line joins the client's further accounts
+            db::Query konts(c, QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI = COALESCE(PAPILDKONTI, '') || :P "
+                                              "WHERE ISN = :K AND KONTS IS DISTINCT FROM :KONTS AND (PAPILDKONTI "
+                                              "IS NULL OR NOT PAPILDKONTI CONTAINING :KONTS)"));
+            const int pirmsTam = db::scalar<int>(c, QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_APMAKS"));
+            QHash<QString, int> reizes;
             db::Query m(c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
             db::Query isi(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"));
             db::Query diena(c, QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
@@ -170,9 +187,23 @@ int main(int argc, char** argv) {
                 q.close();
             };
             for (const IzrakstaRinda& r : l) {
-                db::SaveScope save(c);
+                const QString kods = IzrakstaRindasKods(r, ++reizes[IzrakstaRindasKods(r, 0)]) + QStringLiteral("|B");
+                jauRinda.setParam(u"K", kods);
+                lasit(jauRinda);
                 const int kl = AtslegasNoSaraksta(r.klientuRinda).value(0).toInt();
                 const int dok = AtslegasNoSaraksta(r.rekini).value(0).toInt();
+                jauIzraksts.setParams({{"M", pirmsTam}, {"D", r.datums}, {"DOK", r.numurs.left(15)}, {"K", kl}});
+                lasit(jauIzraksts);
+                db::SaveScope save(c);
+                rinda.setParams({{"K", kods},
+                                 {"D", r.datums},
+                                 {"NR", r.numurs.left(20)},
+                                 {"KONTS", r.konts.left(30)},
+                                 {"S", r.summa},
+                                 {"T", QDateTime::currentDateTime()}});
+                rinda.exec();
+                konts.setParams({{"P", QStringLiteral("|1:") + r.konts + QLatin1Char('|')}, {"K", kl}, {"KONTS", r.konts}});
+                konts.exec();
                 m.setParam(u"K", kl);
                 lasit(m);
                 lasit(isi);
@@ -194,6 +225,8 @@ int main(int argc, char** argv) {
                 u.exec();
                 s.setParams({{"S", r.summa}, {"I", apm}});
                 s.exec();
+                rindaApm.setParams({{"A", apm}, {"K", kods}});
+                rindaApm.exec();
                 save.commit();
                 o.setParams({{"D", r.datums}, {"N", r.numurs}, {"I", apm}});
                 o.exec();
