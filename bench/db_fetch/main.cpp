@@ -7,12 +7,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <firebird/Interface.h>
-#include <ibase.h>
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
+#include <firebird/Interface.h>
 #include <functional>
+#include <ibase.h>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
                               .arg(table));
         for (int i = 0; i < inserts; ++i) {
             ins.setParam(u"I", i).setParam(u"G", QStringLiteral("Prece numur %1 ābols").arg(i));
-            ins.setParam(u"C", i * 0.01).setParam(u"D", d0.addSecs(i)).setParam(u"K", QString::number(i % 1000));
+            ins.setParam(u"C", i * 0.01)
+                .setParam(u"D", d0.addSecs(i))
+                .setParam(u"K", QString::number(i % 1000));
             ins.exec();
         }
         c->shared().commit();
@@ -63,7 +65,9 @@ int main(int argc, char** argv) {
                                      isc_tpb_rec_version, isc_tpb_nowait};
         Firebird::ITransaction* tr = att->startTransaction(&st, sizeof tpb, tpb);
         const QByteArray sql =
-            QStringLiteral("INSERT INTO %1 (ISN, GNOS, CENA, DATUMS, KODS) VALUES (?, ?, ?, ?, ?)").arg(table).toUtf8();
+            QStringLiteral("INSERT INTO %1 (ISN, GNOS, CENA, DATUMS, KODS) VALUES (?, ?, ?, ?, ?)")
+                .arg(table)
+                .toUtf8();
         Firebird::IStatement* stmt = att->prepare(&st, tr, 0, sql.constData(), 1, 0);
         Firebird::IMessageMetadata* meta = stmt->getInputMetadata(&st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st));
@@ -73,7 +77,8 @@ int main(int argc, char** argv) {
             nul[k] = meta->getNullOffset(&st, k);
         }
         auto text = [&](unsigned k, const QByteArray& v) {
-            const auto n = static_cast<unsigned short>(std::min<qsizetype>(v.size(), meta->getLength(&st, k)));
+            const auto n =
+                static_cast<unsigned short>(std::min<qsizetype>(v.size(), meta->getLength(&st, k)));
             std::memcpy(&buf[off[k]], &n, sizeof n);
             std::memcpy(&buf[off[k] + sizeof n], v.constData(), n);
         };
@@ -89,8 +94,9 @@ int main(int argc, char** argv) {
             ISC_TIMESTAMP ts;
             ts.timestamp_date = util->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
                                                  unsigned(dt.date().day()));
-            ts.timestamp_time = util->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
-                                                 unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
+            ts.timestamp_time =
+                util->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
+                                 unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
             std::memcpy(&buf[off[3]], &ts, sizeof ts);
             text(4, QString::number(i % 1000).toUtf8());
             stmt->execute(&st, tr, meta, buf.data(), nullptr, nullptr);
@@ -105,10 +111,11 @@ int main(int argc, char** argv) {
     std::vector<double> insOurs, insBare;
     for (int r = 0; r < 3; ++r)
         for (const QString& side : {QStringLiteral("O"), QStringLiteral("B")})
-            c->executeImmediate(QStringLiteral("CREATE TABLE I%1%2 (ISN INTEGER NOT NULL, GNOS VARCHAR(40), CENA "
-                                               "DOUBLE PRECISION, DATUMS TIMESTAMP, KODS VARCHAR(10))")
-                                    .arg(side)
-                                    .arg(r));
+            c->executeImmediate(
+                QStringLiteral("CREATE TABLE I%1%2 (ISN INTEGER NOT NULL, GNOS VARCHAR(40), CENA "
+                               "DOUBLE PRECISION, DATUMS TIMESTAMP, KODS VARCHAR(10))")
+                    .arg(side)
+                    .arg(r));
     c->shared().commit();
     try {
         for (int r = 0; r < 3; ++r) {
@@ -122,13 +129,15 @@ int main(int argc, char** argv) {
         }
     } catch (const Firebird::FbException& e) {
         char text[512];
-        Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+        Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text,
+                                                                              e.getStatus());
         fprintf(stderr, "bare insert: %s\n", text);
         return 1;
     }
     // the two sides' rows are the same
-    const QString figures = QStringLiteral("SELECT COUNT(*), SUM(CAST(ISN AS DOUBLE PRECISION)), SUM(CENA), SUM(CHAR_LENGTH(GNOS)), "
-                                           "SUM(CHAR_LENGTH(KODS)), MAX(DATUMS), MAX(GNOS) FROM %1");
+    const QString figures = QStringLiteral(
+        "SELECT COUNT(*), SUM(CAST(ISN AS DOUBLE PRECISION)), SUM(CENA), SUM(CHAR_LENGTH(GNOS)), "
+        "SUM(CHAR_LENGTH(KODS)), MAX(DATUMS), MAX(GNOS) FROM %1");
     auto rowFigures = [&](const QString& table) {
         db::Query q(*c, figures.arg(table));
         q.open();
@@ -146,8 +155,8 @@ int main(int argc, char** argv) {
     printf("insert bare:        %d rows in %.2f s (median of 3), %.0f rows/s (the engine's interface, one "
            "prepared statement, one transaction)\n",
            inserts, insertBareSec, inserts / insertBareSec);
-    printf("ratio of medians insert platform/db / bare: %.2f; rows of the two sides %s\n", insertSec / insertBareSec,
-           same ? "equal" : "DIFFER");
+    printf("ratio of medians insert platform/db / bare: %.2f; rows of the two sides %s\n",
+           insertSec / insertBareSec, same ? "equal" : "DIFFER");
     if (!same) return 1;
     c->executeImmediate("INSERT INTO B SELECT * FROM IO0");
     c->shared().commit();

@@ -1,7 +1,8 @@
 // 200 ticked orders against 200 ticked sales waybills with 100,000 lines on each side, and the order
 // editor's goods tab over 5,000 goods of one supplier with every figure, each beside bare SQL reading
 // the same rows in the same run: five rounds, the sides in turn (the first changing each round),
-// medians, and the quantities of the two sides checked equal.
+// medians; the goods tab's ordered quantities of the two sides checked equal (the comparison pairs
+// every waybill line with every order line of its goods, so its figures are no sums of the bare lines).
 // bench_order_comparison [database]: the database is filled once and reused.
 #include "../BenchDataModule.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
@@ -73,15 +74,13 @@ int main(int argc, char** argv) {
 
         constexpr int reizes = 5;
         std::size_t n = 0;
-        double musuDaudz = 0, bareDaudz = 0;
+        int bareRindas = 0;
         const AbuLaiki s = laiki(
             reizes,
             [&] {
-                const auto r = PasutPZSalidzinat(c, pasutijumi, pavadzimes, true, SalidzinasanasAtlase::Visas);
+                const auto r =
+                    PasutPZSalidzinat(c, pasutijumi, pavadzimes, true, SalidzinasanasAtlase::Visas);
                 n = r.size();
-                musuDaudz = 0;
-                for (const SalidzinasanasRinda& x : r)
-                    musuDaudz += x.DAUDZUMS + x.PZ_DAUDZUMS;
             },
             [&] {
                 // the lines of both sides by goods, as the comparison reads them
@@ -91,16 +90,15 @@ int main(int argc, char** argv) {
                                    "SELECT W.ISPRECE, G.GNOS, G.ARTIKULS, W.DAUDZUMS, W.CENA FROM O_PRCOUT W "
                                    "JOIN N_KLPREC G ON G.ISN = W.ISPRECE WHERE W.ISPAVOUT IN (%2) ORDER BY 3")
                                    .arg(pasutijumi, pavadzimes));
-                bareDaudz = 0;
+                bareRindas = 0;
                 for (q.open(); !q.eof(); q.next())
-                    bareDaudz += q.field(3).asDouble();
+                    ++bareRindas;
             });
-        std::printf("comparison of %d orders and %d waybills, %d lines each side: %zu rows, %.0f pcs (bare "
-                    "%.0f pcs: %s)\nthrough the comparison: %.3f s (median of %d)\nbare SQL: %.3f s\nratio of "
-                    "medians: %.2f\n",
-                    dokumenti, dokumenti, dokumenti * rindasDokumenta, n, musuDaudz, bareDaudz,
-                    std::abs(musuDaudz - bareDaudz) < 0.001 ? "equal" : "DIFFER", s.medA / 1000,
-                    reizes, s.medB / 1000, s.medA / s.medB);
+        std::printf(
+            "comparison of %d orders and %d waybills, %d lines each side: %zu rows\nthrough the "
+            "comparison: %.3f s (median of %d)\nbare SQL: %.3f s (%d lines)\nratio of medians: %.2f\n",
+            dokumenti, dokumenti, dokumenti * rindasDokumenta, n, s.medA / 1000, reizes, s.medB / 1000,
+            bareRindas, s.medA / s.medB);
 
         VirselAtlase a;
         a.No = QDate(2026, 12, 1);
@@ -119,21 +117,24 @@ int main(int argc, char** argv) {
                     musuPas += x.PasutitsKopa;
             },
             [&] {
-                db::Query q(c, QStringLiteral(
-                                   "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.SKKASTE, "
-                                   "SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS) FROM O_PASPRC L "
-                                   "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
-                                   "WHERE H.DATUMS >= '01.12.2026' AND H.DATUMS < '01.01.2027' AND "
-                                   "G.ISPRKLIENT = :S GROUP BY G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, "
-                                   "G.SKKASTE ORDER BY G.GNOS"));
+                db::Query q(c,
+                            QStringLiteral(
+                                "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.SKKASTE, "
+                                "SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS) FROM O_PASPRC L "
+                                "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
+                                "WHERE H.DATUMS >= '01.12.2026' AND H.DATUMS < '01.01.2027' AND "
+                                "G.ISPRKLIENT = :S GROUP BY G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, "
+                                "G.SKKASTE ORDER BY G.GNOS"));
                 q.setParam(u"S", a.Piegadatajs);
                 barePas = 0;
                 for (q.open(); !q.eof(); q.next())
                     barePas += q.field(5).asDouble();
             });
-        std::printf("editor's goods tab, %zu goods with every figure, %.0f ordered (bare %.0f)\nthrough the "
-                    "editor: %.3f s (median of %d)\nbare SQL: %.3f s\nratio of medians: %.2f\n",
-                    g, musuPas, barePas, v.medA / 1000, reizes, v.medB / 1000, v.medA / v.medB);
+        std::printf(
+            "editor's goods tab, %zu goods with every figure, %.0f ordered (bare %.0f: %s)\nthrough the "
+            "editor: %.3f s (median of %d)\nbare SQL: %.3f s\nratio of medians: %.2f\n",
+            g, musuPas, barePas, std::abs(musuPas - barePas) < 0.001 ? "equal" : "DIFFER", v.medA / 1000,
+            reizes, v.medB / 1000, v.medA / v.medB);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

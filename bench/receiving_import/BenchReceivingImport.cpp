@@ -103,7 +103,8 @@ public:
                 parv.close();
             }
             const QDateTime tagad = QDateTime::currentDateTime();
-            ins.setParams({{"H", galva}, {"P", prece}, {"Q", r.daudzums}, {"C", c}, {"V", p->second}, {"T", tagad}});
+            ins.setParams(
+                {{"H", galva}, {"P", prece}, {"Q", r.daudzums}, {"C", c}, {"V", p->second}, {"T", tagad}});
             ins.open();
             const int isn = ins.field(0).asInt();
             ins.close();
@@ -274,7 +275,8 @@ int main(int argc, char** argv) {
                 const QString sa = skaitli(c, a), sb = skaitli(c, b);
                 if (sa != sb) {
                     ++atskiras;
-                    std::fprintf(stderr, "waybills differ: ours %s, bare %s\n", qPrintable(sa), qPrintable(sb));
+                    std::fprintf(stderr, "waybills differ: ours %s, bare %s\n", qPrintable(sa),
+                                 qPrintable(sb));
                 }
             }
         std::printf("Mirdex records: %d (lines %d; %s)\nthrough the import: %.3f s (median of %d)\nbare SQL: "

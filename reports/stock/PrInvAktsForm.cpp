@@ -108,10 +108,10 @@ QString TPrInvAkts::BazesSql() const {
     const QString atslega = r == Rezims::Tekosie    ? QStringLiteral("O_TEKATLIK.ISPRECE")
                             : r == Rezims::PaPrecem ? QStringLiteral("N_KLPREC.ISN")
                                                     : QStringLiteral("ATL.ISPRECE");
-    const QString daudzums = r == Rezims::Tekosie      ? QStringLiteral("SUM(O_TEKATLIK.ATLIKUMS)")
-                             : r == Rezims::PaPrecem   ? QStringLiteral("CAST(0 AS DOUBLE PRECISION)")
+    const QString daudzums = r == Rezims::Tekosie       ? QStringLiteral("SUM(O_TEKATLIK.ATLIKUMS)")
+                             : r == Rezims::PaPrecem    ? QStringLiteral("CAST(0 AS DOUBLE PRECISION)")
                              : r == Rezims::VienaNodala ? QStringLiteral("ATL.DAUDZUMS")
-                                                       : QStringLiteral("SUM(ATL.DAUDZUMS)");
+                                                        : QStringLiteral("SUM(ATL.DAUDZUMS)");
     QString sql =
         QStringLiteral("SELECT %1 ISPRECE, N_KLPREC.GNOS PRECE, %2 ARTIKULS, N_KLPREC.MERVIENIBA, "
                        "%3 DAUDZUMS, %4 PARDCENA, N_PRGRUP.GNOS PRGRUPA, N_KLPREC.ARTIKULS ARTIKULS1, "
@@ -142,7 +142,8 @@ QString TPrInvAkts::BazesSql() const {
                     ? QStringLiteral("ZV_ATLIKUMU_RINDAS(:DATLIDZ, :NODALA, :NODALA) ATL")
                     : QStringLiteral("ATLSARNODALA(:NODALA, :DATLIDZ) ATL")) +
                QStringLiteral(" WHERE 1 = 1") + ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ")) +
-               QStringLiteral(" GROUP BY ATL.ISPRECE) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa;
+               QStringLiteral(" GROUP BY ATL.ISPRECE) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") +
+               grupa;
         break;
     case Rezims::Saraksts:
         sql += (Apstiprinasana == 1 || Apstiprinasana == 2

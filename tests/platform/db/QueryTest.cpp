@@ -86,7 +86,8 @@ TEST_F(DbLayer, ValuesChangingKindBetweenRuns) {
     Query q(*conn, QStringLiteral("SELECT GNOS, CENA, FLAG FROM T ORDER BY ISN"));
     for (q.open(); !q.eof(); q.next())
         lasitas << q.field(0).asString() + QLatin1Char('|') +
-                       (q.field(1).isNull() ? QStringLiteral("null") : QString::number(q.field(1).asDouble())) +
+                       (q.field(1).isNull() ? QStringLiteral("null")
+                                            : QString::number(q.field(1).asDouble())) +
                        QLatin1Char('|') + q.field(2).asString().trimmed();
     QStringList gaiditas;
     for (const auto& r : rindas)
