@@ -13,6 +13,13 @@
 #include <stdexcept>
 #include <vector>
 
+// The zone as the program fixes it at its start (app/main.cpp): without TZ the C library reads the zone
+// file again on every local-time conversion, a cost per line the clerk's program does not have.
+inline const bool benchLaikaJosla = [] {
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
+    return true;
+}();
+
 // Runs one statement (DDL, a filling EXECUTE BLOCK) in a transaction of its own.
 inline void izpildit(db::Connection& c, const QString& sql) {
     db::Transaction t(c);

@@ -1,6 +1,7 @@
 // Matching and booking a 2,000-line bank statement against 100,000 clients (a thousand of them with a
-// further account), each beside the bare SQL its steps issue; then lines of no known client, which run
-// every lookup.
+// further account), each beside the bare SQL its steps issue (the booking's with the line's own row,
+// the checks for a line or statement booked before and the learnt account, every statement prepared
+// once); then lines of no known client, which run every lookup.
 // bench_bank_matching [database]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "documents/apmaksas/BankasApmaksas.h"
@@ -138,62 +139,112 @@ int main(int argc, char** argv) {
 
         GramatosanasRezultats rez;
         const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });
+        // the booking's statements, each prepared once for all lines as ours are
         const double gramatotBare = sekundes([&] {
+            // the line's own row: booked before, then written first and marked with its payment
+            db::Query jauRinda(c,
+                               QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS WHERE RINDAS_KODS = :K"));
+            db::Query rinda(c,
+                            QStringLiteral("INSERT INTO O_BANKAS_RINDAS (RINDAS_KODS, DATUMS, NUMURS, KONTS, "
+                                           "SUMMA, IEVDAT, IEVKODS) VALUES (:K, :D, :NR, :KONTS, :S, :T, "
+                                           "'BENCH')"));
+            db::Query rindaApm(
+                c, QStringLiteral("UPDATE O_BANKAS_RINDAS SET ISAPMAKS = :A WHERE RINDAS_KODS = :K"));
+            // the statement booked before: its payments of the day, number and client
+            db::Query jauIzraksts(c,
+                                  QStringLiteral("SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, "
+                                                 "0)) FROM O_APMAKS WHERE ISN <= :M AND APMAKS_DAT = :D AND "
+                                                 "APMAKS_DOK = :DOK AND ISKLIENT = :K"));
+            // a new account of the line joins the client's further accounts
+            db::Query konts(
+                c, QStringLiteral("UPDATE N_KLIENT SET PAPILDKONTI = COALESCE(PAPILDKONTI, '') || :P "
+                                  "WHERE ISN = :K AND KONTS IS DISTINCT FROM :KONTS AND (PAPILDKONTI "
+                                  "IS NULL OR NOT PAPILDKONTI CONTAINING :KONTS)"));
+            const int pirmsTam =
+                db::scalar<int>(c, QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_APMAKS"));
+            QHash<QString, int> reizes;
+            db::Query m(c,
+                        QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
+            db::Query isi(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"));
+            db::Query diena(
+                c, QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
+                                  "FLAG = 'T'"));
+            db::Query kk(c,
+                         QStringLiteral("SELECT ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM N_KLIENT WHERE "
+                                        "ISN = :K"));
+            db::Query jau(c,
+                          QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = :D AND ISKLIENT = "
+                                         ":K AND ABS(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0) - :S) "
+                                         "< 0.005"));
+            db::Query d(c,
+                        QStringLiteral("SELECT ISKLIENT, ISNODALA, KOPSUMMA, APMAKS_SUM, NR_PAVADZ, DATUMS "
+                                       "FROM O_PAVOUT WHERE ISN = :I WITH LOCK"));
+            db::Query a(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, APMAKS_DAT, "
+                                          "APMAKS_DOK, APMAKS_SUM, PARPALIKUM, SANEM_IZR, NELEGALIZ, "
+                                          "ISAPMAKSVEIDS) VALUES (:K, 1, 1, :D, :N, 0, :S, 2, 'F', 1) "
+                                          "RETURNING ISN"));
+            db::Query p(c, QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, DAT_PAVADZ, "
+                                          "SUMMA) VALUES (:A, :P, :N, :D, :S)"));
+            db::Query u(c,
+                        QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :S WHERE "
+                                       "ISN = :I"));
+            db::Query s(c,
+                        QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = 0 WHERE ISN = :I"));
+            // the operation log row, on its own connection as the booking writes it
+            db::Query o(dm.d.AutoSavienojums(),
+                        QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, "
+                                       "BAZE, ISN_BAZE) VALUES ('J', 'BENCH', CURRENT_TIMESTAMP, :D, :N, "
+                                       "'O_APMAKS', :I)"));
+            const auto lasit = [](db::Query& q) {
+                q.open();
+                q.close();
+            };
             for (const IzrakstaRinda& r : l) {
-                db::SaveScope save(c);
+                const QString kods =
+                    IzrakstaRindasKods(r, ++reizes[IzrakstaRindasKods(r, 0)]) + QStringLiteral("|B");
+                jauRinda.setParam(u"K", kods);
+                lasit(jauRinda);
                 const int kl = AtslegasNoSaraksta(r.klientuRinda).value(0).toInt();
                 const int dok = AtslegasNoSaraksta(r.rekini).value(0).toInt();
-                db::Query m(
-                    c, QStringLiteral("SELECT KONTS, PAPILDKONTI FROM N_KLIENT WHERE ISN = :K WITH LOCK"));
+                jauIzraksts.setParams(
+                    {{"M", pirmsTam}, {"D", r.datums}, {"DOK", r.numurs.left(15)}, {"K", kl}});
+                lasit(jauIzraksts);
+                db::SaveScope save(c);
+                rinda.setParams({{"K", kods},
+                                 {"D", r.datums},
+                                 {"NR", r.numurs.left(20)},
+                                 {"KONTS", r.konts.left(30)},
+                                 {"S", r.summa},
+                                 {"T", QDateTime::currentDateTime()}});
+                rinda.exec();
+                konts.setParams({{"P", QStringLiteral("|1:") + r.konts + QLatin1Char('|')},
+                                 {"K", kl},
+                                 {"KONTS", r.konts}});
+                konts.exec();
                 m.setParam(u"K", kl);
-                m.open();
-                db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISILAUTAPMAKSAT FROM N_ISI2"), {},
-                                    QString());
-                db::scalar<int>(
-                    c,
-                    QStringLiteral("SELECT COUNT(*) FROM O_DIENAS WHERE CAST(DATUMS AS DATE) = :D AND "
-                                   "FLAG = 'T'"),
-                    {{"D", r.datums}}, 0);
-                db::Query kk(
-                    c, QStringLiteral("SELECT ISKLAGENTS, QUIVOAPMTIPS, QUIVOAPMPAMATS FROM N_KLIENT WHERE "
-                                      "ISN = :K"));
+                lasit(m);
+                lasit(isi);
+                diena.setParam(u"D", r.datums);
+                lasit(diena);
                 kk.setParam(u"K", kl);
-                kk.open();
-                db::scalar<int>(c,
-                                QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = :D AND "
-                                               "ISKLIENT = :K AND ABS(COALESCE(APMAKS_SUM, 0) + "
-                                               "COALESCE(PARPALIKUM, 0) - :S) < 0.005"),
-                                {{"D", r.datums}, {"K", kl}, {"S", r.summa}}, 0);
-                db::Query d(c, QStringLiteral("SELECT ISKLIENT, ISNODALA, KOPSUMMA, APMAKS_SUM, NR_PAVADZ, "
-                                              "DATUMS FROM O_PAVOUT WHERE ISN = :I WITH LOCK"));
+                lasit(kk);
+                jau.setParams({{"D", r.datums}, {"K", kl}, {"S", r.summa}});
+                lasit(jau);
                 d.setParam(u"I", dok);
-                d.open();
-                db::Query a(c, QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA, ISAGENTS, "
-                                              "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, PARPALIKUM, SANEM_IZR, "
-                                              "NELEGALIZ, ISAPMAKSVEIDS) VALUES (:K, 1, 1, :D, :N, 0, :S, 2, "
-                                              "'F', 1) RETURNING ISN"));
+                lasit(d);
                 a.setParams({{"K", kl}, {"D", r.datums}, {"N", r.numurs}, {"S", r.summa}});
                 a.open();
                 const int apm = a.field(0).asInt();
-                db::Query p(c, QStringLiteral("INSERT INTO O_APMPAV (ISAPMAKS, ISPAVADZ, NR_PAVADZ, "
-                                              "DAT_PAVADZ, SUMMA) VALUES (:A, :P, :N, :D, :S)"));
+                a.close();
                 p.setParams({{"A", apm}, {"P", dok}, {"N", r.numurs}, {"D", r.datums}, {"S", r.summa}});
                 p.exec();
-                db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :S "
-                                              "WHERE ISN = :I"));
                 u.setParams({{"S", r.summa}, {"I", dok}});
                 u.exec();
-                db::Query s(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :S, PARPALIKUM = 0 WHERE "
-                                              "ISN = :I"));
                 s.setParams({{"S", r.summa}, {"I", apm}});
                 s.exec();
+                rindaApm.setParams({{"A", apm}, {"K", kods}});
+                rindaApm.exec();
                 save.commit();
-                // the operation log row, on its own connection as the booking writes it
-                db::Query o(
-                    dm.d.AutoSavienojums(),
-                    QStringLiteral(
-                        "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
-                        "ISN_BAZE) VALUES ('J', 'BENCH', CURRENT_TIMESTAMP, :D, :N, 'O_APMAKS', :I)"));
                 o.setParams({{"D", r.datums}, {"N", r.numurs}, {"I", apm}});
                 o.exec();
             }

@@ -86,30 +86,40 @@ int main(int argc, char** argv) {
         const QString zurnals = QStringLiteral(
             "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, ISN_BAZE, PIEZIMES, "
             "ISPRECE) VALUES (:K, 'BENCH', :T, :D, :NR, :B, :I, :PIEZ, :P)");
+        // the bare statements of a line, each prepared once for all lines as ours are
         const auto bareRindas = [&](size_t no, size_t lidz) {
             return sekundes([&] {
+                db::Query ins(c, ievietot);
+                db::Query art(c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
+                db::Query tara(c, QStringLiteral("SELECT ISDEPOZITATARA FROM N_KLPREC WHERE ISN = :P"));
+                db::Query l(c, zurnals);
+                db::Query atl(c, QStringLiteral("EXECUTE PROCEDURE TEKATLPRECEIESTATIT(:P, :N)"));
                 for (size_t i = no; i < lidz; ++i) {
                     const int p = preces[i];
                     db::SaveScope save(c);
                     const QDateTime tagad = QDateTime::currentDateTime();
-                    const qint64 isn =
-                        db::insertReturning(c, ievietot, {{"A", b.isn}, {"P", p}, {"T", tagad}});
-                    const QString art = db::scalar<QString>(
-                        c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", p}});
-                    db::scalar<int>(c, QStringLiteral("SELECT ISDEPOZITATARA FROM N_KLPREC WHERE ISN = :P"),
-                                    {{"P", p}});
-                    db::Query l(c, zurnals);
+                    ins.setParams({{"A", b.isn}, {"P", p}, {"T", tagad}});
+                    ins.open();
+                    const qint64 isn = ins.field(0).asInt64();
+                    ins.close();
+                    art.setParam(u"P", p);
+                    art.open();
+                    const QString artikuls = art.eof() ? QString() : art.field(0).asString();
+                    art.close();
+                    tara.setParam(u"P", p);
+                    tara.open();
+                    tara.close();
                     l.setParams({{"K", "J"},
                                  {"T", tagad},
                                  {"D", QDateTime(b.datums, QTime(0, 0))},
                                  {"NR", b.nr},
                                  {"B", "O_PRATL_PRC"},
                                  {"I", isn},
-                                 {"PIEZ", QStringLiteral("Artikuls=") + art},
+                                 {"PIEZ", QStringLiteral("Artikuls=") + artikuls},
                                  {"P", p}});
                     l.exec();
-                    db::execProcedure(c, QStringLiteral("TEKATLPRECEIESTATIT"),
-                                      {{"ISPRECE", p}, {"ISNODALA", 102}});
+                    atl.setParams({{"P", p}, {"N", 102}});
+                    atl.exec();
                     save.commit();
                 }
             });

@@ -1,6 +1,8 @@
 // 200 ticked orders against 200 ticked sales waybills with 100,000 lines on each side, and the order
 // editor's goods tab over 5,000 goods of one supplier with every figure, each beside bare SQL reading
-// the same rows in the same run.
+// the same rows in the same run: five rounds, the sides in turn (the first changing each round),
+// medians; the goods tab's ordered quantities of the two sides checked equal (the comparison pairs
+// every waybill line with every order line of its goods, so its figures are no sums of the bare lines).
 // bench_order_comparison [database]: the database is filled once and reused.
 #include "../BenchDataModule.h"
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
@@ -8,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include <QCoreApplication>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -69,25 +72,33 @@ int main(int argc, char** argv) {
         const QString pasutijumi = atslegas(c, QStringLiteral("O_PASPAV"));
         const QString pavadzimes = atslegas(c, QStringLiteral("O_PAVOUT"));
 
+        constexpr int reizes = 5;
         std::size_t n = 0;
-        const double ts = sekundes([&] {
-            n = PasutPZSalidzinat(c, pasutijumi, pavadzimes, true, SalidzinasanasAtlase::Visas).size();
-        });
-        int m = 0;
-        const double tt = sekundes([&] {
-            // the lines of both sides by goods, as the comparison reads them
-            db::Query q(
-                c, QStringLiteral("SELECT L.ISPRECE, G.GNOS, G.ARTIKULS, L.DAUDZUMS, L.CENA FROM O_PASPRC L "
-                                  "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPASPAV IN (%1) UNION ALL "
-                                  "SELECT W.ISPRECE, G.GNOS, G.ARTIKULS, W.DAUDZUMS, W.CENA FROM O_PRCOUT W "
-                                  "JOIN N_KLPREC G ON G.ISN = W.ISPRECE WHERE W.ISPAVOUT IN (%2) ORDER BY 3")
-                       .arg(pasutijumi, pavadzimes));
-            for (q.open(); !q.eof(); q.next())
-                ++m;
-        });
-        std::printf("comparison of %d orders and %d waybills, %d lines each side: %zu rows\n"
-                    "through the comparison: %.3f s\nbare SQL: %.3f s (%d lines)\nratio: %.2f\n",
-                    dokumenti, dokumenti, dokumenti * rindasDokumenta, n, ts, tt, m, tt > 0 ? ts / tt : 0.0);
+        int bareRindas = 0;
+        const AbuLaiki s = laiki(
+            reizes,
+            [&] {
+                const auto r =
+                    PasutPZSalidzinat(c, pasutijumi, pavadzimes, true, SalidzinasanasAtlase::Visas);
+                n = r.size();
+            },
+            [&] {
+                // the lines of both sides by goods, as the comparison reads them
+                db::Query q(c, QStringLiteral(
+                                   "SELECT L.ISPRECE, G.GNOS, G.ARTIKULS, L.DAUDZUMS, L.CENA FROM O_PASPRC L "
+                                   "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE L.ISPASPAV IN (%1) UNION ALL "
+                                   "SELECT W.ISPRECE, G.GNOS, G.ARTIKULS, W.DAUDZUMS, W.CENA FROM O_PRCOUT W "
+                                   "JOIN N_KLPREC G ON G.ISN = W.ISPRECE WHERE W.ISPAVOUT IN (%2) ORDER BY 3")
+                                   .arg(pasutijumi, pavadzimes));
+                bareRindas = 0;
+                for (q.open(); !q.eof(); q.next())
+                    ++bareRindas;
+            });
+        std::printf(
+            "comparison of %d orders and %d waybills, %d lines each side: %zu rows\nthrough the "
+            "comparison: %.3f s (median of %d)\nbare SQL: %.3f s (%d lines)\nratio of medians: %.2f\n",
+            dokumenti, dokumenti, dokumenti * rindasDokumenta, n, s.medA / 1000, reizes, s.medB / 1000,
+            bareRindas, s.medA / s.medB);
 
         VirselAtlase a;
         a.No = QDate(2026, 12, 1);
@@ -95,23 +106,35 @@ int main(int argc, char** argv) {
         a.Piegadatajs =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = 'Piegādātājs'"));
         std::size_t g = 0;
-        const double tv = sekundes([&] { g = VirselPreces(c, a).size(); });
-        int b = 0;
-        const double tb = sekundes([&] {
-            db::Query q(c, QStringLiteral(
-                               "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.SKKASTE, "
-                               "SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS) FROM O_PASPRC L "
-                               "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
-                               "WHERE H.DATUMS >= '01.12.2026' AND H.DATUMS < '01.01.2027' AND "
-                               "G.ISPRKLIENT = :S GROUP BY G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, "
-                               "G.SKKASTE ORDER BY G.GNOS"));
-            q.setParam(u"S", a.Piegadatajs);
-            for (q.open(); !q.eof(); q.next())
-                ++b;
-        });
-        std::printf("editor's goods tab, %zu goods with every figure\nthrough the editor: %.3f s\n"
-                    "bare SQL: %.3f s (%d goods)\nratio: %.2f\n",
-                    g, tv, tb, b, tb > 0 ? tv / tb : 0.0);
+        double musuPas = 0, barePas = 0;
+        const AbuLaiki v = laiki(
+            reizes,
+            [&] {
+                const auto r = VirselPreces(c, a);
+                g = r.size();
+                musuPas = 0;
+                for (const VirselPrece& x : r)
+                    musuPas += x.PasutitsKopa;
+            },
+            [&] {
+                db::Query q(c,
+                            QStringLiteral(
+                                "SELECT G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, G.SKKASTE, "
+                                "SUM(L.APSTIPRIN_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - L.DAUDZUMS) FROM O_PASPRC L "
+                                "JOIN O_PASPAV H ON H.ISN = L.ISPASPAV JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
+                                "WHERE H.DATUMS >= '01.12.2026' AND H.DATUMS < '01.01.2027' AND "
+                                "G.ISPRKLIENT = :S GROUP BY G.ISN, G.ARTIKULS, G.GNOS, G.NEWIEPCENA, "
+                                "G.SKKASTE ORDER BY G.GNOS"));
+                q.setParam(u"S", a.Piegadatajs);
+                barePas = 0;
+                for (q.open(); !q.eof(); q.next())
+                    barePas += q.field(5).asDouble();
+            });
+        std::printf(
+            "editor's goods tab, %zu goods with every figure, %.0f ordered (bare %.0f: %s)\nthrough the "
+            "editor: %.3f s (median of %d)\nbare SQL: %.3f s\nratio of medians: %.2f\n",
+            g, musuPas, barePas, std::abs(musuPas - barePas) < 0.001 ? "equal" : "DIFFER", v.medA / 1000,
+            reizes, v.medB / 1000, v.medA / v.medB);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -51,8 +51,9 @@ void piepildit(db::Connection& c) {
 
 void rinda(const char* nosaukums, const AbuLaiki& l) {
     std::printf("stock_reports: %-42s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), "
-                "%.2fx\n",
-                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
+                "%.2fx (medians %.2fx)\n",
+                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0,
+                l.medB > 0 ? l.medA / l.medB : 0.0);
 }
 
 db::Condition nodalas(int skaits) {

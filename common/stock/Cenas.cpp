@@ -32,7 +32,9 @@ QString cenIzteiksme(db::Connection& c, const QString& izteiksme, const QString&
 }
 
 QString cenSanemsanasKolonna(db::Connection& c, const QString& izteiksme) {
+    // the plain price is asked for every line without a price of a large import: no catalogue look-up
     static const QHash<QString, QString> k = {
+        {"CENA", "O_PRECE.CENA"},
         {"PARD_APGR", "O_PRECE.PARD_CENA"},
         {"PARD_CENA", "O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100)"},
         {"CENA*(1+ATLAIDE/100)", "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)"},
@@ -48,6 +50,7 @@ QString cenSanemsanasKolonna(db::Connection& c, const QString& izteiksme) {
 
 QString cenParvietosanasKolonna(db::Connection& c, const QString& izteiksme) {
     static const QHash<QString, QString> k = {
+        {"CENA", "O_PARPRC.CENA"},
         {"PARD_APGR", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
         {"PARD_CENA*(1+NODOKLIS/100)", "O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)"},
         {"PARD_CENA", "O_PARPRC.PARD_CENA"},

@@ -618,16 +618,16 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
             // date, number and clients.
             const QList<int> klienti = rindasKlienti(c, r);
             if (!klienti.isEmpty()) {
-                db::Params p{{"D", r.datums}, {"DOK", r.numurs.left(15)}, {"M", pirmsTam}};
-                const QString k = atslegusSaraksts(klienti);
-                const double jau = db::scalar<double>(
-                    c,
-                    QStringLiteral(
-                        "SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)) FROM O_APMAKS "
-                        "WHERE ISN <= :M AND APMAKS_DAT = :D AND APMAKS_DOK = :DOK AND "
-                        "ISKLIENT IN (%1)")
-                        .arg(k),
-                    p, 0);
+                // the clients as parameters: a statement's lines have clients of their own, and one text
+                // per client count is prepared once for the statement instead of once per line
+                db::Query q(c, QStringLiteral("SELECT SUM(COALESCE(APMAKS_SUM, 0) + COALESCE(PARPALIKUM, 0)) "
+                                              "FROM O_APMAKS WHERE ISN <= :M AND APMAKS_DAT = :D AND "
+                                              "APMAKS_DOK = :DOK AND ISKLIENT IN (%1)")
+                                   .arg(db::boundKeysSql(klienti.size())));
+                q.setParams({{"D", r.datums}, {"DOK", r.numurs.left(15)}, {"M", pirmsTam}});
+                db::bindKeys(q, klienti, 0, klienti.size());
+                q.open();
+                const double jau = q.eof() ? 0 : q.field(0).asDouble();
                 if (core::sameMoney(jau, r.summa)) {
                     ++rez.dublikati;
                     macitiesVienu();

@@ -357,7 +357,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const std::vector<MirdexIeraks
             w.DAUDZUMS = r.daudzums;
             w.ATLAIDE = piecenojums;
             w.CENA = r.cena ? *r.cena
-                            : PedejaIepirkumaCena(preces[n], galva.nodala, QStringLiteral("CENA"),
+                            : PedejaIepirkumaCena(c, preces[n], galva.nodala, QStringLiteral("CENA"),
                                                   QStringLiteral("CENA"), galva.sanem);
             w.OperacijuPiezimes = QStringLiteral("NO MIRDEX");
             // VAT follows the supplier's own flag here, not the writer's rule

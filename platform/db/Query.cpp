@@ -132,6 +132,12 @@ struct Query::Impl {
     std::vector<QByteArray> blobs; // current row's blob contents, by column
     bool hasBlobs = false;
     MomentCache moments; // of the present run
+    // The input message as last built, for the next execution with values of the same kinds: a
+    // statement run once per line then builds its message layout once, not once per line.
+    IMessageMetadata* inBuilt = nullptr;
+    std::vector<quint64> inKey;
+    std::vector<unsigned> inOffset, inNullOffset, inType;
+    unsigned inLength = 0;
 };
 
 struct InMsg {
@@ -160,7 +166,9 @@ void Query::releaseStatement() {
     fb::Status st;
     if (d->inMeta) d->inMeta->release();
     if (d->outMeta) d->outMeta->release();
-    d->inMeta = d->outMeta = nullptr;
+    if (d->inBuilt) d->inBuilt->release();
+    d->inMeta = d->outMeta = d->inBuilt = nullptr;
+    d->inKey.clear();
     Transaction* keeper = d->stmtTr;
     d->stmtTr = nullptr;
     if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() && keeper->generation() == d->stmtGeneration &&
@@ -284,54 +292,113 @@ void Query::prepare() {
     }
 }
 
+namespace {
+// How one value travels in the input message: its kind and the message field's length and character set.
+enum class InKind : quint64 { Null, Blob, Int, Double, Moment, Text, Bytes };
+quint64 inKey(InKind k, unsigned length, unsigned charset) {
+    return quint64(k) | quint64(length) << 8 | quint64(charset) << 40;
+}
+} // namespace
+
 QByteArray Query::buildInput(InMsg& m) {
     fb::Status st;
     unsigned n = d->inMeta->getCount(&st);
     if (n == 0) return {};
     if (n != m_posNames.size()) throw Error(QStringLiteral("Parametru skaits neatbilst vaicājumam"));
-    IMetadataBuilder* b = d->inMeta->getBuilder(&st);
+    static const Value none;
+    std::vector<const Value*> values(n);
     std::vector<QByteArray> texts(n);
+    std::vector<quint64> key(n);
     for (unsigned i = 0; i < n; ++i) {
-        const Value v = m_values.value(m_posNames[i]);
-        unsigned orig = d->inMeta->getType(&st, i) & ~1u;
-        if (v.isNull() || orig == SQL_BLOB) {
-            if (orig != SQL_BLOB) b->setType(&st, i, orig | 1);
-            continue;
-        }
-        if (v.isInt()) {
-            // the length must be set too: the remote protocol sends what the metadata says
-            b->setType(&st, i, SQL_INT64 | 1);
-            b->setLength(&st, i, 8);
-            b->setScale(&st, i, 0);
-        } else if (v.isDouble()) {
-            b->setType(&st, i, SQL_DOUBLE | 1);
-            b->setLength(&st, i, 8);
-            b->setScale(&st, i, 0);
-        } else if (v.isDateTime()) {
-            b->setType(&st, i, SQL_TIMESTAMP | 1);
-            b->setLength(&st, i, 8);
-            b->setScale(&st, i, 0);
-        } else {
-            bool bytes = v.isBytes();
+        const auto it = m_values.constFind(m_posNames[i]);
+        const Value& v = it == m_values.constEnd() ? none : *it;
+        values[i] = &v;
+        const unsigned orig = d->inMeta->getType(&st, i) & ~1u;
+        if (orig == SQL_BLOB)
+            key[i] = inKey(v.isNull() ? InKind::Null : InKind::Blob, 0, 0);
+        else if (v.isNull())
+            key[i] = inKey(InKind::Null, 0, 0);
+        else if (v.isInt())
+            key[i] = inKey(InKind::Int, 8, 0);
+        else if (v.isDouble())
+            key[i] = inKey(InKind::Double, 8, 0);
+        else if (v.isDateTime())
+            key[i] = inKey(InKind::Moment, 8, 0);
+        else {
+            const bool bytes = v.isBytes();
             texts[i] = bytes ? v.toBytes() : m_conn.encode(v.toString());
-            b->setType(&st, i, SQL_VARYING | 1);
-            b->setScale(&st, i, 0);
-            b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
-            b->setCharSet(&st, i, bytes ? CS_OCTETS : (m_conn.utf8() ? CS_UTF8 : CS_NONE));
+            // at least the parameter's own length (a short one: a long one would be a large message
+            // to clear per run), so that texts of other lengths keep the layout
+            const unsigned own = d->inMeta->getLength(&st, i);
+            const unsigned length =
+                unsigned(std::max<qsizetype>({1, texts[i].size(), own <= 1024 ? qsizetype(own) : 0}));
+            key[i] = inKey(bytes ? InKind::Bytes : InKind::Text, length,
+                           bytes ? CS_OCTETS : (m_conn.utf8() ? CS_UTF8 : CS_NONE));
         }
     }
-    m.meta = b->getMetadata(&st);
-    b->release();
-    QByteArray buf(int(m.meta->getMessageLength(&st)), 0);
+    if (!d->inBuilt || key != d->inKey) {
+        // the metadata of the values as they are: the engine converts them to the statement's types
+        IMetadataBuilder* b = d->inMeta->getBuilder(&st);
+        for (unsigned i = 0; i < n; ++i) {
+            const auto kind = InKind(key[i] & 0xff);
+            const unsigned orig = d->inMeta->getType(&st, i) & ~1u;
+            switch (kind) {
+            case InKind::Null:
+                if (orig != SQL_BLOB) b->setType(&st, i, orig | 1);
+                break;
+            case InKind::Blob:
+                break;
+            case InKind::Int:
+                // the length must be set too: the remote protocol sends what the metadata says
+                b->setType(&st, i, SQL_INT64 | 1);
+                b->setLength(&st, i, 8);
+                b->setScale(&st, i, 0);
+                break;
+            case InKind::Double:
+                b->setType(&st, i, SQL_DOUBLE | 1);
+                b->setLength(&st, i, 8);
+                b->setScale(&st, i, 0);
+                break;
+            case InKind::Moment:
+                b->setType(&st, i, SQL_TIMESTAMP | 1);
+                b->setLength(&st, i, 8);
+                b->setScale(&st, i, 0);
+                break;
+            case InKind::Text:
+            case InKind::Bytes:
+                b->setType(&st, i, SQL_VARYING | 1);
+                b->setScale(&st, i, 0);
+                b->setLength(&st, i, unsigned(key[i] >> 8 & 0xffffffff));
+                b->setCharSet(&st, i, unsigned(key[i] >> 40));
+                break;
+            }
+        }
+        IMessageMetadata* built = b->getMetadata(&st);
+        b->release();
+        if (d->inBuilt) d->inBuilt->release();
+        d->inBuilt = built;
+        d->inKey = key;
+        d->inLength = built->getMessageLength(&st);
+        d->inOffset.resize(n);
+        d->inNullOffset.resize(n);
+        d->inType.resize(n);
+        for (unsigned i = 0; i < n; ++i) {
+            d->inOffset[i] = built->getOffset(&st, i);
+            d->inNullOffset[i] = built->getNullOffset(&st, i);
+            d->inType[i] = built->getType(&st, i) & ~1u;
+        }
+    }
+    m.meta = d->inBuilt;
+    m.meta->addRef();
+    QByteArray buf(int(d->inLength), 0);
     char* base = buf.data();
     for (unsigned i = 0; i < n; ++i) {
-        const Value v = m_values.value(m_posNames[i]);
-        char* p = base + m.meta->getOffset(&st, i);
-        short* nul = reinterpret_cast<short*>(base + m.meta->getNullOffset(&st, i));
-        unsigned type = m.meta->getType(&st, i) & ~1u;
+        const Value& v = *values[i];
+        char* p = base + d->inOffset[i];
+        short* nul = reinterpret_cast<short*>(base + d->inNullOffset[i]);
         *nul = v.isNull() ? -1 : 0;
         if (v.isNull()) continue;
-        switch (type) {
+        switch (d->inType[i]) {
         case SQL_BLOB: {
             QByteArray data = v.isBytes() ? v.toBytes() : m_conn.encode(v.toString());
             ISC_QUAD id;

@@ -95,11 +95,13 @@ QString TPrInvAkts::NodalasKolonna() const {
                                        : QStringLiteral("ATL.ISNODALA");
 }
 
-// The department conditions hold where the balances come from several departments' rows.
+// The department conditions hold where the balances come from several departments' rows: the current
+// stock's, and the list's inside its sums.
 std::vector<const db::Condition*> TPrInvAkts::Nosacijumi() const {
     std::vector<const db::Condition*> n = TPrKrajumuAtskaite::Nosacijumi();
     const Rezims r = Rezimu();
-    if (r == Rezims::PaPrecem || r == Rezims::VienaNodala) n.erase(n.begin());
+    // the list of several departments takes its department condition inside, where it sums
+    if (r != Rezims::Tekosie) n.erase(n.begin());
     return n;
 }
 
@@ -110,7 +112,7 @@ QString TPrInvAkts::BazesSql() const {
                                                     : QStringLiteral("ATL.ISPRECE");
     const QString daudzums = r == Rezims::Tekosie    ? QStringLiteral("SUM(O_TEKATLIK.ATLIKUMS)")
                              : r == Rezims::PaPrecem ? QStringLiteral("CAST(0 AS DOUBLE PRECISION)")
-                                                     : QStringLiteral("SUM(ATL.DAUDZUMS)");
+                                                     : QStringLiteral("ATL.DAUDZUMS");
     QString sql =
         QStringLiteral("SELECT %1 ISPRECE, N_KLPREC.GNOS PRECE, %2 ARTIKULS, N_KLPREC.MERVIENIBA, "
                        "%3 DAUDZUMS, %4 PARDCENA, N_PRGRUP.GNOS PRGRUPA, N_KLPREC.ARTIKULS ARTIKULS1, "
@@ -134,18 +136,26 @@ QString TPrInvAkts::BazesSql() const {
         // Approved or unapproved stock apart is counted as the one-item functions and the current
         // stock count it, each from its own latest act: the department's list marks its rows by
         // their source only, so unapproved documents before an approved act would be lost there.
-        sql += (Apstiprinasana == 1 || Apstiprinasana == 2
+        // The department's rows are summed per goods item first, and each goods item is then named
+        // once: grouping the joined rows by every name and article column sorted the wide rows.
+        sql += QStringLiteral("(SELECT ATL.ISPRECE, SUM(ATL.DAUDZUMS) DAUDZUMS FROM ") +
+               (Apstiprinasana == 1 || Apstiprinasana == 2
                     ? QStringLiteral("ZV_ATLIKUMU_RINDAS(:DATLIDZ, :NODALA, :NODALA) ATL")
                     : QStringLiteral("ATLSARNODALA(:NODALA, :DATLIDZ) ATL")) +
-               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa +
-               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
+               QStringLiteral(" WHERE 1 = 1") + ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ")) +
+               QStringLiteral(" GROUP BY ATL.ISPRECE) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") +
+               grupa;
         break;
     case Rezims::Saraksts:
-        sql += (Apstiprinasana == 1 || Apstiprinasana == 2
+        // summed per goods item over the marked departments first, named once after, as one department
+        sql += QStringLiteral("(SELECT ATL.ISPRECE, SUM(ATL.DAUDZUMS) DAUDZUMS FROM ") +
+               (Apstiprinasana == 1 || Apstiprinasana == 2
                     ? QStringLiteral("ATLIKUMUSARAKSTSAPSTNEAPST(:DATLIDZ, :ATSLEGA) ATL")
                     : QStringLiteral("ATLIKUMUSARAKSTS(:DATLIDZ, 0) ATL")) +
-               QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") + grupa +
-               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ"));
+               QStringLiteral(" WHERE 1 = 1") + NodaluWhere.andSql(Kolonnas(), NodaluPrefikss) +
+               ApstiprinasanasNosacijums(QStringLiteral("ATL.NELEGALIZ")) +
+               QStringLiteral(" GROUP BY ATL.ISPRECE) ATL JOIN N_KLPREC ON N_KLPREC.ISN = ATL.ISPRECE") +
+               grupa;
         break;
     }
     if (TikaiNeaktivas) sql += QStringLiteral(" AND N_KLPREC.NEAKTIVA = 'T'");
@@ -154,7 +164,8 @@ QString TPrInvAkts::BazesSql() const {
 
 QString TPrInvAkts::OrderBy(int kartosana) const {
     QString s;
-    if (Rezimu() != Rezims::PaPrecem)
+    const Rezims r = Rezimu();
+    if (r == Rezims::Tekosie)
         s = QStringLiteral(" GROUP BY 1, N_KLPREC.GNOS, %1, N_KLPREC.MERVIENIBA, %2, N_PRGRUP.GNOS, "
                            "N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULS2, N_KLPREC.ARTIKULS3, N_KLPREC.ARTIKULS4, "
                            "N_KLPREC.ARTIKULS5, N_KLPREC.ARTIKULS6, N_KLPREC.ARTIKULS7")
@@ -170,6 +181,9 @@ void TPrInvAkts::Parametri() {
     if (r == Rezims::Tekosie || r == Rezims::PaPrecem) return;
     ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
     if (r == Rezims::VienaNodala) ReportSQL.setParam(QStringLiteral("NODALA"), NodaluIsn.first());
+    if (r == Rezims::Saraksts)
+        for (const auto& [n, v] : NodaluWhere.params(NodaluPrefikss).items())
+            ReportSQL.setParam(n, v);
     if (r == Rezims::Saraksts && (Apstiprinasana == 1 || Apstiprinasana == 2)) {
         // a new number per run: two workstations in the same second still get their own keys
         const qint64 n = db::scalar<qint64>(

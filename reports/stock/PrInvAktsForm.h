@@ -37,4 +37,6 @@ private:
     double NodalasSpecCena(int prece);
     void RakstitRindu();
     std::optional<QHash<int, double>> m_atlikumi; // goods by goods: this run's balances
+    // the department condition's parameters inside the list's sums
+    static inline const QString NodaluPrefikss = QStringLiteral("NOD");
 };

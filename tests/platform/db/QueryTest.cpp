@@ -55,6 +55,47 @@ TEST_F(DbLayer, ValuesSurviveWriteAndRead) {
     EXPECT_TRUE(q.eof());
 }
 
+// One statement run again and again with values that change kind and length between runs: each
+// run writes its own values, whatever the runs before it sent.
+TEST_F(DbLayer, ValuesChangingKindBetweenRuns) {
+    const QString garsh = QStringLiteral("Ž").repeated(60);
+    const struct {
+        db::Value gnos, cena, flag;
+        QString gaidits;
+    } rindas[] = {
+        {QStringLiteral("a"), 1.5, "T", "a|1.5|T"},
+        {QStringLiteral("ābols ar garāku nosaukumu"), 2.25, "F", "ābols ar garāku nosaukumu|2.25|F"},
+        {db::Value(), db::Value(), db::Value(), "|null|"},
+        {QStringLiteral("b"), qint64(7), "T", "b|7|T"},
+        {garsh, QStringLiteral("3.5"), "", garsh + QStringLiteral("|3.5|")},
+        {qint64(42), 4.0, "X", "42|4|X"},
+        {QStringLiteral("c"), 5.5, "Y", "c|5.5|Y"},
+    };
+    Query ins(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, FLAG) VALUES (:G, :C, :F)"));
+    for (const auto& r : rindas) {
+        ins.setParam(u"G", r.gnos).setParam(u"C", r.cena).setParam(u"F", r.flag);
+        ins.exec();
+    }
+    // a text longer than its column is refused, and the next run still writes
+    ins.setParam(u"G", garsh + QStringLiteral("x")).setParam(u"C", 1.0).setParam(u"F", "T");
+    EXPECT_THROW(ins.exec(), db::Error);
+    ins.setParam(u"G", QStringLiteral("d")).setParam(u"C", 6.0).setParam(u"F", "Z");
+    ins.exec();
+
+    QStringList lasitas;
+    Query q(*conn, QStringLiteral("SELECT GNOS, CENA, FLAG FROM T ORDER BY ISN"));
+    for (q.open(); !q.eof(); q.next())
+        lasitas << q.field(0).asString() + QLatin1Char('|') +
+                       (q.field(1).isNull() ? QStringLiteral("null")
+                                            : QString::number(q.field(1).asDouble())) +
+                       QLatin1Char('|') + q.field(2).asString().trimmed();
+    QStringList gaiditas;
+    for (const auto& r : rindas)
+        gaiditas << r.gaidits;
+    gaiditas << QStringLiteral("d|6|Z");
+    EXPECT_EQ(lasitas, gaiditas);
+}
+
 TEST_F(DbLayer, RepeatedAndUnknownParameters) {
     Query ins(*conn, QStringLiteral("INSERT INTO T (GNOS, CENA, SUMMA) VALUES (:X, :N, :N)"));
     ins.setParam(u"X", "a").setParam(u"N", 7);

@@ -209,6 +209,27 @@ TEST_F(InvAktsTests, ModesKindsAndApprovals) {
     EXPECT_TRUE(testlib::matchesGolden(visi, "tests/reports/stock/golden/inv_akts.dump"));
 }
 
+// The list of several departments counts the marked ones only: the warehouse beside a department
+// with no stock gives the warehouse's own balances, not the shop's too.
+TEST_F(InvAktsTests, ListOfDepartmentsCountsTheMarkedOnly) {
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    qint64 tuksa = 0;
+    {
+        db::SaveScope save(z.conn());
+        tuksa = ins(QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Tukšā') RETURNING ISN"));
+        save.commit();
+    }
+    const int n = int(nodala);
+    const rep::Document viena = sagatavot({0, {n}});
+    const QString atlikumi = teksts(viena, "QRDBText12"), summa = teksts(viena, "QRExpr1");
+    const rep::Document abas = sagatavot({0, {n, int(veikals)}});
+    EXPECT_NE(teksts(abas, "QRDBText12"), atlikumi);
+    const rep::Document d = sagatavot({0, {n, int(tuksa)}});
+    EXPECT_EQ(forma->Rezimu(), TPrInvAkts::Rezims::Saraksts);
+    EXPECT_EQ(teksts(d, "QRDBText12"), atlikumi);
+    EXPECT_EQ(teksts(d, "QRExpr1"), summa);
+}
+
 // Goods by goods, the act reads each marked department's balance list before its first line: stopped
 // after the first department, the run ends with no PDF and no workbook, neither at the next run nor when
 // the form closes; the next run is whole.
