@@ -1,11 +1,18 @@
 #include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
     // the main menu's row (the tool-bar button follows it)
     r.izvelne("Specilsstatistikasatskaites1", "TAtskSpecStatistika",
               [](QWidget* o) -> QWidget* { return GetAtskSpecStatistika(o); });
+
+    // the hub's report forms, made by name
+    DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
+    d.registret(QStringLiteral("PrSpecZovadeKlGrupas"),
+                [](db::Connection& c) { return std::make_unique<TPrSpecZovadeKlGrupas>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
