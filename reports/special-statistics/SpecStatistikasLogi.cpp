@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
@@ -13,6 +14,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
     DrukasFormuRegistrs& d = ProgrammasDrukasFormas();
     d.registret(QStringLiteral("PrSpecZovadeKlGrupas"),
                 [](db::Connection& c) { return std::make_unique<TPrSpecZovadeKlGrupas>(c); });
+    d.registret(QStringLiteral("PrKlientiPrecuGrupas"),
+                [](db::Connection& c) { return std::make_unique<TPrKlientiPrecuGrupas>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
