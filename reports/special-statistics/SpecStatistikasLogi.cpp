@@ -2,6 +2,7 @@
 #include "common/data/LoguRegistrs.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
+#include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
@@ -16,6 +17,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrSpecZovadeKlGrupas>(c); });
     d.registret(QStringLiteral("PrKlientiPrecuGrupas"),
                 [](db::Connection& c) { return std::make_unique<TPrKlientiPrecuGrupas>(c); });
+    d.registret(QStringLiteral("PrApgrStruktura"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrStruktura>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);
