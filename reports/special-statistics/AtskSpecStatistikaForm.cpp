@@ -6,11 +6,14 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/frame/HubaVadikli.h"
+#include "reports/special-statistics/TikluFailiDati.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,9 +157,9 @@ QDate Datums(int gads, int menesis, int diena) {
     return QDate(gads, menesis, diena);
 }
 
-// The chain files the program writes, by the item of the chain choice.
-bool TiklaFailsIr(int) {
-    return false;
+// A chain file for every item of the chain choice; none chosen writes nothing.
+bool TiklaFailsIr(int k) {
+    return k >= 0 && k < TikluFailuSkaits;
 }
 
 QLabel* Etikete(QWidget* p, const char* teksts, QWidget* buddy) {
@@ -649,7 +652,34 @@ void TAtskSpecStatistika::btPrintKlientuBrutoClick() {
 }
 
 void TAtskSpecStatistika::btPrintVeikTikluAtskClick() {
-    if (!TiklaFailsIr(rdVeikTikluAtskVeids->itemIndex())) return;
+    const int k = rdVeikTikluAtskVeids->itemIndex();
+    if (!TiklaFailsIr(k)) return;
+    TAtlaseAtsk* a = TabasAtlase(9);
+    TikluFailuPieprasijums p;
+    p.no = PeriodaSakums();
+    p.lidz = PeriodaBeigas();
+    p.apstiprinasana = rdVeikTikliApstiprin->itemIndex();
+    p.tikliKlients = a->TiklsKlientsWhere;
+    p.tikliStrv = a->TiklsStrvWhere;
+    p.agenti = a->AgentsWhere;
+    p.firma = MainFormDati->ISIORGNOS;
+    p.regNr = MainFormDati->ISIREGNR;
+    p.atdalitajs = core::decimalSeparator();
+    QString cels;
+    try {
+        cels = RakstitTiklaFailu(*MainFormDati->ZOVADE_DB, TiklaFails(k), p);
+    } catch (const std::exception&) {
+        // the file of an earlier run stays as it was
+        ui::msg().show(TranslateLine(QStringLiteral("AtskSpecStatistika"),
+                                     QStringLiteral("btPrintVeikTikluAtskClick1"),
+                                     QStringLiteral("Fails netika izveidots !!!")) +
+                           QLatin1Char(' ') + TiklaFailaVards(TiklaFails(k)),
+                       QString(), ui::Icon::Warning);
+        return;
+    }
+    ui::msg().show(TranslateLine(QStringLiteral("PasutPZSalidzinasana"), QStringLiteral("btExpXLSClick1"),
+                                 QStringLiteral("Izveidots fails")) +
+                   QLatin1Char(' ') + cels);
 }
 
 TAtskSpecStatistika* GetAtskSpecStatistika(QWidget* owner) {

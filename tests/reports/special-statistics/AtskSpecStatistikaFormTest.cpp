@@ -1,9 +1,11 @@
 #include "tests/reports/special-statistics/SpecStatistikaFixture.h"
 
+#include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -326,6 +328,38 @@ TEST_F(SpecStatistikaTests, SelectionButtonsShowTheTabsInstances) {
     klerks.on(h).press(QStringLiteral("btClose"));
     EXPECT_FALSE(h->isVisible());
     EXPECT_EQ(GetAtskSpecStatistika(nullptr), h);
+}
+
+} // namespace
+
+namespace {
+
+// The chain tab writes the chosen chain's file into the report folder and names it; a choice its
+// selects cannot read leaves the earlier file and says that no file was made.
+TEST_F(SpecStatistikaTests, ChainTabWritesTheChosenFile) {
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    TAtskSpecStatistika* h = Hubs();
+    h->Lappuses->setCurrentWidget(h->TabSheet9);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->AtskaisuPogas[9]->isEnabled());
+    izvelet(h->rdVeikTikluAtskVeids, 1);
+    klerks.on(h).press(QStringLiteral("btPrintVeikTikluAtsk"));
+    const QString cels = tmp.file(QStringLiteral("LATSTikls.CSV"));
+    ASSERT_EQ(klerks.shown(), QStringList{QStringLiteral("Izveidots fails ") + cels});
+    QFile f(cels);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bija = f.readAll();
+    EXPECT_TRUE(bija.endsWith(";;KOP\xc2 (EUR bez PVN);0.00;0.00;0.00;0.00;\r\n")) << bija.toStdString();
+    f.close();
+
+    klerks.clearShown();
+    h->TabasAtlase(9)->AgentsWhere.add(QStringLiteral("ISAGENTS"), db::Op::Equal,
+                                       {QStringLiteral("nav skaitlis")});
+    klerks.on(h).press(QStringLiteral("btPrintVeikTikluAtsk"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Fails netika izveidots !!! LATSTikls.CSV")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bija);
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
 } // namespace
