@@ -3,6 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/goods/frame/AtlasesJosla.h"
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 
 namespace {
 
@@ -187,39 +188,11 @@ void TPrApgrStruktura::Sagatavot() {
     const std::map<qint64, double> periods = Realizacija(DatumsNo, DatumsLidz);
     const std::map<qint64, double> salidzinamais = Realizacija(SalDatNo, SalDatLidz);
 
-    // the stock at the period's end valued at the goods' first sale price: one grouped read per
-    // department that is not a storage place
-    std::map<qint64, double> atlikumi;
-    {
-        db::ColumnList nk{QStringLiteral("ISN")};
-        QString nsql = QStringLiteral("SELECT ISN FROM N_DEPART WHERE (FLAG_3D IS NULL OR FLAG_3D != 'T')");
-        if (!NodaluIsnWhere.isEmpty())
-            nsql += QStringLiteral(" AND ") + NodaluIsnWhere.sql(nk, QStringLiteral("N"));
-        db::Query n(Savienojums(), nsql, &Lasisana());
-        NodaluIsnWhere.bind(n, QStringLiteral("N"));
-        std::vector<qint64> nodalas;
-        for (n.open(); !n.eof(); n.next())
-            nodalas.push_back(n.field(0).asInt64());
-        db::Condition preces;
-        preces.add(PiegadatajuWhere).add(PrecuIsnWhere);
-        db::ColumnList pk;
-        pk.add(QStringLiteral("ISPRKLIENT"), QStringLiteral("N_KLPREC.ISPRKLIENT"))
-            .add(QStringLiteral("N_KLPREC.ISN"), QStringLiteral("N_KLPREC.ISN"));
-        QString asql = QStringLiteral(
-            "SELECT N_KLPREC.ISPRGRUPA, SUM(A.DAUDZUMS * N_KLPREC.PARDCENA1) "
-            "FROM ATLSARNODALA(:ISNODALA, :DATUMS) A JOIN N_KLPREC ON N_KLPREC.ISN = A.ISPRECE "
-            "WHERE N_KLPREC.ISPRGRUPA IS NOT NULL");
-        if (!preces.isEmpty()) asql += QStringLiteral(" AND ") + preces.sql(pk, QStringLiteral("P"));
-        asql += QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA");
-        for (qint64 nod : nodalas) {
-            db::Query a(Savienojums(), asql, &Lasisana());
-            a.setParam(u"ISNODALA", nod);
-            a.setParam(u"DATUMS", QDateTime(DatumsLidz, QTime(0, 0)));
-            preces.bind(a, QStringLiteral("P"));
-            for (a.open(); !a.eof(); a.next())
-                atlikumi[a.field(0).asInt64()] += a.field(1).asDouble();
-        }
-    }
+    // the stock at the period's end valued at the goods' first sale price
+    db::Condition preces;
+    preces.add(PiegadatajuWhere).add(PrecuIsnWhere);
+    const std::map<qint64, GrupasAtlikums> atlikumi =
+        GrupuAtlikumi(Savienojums(), &Lasisana(), DatumsLidz, NodaluIsnWhere, preces);
 
     // the listed groups' figures; the shares' denominator is what the listed groups (or, with no
     // group chosen, all goods) sold
@@ -230,7 +203,7 @@ void TPrApgrStruktura::Sagatavot() {
         const auto a = atlikumi.find(g);
         s.realizacija = p != periods.end() ? p->second : 0;
         s.salidzinamais = c != salidzinamais.end() ? c->second : 0;
-        s.atlikums = a != atlikumi.end() ? a->second : 0;
+        s.atlikums = a != atlikumi.end() ? a->second.pardSumma : 0;
         SalRealizacijaKopa += s.salidzinamais;
         AtlikumsKopa += s.atlikums;
         if (!PrGrupuIsnWhere.isEmpty()) KopRealizacija += s.realizacija;

@@ -4,6 +4,7 @@
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
+#include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
 void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
@@ -19,6 +20,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKlientiPrecuGrupas>(c); });
     d.registret(QStringLiteral("PrApgrStruktura"),
                 [](db::Connection& c) { return std::make_unique<TPrApgrStruktura>(c); });
+    d.registret(QStringLiteral("PrReazlizAtlik"),
+                [](db::Connection& c) { return std::make_unique<TPrReazlizAtlik>(c); });
 
     // collected by the localisation editor
     r.tulkojams("AtskSpecStatistika", AtskSpecStatistika, &GetAtskSpecStatistika);

@@ -8,32 +8,10 @@
 
 namespace {
 
-// February: water received into the warehouse (20) and into a storage place (100), five sold to the
-// first shop; an eighth goods group without goods.
-class ApgrStrukturaTests : public SpecDatiTests {
+class ApgrStrukturaTests : public KrajumuTests {
 protected:
     void SetUp() override {
-        SpecDatiTests::SetUp();
-        {
-            db::SaveScope save(z.conn());
-            sanemsana("01.02.2024", udens, 20);
-            const qint64 vieta =
-                ins("INSERT INTO N_DEPART (GNOS, FLAG_3D) VALUES ('Plaukts 3D', 'T') RETURNING ISN");
-            const qint64 pz =
-                ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
-                                   "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-3D', '01.02.2024', "
-                                   "'01.02.2024', 'F') RETURNING ISN")
-                        .arg(vieta)
-                        .arg(klients));
-            exec(QStringLiteral(
-                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) "
-                     "VALUES (%1, %2, 100, 1.20, 0, 21, 2.00)")
-                     .arg(pz)
-                     .arg(udens));
-            rinda(pavadzime("20.02.2024", nodala, klienti[0], "F"), udens, 5, 1.00, 0.60);
-            tuksa = ins("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Aaa tukša', 0) RETURNING ISN");
-            save.commit();
-        }
+        KrajumuTests::SetUp();
         forma = std::make_unique<TPrApgrStruktura>(z.conn());
         pulkstenis(forma->QuickRep1);
         forma->UzstaditPeriodu(marts1, marts31);
@@ -43,7 +21,6 @@ protected:
             QStringLiteral("APGROZĪJUMA STRUKTŪRA PAR PREČU GRUPĀM 01.03.2024-31.03.2024"));
     }
     std::unique_ptr<TPrApgrStruktura> forma;
-    qint64 tuksa = 0;
 };
 
 // The groups by their sales with VAT (unapproved waybills too), against February, their shares of the

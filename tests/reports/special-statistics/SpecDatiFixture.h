@@ -89,3 +89,33 @@ protected:
     std::array<qint64, 7> prGrupas_{};
     qint64 vardaBralis = 0, piens = 0, gala = 0, zivis = 0;
 };
+
+// February: water received into the warehouse (20) and into a storage place (100), five sold to the
+// first shop; an eighth goods group without goods.
+class KrajumuTests : public SpecDatiTests {
+protected:
+    void SetUp() override {
+        SpecDatiTests::SetUp();
+        {
+            db::SaveScope save(z.conn());
+            sanemsana("01.02.2024", udens, 20);
+            const qint64 vieta =
+                ins("INSERT INTO N_DEPART (GNOS, FLAG_3D) VALUES ('Plaukts 3D', 'T') RETURNING ISN");
+            const qint64 pz =
+                ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                                   "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'S-3D', '01.02.2024', "
+                                   "'01.02.2024', 'F') RETURNING ISN")
+                        .arg(vieta)
+                        .arg(klients));
+            exec(QStringLiteral(
+                     "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) "
+                     "VALUES (%1, %2, 100, 1.20, 0, 21, 2.00)")
+                     .arg(pz)
+                     .arg(udens));
+            rinda(pavadzime("20.02.2024", nodala, klienti[0], "F"), udens, 5, 1.00, 0.60);
+            tuksa = ins("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('Aaa tukša', 0) RETURNING ISN");
+            save.commit();
+        }
+    }
+    qint64 tuksa = 0;
+};
