@@ -3,6 +3,7 @@
 #include "common/output/DrukasFormas.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
+#include "reports/special-statistics/PrApgrozHevantoForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
@@ -20,6 +21,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKlientiPrecuGrupas>(c); });
     d.registret(QStringLiteral("PrApgrStruktura"),
                 [](db::Connection& c) { return std::make_unique<TPrApgrStruktura>(c); });
+    d.registret(QStringLiteral("PrApgrozHevanto"),
+                [](db::Connection& c) { return std::make_unique<TPrApgrozHevanto>(c); });
     d.registret(QStringLiteral("PrReazlizAtlik"),
                 [](db::Connection& c) { return std::make_unique<TPrReazlizAtlik>(c); });
 
