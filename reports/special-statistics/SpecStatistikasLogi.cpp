@@ -4,6 +4,7 @@
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrApgrozHevantoForm.h"
+#include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
@@ -21,6 +22,8 @@ void RegistretSpecStatistikasLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrKlientiPrecuGrupas>(c); });
     d.registret(QStringLiteral("PrApgrStruktura"),
                 [](db::Connection& c) { return std::make_unique<TPrApgrStruktura>(c); });
+    d.registret(QStringLiteral("PrBrutoPelnaKlientiem"),
+                [](db::Connection& c) { return std::make_unique<TPrBrutoPelnaKlientiem>(c); });
     d.registret(QStringLiteral("PrApgrozHevanto"),
                 [](db::Connection& c) { return std::make_unique<TPrApgrozHevanto>(c); });
     d.registret(QStringLiteral("PrReazlizAtlik"),

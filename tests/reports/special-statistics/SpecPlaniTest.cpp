@@ -1,6 +1,7 @@
 #include "tests/reports/special-statistics/SpecDatiFixture.h"
 
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
+#include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrKlientiPrecuGrupasForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 
@@ -39,6 +40,15 @@ TEST_F(SpecDatiTests, PeriodQueriesUseTheDateIndexes) {
          [this] {
              TPrKlientiPrecuGrupas f(z.conn());
              f.UzstaditPeriodu(marts1, marts31);
+             f.QuickRep1.prepare();
+             return f.Vaicajums();
+         },
+         {"O_PAVOUT INDEX (O_PAVOUT_DATUMS)", "O_PRCOUT INDEX (O_PRCOUT_ISPAVOUT)"}},
+        {"klientu brutto ar klientiem bez realizācijas",
+         [this] {
+             TPrBrutoPelnaKlientiem f(z.conn());
+             f.UzstaditPeriodu(marts1, marts31);
+             f.UzstaditOpciju(QStringLiteral("KlientuAtlasesVeids"), 1);
              f.QuickRep1.prepare();
              return f.Vaicajums();
          },
