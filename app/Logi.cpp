@@ -45,6 +45,7 @@
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "reports/goods/frame/AtskHubs.h"
 #include "reports/grossprofit/BrutoPelnasLogi.h"
+#include "reports/special-statistics/SpecStatistikasLogi.h"
 #include "reports/stock/AtlikumuAtskaisuLogi.h"
 #include "reports/turnover/AkcijuAtlaseApgrAtskForm.h"
 #include "reports/turnover/ApgrozijumaLogi.h"
@@ -106,7 +107,6 @@ const NeuzbuvetaRinda kNeuzbuvetie[] = {
     {"Atskaitesparklientiem1", "TAtskKlienti"},
     {"Atskaitesparpavadzmm1", "TAtskPavadzimes"},
     {"Apmaksuunprvietoanasatskaites1", "TAtskApmaksPav"},
-    {"Specilsstatistikasatskaites1", "TAtskSpecStatistika"},
     {"Paizmaksaspieirana1", "TIepCenSad"},
     {"Tekooatlikumuaprins1", "TTekAtlikApr"},
     {"Periodubloana1", "TAtlautasDienas"},
@@ -166,6 +166,7 @@ LoguRegistrs& VisiLogi() {
         RegistretBrutoPelnasLogus(r);
         RegistretAtlikumuAtskaisuLogus(r);
         RegistretApgrozijumaLogus(r);
+        RegistretSpecStatistikasLogus(r);
         RegistretIestatijumuLogus(r);
         RegistretPiegadesLogus(r);
         RegistretIzrakstisanasDrukasLogus(r);

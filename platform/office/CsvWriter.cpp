@@ -32,7 +32,8 @@ struct CsvWriter::Stream {
     }
 };
 
-CsvWriter::CsvWriter(QChar separator, TextEncoding encoding) : m_sep(separator), m_encoding(encoding) {}
+CsvWriter::CsvWriter(QChar separator, TextEncoding encoding, CsvQuoting quoting)
+    : m_sep(separator), m_encoding(encoding), m_quoting(quoting) {}
 
 CsvWriter::~CsvWriter() {
     // a write under way finishes before its buffer goes; the unfinished file is then dropped
@@ -45,6 +46,7 @@ CsvWriter& CsvWriter::operator=(CsvWriter&& o) noexcept {
         if (m_stream) m_stream->wait();
         m_sep = o.m_sep;
         m_encoding = o.m_encoding;
+        m_quoting = o.m_quoting;
         m_data = std::move(o.m_data);
         m_lineCount = o.m_lineCount;
         m_fields = o.m_fields;
@@ -147,7 +149,13 @@ void CsvWriter::addField(QStringView field) {
             return;
         }
     }
-    if (csvNeedsQuotes(field, m_sep))
+    if (m_quoting == CsvQuoting::Plain) {
+        // a reader without quoting would take these for a field's or a line's end
+        QString f = field.toString();
+        for (QChar& c : f)
+            if (c == m_sep || c == u'\n' || c == u'\r') c = u' ';
+        append(f);
+    } else if (csvNeedsQuotes(field, m_sep))
         append(csvQuoted(field));
     else
         append(field);

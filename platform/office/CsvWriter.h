@@ -9,13 +9,17 @@
 namespace office {
 
 enum class TextEncoding { Cp1257, Utf8 };
+// How a field that holds the separator, a quote or a line break is written: quoted as RFC 4180 does, or,
+// for readers that know no quoting, as it stands with the separator, CR and LF each made a blank.
+enum class CsvQuoting { Rfc4180, Plain };
 
 // Writes lines of fields. A field that holds the separator, a quote or a line break is quoted
-// as RFC 4180 does (inner quotes doubled); every line ends in CR LF. Lines are kept encoded, so a
-// file of millions of cells costs its bytes once.
+// as RFC 4180 does (inner quotes doubled), or in the plain mode never; every line ends in CR LF. Lines are
+// kept encoded, so a file of millions of cells costs its bytes once.
 class CsvWriter {
 public:
-    explicit CsvWriter(QChar separator = QLatin1Char(';'), TextEncoding encoding = TextEncoding::Cp1257);
+    explicit CsvWriter(QChar separator = QLatin1Char(';'), TextEncoding encoding = TextEncoding::Cp1257,
+                       CsvQuoting quoting = CsvQuoting::Rfc4180);
     ~CsvWriter();
     CsvWriter(CsvWriter&&) noexcept;
     CsvWriter& operator=(CsvWriter&&) noexcept;
@@ -45,6 +49,7 @@ private:
     void sendFull();
     QChar m_sep;
     TextEncoding m_encoding;
+    CsvQuoting m_quoting;
     std::string m_data; // appends far cheaper than QByteArray's
     int m_lineCount = 0;
     int m_fields = 0;                 // of the open line

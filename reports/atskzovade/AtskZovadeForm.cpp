@@ -16,7 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/atskzovade/AtskZovadeDati.h"
-#include "reports/atskzovade/AtskZovadeVadikli.h"
+#include "reports/goods/frame/HubaVadikli.h"
 #include "reports/goods/frame/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/ui/DatePicker.h"
 #include "reports/atskzovade/AtskZovadeForm.h"
-#include "reports/atskzovade/AtskZovadeVadikli.h"
+#include "reports/goods/frame/HubaVadikli.h"
 #include "reports/goods/frame/PaNodalam.h"
 
 #include <QDateEdit>

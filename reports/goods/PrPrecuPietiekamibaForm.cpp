@@ -23,7 +23,7 @@ TPrPrecuPietiekamiba::TPrPrecuPietiekamiba(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrPrecuPietiekamiba"), QStringLiteral("PREČU ABC ATSKAITE")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
-    double y = RealizAtlasesJosla(QuickRep1, QRBand1,
+    double y = AtlasesJosla(QuickRep1, QRBand1,
                                   {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                                    {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
                                    {"KlientuAtlase", "Piegādātājs(-i) :"},

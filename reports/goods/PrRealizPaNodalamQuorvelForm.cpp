@@ -23,7 +23,7 @@ TPrRealizPaNodalamQuorvel::TPrRealizPaNodalamQuorvel(db::Connection& db)
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     BezHronometra = true;
-    RealizAtlasesJosla(QuickRep1, QRBand1,
+    AtlasesJosla(QuickRep1, QRBand1,
                        {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                         {"KlientuAtlase", "Zovade klients(-i):"},
                         {"PrecuGrupuAtlase", "Preču grupa(-s) :"},

@@ -20,7 +20,7 @@ TPrRealizPrecGrup::TPrRealizPrecGrup(db::Connection& db)
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
 
-    RealizAtlasesJosla(QuickRep1, QRBand1,
+    AtlasesJosla(QuickRep1, QRBand1,
                        {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                         {"KlientuGrupuAtlase", "Klientu grupa(s):"},
                         {"AgentuAtlase", "Aģents(i):"},

@@ -32,7 +32,7 @@ TPrRealizPrecGrupIzrSanAtlik::TPrRealizPrecGrupIzrSanAtlik(db::Connection& db)
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
     QuickRep1.previewZoom = rep::PreviewZoom::PageWidth;
-    RealizAtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes());
+    AtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes());
 
     // column header
     QRBand3->height = 10;

@@ -44,7 +44,7 @@ TPrRealizPreceKlientsTab2::TPrRealizPreceKlientsTab2(db::Connection& db)
     // and firm
     QRBand5->enabled = false;
     QRBand5->height = 0;
-    RealizAtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes(), nullptr);
+    AtlasesJosla(QuickRep1, QRBand1, RealizAtlasesEtiketes(), nullptr);
     QRBand1
         ->addSysData(QStringLiteral("QRSysData2"), platums - 50, 0, 50, 4, rep::SysDataKind::PageNumber,
                      QStringLiteral("Lappuse : "))

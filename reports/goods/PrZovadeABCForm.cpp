@@ -23,7 +23,7 @@ TPrZovadeABC::TPrZovadeABC(db::Connection& db)
     : TPrAtskaite(db, QStringLiteral("PrZovadeABC"), QStringLiteral("PREČU ABC ATSKAITE")) {
     QuickRep1.page.landscape = true;
     QuickRep1.printIfEmpty = false;
-    RealizAtlasesJosla(QuickRep1, QRBand1,
+    AtlasesJosla(QuickRep1, QRBand1,
                        {{"NodaluAtlase", "Nodaļa/Noliktava (-s):"},
                         {"PrecuGrupuAtlase", "Preču grupa(-s) :"},
                         {"KlientuAtlase", "Klients(-i):"},

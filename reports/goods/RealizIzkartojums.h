@@ -2,6 +2,7 @@
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 #include "reports/goods/frame/RezultataKolonnas.h"
 
 #include <QDate>
@@ -10,12 +11,6 @@
 #include <utility>
 #include <vector>
 
-// The title band of a form with its own selection captions in its own order (the frame's value labels
-// kept by name, the others added), then, when named, one bold label of the form's (`lbAtgriesana`).
-// Returns where the band's next line goes.
-double RealizAtlasesJosla(rep::Report& r, rep::Band* josla,
-                          const std::vector<std::pair<const char*, const char*>>& etiketes,
-                          const char* beigas = "lbAtgriesana");
 // The sales forms' usual selection captions in their print order: departments, client groups, clients,
 // agents, goods groups, the three extra groups, goods.
 const std::vector<std::pair<const char*, const char*>>& RealizAtlasesEtiketes();

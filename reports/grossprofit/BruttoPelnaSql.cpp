@@ -5,14 +5,6 @@
 
 #include <QDateTime>
 
-QString BruttoApstiprinWhere(int apstiprinasana, const QString& tabula) {
-    if (apstiprinasana == 1)
-        return QStringLiteral(" AND (%1.NELEGALIZ != 'T' OR %1.NELEGALIZ IS NULL OR %1.NELEGALIZ='') ")
-            .arg(tabula);
-    if (apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(tabula);
-    return {};
-}
-
 QString BruttoArtikulaKolonna(const QString& artikulaNr) {
     const int n = artikulaNr.toInt();
     return n > 1 && n <= 7 ? QStringLiteral("N_KLPREC.ARTIKULS%1").arg(n)
@@ -92,7 +84,7 @@ BruttoAtgrieztie LasitBruttoAtgrieztos(db::Connection& c, db::Transaction* tr, c
         "JOIN N_KLIENT ON O_ATGPAV.ISKLIENT = N_KLIENT.ISN ");
     if (precesKarte) sql += QStringLiteral("JOIN N_KLPREC ON N_KLPREC.ISN = O_ATGPRC.ISPRECE ");
     sql += QStringLiteral("WHERE O_ATGPAV.FROM_WHAT = 2 AND O_ATGPAV.DATUMS BETWEEN :DATNO AND :DATLIDZ");
-    sql += BruttoApstiprinWhere(apstiprinasana, QStringLiteral("O_ATGPAV")) + atlasesSql;
+    sql += ApstiprinasanasWhere(apstiprinasana, QStringLiteral("O_ATGPAV")) + atlasesSql;
     sql += QStringLiteral(" GROUP BY O_ATGPRC.ISPRECE, O_ATGPAV.ISKLIENT");
     db::Query q(c, sql, tr);
     q.setParam(u"DATNO", QDateTime(no, QTime(0, 0)));

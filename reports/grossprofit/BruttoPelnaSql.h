@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Condition.h"
+#include "reports/goods/frame/AtlasesJosla.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,8 +15,6 @@ class Transaction;
 
 // The pieces the gross-profit print forms share in their queries.
 
-// The approval choice (0 all, 1 approved, 2 unapproved) on the document table named.
-QString BruttoApstiprinWhere(int apstiprinasana, const QString& tabula);
 // The article column "1" to "7" names; anything else is the first.
 QString BruttoArtikulaKolonna(const QString& artikulaNr);
 // The sales amount without VAT of the sales lines summed (with the line's VAT when asked): price after

@@ -208,7 +208,7 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
     if (precesKarte) sql += QStringLiteral("JOIN N_KLPREC ON N_KLPREC.ISN = O_PRCOUT.ISPRECE ");
     sql += QStringLiteral("JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN "
                           "WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
+           ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     // goods without a goods group are sold too: they keep their rows
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE) S JOIN N_KLPREC ON N_KLPREC.ISN = S.ISPRECE "
                           "LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA");
@@ -245,7 +245,7 @@ QString TPrBruttoPelnaArPVN::BazesSql() const {
         k.add(QStringLiteral("O_ATGPAV.ISAGENTS"), QStringLiteral("O_ATGPAV.ISAGENTS"));
         sql += " AND " + atgr.sql(k, QStringLiteral("N"));
     }
-    sql += QStringLiteral(")") + BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
+    sql += QStringLiteral(")") + ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
     if (!atgr.isEmpty())
         sql += " AND " + atgr.sql(BruttoAtgriesanasKolonnas(QStringLiteral("PIRCEJS")), QStringLiteral("R"));
     return sql + grupesana;

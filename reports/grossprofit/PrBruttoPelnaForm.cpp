@@ -435,7 +435,7 @@ QString TPrBruttoPelna::BazesSql() const {
                    ? QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")
                    : QStringLiteral(" JOIN N_KLIENT ON N_KLPREC.ISPRKLIENT = N_KLIENT.ISN");
     sql += QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
+           ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + pardSql;
     sql += QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE");
     if (klientsGrupesana && klientsRindai) sql += QStringLiteral(", N_KLIENT.ISN");
     if (pircejaAtslega) sql += QStringLiteral(", O_PAVOUT.ISKLIENT");
@@ -493,8 +493,8 @@ QString TPrBruttoPelna::BazesSql() const {
                           "AND O_PRCOUT.ISPRECE = O_ATGPRC.ISPRECE") +
            nSql;
     if (PircejuVeids(v)) sql += QStringLiteral(" AND O_ATGPAV.ISKLIENT = O_PAVOUT.ISKLIENT");
-    sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + QStringLiteral(")");
-    sql += BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
+    sql += ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT")) + QStringLiteral(")");
+    sql += ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_ATGPAV"));
     const db::Condition atgr = Atlase(true);
     if (!atgr.isEmpty())
         sql += " AND " + atgr.sql(BruttoAtgriesanasKolonnas(kl == Klients::Nav ? QString() : alias),

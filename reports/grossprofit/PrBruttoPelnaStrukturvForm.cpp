@@ -216,7 +216,7 @@ QString TPrBruttoPelnaStrukturv::BazesSql() const {
                .arg(art, S, C,
                     klientsRindai ? QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")
                                   : QString()) +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
+           ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVOUT"));
 }
 
 // The frame puts the conditions before this: the grouping, the names and the order close the parts.

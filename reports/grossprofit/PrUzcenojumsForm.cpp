@@ -94,7 +94,7 @@ QString TPrUzcenojums::BazesSql() const {
                           "JOIN N_KLPREC ON O_PRECE.ISPRECE = N_KLPREC.ISN "
                           "LEFT JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                           "WHERE O_PAVADZ.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ") +
-           BruttoApstiprinWhere(Apstiprinasana, QStringLiteral("O_PAVADZ"));
+           ApstiprinasanasWhere(Apstiprinasana, QStringLiteral("O_PAVADZ"));
 }
 
 db::ColumnList TPrUzcenojums::Kolonnas() const {

@@ -76,9 +76,12 @@ QString TAtskHubs::Tulkot(const char* atslega, const char* teksts) const {
                          QString::fromUtf8(teksts));
 }
 
+QString TAtskHubs::Periods() const {
+    return Datums(PeriodaSakums()) + QLatin1Char('-') + Datums(PeriodaBeigas());
+}
+
 QString TAtskHubs::Virsraksts(const char* atslega, const char* teksts) const {
-    return Tulkot(atslega, teksts) + QLatin1Char(' ') + Datums(PeriodaSakums()) + QLatin1Char('-') +
-           Datums(PeriodaBeigas());
+    return Tulkot(atslega, teksts) + QLatin1Char(' ') + Periods();
 }
 
 QString TAtskHubs::VirsrakstsUz(const char* atslega, const char* teksts) const {
@@ -114,6 +117,20 @@ void TAtskHubs::OpcijaEtikete(const QString& n, QLabel* l) {
     QPointer<QLabel> p(l);
     m_opcijas.push_back({n, [n, p](reg::RegKey& r) { Droši([&] { p->setText(r.readString(n)); }); },
                          [n, p](reg::RegKey& r) { r.writeString(n, p->text()); }});
+}
+
+void TAtskHubs::OpcijaDatums(const QString& n, QDateEdit* d) {
+    QPointer<QDateEdit> p(d);
+    // a missing date reads as invalid and leaves the picker as it is
+    m_opcijas.push_back({n,
+                         [n, p](reg::RegKey& r) {
+                             Droši([&] {
+                                 if (!r.valueExists(n)) return;
+                                 const QDate v = r.readDate(n);
+                                 if (v.isValid()) p->setDate(v);
+                             });
+                         },
+                         [n, p](reg::RegKey& r) { r.writeDate(n, p->date()); }});
 }
 
 void TAtskHubs::OpcijaAtslega(const QString& n, QComboBox* c) {

@@ -57,12 +57,15 @@ public:
     QString Virsraksts(const char* atslega, const char* teksts) const;
     QString VirsrakstsUz(const char* atslega, const char* teksts) const;
     QString Tulkot(const char* atslega, const char* teksts) const;
+    // The period as a title ends with it: "01.03.2024-31.03.2024".
+    QString Periods() const;
 
     // Options kept in the registry, read by LasitOpcijas in the order they were named.
     void OpcijaKarogs(const QString& nosaukums, QCheckBox* c);
     void OpcijaIndekss(const QString& nosaukums, ui::RadioGroup* r);
     void OpcijaTeksts(const QString& nosaukums, QLineEdit* e);
     void OpcijaEtikete(const QString& nosaukums, QLabel* l);
+    void OpcijaDatums(const QString& nosaukums, QDateEdit* d);
     // A lookup box whose items carry the keys as their data.
     void OpcijaAtslega(const QString& nosaukums, QComboBox* c);
     void LasitOpcijas();

@@ -36,6 +36,12 @@ std::function<void(TDrukasForma&, db::Connection&)> arOpcijam(std::map<QString, 
     };
 }
 
+// The demo data's clients have no client group: the sales by client groups lend them one.
+const char* const DemoKlientuGrupa =
+    "EXECUTE BLOCK AS BEGIN IF (NOT EXISTS (SELECT 1 FROM N_KLGRUP WHERE GNOS = 'Demo grupa')) THEN "
+    "INSERT INTO N_KLGRUP (GNOS) VALUES ('Demo grupa'); UPDATE N_KLIENT SET ISKLGRUPA = (SELECT FIRST 1 ISN "
+    "FROM N_KLGRUP WHERE GNOS = 'Demo grupa') WHERE ISKLGRUPA IS NULL; END";
+
 // The demo stock-taking act.
 const std::map<QString, QVariant> DemoAkts{{QStringLiteral("AktaNr"), QStringLiteral("1")},
                                            {QStringLiteral("AktaDatums"), QDate(2025, 12, 31)}};
@@ -116,6 +122,14 @@ const bool atskaisuIevades = pievienotIevades({
     {QStringLiteral("PrUzcenojums"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
     {QStringLiteral("PrGrupuSummasPaMenesiem"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrGrupuSummasPaNodalam"), {periods, QStringLiteral("Centrālā noliktava")}},
+    {QStringLiteral("PrSpecZovadeKlGrupas"),
+     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31), DemoKlientuGrupa), QStringLiteral("Demo grupa")}},
+    {QStringLiteral("PrKlientiPrecuGrupas"),
+     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31), DemoKlientuGrupa), QStringLiteral("Demo grupa")}},
+    {QStringLiteral("PrApgrStruktura"), {periods, QStringLiteral("Piena produkti")}},
+    {QStringLiteral("PrReazlizAtlik"), {periods, QStringLiteral("Piena produkti")}},
+    {QStringLiteral("PrApgrozHevanto"), {periods, QStringLiteral("Piena produkti")}},
+    {QStringLiteral("PrBrutoPelnaKlientiem"), {periods, QStringLiteral("DEMO PRBRUTOPELNAKLIENTIEM")}},
     {QStringLiteral("PrPrecuApriteZovade"),
      {bezParametriem, QStringLiteral("Preču aprite - preču griezums")}},
     {QStringLiteral("PrPrecuApritePiegadataji"),

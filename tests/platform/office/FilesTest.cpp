@@ -23,6 +23,22 @@ TEST(Cp1257, LatvianRoundTripsOthersBecomeQuestionMarks) {
     EXPECT_EQ(core::through1257(QStringLiteral("Молоко x")), QStringLiteral("?????? x"));
 }
 
+// The plain mode quotes nothing: a separator or a line break inside a field becomes a blank, a quote
+// stays, so each line keeps its fields for a reader that knows no quoting.
+TEST(CsvWriter, PlainModeBlanksSeparatorsAndLineBreaks) {
+    testlib::TempDir dir;
+    CsvWriter w(QLatin1Char(';'), TextEncoding::Cp1257, CsvQuoting::Plain);
+    w.addLine({"SIA \"A;B\"", "rinda\r\nnākamā", "", "Жук"});
+    w.addField(QStringLiteral("a\nb;c"));
+    w.addField(QStringLiteral("ē"));
+    w.endLine();
+    const QString path = dir.file(QStringLiteral("p.csv"));
+    ASSERT_TRUE(w.save(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("SIA \"A B\";rinda  n\xe2kam\xe2;;???\r\na b c;\xe7\r\n"));
+}
+
 TEST(CsvWriter, FieldsWithSeparatorsQuotesAndLineBreaksRoundTrip) {
     testlib::TempDir dir;
     const QVector<QStringList> lines = {

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/reports/AtskaisuFixture.h"
+#include "tests/reports/IerakstosaForma.h"
 
 #include "common/data/Accessors.h"
 #include "common/output/DrukasFormas.h"
@@ -22,43 +23,6 @@
 #include <memory>
 #include <set>
 
-// A report form that only records what the hub hands it and how often it was previewed. The hub owns
-// it; it leaves the fixture's list when the hub frees it.
-class IerakstosaForma : public TDrukasForma, public TAtskaitesForma {
-public:
-    IerakstosaForma(db::Connection& c, const QString& vards) : TDrukasForma(c, vards, vards) {
-        dzivas().insert(this);
-    }
-    ~IerakstosaForma() override;
-
-    std::map<QString, QString> nosacijumi; // by member: the condition's readable text
-    std::map<QString, QString> teksti;
-    std::map<QString, QVariant> opcijas;
-    QDate no, lidz;
-    int kartosana = -1;
-    QString virsraksts;
-    int skatits = 0;
-    std::function<void()> skatot;
-
-    void UzstaditNosacijumu(const QString& l, const db::Condition& c) override { nosacijumi[l] = c.text(); }
-    void UzstaditAtlasesTekstu(const QString& e, const QString& t) override { teksti[e] = t; }
-    void UzstaditPeriodu(const QDate& n, const QDate& l) override { no = n, lidz = l; }
-    void UzstaditKartosanu(int k) override { kartosana = k; }
-    void UzstaditOpciju(const QString& n, const QVariant& v) override { opcijas[n] = v; }
-    void UzstaditVirsrakstu(const QString& v) override { virsraksts = v; }
-    void Skatit(QWidget*) override {
-        ++skatits;
-        if (skatot) skatot();
-    }
-    void QuickRep1BeforePrint() override {}
-
-    // The recording forms alive now.
-    static std::set<const IerakstosaForma*>& dzivas() {
-        static std::set<const IerakstosaForma*> d;
-        return d;
-    }
-};
-
 // The hub on the report database with a recording form made for every report form name it asks for,
 // and a private registry file.
 class AtskZovadeTests : public AtskaisuTests {
@@ -67,16 +31,7 @@ protected:
         AtskaisuTests::SetUp();
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
-        formas().clear();
-        jaunaForma() = nullptr;
-        for (const QString& vards : HubaFormuVardi())
-            ProgrammasDrukasFormas().registret(vards,
-                                               [vards](db::Connection& c) -> std::unique_ptr<TDrukasForma> {
-                                                   auto f = std::make_unique<IerakstosaForma>(c, vards);
-                                                   formas()[vards] = f.get();
-                                                   if (jaunaForma()) jaunaForma()(vards, *f);
-                                                   return f;
-                                               });
+        IerakstosaForma::Registret(HubaFormuVardi());
         PrBeziepCenasAtvertajs() = [this](QWidget*) -> TAtskaitesForma* {
             if (!beziep)
                 beziep = std::make_unique<IerakstosaForma>(z.conn(), QStringLiteral("PrBeziepCenas"));
@@ -94,16 +49,12 @@ protected:
 
 public:
     // The recording form the hub keeps under each name.
-    static std::map<QString, IerakstosaForma*>& formas() {
-        static std::map<QString, IerakstosaForma*> f;
-        return f;
-    }
+    static std::map<QString, IerakstosaForma*>& formas() { return IerakstosaForma::pecVarda(); }
 
 protected:
     // Called with each recording form as the hub makes it.
     static std::function<void(const QString&, IerakstosaForma&)>& jaunaForma() {
-        static std::function<void(const QString&, IerakstosaForma&)> f;
-        return f;
+        return IerakstosaForma::jaunaForma();
     }
     IerakstosaForma* forma(const QString& vards) {
         auto i = formas().find(vards);
@@ -111,21 +62,7 @@ protected:
     }
     // Every report form name the hub's sources ask for.
     static QStringList HubaFormuVardi() {
-        static const QStringList vardi = [] {
-            QStringList v;
-            const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
-            QDirIterator i(testlib::sourceDir() + QStringLiteral("/reports/atskzovade"),
-                           {QStringLiteral("*.cpp")}, QDir::Files);
-            while (i.hasNext()) {
-                QFile f(i.next());
-                if (!f.open(QIODevice::ReadOnly)) continue;
-                for (auto m = prasits.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
-                    const QString n = m.next().captured(1);
-                    if (!v.contains(n)) v << n;
-                }
-            }
-            return v;
-        }();
+        static const QStringList vardi = IerakstosaForma::FormuVardi(QStringLiteral("reports/atskzovade"));
         return vardi;
     }
     // The hub shown with the period of March 2024 (date pickers are set directly).
@@ -143,12 +80,6 @@ protected:
     testlib::WindowDriver klerks;
     std::unique_ptr<IerakstosaForma> beziep;
 };
-
-inline IerakstosaForma::~IerakstosaForma() {
-    dzivas().erase(this);
-    for (auto i = AtskZovadeTests::formas().begin(); i != AtskZovadeTests::formas().end();)
-        i = i->second == this ? AtskZovadeTests::formas().erase(i) : std::next(i);
-}
 
 // A text file the hub wrote: code page 1257 with CR LF after every line, given back with "\n" line ends.
 inline QString HubaFailaTeksts(const QString& cels) {

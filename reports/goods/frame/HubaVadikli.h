@@ -1,5 +1,5 @@
 #pragma once
-// The controls of the hub's tabs, made with their object names as the tabs' handlers know them.
+// The controls of the report hubs' tabs, made with their object names as the tabs' handlers know them.
 #include "platform/ui/RadioGroup.h"
 
 #include <QCheckBox>

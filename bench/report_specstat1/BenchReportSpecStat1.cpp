@@ -1,0 +1,242 @@
+// The special statistics over March 2024 and over the year 2024 on the shared report data set
+// (bench_reportdata): sales by goods and client groups, the turnover structure, sales and balances by
+// goods groups, client gross profit, and the LATS chain file's selects, each prepared whole beside bare
+// SQL reading the same rows in a read-only snapshot of its own. What they need beyond the data set (six
+// client groups over the clients, two chains with member clients and units, a third additional group
+// of goods) is committed for the run and taken away at its end (and at its start, after a run that did
+// not finish).
+// bench_report_specstat1 [database [name filter]]
+#include "../reportdata/ReportData.h"
+#include "platform/db/Query.h"
+#include "reports/special-statistics/PrApgrStrukturaForm.h"
+#include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
+#include "reports/special-statistics/PrReazlizAtlikForm.h"
+#include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
+#include "reports/special-statistics/TikluFailiDati.h"
+
+namespace {
+
+constexpr int reizes = 3, pirmaKlGrupa = 9100, pirmaisTikls = 9100, pirmaStrv = 910000;
+const char* const bench = "bench_report_specstat1";
+using atskaisuDati::izpilditSaglabajot, atskaisuDati::pirmaisKlients, atskaisuDati::pirmaPrece;
+
+void novakt(db::Connection& c) {
+    izpilditSaglabajot(c,
+                       QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = NULL, ISTIKLS = NULL WHERE ISKLGRUPA "
+                                      "BETWEEN %1 AND %2 OR ISTIKLS BETWEEN %3 AND %4")
+                           .arg(pirmaKlGrupa)
+                           .arg(pirmaKlGrupa + 5)
+                           .arg(pirmaisTikls)
+                           .arg(pirmaisTikls + 1));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM N_KLGRUP WHERE ISN BETWEEN %1 AND %2")
+                              .arg(pirmaKlGrupa)
+                              .arg(pirmaKlGrupa + 5));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM N_KL_STRV WHERE ISN >= %1").arg(pirmaStrv));
+    izpilditSaglabajot(c, QStringLiteral("DELETE FROM N_TIKLS WHERE ISN BETWEEN %1 AND %2")
+                              .arg(pirmaisTikls)
+                              .arg(pirmaisTikls + 1));
+    izpilditSaglabajot(
+        c, QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP3 = NULL, PARDCENA1 = NULL WHERE ISN >= %1")
+               .arg(pirmaPrece));
+}
+
+struct Periods {
+    const char* nosaukums;
+    QDate no, lidz;
+};
+
+db::Params DatumuParametri(const Periods& p, const char* no = "DAT_NO", const char* lidz = "DAT_LIDZ") {
+    return {{QString::fromLatin1(no), QDateTime(p.no, QTime(0, 0))},
+            {QString::fromLatin1(lidz), QDateTime(p.lidz, QTime(0, 0))}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchAtlase(argc, argv);
+    return BenchMain(argc, argv, [&] {
+        auto dm = atskaisuDati::atvert(argc, argv);
+        db::Connection& c = dm->c();
+        atskaisuDati::AtskaisuMape mape;
+        novakt(c);
+        for (int g = 0; g < 6; ++g)
+            izpilditSaglabajot(c, QStringLiteral("INSERT INTO N_KLGRUP (ISN, GNOS) VALUES (%1, 'Grupa %2')")
+                                      .arg(pirmaKlGrupa + g)
+                                      .arg(g + 1));
+        izpilditSaglabajot(c,
+                           QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1 + MOD(ISN, 6) WHERE ISN >= %2")
+                               .arg(pirmaKlGrupa)
+                               .arg(pirmaisKlients));
+        izpilditSaglabajot(
+            c, QStringLiteral("INSERT INTO N_TIKLS (ISN, GNOS, BONUSS, APJOMA_ATLAIDE, PARD_VEICIN) "
+                              "VALUES (%1, 'Tīkls A', 2, 3, 1)")
+                   .arg(pirmaisTikls));
+        izpilditSaglabajot(c,
+                           QStringLiteral("INSERT INTO N_TIKLS (ISN, GNOS, BONUSS) VALUES (%1, 'Tīkls B', 5)")
+                               .arg(pirmaisTikls + 1));
+        // 100 member clients of chain A, 100 units of chain B of other clients
+        izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET ISTIKLS = %1 WHERE ISN BETWEEN %2 AND %3")
+                                  .arg(pirmaisTikls)
+                                  .arg(pirmaisKlients)
+                                  .arg(pirmaisKlients + 99));
+        izpilditSaglabajot(
+            c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100) DO BEGIN "
+                              "INSERT INTO N_KL_STRV (ISN, ISKLIENT, ADRESE, ISTIKLS) VALUES (%1 + :I, "
+                              "%2 + :I, 'Veikals ' || :I, %3); I = I + 1; END END")
+                   .arg(pirmaStrv)
+                   .arg(pirmaisKlients + 100)
+                   .arg(pirmaisTikls + 1));
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP3 = IIF(MOD(ISN, 50) = 0, 1, NULL), "
+                              "PARDCENA1 = 2.42 WHERE ISN >= %1")
+                   .arg(pirmaPrece));
+
+        const Periods periodi[] = {{"March 2024", QDate(2024, 3, 1), QDate(2024, 3, 31)},
+                                   {"2024", QDate(2024, 1, 1), QDate(2024, 12, 31)}};
+        const auto snap = [&c] { return c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot); };
+        for (const Periods& p : periodi) {
+            const QByteArray vards = QByteArray(p.nosaukums);
+            if (ietvert("client groups")) {
+                std::unique_ptr<TPrSpecZovadeKlGrupas> f(new TPrSpecZovadeKlGrupas(c));
+                f->UzstaditPeriodu(p.no, p.lidz);
+                const QString sql = QStringLiteral(
+                    "SELECT G.ARTIKULS, G.GNOS, SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*"
+                    "(1+L.NODOKLIS/100)*(1+COALESCE(L.SKONTO_ATL,0)/100)), K.ISKLGRUPA, KG.GNOS, L.ISPRECE "
+                    "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON G.ISN = "
+                    "L.ISPRECE "
+                    "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_KLGRUP KG ON KG.ISN = K.ISKLGRUPA "
+                    "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ "
+                    "GROUP BY G.ARTIKULS, G.GNOS, K.ISKLGRUPA, KG.GNOS, L.ISPRECE ORDER BY 1, 2, 7, 6");
+                int lapas = 0, rindas = 0;
+                const AbuLaiki l = laiki(
+                    reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
+                    [&] {
+                        rindas = lasitVisas(c, sql, DatumuParametri(p, "DATNO", "DATLIDZ"), snap().get());
+                    });
+                std::printf("client groups %s: %d rows, %d pages\n", p.nosaukums, rindas, lapas);
+                atskaisuDati::rinda(bench, ("sales by goods and client groups, " + vards).constData(), l);
+            }
+            if (ietvert("turnover structure")) {
+                std::unique_ptr<TPrApgrStruktura> f(new TPrApgrStruktura(c));
+                f->UzstaditPeriodu(p.no, p.lidz);
+                f->UzstaditOpciju(QStringLiteral("SalDatNo"), p.no.addYears(-1));
+                f->UzstaditOpciju(QStringLiteral("SalDatLidz"), p.lidz.addYears(-1));
+                const QString sales = QStringLiteral(
+                    "SELECT G.ISPRGRUPA, SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*(1+L.NODOKLIS/100)*"
+                    "(1+COALESCE(L.SKONTO_ATL,0)/100)) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
+                    "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP "
+                    "BY 1");
+                const QString stock = QStringLiteral("SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1) FROM "
+                                                     "ATLSARNODALA(:N, :D) A JOIN N_KLPREC G "
+                                                     "ON G.ISN = A.ISPRECE GROUP BY 1");
+                const AbuLaiki l = laiki(
+                    reizes, [&] { f->QuickRep1.prepare(); },
+                    [&] {
+                        const auto tr = snap();
+                        lasitVisas(c, sales, DatumuParametri(p), tr.get());
+                        lasitVisas(c, sales, DatumuParametri({"", p.no.addYears(-1), p.lidz.addYears(-1)}),
+                                   tr.get());
+                        for (int n = 0; n < atskaisuDati::nodalas; ++n)
+                            lasitVisas(c, stock,
+                                       {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
+                                        {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}},
+                                       tr.get());
+                    });
+                atskaisuDati::rinda(bench, ("turnover structure, " + vards).constData(), l);
+            }
+            if (ietvert("sales and balances")) {
+                std::unique_ptr<TPrReazlizAtlik> f(new TPrReazlizAtlik(c));
+                f->UzstaditPeriodu(p.no, p.lidz);
+                const QString sales = QStringLiteral(
+                    "SELECT G.ISPRGRUPA, SUM(L.IEP_CENA*L.DAUDZUMS), "
+                    "SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*"
+                    "(1+COALESCE(L.SKONTO_ATL,0)/100)) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
+                    "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP "
+                    "BY 1");
+                const QString stock = QStringLiteral(
+                    "SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1), SUM(A.DAUDZUMS * (SELECT FIRST 1 "
+                    "R.CENA * (COALESCE(R.ATLAIDE, 0) / 100 + 1) FROM O_PRECE R JOIN O_PAVADZ S ON "
+                    "R.ISPAVADZ = "
+                    "S.ISN WHERE R.ISPRECE = A.ISPRECE AND S.ISNODALA = :N ORDER BY S.DAT_SANEM DESC, R.ISN "
+                    "DESC)) "
+                    "FROM (SELECT ISPRECE, SUM(DAUDZUMS) DAUDZUMS FROM ATLSARNODALA(:N, :D) GROUP BY "
+                    "ISPRECE) A "
+                    "JOIN N_KLPREC G ON G.ISN = A.ISPRECE GROUP BY 1");
+                const AbuLaiki l = laiki(
+                    reizes, [&] { f->QuickRep1.prepare(); },
+                    [&] {
+                        const auto tr = snap();
+                        lasitVisas(c, sales, DatumuParametri(p), tr.get());
+                        for (int n = 0; n < atskaisuDati::nodalas; ++n)
+                            lasitVisas(c, stock,
+                                       {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
+                                        {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}},
+                                       tr.get());
+                    });
+                atskaisuDati::rinda(bench, ("sales and balances by goods groups, " + vards).constData(), l);
+            }
+            if (ietvert("client gross profit")) {
+                std::unique_ptr<TPrBrutoPelnaKlientiem> f(new TPrBrutoPelnaKlientiem(c));
+                f->UzstaditPeriodu(p.no, p.lidz);
+                f->UzstaditOpciju(QStringLiteral("PapGrupa3"), 1);
+                const QString cena =
+                    QStringLiteral("(L.CENA*(1+L.PIECENOJ/100)*(1+COALESCE(L.SKONTO_ATL,0)/100))");
+                const QString sql =
+                    QStringLiteral("SELECT K.ISN, K.GNOS, SUM((%1 - L.IEP_CENA) * L.DAUDZUMS), "
+                                   "SUM(%1 * L.DAUDZUMS) FROM N_KLIENT K JOIN O_PAVOUT H ON H.ISKLIENT "
+                                   "= K.ISN JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS "
+                                   "BETWEEN :DATNO AND :DATLIDZ GROUP BY K.GNOS, K.ISN ORDER BY 2, 1")
+                        .arg(cena);
+                const QString preces = QStringLiteral("SELECT H.ISKLIENT, G.GNOS, SUM(L.DAUDZUMS) FROM "
+                                                      "N_KLPREC G JOIN O_PRCOUT L ON L.ISPRECE = "
+                                                      "G.ISN JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
+                                                      "G.ISPAPILDGRUP3 = 1 GROUP BY 1, 2 ORDER BY 1, 2");
+                const AbuLaiki l = laiki(
+                    reizes, [&] { f->QuickRep1.prepare(); },
+                    [&] {
+                        const auto tr = snap();
+                        lasitVisas(c, sql, DatumuParametri(p, "DATNO", "DATLIDZ"), tr.get());
+                        lasitVisas(c, preces, {}, tr.get());
+                    });
+                atskaisuDati::rinda(bench, ("client gross profit, " + vards).constData(), l);
+            }
+            if (ietvert("LATS")) {
+                TikluFailuPieprasijums t;
+                t.no = p.no;
+                t.lidz = p.lidz;
+                const QString biedri = QStringLiteral(
+                    "SELECT K.GNOS, K.ISN, K.REGNR, 1, 0 FROM N_KLIENT K JOIN N_TIKLS T ON K.ISTIKLS = T.ISN "
+                    "UNION ALL SELECT K.GNOS, K.ISN, K.REGNR, 2, S.ISN FROM N_KL_STRV S JOIN N_KLIENT K ON "
+                    "K.ISN = "
+                    "S.ISKLIENT JOIN N_TIKLS T ON S.ISTIKLS = T.ISN ORDER BY 1, 2, 4, 5");
+                QStringList summas;
+                for (const char* g : {"O_PAVOUT", "O_ATGPAV"})
+                    for (const char* k : {"ISKLIENT", "ISKLSTRV"})
+                        summas << QStringLiteral(
+                                      "SELECT H.%2, SUM(H.BEZPVNSUMMA), SUM(H.BEZPVNSUMMA*T.BONUSS/100) FROM "
+                                      "%1 H %3 WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1")
+                                      .arg(
+                                          QLatin1String(g), QLatin1String(k),
+                                          QLatin1String(k) == QLatin1String("ISKLIENT")
+                                              ? QStringLiteral(
+                                                    "JOIN N_KLIENT K ON H.ISKLIENT = K.ISN JOIN N_TIKLS T ON "
+                                                    "K.ISTIKLS = T.ISN")
+                                              : QStringLiteral(
+                                                    "JOIN N_KL_STRV S ON H.ISKLSTRV = S.ISN JOIN N_TIKLS T "
+                                                    "ON S.ISTIKLS = T.ISN"));
+                int rindas = 0;
+                const AbuLaiki l = laiki(
+                    reizes, [&] { rindas = int(TiklaFailaRindas(c, TiklaFails::Lats, t).size()); },
+                    [&] {
+                        const auto tr = snap();
+                        lasitVisas(c, biedri, {}, tr.get());
+                        for (const QString& s : summas)
+                            lasitVisas(c, s, DatumuParametri(p), tr.get());
+                    });
+                std::printf("LATS %s: %d lines\n", p.nosaukums, rindas);
+                atskaisuDati::rinda(bench, ("LATS chain file selects, " + vards).constData(), l);
+            }
+        }
+        novakt(c);
+    });
+}

@@ -1,0 +1,107 @@
+#include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
+#include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/CodePage.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/special-statistics/AtskSpecStatistikaForm.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// ADMIN on the demonstration firm opens the special statistics from the menu, walks its tabs, chooses a
+// client group in the first tab's selection, previews the sales by goods and client groups, saves them as
+// PDF and writes the ELVI chain file for a café that belongs to a chain.
+TEST_F(KlerkaDiena, SpecialStatisticsFromTheMenu) {
+    const QDateTime sodien(QDate::currentDate(), QTime(0, 0));
+    {
+        db::SaveScope save(c());
+        const int grupa =
+            db::scalar<int>(c(), "INSERT INTO N_KLGRUP (GNOS) VALUES ('Kafejnīcas') RETURNING ISN");
+        const int tikls =
+            db::scalar<int>(c(), "INSERT INTO N_TIKLS (GNOS, BONUSS) VALUES ('ELVI', 3) RETURNING ISN");
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET ISKLGRUPA = %1, ISTIKLS = %2 WHERE ISN = 5")
+                           .arg(grupa)
+                           .arg(tikls))
+            .exec();
+        const int pz =
+            db::scalar<int>(c(),
+                            "INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, BEZPVNSUMMA, "
+                            "KOPSUMMA) VALUES (:D, 'SS-1', 5, 2, 11.90, 13.33) RETURNING ISN",
+                            {{"D", sodien}});
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA, NODOKLIS, "
+                           "PIECENOJ) VALUES (%1, 2, 10, 1.19, 0.82, 12, 0)")
+                           .arg(pz))
+            .exec();
+        save.commit();
+    }
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h = Atvert<TAtskSpecStatistika>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Speciālās statistikas atskaites")});
+    ASSERT_TRUE(h);
+    for (QWidget* t : {h->IzrakstPavadz, h->TabSheet1, h->TabSheet6, h->TabSheet4, h->TabSheet9}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        h->Lappuses->setCurrentWidget(t);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+        EXPECT_EQ(testlib::disabledCommands(h), QStringList());
+    }
+    h->Lappuses->setCurrentWidget(h->IzrakstPavadz);
+    QCoreApplication::processEvents();
+
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* a = dynamic_cast<TAtlaseAtsk*>(d.widget());
+        ASSERT_TRUE(a);
+        EXPECT_EQ(testlib::clippedTexts(a), QStringList());
+        a->Lappuses->setCurrentWidget(a->KlientuGrupas);
+        QCoreApplication::processEvents();
+        d.markRow(0, QStringLiteral("grdKlGrupas"));
+        d.press(QStringLiteral("btClose"));
+    });
+    klerks.on(h).press(QStringLiteral("btAtlaseRealizZovadeKlientuGrupas"));
+    EXPECT_EQ(AtlaseAtsk1->KlGrupuTeksts, QStringLiteral("Kafejnīcas"));
+
+    const QString pdf = tmp.file(QStringLiteral("spec.pdf"));
+    klerks.chooseFile(pdf);
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+        p->resize(1000, 800);
+        testlib::showAndSettle(p);
+        EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+        p->saveAs();
+    });
+    klerks.on(h).press(QStringLiteral("btPrintRealizZovadeKlientuGrupas"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("REALIZĀCIJA PAR PRECĒM UN KLIENTU GRUPĀM")))
+        << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("\"Kafejnīcas\""))) << lapas.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString teksts = QString::fromUtf8(p.readAllStandardOutput());
+    // 10 × 1.19 with 12 % VAT
+    for (const char* t : {"REALIZĀCIJA PAR PRECĒM UN KLIENTU GRUPĀM", "Kafejnīcas", "13.33", "Kopā :"})
+        EXPECT_TRUE(teksts.contains(QString::fromUtf8(t))) << t << "\n" << teksts.toStdString();
+    EXPECT_TRUE(QFile::exists(tmp.file(QStringLiteral("SpecZovadeKlGrupas.XLSX"))));
+
+    h->Lappuses->setCurrentWidget(h->TabSheet9);
+    QCoreApplication::processEvents();
+    klerks.clearShown();
+    h->rdVeikTikluAtskVeids->findChildren<QRadioButton*>().at(0)->click();
+    klerks.on(h).press(QStringLiteral("btPrintVeikTikluAtsk"));
+    const QString elvi = tmp.file(QStringLiteral("ElviTikls.CSV"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Izveidots fails ") + elvi});
+    QFile f(elvi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString saturs = core::fromCp1257(f.readAll());
+    EXPECT_TRUE(saturs.contains(QStringLiteral(";11.90;0.36;0.36;\r\n"))) << saturs.toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
