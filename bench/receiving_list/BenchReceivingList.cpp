@@ -2,6 +2,7 @@
 // orders, against a statement written by hand that reads the same first block of rows, in the same run.
 // bench_receiving_list [database]: a missing database is built and filled first; an existing one is reused.
 #include "../BenchDataModule.h"
+#include "../FirstBlock.h"
 #include "documents/sanemsana/PavadzFiltrsForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/DataSet.h"
@@ -119,12 +120,7 @@ int main(int argc, char** argv) {
                     logs->MakeO_PAVADZSQL(0, false);
                     rindas = o_pavadzDati->O_PAVADZ.fetchedCount();
                 },
-                [&] {
-                    db::Query q(c, QString::fromLatin1(g.bare));
-                    int n = 0;
-                    for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
-                        ++n;
-                });
+                [&] { lasitPirmoBloku(c, QString::fromLatin1(g.bare)); });
             std::printf("%s: list rebuilt in %.1f / %.1f ms (min / median, %d rows read), bare statement "
                         "%.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
                         g.nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);

@@ -5,6 +5,7 @@
 // one is reused.
 
 #include "../BenchDataModule.h"
+#include "../FirstBlock.h"
 #include "../PeakMemory.h"
 #include "documents/parvietosana/ParvFiltrsForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -82,12 +83,7 @@ int main(int argc, char** argv) {
                 logs->grdO_PARPAV->titleClicked(QStringLiteral("DATUMS"));
                 rindas = ds.fetchedCount();
             },
-            [&] {
-                db::Query q(c, QString::fromLatin1(kBare[puse++ % 2]));
-                int n = 0;
-                for (q.open(); !q.eof() && n < db::DataSet::FetchBlock; q.next())
-                    ++n;
-            });
+            [&] { lasitPirmoBloku(c, QString::fromLatin1(kBare[puse++ % 2])); });
         std::printf("date title click: the list reordered in %.1f / %.1f ms (min / median, %d rows read), "
                     "bare statement %.1f / %.1f ms, ratio of medians %.2f (target < 2)\n",
                     l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);

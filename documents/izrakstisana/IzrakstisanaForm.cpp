@@ -520,7 +520,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner) : ui::Form(owner, QStringLiteral("I
     ui::needsRow(findChild<QAction*>(IzvelnesVards(QStringLiteral("Drukāt pavadzīmes visām iezīmētajām"))),
                  grdO_PAVOUT);
     ui::enableWhen(Darbiba(QStringLiteral("btNakosie")), grdO_PAVOUT, [this] {
-        return Dati && Dati->O_PAVADZ.active() && Dati->O_PAVADZ.count() >= Dati->LapasIzmers;
+        return Dati && Dati->LapaPilna(SarakstaLapa);
     });
     ui::enableWhen(Darbiba(QStringLiteral("btIeprieksejie")), grdO_PAVOUT,
                    [this] { return SarakstaLapa > 1; });

@@ -265,6 +265,35 @@ TEST_F(IzrakstisanaTests, RefusedOrFailingOrderFallsBackAndPagingStepsBack) {
     EXPECT_TRUE(dati.O_PAVADZ.isEmpty());
 }
 
+// The page buttons ask at every move whether the page is full; past the first block the rest of the
+// page is counted, never read into the list.
+TEST_F(IzrakstisanaTests, FullPageKnownWithoutReadingThePage) {
+    c().executeImmediate("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 450) DO BEGIN "
+             "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, NR_PAVADZ, "
+             "NELEGALIZ) VALUES (403, 103, 201, 302, 2, '01.03.2024', 'L' || :I, 'F'); I = I + 1; END END");
+    commit();
+    TIzrakstisanaDati dati(c());
+    EXPECT_FALSE(dati.LapaPilna(1)); // nothing open
+    struct Gadijums {
+        int izmers, lapa;
+        bool pilna;
+    } const gadijumi[] = {{300, 1, true}, {300, 2, false}, {453, 1, true}, {454, 1, false},
+                          {226, 2, true}, {227, 2, false}};
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(testing::Message() << g.izmers << " page " << g.lapa);
+        dati.LapasIzmers = g.izmers;
+        int lapa = g.lapa;
+        IzrakstFiltrs f;
+        dati.MakeO_PAVADZSQL(f, {}, lapa, "ISN ASCENDING", 0, false, {});
+        ASSERT_EQ(lapa, g.lapa);
+        EXPECT_EQ(dati.LapaPilna(lapa), g.pilna);
+        EXPECT_LE(dati.O_PAVADZ.fetchedCount(), db::DataSet::FetchBlock);
+        // the answer holds once the page has been read to its end
+        dati.O_PAVADZ.fetchAll();
+        EXPECT_EQ(dati.LapaPilna(lapa), g.pilna);
+    }
+}
+
 TEST_F(IzrakstisanaTests, PositioningMovesTheFilterOnlyForAnExistingWaybill) {
     TIzrakstisanaDati dati(c());
     IzrakstFiltrs f;
